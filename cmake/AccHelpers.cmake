@@ -1,0 +1,54 @@
+# The project's one way of declaring libraries, programs, tests and benchmarks.
+#
+#   add_acc_library(name SOURCES ... [PUBLIC_LIBS ...] [LIBS ...] [STATIC])
+#   add_acc_program(name SOURCES ... [LIBS ...])
+#   add_acc_test(name SOURCES ... [LIBS ...] [LABELS unit|db|ui ...])
+#   add_acc_benchmark(name SOURCES ... [LIBS ...])
+#
+# PUBLIC_LIBS are the dependencies that appear in the library's headers; LIBS the rest.
+# A module's own folder is its public include root, so others include "vb/variant.h".
+
+function(add_acc_library name)
+  cmake_parse_arguments(ARG "STATIC" "" "SOURCES;PUBLIC_LIBS;LIBS" ${ARGN})
+  if(ARG_STATIC)
+    add_library(${name} STATIC ${ARG_SOURCES})
+    set_target_properties(${name} PROPERTIES POSITION_INDEPENDENT_CODE ON)
+  else()
+    add_library(${name} SHARED ${ARG_SOURCES})
+  endif()
+  target_include_directories(${name} PUBLIC
+    $<BUILD_INTERFACE:${CMAKE_CURRENT_SOURCE_DIR}/..>
+    $<BUILD_INTERFACE:${CMAKE_CURRENT_SOURCE_DIR}>)
+  target_link_libraries(${name} PUBLIC ${ARG_PUBLIC_LIBS} PRIVATE ${ARG_LIBS})
+endfunction()
+
+function(add_acc_program name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
+  target_link_libraries(${name} PRIVATE ${ARG_LIBS})
+endfunction()
+
+function(add_acc_test name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS;LABELS" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
+  target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gmock GTest::gtest_main)
+  target_compile_definitions(${name} PRIVATE
+    ACC_TEST_DATA_DIR="${CMAKE_CURRENT_SOURCE_DIR}"
+    ACC_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
+    ACC_BINARY_DIR="${PROJECT_BINARY_DIR}")
+  add_test(NAME ${name} COMMAND ${name})
+  if(NOT ARG_LABELS)
+    set(ARG_LABELS unit)
+  endif()
+  set_tests_properties(${name} PROPERTIES LABELS "${ARG_LABELS}"
+    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LC_ALL=C.UTF-8")
+endfunction()
+
+function(add_acc_benchmark name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+  if(NOT benchmark_FOUND)
+    return()
+  endif()
+  add_executable(${name} ${ARG_SOURCES})
+  target_link_libraries(${name} PRIVATE ${ARG_LIBS} benchmark::benchmark)
+endfunction()

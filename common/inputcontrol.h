@@ -1,0 +1,53 @@
+#pragma once
+
+#include "vb/variant.h"
+
+#include <QString>
+
+#include <functional>
+#include <memory>
+
+class QWidget;
+
+namespace common {
+
+// An entry control the flat input box places instead of a plain text box.
+class InputControl {
+public:
+    virtual ~InputControl() = default;
+    virtual QWidget *widget() = 0;                  // the control's widget (parented by the box)
+    virtual vb::Variant value() const = 0;          // a Date or a Double; Empty when nothing valid is typed
+    virtual void setValue(const vb::Variant &v) = 0;
+    virtual QString text() const = 0;
+};
+
+// The kinds of entry control the input box asks for.
+enum class InputControlKind { Date, Amount };
+
+// Creates a control whose widget has the given parent (the box owns the widget through Qt; the
+// caller owns the returned object, which must not outlive the widget's parent).
+using InputControlFactory = std::function<std::unique_ptr<InputControl>(QWidget *parent)>;
+
+// Where the date and amount controls make themselves known: their library registers a factory
+// for its kind when it is loaded (a static InputControlRegistration in one of its sources), and
+// the input box asks here, so the box needs no link to the controls and falls back to a plain
+// text box while no factory is registered.
+//
+//   static const common::InputControlRegistration reg(common::InputControlKind::Date,
+//       [](QWidget *parent) { return std::make_unique<DateInput>(parent); });
+class InputControls {
+public:
+    static void registerFactory(InputControlKind kind, InputControlFactory factory);
+    static bool has(InputControlKind kind);
+    // nullptr when no control of that kind is registered.
+    static std::unique_ptr<InputControl> create(InputControlKind kind, QWidget *parent);
+};
+
+struct InputControlRegistration {
+    InputControlRegistration(InputControlKind kind, InputControlFactory factory)
+    {
+        InputControls::registerFactory(kind, std::move(factory));
+    }
+};
+
+} // namespace common

@@ -1,0 +1,73 @@
+#pragma once
+
+#include "db/errors.h"
+#include "db/types.h"
+#include "vb/variant.h"
+
+#include <QString>
+
+#include <memory>
+#include <span>
+
+namespace db {
+
+class Resultset;
+class Session;
+
+// A database connection shaped like the data-access connection the system's code calls.
+//
+// Connect strings:
+//   "Provider=SQLite;Database=<file>"   the embedded database (the default engine); T-SQL is
+//                                        translated for SQLite.
+//   anything else                        passed to the ODBC driver manager ("DSN=…" or
+//                                        "DRIVER={…};…"); SQL passes unchanged unless the string
+//                                        also holds "Translate=Yes" (a driver that speaks SQLite).
+//
+// Statements may hold "?" placeholders; their values come in `params` and are bound, never
+// pasted into the text. Every failure raises vb::Error (numbers in db::err) and is appended to
+// engineErrors(). Result sets keep the connection's session alive; after Close they fail with
+// err::NotOpen.
+class Connection {
+public:
+    Connection();
+    explicit Connection(const QString &connectString);
+    ~Connection();
+    Connection(const Connection &) = delete;
+    Connection &operator=(const Connection &) = delete;
+
+    void open(const QString &connectString);
+    void close();
+    bool isOpen() const;
+    QString connectString() const;
+
+    std::unique_ptr<Resultset> openResultset(const QString &sql,
+                                             CursorType type = CursorType::ForwardOnly,
+                                             LockType lock = LockType::ReadOnly,
+                                             std::span<const vb::Variant> params = {});
+    // Runs a statement that returns no rows; the number of rows it touched.
+    long execute(const QString &sql, std::span<const vb::Variant> params = {});
+    long rowsAffected() const;
+
+    void beginTrans();
+    void commitTrans();
+    void rollbackTrans();
+    int transactionDepth() const;
+
+    // The engine's error collection (shared by every connection, as the data-access engine's is).
+    Errors &errors() const { return engineErrors(); }
+
+    // Checks the link with a trivial request; false when it is gone.
+    bool isAlive() const;
+
+    // The statement as the engine will run it (translated for SQLite); for diagnostics and tools.
+    QString nativeSql(const QString &sql) const;
+
+private:
+    std::shared_ptr<Session> m_session;
+};
+
+// A T-SQL string literal for `text` (quotes doubled): for the places where statement text is
+// built rather than bound, such as dynamic IN lists.
+QString quoted(const QString &text);
+
+} // namespace db

@@ -1,0 +1,78 @@
+#pragma once
+
+#include "db/types.h"
+#include "vb/variant.h"
+
+#include <QString>
+
+#include <memory>
+#include <vector>
+
+namespace db {
+
+class Session;
+struct ResultData;
+
+// The rows of one statement, with a current row, shaped like the data-access result set.
+//
+// Rows are read when the set opens, so several sets may be open on one connection and one may be
+// updated while another is iterated. A set opened with a lock other than ReadOnly over columns
+// of one base table (or over a join: the columns of the table the first key column belongs to)
+// is updatable through that table's primary key. Update checks by values: it fails with
+// err::RowChanged when the stored row no longer holds what was read, and nothing is written.
+class Resultset {
+public:
+    Resultset(std::shared_ptr<Session> session, std::unique_ptr<ResultData> data, LockType lock);
+    ~Resultset();
+    Resultset(const Resultset &) = delete;
+    Resultset &operator=(const Resultset &) = delete;
+
+    bool eof() const;
+    bool bof() const;
+    void moveNext();
+    void movePrevious();
+    void moveFirst();
+    void moveLast();
+    int rowCount() const;
+    // 0-based position of the current row; -1 before the first, rowCount() after the last.
+    int absolutePosition() const { return m_row; }
+
+    int columnCount() const;
+    const ColumnInfo &column(int ordinal) const; // err::ColumnNotFound outside the range
+    // Ordinal of a column by name without regard to case; -1 when there is none.
+    int columnIndex(const QString &name) const;
+    // err::ColumnNotFound for an unknown name.
+    int requireColumn(const QString &name) const;
+
+    // The current row's value (the edit buffer while editing); err::NoCurrentRow at EOF/BOF.
+    vb::Variant value(int ordinal) const;
+    vb::Variant value(const QString &name) const { return value(requireColumn(name)); }
+    // Only while editing; err::NotUpdatable for a column that is not of the updatable table.
+    void setValue(int ordinal, const vb::Variant &value);
+    void setValue(const QString &name, const vb::Variant &value) { setValue(requireColumn(name), value); }
+
+    bool isUpdatable() const;
+    EditMode editMode() const { return m_editMode; }
+    void edit();
+    void addNew();
+    void update();
+    void cancelUpdate();
+    void deleteRow();
+    void close();
+    bool isClosed() const { return m_data == nullptr; }
+
+private:
+    void requireOpen() const;
+    void requireCurrentRow() const;
+    void requireUpdatable() const;
+
+    std::shared_ptr<Session> m_session;
+    std::unique_ptr<ResultData> m_data;
+    LockType m_lock;
+    int m_row = 0;
+    EditMode m_editMode = EditMode::None;
+    std::vector<vb::Variant> m_buffer;
+    std::vector<bool> m_changed;
+};
+
+} // namespace db

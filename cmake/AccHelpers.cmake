@@ -6,7 +6,7 @@
 #   add_acc_benchmark(name SOURCES ... [LIBS ...])
 #
 # PUBLIC_LIBS are the dependencies that appear in the library's headers; LIBS the rest.
-# A module's own folder is its public include root, so others include "vb/variant.h".
+# The folder above a module is its include root, so code includes "vb/variant.h".
 
 function(add_acc_library name)
   cmake_parse_arguments(ARG "STATIC" "" "SOURCES;PUBLIC_LIBS;LIBS" ${ARGN})
@@ -16,9 +16,9 @@ function(add_acc_library name)
   else()
     add_library(${name} SHARED ${ARG_SOURCES})
   endif()
-  target_include_directories(${name} PUBLIC
-    $<BUILD_INTERFACE:${CMAKE_CURRENT_SOURCE_DIR}/..>
-    $<BUILD_INTERFACE:${CMAKE_CURRENT_SOURCE_DIR}>)
+  # Only the parent: a module's own folder on the path would let its headers shadow system ones
+  # (a "strings.h" of ours hides the C library's).
+  target_include_directories(${name} PUBLIC $<BUILD_INTERFACE:${CMAKE_CURRENT_SOURCE_DIR}/..>)
   target_link_libraries(${name} PUBLIC ${ARG_PUBLIC_LIBS} PRIVATE ${ARG_LIBS})
 endfunction()
 

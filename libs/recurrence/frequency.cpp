@@ -1,0 +1,119 @@
+#include "frequency.h"
+
+#include "vbbridge.h"
+
+#include "vb/error.h"
+
+#include <algorithm>
+
+namespace recurrence {
+
+namespace {
+
+// Mid$(s, start, length), 1-based, never failing.
+QString field(const QString &frecuencia, int start, int length)
+{
+    return frecuencia.mid(start - 1, length);
+}
+
+int numericValue(const QString &text)
+{
+    return static_cast<int>(vbbridge::val(text));
+}
+
+QString hourMinute(const QString &frecuencia, int start)
+{
+    return vbbridge::formatHourMinute(field(frecuencia, start, 4));
+}
+
+} // namespace
+
+QString PadFrecuencia(const QString &frecuencia)
+{
+    return frecuencia.leftJustified(kFrequencyLength, u'0');
+}
+
+int FrecTipo(const QString &frecuencia) { return numericValue(field(frecuencia, 1, 1)); }
+
+int FrecIntervalo(const QString &frecuencia)
+{
+    const QString text = field(frecuencia, 5, 2);
+    return vbbridge::isNumeric(text) ? vbbridge::cint(text) : 1;
+}
+
+int FrecDetalle(const QString &frecuencia)
+{
+    try {
+        return vbbridge::cint(field(frecuencia, 2, 3));
+    } catch (const vb::Error &) {
+        return 1;
+    }
+}
+
+int FrecSubtipo(const QString &frecuencia) { return numericValue(field(frecuencia, 2, 1)); }
+int FrecModoDiario(const QString &frecuencia) { return numericValue(field(frecuencia, 7, 1)); }
+QString FrecHoraFija(const QString &frecuencia) { return hourMinute(frecuencia, 8); }
+QString FrecHoraInicio(const QString &frecuencia) { return hourMinute(frecuencia, 11); }
+QString FrecHoraFin(const QString &frecuencia) { return hourMinute(frecuencia, 15); }
+int FrecPaso(const QString &frecuencia) { return numericValue(field(frecuencia, 8, 2)); }
+int FrecUnidad(const QString &frecuencia) { return numericValue(field(frecuencia, 10, 1)); }
+int FrecMascara(const QString &frecuencia) { return numericValue(field(frecuencia, 2, 3)); }
+
+QString ArmarFrecuencia(int16_t tipo, int16_t detalle, int16_t intervalo)
+{
+    return QString::number(tipo) + vbbridge::zeroPadded(detalle, 3)
+           + vbbridge::zeroPadded(intervalo, 2);
+}
+
+QString ArmarFrecuenciaHorario(int16_t modo, QString hora, QString &horaFin, int16_t &unidad,
+                               int16_t &paso)
+{
+    hora.remove(u':');
+    horaFin.remove(u':');
+    const auto asFourDigits = [](const QString &time) {
+        return vbbridge::zeroPadded(static_cast<long long>(vbbridge::val(time)), 4);
+    };
+    if (modo != 0) {
+        return QString::number(modo) + vbbridge::zeroPadded(paso, 2) + QString::number(unidad)
+               + asFourDigits(hora) + asFourDigits(horaFin);
+    }
+    return QStringLiteral("0") + asFourDigits(hora) + QStringLiteral("0000000");
+}
+
+double ValorBit(int16_t n)
+{
+    double value = 1;
+    for (int i = 2; i <= n; ++i)
+        value *= 2;
+    return value;
+}
+
+int BitMasAlto(int32_t v)
+{
+    int position = 0;
+    for (double rest = v; rest >= 1; rest /= 2)
+        ++position;
+    return std::max(position, 1);
+}
+
+QList<int> PosicionesMascara(int32_t mascara)
+{
+    if (mascara < 0)
+        vb::raise(vb::err::InvalidProcedureCall);
+    QList<int> positions;
+    for (int bit = 1; bit <= 31; ++bit) {
+        if (mascara & (int32_t{1} << (bit - 1)))
+            positions.append(bit);
+    }
+    return positions;
+}
+
+QString DescomponerMascara(int32_t mascara)
+{
+    QStringList parts;
+    for (const int position : PosicionesMascara(mascara))
+        parts.append(QString::number(position));
+    return parts.join(u',');
+}
+
+} // namespace recurrence

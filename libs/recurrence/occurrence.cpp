@@ -1,0 +1,278 @@
+#include "occurrence.h"
+
+#include "frequency.h"
+#include "vbbridge.h"
+
+#include "vb/error.h"
+
+namespace recurrence {
+
+namespace {
+
+using namespace vbbridge;
+
+enum Tipo { Diaria = 0, Semanal = 1, Mensual = 2, Anual = 3 };
+
+// d's calendar day at an "hh:mm" time of the string; error 13 when it is not a time of day.
+vb::Date atClock(vb::Date d, const QString &hourMinute)
+{
+    const QStringList parts = hourMinute.split(u':');
+    if (parts.size() != 2 || !isNumeric(parts[0]) || !isNumeric(parts[1]))
+        vb::raise(vb::err::TypeMismatch);
+    return atTime(d, static_cast<int>(val(parts[0])), static_cast<int>(val(parts[1])));
+}
+
+vb::Date lastDayOfMonth(vb::Date d)
+{
+    return addDays(addMonths(addDays(d, 1 - day(d)), 1), -1);
+}
+
+bool sameCalendarDay(vb::Date a, vb::Date b) { return dayDiff(a, b) == 0; }
+
+// The weekly step with a mask. Weeks are counted from d's own week: the days after d (or from d
+// on, when d itself may be an occurrence) are scanned up to Saturday, and only then the rule
+// moves N weeks ahead, whatever weekday the last occurrence fell on.
+vb::Date nextMaskDay(const QString &frecuencia, vb::Date d, bool includeD)
+{
+    const QList<int> positions = PosicionesMascara(FrecDetalle(frecuencia));
+    for (int wd = weekday(d) + (includeD ? 0 : 1); wd <= 7; ++wd) {
+        if (positions.contains(wd))
+            return addDays(d, wd - weekday(d));
+    }
+    const vb::Date activeSunday = addDays(d, 1 - weekday(d) + 7LL * FrecIntervalo(frecuencia));
+    for (int wd = 1; wd <= 7; ++wd) {
+        if (positions.contains(wd))
+            return addDays(activeSunday, wd - 1);
+    }
+    return addDays(activeSunday, 7); // a mask with no weekday in it
+}
+
+// One step of a walk; a step that does not move forward would repeat forever.
+vb::Date walkStep(const QString &frecuencia, vb::Date d)
+{
+    const vb::Date next = SiguienteOcurrencia(frecuencia, d);
+    if (!earlier(d, next)) {
+        throw vb::Error(vb::err::InvalidProcedureCall,
+                        QStringLiteral("La frecuencia \"%1\" no avanza.").arg(frecuencia),
+                        QStringLiteral("recurrence"));
+    }
+    return next;
+}
+
+int walkableInterval(const QString &frecuencia)
+{
+    const int n = FrecIntervalo(frecuencia);
+    if (n < 1) {
+        throw vb::Error(vb::err::InvalidProcedureCall,
+                        QStringLiteral("La frecuencia \"%1\" no avanza.").arg(frecuencia),
+                        QStringLiteral("recurrence"));
+    }
+    return n;
+}
+
+} // namespace
+
+vb::Date SiguienteOcurrencia(const QString &frecuencia, vb::Date d)
+{
+    bool dayChanges = true;
+    if (FrecModoDiario(frecuencia) == 1) {
+        const int step = FrecPaso(frecuencia);
+        const vb::Date t = addSeconds(d, (FrecUnidad(frecuencia) == 1 ? 60LL : 3600LL) * step);
+        if (earlier(atClock(d, FrecHoraFin(frecuencia)), t)) {
+            d = atClock(d, FrecHoraInicio(frecuencia));
+        } else {
+            d = t;
+            dayChanges = false;
+        }
+    } else {
+        d = atClock(d, FrecHoraFija(frecuencia));
+    }
+
+    const int n = FrecIntervalo(frecuencia);
+    switch (FrecTipo(frecuencia)) {
+    case Diaria:
+        return dayChanges ? addDays(d, n) : d;
+    case Semanal:
+        if (FrecMascara(frecuencia) != 0)
+            return nextMaskDay(frecuencia, d, !dayChanges);
+        return dayChanges ? addDays(d, 7LL * (n <= 1 ? 1 : n)) : d;
+    // Monthly and yearly rules step only when the day changes, as daily rules do: a repetition
+    // within the day stays on that day instead of jumping a month or a year.
+    case Mensual:
+        return dayChanges ? SiguienteMes(frecuencia, d) : d;
+    case Anual:
+        return dayChanges ? addYears(d, n) : d;
+    default:
+        return d;
+    }
+}
+
+vb::Date SiguienteDiaSemana(const QString &frecuencia, vb::Date d)
+{
+    return nextMaskDay(frecuencia, d, true);
+}
+
+vb::Date SiguienteMes(const QString &frecuencia, vb::Date d)
+{
+    const int n = FrecIntervalo(frecuencia);
+    switch (FrecSubtipo(frecuencia)) {
+    case 0:
+        return addMonths(d, n);
+    case 1: {
+        const int dd = static_cast<int>(val(frecuencia.mid(2, 2)));
+        if (day(d) > dd) {
+            const vb::Date target = dateSerial(year(d), month(d) + 1, dd);
+            return addSeconds(target, secondsOfDay(d));
+        }
+        if (day(d) < dd)
+            return addDays(d, dd - day(d));
+        return addMonths(d, n);
+    }
+    case 2: {
+        const auto w = static_cast<int16_t>(val(frecuencia.mid(2, 1)));
+        const auto wd = static_cast<int16_t>(val(frecuencia.mid(3, 1)));
+        const vb::Date x = DiaSemanaDelMes(w, wd, d);
+        return earlier(d, x) ? x : DiaSemanaDelMes(w, wd, addMonths(d, n));
+    }
+    case 3:
+        if (!sameCalendarDay(d, lastDayOfMonth(d)))
+            return lastDayOfMonth(d);
+        return lastDayOfMonth(addMonths(d, n));
+    default:
+        return d;
+    }
+}
+
+vb::Date DiaSemanaDelMes(int16_t w, int16_t d, vb::Date date)
+{
+    vb::Date f = addDays(date, 1 - day(date));
+    const int first = weekday(f);
+    if (first < d)
+        f = addDays(f, d - first);
+    else if (first > d)
+        f = addDays(f, 7 - first + d);
+    if (w == 5)
+        return month(addDays(f, 28)) == month(f) ? addDays(f, 28) : addDays(f, 21);
+    return addDays(f, (w - 1) * 7LL);
+}
+
+QList<vb::Date> nextOccurrences(const QString &frecuencia, vb::Date start, int count)
+{
+    walkableInterval(frecuencia);
+    QList<vb::Date> dates;
+    for (vb::Date d = start; dates.size() < count;) {
+        d = walkStep(frecuencia, d);
+        dates.append(d);
+    }
+    return dates;
+}
+
+QList<vb::Date> occurrencesInRange(const QString &frecuencia, vb::Date known,
+                                   std::optional<vb::Date> end, vb::Date from, vb::Date to)
+{
+    const int n = walkableInterval(frecuencia);
+    if (!end)
+        end = addDays(to, 1);
+    else if (earlier(*end, to))
+        to = *end;
+    to = addSeconds(atTime(to, 0, 0), secondsOfDay(known));
+
+    vb::Date p = known;
+    if (earlier(from, *end) && earlier(p, from)) {
+        const long long gap = dayDiff(p, from);
+        if (FrecTipo(frecuencia) == Diaria) {
+            if (n == 1)
+                p = addDays(from, -1);
+            else if (gap / n > 1)
+                p = addDays(p, gap / n * n);
+        } else if (FrecTipo(frecuencia) == Semanal && FrecMascara(frecuencia) == 0) {
+            const long long weeks = gap / (7LL * n) - 1;
+            if (weeks > 1)
+                p = addDays(p, weeks * 7 * n);
+        }
+    }
+
+    const auto inRange = [&](vb::Date x) { return !earlier(x, from) && !earlier(to, x); };
+    QList<vb::Date> dates;
+    if (inRange(p))
+        dates.append(p);
+    while (!earlier(*end, p) && !earlier(to, p)) {
+        p = walkStep(frecuencia, p);
+        if (inRange(p))
+            dates.append(p);
+    }
+    return dates;
+}
+
+void ContarOcurrencias(const QString &frecuencia, vb::Date start, int &count, vb::Date &end)
+{
+    const QString padded = PadFrecuencia(frecuencia);
+    walkableInterval(padded);
+    vb::Date d = start;
+    if (count == 0) {
+        int n = 1;
+        for (; earlier(d, end); ++n)
+            d = walkStep(padded, d);
+        count = n;
+    } else {
+        count -= 1;
+        for (int i = 0; i < count; ++i)
+            d = walkStep(padded, d);
+    }
+    end = d;
+}
+
+bool countOrLastOccurrence(const QString &frecuencia, vb::Date start, int &count, vb::Date &end)
+{
+    const int tipo = FrecTipo(frecuencia);
+    const int subtipo = FrecSubtipo(frecuencia);
+    const bool walked = (tipo == Semanal && FrecMascara(frecuencia) != 0)
+                        || (tipo == Mensual && (subtipo == 2 || subtipo == 3));
+    if (walked) {
+        ContarOcurrencias(frecuencia, start, count, end);
+        return true;
+    }
+    if (tipo < Diaria || tipo > Anual || (tipo == Mensual && subtipo != 0 && subtipo != 1))
+        return false;
+
+    const int n = walkableInterval(frecuencia);
+    if (tipo == Diaria || tipo == Semanal) {
+        const long long stepDays = tipo == Diaria ? n : 7LL * n;
+        if (count == 0) {
+            const long long q = std::llabs(dayDiff(start, end)) / stepDays;
+            end = addDays(start, stepDays * q);
+            count = static_cast<int>(q + 1);
+        } else {
+            count -= 1;
+            end = addDays(start, stepDays * count);
+        }
+        return true;
+    }
+
+    const auto advance = tipo == Mensual ? addMonths : addYears;
+    if (tipo == Mensual && subtipo == 1) {
+        const int dd = static_cast<int>(val(frecuencia.mid(2, 2)));
+        if (day(start) != dd)
+            start = addSeconds(dateSerial(year(start), month(start), dd), secondsOfDay(start));
+    }
+    if (count > 0) {
+        count -= 1;
+        end = advance(start, static_cast<long long>(n) * count);
+        return true;
+    }
+    long long q = (tipo == Mensual ? monthDiff(start, end) : yearDiff(start, end)) / n;
+    if (tipo == Mensual) {
+        if (q == 0) {
+            end = start;
+            count = 1;
+            return true;
+        }
+        if (earlier(end, advance(start, n * q)))
+            q -= 1;
+    }
+    end = advance(start, n * q);
+    count = static_cast<int>(q + 1);
+    return true;
+}
+
+} // namespace recurrence

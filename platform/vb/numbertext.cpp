@@ -1,0 +1,396 @@
+#include "numbertext.h"
+
+#include "regional.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+
+namespace vb::numbertext {
+
+namespace {
+
+bool isBlank(QChar c)
+{
+    return c == u' ' || c == u'\t' || c == QChar(0xA0);
+}
+
+bool isDigit(QChar c)
+{
+    return c >= u'0' && c <= u'9';
+}
+
+int hexValue(QChar c)
+{
+    if (isDigit(c))
+        return c.unicode() - u'0';
+    const char16_t l = c.toLower().unicode();
+    return l >= u'a' && l <= u'f' ? l - u'a' + 10 : -1;
+}
+
+// &H and &O literals: up to four hex digits give an Integer, up to eight a Long (so &HFFFF is -1).
+std::optional<int64_t> radixLiteral(QStringView text, qsizetype &pos, bool stopAtInvalid)
+{
+    if (pos + 1 >= text.size() || text[pos] != u'&')
+        return std::nullopt;
+    const QChar kind = text[pos + 1].toUpper();
+    const int radix = kind == u'H' ? 16 : kind == u'O' ? 8 : 0;
+    if (radix == 0)
+        return std::nullopt;
+    qsizetype i = pos + 2;
+    uint64_t value = 0;
+    int digits = 0;
+    for (; i < text.size(); ++i) {
+        const int d = hexValue(text[i]);
+        if (d < 0 || d >= radix)
+            break;
+        value = value * uint64_t(radix) + uint64_t(d);
+        if (value > 0xFFFFFFFFu)
+            return std::nullopt;
+        ++digits;
+    }
+    if (digits == 0 || (!stopAtInvalid && i != text.size()))
+        return std::nullopt;
+    pos = i;
+    if (value <= 0xFFFF && (radix == 16 ? digits <= 4 : value <= 0177777))
+        return int64_t(int16_t(uint16_t(value)));
+    return int64_t(int32_t(uint32_t(value)));
+}
+
+// Collects mantissa digits while skipping leading zeros.
+void pushDigit(ParsedNumber &n, char d, bool afterPoint)
+{
+    if (n.count == 0 && d == '0') {
+        if (afterPoint)
+            --n.exponent;
+        return;
+    }
+    if (n.count < ParsedNumber::kMaxDigits) {
+        n.digits[n.count++] = d;
+        if (afterPoint)
+            --n.exponent;
+    } else if (!afterPoint) {
+        ++n.exponent;
+    }
+}
+
+bool matchAt(QStringView text, qsizetype pos, QStringView word)
+{
+    return !word.isEmpty() && text.mid(pos).startsWith(word, Qt::CaseInsensitive);
+}
+
+} // namespace
+
+double ParsedNumber::toDouble() const
+{
+    if (integer)
+        return double(*integer);
+    if (count == 0)
+        return negative ? -0.0 : 0.0;
+    char buffer[kMaxDigits + 16];
+    std::memcpy(buffer, digits, std::size_t(count));
+    char *end = buffer + count;
+    *end++ = 'e';
+    end = std::to_chars(end, buffer + sizeof buffer, exponent).ptr;
+    double value = 0.0;
+    const auto result = std::from_chars(buffer, end, value);
+    if (result.ec == std::errc::result_out_of_range)
+        value = exponent > 0 ? HUGE_VAL : 0.0;
+    return negative ? -value : value;
+}
+
+std::optional<Currency> ParsedNumber::toCurrency() const
+{
+    if (integer)
+        return Currency{*integer * Currency::scale};
+    // digits × 10^(exponent + 4), rounded half to even.
+    const int shift = exponent + 4;
+    __int128 value = 0;
+    const __int128 limit = __int128(INT64_MAX);
+    const int kept = shift >= 0 ? count : count + shift;
+    for (int i = 0; i < kept; ++i) {
+        value = value * 10 + (digits[i] - '0');
+        if (value > limit)
+            return std::nullopt;
+    }
+    for (int i = 0; i < shift; ++i) {
+        value *= 10;
+        if (value > limit)
+            return std::nullopt;
+    }
+    if (kept >= 0 && kept < count) {
+        const char first = digits[kept];
+        bool rest = false;
+        for (int i = kept + 1; i < count; ++i)
+            rest = rest || digits[i] != '0';
+        if (first > '5' || (first == '5' && (rest || (value & 1) != 0)))
+            ++value;
+        if (value > limit)
+            return std::nullopt;
+    }
+    return Currency{negative ? -int64_t(value) : int64_t(value)};
+}
+
+std::optional<ParsedNumber> parseRegional(QStringView text, const RegionalSettings &settings)
+{
+    qsizetype pos = 0;
+    qsizetype end = text.size();
+    while (pos < end && isBlank(text[pos]))
+        ++pos;
+    while (end > pos && isBlank(text[end - 1]))
+        --end;
+    text = text.first(end);
+    ParsedNumber n;
+    if (pos == end)
+        return std::nullopt;
+    if (text[pos] == u'&') {
+        const auto literal = radixLiteral(text, pos, false);
+        if (!literal)
+            return std::nullopt;
+        n.integer = literal;
+        return n;
+    }
+
+    bool parens = false;
+    bool signSeen = false;
+    bool symbolSeen = false;
+    auto skipBlanks = [&] {
+        while (pos < end && isBlank(text[pos]))
+            ++pos;
+    };
+    auto takeSymbol = [&] {
+        if (!symbolSeen && matchAt(text, pos, settings.currencySymbol)) {
+            pos += settings.currencySymbol.size();
+            symbolSeen = true;
+            skipBlanks();
+        }
+    };
+    auto takeSign = [&] {
+        if (!signSeen && pos < end && (text[pos] == u'-' || text[pos] == u'+')) {
+            n.negative = text[pos] == u'-';
+            signSeen = true;
+            ++pos;
+            skipBlanks();
+        }
+    };
+    if (text[pos] == u'(') {
+        parens = true;
+        ++pos;
+        skipBlanks();
+    }
+    takeSymbol();
+    takeSign();
+    takeSymbol();
+
+    bool anyDigit = false;
+    bool afterPoint = false;
+    for (; pos < end; ++pos) {
+        const QChar c = text[pos];
+        if (isDigit(c)) {
+            pushDigit(n, char(c.unicode()), afterPoint);
+            anyDigit = true;
+        } else if (c == settings.decimalSeparator && !afterPoint) {
+            afterPoint = true;
+        } else if (c == settings.thousandsSeparator && !afterPoint && anyDigit) {
+            continue;
+        } else {
+            break;
+        }
+    }
+    if (!anyDigit)
+        return std::nullopt;
+    if (pos < end && (text[pos] == u'e' || text[pos] == u'E' || text[pos] == u'd' || text[pos] == u'D')) {
+        ++pos;
+        bool negativeExponent = false;
+        if (pos < end && (text[pos] == u'-' || text[pos] == u'+'))
+            negativeExponent = text[pos++] == u'-';
+        int exponent = 0;
+        bool expDigit = false;
+        for (; pos < end && isDigit(text[pos]); ++pos) {
+            exponent = std::min(exponent * 10 + (text[pos].unicode() - u'0'), 100000);
+            expDigit = true;
+        }
+        if (!expDigit)
+            return std::nullopt;
+        n.exponent += negativeExponent ? -exponent : exponent;
+    }
+    skipBlanks();
+    takeSymbol();
+    takeSign();
+    takeSymbol();
+    if (parens) {
+        if (pos >= end || text[pos] != u')' || signSeen)
+            return std::nullopt;
+        n.negative = true;
+        ++pos;
+    }
+    if (pos != end)
+        return std::nullopt;
+    return n;
+}
+
+double parseVal(QStringView text)
+{
+    const qsizetype size = text.size();
+    qsizetype pos = 0;
+    auto skipBlanks = [&] {
+        while (pos < size && (text[pos] == u' ' || text[pos] == u'\t' || text[pos] == u'\n' || text[pos] == u'\r'))
+            ++pos;
+    };
+    skipBlanks();
+    if (pos < size && text[pos] == u'&') {
+        const auto literal = radixLiteral(text, pos, true);
+        return literal ? double(*literal) : 0.0;
+    }
+    ParsedNumber n;
+    if (pos < size && (text[pos] == u'-' || text[pos] == u'+')) {
+        n.negative = text[pos] == u'-';
+        ++pos;
+    }
+    bool afterPoint = false;
+    bool anyDigit = false;
+    for (skipBlanks(); pos < size; ++pos, skipBlanks()) {
+        const QChar c = text[pos];
+        if (isDigit(c)) {
+            pushDigit(n, char(c.unicode()), afterPoint);
+            anyDigit = true;
+        } else if (c == u'.' && !afterPoint) {
+            afterPoint = true;
+        } else {
+            break;
+        }
+    }
+    if (anyDigit && pos < size
+        && (text[pos] == u'e' || text[pos] == u'E' || text[pos] == u'd' || text[pos] == u'D')) {
+        ++pos;
+        skipBlanks();
+        bool negativeExponent = false;
+        if (pos < size && (text[pos] == u'-' || text[pos] == u'+'))
+            negativeExponent = text[pos++] == u'-';
+        int exponent = 0;
+        for (skipBlanks(); pos < size && isDigit(text[pos]); ++pos, skipBlanks())
+            exponent = std::min(exponent * 10 + (text[pos].unicode() - u'0'), 100000);
+        n.exponent += negativeExponent ? -exponent : exponent;
+    }
+    return n.toDouble();
+}
+
+QString fromDouble(double value, int significantDigits, QChar decimalSeparator)
+{
+    char buffer[40];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general,
+                                      significantDigits);
+    QString text(result.ptr - buffer, Qt::Uninitialized);
+    QChar *out = text.data();
+    for (const char *p = buffer; p != result.ptr; ++p) {
+        const char c = *p;
+        *out++ = c == '.' ? decimalSeparator : c == 'e' ? QChar(u'E') : QChar(QLatin1Char(c));
+    }
+    return text;
+}
+
+QString fromCurrency(Currency value, QChar decimalSeparator)
+{
+    const bool negative = value.scaled < 0;
+    uint64_t magnitude = negative ? uint64_t(0) - uint64_t(value.scaled) : uint64_t(value.scaled);
+    char buffer[32];
+    char *p = buffer;
+    if (negative)
+        *p++ = '-';
+    p = std::to_chars(p, buffer + sizeof buffer, magnitude / 10000).ptr;
+    uint64_t fraction = magnitude % 10000;
+    QString text;
+    text.reserve(int(p - buffer) + 5);
+    text += QLatin1String(buffer, p - buffer);
+    if (fraction != 0) {
+        text += decimalSeparator;
+        for (uint64_t unit = 1000; fraction != 0; unit /= 10) {
+            text += QChar(u'0' + char16_t(fraction / unit));
+            fraction %= unit;
+        }
+    }
+    return text;
+}
+
+Digits Digits::fromDouble(double value)
+{
+    Digits d;
+    d.negative = std::signbit(value) && value != 0.0;
+    if (value == 0.0 || !std::isfinite(value))
+        return d;
+    char buffer[40];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, std::fabs(value),
+                                      std::chars_format::scientific, 14);
+    const char *p = buffer;
+    const char *end = result.ptr;
+    for (; p != end && *p != 'e'; ++p) {
+        if (*p != '.')
+            d.digits[d.count++] = *p;
+    }
+    const int exponent = std::atoi(p + 1);
+    d.point = exponent + 1;
+    while (d.count > 0 && d.digits[d.count - 1] == '0')
+        --d.count;
+    return d;
+}
+
+Digits Digits::fromInteger(int64_t value)
+{
+    Digits d;
+    d.negative = value < 0;
+    const uint64_t magnitude = d.negative ? uint64_t(0) - uint64_t(value) : uint64_t(value);
+    if (magnitude == 0)
+        return d;
+    const auto result = std::to_chars(d.digits, d.digits + kMaxDigits, magnitude);
+    d.count = int(result.ptr - d.digits);
+    d.point = d.count;
+    while (d.count > 0 && d.digits[d.count - 1] == '0')
+        --d.count;
+    return d;
+}
+
+Digits Digits::fromCurrency(Currency value)
+{
+    Digits d = fromInteger(value.scaled);
+    if (d.count > 0)
+        d.point -= 4;
+    return d;
+}
+
+void Digits::roundTo(int decimals)
+{
+    const int keep = point + decimals; // digits that stay
+    if (keep >= count)
+        return;
+    if (keep < 0) {
+        count = 0;
+        return;
+    }
+    const bool up = digits[keep] >= '5';
+    count = keep;
+    if (up) {
+        int i = count - 1;
+        while (i >= 0 && digits[i] == '9')
+            --i;
+        if (i < 0) {
+            // 999.5 → 1000: one digit more before the point.
+            digits[0] = '1';
+            count = 1;
+            ++point;
+        } else {
+            ++digits[i];
+            count = i + 1;
+        }
+    }
+    while (count > 0 && digits[count - 1] == '0')
+        --count;
+}
+
+char Digits::digitAt(int position) const
+{
+    const int index = point + position;
+    return index >= 0 && index < count ? digits[index] : '0';
+}
+
+} // namespace vb::numbertext

@@ -1,0 +1,65 @@
+#pragma once
+
+#include "variant.h"
+
+#include <QChar>
+#include <QString>
+#include <QStringView>
+
+#include <cstdint>
+#include <optional>
+
+namespace vb {
+struct RegionalSettings;
+}
+
+// Numbers to and from text, without heap allocation on the way.
+namespace vb::numbertext {
+
+// A number read from text: its significant digits (ASCII) and a power of ten.
+// value = digits × 10^exponent, negated when `negative`.
+struct ParsedNumber {
+    static constexpr int kMaxDigits = 40; // further integer digits only raise the exponent
+    char digits[kMaxDigits] = {};
+    int count = 0;
+    int exponent = 0;
+    bool negative = false;
+    // &H and &O literals carry their value directly (VB gives them Integer or Long range).
+    std::optional<int64_t> integer;
+
+    double toDouble() const;
+    std::optional<Currency> toCurrency() const;
+};
+
+// The text as CDbl reads it: blanks around, sign before or after, parentheses for negative,
+// the regional thousands and decimal separators, E or D exponent, the currency symbol, &H/&O.
+std::optional<ParsedNumber> parseRegional(QStringView text, const RegionalSettings &settings);
+// VB's Val.
+double parseVal(QStringView text);
+
+// CStr's text of a Double (15 significant digits) or a Single (7): plain notation within
+// the precision, "1,5E+20" and "1E-05" outside it.
+QString fromDouble(double value, int significantDigits, QChar decimalSeparator);
+QString fromCurrency(Currency value, QChar decimalSeparator);
+
+// A decimal form of a value for Format: the digits of |value|, no leading zeros, with the
+// decimal point after `point` digits (point may be negative or beyond count).
+struct Digits {
+    static constexpr int kMaxDigits = 24;
+    char digits[kMaxDigits] = {};
+    int count = 0;
+    int point = 0;
+    bool negative = false;
+
+    static Digits fromDouble(double value); // 15 significant digits, as VB keeps
+    static Digits fromInteger(int64_t value);
+    static Digits fromCurrency(Currency value);
+    bool isZero() const { return count == 0; }
+    // Rounds half away from zero, keeping `decimals` digits after the point.
+    void roundTo(int decimals);
+    // The digit at a position relative to the point (0 = first after it, -1 = last before it).
+    char digitAt(int position) const;
+    int integerDigits() const { return point > 0 ? point : 0; }
+};
+
+} // namespace vb::numbertext

@@ -1,0 +1,820 @@
+#include "commandbarsview.h"
+
+#include "commandbars.h"
+#include "imageset.h"
+#include "keycodes.h"
+
+#include <QApplication>
+#include <QBoxLayout>
+#include <QFrame>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTabBar>
+#include <QToolBar>
+#include <QToolButton>
+#include <QWidgetAction>
+
+namespace ui {
+
+namespace {
+
+constexpr const char *kPaneIdProperty = "commandBarsPaneId";
+
+QString indicatorText(int paneId)
+{
+    switch (paneId) {
+    case StatusBar::CapsLockPane: return QStringLiteral("MAYÚS");
+    case StatusBar::NumLockPane: return QStringLiteral("NÚM");
+    case StatusBar::ScrollLockPane: return QStringLiteral("DESPL");
+    default: return {};
+    }
+}
+
+bool isLarge(const CommandBarControl *control)
+{
+    if (control->Style() == ButtonStyle::IconAbove)
+        return true;
+    return control->Style() == ButtonStyle::Automatic && control->Type() != ControlType::CheckBox
+        && control->Type() != ControlType::RadioButton && control->Type() != ControlType::Label
+        && control->Type() != ControlType::ComboBox && control->Type() != ControlType::Edit;
+}
+
+QString toolTipFor(const CommandBarControl *control)
+{
+    const QString tip = control->ToolTipText();
+    if (tip.isEmpty())
+        return {};
+    QString title = control->Caption();
+    title.remove(QLatin1Char('&'));
+    return title.isEmpty() ? tip : QStringLiteral("<b>%1</b><br>%2").arg(title.toHtmlEscaped(),
+                                                                        tip.toHtmlEscaped());
+}
+
+// The list of one gallery inside a combo's drop-down.
+void fillList(QListWidget *list, const CommandBarControl *gallery)
+{
+    list->clear();
+    for (const GalleryItem &item : gallery->Items()) {
+        auto *row = new QListWidgetItem(item.caption, list);
+        row->setSizeHint(QSize(0, gallery->ItemHeight()));
+        if (item.isLabel) {
+            QFont bold = list->font();
+            bold.setBold(true);
+            row->setFont(bold);
+            row->setFlags(Qt::NoItemFlags);
+        }
+    }
+    list->setFixedHeight(gallery->Height());
+    list->setVerticalScrollBarPolicy(gallery->ShowScrollBar() ? Qt::ScrollBarAlwaysOn
+                                                               : Qt::ScrollBarAlwaysOff);
+    list->setVisible(gallery->Height() > 0);
+}
+
+// The search box: an edit line with a hint whose drop-down shows the galleries of its bar.
+class ComboBoxWidget : public QLineEdit {
+public:
+    ComboBoxWidget(CommandBars *host, CommandBarControl *control, QWidget *parent)
+        : QLineEdit(parent)
+        , m_host(host)
+        , m_control(control)
+    {
+        setPlaceholderText(control->EditHint());
+        setText(control->Text());
+        if (control->Width() > 0)
+            setFixedWidth(control->Width());
+        connect(this, &QLineEdit::textEdited, this, [this](const QString &text) {
+            if (!m_control)
+                return;
+            m_control->setText(text);
+            m_host->raiseNotify(m_control, 5);
+        });
+    }
+
+    void sync()
+    {
+        if (!m_control)
+            return;
+        if (text() != m_control->Text())
+            setText(m_control->Text());
+        setPlaceholderText(m_control->EditHint());
+        setEnabled(m_control->Enabled());
+        const bool open = m_control->IsDroppedDown();
+        if (open)
+            showDropDown();
+        else if (m_popup && m_popup->isVisible())
+            m_popup->hide();
+    }
+
+protected:
+    void focusInEvent(QFocusEvent *event) override
+    {
+        QLineEdit::focusInEvent(event);
+        if (event->reason() == Qt::PopupFocusReason || !m_control)
+            return;
+        m_host->setFocusedControl(m_control);
+        m_host->raiseNotify(m_control, 3);
+    }
+
+    void focusOutEvent(QFocusEvent *event) override
+    {
+        QLineEdit::focusOutEvent(event);
+        if (event->reason() == Qt::PopupFocusReason || !m_control)
+            return;
+        if (m_host->FocusedControl() == m_control)
+            m_host->setFocusedControl(nullptr);
+        m_host->raiseNotify(m_control, 4);
+    }
+
+    void keyPressEvent(QKeyEvent *event) override
+    {
+        if (!m_control) {
+            QLineEdit::keyPressEvent(event);
+            return;
+        }
+        QPointer<CommandBarControl> control = m_control;
+        m_host->raiseKeyDown(vbKeyCode(event->key()), vbShiftState(event->modifiers()), control);
+        if (!control)
+            return;
+        if (event->key() == Qt::Key_F4) {
+            control->setDroppedDown(!control->IsDroppedDown());
+            return;
+        }
+        if (event->key() == Qt::Key_Escape && control->IsDroppedDown()) {
+            control->setDroppedDown(false);
+            m_host->raiseNotify(control, 10);
+            return;
+        }
+        QLineEdit::keyPressEvent(event);
+    }
+
+private:
+    void showDropDown()
+    {
+        const CommandBar *bar = m_control->DropDownBar();
+        if (!bar)
+            return;
+        if (!m_popup) {
+            m_popup = new QFrame(this, Qt::Popup);
+            m_popup->setFrameShape(QFrame::Box);
+            auto *layout = new QVBoxLayout(m_popup);
+            layout->setContentsMargins(1, 1, 1, 1);
+            layout->setSpacing(0);
+            m_popup->installEventFilter(this);
+        }
+        // One list per gallery, rebuilt from the model each time the drop-down opens or changes.
+        auto *layout = static_cast<QVBoxLayout *>(m_popup->layout());
+        while (QLayoutItem *item = layout->takeAt(0)) {
+            delete item->widget();
+            delete item;
+        }
+        int width = this->width();
+        for (CommandBarControl *gallery : bar->Controls()) {
+            if (gallery->Type() != ControlType::Gallery)
+                continue;
+            auto *list = new QListWidget(m_popup);
+            list->setFrameShape(QFrame::NoFrame);
+            fillList(list, gallery);
+            width = std::max(width, gallery->Width());
+            QPointer<CommandBarControl> picked = gallery;
+            QObject::connect(list, &QListWidget::itemClicked, list, [this, picked, list](QListWidgetItem *item) {
+                if (!picked || !m_control)
+                    return;
+                picked->setSelectedItem(list->row(item));
+                pick(picked);
+            });
+            layout->addWidget(list);
+        }
+        m_popup->setFixedWidth(width);
+        m_popup->adjustSize();
+        m_popup->move(mapToGlobal(QPoint(0, height())));
+        m_popup->show();
+    }
+
+    void pick(CommandBarControl *gallery)
+    {
+        const CommandBar *bar = m_control->DropDownBar();
+        // The first gallery is the box's own list: choosing from it executes the box.
+        const bool ownList = bar && bar->Controls().Item(0) == gallery;
+        m_host->raiseNotify(gallery, 4114);
+        if (ownList && m_control) {
+            m_control->setSelectedItem(gallery->SelectedItem() + 1);
+            m_host->raiseExecute(m_control);
+        }
+    }
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched == m_popup && event->type() == QEvent::Hide && m_control
+            && m_control->IsDroppedDown())
+            m_control->setDroppedDown(false);
+        return QLineEdit::eventFilter(watched, event);
+    }
+
+    CommandBars *m_host;
+    QPointer<CommandBarControl> m_control;
+    QPointer<QFrame> m_popup;
+};
+
+// A status-bar pane that reports clicks by its id.
+class PaneLabel : public QLabel {
+public:
+    PaneLabel(CommandBars *host, int id, QWidget *parent)
+        : QLabel(parent)
+        , m_host(host)
+        , m_id(id)
+    {
+        setProperty(kPaneIdProperty, id);
+    }
+
+protected:
+    void mousePressEvent(QMouseEvent *event) override
+    {
+        QLabel::mousePressEvent(event);
+        m_host->raisePaneClick(m_id);
+    }
+
+private:
+    CommandBars *m_host;
+    int m_id;
+};
+
+// The top area: offers the bar menu on a right click.
+class TopArea : public QWidget {
+public:
+    TopArea(CommandBars *host, QWidget *parent)
+        : QWidget(parent)
+        , m_host(host)
+    {
+        setAutoFillBackground(true);
+    }
+
+protected:
+    void contextMenuEvent(QContextMenuEvent *event) override
+    {
+        m_host->raiseBarMenu(m_host->Bar(0), event->globalPos());
+    }
+
+private:
+    CommandBars *m_host;
+};
+
+} // namespace
+
+CommandBarsView::CommandBarsView(CommandBars *host)
+    : m_host(host)
+{
+}
+
+CommandBarsView::~CommandBarsView()
+{
+    delete m_top;
+    delete m_status;
+}
+
+void CommandBarsView::fillMenu(CommandBars *host, QMenu *menu, CommandBar *bar)
+{
+    menu->clear();
+    bool first = true;
+    for (CommandBarControl *control : bar->Controls()) {
+        if (!control->Visible())
+            continue;
+        if (control->BeginGroup() && !first)
+            menu->addSeparator();
+        first = false;
+        const QIcon icon = host->icons().icon(control->IconId());
+        QPointer<CommandBarControl> guarded = control;
+        if (isPopupType(control->Type())) {
+            QMenu *sub = menu->addMenu(icon, control->Caption());
+            sub->setEnabled(control->Enabled());
+            QObject::connect(sub, &QMenu::aboutToShow, sub, [host, sub, guarded] {
+                if (guarded)
+                    fillMenu(host, sub, guarded->PopupBar());
+            });
+            continue;
+        }
+        if (control->Type() == ControlType::Label) {
+            auto *label = new QLabel(control->Caption().remove(QLatin1Char('&')), menu);
+            QFont bold = label->font();
+            bold.setBold(true);
+            label->setFont(bold);
+            label->setContentsMargins(8, 4, 8, 4);
+            if (control->Width() > 0)
+                label->setMinimumWidth(control->Width());
+            auto *action = new QWidgetAction(menu);
+            action->setDefaultWidget(label);
+            menu->addAction(action);
+            continue;
+        }
+        QString text = control->Caption();
+        if (control->Style() == ButtonStyle::CaptionAndDescription
+            && !control->DescriptionText().isEmpty())
+            text += QLatin1Char('\n') + control->DescriptionText();
+        QAction *action = menu->addAction(bar->IconSize() > 0 ? icon : QIcon(), text);
+        action->setEnabled(control->Enabled());
+        action->setToolTip(control->ToolTipText());
+        action->setStatusTip(control->DescriptionText());
+        const bool checkable = control->Type() == ControlType::CheckBox
+            || control->Type() == ControlType::RadioButton || control->Checked();
+        action->setCheckable(checkable);
+        action->setChecked(control->Checked());
+        if (control->DefaultItem()) {
+            QFont bold = action->font();
+            bold.setBold(true);
+            action->setFont(bold);
+        }
+        QObject::connect(action, &QAction::triggered, menu, [host, guarded] {
+            if (guarded)
+                host->raiseExecute(guarded);
+        });
+    }
+}
+
+void CommandBarsView::applyToButton(QToolButton *button, CommandBarControl *control, bool large)
+{
+    button->setText(control->Caption());
+    button->setIcon(m_host->icons().icon(control->IconId()));
+    button->setIconSize(large ? QSize(32, 32) : QSize(16, 16));
+    switch (control->Style()) {
+    case ButtonStyle::Caption: button->setToolButtonStyle(Qt::ToolButtonTextOnly); break;
+    case ButtonStyle::Icon: button->setToolButtonStyle(Qt::ToolButtonIconOnly); break;
+    case ButtonStyle::IconAndCaption:
+    case ButtonStyle::CaptionAndDescription:
+        button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+        break;
+    case ButtonStyle::IconAbove: button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon); break;
+    case ButtonStyle::Automatic:
+        button->setToolButtonStyle(large ? Qt::ToolButtonTextUnderIcon : Qt::ToolButtonTextBesideIcon);
+        break;
+    }
+    button->setEnabled(control->Enabled());
+    const bool checkable = control->Type() == ControlType::CheckBox
+        || control->Type() == ControlType::RadioButton || control->Checked();
+    button->setCheckable(checkable);
+    button->setChecked(control->Checked());
+    button->setToolTip(toolTipFor(control));
+    button->setStatusTip(control->DescriptionText());
+    QFont font = button->font();
+    font.setBold(control->DefaultItem());
+    button->setFont(font);
+    if (control->Width() > 0)
+        button->setMinimumWidth(control->Width());
+    if (control->Height() > 0)
+        button->setFixedHeight(control->Height());
+}
+
+QWidget *CommandBarsView::makeControlWidget(CommandBarControl *control, bool large, QWidget *parent)
+{
+    QPointer<CommandBarControl> guarded = control;
+    CommandBars *host = m_host;
+    QWidget *widget = nullptr;
+    switch (control->Type()) {
+    case ControlType::ComboBox:
+        widget = new ComboBoxWidget(m_host, control, parent);
+        break;
+    case ControlType::Edit: {
+        auto *edit = new QLineEdit(control->Text(), parent);
+        if (control->Width() > 0)
+            edit->setFixedWidth(control->Width());
+        QObject::connect(edit, &QLineEdit::textEdited, edit, [guarded](const QString &text) {
+            if (guarded)
+                guarded->setText(text);
+        });
+        QObject::connect(edit, &QLineEdit::returnPressed, edit, [host, guarded] {
+            if (guarded)
+                host->raiseExecute(guarded);
+        });
+        widget = edit;
+        break;
+    }
+    case ControlType::Label: {
+        auto *label = new QLabel(control->Caption(), parent);
+        if (control->Width() > 0)
+            label->setFixedWidth(control->Width());
+        widget = label;
+        break;
+    }
+    case ControlType::Gallery: {
+        auto *list = new QListWidget(parent);
+        fillList(list, control);
+        QObject::connect(list, &QListWidget::itemClicked, list, [host, guarded, list](QListWidgetItem *item) {
+            if (!guarded)
+                return;
+            guarded->setSelectedItem(list->row(item));
+            host->raiseNotify(guarded, 4114);
+        });
+        widget = list;
+        break;
+    }
+    default: {
+        auto *button = new QToolButton(parent);
+        button->setAutoRaise(true);
+        applyToButton(button, control, large);
+        if (isPopupType(control->Type())) {
+            auto *menu = new QMenu(button);
+            QObject::connect(menu, &QMenu::aboutToShow, menu, [host, menu, guarded] {
+                if (guarded)
+                    fillMenu(host, menu, guarded->PopupBar());
+            });
+            button->setMenu(menu);
+            button->setPopupMode(control->Type() == ControlType::SplitButtonPopup
+                                     ? QToolButton::MenuButtonPopup
+                                     : QToolButton::InstantPopup);
+        }
+        if (control->Type() != ControlType::Popup && control->Type() != ControlType::ButtonPopup) {
+            QObject::connect(button, &QToolButton::clicked, button, [host, guarded, button] {
+                if (!guarded)
+                    return;
+                // The form decides the check state; the click itself changes nothing.
+                button->setChecked(guarded->Checked());
+                host->raiseExecute(guarded);
+            });
+        }
+        widget = button;
+        break;
+    }
+    }
+    widget->setVisible(control->Visible());
+    m_widgets[control] = widget;
+    return widget;
+}
+
+QWidget *CommandBarsView::buildRibbon()
+{
+    RibbonBar *ribbon = m_host->Ribbon();
+    auto *area = new TopArea(m_host, m_host->form());
+    QPalette look = area->palette();
+    look.setColor(QPalette::Window, toQColor(CommandBars::GetSpecialColor(1)));
+    area->setPalette(look);
+    auto *column = new QVBoxLayout(area);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+
+    // Caption row: application button, quick-access bar, title, the bar's own controls.
+    auto *captionRow = new QHBoxLayout;
+    captionRow->setContentsMargins(4, 2, 4, 2);
+    if (CommandBarControl *system = ribbon->SystemButton()) {
+        auto *button = new QToolButton(area);
+        button->setText(system->Caption());
+        button->setIcon(m_host->icons().icon(system->IconId() > 0 ? system->IconId() : 101));
+        button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+        button->setPopupMode(QToolButton::InstantPopup);
+        auto *menu = new QMenu(button);
+        QPointer<CommandBarControl> guarded = system;
+        CommandBars *host = m_host;
+        QObject::connect(menu, &QMenu::aboutToShow, menu, [host, menu, guarded] {
+            if (guarded)
+                fillMenu(host, menu, guarded->PopupBar());
+        });
+        button->setMenu(menu);
+        m_widgets[system] = button;
+        captionRow->addWidget(button);
+    }
+    for (CommandBarControl *control : ribbon->QuickAccessControls()) {
+        auto *button = static_cast<QToolButton *>(makeControlWidget(control, false, area));
+        button->setToolButtonStyle(Qt::ToolButtonIconOnly);
+        captionRow->addWidget(button);
+    }
+    captionRow->addStretch(1);
+    auto *title = new QLabel(ribbon->Title(), area);
+    captionRow->addWidget(title);
+    captionRow->addStretch(1);
+    for (CommandBarControl *control : ribbon->Controls())
+        if (control->Visible())
+            captionRow->addWidget(makeControlWidget(control, false, area));
+    column->addLayout(captionRow);
+
+    // Tab row.
+    auto *tabs = new QTabBar(area);
+    tabs->setDrawBase(false);
+    tabs->setExpanding(false);
+    std::vector<RibbonTab *> shown;
+    int current = -1;
+    for (int i = 0; i < ribbon->TabCount(); ++i) {
+        RibbonTab *tab = ribbon->Tab(i);
+        if (!tab->Visible())
+            continue;
+        if (tab->Selected())
+            current = static_cast<int>(shown.size());
+        shown.push_back(tab);
+        tabs->addTab(tab->Caption());
+    }
+    if (current < 0 && !shown.empty()) {
+        current = 0;
+        ribbon->setSelectedTab(shown.front());
+    }
+    if (current >= 0)
+        tabs->setCurrentIndex(current);
+    QObject::connect(tabs, &QTabBar::currentChanged, tabs, [ribbon, shown](int index) {
+        if (index >= 0 && index < static_cast<int>(shown.size()))
+            ribbon->setSelectedTab(shown[static_cast<size_t>(index)]);
+    });
+    auto *tabRow = new QHBoxLayout;
+    tabRow->setContentsMargins(4, 0, 4, 0);
+    tabRow->addWidget(tabs);
+    tabRow->addStretch(1);
+    column->addLayout(tabRow);
+
+    // Groups of the selected tab.
+    auto *panel = new QFrame(area);
+    panel->setFrameShape(QFrame::StyledPanel);
+    panel->setAutoFillBackground(true);
+    QPalette panelLook = panel->palette();
+    panelLook.setColor(QPalette::Window, toQColor(CommandBars::GetSpecialColor(2)));
+    panel->setPalette(panelLook);
+    auto *groupsRow = new QHBoxLayout(panel);
+    groupsRow->setContentsMargins(2, 2, 2, 2);
+    groupsRow->setSpacing(2);
+    panel->setFixedHeight(96);
+    if (RibbonTab *tab = ribbon->SelectedTab()) {
+        for (int g = 0; g < tab->GroupCount(); ++g) {
+            RibbonGroup *group = tab->Group(g);
+            if (!group->Visible())
+                continue;
+            auto *box = new QFrame(panel);
+            box->setFrameShape(QFrame::StyledPanel);
+            auto *boxColumn = new QVBoxLayout(box);
+            boxColumn->setContentsMargins(2, 2, 2, 0);
+            boxColumn->setSpacing(0);
+            auto *controlsRow = new QHBoxLayout;
+            controlsRow->setSpacing(1);
+            if (group->ControlsCentering())
+                controlsRow->addStretch(1);
+            QVBoxLayout *smallColumn = nullptr;
+            int inColumn = 0;
+            for (CommandBarControl *control : group->Controls()) {
+                if (!control->Visible())
+                    continue;
+                if (control->BeginGroup() && controlsRow->count() > 0) {
+                    auto *line = new QFrame(box);
+                    line->setFrameShape(QFrame::VLine);
+                    line->setFrameShadow(QFrame::Sunken);
+                    controlsRow->addWidget(line);
+                    smallColumn = nullptr;
+                }
+                const bool large = isLarge(control);
+                QWidget *widget = makeControlWidget(control, large, box);
+                if (large) {
+                    controlsRow->addWidget(widget);
+                    smallColumn = nullptr;
+                    continue;
+                }
+                if (!smallColumn || inColumn == 3) {
+                    smallColumn = new QVBoxLayout;
+                    smallColumn->setSpacing(0);
+                    controlsRow->addLayout(smallColumn);
+                    inColumn = 0;
+                }
+                smallColumn->addWidget(widget);
+                ++inColumn;
+            }
+            if (smallColumn)
+                smallColumn->addStretch(1);
+            if (group->ControlsCentering())
+                controlsRow->addStretch(1);
+            boxColumn->addLayout(controlsRow, 1);
+            auto *caption = new QLabel(group->Caption(), box);
+            caption->setAlignment(Qt::AlignCenter);
+            QPalette captionLook = caption->palette();
+            captionLook.setColor(QPalette::WindowText, QColor(0x40, 0x50, 0x70));
+            caption->setPalette(captionLook);
+            boxColumn->addWidget(caption);
+            groupsRow->addWidget(box);
+        }
+    }
+    groupsRow->addStretch(1);
+    column->addWidget(panel);
+    return area;
+}
+
+QWidget *CommandBarsView::buildMenuAndToolBars()
+{
+    auto *area = new TopArea(m_host, m_host->form());
+    auto *column = new QVBoxLayout(area);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    for (int b = 0; b < m_host->BarCount(); ++b) {
+        CommandBar *bar = m_host->Bar(b);
+        if (!bar->Visible())
+            continue;
+        if (bar->Type() == BarType::MenuBar) {
+            auto *menuBar = new QMenuBar(area);
+            menuBar->setNativeMenuBar(false);
+            for (CommandBarControl *control : bar->Controls()) {
+                if (!control->Visible())
+                    continue;
+                if (isPopupType(control->Type())) {
+                    QMenu *menu = menuBar->addMenu(control->Caption());
+                    if (control->Style() == ButtonStyle::Icon)
+                        menu->setIcon(m_host->icons().icon(control->IconId()));
+                    QPointer<CommandBarControl> guarded = control;
+                    CommandBars *host = m_host;
+                    QObject::connect(menu, &QMenu::aboutToShow, menu, [host, menu, guarded] {
+                        if (guarded)
+                            fillMenu(host, menu, guarded->PopupBar());
+                    });
+                } else {
+                    menuBar->setCornerWidget(makeControlWidget(control, false, menuBar),
+                                             Qt::TopLeftCorner);
+                }
+            }
+            column->addWidget(menuBar);
+            continue;
+        }
+        auto *toolBar = new QToolBar(bar->Title(), area);
+        toolBar->setIconSize(QSize(bar->IconSize(), bar->IconSize()));
+        for (CommandBarControl *control : bar->Controls()) {
+            if (control->BeginGroup())
+                toolBar->addSeparator();
+            QWidget *widget = makeControlWidget(control, false, toolBar);
+            if (auto *button = qobject_cast<QToolButton *>(widget);
+                button && control->Style() == ButtonStyle::Automatic)
+                button->setToolButtonStyle(Qt::ToolButtonIconOnly);
+            toolBar->addWidget(widget)->setVisible(control->Visible());
+        }
+        column->addWidget(toolBar);
+    }
+    return area;
+}
+
+QWidget *CommandBarsView::buildStatusBar()
+{
+    auto *bar = new QFrame(m_host->form());
+    bar->setFrameShape(QFrame::StyledPanel);
+    auto *row = new QHBoxLayout(bar);
+    row->setContentsMargins(4, 1, 4, 1);
+    StatusBar &model = m_host->statusBar();
+    for (int i = 0; i < model.PaneCount(); ++i) {
+        StatusBarPane *pane = model.Pane(i);
+        auto *label = new PaneLabel(m_host, pane->Id(), bar);
+        QString text = pane->Text();
+        if (text.isEmpty())
+            text = indicatorText(pane->Id());
+        if (i == 0 && text.isEmpty())
+            text = model.IdleText();
+        if (pane->IconId() > 0) {
+            label->setPixmap(m_host->icons().pixmap(pane->IconId(), 16));
+            if (!pane->Text().isEmpty()) {
+                // An icon and a text: an icon label beside the text label.
+                auto *icon = new PaneLabel(m_host, pane->Id(), bar);
+                icon->setPixmap(label->pixmap());
+                icon->setVisible(pane->Visible());
+                row->addWidget(icon);
+                label->setPixmap(QPixmap());
+                label->setText(text);
+            }
+        } else {
+            label->setText(text);
+        }
+        label->setToolTip(pane->ToolTip());
+        if (!pane->NoBorders())
+            label->setFrameShape(QFrame::Panel);
+        label->setFrameShadow(QFrame::Sunken);
+        if (pane->Width() > 0)
+            label->setMinimumWidth(pane->Width());
+        label->setVisible(pane->Visible());
+        row->addWidget(label, pane->Stretch() ? 1 : 0);
+    }
+    if (model.PaneCount() == 0)
+        row->addWidget(new PaneLabel(m_host, 0, bar), 1);
+    return bar;
+}
+
+void CommandBarsView::rebuild()
+{
+    m_widgets.clear();
+    // Old widgets may be running the slot that caused this rebuild; let them finish first.
+    if (m_top) {
+        m_top->hide();
+        m_top->deleteLater();
+    }
+    if (m_status) {
+        m_status->hide();
+        m_status->deleteLater();
+    }
+    m_top = nullptr;
+    m_status = nullptr;
+    if (m_host->Ribbon())
+        m_top = buildRibbon();
+    else if (m_host->BarCount() > 0)
+        m_top = buildMenuAndToolBars();
+    if (m_host->statusBar().Visible())
+        m_status = buildStatusBar();
+    for (QWidget *widget : {m_top.data(), m_status.data()})
+        if (widget)
+            widget->show();
+    placeOnForm();
+    m_host->raiseResize();
+}
+
+void CommandBarsView::updateControl(CommandBarControl *control)
+{
+    const auto it = m_widgets.find(control);
+    if (it == m_widgets.end() || !it->second)
+        return;
+    QWidget *widget = it->second;
+    if (auto *combo = dynamic_cast<ComboBoxWidget *>(widget)) {
+        combo->sync();
+    } else if (auto *button = qobject_cast<QToolButton *>(widget)) {
+        const bool large = button->toolButtonStyle() == Qt::ToolButtonTextUnderIcon
+            && button->iconSize().width() > 16;
+        applyToButton(button, control, large);
+    } else if (auto *edit = qobject_cast<QLineEdit *>(widget)) {
+        if (edit->text() != control->Text())
+            edit->setText(control->Text());
+        edit->setEnabled(control->Enabled());
+    } else if (auto *label = qobject_cast<QLabel *>(widget)) {
+        label->setText(control->Caption());
+    } else if (auto *list = qobject_cast<QListWidget *>(widget)) {
+        fillList(list, control);
+    }
+    // A gallery inside a drop-down: the box that shows it redraws its lists.
+    if (control->Type() == ControlType::Gallery)
+        for (auto &[other, shown] : m_widgets)
+            if (auto *combo = dynamic_cast<ComboBoxWidget *>(shown.data()))
+                combo->sync();
+}
+
+void CommandBarsView::forgetControl(CommandBarControl *control)
+{
+    m_widgets.erase(control);
+}
+
+void CommandBarsView::placeOnForm()
+{
+    QWidget *form = m_host->form();
+    if (m_top) {
+        m_top->setGeometry(0, 0, form->width(), m_top->sizeHint().height());
+        m_top->raise();
+    }
+    if (m_status) {
+        const int height = m_status->sizeHint().height();
+        m_status->setGeometry(0, form->height() - height, form->width(), height);
+        m_status->raise();
+    }
+}
+
+QRect CommandBarsView::clientRect() const
+{
+    const QWidget *form = m_host->form();
+    const int top = m_top && m_top->isVisibleTo(form) ? m_top->height() : 0;
+    const int bottom = m_status && m_status->isVisibleTo(form) ? m_status->height() : 0;
+    return QRect(0, top, form->width(), std::max(0, form->height() - top - bottom));
+}
+
+void CommandBarsView::showMessage(const QString &text)
+{
+    if (!m_status)
+        return;
+    const StatusBar &model = m_host->statusBar();
+    const int firstId = model.PaneCount() > 0 ? model.Pane(0)->Id() : 0;
+    for (auto *label : m_status->findChildren<QLabel *>())
+        if (label->property(kPaneIdProperty).toInt() == firstId) {
+            label->setText(text);
+            return;
+        }
+}
+
+void CommandBarsView::showMenu(CommandBar *bar, const QPoint &globalPos)
+{
+    auto *menu = new QMenu(m_host->form());
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    fillMenu(m_host, menu, bar);
+    menu->popup(globalPos);
+}
+
+void CommandBarsView::offerBarMenu(CommandBar *bar, const QPoint &globalPos)
+{
+    m_barMenu = std::make_unique<CommandBar>(m_host, BarType::Popup, QString());
+    for (int b = 0; b < m_host->BarCount(); ++b) {
+        CommandBar *toolBar = m_host->Bar(b);
+        if (toolBar->Type() != BarType::ToolBar)
+            continue;
+        CommandBarControl *entry =
+            m_barMenu->Controls().Add(ControlType::CheckBox, 0, toolBar->Title());
+        entry->setChecked(toolBar->Visible());
+        entry->setTag(QString::number(b));
+    }
+    emit m_host->ToolBarContextMenu(bar, m_barMenu.get());
+    showMenu(m_barMenu.get(), globalPos);
+}
+
+bool CommandBarsView::handleOwnMenu(CommandBarControl *control)
+{
+    if (!m_barMenu || control->Parent() != &m_barMenu->Controls())
+        return false;
+    if (CommandBar *toolBar = m_host->Bar(control->Tag().toInt()))
+        toolBar->setVisible(!toolBar->Visible());
+    return true;
+}
+
+QWidget *CommandBarsView::widgetFor(const CommandBarControl *control) const
+{
+    const auto it = m_widgets.find(control);
+    return it == m_widgets.end() ? nullptr : it->second.data();
+}
+
+} // namespace ui

@@ -1,0 +1,257 @@
+#include "ui/commandbars.h"
+
+#include <gtest/gtest.h>
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QSignalSpy>
+#include <QTest>
+#include <QToolButton>
+
+using namespace ui;
+
+namespace {
+
+// One row of a ribbon catalogue: where the control goes and what it is.
+struct Row {
+    int tab;       // tab position
+    int group;     // group id within the tab
+    int parent;    // 0: in the group; else the id of the popup it goes into
+    ControlType type;
+    int id;
+    const char *caption;
+    int style = 0;
+    bool checked = false;
+};
+
+const std::vector<Row> kCatalogue = {
+    {0, 1001, 0, ControlType::Button, 1004, "Ingreso de Comprobantes", 4},
+    {0, 1001, 0, ControlType::Button, 1099, "Consulta de Comprobantes", 3},
+    {1, 1090, 0, ControlType::SplitButtonPopup, 2004, "Nuevo", 4},
+    {1, 1090, 2004, ControlType::Button, 2004, "Comprobante"},
+    {1, 1090, 2004, ControlType::Button, 1097, "Comprobante Frecuente"},
+    {1, 1090, 0, ControlType::Popup, 2042, "Hoja actual", 1},
+    {1, 1090, 2042, ControlType::RadioButton, 2043, "Imprimir hoja seleccionada", 0, true},
+    {1, 1090, 2042, ControlType::RadioButton, 2045, "Imprimir todas las hojas"},
+    {1, 1090, 2042, ControlType::Popup, 2046, "Más"},
+    {1, 1090, 2046, ControlType::CheckBox, 1168, "Estilo de Ayuda Clásica", 1, true},
+};
+
+struct RibbonFixture : ::testing::Test {
+    QWidget form;
+    CommandBars *bars = new CommandBars(&form);
+    RibbonBar *ribbon = nullptr;
+
+    void SetUp() override
+    {
+        form.resize(900, 600);
+        ribbon = bars->AddRibbonBar("Contabilidad");
+        RibbonTab *tabs[] = {ribbon->InsertTab(0, "Inicio"), ribbon->InsertTab(9, "Comprobantes")};
+        for (const Row &row : kCatalogue) {
+            RibbonTab *tab = tabs[row.tab];
+            RibbonGroup *group = tab->FindGroup(row.group);
+            if (!group)
+                group = tab->AddGroup(QString::number(row.group), row.group);
+            CommandBarControls &target = row.parent == 0
+                ? group->Controls()
+                : bars->FindControl(row.parent)->PopupBar()->Controls();
+            CommandBarControl *control = target.Add(row.type, row.id, row.caption);
+            control->setStyle(static_cast<ButtonStyle>(row.style));
+            control->setChecked(row.checked);
+        }
+        bars->RecalcLayout();
+    }
+};
+
+} // namespace
+
+TEST_F(RibbonFixture, TabsStandInInsertionOrderAndFindSearchesEveryTabAndPopup)
+{
+    ASSERT_EQ(ribbon->TabCount(), 2);
+    EXPECT_EQ(ribbon->Tab(0)->Caption(), "Inicio");
+    EXPECT_EQ(ribbon->Tab(1)->Caption(), "Comprobantes"); // position past the end appends
+
+    const CommandBarControl *frequent = bars->FindControl(1097);
+    ASSERT_NE(frequent, nullptr);
+    EXPECT_EQ(frequent->Caption(), "Comprobante Frecuente");
+    EXPECT_EQ(bars->FindControl(1168)->Type(), ControlType::CheckBox); // two popups deep
+    EXPECT_EQ(bars->FindControl(1168, false), nullptr);
+    EXPECT_EQ(bars->FindControl(4242), nullptr);
+
+    // A split button and its first item share the id: the button comes first.
+    EXPECT_EQ(bars->FindControl(2004)->Type(), ControlType::SplitButtonPopup);
+    EXPECT_EQ(bars->FindControls(2004).size(), 2u);
+    EXPECT_EQ(bars->FindControl(1099)->IconId(), 1099);
+}
+
+TEST_F(RibbonFixture, ClickingARibbonButtonExecutesItWithItsParameter)
+{
+    QSignalSpy executed(bars, &CommandBars::Execute);
+    CommandBarControl *entry = bars->FindControl(1004);
+    entry->setParameter("15");
+    QWidget *widget = nullptr;
+    for (auto *candidate : form.findChildren<QToolButton *>())
+        if (candidate->text() == "Ingreso de Comprobantes")
+            widget = candidate;
+    ASSERT_NE(widget, nullptr);
+    QTest::mouseClick(widget, Qt::LeftButton);
+    ASSERT_EQ(executed.count(), 1);
+    auto *control = executed.at(0).at(0).value<CommandBarControl *>();
+    EXPECT_EQ(control->Id(), 1004);
+    EXPECT_EQ(control->Parameter(), "15");
+
+    // Hidden controls still execute from code.
+    CommandBarControl *hidden = bars->FindControl(1097);
+    hidden->setVisible(false);
+    hidden->Execute();
+    EXPECT_EQ(executed.count(), 2);
+}
+
+TEST_F(RibbonFixture, CheckAndRadioStateIsTheFormsToToggle)
+{
+    CommandBarControl *current = bars->FindControl(2043);
+    CommandBarControl *all = bars->FindControl(2045);
+    current->Parent()->CheckRadio(all);
+    EXPECT_FALSE(current->Checked());
+    EXPECT_TRUE(all->Checked());
+    // The nested popup's check box is not a radio sibling and keeps its state.
+    EXPECT_TRUE(bars->FindControl(1168)->Checked());
+
+    CommandBarControl *check = bars->FindControl(1168);
+    check->setChecked(!check->Checked());
+    EXPECT_FALSE(check->Checked());
+}
+
+TEST_F(RibbonFixture, HidingTheSelectedTabSelectsTheFirstVisible)
+{
+    ribbon->Tab(1)->setSelected(true);
+    EXPECT_TRUE(ribbon->Tab(1)->Selected());
+    ribbon->Tab(1)->setVisible(false);
+    EXPECT_TRUE(ribbon->Tab(0)->Selected());
+    bars->RecalcLayout();
+    EXPECT_TRUE(bars->ClientRect().top() > 0);
+    EXPECT_EQ(bars->ClientRect().bottom(), form.height() - 1);
+}
+
+TEST(CommandBars, ActionsGiveControlsTheirTextsAndState)
+{
+    QWidget form;
+    CommandBars bars(&form);
+    bars.EnableActions();
+    bars.AddAction(3, "&Nuevo", "Nuevo", "Agrega un registro", "Opciones");
+    CommandBar *toolBar = bars.AddToolBar("Standar");
+    CommandBarControl *onBar = toolBar->Controls().Add(ControlType::Button, 3, "");
+    CommandBar *menu = bars.AddContextMenu(12, "Context Menu");
+    CommandBarControl *inMenu = menu->Controls().Add(ControlType::Button, 3, "");
+    EXPECT_EQ(onBar->Caption(), "&Nuevo");
+    EXPECT_EQ(inMenu->DescriptionText(), "Agrega un registro");
+    onBar->setEnabled(false);
+    EXPECT_FALSE(inMenu->Enabled()); // one action, one state
+    EXPECT_EQ(bars.FindContextMenu(12), menu);
+    EXPECT_EQ(bars.FindContextMenu(13), nullptr);
+}
+
+TEST(CommandBars, KeyBindingsExecuteTheirCommandEvenWithoutABarEntry)
+{
+    QWidget form;
+    CommandBars bars(&form);
+    CommandBar *toolBar = bars.AddToolBar("Standar");
+    toolBar->Controls().Add(ControlType::Button, 3, "Nuevo");
+    CommandBarControl *save = toolBar->Controls().Add(ControlType::Button, 6, "Grabar");
+    bars.AddKeyBinding(ControlKey, 'N', 3);
+    bars.AddKeyBinding(ControlKey, 'G', 6);
+    bars.AddKeyBinding(NoModifier, 112, 8); // F1: help, on no bar
+    bars.RecalcLayout();
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+
+    std::vector<int> ids;
+    QObject::connect(&bars, &CommandBars::Execute,
+                     [&](CommandBarControl *control) { ids.push_back(control->Id()); });
+    QTest::keyClick(&form, Qt::Key_N, Qt::ControlModifier);
+    QTest::keyClick(&form, Qt::Key_F1);
+    save->setEnabled(false);
+    QTest::keyClick(&form, Qt::Key_G, Qt::ControlModifier); // disabled: nothing
+    EXPECT_EQ(ids, (std::vector<int>{3, 8}));
+    EXPECT_FALSE(bars.TriggerKey(ControlKey, 'Z'));
+}
+
+TEST(CommandBars, SearchBoxReportsFocusEditsAndPicks)
+{
+    QWidget form;
+    form.resize(800, 400);
+    CommandBars bars(&form);
+    RibbonBar *ribbon = bars.AddRibbonBar("Contabilidad");
+    ribbon->InsertTab(0, "Inicio");
+    CommandBarControl *box = ribbon->Controls().Add(ControlType::ComboBox, 3001, "");
+    box->setEditHint("¿Qué desea hacer?");
+    box->setWidth(180);
+    CommandBar dropDown(&bars, BarType::Popup, "Combo Popup");
+    CommandBarControl *results = dropDown.Controls().Add(ControlType::Gallery, 3002, "");
+    results->setItemsId(3004);
+    CommandBarControl *recent = dropDown.Controls().Add(ControlType::Gallery, 3003, "");
+    recent->setItemsId(3005);
+    box->setDropDownBar(&dropDown);
+    bars.RecalcLayout();
+    std::vector<int> codes;
+    QObject::connect(&bars, &CommandBars::ControlNotify, [&](CommandBarControl *control, int code) {
+        if (control == box)
+            codes.push_back(code);
+    });
+    std::vector<std::pair<int, int>> keys;
+    QObject::connect(&bars, &CommandBars::KeyDown, [&](int key, int shift, CommandBarControl *focused) {
+        if (focused == box)
+            keys.emplace_back(key, shift);
+    });
+    form.show();
+    form.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+
+    QLineEdit *line = nullptr;
+    for (auto *candidate : form.findChildren<QLineEdit *>())
+        if (candidate->placeholderText() == "¿Qué desea hacer?")
+            line = candidate;
+    ASSERT_NE(line, nullptr);
+    line->setFocus();
+    QTest::keyClicks(line, "as");
+    EXPECT_EQ(box->Text(), "as");
+    QTest::keyClick(line, Qt::Key_Return);
+    EXPECT_EQ(codes, (std::vector<int>{3, 5, 5}));
+    ASSERT_FALSE(keys.empty());
+    EXPECT_EQ(keys.back(), std::make_pair(13, 0));
+
+    results->setHeight(30);
+    results->AddItem({1005, "Asiento", ""});
+    box->setDroppedDown(true);
+    EXPECT_EQ(codes.back(), 7);
+    box->setDroppedDown(false);
+    EXPECT_EQ(codes.back(), 8);
+    EXPECT_EQ(bars.FocusedControl(), box);
+}
+
+TEST(CommandBars, StatusBarPanesAndClientRect)
+{
+    QWidget form;
+    form.resize(640, 480);
+    CommandBars bars(&form);
+    StatusBar &status = bars.statusBar();
+    StatusBarPane *date = status.AddPane(0);
+    date->setStretch(true);
+    status.AddPane(5003)->setText("Usuario");
+    status.AddPane(StatusBar::CapsLockPane);
+    status.setIdleText("lunes, 14 de diciembre de 2026");
+    status.setVisible(true);
+    bars.RecalcLayout();
+    const QRect client = bars.ClientRect();
+    EXPECT_EQ(client.top(), 0);
+    EXPECT_LT(client.bottom(), form.height() - 1);
+    EXPECT_EQ(status.FindPane(5003)->Text(), "Usuario");
+    EXPECT_EQ(status.FindPane(1), nullptr);
+
+    QSignalSpy clicks(&bars, &CommandBars::PaneClick);
+    for (auto *label : form.findChildren<QLabel *>())
+        if (label->text() == "Usuario")
+            QTest::mouseClick(label, Qt::LeftButton);
+    ASSERT_EQ(clicks.count(), 1);
+    EXPECT_EQ(clicks.at(0).at(0).toInt(), 5003);
+}

@@ -1,9 +1,11 @@
 #include "clsfrecuencia.h"
 
 #include "frequency.h"
+#include "frmfrecuencias.h"
 #include "occurrence.h"
 #include "vbbridge.h"
 
+#include "automation/registry.h"
 #include "vb/error.h"
 
 #include <QStringList>
@@ -60,6 +62,19 @@ QString monthlyText(const QString &frecuencia, int n)
 }
 
 } // namespace
+
+QString clsFrecuencia::ShowFrecuencia(const QString &sFrecuencia, enuStyleFrec eStyle)
+{
+    try {
+        frmFrecuencias &form = frmFrecuencias::instance();
+        form.setPrmShowFrecStyle(eStyle);
+        form.setPrmFrecDef(sFrecuencia);
+        form.exec();
+        return form.prmFrecDef();
+    } catch (const std::exception &) {
+        return {};
+    }
+}
 
 QString clsFrecuencia::GetFrecuenciaDate(const QString &sFrecuencia, vb::Date dInit,
                                          int16_t &iQOcurre)
@@ -137,4 +152,61 @@ QString clsFrecuencia::GetOcurrenciaParaRango(const QString &sFrecuencia, vb::Da
                                         dInitRango, dEndRango));
 }
 
+const automation::Members<clsFrecuencia> &clsFrecuencia::members()
+{
+    using automation::Args;
+    using vbbridge::cdate;
+    using vbbridge::cstr;
+    const auto integer = [](const vb::Variant &v) { return vbbridge::cint(cstr(v)); };
+    static const auto table =
+        automation::Members<clsFrecuencia>(QStringLiteral("clsFrecuencia"))
+            .method(QStringLiteral("ShowFrecuencia"),
+                    [integer](clsFrecuencia &self, Args a) {
+                        a.expect(0, 2);
+                        const auto style = a.isMissing(1) ? Recurre_Hora
+                                                          : static_cast<enuStyleFrec>(integer(a.at(1)));
+                        return vb::Variant(self.ShowFrecuencia(cstr(a.value(0)), style));
+                    })
+            .method(QStringLiteral("GetFrecuenciaDate"),
+                    [integer](clsFrecuencia &self, Args a) {
+                        a.expect(2, 3);
+                        int16_t count = a.isMissing(2) ? int16_t(1) : integer(a.at(2));
+                        const QString dates = self.GetFrecuenciaDate(cstr(a.at(0)), cdate(a.at(1)), count);
+                        if (!a.isMissing(2))
+                            a.at(2) = vb::Variant(count);
+                        return vb::Variant(dates);
+                    })
+            .method(QStringLiteral("GetUltimoDiaNroOcurre"),
+                    [](clsFrecuencia &self, Args a) {
+                        a.expect(2, 4);
+                        vb::Variant count = a.isMissing(2) ? vb::Variant(int16_t(0)) : a.at(2);
+                        vb::Variant end = a.isMissing(3) ? vb::Variant(QString()) : a.at(3);
+                        const bool done = self.GetUltimoDiaNroOcurre(cstr(a.at(0)), cdate(a.at(1)), count, end);
+                        if (!a.isMissing(2))
+                            a.at(2) = count;
+                        if (!a.isMissing(3))
+                            a.at(3) = end;
+                        return vb::Variant(done);
+                    })
+            .method(QStringLiteral("GetNextDay"),
+                    [](clsFrecuencia &self, Args a) {
+                        a.expect(2, 2);
+                        return vb::Variant(self.GetNextDay(cstr(a.at(0)), cdate(a.at(1))));
+                    })
+            .method(QStringLiteral("GetFrecuenciaText"),
+                    [](clsFrecuencia &self, Args a) {
+                        a.expect(1, 1);
+                        return vb::Variant(self.GetFrecuenciaText(cstr(a.at(0))));
+                    })
+            .method(QStringLiteral("GetOcurrenciaParaRango"), [](clsFrecuencia &self, Args a) {
+                a.expect(5, 5);
+                return vb::Variant(self.GetOcurrenciaParaRango(cstr(a.at(0)), cdate(a.at(1)), cstr(a.at(2)),
+                                                               cdate(a.at(3)), cdate(a.at(4))));
+            });
+    return table;
+}
+
 } // namespace recurrence
+
+ACC_REGISTER_CLASS(recurrence_clsFrecuencia, "recurrence.clsFrecuencia",
+                   [] { return new recurrence::clsFrecuencia; });

@@ -2,6 +2,7 @@
 
 #include "resources.h"
 
+#include "automation/object.h"
 #include "vb/variant.h"
 
 #include <QString>
@@ -16,8 +17,11 @@ namespace recurrence {
 //
 // Errors of the date arithmetic, and walks over a rule that does not move forward (error 5),
 // reach the caller as vb::Error; only ShowFrecuencia answers errors with an empty text.
-class clsFrecuencia {
+class clsFrecuencia : public automation::Object<clsFrecuencia> {
 public:
+    // Opens the editor on the string; the string built by OK, an empty text after Cancel, the
+    // string given when the window was closed with Esc. Any error gives an empty text.
+    QString ShowFrecuencia(const QString &sFrecuencia = {}, enuStyleFrec eStyle = Recurre_Hora);
     // The next iQOcurre occurrences after dInit as general date texts joined by "|"; iQOcurre
     // is counted down to 0. Empty when iQOcurre is not above 0 or the string is empty.
     QString GetFrecuenciaDate(const QString &sFrecuencia, vb::Date dInit, int16_t &iQOcurre);
@@ -34,6 +38,9 @@ public:
     QString GetOcurrenciaParaRango(const QString &sFrecuencia, vb::Date dProxOcurrencia,
                                    const QString &sEndOcurrencia, vb::Date dInitRango,
                                    vb::Date dEndRango);
+
+    // The members as late-bound callers reach them, arguments by reference written back.
+    static const automation::Members<clsFrecuencia> &members();
 };
 
 } // namespace recurrence

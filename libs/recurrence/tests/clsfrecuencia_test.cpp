@@ -2,6 +2,7 @@
 #include "recurrence/resources.h"
 #include "testdates.h"
 
+#include "automation/registry.h"
 #include "vb/error.h"
 
 #include <gtest/gtest.h>
@@ -140,6 +141,14 @@ TEST(clsFrecuencia, LastDayOrCountRefusesBadArgumentsAndChangesNothing)
     } catch (const vb::Error &e) {
         EXPECT_EQ(e.number(), vb::err::TypeMismatch);
     }
+}
+
+TEST(clsFrecuencia, ReachableByIdentifier)
+{
+    vb::DispatchRef object = automation::Registry::instance().create("recurrence.clsFrecuencia");
+    std::vector<vb::Variant> args{vb::Variant("230002009000000000")};
+    const vb::Variant text = object->invoke(object->memberId("GetFrecuenciaText"), vb::CallKind::Method, args);
+    EXPECT_EQ(text.asString().toStdString(), "El último día del mes cada 2 meses");
 }
 
 } // namespace

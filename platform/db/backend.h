@@ -1,0 +1,51 @@
+#pragma once
+
+#include "db/types.h"
+#include "vb/variant.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+#include <span>
+#include <vector>
+
+namespace db {
+
+// The key of a base table, as updatable result sets need it.
+struct TableKey {
+    QStringList columns;      // primary key columns, in key order
+    QString identityColumn;   // the column the engine fills on insert; empty when none
+};
+
+// One statement being run by a backend.
+class Cursor {
+public:
+    virtual ~Cursor() = default;
+    virtual int columnCount() const = 0;
+    virtual ColumnInfo column(int ordinal) const = 0;
+    // Appends the next row's columnCount() values to `row`; false when there are no more rows.
+    virtual bool fetch(std::vector<vb::Variant> &row) = 0;
+    // Rows changed by an INSERT, UPDATE or DELETE.
+    virtual long rowsAffected() const = 0;
+};
+
+// What an engine offers the connection. Implementations raise through db::raise, with
+// err::LostConnection when the link is gone.
+class Backend {
+public:
+    virtual ~Backend() = default;
+    // The statement in the engine's own dialect (the translator's output for SQLite).
+    virtual QString nativeSql(const QString &sql) = 0;
+    // Runs a statement already in the engine's dialect.
+    virtual std::unique_ptr<Cursor> run(const QString &nativeSql, std::span<const vb::Variant> params) = 0;
+    virtual TableKey tableKey(const QString &table) = 0;
+    // The identity value the last insert on this connection produced.
+    virtual vb::Variant lastIdentity() = 0;
+    virtual void begin() = 0;
+    virtual void commit() = 0;
+    virtual void rollback() = 0;
+    virtual bool isAlive() = 0;
+};
+
+} // namespace db

@@ -1,0 +1,208 @@
+#include "db/connection.h"
+
+#include "db/connectstring.h"
+#include "db/odbc/odbcbackend.h"
+#include "db/resultset.h"
+#include "db/session.h"
+#include "db/sqlite/sqlitebackend.h"
+
+namespace db {
+namespace {
+
+const QString kSource = QStringLiteral("Conexión");
+
+bool isYes(const QString &value)
+{
+    return value.compare(QLatin1String("yes"), Qt::CaseInsensitive) == 0
+           || value.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0 || value == QLatin1String("1");
+}
+
+std::unique_ptr<Backend> openBackend(const QString &connectString)
+{
+    const QHash<QString, QString> pairs = parseConnectString(connectString);
+    if (pairs.value(QStringLiteral("provider")).compare(QLatin1String("sqlite"), Qt::CaseInsensitive) == 0) {
+        const QString path = pairs.value(QStringLiteral("database"));
+        if (path.isEmpty())
+            raise(err::BadConnectString, QStringLiteral("La cadena de conexión no indica la base de datos"), kSource);
+        return std::make_unique<sqlite::SqliteBackend>(path, isYes(pairs.value(QStringLiteral("create"))));
+    }
+    return std::make_unique<odbc::OdbcBackend>(connectString, isYes(pairs.value(QStringLiteral("translate"))));
+}
+
+// Finds the table an updatable set writes to and its key among the set's columns.
+void resolveUpdatableTable(Session &session, ResultData &data)
+{
+    QString table;
+    for (const ColumnInfo &c : data.columns)
+        if (!c.baseTable.isEmpty() && !c.baseColumn.isEmpty()) {
+            table = c.baseTable;
+            break;
+        }
+    if (table.isEmpty())
+        return;
+    const TableKey &key = session.tableKey(table);
+    if (key.columns.isEmpty())
+        return;
+    std::vector<int> ordinals;
+    for (const QString &keyColumn : key.columns) {
+        int found = -1;
+        for (int i = 0; i < int(data.columns.size()) && found < 0; ++i) {
+            const ColumnInfo &c = data.columns[i];
+            if (c.baseTable.compare(table, Qt::CaseInsensitive) == 0
+                && c.baseColumn.compare(keyColumn, Qt::CaseInsensitive) == 0)
+                found = i;
+        }
+        if (found < 0)
+            return; // without the whole key a row cannot be found again
+        ordinals.push_back(found);
+    }
+    for (ColumnInfo &c : data.columns) {
+        if (c.baseTable.compare(table, Qt::CaseInsensitive) != 0)
+            continue;
+        c.isKey = key.columns.contains(c.baseColumn, Qt::CaseInsensitive);
+        c.isIdentity = c.baseColumn.compare(key.identityColumn, Qt::CaseInsensitive) == 0;
+    }
+    data.updatableTable = table;
+    data.keyOrdinals = std::move(ordinals);
+}
+
+} // namespace
+
+Connection::Connection() = default;
+
+Connection::Connection(const QString &connectString)
+{
+    open(connectString);
+}
+
+Connection::~Connection()
+{
+    close();
+}
+
+void Connection::open(const QString &connectString)
+{
+    close();
+    m_session = std::make_shared<Session>(connectString, openBackend(connectString));
+}
+
+void Connection::close()
+{
+    if (!m_session)
+        return;
+    if (m_session->isOpen() && m_session->transactionDepth > 0) {
+        // An open transaction ends with the connection, as on the server: nothing half-done stays.
+        try {
+            m_session->backend().rollback();
+        } catch (const std::exception &) {
+        }
+    }
+    m_session->close();
+    m_session.reset();
+}
+
+bool Connection::isOpen() const
+{
+    return m_session && m_session->isOpen();
+}
+
+QString Connection::connectString() const
+{
+    return m_session ? m_session->connectString() : QString();
+}
+
+static Session &requireSession(const std::shared_ptr<Session> &session)
+{
+    if (!session)
+        raise(err::NotOpen, QStringLiteral("La conexión no está abierta"), kSource);
+    return *session;
+}
+
+std::unique_ptr<Resultset> Connection::openResultset(const QString &sql, CursorType, LockType lock,
+                                                     std::span<const vb::Variant> params)
+{
+    Session &session = requireSession(m_session);
+    std::unique_ptr<Cursor> cursor = session.run(sql, params);
+    auto data = std::make_unique<ResultData>();
+    const int columns = cursor->columnCount();
+    for (int i = 0; i < columns; ++i)
+        data->columns.push_back(cursor->column(i));
+    if (columns > 0)
+        while (cursor->fetch(data->values)) {
+        }
+    data->deleted.assign(data->rowCount(), false);
+    session.rowsAffected = cursor->rowsAffected();
+    if (lock != LockType::ReadOnly)
+        resolveUpdatableTable(session, *data);
+    return std::make_unique<Resultset>(m_session, std::move(data), lock);
+}
+
+long Connection::execute(const QString &sql, std::span<const vb::Variant> params)
+{
+    Session &session = requireSession(m_session);
+    std::unique_ptr<Cursor> cursor = session.run(sql, params);
+    std::vector<vb::Variant> discard;
+    while (cursor->columnCount() > 0 && cursor->fetch(discard))
+        discard.clear();
+    session.rowsAffected = cursor->rowsAffected();
+    return session.rowsAffected;
+}
+
+long Connection::rowsAffected() const
+{
+    return m_session ? m_session->rowsAffected : 0;
+}
+
+void Connection::beginTrans()
+{
+    Session &session = requireSession(m_session);
+    // Nested calls only count, as the server's transaction count does; the outermost decides.
+    if (session.transactionDepth == 0)
+        session.backend().begin();
+    ++session.transactionDepth;
+}
+
+void Connection::commitTrans()
+{
+    Session &session = requireSession(m_session);
+    if (session.transactionDepth == 0)
+        raise(err::TransactionState, QStringLiteral("No hay ninguna transacción abierta"), kSource);
+    if (session.transactionDepth == 1)
+        session.backend().commit();
+    --session.transactionDepth;
+}
+
+void Connection::rollbackTrans()
+{
+    Session &session = requireSession(m_session);
+    if (session.transactionDepth == 0)
+        raise(err::TransactionState, QStringLiteral("No hay ninguna transacción abierta"), kSource);
+    session.transactionDepth = 0;
+    session.backend().rollback();
+}
+
+int Connection::transactionDepth() const
+{
+    return m_session ? m_session->transactionDepth : 0;
+}
+
+bool Connection::isAlive() const
+{
+    try {
+        return isOpen() && m_session->backend().isAlive();
+    } catch (const std::exception &) {
+        return false;
+    }
+}
+
+QString Connection::nativeSql(const QString &sql) const
+{
+    return requireSession(m_session).backend().nativeSql(sql);
+}
+
+QString quoted(const QString &text)
+{
+    return u'\'' + QString(text).replace(u'\'', QLatin1String("''")) + u'\'';
+}
+
+} // namespace db

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "vb/variant.h"
+
+#include <QString>
+#include <QStringView>
+
+#include <optional>
+
+namespace db {
+
+// Dates are stored as text: "yyyy-mm-dd" for a date without time, "yyyy-mm-dd hh:mm:ss" (and
+// ".zzz" when there are milliseconds) otherwise. Reading also accepts "yyyymmdd" (the literal
+// form that suits both engines), a "T" between date and time, and a time without seconds.
+std::optional<vb::Date> parseDateText(QStringView text);
+QString dateText(vb::Date date);
+
+// The same date as calendar parts, for the SQL date functions.
+struct DateParts {
+    int year = 1899, month = 12, day = 30;
+    int hour = 0, minute = 0, second = 0, millisecond = 0;
+};
+DateParts toParts(vb::Date date);
+vb::Date fromParts(const DateParts &parts);
+
+} // namespace db

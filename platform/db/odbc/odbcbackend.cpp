@@ -1,0 +1,486 @@
+#include "db/odbc/odbcbackend.h"
+
+#include "db/datetext.h"
+#include "db/errors.h"
+#include "db/tsql/translator.h"
+
+#include <QStringList>
+
+#include <sql.h>
+#include <sqlext.h>
+
+#include <cmath>
+#include <cstring>
+#include <limits>
+
+namespace db::odbc {
+namespace {
+
+const QString kSource = QStringLiteral("ODBC");
+
+static_assert(sizeof(SQLWCHAR) == sizeof(char16_t), "unixODBC must use 16-bit SQLWCHAR");
+
+std::u16string wide(const QString &s) { return s.toStdU16String(); }
+SQLWCHAR *sqlw(std::u16string &s) { return reinterpret_cast<SQLWCHAR *>(s.data()); }
+QString fromWide(const SQLWCHAR *s, qsizetype chars) { return QString::fromUtf16(reinterpret_cast<const char16_t *>(s), chars); }
+
+bool succeeded(SQLRETURN rc) { return rc == SQL_SUCCESS || rc == SQL_SUCCESS_WITH_INFO; }
+
+// Raises the handle's first diagnostic; class 08 (connection exception) is a lost link.
+[[noreturn]] void fail(SQLSMALLINT type, SQLHANDLE handle, const QString &fallback)
+{
+    SQLWCHAR state[6] = {};
+    SQLWCHAR message[1024] = {};
+    SQLINTEGER native = 0;
+    SQLSMALLINT length = 0;
+    QString sqlState;
+    QString text = fallback;
+    if (handle && succeeded(SQLGetDiagRecW(type, handle, 1, state, &native, message, 1024, &length))) {
+        sqlState = fromWide(state, 5);
+        text = fromWide(message, std::min<qsizetype>(length, 1023));
+    }
+    raise(sqlState.startsWith(QLatin1String("08")) ? err::LostConnection : err::StatementFailed, text, kSource, sqlState);
+}
+
+void check(SQLRETURN rc, SQLSMALLINT type, SQLHANDLE handle, const QString &what)
+{
+    if (!succeeded(rc) && rc != SQL_NO_DATA)
+        fail(type, handle, what);
+}
+
+// Our own keys of the connect string are not for the driver.
+QString driverConnectString(const QString &connectString)
+{
+    QStringList kept;
+    for (const QString &part : connectString.split(u';', Qt::SkipEmptyParts))
+        if (!part.trimmed().startsWith(QLatin1String("translate="), Qt::CaseInsensitive))
+            kept << part;
+    return kept.join(u';');
+}
+
+ColumnType columnTypeOf(SQLSMALLINT sqlType)
+{
+    switch (sqlType) {
+    case SQL_BIT: return ColumnType::Bit;
+    case SQL_TINYINT: return ColumnType::TinyInt;
+    case SQL_SMALLINT: return ColumnType::SmallInt;
+    case SQL_INTEGER: return ColumnType::Integer;
+    case SQL_BIGINT: return ColumnType::BigInt;
+    case SQL_DECIMAL: return ColumnType::Decimal;
+    case SQL_NUMERIC: return ColumnType::Numeric;
+    case SQL_FLOAT: return ColumnType::Float;
+    case SQL_REAL: return ColumnType::Real;
+    case SQL_DOUBLE: return ColumnType::Double;
+    case SQL_TYPE_DATE:
+    case SQL_DATE:
+    case SQL_TYPE_TIMESTAMP:
+    case SQL_TIMESTAMP: return ColumnType::Timestamp;
+    case SQL_TYPE_TIME:
+    case SQL_TIME: return ColumnType::Time;
+    case SQL_CHAR:
+    case SQL_WCHAR: return ColumnType::Char;
+    case SQL_LONGVARCHAR:
+    case SQL_WLONGVARCHAR: return ColumnType::LongVarChar;
+    case SQL_BINARY: return ColumnType::Binary;
+    case SQL_VARBINARY: return ColumnType::VarBinary;
+    case SQL_LONGVARBINARY: return ColumnType::LongVarBinary;
+    default: return ColumnType::VarChar;
+    }
+}
+
+struct ColumnRead {
+    SQLSMALLINT sqlType = SQL_VARCHAR;
+    SQLSMALLINT scale = 0;
+};
+
+// A parameter's value, kept alive until the statement has run.
+struct BoundValue {
+    SQLLEN indicator = 0;
+    int32_t integer = 0;
+    double real = 0;
+    unsigned char bit = 0;
+    SQL_TIMESTAMP_STRUCT timestamp{};
+    std::u16string text;
+    QByteArray decimal;
+};
+
+class OdbcCursor : public Cursor {
+public:
+    OdbcCursor(SQLHDBC dbc, const QString &sql, std::span<const vb::Variant> params)
+    {
+        check(SQLAllocHandle(SQL_HANDLE_STMT, dbc, &m_stmt), SQL_HANDLE_DBC, dbc, QStringLiteral("Sin sentencia"));
+        std::u16string text = wide(sql);
+        check(SQLPrepareW(m_stmt, sqlw(text), SQL_NTS), SQL_HANDLE_STMT, m_stmt, sql);
+        m_bound.resize(params.size());
+        for (std::size_t i = 0; i < params.size(); ++i)
+            bind(SQLUSMALLINT(i + 1), params[i], m_bound[i]);
+        check(SQLExecute(m_stmt), SQL_HANDLE_STMT, m_stmt, sql);
+        // The first result with columns is the cursor; counts of the others add up.
+        for (;;) {
+            SQLSMALLINT columns = 0;
+            check(SQLNumResultCols(m_stmt, &columns), SQL_HANDLE_STMT, m_stmt, sql);
+            if (columns > 0) {
+                describe(columns);
+                break;
+            }
+            SQLLEN count = 0;
+            if (succeeded(SQLRowCount(m_stmt, &count)) && count > 0)
+                m_changes += long(count);
+            const SQLRETURN more = SQLMoreResults(m_stmt);
+            if (more == SQL_NO_DATA)
+                break;
+            check(more, SQL_HANDLE_STMT, m_stmt, sql);
+        }
+    }
+    ~OdbcCursor() override { SQLFreeHandle(SQL_HANDLE_STMT, m_stmt); }
+
+    int columnCount() const override { return int(m_columns.size()); }
+    ColumnInfo column(int ordinal) const override { return m_columns[ordinal]; }
+    long rowsAffected() const override { return m_changes; }
+
+    bool fetch(std::vector<vb::Variant> &row) override
+    {
+        if (m_columns.empty())
+            return false;
+        const SQLRETURN rc = SQLFetch(m_stmt);
+        if (rc == SQL_NO_DATA)
+            return false;
+        check(rc, SQL_HANDLE_STMT, m_stmt, QStringLiteral("Error al leer la fila"));
+        for (std::size_t i = 0; i < m_columns.size(); ++i)
+            row.push_back(read(SQLUSMALLINT(i + 1), m_reads[i]));
+        return true;
+    }
+
+private:
+    void bind(SQLUSMALLINT index, const vb::Variant &v, BoundValue &b)
+    {
+        SQLSMALLINT cType = SQL_C_WCHAR;
+        SQLSMALLINT sqlType = SQL_WVARCHAR;
+        SQLULEN size = 1;
+        SQLSMALLINT digits = 0;
+        SQLPOINTER data = nullptr;
+        SQLLEN bufferLength = 0;
+        switch (v.type()) {
+        case vb::VarType::Empty:
+        case vb::VarType::Null:
+            b.indicator = SQL_NULL_DATA;
+            cType = SQL_C_CHAR;
+            sqlType = SQL_VARCHAR;
+            break;
+        case vb::VarType::Boolean:
+            b.bit = v.asBool() ? 1 : 0;
+            cType = SQL_C_BIT;
+            sqlType = SQL_BIT;
+            data = &b.bit;
+            break;
+        case vb::VarType::Byte:
+        case vb::VarType::Integer:
+        case vb::VarType::Long:
+            b.integer = v.type() == vb::VarType::Byte ? v.asByte() : v.type() == vb::VarType::Integer ? v.asInteger() : v.asLong();
+            cType = SQL_C_SLONG;
+            sqlType = SQL_INTEGER;
+            data = &b.integer;
+            break;
+        case vb::VarType::Single:
+        case vb::VarType::Double:
+            b.real = v.type() == vb::VarType::Single ? v.asSingle() : v.asDouble();
+            cType = SQL_C_DOUBLE;
+            sqlType = SQL_DOUBLE;
+            size = 15;
+            data = &b.real;
+            break;
+        case vb::VarType::Currency: {
+            // Exact decimal text, so amounts do not pass through binary floating point.
+            const int64_t scaled = v.asCurrency().scaled;
+            const uint64_t magnitude = scaled < 0 ? uint64_t(-(scaled + 1)) + 1 : uint64_t(scaled);
+            b.decimal = QByteArray(scaled < 0 ? "-" : "") + QByteArray::number(qulonglong(magnitude / 10000)) + '.'
+                        + QByteArray::number(qulonglong(magnitude % 10000)).rightJustified(4, '0');
+            cType = SQL_C_CHAR;
+            sqlType = SQL_DECIMAL;
+            size = 19;
+            digits = 4;
+            data = b.decimal.data();
+            b.indicator = SQLLEN(b.decimal.size());
+            bufferLength = b.indicator;
+            break;
+        }
+        case vb::VarType::Date: {
+            const DateParts p = toParts(v.asDate());
+            b.timestamp = {SQLSMALLINT(p.year), SQLUSMALLINT(p.month), SQLUSMALLINT(p.day), SQLUSMALLINT(p.hour),
+                           SQLUSMALLINT(p.minute), SQLUSMALLINT(p.second), SQLUINTEGER(p.millisecond) * 1000000u};
+            cType = SQL_C_TYPE_TIMESTAMP;
+            sqlType = SQL_TYPE_TIMESTAMP;
+            size = 23;
+            digits = 3;
+            data = &b.timestamp;
+            break;
+        }
+        case vb::VarType::String:
+            b.text = wide(v.asString());
+            data = b.text.data();
+            b.indicator = SQLLEN(b.text.size() * sizeof(char16_t));
+            bufferLength = b.indicator;
+            size = std::max<SQLULEN>(1, b.text.size());
+            break;
+        default:
+            raise(err::StatementFailed, QStringLiteral("Tipo de parámetro no admitido: %1").arg(v.typeName()), kSource);
+        }
+        check(SQLBindParameter(m_stmt, index, SQL_PARAM_INPUT, cType, sqlType, size, digits, data, bufferLength, &b.indicator),
+              SQL_HANDLE_STMT, m_stmt, QStringLiteral("Error al asignar un parámetro"));
+    }
+
+    QString attribute(SQLUSMALLINT column, SQLUSMALLINT field)
+    {
+        SQLWCHAR buffer[256] = {};
+        SQLSMALLINT length = 0;
+        if (!succeeded(SQLColAttributeW(m_stmt, column, field, buffer, sizeof(buffer), &length, nullptr)))
+            return {};
+        return fromWide(buffer, std::min<qsizetype>(length / qsizetype(sizeof(SQLWCHAR)), 255));
+    }
+
+    void describe(SQLSMALLINT columns)
+    {
+        for (SQLUSMALLINT c = 1; c <= columns; ++c) {
+            SQLWCHAR name[256] = {};
+            SQLSMALLINT nameLength = 0;
+            SQLSMALLINT type = 0;
+            SQLULEN size = 0;
+            SQLSMALLINT scale = 0;
+            SQLSMALLINT nullable = 0;
+            check(SQLDescribeColW(m_stmt, c, name, 256, &nameLength, &type, &size, &scale, &nullable), SQL_HANDLE_STMT,
+                  m_stmt, QStringLiteral("Error al describir las columnas"));
+            ColumnInfo info;
+            info.name = fromWide(name, std::min<qsizetype>(nameLength, 255));
+            info.type = columnTypeOf(type);
+            info.size = size > SQLULEN(std::numeric_limits<int>::max()) ? std::numeric_limits<int>::max() : int(size);
+            info.baseTable = attribute(c, SQL_DESC_BASE_TABLE_NAME);
+            info.baseColumn = attribute(c, SQL_DESC_BASE_COLUMN_NAME);
+            if (info.baseTable.isEmpty())
+                info.baseColumn.clear();
+            m_columns.push_back(info);
+            m_reads.push_back(ColumnRead{type, scale});
+        }
+    }
+
+    vb::Variant read(SQLUSMALLINT column, const ColumnRead &how)
+    {
+        SQLLEN indicator = 0;
+        auto get = [&](SQLSMALLINT cType, void *buffer, SQLLEN length) {
+            check(SQLGetData(m_stmt, column, cType, buffer, length, &indicator), SQL_HANDLE_STMT, m_stmt,
+                  QStringLiteral("Error al leer una columna"));
+            return indicator != SQL_NULL_DATA;
+        };
+        switch (how.sqlType) {
+        case SQL_BIT: {
+            unsigned char v = 0;
+            return get(SQL_C_BIT, &v, sizeof v) ? vb::Variant(v != 0) : vb::Variant::null();
+        }
+        case SQL_TINYINT:
+        case SQL_SMALLINT:
+        case SQL_INTEGER: {
+            SQLINTEGER v = 0;
+            if (!get(SQL_C_SLONG, &v, sizeof v))
+                return vb::Variant::null();
+            if (how.sqlType == SQL_TINYINT)
+                return vb::Variant(uint8_t(v));
+            if (how.sqlType == SQL_SMALLINT)
+                return vb::Variant(int16_t(v));
+            return vb::Variant(int32_t(v));
+        }
+        case SQL_DECIMAL:
+        case SQL_NUMERIC:
+            if (how.scale == 4) { // money: read as text, exactly
+                char text[64] = {};
+                if (!get(SQL_C_CHAR, text, sizeof text))
+                    return vb::Variant::null();
+                const QByteArray s = QByteArray(text).trimmed();
+                const qsizetype dot = s.indexOf('.');
+                const QByteArray whole = dot < 0 ? s : s.left(dot);
+                const QByteArray fraction = (dot < 0 ? QByteArray() : s.mid(dot + 1)).leftJustified(4, '0').left(4);
+                const bool negative = s.startsWith('-');
+                const int64_t units = std::llabs(whole.toLongLong()) * 10000 + fraction.toLongLong();
+                return vb::Variant(vb::Currency{negative ? -units : units});
+            }
+            [[fallthrough]];
+        case SQL_BIGINT:
+        case SQL_FLOAT:
+        case SQL_REAL:
+        case SQL_DOUBLE: {
+            double v = 0;
+            return get(SQL_C_DOUBLE, &v, sizeof v) ? vb::Variant(v) : vb::Variant::null();
+        }
+        case SQL_TYPE_DATE:
+        case SQL_DATE:
+        case SQL_TYPE_TIMESTAMP:
+        case SQL_TIMESTAMP: {
+            SQL_TIMESTAMP_STRUCT t{};
+            if (!get(SQL_C_TYPE_TIMESTAMP, &t, sizeof t))
+                return vb::Variant::null();
+            return vb::Variant(fromParts({t.year, t.month, t.day, t.hour, t.minute, t.second, int(t.fraction / 1000000)}));
+        }
+        default:
+            return readText(column);
+        }
+    }
+
+    // Long text arrives in pieces.
+    vb::Variant readText(SQLUSMALLINT column)
+    {
+        QString text;
+        SQLWCHAR buffer[2048];
+        for (;;) {
+            SQLLEN indicator = 0;
+            const SQLRETURN rc = SQLGetData(m_stmt, column, SQL_C_WCHAR, buffer, sizeof buffer, &indicator);
+            if (rc == SQL_NO_DATA)
+                break;
+            check(rc, SQL_HANDLE_STMT, m_stmt, QStringLiteral("Error al leer una columna"));
+            if (indicator == SQL_NULL_DATA)
+                return vb::Variant::null();
+            const qsizetype capacity = qsizetype(sizeof buffer / sizeof(SQLWCHAR)) - 1;
+            const qsizetype chars = (indicator == SQL_NO_TOTAL || indicator / qsizetype(sizeof(SQLWCHAR)) > capacity)
+                                        ? capacity
+                                        : indicator / qsizetype(sizeof(SQLWCHAR));
+            text += fromWide(buffer, chars);
+            if (rc == SQL_SUCCESS)
+                break;
+        }
+        return vb::Variant(text);
+    }
+
+    SQLHSTMT m_stmt = nullptr;
+    std::vector<BoundValue> m_bound;
+    std::vector<ColumnInfo> m_columns;
+    std::vector<ColumnRead> m_reads;
+    long m_changes = 0;
+};
+
+} // namespace
+
+OdbcBackend::OdbcBackend(const QString &connectString, bool translate) : m_translate(translate)
+{
+    SQLHENV env = nullptr;
+    SQLHDBC dbc = nullptr;
+    if (!succeeded(SQLAllocHandle(SQL_HANDLE_ENV, SQL_NULL_HANDLE, &env)))
+        raise(err::BadConnectString, QStringLiteral("No se pudo iniciar ODBC"), kSource);
+    m_env = env;
+    SQLSetEnvAttr(env, SQL_ATTR_ODBC_VERSION, reinterpret_cast<SQLPOINTER>(SQL_OV_ODBC3), 0);
+    check(SQLAllocHandle(SQL_HANDLE_DBC, env, &dbc), SQL_HANDLE_ENV, env, QStringLiteral("No se pudo iniciar ODBC"));
+    m_dbc = dbc;
+    std::u16string text = wide(driverConnectString(connectString));
+    const SQLRETURN rc = SQLDriverConnectW(dbc, nullptr, sqlw(text), SQL_NTS, nullptr, 0, nullptr, SQL_DRIVER_NOPROMPT);
+    if (!succeeded(rc)) {
+        try {
+            fail(SQL_HANDLE_DBC, dbc, QStringLiteral("No se pudo conectar"));
+        } catch (...) {
+            SQLFreeHandle(SQL_HANDLE_DBC, dbc);
+            SQLFreeHandle(SQL_HANDLE_ENV, env);
+            m_dbc = m_env = nullptr;
+            // Any failure to connect is a connect string that leads nowhere.
+            const ErrorInfo last = engineErrors().item(engineErrors().count() - 1);
+            raise(err::BadConnectString, last.description, kSource, last.sqlState);
+        }
+    }
+}
+
+OdbcBackend::~OdbcBackend()
+{
+    if (m_dbc) {
+        SQLDisconnect(m_dbc);
+        SQLFreeHandle(SQL_HANDLE_DBC, m_dbc);
+    }
+    if (m_env)
+        SQLFreeHandle(SQL_HANDLE_ENV, m_env);
+}
+
+QString OdbcBackend::nativeSql(const QString &sql)
+{
+    if (!m_translate)
+        return sql;
+    const tsql::Translation t = tsql::Translator::instance().translate(sql);
+    if (!t.procedure.isEmpty())
+        raise(err::Untranslatable, QStringLiteral("Los procedimientos no se ejecutan a través de este controlador"), kSource);
+    return t.sql;
+}
+
+std::unique_ptr<Cursor> OdbcBackend::run(const QString &nativeSql, std::span<const vb::Variant> params)
+{
+    return std::make_unique<OdbcCursor>(m_dbc, nativeSql, params);
+}
+
+TableKey OdbcBackend::tableKey(const QString &table)
+{
+    TableKey key;
+    SQLHSTMT stmt = nullptr;
+    check(SQLAllocHandle(SQL_HANDLE_STMT, m_dbc, &stmt), SQL_HANDLE_DBC, m_dbc, QStringLiteral("Sin sentencia"));
+    std::u16string name = wide(table);
+    QStringList columns;
+    if (succeeded(SQLPrimaryKeysW(stmt, nullptr, 0, nullptr, 0, sqlw(name), SQL_NTS))) {
+        SQLWCHAR column[256];
+        SQLLEN length = 0;
+        while (succeeded(SQLFetch(stmt))) {
+            if (succeeded(SQLGetData(stmt, 4, SQL_C_WCHAR, column, sizeof column, &length)) && length > 0)
+                key.columns << fromWide(column, length / qsizetype(sizeof(SQLWCHAR)));
+        }
+    }
+    SQLCloseCursor(stmt);
+    // SQL Server names identity columns "int identity"; SQLite fills an INTEGER PRIMARY KEY.
+    if (key.columns.size() == 1 && succeeded(SQLColumnsW(stmt, nullptr, 0, nullptr, 0, sqlw(name), SQL_NTS, nullptr, 0))) {
+        SQLWCHAR buffer[256];
+        SQLLEN length = 0;
+        while (succeeded(SQLFetch(stmt))) {
+            QString column, type;
+            if (succeeded(SQLGetData(stmt, 4, SQL_C_WCHAR, buffer, sizeof buffer, &length)) && length > 0)
+                column = fromWide(buffer, length / qsizetype(sizeof(SQLWCHAR)));
+            if (succeeded(SQLGetData(stmt, 6, SQL_C_WCHAR, buffer, sizeof buffer, &length)) && length > 0)
+                type = fromWide(buffer, length / qsizetype(sizeof(SQLWCHAR))).toLower();
+            if (column.compare(key.columns.first(), Qt::CaseInsensitive) == 0
+                && (type.contains(QLatin1String("identity")) || (m_translate && type == QLatin1String("integer"))))
+                key.identityColumn = column;
+        }
+    }
+    SQLFreeHandle(SQL_HANDLE_STMT, stmt);
+    return key;
+}
+
+vb::Variant OdbcBackend::lastIdentity()
+{
+    OdbcCursor cursor(m_dbc, m_translate ? QStringLiteral("SELECT last_insert_rowid()") : QStringLiteral("SELECT SCOPE_IDENTITY()"), {});
+    std::vector<vb::Variant> row;
+    if (!cursor.fetch(row) || row.empty())
+        return vb::Variant::null();
+    if (row[0].type() == vb::VarType::Double)
+        return vb::Variant(int32_t(row[0].asDouble()));
+    return row[0];
+}
+
+void OdbcBackend::begin()
+{
+    check(SQLSetConnectAttr(m_dbc, SQL_ATTR_AUTOCOMMIT, reinterpret_cast<SQLPOINTER>(SQL_AUTOCOMMIT_OFF), 0),
+          SQL_HANDLE_DBC, m_dbc, QStringLiteral("No se pudo iniciar la transacción"));
+}
+
+void OdbcBackend::endTransaction(bool commit)
+{
+    const SQLRETURN rc = SQLEndTran(SQL_HANDLE_DBC, m_dbc, commit ? SQL_COMMIT : SQL_ROLLBACK);
+    SQLSetConnectAttr(m_dbc, SQL_ATTR_AUTOCOMMIT, reinterpret_cast<SQLPOINTER>(SQL_AUTOCOMMIT_ON), 0);
+    check(rc, SQL_HANDLE_DBC, m_dbc, QStringLiteral("No se pudo terminar la transacción"));
+}
+
+void OdbcBackend::commit() { endTransaction(true); }
+void OdbcBackend::rollback() { endTransaction(false); }
+
+bool OdbcBackend::isAlive()
+{
+    SQLUINTEGER dead = SQL_CD_FALSE;
+    if (succeeded(SQLGetConnectAttr(m_dbc, SQL_ATTR_CONNECTION_DEAD, &dead, 0, nullptr)) && dead == SQL_CD_TRUE)
+        return false;
+    try {
+        OdbcCursor probe(m_dbc, QStringLiteral("SELECT 1"), {});
+        std::vector<vb::Variant> row;
+        return probe.fetch(row);
+    } catch (const std::exception &) {
+        return false;
+    }
+}
+
+} // namespace db::odbc

@@ -1,0 +1,317 @@
+#include "db/resultset.h"
+
+#include "db/errors.h"
+#include "db/session.h"
+#include "vb/conversion.h"
+
+#include <QStringList>
+
+namespace db {
+namespace {
+
+const QString kSource = QStringLiteral("Resultset");
+
+QString bracketed(const QString &name)
+{
+    return u'[' + QString(name).replace(u']', QLatin1String("]]")) + u']';
+}
+
+bool isLongType(ColumnType t)
+{
+    return t == ColumnType::LongVarChar || t == ColumnType::LongVarBinary;
+}
+
+bool isDateType(ColumnType t)
+{
+    return t == ColumnType::Timestamp || t == ColumnType::Date || t == ColumnType::Time;
+}
+
+// A value assigned to a column takes the column's type, as the data-access layer converts it.
+vb::Variant coerced(const ColumnInfo &column, const vb::Variant &value)
+{
+    if (value.isNull() || value.isEmpty())
+        return vb::Variant::null();
+    if (column.type == ColumnType::Bit)
+        return vb::Variant(vb::CBool(value));
+    if (isDateType(column.type))
+        return vb::Variant(vb::CDate(value));
+    if (column.type == ColumnType::Decimal && value.isNumberType())
+        return vb::Variant(vb::CCur(value));
+    return value;
+}
+
+} // namespace
+
+Resultset::Resultset(std::shared_ptr<Session> session, std::unique_ptr<ResultData> data, LockType lock)
+    : m_session(std::move(session)), m_data(std::move(data)), m_lock(lock)
+{
+}
+
+Resultset::~Resultset() = default;
+
+void Resultset::requireOpen() const
+{
+    if (!m_data)
+        raise(err::NotOpen, QStringLiteral("El conjunto de resultados está cerrado"), kSource);
+}
+
+void Resultset::requireCurrentRow() const
+{
+    requireOpen();
+    if (m_row < 0 || m_row >= m_data->rowCount() || m_data->deleted[m_row])
+        raise(err::NoCurrentRow, QStringLiteral("No hay fila actual"), kSource);
+}
+
+void Resultset::requireUpdatable() const
+{
+    requireOpen();
+    if (!isUpdatable())
+        raise(err::NotUpdatable, QStringLiteral("El conjunto de resultados no es actualizable"), kSource);
+}
+
+bool Resultset::eof() const
+{
+    requireOpen();
+    return m_row >= m_data->rowCount();
+}
+
+bool Resultset::bof() const
+{
+    requireOpen();
+    return m_row < 0 || m_data->rowCount() == 0;
+}
+
+// Deleted rows are passed over by every move.
+void Resultset::moveNext()
+{
+    requireOpen();
+    if (eof())
+        raise(err::NoCurrentRow, QStringLiteral("No hay fila actual"), kSource);
+    cancelUpdate();
+    do
+        ++m_row;
+    while (m_row < m_data->rowCount() && m_data->deleted[m_row]);
+}
+
+void Resultset::movePrevious()
+{
+    requireOpen();
+    if (m_row < 0)
+        raise(err::NoCurrentRow, QStringLiteral("No hay fila actual"), kSource);
+    cancelUpdate();
+    do
+        --m_row;
+    while (m_row >= 0 && m_data->deleted[m_row]);
+}
+
+void Resultset::moveFirst()
+{
+    requireOpen();
+    cancelUpdate();
+    m_row = 0;
+    while (m_row < m_data->rowCount() && m_data->deleted[m_row])
+        ++m_row;
+}
+
+void Resultset::moveLast()
+{
+    requireOpen();
+    cancelUpdate();
+    m_row = m_data->rowCount() - 1;
+    while (m_row >= 0 && m_data->deleted[m_row])
+        --m_row;
+    if (m_row < 0)
+        m_row = m_data->rowCount();
+}
+
+int Resultset::rowCount() const
+{
+    requireOpen();
+    return int(std::count(m_data->deleted.begin(), m_data->deleted.end(), false));
+}
+
+int Resultset::columnCount() const
+{
+    requireOpen();
+    return int(m_data->columns.size());
+}
+
+const ColumnInfo &Resultset::column(int ordinal) const
+{
+    requireOpen();
+    if (ordinal < 0 || ordinal >= int(m_data->columns.size()))
+        raise(err::ColumnNotFound, QStringLiteral("No existe la columna %1").arg(ordinal), kSource);
+    return m_data->columns[ordinal];
+}
+
+int Resultset::columnIndex(const QString &name) const
+{
+    requireOpen();
+    for (int i = 0; i < int(m_data->columns.size()); ++i)
+        if (m_data->columns[i].name.compare(name, Qt::CaseInsensitive) == 0)
+            return i;
+    return -1;
+}
+
+int Resultset::requireColumn(const QString &name) const
+{
+    const int i = columnIndex(name);
+    if (i < 0)
+        raise(err::ColumnNotFound, QStringLiteral("No existe la columna '%1'").arg(name), kSource);
+    return i;
+}
+
+vb::Variant Resultset::value(int ordinal) const
+{
+    column(ordinal);
+    if (m_editMode != EditMode::None)
+        return m_buffer[ordinal];
+    requireCurrentRow();
+    return m_data->values[std::size_t(m_row) * m_data->columns.size() + ordinal];
+}
+
+void Resultset::setValue(int ordinal, const vb::Variant &value)
+{
+    const ColumnInfo &c = column(ordinal);
+    if (m_editMode == EditMode::None)
+        raise(err::NotEditing, QStringLiteral("Falta Edit o AddNew antes de asignar '%1'").arg(c.name), kSource);
+    if (c.baseTable.compare(m_data->updatableTable, Qt::CaseInsensitive) != 0 || c.baseColumn.isEmpty()
+        || (c.isIdentity && m_editMode == EditMode::Add))
+        raise(err::NotUpdatable, QStringLiteral("La columna '%1' no se puede modificar").arg(c.name), kSource);
+    m_buffer[ordinal] = coerced(c, value);
+    m_changed[ordinal] = true;
+}
+
+bool Resultset::isUpdatable() const
+{
+    return m_data && m_lock != LockType::ReadOnly && !m_data->updatableTable.isEmpty();
+}
+
+void Resultset::edit()
+{
+    requireUpdatable();
+    requireCurrentRow();
+    const std::size_t n = m_data->columns.size();
+    const auto first = m_data->values.begin() + std::ptrdiff_t(std::size_t(m_row) * n);
+    m_buffer.assign(first, first + std::ptrdiff_t(n));
+    m_changed.assign(n, false);
+    m_editMode = EditMode::InProgress;
+}
+
+void Resultset::addNew()
+{
+    requireUpdatable();
+    m_buffer.assign(m_data->columns.size(), vb::Variant::null());
+    m_changed.assign(m_data->columns.size(), false);
+    m_editMode = EditMode::Add;
+}
+
+void Resultset::cancelUpdate()
+{
+    m_editMode = EditMode::None;
+    m_buffer.clear();
+    m_changed.clear();
+}
+
+// The WHERE clause that finds the current row as it was read: its key, and every other column
+// of the table with the value read (optimistic concurrency by values).
+static QString rowCondition(const ResultData &data, const vb::Variant *row, std::vector<vb::Variant> &params)
+{
+    QStringList terms;
+    for (std::size_t i = 0; i < data.columns.size(); ++i) {
+        const ColumnInfo &c = data.columns[i];
+        if (c.baseColumn.isEmpty() || c.baseTable.compare(data.updatableTable, Qt::CaseInsensitive) != 0
+            || isLongType(c.type))
+            continue;
+        const QString name = bracketed(c.baseColumn);
+        if (row[i].isNull()) {
+            terms << name + QLatin1String(" IS NULL");
+        } else if (row[i].type() == vb::VarType::Currency) {
+            // Amounts compare at the four decimals they were read with.
+            terms << QStringLiteral("ROUND(%1, 4) = ?").arg(name);
+            params.push_back(row[i]);
+        } else {
+            terms << name + QLatin1String(" = ?");
+            params.push_back(row[i]);
+        }
+    }
+    return terms.join(QLatin1String(" AND "));
+}
+
+void Resultset::update()
+{
+    requireUpdatable();
+    if (m_editMode == EditMode::None)
+        raise(err::NotEditing, QStringLiteral("Update sin Edit ni AddNew"), kSource);
+    const std::size_t n = m_data->columns.size();
+    Backend &backend = m_session->backend();
+    std::vector<vb::Variant> params;
+    QStringList names;
+    for (std::size_t i = 0; i < n; ++i)
+        if (m_changed[i]) {
+            names << bracketed(m_data->columns[i].baseColumn);
+            params.push_back(m_buffer[i]);
+        }
+    const QString table = bracketed(m_data->updatableTable);
+
+    if (m_editMode == EditMode::Add) {
+        QString sql;
+        if (names.isEmpty())
+            sql = QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(table);
+        else
+            sql = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                      .arg(table, names.join(QLatin1String(", ")), QStringList(names.size(), QStringLiteral("?")).join(QLatin1String(", ")));
+        m_session->run(sql, params);
+        for (std::size_t i = 0; i < n; ++i)
+            if (m_data->columns[i].isIdentity)
+                m_buffer[i] = backend.lastIdentity();
+        m_data->values.insert(m_data->values.end(), m_buffer.begin(), m_buffer.end());
+        m_data->deleted.push_back(false);
+        // The new row becomes current, so its engine-filled key can be read.
+        m_row = m_data->rowCount() - 1;
+        cancelUpdate();
+        return;
+    }
+
+    if (names.isEmpty()) {
+        cancelUpdate();
+        return;
+    }
+    vb::Variant *row = &m_data->values[std::size_t(m_row) * n];
+    QStringList assignments;
+    for (const QString &name : names)
+        assignments << name + QLatin1String(" = ?");
+    const QString sql = QStringLiteral("UPDATE %1 SET %2 WHERE %3")
+                            .arg(table, assignments.join(QLatin1String(", ")), rowCondition(*m_data, row, params));
+    if (m_session->run(sql, params)->rowsAffected() == 0)
+        // The edit stays pending: the caller may look at its values and cancel.
+        raise(err::RowChanged,
+              QStringLiteral("Otro usuario modificó o eliminó la fila después de leerla; no se guardaron los cambios"),
+              kSource);
+    std::copy(m_buffer.begin(), m_buffer.end(), row);
+    cancelUpdate();
+}
+
+void Resultset::deleteRow()
+{
+    requireUpdatable();
+    requireCurrentRow();
+    cancelUpdate();
+    std::vector<vb::Variant> params;
+    const vb::Variant *row = &m_data->values[std::size_t(m_row) * m_data->columns.size()];
+    const QString sql = QStringLiteral("DELETE FROM %1 WHERE %2")
+                            .arg(bracketed(m_data->updatableTable), rowCondition(*m_data, row, params));
+    if (m_session->run(sql, params)->rowsAffected() == 0)
+        raise(err::RowChanged,
+              QStringLiteral("Otro usuario modificó o eliminó la fila después de leerla; no se eliminó"), kSource);
+    m_data->deleted[m_row] = true;
+}
+
+void Resultset::close()
+{
+    m_data.reset();
+    m_session.reset();
+    cancelUpdate();
+}
+
+} // namespace db

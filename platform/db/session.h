@@ -1,0 +1,48 @@
+#pragma once
+
+#include "db/backend.h"
+
+#include <QHash>
+#include <QString>
+
+#include <memory>
+
+namespace db {
+
+// The state a connection shares with its result sets; outlives the Connection object while a
+// result set still refers to it.
+class Session {
+public:
+    Session(QString connectString, std::unique_ptr<Backend> backend);
+
+    const QString &connectString() const { return m_connectString; }
+    bool isOpen() const { return m_backend != nullptr; }
+    Backend &backend(); // err::NotOpen once closed
+    void close() { m_backend.reset(); }
+
+    // Runs T-SQL (translated where the engine needs it).
+    std::unique_ptr<Cursor> run(const QString &sql, std::span<const vb::Variant> params);
+    // The key of a base table, asked once per session.
+    const TableKey &tableKey(const QString &table);
+
+    long rowsAffected = 0;
+    int transactionDepth = 0;
+
+private:
+    QString m_connectString;
+    std::unique_ptr<Backend> m_backend;
+    QHash<QString, TableKey> m_keys; // by lower-case table name
+};
+
+// The rows and columns of a result set, read when it opens.
+struct ResultData {
+    std::vector<ColumnInfo> columns;
+    std::vector<vb::Variant> values; // row-major: row r, column c at r * columns.size() + c
+    std::vector<bool> deleted;       // rows removed through the set
+    QString updatableTable;          // empty when the set cannot be written
+    std::vector<int> keyOrdinals;    // the table's key columns among the set's columns
+
+    int rowCount() const { return columns.empty() ? 0 : int(values.size() / columns.size()); }
+};
+
+} // namespace db

@@ -1,0 +1,472 @@
+#include "db/sqlite/sqlitebackend.h"
+
+#include "db/datetext.h"
+#include "db/errors.h"
+#include "db/sqlite/functions.h"
+#include "db/sqlite/procedures.h"
+#include "db/tsql/translator.h"
+
+#include <QFileInfo>
+
+#include <sqlite3.h>
+
+#include <cmath>
+#include <limits>
+
+namespace db::sqlite {
+namespace {
+
+const QString kSource = QStringLiteral("SQLite");
+
+// How a stored value becomes a Variant, decided once per column from its declared type.
+enum class Decode { Auto, Boolean, Byte, Integer, Long, Double, Currency, Date, Text };
+
+struct TypeRule {
+    const char *name;
+    ColumnType type;
+    Decode decode;
+    int size;
+};
+
+// Declared types are the T-SQL names (the translator keeps them, see sqliteType there).
+const TypeRule kTypes[] = {
+    {"bit", ColumnType::Bit, Decode::Boolean, 1},
+    {"tinyint", ColumnType::TinyInt, Decode::Byte, 1},
+    {"smallint", ColumnType::SmallInt, Decode::Integer, 2},
+    {"int", ColumnType::Integer, Decode::Long, 4},
+    {"integer", ColumnType::Integer, Decode::Long, 4},
+    {"bigint", ColumnType::BigInt, Decode::Double, 8},
+    {"money", ColumnType::Decimal, Decode::Currency, 8},
+    {"smallmoney", ColumnType::Decimal, Decode::Currency, 4},
+    {"decimal", ColumnType::Decimal, Decode::Double, 17},
+    {"numeric", ColumnType::Numeric, Decode::Double, 17},
+    {"float", ColumnType::Float, Decode::Double, 8},
+    {"real", ColumnType::Real, Decode::Double, 4},
+    {"datetime", ColumnType::Timestamp, Decode::Date, 16},
+    {"smalldatetime", ColumnType::Timestamp, Decode::Date, 16},
+    {"datetime2", ColumnType::Timestamp, Decode::Date, 16},
+    {"date", ColumnType::Timestamp, Decode::Date, 16},
+    {"time", ColumnType::Time, Decode::Date, 16},
+    {"char", ColumnType::Char, Decode::Text, 1},
+    {"nchar", ColumnType::Char, Decode::Text, 1},
+    {"varchar", ColumnType::VarChar, Decode::Text, 1},
+    {"nvarchar", ColumnType::VarChar, Decode::Text, 1},
+    {"text", ColumnType::LongVarChar, Decode::Text, std::numeric_limits<int>::max()},
+    {"ntext", ColumnType::LongVarChar, Decode::Text, std::numeric_limits<int>::max()},
+    {"uniqueidentifier", ColumnType::Char, Decode::Text, 36},
+    {"image", ColumnType::LongVarBinary, Decode::Text, std::numeric_limits<int>::max()},
+    {"varbinary", ColumnType::VarBinary, Decode::Text, 1},
+};
+
+struct ColumnDecoding {
+    ColumnType type = ColumnType::VarChar;
+    Decode decode = Decode::Auto;
+    int size = 255;
+};
+
+ColumnDecoding decodingOf(const char *declared)
+{
+    if (!declared)
+        return {};
+    const QString decl = QString::fromUtf8(declared).trimmed().toLower();
+    qsizetype end = 0;
+    while (end < decl.size() && (decl[end].isLetterOrNumber() || decl[end] == u'_'))
+        ++end;
+    const QString base = decl.left(end);
+    for (const TypeRule &rule : kTypes) {
+        if (base != QLatin1String(rule.name))
+            continue;
+        int size = rule.size;
+        const qsizetype open = decl.indexOf(u'(');
+        if (open > 0 && rule.decode == Decode::Text) {
+            bool ok = false;
+            const int n = decl.mid(open + 1, decl.indexOf(u')') - open - 1).section(u',', 0, 0).toInt(&ok);
+            size = ok ? n : std::numeric_limits<int>::max(); // (max)
+        }
+        return {rule.type, rule.decode, size};
+    }
+    return {};
+}
+
+vb::Variant integerVariant(sqlite3_int64 v)
+{
+    if (v >= std::numeric_limits<int32_t>::min() && v <= std::numeric_limits<int32_t>::max())
+        return vb::Variant(int32_t(v));
+    return vb::Variant(double(v));
+}
+
+QString columnText(sqlite3_stmt *stmt, int i)
+{
+    return QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(stmt, i)), sqlite3_column_bytes(stmt, i));
+}
+
+// Text that has exactly the stored date form: an expression column (MAX of a date column and
+// the like) carries no declared type, and SQL Server would have typed it datetime.
+bool isStoredDateForm(const QString &s)
+{
+    return (s.size() == 10 || s.size() == 19 || s.size() == 23) && s[4] == u'-' && s[7] == u'-';
+}
+
+vb::Variant decodeValue(sqlite3_stmt *stmt, int i, Decode decode)
+{
+    const int storage = sqlite3_column_type(stmt, i);
+    if (storage == SQLITE_NULL)
+        return vb::Variant::null();
+    switch (decode) {
+    case Decode::Boolean:
+        return vb::Variant(sqlite3_column_int64(stmt, i) != 0);
+    case Decode::Byte:
+        return vb::Variant(uint8_t(sqlite3_column_int(stmt, i)));
+    case Decode::Integer:
+        return vb::Variant(int16_t(sqlite3_column_int(stmt, i)));
+    case Decode::Long:
+        if (storage == SQLITE_INTEGER)
+            return integerVariant(sqlite3_column_int64(stmt, i));
+        break;
+    case Decode::Double:
+        if (storage == SQLITE_INTEGER || storage == SQLITE_FLOAT)
+            return vb::Variant(sqlite3_column_double(stmt, i));
+        break;
+    case Decode::Currency:
+        if (storage == SQLITE_INTEGER)
+            return vb::Variant(vb::Currency{sqlite3_column_int64(stmt, i) * vb::Currency::scale});
+        if (storage == SQLITE_FLOAT)
+            return vb::Variant(vb::Currency{std::llround(sqlite3_column_double(stmt, i) * vb::Currency::scale)});
+        break;
+    case Decode::Date:
+        if (storage == SQLITE_TEXT) {
+            const QString text = columnText(stmt, i);
+            if (const auto date = parseDateText(text))
+                return vb::Variant(*date);
+            return vb::Variant(text);
+        }
+        break;
+    case Decode::Text:
+        if (storage == SQLITE_TEXT)
+            return vb::Variant(columnText(stmt, i));
+        break;
+    case Decode::Auto:
+        break;
+    }
+    switch (storage) {
+    case SQLITE_INTEGER:
+        return integerVariant(sqlite3_column_int64(stmt, i));
+    case SQLITE_FLOAT:
+        return vb::Variant(sqlite3_column_double(stmt, i));
+    default: {
+        const QString text = columnText(stmt, i);
+        if (decode == Decode::Auto && isStoredDateForm(text))
+            if (const auto date = parseDateText(text))
+                return vb::Variant(*date);
+        return vb::Variant(text);
+    }
+    }
+}
+
+bool isLinkFailure(int rc)
+{
+    const int primary = rc & 0xff;
+    return primary == SQLITE_IOERR || primary == SQLITE_CANTOPEN || primary == SQLITE_NOTADB
+           || primary == SQLITE_CORRUPT;
+}
+
+[[noreturn]] void fail(sqlite3 *db, int rc)
+{
+    const QString message = QString::fromUtf8(sqlite3_errmsg(db));
+    raise(isLinkFailure(rc) ? err::LostConnection : err::StatementFailed, message, kSource,
+          QString::number(sqlite3_extended_errcode(db)));
+}
+
+void bind(sqlite3 *db, sqlite3_stmt *stmt, int index, const vb::Variant &v)
+{
+    int rc = SQLITE_OK;
+    switch (v.type()) {
+    case vb::VarType::Empty:
+    case vb::VarType::Null:
+        rc = sqlite3_bind_null(stmt, index);
+        break;
+    case vb::VarType::Boolean:
+        rc = sqlite3_bind_int(stmt, index, v.asBool() ? 1 : 0);
+        break;
+    case vb::VarType::Byte:
+        rc = sqlite3_bind_int(stmt, index, v.asByte());
+        break;
+    case vb::VarType::Integer:
+        rc = sqlite3_bind_int(stmt, index, v.asInteger());
+        break;
+    case vb::VarType::Long:
+        rc = sqlite3_bind_int(stmt, index, v.asLong());
+        break;
+    case vb::VarType::Single:
+        rc = sqlite3_bind_double(stmt, index, v.asSingle());
+        break;
+    case vb::VarType::Double:
+        rc = sqlite3_bind_double(stmt, index, v.asDouble());
+        break;
+    case vb::VarType::Currency:
+        rc = sqlite3_bind_double(stmt, index, double(v.asCurrency().scaled) / vb::Currency::scale);
+        break;
+    case vb::VarType::Date: {
+        const QByteArray text = dateText(v.asDate()).toUtf8();
+        rc = sqlite3_bind_text(stmt, index, text.constData(), int(text.size()), SQLITE_TRANSIENT);
+        break;
+    }
+    case vb::VarType::String: {
+        const QByteArray text = v.asString().toUtf8();
+        rc = sqlite3_bind_text(stmt, index, text.constData(), int(text.size()), SQLITE_TRANSIENT);
+        break;
+    }
+    default:
+        raise(err::StatementFailed, QStringLiteral("Tipo de parámetro no admitido: %1").arg(v.typeName()), kSource);
+    }
+    if (rc != SQLITE_OK)
+        fail(db, rc);
+}
+
+// Runs the statements of a batch in turn; the first one that returns rows becomes the cursor.
+class SqliteCursor : public Cursor {
+public:
+    SqliteCursor(sqlite3 *db, const QString &sql, std::span<const vb::Variant> params)
+        : m_db(db), m_sql(sql.toUtf8()), m_params(params.begin(), params.end())
+    {
+        const char *tail = m_sql.constData();
+        const char *end = tail + m_sql.size();
+        std::size_t nextParam = 0;
+        while (tail < end) {
+            sqlite3_stmt *stmt = nullptr;
+            const int rc = sqlite3_prepare_v2(m_db, tail, int(end - tail), &stmt, &tail);
+            if (rc != SQLITE_OK)
+                fail(m_db, rc);
+            if (!stmt)
+                continue; // blanks or a comment
+            m_stmt = stmt;
+            const int count = sqlite3_bind_parameter_count(stmt);
+            for (int k = 1; k <= count; ++k) {
+                if (nextParam >= m_params.size())
+                    raise(err::StatementFailed, QStringLiteral("Faltan valores para los parámetros"), kSource);
+                bind(m_db, stmt, k, m_params[nextParam++]);
+            }
+            if (sqlite3_column_count(stmt) > 0) {
+                describe();
+                return;
+            }
+            step();
+            m_changes += sqlite3_changes(m_db);
+            finish();
+        }
+    }
+    ~SqliteCursor() override { finish(); }
+
+    int columnCount() const override { return int(m_columns.size()); }
+    ColumnInfo column(int ordinal) const override { return m_columns[ordinal]; }
+    long rowsAffected() const override { return m_changes; }
+
+    bool fetch(std::vector<vb::Variant> &row) override
+    {
+        if (!m_stmt || !step()) {
+            finish();
+            return false;
+        }
+        for (int i = 0; i < int(m_decode.size()); ++i)
+            row.push_back(decodeValue(m_stmt, i, m_decode[i]));
+        return true;
+    }
+
+private:
+    bool step()
+    {
+        const int rc = sqlite3_step(m_stmt);
+        if (rc == SQLITE_ROW)
+            return true;
+        if (rc == SQLITE_DONE)
+            return false;
+        const int code = sqlite3_extended_errcode(m_db);
+        finish();
+        fail(m_db, code == SQLITE_OK ? rc : code);
+    }
+
+    void describe()
+    {
+        const int n = sqlite3_column_count(m_stmt);
+        for (int i = 0; i < n; ++i) {
+            const ColumnDecoding d = decodingOf(sqlite3_column_decltype(m_stmt, i));
+            ColumnInfo info;
+            info.name = QString::fromUtf8(sqlite3_column_name(m_stmt, i));
+            info.type = d.type;
+            info.size = d.size;
+            if (const char *table = sqlite3_column_table_name(m_stmt, i))
+                info.baseTable = QString::fromUtf8(table);
+            if (const char *origin = sqlite3_column_origin_name(m_stmt, i))
+                info.baseColumn = QString::fromUtf8(origin);
+            m_columns.push_back(info);
+            m_decode.push_back(d.decode);
+        }
+    }
+
+    void finish()
+    {
+        if (m_stmt) {
+            sqlite3_finalize(m_stmt);
+            m_stmt = nullptr;
+        }
+    }
+
+    sqlite3 *m_db;
+    QByteArray m_sql;
+    std::vector<vb::Variant> m_params;
+    sqlite3_stmt *m_stmt = nullptr;
+    std::vector<ColumnInfo> m_columns;
+    std::vector<Decode> m_decode;
+    long m_changes = 0;
+};
+
+// The cursor of a procedure call: no rows, the procedure's count of changed rows.
+class ProcedureResult : public Cursor {
+public:
+    explicit ProcedureResult(long changes) : m_changes(changes) {}
+    int columnCount() const override { return 0; }
+    ColumnInfo column(int) const override { return {}; }
+    bool fetch(std::vector<vb::Variant> &) override { return false; }
+    long rowsAffected() const override { return m_changes; }
+
+private:
+    long m_changes;
+};
+
+// Procedure calls travel from nativeSql to run inside the statement text, after this marker.
+const QString kProcedureMarker = QStringLiteral("--exec ");
+
+} // namespace
+
+SqliteBackend::SqliteBackend(const QString &path, bool create) : m_path(path)
+{
+    if (!create && !QFileInfo::exists(path))
+        raise(err::BadConnectString, QStringLiteral("No existe la base de datos %1").arg(path), kSource);
+    const int flags = SQLITE_OPEN_READWRITE | (create ? SQLITE_OPEN_CREATE : 0) | SQLITE_OPEN_FULLMUTEX;
+    const int rc = sqlite3_open_v2(path.toUtf8().constData(), &m_db, flags, nullptr);
+    if (rc != SQLITE_OK) {
+        const QString message = m_db ? QString::fromUtf8(sqlite3_errmsg(m_db)) : QString();
+        sqlite3_close(m_db);
+        m_db = nullptr;
+        raise(err::BadConnectString, QStringLiteral("No se pudo abrir %1: %2").arg(path, message), kSource);
+    }
+    sqlite3_extended_result_codes(m_db, 1);
+    sqlite3_busy_timeout(m_db, kBusyTimeoutMs);
+    try {
+        exec("PRAGMA journal_mode = WAL");
+        exec("PRAGMA foreign_keys = ON");
+        // SQL Server's list of database files, which the system shows in its about box.
+        exec("CREATE TEMP VIEW sysfiles AS SELECT seq + 1 AS fileid, name, file AS filename "
+             "FROM pragma_database_list WHERE name = 'main'");
+        const int registered = registerFunctions(m_db);
+        if (registered != SQLITE_OK)
+            fail(m_db, registered);
+    } catch (...) {
+        sqlite3_close(m_db);
+        m_db = nullptr;
+        throw;
+    }
+}
+
+SqliteBackend::~SqliteBackend()
+{
+    sqlite3_close_v2(m_db);
+}
+
+void SqliteBackend::exec(const char *sql)
+{
+    char *message = nullptr;
+    const int rc = sqlite3_exec(m_db, sql, nullptr, nullptr, &message);
+    sqlite3_free(message);
+    if (rc != SQLITE_OK)
+        fail(m_db, rc);
+}
+
+void SqliteBackend::requireLink()
+{
+    // A database file removed or replaced under an open connection keeps answering from the old
+    // file, and what is written there is lost: that is a lost link.
+    if (!QFileInfo::exists(m_path))
+        raise(err::LostConnection, QStringLiteral("Se perdió la conexión con la base de datos %1").arg(m_path), kSource);
+}
+
+QString SqliteBackend::nativeSql(const QString &sql)
+{
+    const tsql::Translation t = tsql::Translator::instance().translate(sql);
+    if (t.procedure.isEmpty())
+        return t.sql;
+    return kProcedureMarker + t.procedure + u'\n' + t.sql;
+}
+
+std::unique_ptr<Cursor> SqliteBackend::run(const QString &nativeSql, std::span<const vb::Variant> params)
+{
+    requireLink();
+    if (nativeSql.startsWith(kProcedureMarker)) {
+        const qsizetype lineEnd = nativeSql.indexOf(u'\n');
+        const QString name = nativeSql.mid(kProcedureMarker.size(), lineEnd - kProcedureMarker.size());
+        const Procedure procedure = findProcedure(name);
+        if (!procedure)
+            raise(err::StatementFailed, QStringLiteral("No se encontró el procedimiento almacenado '%1'").arg(name), kSource);
+        SqliteCursor arguments(m_db, nativeSql.mid(lineEnd + 1), params);
+        std::vector<vb::Variant> values;
+        arguments.fetch(values);
+        return std::make_unique<ProcedureResult>(procedure(*this, values));
+    }
+    return std::make_unique<SqliteCursor>(m_db, nativeSql, params);
+}
+
+TableKey SqliteBackend::tableKey(const QString &table)
+{
+    TableKey key;
+    SqliteCursor info(m_db, QStringLiteral("SELECT name, type, pk FROM pragma_table_info(?) WHERE pk > 0 ORDER BY pk"),
+                      std::vector<vb::Variant>{vb::Variant(table)});
+    std::vector<vb::Variant> row;
+    QString singleType;
+    while (info.fetch(row)) {
+        key.columns << row[0].asString();
+        singleType = row[1].asString();
+        row.clear();
+    }
+    // Only an INTEGER PRIMARY KEY is filled by the engine; the translator declares identity
+    // columns that way and every other integer key as "int".
+    if (key.columns.size() == 1 && singleType.compare(QLatin1String("integer"), Qt::CaseInsensitive) == 0)
+        key.identityColumn = key.columns.first();
+    return key;
+}
+
+vb::Variant SqliteBackend::lastIdentity()
+{
+    return integerVariant(sqlite3_last_insert_rowid(m_db));
+}
+
+void SqliteBackend::begin()
+{
+    requireLink();
+    // Taking the write lock at the start avoids failing half-way when another program writes.
+    exec("BEGIN IMMEDIATE");
+}
+
+void SqliteBackend::commit()
+{
+    requireLink();
+    exec("COMMIT");
+}
+
+void SqliteBackend::rollback()
+{
+    if (!sqlite3_get_autocommit(m_db))
+        exec("ROLLBACK");
+}
+
+bool SqliteBackend::isAlive()
+{
+    if (!QFileInfo::exists(m_path))
+        return false;
+    sqlite3_stmt *stmt = nullptr;
+    const bool ok = sqlite3_prepare_v2(m_db, "SELECT count(*) FROM sqlite_master", -1, &stmt, nullptr) == SQLITE_OK
+                    && sqlite3_step(stmt) == SQLITE_ROW;
+    sqlite3_finalize(stmt);
+    return ok;
+}
+
+} // namespace db::sqlite

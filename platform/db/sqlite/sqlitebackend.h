@@ -1,0 +1,40 @@
+#pragma once
+
+#include "db/backend.h"
+
+struct sqlite3;
+
+namespace db::sqlite {
+
+// The embedded engine: one database file opened through the sqlite3 C API in WAL mode, with
+// foreign keys enforced and a busy timeout so that several programs on one machine can share it.
+class SqliteBackend : public Backend {
+public:
+    // Opens `path`; creates the file only when `create` is set. Raises err::BadConnectString
+    // when the file is missing or is not a database.
+    SqliteBackend(const QString &path, bool create);
+    ~SqliteBackend() override;
+
+    QString nativeSql(const QString &sql) override;
+    std::unique_ptr<Cursor> run(const QString &nativeSql, std::span<const vb::Variant> params) override;
+    TableKey tableKey(const QString &table) override;
+    vb::Variant lastIdentity() override;
+    void begin() override;
+    void commit() override;
+    void rollback() override;
+    bool isAlive() override;
+
+    sqlite3 *handle() const { return m_db; }
+
+private:
+    void requireLink();
+    void exec(const char *sql);
+
+    QString m_path;
+    sqlite3 *m_db = nullptr;
+};
+
+// How long a statement waits for another program's write lock before failing.
+constexpr int kBusyTimeoutMs = 10000;
+
+} // namespace db::sqlite

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "db/connection.h"
+
+#include <QTemporaryDir>
+
+#include <memory>
+
+// A fresh SQLite database in a temporary folder, removed with the object.
+class TestDatabase {
+public:
+    TestDatabase() : m_path(m_dir.filePath(QStringLiteral("test.db"))) {}
+
+    const QString &path() const { return m_path; }
+    QString connectString(bool create = false) const
+    {
+        return QStringLiteral("Provider=SQLite;Database=%1%2").arg(m_path, create ? QStringLiteral(";Create=Yes") : QString());
+    }
+    std::unique_ptr<db::Connection> open(bool create = false) const
+    {
+        return std::make_unique<db::Connection>(connectString(create));
+    }
+
+private:
+    QTemporaryDir m_dir;
+    QString m_path;
+};

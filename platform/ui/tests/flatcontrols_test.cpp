@@ -1,11 +1,14 @@
 #include "ui/vymbuttonflat.h"
 #include "ui/vymcomboflat.h"
+#include "ui/tabcontrol.h"
 #include "ui/vymhiperlink.h"
 
 #include <gtest/gtest.h>
 
 #include <QLineEdit>
 #include <QSignalSpy>
+#include <QTabBar>
+#include <QToolButton>
 #include <QTest>
 
 using namespace ui;
@@ -109,4 +112,47 @@ TEST(HiperLink, DisabledLinkDoesNotClick)
     link.setEnabled(false);
     QTest::mouseClick(&link, Qt::LeftButton);
     EXPECT_EQ(clicks.count(), 1);
+}
+
+TEST(TabControl, CloseCanBeCancelledAndAPseudoTabCancelsItsClick)
+{
+    TabControl tabs;
+    tabs.resize(400, 300);
+    QWidget first, second;
+    tabs.InsertItem(0, "Consulta", &first)->setTag("0");
+    tabs.InsertItem(1, "Ventas", &second)->setTag("1");
+    TabControlItem *add = tabs.InsertItem(9, "");
+    add->setPseudo(true);
+    tabs.setShowCloseButton(true);
+    tabs.show();
+    ASSERT_EQ(tabs.ItemCount(), 3);
+    EXPECT_EQ(tabs.Selected()->Tag(), "0");
+
+    tabs.setSelectedItem(1);
+    EXPECT_TRUE(second.isVisible());
+    EXPECT_FALSE(first.isVisible());
+    EXPECT_EQ(second.geometry(), tabs.ClientRect());
+
+    bool cancelClose = true;
+    std::vector<int> buttons;
+    QObject::connect(&tabs, &TabControl::NavigateButtonClick, [&](int button, bool &cancel) {
+        buttons.push_back(button);
+        cancel = cancelClose;
+    });
+    auto *close = tabs.findChild<QToolButton *>();
+    QTest::mouseClick(close, Qt::LeftButton);
+    EXPECT_EQ(tabs.ItemCount(), 3); // cancelled
+    cancelClose = false;
+    QTest::mouseClick(close, Qt::LeftButton);
+    EXPECT_EQ(buttons, (std::vector<int>{2, 2}));
+    ASSERT_EQ(tabs.ItemCount(), 2);
+    EXPECT_EQ(tabs.Item(0)->Tag(), "0");
+
+    QObject::connect(&tabs, &TabControl::BeforeItemClick, [&](TabControlItem *item, bool &cancel) {
+        cancel = item->Pseudo();
+    });
+    tabs.setSelectedItem(0);
+    auto *bar = tabs.findChild<QTabBar *>();
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(1).center());
+    EXPECT_EQ(tabs.Selected()->Tag(), "0");
 }

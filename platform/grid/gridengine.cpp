@@ -1,0 +1,806 @@
+#include "gridengine.h"
+
+#include "cellvalue.h"
+
+#include "vb/conversion.h"
+#include "vb/error.h"
+#include "vb/operators.h"
+
+#include <algorithm>
+#include <climits>
+#include <cmath>
+#include <numeric>
+
+namespace grid {
+
+namespace {
+
+constexpr int kInvalidPropertyValue = 380;
+
+void checkRange(int value, int count)
+{
+    if (value < 0 || value >= count)
+        vb::raise(vb::err::SubscriptOutOfRange);
+}
+
+void normalize(int &a, int &b)
+{
+    if (a > b)
+        std::swap(a, b);
+}
+
+} // namespace
+
+bool CellFormat::isDefault() const
+{
+    return data.isEmpty() && picture.isNull() && fontName.isEmpty() && fontSize == 0
+        && backColor == 0 && foreColor == 0 && alignment < 0 && pictureAlignment == 0
+        && checked == checkNone && bold < 0 && italic < 0 && underline < 0 && strikeout < 0
+        && !hasBorder();
+}
+
+bool operator==(const CellFormat &a, const CellFormat &b)
+{
+    return a.data.sameAs(b.data) && a.picture == b.picture && a.fontName == b.fontName
+        && a.fontSize == b.fontSize && a.backColor == b.backColor && a.foreColor == b.foreColor
+        && a.borderColor == b.borderColor && a.alignment == b.alignment
+        && a.pictureAlignment == b.pictureAlignment && a.checked == b.checked && a.bold == b.bold
+        && a.italic == b.italic && a.underline == b.underline && a.strikeout == b.strikeout
+        && std::equal(a.border, a.border + 4, b.border);
+}
+
+GridEngine::GridEngine()
+{
+    m_cols.resize(2);
+    resizeRows(2);
+}
+
+void GridEngine::notify(bool layout)
+{
+    if (m_bulk > 0) {
+        m_pendingLayout = m_pendingLayout || layout;
+        return;
+    }
+    if (m_listener)
+        m_listener(layout);
+}
+
+void GridEngine::endBulk()
+{
+    if (m_bulk > 0 && --m_bulk == 0) {
+        m_pendingLayout = false;
+        if (m_listener)
+            m_listener(true);
+    }
+}
+
+void GridEngine::checkRow(int row) const
+{
+    checkRange(row, rows());
+}
+
+void GridEngine::checkCol(int col) const
+{
+    checkRange(col, cols());
+}
+
+Row GridEngine::makeRow() const
+{
+    Row row;
+    row.text.resize(m_cols.size());
+    return row;
+}
+
+void GridEngine::resizeRows(int count)
+{
+    if (count < rows()) {
+        m_rows.erase(m_rows.begin() + count, m_rows.end());
+        return;
+    }
+    m_rows.reserve(static_cast<std::size_t>(count));
+    while (rows() < count)
+        m_rows.push_back(makeRow());
+}
+
+void GridEngine::setRows(int count)
+{
+    if (count < 0)
+        vb::raise(kInvalidPropertyValue);
+    resizeRows(count);
+    m_fixedRows = std::min(m_fixedRows, count);
+    m_frozenRows = std::min(m_frozenRows, count - m_fixedRows);
+    recomputeFolding();
+    notify(true);
+}
+
+void GridEngine::setCols(int count)
+{
+    if (count < 0)
+        vb::raise(kInvalidPropertyValue);
+    m_cols.resize(static_cast<std::size_t>(count));
+    for (Row &row : m_rows) {
+        row.text.resize(static_cast<std::size_t>(count));
+        if (row.cells)
+            row.cells->erase(row.cells->lower_bound(count), row.cells->end());
+    }
+    m_fixedCols = std::min(m_fixedCols, count);
+    m_frozenCols = std::min(m_frozenCols, count - m_fixedCols);
+    notify(true);
+}
+
+void GridEngine::setFixedRows(int count)
+{
+    if (count < 0 || count > rows())
+        vb::raise(kInvalidPropertyValue);
+    m_fixedRows = count;
+    m_frozenRows = std::min(m_frozenRows, rows() - count);
+    recomputeFolding();
+    notify(true);
+}
+
+void GridEngine::setFixedCols(int count)
+{
+    if (count < 0 || count > cols())
+        vb::raise(kInvalidPropertyValue);
+    m_fixedCols = count;
+    m_frozenCols = std::min(m_frozenCols, cols() - count);
+    notify(true);
+}
+
+void GridEngine::setFrozenRows(int count)
+{
+    if (count < 0 || count > rows() - m_fixedRows)
+        vb::raise(kInvalidPropertyValue);
+    m_frozenRows = count;
+    notify(true);
+}
+
+void GridEngine::setFrozenCols(int count)
+{
+    if (count < 0 || count > cols() - m_fixedCols)
+        vb::raise(kInvalidPropertyValue);
+    m_frozenCols = count;
+    notify(true);
+}
+
+int GridEngine::addItem(const QString &item, int row)
+{
+    if (row == -1)
+        row = rows();
+    else if (row < 0 || row > rows())
+        vb::raise(vb::err::SubscriptOutOfRange);
+    Row added = makeRow();
+    const QStringList fields = item.split(QLatin1Char('\t'));
+    for (int c = 0; c < cols() && c < fields.size(); ++c)
+        added.text[c] = fields[c];
+    m_rows.insert(m_rows.begin() + row, std::move(added));
+    recomputeFolding();
+    notify(true);
+    return row;
+}
+
+void GridEngine::removeItem(int row)
+{
+    checkRow(row);
+    m_rows.erase(m_rows.begin() + row);
+    m_fixedRows = std::min(m_fixedRows, rows());
+    m_frozenRows = std::min(m_frozenRows, rows() - m_fixedRows);
+    recomputeFolding();
+    notify(true);
+}
+
+void GridEngine::moveRow(int from, int to)
+{
+    checkRow(from);
+    checkRow(to);
+    if (from < to)
+        std::rotate(m_rows.begin() + from, m_rows.begin() + from + 1, m_rows.begin() + to + 1);
+    else
+        std::rotate(m_rows.begin() + to, m_rows.begin() + from, m_rows.begin() + from + 1);
+    recomputeFolding();
+    notify(true);
+}
+
+void GridEngine::moveCol(int from, int to)
+{
+    checkCol(from);
+    checkCol(to);
+    if (from == to)
+        return;
+    auto rotate = [from, to](auto &v) {
+        if (from < to)
+            std::rotate(v.begin() + from, v.begin() + from + 1, v.begin() + to + 1);
+        else
+            std::rotate(v.begin() + to, v.begin() + from, v.begin() + from + 1);
+    };
+    // Where the column now at index c came from: the inverse of the rotation.
+    auto newIndex = [from, to](int c) {
+        if (c == from)
+            return to;
+        if (from < to && c > from && c <= to)
+            return c - 1;
+        if (from > to && c >= to && c < from)
+            return c + 1;
+        return c;
+    };
+    rotate(m_cols);
+    for (Row &row : m_rows) {
+        rotate(row.text);
+        if (row.cells && !row.cells->empty()) {
+            std::map<int, CellFormat> moved;
+            for (auto &[c, f] : *row.cells)
+                moved.emplace(newIndex(c), std::move(f));
+            row.cells->swap(moved);
+        }
+    }
+    notify(true);
+}
+
+const QString &GridEngine::text(int row, int col) const
+{
+    checkRow(row);
+    checkCol(col);
+    return m_rows[row].text[col];
+}
+
+void GridEngine::setText(int row, int col, const QString &text)
+{
+    checkRow(row);
+    checkCol(col);
+    m_rows[row].text[col] = text;
+    notify(false);
+}
+
+QString GridEngine::rangeText(int row1, int col1, int row2, int col2) const
+{
+    checkRow(row1);
+    checkRow(row2);
+    checkCol(col1);
+    checkCol(col2);
+    normalize(row1, row2);
+    normalize(col1, col2);
+    QString result;
+    for (int r = row1; r <= row2; ++r) {
+        if (r > row1)
+            result += QLatin1Char('\r');
+        for (int c = col1; c <= col2; ++c) {
+            if (c > col1)
+                result += QLatin1Char('\t');
+            result += m_rows[r].text[c];
+        }
+    }
+    return result;
+}
+
+void GridEngine::setRangeText(int row1, int col1, int row2, int col2, const QString &text)
+{
+    checkRow(row1);
+    checkRow(row2);
+    checkCol(col1);
+    checkCol(col2);
+    normalize(row1, row2);
+    normalize(col1, col2);
+    if (!text.contains(QLatin1Char('\t')) && !text.contains(QLatin1Char('\r'))) {
+        for (int r = row1; r <= row2; ++r)
+            for (int c = col1; c <= col2; ++c)
+                m_rows[r].text[c] = text;
+    } else {
+        QString lines = text;
+        lines.replace(QLatin1String("\r\n"), QLatin1String("\r"));
+        const QStringList rowsText = lines.split(QLatin1Char('\r'));
+        for (int i = 0; i < rowsText.size() && row1 + i <= row2; ++i) {
+            const QStringList fields = rowsText[i].split(QLatin1Char('\t'));
+            for (int j = 0; j < fields.size() && col1 + j <= col2; ++j)
+                m_rows[row1 + i].text[col1 + j] = fields[j];
+        }
+    }
+    notify(false);
+}
+
+const vb::Variant &GridEngine::rowData(int row) const
+{
+    checkRow(row);
+    return m_rows[row].data;
+}
+
+void GridEngine::setRowData(int row, const vb::Variant &data)
+{
+    checkRow(row);
+    m_rows[row].data = data;
+}
+
+int GridEngine::findRowData(const vb::Variant &data, int from) const
+{
+    if (from < 0)
+        from = 0;
+    for (int r = from; r < rows(); ++r) {
+        const vb::Variant &candidate = m_rows[r].data;
+        if (candidate.sameAs(data))
+            return r;
+        if (candidate.isNumberType() && data.isNumberType()
+            && vb::compare(candidate, data, vb::CompareMode::Binary) == 0)
+            return r;
+    }
+    return -1;
+}
+
+const CellFormat *GridEngine::format(int row, int col) const
+{
+    checkRow(row);
+    checkCol(col);
+    const auto &cells = m_rows[row].cells;
+    if (!cells)
+        return nullptr;
+    auto it = cells->find(col);
+    return it == cells->end() ? nullptr : &it->second;
+}
+
+void GridEngine::updateFormat(int row, int col, const std::function<void(CellFormat &)> &change)
+{
+    updateFormat(row, col, row, col, change);
+}
+
+void GridEngine::updateFormat(int row1, int col1, int row2, int col2,
+                              const std::function<void(CellFormat &)> &change)
+{
+    checkRow(row1);
+    checkRow(row2);
+    checkCol(col1);
+    checkCol(col2);
+    normalize(row1, row2);
+    normalize(col1, col2);
+    for (int r = row1; r <= row2; ++r) {
+        auto &cells = m_rows[r].cells;
+        if (!cells)
+            cells = std::make_unique<std::map<int, CellFormat>>();
+        for (int c = col1; c <= col2; ++c) {
+            auto it = cells->try_emplace(c).first;
+            change(it->second);
+            if (it->second.isDefault())
+                cells->erase(it);
+        }
+        if (cells->empty())
+            cells.reset();
+    }
+    notify(false);
+}
+
+void GridEngine::clearFormats(int row1, int col1, int row2, int col2)
+{
+    updateFormat(row1, col1, row2, col2, [](CellFormat &f) {
+        vb::Variant data = std::move(f.data);
+        f = CellFormat();
+        f.data = std::move(data);
+    });
+}
+
+QString GridEngine::displayText(int row, int col) const
+{
+    const QString &t = text(row, col);
+    if (row < m_fixedRows || col < m_fixedCols)
+        return t;
+    return formatCellText(t, m_cols[col].format);
+}
+
+double GridEngine::value(int row, int col) const
+{
+    double number = 0;
+    return readNumber(text(row, col), number) ? number : 0.0;
+}
+
+int GridEngine::checkState(int row, int col) const
+{
+    if (const CellFormat *f = format(row, col); f && f->checked != checkNone)
+        return f->checked;
+    if (row < m_fixedRows || !isBooleanColumn(col))
+        return checkNone;
+    const QString &t = m_rows[row].text[col];
+    if (t.isEmpty())
+        return checkUnchecked;
+    try {
+        return vb::CBool(vb::Variant(t)) ? checkChecked : checkUnchecked;
+    } catch (const vb::Error &) {
+        return checkUnchecked;
+    }
+}
+
+const Row &GridEngine::row(int row) const
+{
+    checkRow(row);
+    return m_rows[row];
+}
+
+const Column &GridEngine::column(int col) const
+{
+    checkCol(col);
+    return m_cols[col];
+}
+
+Column &GridEngine::editColumn(int col)
+{
+    checkCol(col);
+    return m_cols[col];
+}
+
+void GridEngine::setRowHeight(int row, int twips)
+{
+    checkRow(row);
+    m_rows[row].height = twips < 0 ? -1 : twips;
+    notify(true);
+}
+
+void GridEngine::setRowHidden(int row, bool hidden)
+{
+    checkRow(row);
+    m_rows[row].hidden = hidden;
+    notify(true);
+}
+
+void GridEngine::setColWidth(int col, int twips)
+{
+    checkCol(col);
+    m_cols[col].width = twips < 0 ? -1 : twips;
+    notify(true);
+}
+
+void GridEngine::setColHidden(int col, bool hidden)
+{
+    checkCol(col);
+    m_cols[col].hidden = hidden;
+    notify(true);
+}
+
+void GridEngine::setMergeRow(int row, bool merge)
+{
+    checkRow(row);
+    m_rows[row].merge = merge;
+    notify(false);
+}
+
+void GridEngine::setMergeCol(int col, bool merge)
+{
+    checkCol(col);
+    m_cols[col].merge = merge;
+    notify(false);
+}
+
+void GridEngine::setSubtotalAbove(bool above)
+{
+    m_subtotalAbove = above;
+    recomputeFolding();
+    notify(true);
+}
+
+void GridEngine::setIsSubtotal(int row, bool subtotal)
+{
+    checkRow(row);
+    m_rows[row].subtotal = subtotal;
+    recomputeFolding();
+    notify(true);
+}
+
+void GridEngine::setOutlineLevel(int row, int level)
+{
+    checkRow(row);
+    if (level < 0 || level > SHRT_MAX)
+        vb::raise(kInvalidPropertyValue);
+    m_rows[row].outlineLevel = static_cast<int16_t>(level);
+    recomputeFolding();
+    notify(true);
+}
+
+void GridEngine::setCollapsed(int row, bool collapsed)
+{
+    checkRow(row);
+    m_rows[row].collapsed = collapsed;
+    recomputeFolding();
+    notify(true);
+}
+
+void GridEngine::outline(int level)
+{
+    for (Row &row : m_rows)
+        if (row.subtotal)
+            row.collapsed = level >= 0 && row.outlineLevel >= level;
+    recomputeFolding();
+    notify(true);
+}
+
+void GridEngine::recomputeFolding()
+{
+    // One pass in the direction the nodes head their groups: a stack of the open nodes, and the
+    // number of collapsed ones among them decides whether a row is folded away.
+    struct Open {
+        int level;
+        bool collapsed;
+    };
+    std::vector<Open> open;
+    int collapsedCount = 0;
+    auto visit = [&](Row &row) {
+        if (row.subtotal) {
+            while (!open.empty() && open.back().level >= row.outlineLevel) {
+                collapsedCount -= open.back().collapsed;
+                open.pop_back();
+            }
+            row.folded = collapsedCount > 0;
+            open.push_back({row.outlineLevel, row.collapsed});
+            collapsedCount += row.collapsed;
+        } else {
+            row.folded = collapsedCount > 0;
+        }
+    };
+    const int first = std::min(m_fixedRows, rows());
+    for (int r = 0; r < first; ++r)
+        m_rows[r].folded = false;
+    if (m_subtotalAbove) {
+        for (int r = first; r < rows(); ++r)
+            visit(m_rows[r]);
+    } else {
+        for (int r = rows() - 1; r >= first; --r)
+            visit(m_rows[r]);
+    }
+}
+
+int GridEngine::nodeRow(int row, int relation) const
+{
+    checkRow(row);
+    if (relation < nodeRoot || relation > nodeNextSibling)
+        vb::raise(vb::err::InvalidProcedureCall);
+    const int step = m_subtotalAbove ? 1 : -1;   // from a node towards its children
+    const int first = m_fixedRows;
+    auto inGrid = [&](int r) { return r >= first && r < rows(); };
+    auto levelOf = [&](int r) { return m_rows[r].subtotal ? int(m_rows[r].outlineLevel) : INT_MAX; };
+    auto parentOf = [&](int r) {
+        const int level = levelOf(r);
+        for (int p = r - step; inGrid(p); p -= step)
+            if (m_rows[p].subtotal && m_rows[p].outlineLevel < level)
+                return p;
+        return -1;
+    };
+    // The rows sharing a parent, in grid order of their group.
+    auto childrenOf = [&](int parent) {
+        std::vector<int> result;
+        int r = parent < 0 ? (step > 0 ? first : rows() - 1) : parent + step;
+        for (; inGrid(r); r += step) {
+            if (parent >= 0 && m_rows[r].subtotal && m_rows[r].outlineLevel <= m_rows[parent].outlineLevel)
+                break;
+            if (parentOf(r) == parent)
+                result.push_back(r);
+        }
+        return result;
+    };
+    switch (relation) {
+    case nodeRoot: {
+        int r = row;
+        for (int p = parentOf(r); p >= 0; p = parentOf(r))
+            r = p;
+        return r;
+    }
+    case nodeParent:
+        return parentOf(row);
+    case nodeFirstChild:
+    case nodeLastChild: {
+        if (!m_rows[row].subtotal)
+            return -1;
+        const std::vector<int> children = childrenOf(row);
+        if (children.empty())
+            return -1;
+        return relation == nodeFirstChild ? children.front() : children.back();
+    }
+    default: {
+        const std::vector<int> siblings = childrenOf(parentOf(row));
+        auto it = std::find(siblings.begin(), siblings.end(), row);
+        if (it == siblings.end())
+            return -1;
+        switch (relation) {
+        case nodeFirstSibling:
+            return siblings.front();
+        case nodeLastSibling:
+            return siblings.back();
+        case nodePreviousSibling:
+            return it == siblings.begin() ? -1 : *(it - 1);
+        default:
+            return it + 1 == siblings.end() ? -1 : *(it + 1);
+        }
+    }
+    }
+}
+
+void GridEngine::setMergeMode(int mode)
+{
+    if (mode < mergeNever || mode > mergeSpill)
+        vb::raise(kInvalidPropertyValue);
+    m_mergeMode = mode;
+    notify(false);
+}
+
+QRect GridEngine::mergedRange(int row, int col) const
+{
+    checkRow(row);
+    checkCol(col);
+    const QRect single(col, row, 1, 1);
+    if (m_mergeMode == mergeNever || m_mergeMode == mergeSpill)
+        return single;
+    const bool fixedCell = row < m_fixedRows || col < m_fixedCols;
+    if (m_mergeMode == mergeFixedOnly && !fixedCell)
+        return single;
+    const QString &t = m_rows[row].text[col];
+    if (t.isEmpty())
+        return single;
+    // Fixed and scrollable cells never merge with each other.
+    if (m_rows[row].merge) {
+        const int lowest = col < m_fixedCols ? 0 : m_fixedCols;
+        const int highest = col < m_fixedCols ? m_fixedCols - 1 : cols() - 1;
+        int c1 = col;
+        int c2 = col;
+        while (c1 > lowest && m_rows[row].text[c1 - 1] == t)
+            --c1;
+        while (c2 < highest && m_rows[row].text[c2 + 1] == t)
+            ++c2;
+        if (c2 > c1)
+            return QRect(QPoint(c1, row), QPoint(c2, row));
+    }
+    if (m_cols[col].merge) {
+        const int lowest = row < m_fixedRows ? 0 : m_fixedRows;
+        const int highest = row < m_fixedRows ? m_fixedRows - 1 : rows() - 1;
+        int r1 = row;
+        int r2 = row;
+        while (r1 > lowest && m_rows[r1 - 1].text[col] == t)
+            --r1;
+        while (r2 < highest && m_rows[r2 + 1].text[col] == t)
+            ++r2;
+        return QRect(QPoint(col, r1), QPoint(col, r2));
+    }
+    return single;
+}
+
+void GridEngine::sort(int setting, int row1, int col1, int row2, int col2)
+{
+    if (setting == sortNone)
+        return;
+    if (setting < sortGenericAscending || (setting > sortStringDescending && setting != sortUseColSort))
+        vb::raise(kInvalidPropertyValue);
+    checkRow(row1);
+    checkRow(row2);
+    checkCol(col1);
+    checkCol(col2);
+    normalize(row1, row2);
+    normalize(col1, col2);
+
+    struct KeyColumn {
+        int col;
+        int setting;
+    };
+    std::vector<KeyColumn> keyColumns;
+    for (int c = col1; c <= col2; ++c) {
+        const int s = setting == sortUseColSort ? m_cols[c].sort : setting;
+        if (s >= sortGenericAscending && s <= sortStringDescending)
+            keyColumns.push_back({c, s});
+    }
+    if (keyColumns.empty())
+        return;
+
+    // Numbers are read once per cell, not once per comparison.
+    const int count = row2 - row1 + 1;
+    const int keyCount = static_cast<int>(keyColumns.size());
+    struct Key {
+        const QString *text;
+        double number;
+        bool isNumber;
+    };
+    std::vector<Key> keys(static_cast<std::size_t>(count) * keyCount);
+    for (int i = 0; i < count; ++i) {
+        for (int k = 0; k < keyCount; ++k) {
+            Key &key = keys[static_cast<std::size_t>(i) * keyCount + k];
+            key.text = &m_rows[row1 + i].text[keyColumns[k].col];
+            key.number = 0;
+            const int s = keyColumns[k].setting;
+            key.isNumber = s <= sortNumericDescending && readNumber(*key.text, key.number);
+        }
+    }
+    auto compareKey = [](const Key &a, const Key &b, int s) {
+        int result;
+        switch (s) {
+        case sortGenericAscending:
+        case sortGenericDescending:
+            result = a.isNumber && b.isNumber
+                ? (a.number < b.number ? -1 : a.number > b.number ? 1 : 0)
+                : a.text->compare(*b.text, Qt::CaseInsensitive);
+            break;
+        case sortNumericAscending:
+        case sortNumericDescending:
+            result = a.number < b.number ? -1 : a.number > b.number ? 1 : 0;
+            break;
+        case sortStringNoCaseAscending:
+        case sortStringNoCaseDescending:
+            result = a.text->compare(*b.text, Qt::CaseInsensitive);
+            break;
+        default:
+            result = a.text->compare(*b.text, Qt::CaseSensitive);
+            break;
+        }
+        return s % 2 == 0 ? -result : result; // even settings are the descending ones
+    };
+    std::vector<int> order(static_cast<std::size_t>(count));
+    std::iota(order.begin(), order.end(), 0);
+    std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
+        for (int k = 0; k < keyCount; ++k) {
+            const int result = compareKey(keys[static_cast<std::size_t>(a) * keyCount + k],
+                                          keys[static_cast<std::size_t>(b) * keyCount + k],
+                                          keyColumns[k].setting);
+            if (result != 0)
+                return result < 0;
+        }
+        return false;
+    });
+    std::vector<Row> sorted;
+    sorted.reserve(order.size());
+    for (int i : order)
+        sorted.push_back(std::move(m_rows[row1 + i]));
+    std::move(sorted.begin(), sorted.end(), m_rows.begin() + row1);
+    recomputeFolding();
+    notify(true);
+}
+
+double GridEngine::aggregate(int function, int row1, int col1, int row2, int col2) const
+{
+    if (function != aggSum && function != aggCount && function != aggAverage && function != aggMax
+        && function != aggMin && function != aggStdDev && function != aggVariance)
+        vb::raise(vb::err::InvalidProcedureCall);
+    checkRow(row1);
+    checkRow(row2);
+    checkCol(col1);
+    checkCol(col2);
+    normalize(row1, row2);
+    normalize(col1, col2);
+    double sum = 0;
+    double sumSquares = 0;
+    double lowest = 0;
+    double highest = 0;
+    int count = 0;
+    for (int r = row1; r <= row2; ++r) {
+        for (int c = col1; c <= col2; ++c) {
+            double number;
+            if (!readNumber(m_rows[r].text[c], number))
+                continue;
+            lowest = count == 0 ? number : std::min(lowest, number);
+            highest = count == 0 ? number : std::max(highest, number);
+            sum += number;
+            sumSquares += number * number;
+            ++count;
+        }
+    }
+    switch (function) {
+    case aggSum:
+        return sum;
+    case aggCount:
+        return count;
+    case aggAverage:
+        return count ? sum / count : 0.0;
+    case aggMax:
+        return highest;
+    case aggMin:
+        return lowest;
+    default: {
+        if (count < 2)
+            return 0.0;
+        const double variance = std::max(0.0, (sumSquares - sum * sum / count) / (count - 1));
+        return function == aggVariance ? variance : std::sqrt(variance);
+    }
+    }
+}
+
+void GridEngine::swap(GridEngine &other)
+{
+    std::swap(m_rows, other.m_rows);
+    std::swap(m_cols, other.m_cols);
+    std::swap(m_fixedRows, other.m_fixedRows);
+    std::swap(m_fixedCols, other.m_fixedCols);
+    std::swap(m_frozenRows, other.m_frozenRows);
+    std::swap(m_frozenCols, other.m_frozenCols);
+    std::swap(m_mergeMode, other.m_mergeMode);
+    std::swap(m_subtotalAbove, other.m_subtotalAbove);
+    notify(true);
+}
+
+} // namespace grid

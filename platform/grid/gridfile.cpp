@@ -1,0 +1,378 @@
+#include "gridfile.h"
+
+#include "cellvalue.h"
+#include "flexgrid.h"
+#include "gridcolor.h"
+#include "gridstate.h"
+#include "sheetreader.h"
+
+#include "vb/conversion.h"
+#include "vb/error.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QSaveFile>
+#include <QStringDecoder>
+
+#include <xlsxwriter.h>
+
+#include <map>
+
+namespace grid {
+
+namespace {
+
+constexpr int kFileNotFound = 53;
+constexpr int kFileAccessError = 75;
+
+[[noreturn]] void fileError(int number, const QString &fileName, const QString &why = {})
+{
+    QString text = number == kFileNotFound
+        ? QStringLiteral("No se encontró el archivo \"%1\".").arg(fileName)
+        : QStringLiteral("No se pudo acceder al archivo \"%1\".").arg(fileName);
+    if (!why.isEmpty())
+        text += QLatin1Char(' ') + why;
+    throw vb::Error(number, text, QStringLiteral("FlexGrid"));
+}
+
+QByteArray readWholeFile(const QString &fileName)
+{
+    QFile file(fileName);
+    if (!file.exists())
+        fileError(kFileNotFound, fileName);
+    if (!file.open(QIODevice::ReadOnly))
+        fileError(kFileAccessError, fileName, file.errorString());
+    return file.readAll();
+}
+
+void writeWholeFile(const QString &fileName, const QByteArray &data)
+{
+    QSaveFile file(fileName);
+    if (!file.open(QIODevice::WriteOnly) || file.write(data) != data.size() || !file.commit())
+        fileError(kFileAccessError, fileName, file.errorString());
+}
+
+// Imported text is UTF-8, or Windows-1252 when it is not valid UTF-8.
+QString decodeText(const QByteArray &bytes)
+{
+    QStringDecoder utf8(QStringDecoder::Utf8);
+    QString text = utf8.decode(bytes);
+    if (!utf8.hasError())
+        return text.startsWith(QChar(0xFEFF)) ? text.mid(1) : text;
+    QStringDecoder windows("windows-1252");
+    if (windows.isValid())
+        return windows.decode(bytes);
+    return QString::fromLatin1(bytes);
+}
+
+struct ExportArea {
+    std::vector<int> rows;
+    std::vector<int> cols;
+};
+
+ExportArea exportArea(const FlexGrid &grid, const ExportOptions &options)
+{
+    const GridEngine &e = grid.engine();
+    ExportArea area;
+    for (int r = options.fixedCells ? 0 : e.fixedRows(); r < e.rows(); ++r)
+        if (!options.skipHidden || e.row(r).isVisible())
+            area.rows.push_back(r);
+    for (int c = options.fixedCells ? 0 : e.fixedCols(); c < e.cols(); ++c)
+        if (!options.skipHidden || (!e.column(c).hidden && e.column(c).width != 0))
+            area.cols.push_back(c);
+    return area;
+}
+
+QString exportText(const GridEngine &e, int row, int col, const ExportOptions &options)
+{
+    return options.formatted ? e.displayText(row, col) : e.textAt(row, col);
+}
+
+void saveText(const FlexGrid &grid, const QString &fileName, const ExportOptions &options, QChar separator)
+{
+    const ExportArea area = exportArea(grid, options);
+    QString text;
+    QStringList fields;
+    for (int r : area.rows) {
+        fields.clear();
+        for (int c : area.cols)
+            fields << exportText(grid.engine(), r, c, options);
+        text += separator == QLatin1Char('\t') ? fields.join(separator) : toCsvLine(fields, separator);
+        text += QLatin1String("\r\n");
+    }
+    writeWholeFile(fileName, text.toUtf8());
+}
+
+// A VB number pattern that a spreadsheet reads the same way; named formats and date patterns
+// (whose letters differ) are left to the spreadsheet's general format.
+QByteArray spreadsheetNumberFormat(const QString &pattern)
+{
+    if (pattern.isEmpty() || pattern.contains(QRegularExpression(QStringLiteral("[A-Za-z]"))))
+        return {};
+    if (!pattern.contains(QLatin1Char('0')) && !pattern.contains(QLatin1Char('#')))
+        return {};
+    return pattern.toUtf8();
+}
+
+class XlsxExport {
+public:
+    XlsxExport(const FlexGrid &grid, const QString &fileName, const ExportOptions &options)
+        : m_grid(grid), m_fileName(fileName), m_options(options)
+    {
+    }
+
+    void run()
+    {
+        const QByteArray path = QFile::encodeName(m_fileName);
+        lxw_workbook_options workbookOptions{};
+        workbookOptions.constant_memory = LXW_FALSE;
+        m_workbook = workbook_new_opt(path.constData(), &workbookOptions);
+        if (!m_workbook)
+            fileError(kFileAccessError, m_fileName);
+        lxw_worksheet *sheet = workbook_add_worksheet(m_workbook, nullptr);
+        const GridEngine &e = m_grid.engine();
+        const ExportArea area = exportArea(m_grid, m_options);
+        for (std::size_t j = 0; j < area.cols.size(); ++j)
+            worksheet_set_column(sheet, static_cast<lxw_col_t>(j), static_cast<lxw_col_t>(j),
+                                 m_grid.colWidthPx(area.cols[j]) / 7.0, nullptr);
+        for (std::size_t i = 0; i < area.rows.size(); ++i) {
+            const int r = area.rows[i];
+            for (std::size_t j = 0; j < area.cols.size(); ++j) {
+                const int c = area.cols[j];
+                const QString &text = e.textAt(r, c);
+                const bool fixed = r < e.fixedRows() || c < e.fixedCols();
+                double number;
+                const bool isNumber = !fixed && readNumber(text, number);
+                lxw_format *format = formatFor(r, c, isNumber && m_options.formatted);
+                const auto row = static_cast<lxw_row_t>(i);
+                const auto col = static_cast<lxw_col_t>(j);
+                if (isNumber)
+                    worksheet_write_number(sheet, row, col, number, format);
+                else if (!text.isEmpty())
+                    worksheet_write_string(sheet, row, col,
+                                           exportText(e, r, c, m_options).toUtf8().constData(), format);
+                else if (format)
+                    worksheet_write_blank(sheet, row, col, format);
+            }
+        }
+        const lxw_error result = workbook_close(m_workbook);
+        m_workbook = nullptr;
+        if (result != LXW_NO_ERROR)
+            fileError(kFileAccessError, m_fileName, QString::fromUtf8(lxw_strerror(result)));
+    }
+
+    ~XlsxExport()
+    {
+        if (m_workbook)
+            workbook_close(m_workbook);
+    }
+
+private:
+    // Formats are made once per distinct look: a workbook has a limit and each costs memory.
+    lxw_format *formatFor(int row, int col, bool withNumberFormat)
+    {
+        if (!m_options.formatted)
+            return nullptr;
+        const GridEngine &e = m_grid.engine();
+        const CellFormat *cell = e.format(row, col);
+        const bool fixed = row < e.fixedRows() || col < e.fixedCols();
+        const bool bold = cell && cell->bold >= 0 ? cell->bold : fixed;
+        const bool italic = cell && cell->italic > 0;
+        const bool underline = cell && cell->underline > 0;
+        const QByteArray numberFormat = withNumberFormat ? spreadsheetNumberFormat(e.column(col).format) : QByteArray();
+        const QPalette palette = m_grid.palette();
+        const int back = cell && cell->backColor != 0 ? toQColor(cell->backColor, palette).rgb() & 0xFFFFFF : -1;
+        const int fore = cell && cell->foreColor != 0 ? toQColor(cell->foreColor, palette).rgb() & 0xFFFFFF : -1;
+        if (!bold && !italic && !underline && numberFormat.isEmpty() && back < 0 && fore < 0)
+            return nullptr;
+        const QString key = QStringLiteral("%1%2%3|%4|%5|%6").arg(bold).arg(italic).arg(underline)
+                                .arg(QString::fromUtf8(numberFormat)).arg(back).arg(fore);
+        auto it = m_formats.find(key);
+        if (it != m_formats.end())
+            return it->second;
+        lxw_format *format = workbook_add_format(m_workbook);
+        if (bold)
+            format_set_bold(format);
+        if (italic)
+            format_set_italic(format);
+        if (underline)
+            format_set_underline(format, LXW_UNDERLINE_SINGLE);
+        if (!numberFormat.isEmpty())
+            format_set_num_format(format, numberFormat.constData());
+        if (back >= 0) {
+            format_set_pattern(format, LXW_PATTERN_SOLID);
+            format_set_bg_color(format, static_cast<lxw_color_t>(back));
+        }
+        if (fore >= 0)
+            format_set_font_color(format, static_cast<lxw_color_t>(fore));
+        m_formats.emplace(key, format);
+        return format;
+    }
+
+    const FlexGrid &m_grid;
+    QString m_fileName;
+    ExportOptions m_options;
+    lxw_workbook *m_workbook = nullptr;
+    std::map<QString, lxw_format *> m_formats;
+};
+
+// Puts a table into the scrollable cells, replacing the scrollable rows; fixed rows stay.
+void loadTable(FlexGrid &grid, const std::vector<QStringList> &table)
+{
+    GridEngine &e = grid.engine();
+    qsizetype widest = 0;
+    for (const QStringList &fields : table)
+        widest = std::max(widest, fields.size());
+    e.beginBulk();
+    e.setRows(e.fixedRows());
+    if (widest > 0)
+        e.setCols(e.fixedCols() + static_cast<int>(widest));
+    e.setRows(e.fixedRows() + static_cast<int>(table.size()));
+    for (std::size_t i = 0; i < table.size(); ++i)
+        for (qsizetype j = 0; j < table[i].size(); ++j)
+            e.setText(e.fixedRows() + static_cast<int>(i), e.fixedCols() + static_cast<int>(j), table[i][j]);
+    e.endBulk();
+}
+
+} // namespace
+
+ExportOptions ExportOptions::from(const vb::Variant &options)
+{
+    ExportOptions result;
+    if (options.isEmpty() || options.isMissing() || options.isNull())
+        return result;
+    if (options.isString() && !vb::IsNumeric(options)) {
+        const QString letters = options.asString().toLower();
+        result.fixedCells = letters.contains(QLatin1Char('f'));
+        result.skipHidden = letters.contains(QLatin1Char('h'));
+        result.formatted = letters.contains(QLatin1Char('v'));
+        return result;
+    }
+    const int32_t bits = vb::CLng(options);
+    result.fixedCells = bits & 1;
+    result.skipHidden = bits & 2;
+    result.formatted = bits & 4;
+    return result;
+}
+
+QString toCsvLine(const QStringList &fields, QChar separator)
+{
+    QString line;
+    for (qsizetype i = 0; i < fields.size(); ++i) {
+        if (i > 0)
+            line += separator;
+        const QString &field = fields[i];
+        const bool quote = field.contains(separator) || field.contains(QLatin1Char('"'))
+            || field.contains(QLatin1Char('\n')) || field.contains(QLatin1Char('\r'))
+            || (!field.isEmpty() && (field.front().isSpace() || field.back().isSpace()));
+        if (quote) {
+            QString escaped = field;
+            escaped.replace(QLatin1String("\""), QLatin1String("\"\""));
+            line += QLatin1Char('"') + escaped + QLatin1Char('"');
+        } else {
+            line += field;
+        }
+    }
+    return line;
+}
+
+std::vector<QStringList> parseCsv(const QString &text, QChar separator)
+{
+    std::vector<QStringList> rows;
+    QStringList fields;
+    QString field;
+    bool quoted = false;
+    bool lineHasContent = false;
+    const qsizetype n = text.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        const QChar ch = text[i];
+        if (quoted) {
+            if (ch == QLatin1Char('"')) {
+                if (i + 1 < n && text[i + 1] == QLatin1Char('"')) {
+                    field += ch;
+                    ++i;
+                } else {
+                    quoted = false;
+                }
+            } else {
+                field += ch;
+            }
+            continue;
+        }
+        if (ch == QLatin1Char('"') && field.isEmpty()) {
+            quoted = true;
+            lineHasContent = true;
+        } else if (ch == separator) {
+            fields << field;
+            field.clear();
+            lineHasContent = true;
+        } else if (ch == QLatin1Char('\r') || ch == QLatin1Char('\n')) {
+            if (ch == QLatin1Char('\r') && i + 1 < n && text[i + 1] == QLatin1Char('\n'))
+                ++i;
+            if (lineHasContent || !field.isEmpty()) {
+                fields << field;
+                rows.push_back(fields);
+            } else {
+                rows.push_back(QStringList{QString()});
+            }
+            fields.clear();
+            field.clear();
+            lineHasContent = false;
+        } else {
+            field += ch;
+            lineHasContent = true;
+        }
+    }
+    if (lineHasContent || !field.isEmpty()) {
+        fields << field;
+        rows.push_back(fields);
+    }
+    return rows;
+}
+
+void saveGrid(const FlexGrid &grid, const QString &fileName, int kind, const vb::Variant &options)
+{
+    const ExportOptions exportOptions = ExportOptions::from(options);
+    switch (kind) {
+    case fileAll:
+        writeWholeFile(fileName, GridState::write(grid));
+        return;
+    case fileCommaText:
+        saveText(grid, fileName, exportOptions, QLatin1Char(','));
+        return;
+    case fileTabText:
+        saveText(grid, fileName, exportOptions, QLatin1Char('\t'));
+        return;
+    case fileExcel:
+        XlsxExport(grid, fileName, exportOptions).run();
+        return;
+    default:
+        vb::raise(vb::err::InvalidProcedureCall);
+    }
+}
+
+void loadGrid(FlexGrid &grid, const QString &fileName, int kind, const vb::Variant &)
+{
+    switch (kind) {
+    case fileAll:
+        GridState::read(grid, readWholeFile(fileName));
+        return;
+    case fileCommaText:
+        loadTable(grid, parseCsv(decodeText(readWholeFile(fileName)), QLatin1Char(',')));
+        return;
+    case fileTabText:
+        loadTable(grid, parseCsv(decodeText(readWholeFile(fileName)), QLatin1Char('\t')));
+        return;
+    case fileExcel: {
+        if (!QFileInfo::exists(fileName))
+            fileError(kFileNotFound, fileName);
+        loadTable(grid, readSpreadsheet(fileName));
+        return;
+    }
+    default:
+        vb::raise(vb::err::InvalidProcedureCall);
+    }
+}
+
+} // namespace grid

@@ -1,0 +1,320 @@
+#include "grid/gridengine.h"
+#include "gridtest.h"
+
+#include <QStringList>
+
+using grid::GridEngine;
+
+namespace {
+
+const auto *const spanish = ::testing::AddGlobalTestEnvironment(new SpanishRegional);
+
+// A grid with one fixed row and column and `rows` x `cols` cells "r<row>c<col>".
+void fill(GridEngine &g, int rows, int cols)
+{
+    g.setCols(cols);
+    g.setRows(rows);
+    for (int r = 0; r < rows; ++r)
+        for (int c = 0; c < cols; ++c)
+            g.setText(r, c, QStringLiteral("r%1c%2").arg(r).arg(c));
+}
+
+QStringList column(const GridEngine &g, int col)
+{
+    QStringList texts;
+    for (int r = g.fixedRows(); r < g.rows(); ++r)
+        texts << g.text(r, col);
+    return texts;
+}
+
+void setColumn(GridEngine &g, int col, const QStringList &texts)
+{
+    g.setRows(g.fixedRows() + static_cast<int>(texts.size()));
+    for (int i = 0; i < texts.size(); ++i)
+        g.setText(g.fixedRows() + i, col, texts[i]);
+}
+
+} // namespace
+
+TEST(GridStructure, RowsCarryTextDataAndFormatsThroughInsertRemoveAndMove)
+{
+    GridEngine g;
+    fill(g, 4, 3);
+    g.setRowData(2, vb::Variant(int32_t(42)));
+    g.updateFormat(2, 1, [](grid::CellFormat &f) {
+        f.data = vb::Variant(QStringLiteral("key"));
+        f.backColor = 0xFF;
+    });
+
+    EXPECT_EQ(g.addItem(QStringLiteral("a\tb\tc\textra"), 1), 1);
+    EXPECT_EQ(g.text(1, 0), QStringLiteral("a"));
+    EXPECT_EQ(g.text(1, 2), QStringLiteral("c"));
+    EXPECT_EQ(g.text(3, 0), QStringLiteral("r2c0"));
+    EXPECT_EQ(g.rowData(3).asLong(), 42);
+    ASSERT_NE(g.format(3, 1), nullptr);
+    EXPECT_EQ(g.format(3, 1)->data.asString(), QStringLiteral("key"));
+    EXPECT_EQ(g.format(2, 1), nullptr);
+
+    g.moveRow(3, 1);
+    EXPECT_EQ(g.text(1, 0), QStringLiteral("r2c0"));
+    EXPECT_EQ(g.rowData(1).asLong(), 42);
+    EXPECT_EQ(g.format(1, 1)->backColor, 0xFF);
+    EXPECT_EQ(g.text(2, 0), QStringLiteral("a"));
+
+    g.removeItem(2);
+    EXPECT_EQ(g.rows(), 4);
+    EXPECT_EQ(g.text(2, 0), QStringLiteral("r1c0"));
+    EXPECT_EQ(g.addItem(QStringLiteral("end")), 4);
+    EXPECT_EQ(g.text(4, 0), QStringLiteral("end"));
+}
+
+TEST(GridStructure, ColumnMoveTakesSettingsTextsAndFormats)
+{
+    GridEngine g;
+    fill(g, 3, 4);
+    g.editColumn(1).format = QStringLiteral("0.00");
+    g.updateFormat(2, 1, [](grid::CellFormat &f) { f.bold = 1; });
+
+    g.moveCol(1, 3);
+    EXPECT_EQ(g.text(2, 3), QStringLiteral("r2c1"));
+    EXPECT_EQ(g.text(2, 1), QStringLiteral("r2c2"));
+    EXPECT_EQ(g.column(3).format, QStringLiteral("0.00"));
+    ASSERT_NE(g.format(2, 3), nullptr);
+    EXPECT_EQ(g.format(2, 3)->bold, 1);
+    EXPECT_EQ(g.format(2, 1), nullptr);
+
+    g.moveCol(3, 0);
+    EXPECT_EQ(g.text(2, 0), QStringLiteral("r2c1"));
+    EXPECT_EQ(g.format(2, 0)->bold, 1);
+    EXPECT_EQ(g.text(2, 1), QStringLiteral("r2c0"));
+}
+
+TEST(GridStructure, ShrinkingLowersFixedCountsAndDropsTheLastColumns)
+{
+    GridEngine g;
+    fill(g, 5, 4);
+    g.setFixedRows(3);
+    g.setRows(2);
+    EXPECT_EQ(g.fixedRows(), 2);
+    g.setCols(2);
+    EXPECT_EQ(g.cols(), 2);
+    EXPECT_EQ(g.text(1, 1), QStringLiteral("r1c1"));
+    g.setCols(3);
+    EXPECT_EQ(g.text(1, 2), QString());
+    g.setRows(0);
+    EXPECT_EQ(g.fixedRows(), 0);
+}
+
+TEST(GridStructure, BadIndexesRaiseVbErrors)
+{
+    GridEngine g;
+    fill(g, 3, 3);
+    struct Case {
+        const char *what;
+        std::function<void()> call;
+        int error;
+    };
+    const Case cases[] = {
+        {"text row", [&] { g.text(3, 0); }, 9},
+        {"text col", [&] { g.setText(0, -1, {}); }, 9},
+        {"remove", [&] { g.removeItem(3); }, 9},
+        {"add beyond end", [&] { g.addItem({}, 5); }, 9},
+        {"move", [&] { g.moveRow(0, 7); }, 9},
+        {"range", [&] { g.rangeText(0, 0, 1, 9); }, 9},
+        {"negative rows", [&] { g.setRows(-1); }, 380},
+        {"fixed above rows", [&] { g.setFixedRows(4); }, 380},
+        {"sort setting", [&] { g.sort(11, 1, 1, 2, 1); }, 380},
+        {"aggregate function", [&] { g.aggregate(1, 1, 1, 2, 2); }, 5},
+        {"node relation", [&] { g.nodeRow(1, 8); }, 5},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(vbErrorOf(c.call), c.error) << c.what;
+    EXPECT_EQ(g.rows(), 3);
+}
+
+TEST(GridCells, RangeTextJoinsWithTabsAndSplitsBack)
+{
+    GridEngine g;
+    fill(g, 3, 4);
+    EXPECT_EQ(g.rangeText(1, 1, 1, 3), QStringLiteral("r1c1\tr1c2\tr1c3"));
+    EXPECT_EQ(g.rangeText(1, 2, 2, 3), QStringLiteral("r1c2\tr1c3\rr2c2\tr2c3"));
+
+    g.setRangeText(1, 1, 1, 3, QStringLiteral("x\ty"));
+    EXPECT_EQ(g.rangeText(1, 1, 1, 3), QStringLiteral("x\ty\tr1c3"));
+    g.setRangeText(2, 1, 2, 2, QStringLiteral("same"));
+    EXPECT_EQ(g.rangeText(2, 1, 2, 3), QStringLiteral("same\tsame\tr2c3"));
+}
+
+TEST(GridCells, FindsRowDataAcrossNumericTypes)
+{
+    GridEngine g;
+    fill(g, 5, 2);
+    g.setRowData(2, vb::Variant(int32_t(7)));
+    g.setRowData(3, vb::Variant(QStringLiteral("7")));
+    g.setRowData(4, vb::Variant(int32_t(7)));
+    EXPECT_EQ(g.findRowData(vb::Variant(int16_t(7))), 2);
+    EXPECT_EQ(g.findRowData(vb::Variant(int32_t(7)), 3), 4);
+    EXPECT_EQ(g.findRowData(vb::Variant(QStringLiteral("7"))), 3);
+    EXPECT_EQ(g.findRowData(vb::Variant(int32_t(8))), -1);
+}
+
+TEST(GridSort, GenericComparesNumbersAsNumbersAndTextAsText)
+{
+    struct Case {
+        int setting;
+        QStringList input;
+        QStringList expected;
+    };
+    const Case cases[] = {
+        {grid::sortGenericAscending, {"10", "9", "b", "A", "2"}, {"2", "9", "10", "A", "b"}},
+        {grid::sortGenericDescending, {"10", "9", "1,5", "100"}, {"100", "10", "9", "1,5"}},
+        {grid::sortNumericAscending, {"10", "x", "-3", "2"}, {"-3", "x", "2", "10"}},
+        {grid::sortStringNoCaseAscending, {"b", "B", "a", "10", "9"}, {"10", "9", "a", "b", "B"}},
+        {grid::sortStringAscending, {"b", "B", "a", "A"}, {"A", "B", "a", "b"}},
+        {grid::sortStringDescending, {"b", "B", "a", "A"}, {"b", "a", "B", "A"}},
+    };
+    for (const Case &c : cases) {
+        GridEngine g;
+        g.setCols(2);
+        setColumn(g, 1, c.input);
+        g.sort(c.setting, 1, 1, g.rows() - 1, 1);
+        EXPECT_EQ(column(g, 1), c.expected) << "setting " << c.setting;
+    }
+}
+
+TEST(GridSort, IsStableAndCarriesRowsWhole)
+{
+    GridEngine g;
+    g.setCols(3);
+    setColumn(g, 1, {"b", "a", "b", "a", "b"});
+    for (int r = 1; r < g.rows(); ++r) {
+        g.setRowData(r, vb::Variant(int32_t(r)));
+        g.setText(r, 2, QString::number(r));
+    }
+    g.updateFormat(1, 2, [](grid::CellFormat &f) { f.foreColor = 0x123; });
+
+    g.sort(grid::sortGenericAscending, 1, 1, g.rows() - 1, 1);
+    QStringList data;
+    for (int r = 1; r < g.rows(); ++r)
+        data << QString::number(g.rowData(r).asLong());
+    EXPECT_EQ(data, QStringList({"2", "4", "1", "3", "5"}));
+    EXPECT_EQ(column(g, 2), data);
+    ASSERT_NE(g.format(3, 2), nullptr); // the old row 1 is now third
+    EXPECT_EQ(g.format(3, 2)->foreColor, 0x123);
+
+    // Second key column breaks ties; a range leaves the rows outside it alone.
+    g.sort(grid::sortGenericDescending, 2, 1, 4, 2);
+    EXPECT_EQ(column(g, 2), QStringList({"2", "3", "1", "4", "5"}));
+    g.sort(grid::sortNone, 1, 1, 5, 1);
+    EXPECT_EQ(column(g, 2), QStringList({"2", "3", "1", "4", "5"}));
+}
+
+TEST(GridOutline, LevelsFoldRowsAndAnswerNodeQueries)
+{
+    // Row layout (subtotals above):
+    // 1 node L0 | 2 node L1 | 3 data | 4 data | 5 node L1 | 6 data | 7 node L0 | 8 data
+    GridEngine g;
+    g.setCols(2);
+    g.setRows(9);
+    for (int r : {1, 7})
+        g.setIsSubtotal(r, true);
+    for (int r : {2, 5}) {
+        g.setIsSubtotal(r, true);
+        g.setOutlineLevel(r, 1);
+    }
+    auto visible = [&] {
+        QStringList rows;
+        for (int r = 1; r < g.rows(); ++r)
+            if (g.row(r).isVisible())
+                rows << QString::number(r);
+        return rows.join(QLatin1Char(' '));
+    };
+    EXPECT_EQ(visible(), QStringLiteral("1 2 3 4 5 6 7 8"));
+    g.setCollapsed(2, true);
+    EXPECT_EQ(visible(), QStringLiteral("1 2 5 6 7 8"));
+    g.outline(0);
+    EXPECT_EQ(visible(), QStringLiteral("1 7"));
+    g.outline(1);
+    EXPECT_EQ(visible(), QStringLiteral("1 2 5 7 8"));
+    g.outline(-1);
+    EXPECT_EQ(visible(), QStringLiteral("1 2 3 4 5 6 7 8"));
+
+    struct Case {
+        int row;
+        int relation;
+        int expected;
+    };
+    const Case cases[] = {
+        {3, grid::nodeParent, 2},        {3, grid::nodeRoot, 1},
+        {2, grid::nodeParent, 1},        {1, grid::nodeParent, -1},
+        {1, grid::nodeFirstChild, 2},    {1, grid::nodeLastChild, 5},
+        {2, grid::nodeNextSibling, 5},   {5, grid::nodePreviousSibling, 2},
+        {1, grid::nodeNextSibling, 7},   {7, grid::nodeFirstSibling, 1},
+        {7, grid::nodeLastChild, 8},     {4, grid::nodeFirstChild, -1},
+        {4, grid::nodeFirstSibling, 3},  {6, grid::nodeLastSibling, 6},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(g.nodeRow(c.row, c.relation), c.expected) << c.row << " relation " << c.relation;
+
+    // Subtotals below their groups: the node follows its children.
+    g.setSubtotalAbove(false);
+    EXPECT_EQ(g.nodeRow(6, grid::nodeParent), 7);
+    g.setCollapsed(7, true);
+    EXPECT_FALSE(g.row(6).isVisible());
+    EXPECT_TRUE(g.row(8).isVisible());
+}
+
+TEST(GridAggregate, SkipsTextAndCoversTheFunctions)
+{
+    GridEngine g;
+    g.setCols(3);
+    g.setRows(5);
+    const char *cells[4][2] = {{"10", "2,5"}, {"abc", ""}, {"-4", "1.000"}, {"7", "x"}};
+    for (int r = 0; r < 4; ++r)
+        for (int c = 0; c < 2; ++c)
+            g.setText(r + 1, c + 1, QString::fromUtf8(cells[r][c]));
+    struct Case {
+        int function;
+        double expected;
+    };
+    // Numbers: 10, 2.5, -4, 1000, 7.
+    const Case cases[] = {
+        {grid::aggSum, 1015.5}, {grid::aggCount, 5},  {grid::aggAverage, 203.1},
+        {grid::aggMax, 1000},   {grid::aggMin, -4},
+    };
+    for (const Case &c : cases)
+        EXPECT_DOUBLE_EQ(g.aggregate(c.function, 1, 1, 4, 2), c.expected) << c.function;
+    EXPECT_NEAR(g.aggregate(grid::aggStdDev, 1, 1, 4, 1), 7.3711148, 1e-6);
+    EXPECT_DOUBLE_EQ(g.aggregate(grid::aggSum, 2, 1, 2, 2), 0);
+    EXPECT_DOUBLE_EQ(g.aggregate(grid::aggMax, 2, 1, 2, 2), 0);
+}
+
+TEST(GridMerge, RangesFollowTheModeAndTheMergeFlags)
+{
+    GridEngine g;
+    fill(g, 5, 5);
+    for (int c = 1; c < 4; ++c)
+        g.setText(2, c, QStringLiteral("same"));
+    for (int r = 1; r < 4; ++r)
+        g.setText(r, 4, QStringLiteral("down"));
+    g.setText(0, 1, QStringLiteral("head"));
+    g.setText(0, 2, QStringLiteral("head"));
+    g.setMergeRow(2, true);
+    g.setMergeRow(0, true);
+    g.setMergeCol(4, true);
+
+    EXPECT_EQ(g.mergedRange(2, 2), QRect(0, 0, 1, 1).translated(2, 2)) << "never merges by default";
+    g.setMergeMode(grid::mergeFree);
+    EXPECT_EQ(g.mergedRange(2, 2), QRect(QPoint(1, 2), QPoint(3, 2)));
+    EXPECT_EQ(g.mergedRange(3, 4), QRect(QPoint(4, 1), QPoint(4, 3)));
+    EXPECT_EQ(g.mergedRange(0, 2), QRect(QPoint(1, 0), QPoint(2, 0)));
+    EXPECT_EQ(g.mergedRange(3, 2), QRect(2, 3, 1, 1));
+
+    g.setMergeMode(grid::mergeFixedOnly);
+    EXPECT_EQ(g.mergedRange(2, 2), QRect(2, 2, 1, 1));
+    EXPECT_EQ(g.mergedRange(0, 1), QRect(QPoint(1, 0), QPoint(2, 0)));
+
+    g.setMergeMode(grid::mergeSpill);
+    EXPECT_EQ(g.mergedRange(2, 2), QRect(2, 2, 1, 1));
+    EXPECT_EQ(vbErrorOf([&] { g.setMergeMode(7); }), 380);
+}

@@ -17,13 +17,6 @@ namespace {
 const QString kTrue = QStringLiteral("Verdadero");
 const QString kFalse = QStringLiteral("Falso");
 
-Variant defaultValue(const Variant &object)
-{
-    if (object.isNothing())
-        raise(err::ObjectVariableNotSet);
-    return object.objectPointer()->invoke(kDefaultMember, CallKind::PropertyGet, {});
-}
-
 [[noreturn]] void raiseForType(const Variant &value)
 {
     raise(value.isNull() ? err::InvalidUseOfNull : err::TypeMismatch);
@@ -83,6 +76,15 @@ int64_t roundScaled(int64_t scaled, int64_t unit)
 }
 
 } // namespace
+
+Variant defaultValue(const Variant &value)
+{
+    if (!value.isObject())
+        return value;
+    if (value.isNothing())
+        raise(err::ObjectVariableNotSet);
+    return value.objectPointer()->invoke(kDefaultMember, CallKind::PropertyGet, {});
+}
 
 std::optional<double> parseNumber(QStringView text)
 {

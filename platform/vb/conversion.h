@@ -39,6 +39,9 @@ Variant Round(const Variant &value, int decimals = 0); // half to even; decimals
 Variant Abs(const Variant &value);
 int Sgn(const Variant &value);
 
+// The value of an object's default member (91 for Nothing); any other value as it is.
+Variant defaultValue(const Variant &value);
+
 // The readers behind the conversions, for callers that must not raise: a text as a number or a
 // date the way CDbl and CDate read it; nothing when it is not one.
 std::optional<double> parseNumber(QStringView text);

@@ -1,7 +1,6 @@
 #include "operators.h"
 
 #include "conversion.h"
-#include "dispatch.h"
 #include "error.h"
 
 #include <algorithm>
@@ -15,15 +14,6 @@ namespace {
 
 // Arithmetic types in VB's order of precision; Empty adopts the other operand's type.
 enum class Rank { Empty, Byte, Integer, Long, Single, Double, Currency, Date };
-
-Variant resolved(const Variant &value)
-{
-    if (!value.isObject())
-        return value;
-    if (value.isNothing())
-        raise(err::ObjectVariableNotSet);
-    return value.objectPointer()->invoke(kDefaultMember, CallKind::PropertyGet, {});
-}
 
 // An operand made ready for arithmetic: its rank and its value in the widest exact forms.
 struct Operand {
@@ -190,8 +180,8 @@ Variant add(const Variant &left, const Variant &right)
 {
     if (left.isNull() || right.isNull())
         return Variant::null();
-    const Variant a = resolved(left);
-    const Variant b = resolved(right);
+    const Variant a = defaultValue(left);
+    const Variant b = defaultValue(right);
     if (a.isNull() || b.isNull())
         return Variant::null();
     if ((a.isString() || a.isEmpty()) && (b.isString() || b.isEmpty()) && (a.isString() || b.isString()))
@@ -203,8 +193,8 @@ Variant subtract(const Variant &left, const Variant &right)
 {
     if (left.isNull() || right.isNull())
         return Variant::null();
-    const Variant a = resolved(left);
-    const Variant b = resolved(right);
+    const Variant a = defaultValue(left);
+    const Variant b = defaultValue(right);
     if (a.isNull() || b.isNull())
         return Variant::null();
     return arithmetic(Op::Subtract, a, b);
@@ -214,8 +204,8 @@ Variant multiply(const Variant &left, const Variant &right)
 {
     if (left.isNull() || right.isNull())
         return Variant::null();
-    const Variant a = resolved(left);
-    const Variant b = resolved(right);
+    const Variant a = defaultValue(left);
+    const Variant b = defaultValue(right);
     if (a.isNull() || b.isNull())
         return Variant::null();
     return arithmetic(Op::Multiply, a, b);
@@ -223,8 +213,8 @@ Variant multiply(const Variant &left, const Variant &right)
 
 Variant divide(const Variant &left, const Variant &right)
 {
-    const Variant a = resolved(left);
-    const Variant b = resolved(right);
+    const Variant a = defaultValue(left);
+    const Variant b = defaultValue(right);
     if (a.isNull() || b.isNull())
         return Variant::null();
     const Operand x = Operand::of(a);
@@ -240,8 +230,8 @@ Variant divide(const Variant &left, const Variant &right)
 
 Variant intDivide(const Variant &left, const Variant &right)
 {
-    const Variant a = resolved(left);
-    const Variant b = resolved(right);
+    const Variant a = defaultValue(left);
+    const Variant b = defaultValue(right);
     if (a.isNull() || b.isNull())
         return Variant::null();
     const WholeOperand x = whole(a);
@@ -253,8 +243,8 @@ Variant intDivide(const Variant &left, const Variant &right)
 
 Variant mod(const Variant &left, const Variant &right)
 {
-    const Variant a = resolved(left);
-    const Variant b = resolved(right);
+    const Variant a = defaultValue(left);
+    const Variant b = defaultValue(right);
     if (a.isNull() || b.isNull())
         return Variant::null();
     const WholeOperand x = whole(a);
@@ -266,8 +256,8 @@ Variant mod(const Variant &left, const Variant &right)
 
 Variant power(const Variant &left, const Variant &right)
 {
-    const Variant a = resolved(left);
-    const Variant b = resolved(right);
+    const Variant a = defaultValue(left);
+    const Variant b = defaultValue(right);
     if (a.isNull() || b.isNull())
         return Variant::null();
     const double base = Operand::of(a).real;
@@ -279,7 +269,7 @@ Variant power(const Variant &left, const Variant &right)
 
 Variant negate(const Variant &value)
 {
-    const Variant v = resolved(value);
+    const Variant v = defaultValue(value);
     if (v.isNull())
         return v;
     const Operand o = Operand::of(v);
@@ -312,7 +302,7 @@ struct Bits {
 
     static Bits of(const Variant &value)
     {
-        const Variant v = resolved(value);
+        const Variant v = defaultValue(value);
         switch (v.type()) {
         case VarType::Null: return {Null};
         case VarType::Boolean: return {Boolean, v.asBool() ? -1 : 0};
@@ -437,8 +427,8 @@ int compareNumbers(const Operand &a, const Operand &b)
 
 int compare(const Variant &left, const Variant &right, CompareMode mode)
 {
-    const Variant a = resolved(left);
-    const Variant b = resolved(right);
+    const Variant a = defaultValue(left);
+    const Variant b = defaultValue(right);
     if (a.isNull() || b.isNull())
         raise(err::InvalidUseOfNull);
     const bool textA = a.isString() || a.isEmpty();

@@ -3,9 +3,10 @@
 #include "frequency.h"
 #include "frmfrecuencias.h"
 #include "occurrence.h"
-#include "vbbridge.h"
+#include "datesteps.h"
 
 #include "automation/registry.h"
+#include "vb/conversion.h"
 #include "vb/error.h"
 
 #include <QStringList>
@@ -20,7 +21,7 @@ QString joinDates(const QList<vb::Date> &dates)
 {
     QStringList texts;
     for (const vb::Date d : dates)
-        texts.append(vbbridge::generalDate(d));
+        texts.append(generalDate(d));
     return texts.join(u'|');
 }
 
@@ -47,8 +48,8 @@ QString monthlyText(const QString &frecuencia, int n)
                                            Qt::CaseInsensitive);
     case 2: {
         const QString wd = QString::number(FrecDetalle(frecuencia) - 200);
-        const int w = static_cast<int>(vbbridge::val(wd.left(1)));
-        const int d = static_cast<int>(vbbridge::val(wd.mid(1, 1)));
+        const int w = static_cast<int>(vb::Val(wd.left(1)));
+        const int d = static_cast<int>(vb::Val(wd.mid(1, 1)));
         return CargarTextoRes(106)
             .replace(QStringLiteral("[p1]"), CargarTextoRes(w + 32), Qt::CaseInsensitive)
             .replace(QStringLiteral("[p2]"), CargarTextoRes(d == 1 ? 44 : d + 36),
@@ -90,11 +91,11 @@ bool clsFrecuencia::GetUltimoDiaNroOcurre(const QString &sFrecuencia, vb::Date d
                                           vb::Variant &iQOcurre, vb::Variant &dEnd)
 {
     const bool endGiven = !(dEnd.isEmpty() || (dEnd.isString() && dEnd.asString().isEmpty()));
-    if (vbbridge::cdbl(iQOcurre) < 0 || (endGiven && !vbbridge::isDate(dEnd)))
+    if (vb::CDbl(iQOcurre) < 0 || (endGiven && !vb::IsDate(dEnd)))
         return false;
-    int count = static_cast<int>(vbbridge::cdbl(iQOcurre));
+    int count = static_cast<int>(vb::CDbl(iQOcurre));
     // The count mode measures up to the end date, so an end left empty is a type mismatch there.
-    vb::Date end = count == 0 || endGiven ? vbbridge::cdate(dEnd) : dInit;
+    vb::Date end = count == 0 || endGiven ? vb::CDate(dEnd) : dInit;
     if (!countOrLastOccurrence(sFrecuencia, dInit, count, end))
         return true;
     iQOcurre = vb::Variant(static_cast<int32_t>(count));
@@ -143,11 +144,11 @@ QString clsFrecuencia::GetOcurrenciaParaRango(const QString &sFrecuencia, vb::Da
                                               const QString &sEndOcurrencia, vb::Date dInitRango,
                                               vb::Date dEndRango)
 {
-    if (sFrecuencia.isEmpty() || vbbridge::val(sFrecuencia) == 0)
+    if (sFrecuencia.isEmpty() || vb::Val(sFrecuencia) == 0)
         return {};
     std::optional<vb::Date> end;
     if (!sEndOcurrencia.isEmpty())
-        end = vbbridge::cdate(vb::Variant(sEndOcurrencia));
+        end = vb::CDate(vb::Variant(sEndOcurrencia));
     return joinDates(occurrencesInRange(PadFrecuencia(sFrecuencia), dProxOcurrencia, end,
                                         dInitRango, dEndRango));
 }
@@ -155,9 +156,9 @@ QString clsFrecuencia::GetOcurrenciaParaRango(const QString &sFrecuencia, vb::Da
 const automation::Members<clsFrecuencia> &clsFrecuencia::members()
 {
     using automation::Args;
-    using vbbridge::cdate;
-    using vbbridge::cstr;
-    const auto integer = [](const vb::Variant &v) { return vbbridge::cint(cstr(v)); };
+    using vb::CDate;
+    using vb::CStr;
+    const auto integer = [](const vb::Variant &v) { return vb::CInt(v); };
     static const auto table =
         automation::Members<clsFrecuencia>(QStringLiteral("clsFrecuencia"))
             .method(QStringLiteral("ShowFrecuencia"),
@@ -165,13 +166,13 @@ const automation::Members<clsFrecuencia> &clsFrecuencia::members()
                         a.expect(0, 2);
                         const auto style = a.isMissing(1) ? Recurre_Hora
                                                           : static_cast<enuStyleFrec>(integer(a.at(1)));
-                        return vb::Variant(self.ShowFrecuencia(cstr(a.value(0)), style));
+                        return vb::Variant(self.ShowFrecuencia(CStr(a.value(0)), style));
                     })
             .method(QStringLiteral("GetFrecuenciaDate"),
                     [integer](clsFrecuencia &self, Args a) {
                         a.expect(2, 3);
                         int16_t count = a.isMissing(2) ? int16_t(1) : integer(a.at(2));
-                        const QString dates = self.GetFrecuenciaDate(cstr(a.at(0)), cdate(a.at(1)), count);
+                        const QString dates = self.GetFrecuenciaDate(CStr(a.at(0)), CDate(a.at(1)), count);
                         if (!a.isMissing(2))
                             a.at(2) = vb::Variant(count);
                         return vb::Variant(dates);
@@ -181,7 +182,7 @@ const automation::Members<clsFrecuencia> &clsFrecuencia::members()
                         a.expect(2, 4);
                         vb::Variant count = a.isMissing(2) ? vb::Variant(int16_t(0)) : a.at(2);
                         vb::Variant end = a.isMissing(3) ? vb::Variant(QString()) : a.at(3);
-                        const bool done = self.GetUltimoDiaNroOcurre(cstr(a.at(0)), cdate(a.at(1)), count, end);
+                        const bool done = self.GetUltimoDiaNroOcurre(CStr(a.at(0)), CDate(a.at(1)), count, end);
                         if (!a.isMissing(2))
                             a.at(2) = count;
                         if (!a.isMissing(3))
@@ -191,17 +192,17 @@ const automation::Members<clsFrecuencia> &clsFrecuencia::members()
             .method(QStringLiteral("GetNextDay"),
                     [](clsFrecuencia &self, Args a) {
                         a.expect(2, 2);
-                        return vb::Variant(self.GetNextDay(cstr(a.at(0)), cdate(a.at(1))));
+                        return vb::Variant(self.GetNextDay(CStr(a.at(0)), CDate(a.at(1))));
                     })
             .method(QStringLiteral("GetFrecuenciaText"),
                     [](clsFrecuencia &self, Args a) {
                         a.expect(1, 1);
-                        return vb::Variant(self.GetFrecuenciaText(cstr(a.at(0))));
+                        return vb::Variant(self.GetFrecuenciaText(CStr(a.at(0))));
                     })
             .method(QStringLiteral("GetOcurrenciaParaRango"), [](clsFrecuencia &self, Args a) {
                 a.expect(5, 5);
-                return vb::Variant(self.GetOcurrenciaParaRango(cstr(a.at(0)), cdate(a.at(1)), cstr(a.at(2)),
-                                                               cdate(a.at(3)), cdate(a.at(4))));
+                return vb::Variant(self.GetOcurrenciaParaRango(CStr(a.at(0)), CDate(a.at(1)), CStr(a.at(2)),
+                                                               CDate(a.at(3)), CDate(a.at(4))));
             });
     return table;
 }

@@ -1,7 +1,8 @@
 #include "frequency.h"
 
-#include "vbbridge.h"
+#include "digits.h"
 
+#include "vb/conversion.h"
 #include "vb/error.h"
 
 #include <algorithm>
@@ -18,12 +19,12 @@ QString field(const QString &frecuencia, int start, int length)
 
 int numericValue(const QString &text)
 {
-    return static_cast<int>(vbbridge::val(text));
+    return static_cast<int>(vb::Val(text));
 }
 
 QString hourMinute(const QString &frecuencia, int start)
 {
-    return vbbridge::formatHourMinute(field(frecuencia, start, 4));
+    return formatHourMinute(field(frecuencia, start, 4));
 }
 
 } // namespace
@@ -38,13 +39,13 @@ int FrecTipo(const QString &frecuencia) { return numericValue(field(frecuencia, 
 int FrecIntervalo(const QString &frecuencia)
 {
     const QString text = field(frecuencia, 5, 2);
-    return vbbridge::isNumeric(text) ? vbbridge::cint(text) : 1;
+    return vb::IsNumeric(vb::Variant(text)) ? vb::CInt(vb::Variant(text)) : 1;
 }
 
 int FrecDetalle(const QString &frecuencia)
 {
     try {
-        return vbbridge::cint(field(frecuencia, 2, 3));
+        return vb::CInt(vb::Variant(field(frecuencia, 2, 3)));
     } catch (const vb::Error &) {
         return 1;
     }
@@ -61,8 +62,8 @@ int FrecMascara(const QString &frecuencia) { return numericValue(field(frecuenci
 
 QString ArmarFrecuencia(int16_t tipo, int16_t detalle, int16_t intervalo)
 {
-    return QString::number(tipo) + vbbridge::zeroPadded(detalle, 3)
-           + vbbridge::zeroPadded(intervalo, 2);
+    return QString::number(tipo) + zeroPadded(detalle, 3)
+           + zeroPadded(intervalo, 2);
 }
 
 QString ArmarFrecuenciaHorario(int16_t modo, QString hora, QString &horaFin, int16_t &unidad,
@@ -71,10 +72,10 @@ QString ArmarFrecuenciaHorario(int16_t modo, QString hora, QString &horaFin, int
     hora.remove(u':');
     horaFin.remove(u':');
     const auto asFourDigits = [](const QString &time) {
-        return vbbridge::zeroPadded(static_cast<long long>(vbbridge::val(time)), 4);
+        return zeroPadded(static_cast<long long>(vb::Val(time)), 4);
     };
     if (modo != 0) {
-        return QString::number(modo) + vbbridge::zeroPadded(paso, 2) + QString::number(unidad)
+        return QString::number(modo) + zeroPadded(paso, 2) + QString::number(unidad)
                + asFourDigits(hora) + asFourDigits(horaFin);
     }
     return QStringLiteral("0") + asFourDigits(hora) + QStringLiteral("0000000");

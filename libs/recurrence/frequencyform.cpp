@@ -1,8 +1,9 @@
 #include "frequencyform.h"
 
 #include "frequency.h"
-#include "vbbridge.h"
+#include "digits.h"
 
+#include "vb/conversion.h"
 #include "vb/error.h"
 
 #include <algorithm>
@@ -47,8 +48,8 @@ void loadRule(const QString &frecuencia, FrequencyEntries &entries)
         case 2: {
             const QString wd = QString::number(FrecDetalle(frecuencia) - 200);
             entries.mesOpcion = 1;
-            entries.nroSemana = static_cast<int>(vbbridge::val(wd.left(1)));
-            entries.diaSemana = static_cast<int>(vbbridge::val(wd.mid(1, 1)));
+            entries.nroSemana = static_cast<int>(vb::Val(wd.left(1)));
+            entries.diaSemana = static_cast<int>(vb::Val(wd.mid(1, 1)));
             break;
         }
         case 3:
@@ -141,18 +142,18 @@ LoadedFrequency cargarFrecuencia(const QString &frecuencia, enuStyleFrec style)
 Composition componerFrecuencia(const FrequencyEntries &e, enuStyleFrec style)
 {
     try {
-        if (!vbbridge::isNumeric(e.cada))
+        if (!vb::IsNumeric(vb::Variant(e.cada)))
             return refuse(CargarTextoRes(803), FrequencyField::tCada);
         // The interval has two digits in the string: more would shift every later field.
-        const double cada = vbbridge::val(e.cada);
+        const double cada = vb::Val(e.cada);
         if (cada <= 0 || cada > 99)
             return refuse(CargarTextoRes(intervalMessage(e.tipo)), FrequencyField::tCada);
-        const int16_t n = vbbridge::cint(e.cada);
+        const int16_t n = vb::CInt(vb::Variant(e.cada));
 
         QString rule;
         switch (e.tipo) {
         case 0:
-            rule = QStringLiteral("0000") + vbbridge::zeroPadded(n, 2);
+            rule = QStringLiteral("0000") + zeroPadded(n, 2);
             break;
         case 1: {
             int16_t mask = 0;
@@ -173,10 +174,10 @@ Composition componerFrecuencia(const FrequencyEntries &e, enuStyleFrec style)
                     rule = ArmarFrecuencia(2, 300, n);
                     break;
                 }
-                const double dd = vbbridge::val(e.diaMes);
-                if (!vbbridge::isNumeric(e.diaMes) || dd < 1 || dd > 31)
+                const double dd = vb::Val(e.diaMes);
+                if (!vb::IsNumeric(vb::Variant(e.diaMes)) || dd < 1 || dd > 31)
                     return refuse(CargarTextoRes(806), FrequencyField::tPDiaMes);
-                rule = ArmarFrecuencia(2, static_cast<int16_t>(vbbridge::cint(e.diaMes) + 100), n);
+                rule = ArmarFrecuencia(2, static_cast<int16_t>(vb::CInt(vb::Variant(e.diaMes)) + 100), n);
             } else if (e.mesOpcion == 1) {
                 if (e.nroSemana < 1)
                     return refuse(CargarTextoRes(808), FrequencyField::cPNroSemana);
@@ -206,8 +207,8 @@ Composition componerFrecuencia(const FrequencyEntries &e, enuStyleFrec style)
             int16_t unusedStep = -1;
             time = ArmarFrecuenciaHorario(0, *normalizarHora(e.hora), unusedEnd, unusedUnit, unusedStep);
         } else if (e.horaOpcion == kTimeModeRepeated) {
-            const double paso = vbbridge::val(e.paso);
-            if (!vbbridge::isNumeric(e.paso) || paso < 1 || paso > 99)
+            const double paso = vb::Val(e.paso);
+            if (!vb::IsNumeric(vb::Variant(e.paso)) || paso < 1 || paso > 99)
                 return refuse(QStringLiteral("Debe ingresar cada cuantos ocurre."), FrequencyField::tFDCada);
             if (e.unidad < 1)
                 return refuse(QStringLiteral("Debe seleccionar una unidad de tiempo."), FrequencyField::cFDTipoCada);
@@ -221,7 +222,7 @@ Composition componerFrecuencia(const FrequencyEntries &e, enuStyleFrec style)
                 return refuse(mensajeFormatoHora(), FrequencyField::tFDHFin, tituloValidacion());
             QString end = *normalizarHora(e.horaFin);
             auto unit = static_cast<int16_t>(e.unidad);
-            int16_t step = vbbridge::cint(e.paso);
+            int16_t step = vb::CInt(vb::Variant(e.paso));
             time = ArmarFrecuenciaHorario(1, *normalizarHora(e.horaInicio), end, unit, step);
         }
 
@@ -251,7 +252,7 @@ std::optional<QString> normalizarHora(const QString &text)
     const int minutes = parts[1].toInt();
     if (hours > 23 || minutes > 59 || (parts.size() == 3 && parts[2].toInt() > 59))
         return std::nullopt;
-    return vbbridge::formatHourMinute(QString::number(hours * 100 + minutes));
+    return formatHourMinute(QString::number(hours * 100 + minutes));
 }
 
 QString mensajeFormatoHora() { return QStringLiteral("Formato de horario a ingresar '##:##'."); }

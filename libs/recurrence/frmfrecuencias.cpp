@@ -2,12 +2,12 @@
 
 #include "editormessages.h"
 #include "frequencyform.h"
-#include "vbbridge.h"
 
 #include "ui/colors.h"
 #include "ui/vymbuttonflat.h"
 #include "ui/vymcomboflat.h"
 
+#include "vb/conversion.h"
 #include "vb/error.h"
 
 #include <QButtonGroup>
@@ -289,8 +289,12 @@ void frmFrecuencias::prepararVentana()
 
     const bool withTime = m_style != Recurre;
     picHoraria->setVisible(withTime);
-    resize(kWidthTwips / kTwipsPerPixel,
-           (withTime ? kHeightTwips : kHeightWithoutTimeTwips) / kTwipsPerPixel);
+    // The shared window was last sized for the other style: let the layout forget it first.
+    layout()->activate();
+    setMinimumSize(0, 0);
+    resize(std::max(kWidthTwips / kTwipsPerPixel, minimumSizeHint().width()),
+           std::max((withTime ? kHeightTwips : kHeightWithoutTimeTwips) / kTwipsPerPixel,
+                    minimumSizeHint().height()));
     aplicarColores();
 }
 
@@ -522,15 +526,15 @@ bool frmFrecuencias::enterMovesFocus(QWidget *from)
 {
     QWidget *to = nullptr;
     const auto numericIn = [](const QLineEdit *box, double low, double high) {
-        const double value = vbbridge::val(box->text());
-        return vbbridge::isNumeric(box->text()) && value >= low && value <= high;
+        const double value = vb::Val(box->text());
+        return vb::IsNumeric(vb::Variant(box->text())) && value >= low && value <= high;
     };
     const auto selected = [](const ui::vymComboFlat *list) { return list->ListIndex() >= 0; };
 
     if (std::find(opOcurre.begin(), opOcurre.end(), from) != opOcurre.end()) {
         to = tCada;
     } else if (from == tCada) {
-        if (!vbbridge::isNumeric(tCada->text()))
+        if (!vb::IsNumeric(vb::Variant(tCada->text())))
             return false;
         switch (grpOcurre->checkedId()) {
         case 1:
@@ -572,7 +576,7 @@ bool frmFrecuencias::enterMovesFocus(QWidget *from)
             return true;
         to = bOK;
     } else if (from == tFDCada) {
-        if (!vbbridge::isNumeric(tFDCada->text()) || vbbridge::val(tFDCada->text()) <= 0)
+        if (!vb::IsNumeric(vb::Variant(tFDCada->text())) || vb::Val(tFDCada->text()) <= 0)
             return false;
         to = cFDTipoCada;
     } else if (from == cFDTipoCada && selected(cFDTipoCada)) {
@@ -619,7 +623,7 @@ bool frmFrecuencias::eventFilter(QObject *watched, QEvent *event)
         }
         break;
     case QEvent::FocusOut:
-        if (watched == tCada && !vbbridge::isNumeric(tCada->text()))
+        if (watched == tCada && !vb::IsNumeric(vb::Variant(tCada->text())))
             tCada->clear();
         break;
     case QEvent::MouseButtonPress: {

@@ -1,15 +1,15 @@
 #include "occurrence.h"
 
 #include "frequency.h"
-#include "vbbridge.h"
+#include "datesteps.h"
 
+#include "vb/conversion.h"
+#include "vb/datetime.h"
 #include "vb/error.h"
 
 namespace recurrence {
 
 namespace {
-
-using namespace vbbridge;
 
 enum Tipo { Diaria = 0, Semanal = 1, Mensual = 2, Anual = 3 };
 
@@ -17,14 +17,9 @@ enum Tipo { Diaria = 0, Semanal = 1, Mensual = 2, Anual = 3 };
 vb::Date atClock(vb::Date d, const QString &hourMinute)
 {
     const QStringList parts = hourMinute.split(u':');
-    if (parts.size() != 2 || !isNumeric(parts[0]) || !isNumeric(parts[1]))
+    if (parts.size() != 2 || !vb::IsNumeric(vb::Variant(parts[0])) || !vb::IsNumeric(vb::Variant(parts[1])))
         vb::raise(vb::err::TypeMismatch);
-    return atTime(d, static_cast<int>(val(parts[0])), static_cast<int>(val(parts[1])));
-}
-
-vb::Date lastDayOfMonth(vb::Date d)
-{
-    return addDays(addMonths(addDays(d, 1 - day(d)), 1), -1);
+    return atTime(d, static_cast<int>(vb::Val(parts[0])), static_cast<int>(vb::Val(parts[1])));
 }
 
 bool sameCalendarDay(vb::Date a, vb::Date b) { return dayDiff(a, b) == 0; }
@@ -35,11 +30,11 @@ bool sameCalendarDay(vb::Date a, vb::Date b) { return dayDiff(a, b) == 0; }
 vb::Date nextMaskDay(const QString &frecuencia, vb::Date d, bool includeD)
 {
     const QList<int> positions = PosicionesMascara(FrecDetalle(frecuencia));
-    for (int wd = weekday(d) + (includeD ? 0 : 1); wd <= 7; ++wd) {
+    for (int wd = vb::Weekday(d) + (includeD ? 0 : 1); wd <= 7; ++wd) {
         if (positions.contains(wd))
-            return addDays(d, wd - weekday(d));
+            return addDays(d, wd - vb::Weekday(d));
     }
-    const vb::Date activeSunday = addDays(d, 1 - weekday(d) + 7LL * FrecIntervalo(frecuencia));
+    const vb::Date activeSunday = addDays(d, 1 - vb::Weekday(d) + 7LL * FrecIntervalo(frecuencia));
     for (int wd = 1; wd <= 7; ++wd) {
         if (positions.contains(wd))
             return addDays(activeSunday, wd - 1);
@@ -119,18 +114,18 @@ vb::Date SiguienteMes(const QString &frecuencia, vb::Date d)
     case 0:
         return addMonths(d, n);
     case 1: {
-        const int dd = static_cast<int>(val(frecuencia.mid(2, 2)));
-        if (day(d) > dd) {
-            const vb::Date target = dateSerial(year(d), month(d) + 1, dd);
+        const int dd = static_cast<int>(vb::Val(frecuencia.mid(2, 2)));
+        if (vb::Day(d) > dd) {
+            const vb::Date target = vb::DateSerial(vb::Year(d), vb::Month(d) + 1, dd);
             return addSeconds(target, secondsOfDay(d));
         }
-        if (day(d) < dd)
-            return addDays(d, dd - day(d));
+        if (vb::Day(d) < dd)
+            return addDays(d, dd - vb::Day(d));
         return addMonths(d, n);
     }
     case 2: {
-        const auto w = static_cast<int16_t>(val(frecuencia.mid(2, 1)));
-        const auto wd = static_cast<int16_t>(val(frecuencia.mid(3, 1)));
+        const auto w = static_cast<int16_t>(vb::Val(frecuencia.mid(2, 1)));
+        const auto wd = static_cast<int16_t>(vb::Val(frecuencia.mid(3, 1)));
         const vb::Date x = DiaSemanaDelMes(w, wd, d);
         return earlier(d, x) ? x : DiaSemanaDelMes(w, wd, addMonths(d, n));
     }
@@ -145,14 +140,14 @@ vb::Date SiguienteMes(const QString &frecuencia, vb::Date d)
 
 vb::Date DiaSemanaDelMes(int16_t w, int16_t d, vb::Date date)
 {
-    vb::Date f = addDays(date, 1 - day(date));
-    const int first = weekday(f);
+    vb::Date f = addDays(date, 1 - vb::Day(date));
+    const int first = vb::Weekday(f);
     if (first < d)
         f = addDays(f, d - first);
     else if (first > d)
         f = addDays(f, 7 - first + d);
     if (w == 5)
-        return month(addDays(f, 28)) == month(f) ? addDays(f, 28) : addDays(f, 21);
+        return vb::Month(addDays(f, 28)) == vb::Month(f) ? addDays(f, 28) : addDays(f, 21);
     return addDays(f, (w - 1) * 7LL);
 }
 
@@ -251,9 +246,9 @@ bool countOrLastOccurrence(const QString &frecuencia, vb::Date start, int &count
 
     const auto advance = tipo == Mensual ? addMonths : addYears;
     if (tipo == Mensual && subtipo == 1) {
-        const int dd = static_cast<int>(val(frecuencia.mid(2, 2)));
-        if (day(start) != dd)
-            start = addSeconds(dateSerial(year(start), month(start), dd), secondsOfDay(start));
+        const int dd = static_cast<int>(vb::Val(frecuencia.mid(2, 2)));
+        if (vb::Day(start) != dd)
+            start = addSeconds(vb::DateSerial(vb::Year(start), vb::Month(start), dd), secondsOfDay(start));
     }
     if (count > 0) {
         count -= 1;

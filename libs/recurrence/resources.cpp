@@ -1,7 +1,7 @@
 #include "resources.h"
 
-#include "vbbridge.h"
 
+#include "vb/conversion.h"
 #include "vb/error.h"
 
 #include <QHash>
@@ -138,7 +138,7 @@ void LeerIdioma()
 
 void aplicarIdioma(const QString &settingValue)
 {
-    const double number = std::nearbyint(vbbridge::val(settingValue));
+    const double number = std::nearbyint(vb::Val(settingValue));
     // A number no 16-bit language can have is unknown as well, and so reads Spanish.
     threadLanguage().number = number >= 0 && number <= 32767 ? static_cast<int16_t>(number) : kSpanish;
     threadLanguage().title = CargarTextoRes(0);

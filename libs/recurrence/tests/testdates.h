@@ -1,6 +1,8 @@
 #pragma once
 
-#include "recurrence/vbbridge.h"
+#include "recurrence/datesteps.h"
+
+#include "vb/datetime.h"
 
 #include "vb/variant.h"
 
@@ -15,8 +17,8 @@ namespace recurrence::testing {
 inline vb::Date at(const char *text)
 {
     const QString t = QString::fromLatin1(text);
-    const vb::Date day = vbbridge::dateSerial(t.mid(0, 4).toInt(), t.mid(5, 2).toInt(), t.mid(8, 2).toInt());
-    return t.size() > 10 ? vbbridge::atTime(day, t.mid(11, 2).toInt(), t.mid(14, 2).toInt()) : day;
+    const vb::Date day = vb::DateSerial(t.mid(0, 4).toInt(), t.mid(5, 2).toInt(), t.mid(8, 2).toInt());
+    return t.size() > 10 ? atTime(day, t.mid(11, 2).toInt(), t.mid(14, 2).toInt()) : day;
 }
 
 inline QList<vb::Date> dates(std::initializer_list<const char *> texts)
@@ -33,7 +35,7 @@ inline std::string texts(const QList<vb::Date> &list)
 {
     QStringList parts;
     for (const vb::Date d : list)
-        parts.append(vbbridge::generalDate(d));
+        parts.append(generalDate(d));
     return parts.join(u'|').toStdString();
 }
 

@@ -1,8 +1,8 @@
 #include "frequency.h"
 
-#include "digits.h"
 
 #include "vb/conversion.h"
+#include "vb/format.h"
 #include "vb/error.h"
 
 #include <algorithm>
@@ -24,7 +24,7 @@ int numericValue(const QString &text)
 
 QString hourMinute(const QString &frecuencia, int start)
 {
-    return formatHourMinute(field(frecuencia, start, 4));
+    return vb::Format(vb::Variant(field(frecuencia, start, 4)), QStringLiteral("00:00"));
 }
 
 } // namespace
@@ -62,8 +62,8 @@ int FrecMascara(const QString &frecuencia) { return numericValue(field(frecuenci
 
 QString ArmarFrecuencia(int16_t tipo, int16_t detalle, int16_t intervalo)
 {
-    return QString::number(tipo) + zeroPadded(detalle, 3)
-           + zeroPadded(intervalo, 2);
+    return QString::number(tipo) + vb::Format(vb::Variant(detalle), QStringLiteral("000"))
+           + vb::Format(vb::Variant(intervalo), QStringLiteral("00"));
 }
 
 QString ArmarFrecuenciaHorario(int16_t modo, QString hora, QString &horaFin, int16_t &unidad,
@@ -72,10 +72,10 @@ QString ArmarFrecuenciaHorario(int16_t modo, QString hora, QString &horaFin, int
     hora.remove(u':');
     horaFin.remove(u':');
     const auto asFourDigits = [](const QString &time) {
-        return zeroPadded(static_cast<long long>(vb::Val(time)), 4);
+        return vb::Format(vb::Variant(time), QStringLiteral("0000"));
     };
     if (modo != 0) {
-        return QString::number(modo) + zeroPadded(paso, 2) + QString::number(unidad)
+        return QString::number(modo) + vb::Format(vb::Variant(paso), QStringLiteral("00")) + QString::number(unidad)
                + asFourDigits(hora) + asFourDigits(horaFin);
     }
     return QStringLiteral("0") + asFourDigits(hora) + QStringLiteral("0000000");

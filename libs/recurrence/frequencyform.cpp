@@ -1,9 +1,9 @@
 #include "frequencyform.h"
 
 #include "frequency.h"
-#include "digits.h"
 
 #include "vb/conversion.h"
+#include "vb/format.h"
 #include "vb/error.h"
 
 #include <algorithm>
@@ -153,7 +153,7 @@ Composition componerFrecuencia(const FrequencyEntries &e, enuStyleFrec style)
         QString rule;
         switch (e.tipo) {
         case 0:
-            rule = QStringLiteral("0000") + zeroPadded(n, 2);
+            rule = QStringLiteral("0000") + vb::Format(vb::Variant(n), QStringLiteral("00"));
             break;
         case 1: {
             int16_t mask = 0;
@@ -252,7 +252,7 @@ std::optional<QString> normalizarHora(const QString &text)
     const int minutes = parts[1].toInt();
     if (hours > 23 || minutes > 59 || (parts.size() == 3 && parts[2].toInt() > 59))
         return std::nullopt;
-    return formatHourMinute(QString::number(hours * 100 + minutes));
+    return vb::Format(vb::Variant(static_cast<int32_t>(hours * 100 + minutes)), QStringLiteral("00:00"));
 }
 
 QString mensajeFormatoHora() { return QStringLiteral("Formato de horario a ingresar '##:##'."); }

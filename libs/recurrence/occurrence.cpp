@@ -1,11 +1,13 @@
 #include "occurrence.h"
 
-#include "frequency.h"
 #include "datesteps.h"
+#include "frequency.h"
 
 #include "vb/conversion.h"
 #include "vb/datetime.h"
 #include "vb/error.h"
+
+#include <cstdlib>
 
 namespace recurrence {
 
@@ -42,26 +44,28 @@ vb::Date nextMaskDay(const QString &frecuencia, vb::Date d, bool includeD)
     return addDays(activeSunday, 7); // a mask with no weekday in it
 }
 
+[[noreturn]] void refuseStuckRule(const QString &frecuencia)
+{
+    throw vb::Error(vb::err::InvalidProcedureCall,
+                    QStringLiteral("La frecuencia \"%1\" no avanza.").arg(frecuencia),
+                    QStringLiteral("recurrence"));
+}
+
 // One step of a walk; a step that does not move forward would repeat forever.
 vb::Date walkStep(const QString &frecuencia, vb::Date d)
 {
     const vb::Date next = SiguienteOcurrencia(frecuencia, d);
-    if (!earlier(d, next)) {
-        throw vb::Error(vb::err::InvalidProcedureCall,
-                        QStringLiteral("La frecuencia \"%1\" no avanza.").arg(frecuencia),
-                        QStringLiteral("recurrence"));
-    }
+    if (!earlier(d, next))
+        refuseStuckRule(frecuencia);
     return next;
 }
 
+// The interval of a rule that walks; below 1 it would not move forward.
 int walkableInterval(const QString &frecuencia)
 {
     const int n = FrecIntervalo(frecuencia);
-    if (n < 1) {
-        throw vb::Error(vb::err::InvalidProcedureCall,
-                        QStringLiteral("La frecuencia \"%1\" no avanza.").arg(frecuencia),
-                        QStringLiteral("recurrence"));
-    }
+    if (n < 1)
+        refuseStuckRule(frecuencia);
     return n;
 }
 

@@ -25,6 +25,7 @@ QString Error::standardDescription(int number)
     case err::FileNotFound: return QStringLiteral("No se encontró el archivo");
     case err::ObjectVariableNotSet: return QStringLiteral("Variable de objeto o de bloque With no establecida");
     case err::InvalidUseOfNull: return QStringLiteral("Uso no válido de Null");
+    case err::InvalidPatternString: return QStringLiteral("Cadena de modelo no válida");
     case err::ObjectRequired: return QStringLiteral("Se requiere un objeto");
     case err::CannotCreateObject: return QStringLiteral("El componente ActiveX no puede crear el objeto");
     case err::ObjectDoesNotSupportProperty: return QStringLiteral("El objeto no acepta esta propiedad o método");

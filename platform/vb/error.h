@@ -24,6 +24,7 @@ constexpr int ObjectDoesNotSupportProperty = 438;
 constexpr int WrongArgumentCount = 450;
 constexpr int ObjectVariableNotSet = 91;
 constexpr int InvalidUseOfNull = 94;
+constexpr int InvalidPatternString = 93;
 } // namespace err
 
 // A VB run-time error: what Err.Raise carries and what every layer that speaks VB semantics

@@ -1,0 +1,190 @@
+#include "db/dbsetup.h"
+
+#include "db/connection.h"
+#include "db/errors.h"
+#include "db/resultset.h"
+#include "vb/error.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <map>
+
+namespace dbsetup {
+namespace {
+
+const QString kSource = QStringLiteral("dbsetup");
+
+QString folderOf(Content content)
+{
+    switch (content) {
+    case Content::Schema: return QStringLiteral(":/db/schema");
+    case Content::Seed: return QStringLiteral(":/db/seed");
+    case Content::Demo: return QStringLiteral(":/db/demo");
+    }
+    return {};
+}
+
+bool isBatchSeparator(const QString &line)
+{
+    return line.trimmed().compare(QLatin1String("GO"), Qt::CaseInsensitive) == 0;
+}
+
+// Column name -> "type|notnull|pk" of a table or view.
+std::map<QString, QString> columnsOf(db::Connection &connection, const QString &table)
+{
+    std::map<QString, QString> columns;
+    const vb::Variant name(table);
+    auto rs = connection.openResultset(QStringLiteral("SELECT name, type, \"notnull\", pk FROM pragma_table_info(?)"),
+                                       db::CursorType::ForwardOnly, db::LockType::ReadOnly, std::span(&name, 1));
+    for (; !rs->eof(); rs->moveNext())
+        columns[rs->value(0).asString().toLower()] = QStringLiteral("%1|%2|%3")
+                                                          .arg(rs->value(1).asString().toLower())
+                                                          .arg(rs->value(2).asLong())
+                                                          .arg(rs->value(3).asLong());
+    return columns;
+}
+
+// Name -> kind ("table" or "view") of the objects a schema defines.
+std::map<QString, QString> objectsOf(db::Connection &connection)
+{
+    std::map<QString, QString> objects;
+    auto rs = connection.openResultset(QStringLiteral(
+        "SELECT name, type FROM sqlite_master WHERE type IN ('table', 'view') AND name NOT LIKE 'sqlite[_]%'"));
+    for (; !rs->eof(); rs->moveNext())
+        objects[rs->value(0).asString()] = rs->value(1).asString();
+    return objects;
+}
+
+} // namespace
+
+QString connectString(const QString &path, bool create)
+{
+    return QStringLiteral("Provider=SQLite;Database=%1%2").arg(path, create ? QStringLiteral(";Create=Yes") : QString());
+}
+
+QList<Script> scripts(Content content)
+{
+    QStringList files;
+    QDirIterator it(folderOf(content), {QStringLiteral("*.sql")}, QDir::Files);
+    while (it.hasNext())
+        files << it.next();
+    files.sort();
+    QList<Script> result;
+    for (const QString &file : files) {
+        QFile f(file);
+        if (!f.open(QIODevice::ReadOnly))
+            continue;
+        result.append(Script{file.mid(4), QString::fromUtf8(f.readAll())}); // without ":/db/"
+    }
+    return result;
+}
+
+QStringList batches(const QString &text)
+{
+    QStringList result;
+    QString current;
+    for (const QString &line : text.split(u'\n')) {
+        if (isBatchSeparator(line)) {
+            if (!current.trimmed().isEmpty())
+                result << current;
+            current.clear();
+        } else {
+            current += line + u'\n';
+        }
+    }
+    if (!current.trimmed().isEmpty())
+        result << current;
+    return result;
+}
+
+void runScript(db::Connection &connection, const Script &script)
+{
+    int line = 1;
+    for (const QString &batch : batches(script.text)) {
+        try {
+            connection.execute(batch);
+        } catch (const vb::Error &e) {
+            throw vb::Error(e.number(), QStringLiteral("%1, lote de la línea %2: %3").arg(script.name).arg(line).arg(e.description()),
+                            kSource);
+        }
+        line += int(batch.count(u'\n')) + 1;
+    }
+}
+
+void createDatabase(const QString &path, bool demo)
+{
+    if (QFileInfo::exists(path))
+        throw vb::Error(db::err::BadConnectString, QStringLiteral("El archivo %1 ya existe").arg(path), kSource);
+    try {
+        db::Connection connection(connectString(path, true));
+        connection.beginTrans();
+        for (Content content : {Content::Schema, Content::Seed, Content::Demo}) {
+            if (content == Content::Demo && !demo)
+                continue;
+            for (const Script &script : scripts(content))
+                runScript(connection, script);
+        }
+        connection.commitTrans();
+    } catch (...) {
+        for (const QString &suffix : {QString(), QStringLiteral("-wal"), QStringLiteral("-shm")})
+            QFile::remove(path + suffix);
+        throw;
+    }
+}
+
+QStringList checkDatabase(const QString &path)
+{
+    QStringList problems;
+    // The reference: the schema alone, in a database of its own.
+    QTemporaryDir folder;
+    const QString referencePath = QDir(folder.path()).filePath(QStringLiteral("reference.db"));
+    db::Connection reference(connectString(referencePath, true));
+    for (const Script &script : scripts(Content::Schema))
+        runScript(reference, script);
+
+    db::Connection target(connectString(path));
+    const auto expected = objectsOf(reference);
+    const auto actual = objectsOf(target);
+    for (const auto &[name, kind] : expected) {
+        auto found = std::find_if(actual.begin(), actual.end(),
+                                  [&](const auto &a) { return a.first.compare(name, Qt::CaseInsensitive) == 0; });
+        if (found == actual.end()) {
+            problems << QStringLiteral("Falta %1 %2").arg(kind == QLatin1String("view") ? QStringLiteral("la vista") : QStringLiteral("la tabla"), name);
+            continue;
+        }
+        const auto want = columnsOf(reference, name);
+        const auto have = columnsOf(target, found->first);
+        for (const auto &[column, shape] : want) {
+            auto c = have.find(column);
+            if (c == have.end())
+                problems << QStringLiteral("Falta la columna %1.%2").arg(name, column);
+            else if (c->second != shape)
+                problems << QStringLiteral("La columna %1.%2 es %3 y debe ser %4").arg(name, column, c->second, shape);
+        }
+    }
+    auto integrity = target.openResultset(QStringLiteral("PRAGMA integrity_check"));
+    for (; !integrity->eof(); integrity->moveNext())
+        if (integrity->value(0).asString() != QLatin1String("ok"))
+            problems << QStringLiteral("Integridad: %1").arg(integrity->value(0).asString());
+    auto foreign = target.openResultset(QStringLiteral("PRAGMA foreign_key_check"));
+    for (; !foreign->eof(); foreign->moveNext())
+        problems << QStringLiteral("Clave foránea rota en %1 (fila %2) hacia %3")
+                        .arg(foreign->value(0).asString())
+                        .arg(foreign->value(1).isNull() ? QString() : QString::number(foreign->value(1).asLong()))
+                        .arg(foreign->value(2).asString());
+    if (expected.count(QStringLiteral("genParametros"))) {
+        for (const char *name : {"defBDDateFormat", "defBDDateCharSQLs"}) {
+            const vb::Variant parameter(QString::fromLatin1(name));
+            auto rs = target.openResultset(QStringLiteral("SELECT ParTexto FROM genParametros WHERE ParNombre = ?"),
+                                           db::CursorType::ForwardOnly, db::LockType::ReadOnly, std::span(&parameter, 1));
+            if (rs->eof() || rs->value(0).isNull())
+                problems << QStringLiteral("Falta el parámetro %1").arg(QLatin1String(name));
+        }
+    }
+    return problems;
+}
+
+} // namespace dbsetup

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+namespace db {
+class Connection;
+}
+
+// Builds and checks databases from the project's own T-SQL: db/schema (tables), db/seed (the
+// system content) and db/demo (the demo company), compiled into the library so that a fresh
+// machine needs no source tree. Scripts run in name order; "GO" lines separate batches.
+namespace dbsetup {
+
+struct Script {
+    QString name; // e.g. "schema/01_sistema.sql"
+    QString text;
+};
+
+enum class Content { Schema, Seed, Demo };
+
+QList<Script> scripts(Content content);
+// The batches of a script: the text between lines that hold only "GO".
+QStringList batches(const QString &text);
+// Runs every batch; a failing batch raises vb::Error naming the script and the batch's line.
+void runScript(db::Connection &connection, const Script &script);
+
+// Creates a new SQLite database file with the schema and the seed (and the demo company when
+// asked), in one transaction. Raises vb::Error when the file exists or a script fails; a failed
+// creation leaves no file behind.
+void createDatabase(const QString &path, bool demo);
+
+// What differs between the database and the schema (missing tables, views and columns, column
+// types, keys), broken integrity or foreign keys, and missing system parameters. Empty when
+// the database is sound. Raises vb::Error when the file cannot be opened as a database.
+QStringList checkDatabase(const QString &path);
+
+// The connect string of the embedded engine for a file.
+QString connectString(const QString &path, bool create = false);
+
+} // namespace dbsetup

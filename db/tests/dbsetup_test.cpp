@@ -1,0 +1,82 @@
+#include "db/connection.h"
+#include "db/dbsetup.h"
+#include "db/resultset.h"
+#include "vb/error.h"
+
+#include <QDir>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct ToolRun {
+    int exitCode;
+    QString out;
+    QString err;
+};
+
+ToolRun dbtool(const QStringList &args)
+{
+    QProcess p;
+    p.start(QStringLiteral(ACC_BINARY_DIR "/bin/dbtool"), args);
+    p.waitForFinished(60000);
+    return {p.exitCode(), QString::fromUtf8(p.readAllStandardOutput()), QString::fromUtf8(p.readAllStandardError())};
+}
+
+TEST(DbTool, CreatesTheDemoDatabaseThatCheckAccepts)
+{
+    QTemporaryDir dir;
+    const QString file = QDir(dir.path()).filePath(QStringLiteral("demo.db"));
+    ToolRun created = dbtool({QStringLiteral("create"), file, QStringLiteral("--demo")});
+    ASSERT_EQ(created.exitCode, 0) << qPrintable(created.err);
+    ToolRun checked = dbtool({QStringLiteral("check"), file});
+    EXPECT_EQ(checked.exitCode, 0) << qPrintable(checked.out + checked.err);
+
+    ToolRun queried = dbtool({QStringLiteral("query"), file,
+                              QStringLiteral("SELECT TOP 2 CueCodigo, CueNombre, CueSaldo, CueEsCarpeta FROM cceCuentas ORDER BY CueID")});
+    ASSERT_EQ(queried.exitCode, 0) << qPrintable(queried.err);
+    EXPECT_EQ(queried.out, QStringLiteral("CueCodigo\tCueNombre\tCueSaldo\tCueEsCarpeta\n1\tActivo\tNULL\t1\n1.1\tCaja\tNULL\t0\n"));
+}
+
+TEST(DbTool, BadInputGivesAMessageAndExitCode2)
+{
+    QTemporaryDir dir;
+    const QString missing = QDir(dir.path()).filePath(QStringLiteral("missing.db"));
+    const QString file = QDir(dir.path()).filePath(QStringLiteral("base.db"));
+    ASSERT_EQ(dbtool({QStringLiteral("create"), file}).exitCode, 0);
+    const QList<QStringList> cases = {
+        {},
+        {QStringLiteral("frobnicate")},
+        {QStringLiteral("query"), missing, QStringLiteral("SELECT 1")},
+        {QStringLiteral("check"), missing},
+        {QStringLiteral("create"), file},
+        {QStringLiteral("query"), file, QStringLiteral("SELEC nada FROM")},
+        {QStringLiteral("query"), file, QStringLiteral("SELECT * FROM NoExiste")},
+    };
+    for (const QStringList &args : cases) {
+        const ToolRun run = dbtool(args);
+        EXPECT_EQ(run.exitCode, 2) << qPrintable(args.join(u' '));
+        EXPECT_TRUE(run.err.startsWith(QLatin1String("dbtool: "))) << qPrintable(run.err);
+    }
+}
+
+TEST(DbSetup, CheckReportsWhatDiffersFromTheSchema)
+{
+    QTemporaryDir dir;
+    const QString file = QDir(dir.path()).filePath(QStringLiteral("base.db"));
+    dbsetup::createDatabase(file, false);
+    {
+        db::Connection c(dbsetup::connectString(file));
+        c.execute(QStringLiteral("DROP TABLE genRamos"));
+        c.execute(QStringLiteral("ALTER TABLE genLibros DROP COLUMN LibDelSistema"));
+        c.execute(QStringLiteral("DELETE FROM genParametros WHERE ParNombre = 'defBDDateFormat'"));
+    }
+    const QStringList problems = dbsetup::checkDatabase(file);
+    EXPECT_TRUE(problems.contains(QStringLiteral("Falta la tabla genRamos"))) << qPrintable(problems.join(u'\n'));
+    EXPECT_TRUE(problems.contains(QStringLiteral("Falta la columna genLibros.libdelsistema"))) << qPrintable(problems.join(u'\n'));
+    EXPECT_TRUE(problems.contains(QStringLiteral("Falta el parámetro defBDDateFormat"))) << qPrintable(problems.join(u'\n'));
+}
+
+} // namespace

@@ -143,12 +143,23 @@ TEST(clsFrecuencia, LastDayOrCountRefusesBadArgumentsAndChangesNothing)
     }
 }
 
-TEST(clsFrecuencia, ReachableByIdentifier)
+TEST(clsFrecuencia, ReachableByIdentifierWithArgumentsByReference)
 {
     vb::DispatchRef object = automation::Registry::instance().create("recurrence.clsFrecuencia");
-    std::vector<vb::Variant> args{vb::Variant("230002009000000000")};
-    const vb::Variant text = object->invoke(object->memberId("GetFrecuenciaText"), vb::CallKind::Method, args);
-    EXPECT_EQ(text.asString().toStdString(), "El último día del mes cada 2 meses");
+    std::vector<vb::Variant> text{vb::Variant("230002009000000000")};
+    EXPECT_EQ(object->invoke(object->memberId("GetFrecuenciaText"), vb::CallKind::Method, text).asString().toStdString(),
+              "El último día del mes cada 2 meses");
+
+    std::vector<vb::Variant> next{vb::Variant("000001009000000000"), vb::Variant(at("2024-03-01 09:00")),
+                                  vb::Variant(int16_t(2))};
+    EXPECT_EQ(object->invoke(object->memberId("getfrecuenciadate"), vb::CallKind::Method, next).asString().toStdString(),
+              texts(dates({"2024-03-02 09:00", "2024-03-03 09:00"})));
+    EXPECT_EQ(next[2].asInteger(), 0) << "the count is written back";
+
+    std::vector<vb::Variant> last{vb::Variant("000001009000000000"), vb::Variant(at("2024-01-01 09:00")),
+                                  vb::Variant(int16_t(3))};
+    EXPECT_TRUE(object->invoke(object->memberId("GetUltimoDiaNroOcurre"), vb::CallKind::Method, last).asBool());
+    EXPECT_EQ(last[2].asLong(), 2);
 }
 
 } // namespace

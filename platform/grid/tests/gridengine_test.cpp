@@ -1,13 +1,13 @@
 #include "grid/gridengine.h"
 #include "gridtest.h"
 
+#include <gtest/gtest.h>
+
 #include <QStringList>
 
 using grid::GridEngine;
 
 namespace {
-
-const auto *const spanish = ::testing::AddGlobalTestEnvironment(new SpanishRegional);
 
 // A grid with one fixed row and column and `rows` x `cols` cells "r<row>c<col>".
 void fill(GridEngine &g, int rows, int cols)

@@ -1,17 +1,17 @@
 #pragma once
 
 #include "vb/error.h"
-#include "vb/regional.h"
 
-#include <gtest/gtest.h>
+#include <QString>
 
 #include <functional>
+#include <ostream>
 
-// Grid tests read numbers with pinned Spanish regional settings (decimal comma).
-class SpanishRegional : public ::testing::Environment {
-public:
-    void SetUp() override { vb::setRegional(vb::RegionalSettings::spanishDefaults()); }
-};
+// Readable texts in failure messages.
+inline void PrintTo(const QString &text, std::ostream *out)
+{
+    *out << '"' << text.toStdString() << '"';
+}
 
 // The VB error number a call raises; 0 when it raises none.
 inline int vbErrorOf(const std::function<void()> &call)

@@ -1,0 +1,338 @@
+#include "grid/flexgrid.h"
+#include "grid/gridcolor.h"
+#include "grid/gridprinter.h"
+#include "gridtest.h"
+
+#include "vb/conversion.h"
+
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QImage>
+#include <QLineEdit>
+#include <QPainter>
+#include <QScrollBar>
+#include <QSignalSpy>
+#include <QTest>
+
+using grid::FlexGrid;
+
+namespace {
+
+const vb::Variant missing = vb::Variant::missing();
+
+vb::Variant v(int value)
+{
+    return vb::Variant(static_cast<int32_t>(value));
+}
+
+// A shown 400 x 300 grid of `rows` x `cols` with texts "r,c" in the scrollable cells.
+class FlexGridTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        grid.resize(400, 300);
+        grid.setRows(rows);
+        grid.setCols(cols);
+        for (int r = 1; r < rows; ++r)
+            for (int c = 1; c < cols; ++c)
+                grid.setTextMatrix(r, c, QStringLiteral("%1,%2").arg(r).arg(c));
+        grid.show();
+    }
+
+    void click(int row, int col, Qt::KeyboardModifiers modifiers = {})
+    {
+        QTest::mouseClick(grid.viewport(), Qt::LeftButton, modifiers, grid.cellRect(row, col).center());
+    }
+
+    QColor pixelAt(int row, int col)
+    {
+        QImage image(grid.viewport()->size(), QImage::Format_RGB32);
+        grid.viewport()->render(&image);
+        return image.pixelColor(grid.cellRect(row, col).center() + QPoint(0, 3));
+    }
+
+    int rows = 20;
+    int cols = 5;
+    FlexGrid grid;
+};
+
+} // namespace
+
+TEST_F(FlexGridTest, CellReadsAndWritesRangesWithOmittedArguments)
+{
+    grid.Select(2, 1);
+    EXPECT_EQ(vb::CStr(grid.Cell(grid::cpText)), QStringLiteral("2,1"));
+    EXPECT_EQ(grid.Cell(grid::cpText, v(3), v(1), missing, v(3)).asString(), QStringLiteral("3,1\t3,2\t3,3"));
+    EXPECT_EQ(grid.Cell(grid::cpText, v(3), v(1), vb::Variant::null(), vb::Variant::null()).asString(),
+              QStringLiteral("3,1"));
+
+    grid.setCell(grid::cpText, v(4), v(1), v(4), v(3), vb::Variant(QStringLiteral("a\tb\tc")));
+    EXPECT_EQ(grid.TextMatrix(4, 2), QStringLiteral("b"));
+
+    // Colours: unset reads 0; writing back what was read restores the cell's look.
+    EXPECT_EQ(grid.Cell(grid::cpBackColor, v(5), v(2)).asLong(), 0);
+    grid.setCell(grid::cpBackColor, v(5), v(1), v(6), v(3), v(0x0000FF));
+    EXPECT_EQ(grid.Cell(grid::cpBackColor, v(6), v(3)).asLong(), 0x0000FF);
+    grid.setCell(grid::cpBackColor, v(5), v(1), v(6), v(3), v(0));
+    EXPECT_EQ(grid.engine().format(5, 1), nullptr);
+
+    grid.setCell(grid::cpFontBold, v(7), v(2), missing, missing, vb::Variant(true));
+    EXPECT_TRUE(grid.Cell(grid::cpFontBold, v(7), v(2)).asBool());
+    grid.setCell(grid::cpData, v(7), v(2), missing, missing, vb::Variant(vb::Currency{125000}));
+    EXPECT_EQ(grid.Cell(grid::cpData, v(7), v(2)).asCurrency().scaled, 125000);
+    grid.setCell(grid::cpChecked, v(8), v(1), missing, missing, v(grid::checkChecked));
+    EXPECT_EQ(grid.Cell(grid::cpChecked, v(8), v(1)).asInteger(), grid::checkChecked);
+
+    struct Case {
+        const char *what;
+        std::function<void()> call;
+        int error;
+    };
+    const Case cases[] = {
+        {"row out of range", [&] { grid.Cell(grid::cpText, v(rows), v(1)); }, 9},
+        {"col out of range", [&] { grid.setCell(grid::cpText, v(1), v(-1), missing, missing, v(1)); }, 9},
+        {"unknown setting", [&] { grid.Cell(99, v(1), v(1)); }, 380},
+        {"read-only setting", [&] { grid.setCell(grid::cpTextDisplay, v(1), v(1), missing, missing, v(1)); }, 383},
+        {"alignment value", [&] { grid.setCell(grid::cpAlignment, v(1), v(1), missing, missing, v(12)); }, 380},
+        {"TextMatrix", [&] { grid.TextMatrix(0, cols); }, 9},
+        {"RowData", [&] { grid.setRowData(-1, v(1)); }, 9},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(vbErrorOf(c.call), c.error) << c.what;
+}
+
+TEST_F(FlexGridTest, FormatStringBuildsColumnsAndColFormatShowsNumbers)
+{
+    grid.setCols(0);
+    grid.setFormatString(QStringLiteral("<Cuenta|^Fecha|>Importe|"));
+    EXPECT_EQ(grid.Cols(), 4);
+    EXPECT_EQ(grid.TextMatrix(0, 2), QStringLiteral("Importe"));
+    EXPECT_EQ(grid.TextMatrix(0, 3), QString());
+    EXPECT_EQ(grid.ColAlignment(0), grid::alignLeftCenter);
+    EXPECT_EQ(grid.ColAlignment(1), grid::alignCenterCenter);
+    EXPECT_EQ(grid.ColAlignment(2), grid::alignRightCenter);
+    EXPECT_GT(grid.ColWidth(2), 0);
+
+    grid.setColFormat(2, QStringLiteral("#,##0.00"));
+    grid.setTextMatrix(1, 2, QStringLiteral("1234,5"));
+    grid.setTextMatrix(2, 2, QStringLiteral("texto"));
+    EXPECT_EQ(grid.Cell(grid::cpTextDisplay, v(1), v(2)).asString(), QStringLiteral("1.234,50"));
+    EXPECT_EQ(grid.Cell(grid::cpTextDisplay, v(2), v(2)).asString(), QStringLiteral("texto"));
+    EXPECT_DOUBLE_EQ(grid.Cell(grid::cpValue, v(1), v(2)).asDouble(), 1234.5);
+    EXPECT_EQ(grid.TextMatrix(1, 2), QStringLiteral("1234,5"));
+}
+
+TEST_F(FlexGridTest, EditingRunsItsEventsAndValidationCanRewriteOrRefuse)
+{
+    grid.setEditable(-1);
+    EXPECT_EQ(grid.Editable(), 2);
+    QStringList events;
+    int validations = 0;
+    QObject::connect(&grid, &FlexGrid::BeforeEdit, [&](int r, int c, bool &) { events << QStringLiteral("before %1 %2").arg(r).arg(c); });
+    QObject::connect(&grid, &FlexGrid::StartEdit, [&](int, int, bool &) { events << QStringLiteral("start"); });
+    QObject::connect(&grid, &FlexGrid::KeyPressEdit, [&](int, int, int &key) {
+        if (key == '.')
+            key = ',';
+        else if (key == 'x')
+            key = 0;
+    });
+    QObject::connect(&grid, &FlexGrid::ValidateEdit, [&](int, int, bool &cancel) {
+        events << QStringLiteral("validate %1").arg(grid.EditText());
+        if (++validations == 1)
+            cancel = true; // the first commit is refused: the editor stays open
+        else
+            grid.setEditText(grid.EditText() + QStringLiteral("0"));
+    });
+    QObject::connect(&grid, &FlexGrid::AfterEdit, [&](int r, int c) { events << QStringLiteral("after %1 %2").arg(r).arg(c); });
+
+    grid.Select(3, 2);
+    click(3, 2); // a click on the current cell starts editing
+    auto *editor = grid.findChild<QLineEdit *>();
+    ASSERT_NE(editor, nullptr);
+    editor->clear();
+    QTest::keyClicks(editor, QStringLiteral("1x2.5"));
+    EXPECT_EQ(editor->text(), QStringLiteral("12,5"));
+    QTest::keyClick(editor, Qt::Key_Return);
+    EXPECT_TRUE(grid.isEditing());
+    EXPECT_EQ(grid.TextMatrix(3, 2), QStringLiteral("3,2"));
+    QTest::keyClick(editor, Qt::Key_Return);
+    EXPECT_FALSE(grid.isEditing());
+    EXPECT_EQ(grid.TextMatrix(3, 2), QStringLiteral("12,50"));
+    EXPECT_EQ(events, QStringList({"before 3 2", "start", "validate 12,5", "validate 12,5", "after 3 2"}));
+}
+
+TEST_F(FlexGridTest, BeforeEditCancelsOrSetsAComboListForThisEdit)
+{
+    grid.setEditable(2);
+    bool refuse = true;
+    QObject::connect(&grid, &FlexGrid::BeforeEdit, [&](int, int, bool &cancel) {
+        cancel = refuse;
+        grid.setComboList(QStringLiteral("#1;Uno|#2;Dos"));
+    });
+    grid.Select(2, 1);
+    EXPECT_FALSE(grid.EditCell());
+    EXPECT_FALSE(grid.isEditing());
+
+    refuse = false;
+    ASSERT_TRUE(grid.EditCell());
+    auto *combo = grid.findChild<QComboBox *>();
+    ASSERT_NE(combo, nullptr);
+    ASSERT_EQ(combo->count(), 2);
+    EXPECT_EQ(combo->itemText(1), QStringLiteral("Dos"));
+    combo->setCurrentIndex(1);
+    EXPECT_TRUE(grid.commitEdit());
+    EXPECT_EQ(grid.TextMatrix(2, 1), QStringLiteral("Dos"));
+    EXPECT_EQ(vb::CStr(grid.ComboData()), QStringLiteral("2"));
+    EXPECT_TRUE(grid.ComboList().isEmpty());
+}
+
+TEST_F(FlexGridTest, ClickingACheckCellGoesThroughTheEditEvents)
+{
+    grid.setEditable(2);
+    grid.setColDataType(3, static_cast<int>(vb::VarType::Boolean));
+    grid.setTextMatrix(4, 3, QStringLiteral("0"));
+    QStringList events;
+    bool refuse = false;
+    QObject::connect(&grid, &FlexGrid::BeforeEdit, [&](int, int, bool &) { events << QStringLiteral("before"); });
+    QObject::connect(&grid, &FlexGrid::ValidateEdit, [&](int, int, bool &cancel) {
+        events << QStringLiteral("validate");
+        cancel = refuse;
+    });
+    QObject::connect(&grid, &FlexGrid::AfterEdit, [&](int, int) { events << QStringLiteral("after"); });
+
+    EXPECT_EQ(grid.Cell(grid::cpChecked, v(4), v(3)).asInteger(), grid::checkUnchecked);
+    click(4, 3);
+    EXPECT_EQ(grid.Cell(grid::cpChecked, v(4), v(3)).asInteger(), grid::checkChecked);
+    EXPECT_EQ(events, QStringList({"before", "validate", "after"}));
+    refuse = true;
+    click(4, 3);
+    EXPECT_EQ(grid.Cell(grid::cpChecked, v(4), v(3)).asInteger(), grid::checkChecked);
+}
+
+TEST_F(FlexGridTest, KeyboardMovesTheCurrentCellWithItsEvents)
+{
+    grid.Select(1, 1);
+    QStringList events;
+    QObject::connect(&grid, &FlexGrid::KeyDown, [&](int &key, int shift) { events << QStringLiteral("down %1 %2").arg(key).arg(shift); });
+    QObject::connect(&grid, &FlexGrid::EnterCell, [&] { events << QStringLiteral("enter"); });
+    QObject::connect(&grid, &FlexGrid::AfterRowColChange, [&](int oldRow, int oldCol, int newRow, int newCol) {
+        events << QStringLiteral("change %1,%2>%3,%4").arg(oldRow).arg(oldCol).arg(newRow).arg(newCol);
+    });
+    QSignalSpy scrolled(&grid, &FlexGrid::AfterScroll);
+    QTest::keyClick(&grid, Qt::Key_Down);
+    QTest::keyClick(&grid, Qt::Key_Right, Qt::ShiftModifier);
+    EXPECT_EQ(events, QStringList({"down 40 0", "enter", "change 1,1>2,1", "down 16 1", "down 39 1"}));
+    EXPECT_EQ(grid.Row(), 2);
+    EXPECT_EQ(grid.ColSel(), 2);
+
+    // Swallowing the key in KeyDown stops it.
+    QObject::connect(&grid, &FlexGrid::KeyDown, [](int &key, int) { if (key == 40) key = 0; });
+    QTest::keyClick(&grid, Qt::Key_Down);
+    EXPECT_EQ(grid.Row(), 2);
+
+    QTest::keyClick(&grid, Qt::Key_End, Qt::ControlModifier);
+    EXPECT_EQ(grid.Row(), rows - 1);
+    EXPECT_TRUE(grid.RowIsVisible(rows - 1));
+    EXPECT_GT(grid.TopRow(), 1);
+    EXPECT_GE(scrolled.count(), 1);
+}
+
+TEST_F(FlexGridTest, ScrollingGeometryFollowsHiddenRowsAndCellTop)
+{
+    grid.setRows(1000);
+    EXPECT_EQ(grid.TopRow(), 1);
+    const int height = grid.RowHeight(1);
+    EXPECT_EQ(grid.RowPos(3), 3 * height);
+    grid.setRowHidden(2, true);
+    EXPECT_EQ(grid.RowPos(3), 2 * height);
+
+    grid.Select(500, 1);
+    EXPECT_FALSE(grid.RowIsVisible(500));
+    const int top = grid.CellTop(); // reading it brings the cell into view
+    EXPECT_TRUE(grid.RowIsVisible(500));
+    EXPECT_EQ(top, grid.RowPos(500));
+    EXPECT_LT(top, grid.ClientHeight());
+
+    QSignalSpy scrolled(&grid, &FlexGrid::AfterScroll);
+    grid.setTopRow(900);
+    EXPECT_EQ(grid.TopRow(), 900);
+    ASSERT_EQ(scrolled.count(), 1);
+    EXPECT_EQ(scrolled.first().at(2).toInt(), 900);
+    EXPECT_EQ(grid.RowPos(900), height);
+    grid.setTopRow(999);
+    EXPECT_TRUE(grid.RowIsVisible(999));
+    EXPECT_LT(grid.TopRow(), 999) << "the last position still fills the view";
+}
+
+TEST_F(FlexGridTest, ExplorerBarSortsOnHeaderClickUnlessBeforeSortTakesOver)
+{
+    for (int r = 1; r < rows; ++r)
+        grid.setTextMatrix(r, 2, QString::number(rows - r));
+    grid.setExplorerBar(5);
+    int sorts = 0;
+    bool takeOver = false;
+    QObject::connect(&grid, &FlexGrid::BeforeSort, [&](int col, int &order) {
+        EXPECT_EQ(col, 2);
+        if (takeOver)
+            grid.setExplorerBar(0);
+    });
+    QObject::connect(&grid, &FlexGrid::AfterSort, [&](int, int &) { ++sorts; });
+    click(0, 2);
+    EXPECT_EQ(grid.TextMatrix(1, 2), QStringLiteral("1"));
+    EXPECT_EQ(grid.TextMatrix(rows - 1, 2), QString::number(rows - 1));
+    click(0, 2);
+    EXPECT_EQ(grid.TextMatrix(1, 2), QString::number(rows - 1));
+    EXPECT_EQ(sorts, 2);
+    takeOver = true;
+    click(0, 2);
+    EXPECT_EQ(sorts, 2);
+    EXPECT_EQ(grid.TextMatrix(1, 2), QString::number(rows - 1));
+
+    // The Sort property sorts the selection, or every row when one row is selected.
+    grid.Select(1, 2);
+    grid.setSort(grid::sortGenericAscending);
+    EXPECT_EQ(grid.TextMatrix(1, 2), QStringLiteral("1"));
+}
+
+TEST_F(FlexGridTest, PaintsCellColoursAndResolvesSystemColours)
+{
+    grid.setCell(grid::cpBackColor, v(2), v(2), missing, missing, v(0x0000FF)); // BGR: red
+    grid.setBackColorAlternate(0x00FF00);
+    grid.Select(6, 1);
+    EXPECT_EQ(pixelAt(2, 2), QColor(255, 0, 0));
+    EXPECT_EQ(pixelAt(4, 3), QColor(0, 255, 0)) << "alternate rows";
+    EXPECT_EQ(pixelAt(0, 3), grid.palette().color(QPalette::Button)) << "fixed cells: &H8000000F";
+    EXPECT_EQ(grid::toQColor(static_cast<grid::VbColor>(0x80000005), grid.palette()),
+              grid.palette().color(QPalette::Base));
+    EXPECT_EQ(grid::toQColor(0x00336699, grid.palette()), QColor(0x99, 0x66, 0x33));
+}
+
+TEST_F(FlexGridTest, PrinterSplitsRowsAndColumnsWithoutCuttingAny)
+{
+    grid.setRows(200);
+    for (int c = 1; c < cols; ++c)
+        grid.setColWidth(c, 2000);
+    grid::GridPrinter printer(grid);
+    const int rowHeight = grid.rowHeightPx(1);
+    const int pageWidth = grid.colWidthPx(0) + 2 * grid.colWidthPx(1) + 1;
+    const int pages = printer.paginate(QSizeF(pageWidth, rowHeight * 41));
+    EXPECT_EQ(pages, 5 * 2) << "40 body rows under the header, two columns across";
+    int nextRow = 1;
+    for (int page = 0; page < 5; ++page) {
+        const QRect cells = printer.pageCells(page);
+        EXPECT_EQ(cells.top(), nextRow);
+        EXPECT_EQ(cells.left(), 1);
+        nextRow = cells.bottom() + 1;
+    }
+    EXPECT_EQ(nextRow, 200);
+    EXPECT_EQ(printer.pageCells(5).left(), 3);
+
+    QImage page(pageWidth, rowHeight * 41, QImage::Format_RGB32);
+    page.fill(Qt::white);
+    QPainter painter(&page);
+    printer.paintPage(painter, 1);
+    painter.end();
+    EXPECT_EQ(page.pixelColor(grid.colWidthPx(0) + 5, 3), grid.palette().color(QPalette::Button))
+        << "the header repeats on every page";
+}

@@ -1,5 +1,6 @@
 #include "datetext.h"
 
+#include "numbertext.h"
 #include "regional.h"
 
 #include <QDate>
@@ -13,19 +14,6 @@ using calendar::DayTime;
 
 namespace {
 
-void appendNumber(QString &out, int value, int minDigits)
-{
-    char buffer[12];
-    int n = 0;
-    do {
-        buffer[n++] = char('0' + value % 10);
-        value /= 10;
-    } while (value > 0);
-    for (int i = n; i < minDigits; ++i)
-        out += u'0';
-    while (n > 0)
-        out += QLatin1Char(buffer[--n]);
-}
 
 int runLength(QStringView pattern, qsizetype pos)
 {
@@ -60,7 +48,7 @@ void appendPattern(QString &out, QStringView pattern, DayTime value, const Regio
         switch (c.unicode()) {
         case u'd':
             if (n <= 2)
-                appendNumber(out, date.day, n);
+                numbertext::appendInteger(out, date.day, n);
             else {
                 const int wd = calendar::weekday(value.day, 1) - 1;
                 out += n == 3 ? settings.dayAbbreviations.value(wd) : settings.dayNames.value(wd);
@@ -68,21 +56,21 @@ void appendPattern(QString &out, QStringView pattern, DayTime value, const Regio
             break;
         case u'M':
             if (n <= 2)
-                appendNumber(out, date.month, n);
+                numbertext::appendInteger(out, date.month, n);
             else
                 out += n == 3 ? settings.monthAbbreviations.value(date.month - 1)
                               : settings.monthNames.value(date.month - 1);
             break;
         case u'y':
             if (n <= 2)
-                appendNumber(out, date.year % 100, n);
+                numbertext::appendInteger(out, date.year % 100, n);
             else
-                appendNumber(out, date.year, 4);
+                numbertext::appendInteger(out, date.year, 4);
             break;
-        case u'H': appendNumber(out, hour, std::min(n, 2)); break;
-        case u'h': appendNumber(out, (hour + 11) % 12 + 1, std::min(n, 2)); break;
-        case u'm': appendNumber(out, minute, std::min(n, 2)); break;
-        case u's': appendNumber(out, second, std::min(n, 2)); break;
+        case u'H': numbertext::appendInteger(out, hour, std::min(n, 2)); break;
+        case u'h': numbertext::appendInteger(out, (hour + 11) % 12 + 1, std::min(n, 2)); break;
+        case u'm': numbertext::appendInteger(out, minute, std::min(n, 2)); break;
+        case u's': numbertext::appendInteger(out, second, std::min(n, 2)); break;
         case u't': {
             const QString &designator = hour < 12 ? settings.amDesignator : settings.pmDesignator;
             out += n == 1 ? designator.left(1) : designator;

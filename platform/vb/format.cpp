@@ -13,6 +13,7 @@
 namespace vb {
 
 using formatpattern::AmPmStyle;
+using formatpattern::NumberLayout;
 using formatpattern::Pattern;
 using formatpattern::Section;
 using formatpattern::SectionKind;
@@ -76,72 +77,6 @@ Digits digitsOf(const Variant &value)
     }
 }
 
-// The layout of a numeric section, worked out once per call from its tokens.
-struct NumberLayout {
-    int integerPlaceholders = 0;
-    int minInteger = 0;
-    int fractionPlaceholders = 0;
-    int minFraction = 0;
-    int percent = 0;
-    int scaleThousands = 0;
-    bool group = false;
-    bool scientific = false;
-    int exponentMinDigits = 0;
-    int lastIntegerToken = -1;
-
-    explicit NumberLayout(const std::vector<Token> &tokens)
-    {
-        bool afterPoint = false;
-        bool inExponent = false;
-        int firstZero = -1;
-        for (std::size_t i = 0; i < tokens.size(); ++i) {
-            const TokenKind k = tokens[i].kind;
-            const bool digit = k == TokenKind::DigitZero || k == TokenKind::DigitHash;
-            if (k == TokenKind::Percent)
-                ++percent;
-            if (inExponent) {
-                if (k == TokenKind::DigitZero)
-                    ++exponentMinDigits;
-                continue;
-            }
-            if (k == TokenKind::Exponent) {
-                scientific = inExponent = true;
-            } else if (k == TokenKind::DecimalPoint && !afterPoint) {
-                afterPoint = true;
-            } else if (digit && !afterPoint) {
-                if (k == TokenKind::DigitZero && firstZero < 0)
-                    firstZero = integerPlaceholders;
-                ++integerPlaceholders;
-                lastIntegerToken = int(i);
-            } else if (digit) {
-                ++fractionPlaceholders;
-                if (k == TokenKind::DigitZero)
-                    minFraction = fractionPlaceholders;
-            }
-        }
-        minInteger = firstZero < 0 ? 0 : integerPlaceholders - firstZero;
-        // Commas right after the last integer digit divide by a thousand each; any other comma
-        // after the first integer digit turns grouping on.
-        bool seenDigit = false;
-        for (std::size_t i = 0; i < tokens.size(); ++i) {
-            const TokenKind k = tokens[i].kind;
-            if (k == TokenKind::DecimalPoint || k == TokenKind::Exponent)
-                break;
-            if (k == TokenKind::DigitZero || k == TokenKind::DigitHash)
-                seenDigit = true;
-            if (k == TokenKind::Thousands && seenDigit) {
-                if (int(i) > lastIntegerToken) {
-                    ++scaleThousands;
-                } else {
-                    group = true;
-                }
-            }
-        }
-        if (exponentMinDigits == 0 && scientific)
-            exponentMinDigits = 1;
-    }
-};
-
 Digits scaledDigits(const Variant &value, const NumberLayout &layout)
 {
     if (layout.percent == 0 && layout.scaleThousands == 0)
@@ -154,7 +89,7 @@ Digits scaledDigits(const Variant &value, const NumberLayout &layout)
 
 void renderNumber(QString &out, const Section &section, Digits d, bool withSign, const RegionalSettings &settings)
 {
-    const NumberLayout layout(section.tokens);
+    const NumberLayout &layout = section.layout;
     int exponent = 0;
     if (layout.scientific && !d.isZero()) {
         const int mantissaDigits = std::max(layout.integerPlaceholders, 1);
@@ -221,10 +156,7 @@ void renderNumber(QString &out, const Section &section, Digits d, bool withSign,
                 out += u'-';
             else if (t.width == 1)
                 out += u'+';
-            const QString digits = QString::number(std::abs(exponent));
-            for (int i = int(digits.size()); i < layout.exponentMinDigits; ++i)
-                out += u'0';
-            out += digits;
+            numbertext::appendInteger(out, std::abs(exponent), layout.exponentMinDigits);
             break;
         }
         default: out += t.text; break;
@@ -242,12 +174,6 @@ QString capitalisedIf(const QString &name, bool capital)
     return name.front().toUpper() + name.mid(1);
 }
 
-void appendTwo(QString &out, int value, int width)
-{
-    if (width >= 2 && value < 10)
-        out += u'0';
-    out += QString::number(value);
-}
 
 void renderDate(QString &out, const Section &section, double serial, int firstDayOfWeek, int firstWeekOfYear,
                 const RegionalSettings &settings)
@@ -259,7 +185,7 @@ void renderDate(QString &out, const Section &section, double serial, int firstDa
         switch (token.kind) {
         case TokenKind::Day:
             if (token.width <= 2) {
-                appendTwo(out, c.day, token.width);
+                numbertext::appendInteger(out, c.day, token.width);
             } else if (token.width <= 4) {
                 const int wd = calendar::weekday(t.day, 1) - 1;
                 out += capitalisedIf(token.width == 3 ? settings.dayAbbreviations.value(wd) : settings.dayNames.value(wd),
@@ -269,28 +195,28 @@ void renderDate(QString &out, const Section &section, double serial, int firstDa
                                         settings);
             }
             break;
-        case TokenKind::Weekday: out += QString::number(calendar::weekday(t.day, firstDayOfWeek)); break;
+        case TokenKind::Weekday: numbertext::appendInteger(out, calendar::weekday(t.day, firstDayOfWeek)); break;
         case TokenKind::WeekOfYear:
-            out += QString::number(calendar::weekOfYear(t.day, firstDayOfWeek, firstWeekOfYear));
+            numbertext::appendInteger(out, calendar::weekOfYear(t.day, firstDayOfWeek, firstWeekOfYear));
             break;
         case TokenKind::Month:
             if (token.width <= 2)
-                appendTwo(out, c.month, token.width);
+                numbertext::appendInteger(out, c.month, token.width);
             else
                 out += capitalisedIf(token.width == 3 ? settings.monthAbbreviations.value(c.month - 1)
                                                       : settings.monthNames.value(c.month - 1),
                                      token.capitalised);
             break;
-        case TokenKind::Minute: appendTwo(out, t.seconds / 60 % 60, token.width); break;
-        case TokenKind::Second: appendTwo(out, t.seconds % 60, token.width); break;
-        case TokenKind::Hour: appendTwo(out, section.twelveHour ? (hour + 11) % 12 + 1 : hour, token.width); break;
-        case TokenKind::Quarter: out += QString::number((c.month - 1) / 3 + 1); break;
-        case TokenKind::DayOfYear: out += QString::number(t.day - calendar::dayFromCivil(c.year, 1, 1) + 1); break;
+        case TokenKind::Minute: numbertext::appendInteger(out, t.seconds / 60 % 60, token.width); break;
+        case TokenKind::Second: numbertext::appendInteger(out, t.seconds % 60, token.width); break;
+        case TokenKind::Hour: numbertext::appendInteger(out, section.twelveHour ? (hour + 11) % 12 + 1 : hour, token.width); break;
+        case TokenKind::Quarter: numbertext::appendInteger(out, (c.month - 1) / 3 + 1); break;
+        case TokenKind::DayOfYear: numbertext::appendInteger(out, int(t.day - calendar::dayFromCivil(c.year, 1, 1) + 1)); break;
         case TokenKind::Year:
             if (token.width == 2)
-                appendTwo(out, c.year % 100, 2);
+                numbertext::appendInteger(out, c.year % 100, 2);
             else
-                out += QString::number(c.year);
+                numbertext::appendInteger(out, c.year);
             break;
         case TokenKind::LongTime: datetext::appendPattern(out, settings.timePattern, t, settings); break;
         case TokenKind::GeneralDate: out += datetext::general(serial, settings); break;
@@ -387,12 +313,9 @@ Named namedFormat(const QString &pattern)
         {QLatin1String("Short Date"), Named::ShortDate},          {QLatin1String("Long Time"), Named::LongTime},
         {QLatin1String("Medium Time"), Named::MediumTime},        {QLatin1String("Short Time"), Named::ShortTime},
     };
-    // Named formats all start with a capital letter and hold no pattern characters, so a quick
-    // length and first-letter filter keeps ordinary patterns off the comparisons.
-    if (pattern.size() < 5 || pattern.size() > 14)
-        return Named::None;
+    // Format runs in hot loops: compare only names of the pattern's length.
     for (const auto &row : table) {
-        if (pattern.compare(row.name, Qt::CaseInsensitive) == 0)
+        if (row.name.size() == pattern.size() && pattern.compare(row.name, Qt::CaseInsensitive) == 0)
             return row.named;
     }
     return Named::None;
@@ -488,8 +411,7 @@ const Section *sectionAt(const Pattern &pattern, std::size_t index)
 QString formatNumberPattern(const Pattern &pattern, const Variant &number, const RegionalSettings &settings)
 {
     const Section &first = pattern.sections.front();
-    const NumberLayout firstLayout(first.tokens);
-    Digits d = scaledDigits(number, firstLayout);
+    Digits d = scaledDigits(number, first.layout);
     const bool zero = d.isZero();
     const Section *section = &first;
     bool withSign = true;
@@ -500,7 +422,7 @@ QString formatNumberPattern(const Pattern &pattern, const Variant &number, const
         section = sectionAt(pattern, 2);
     }
     if (section != &first)
-        d = scaledDigits(number, NumberLayout(section->tokens));
+        d = scaledDigits(number, section->layout);
     if (!withSign)
         d.negative = false;
     QString out;

@@ -159,10 +159,64 @@ Section compileSection(QStringView text)
     }
     if (section.kind != SectionKind::Date)
         section.twelveHour = false;
+    if (section.kind == SectionKind::Number)
+        section.layout = NumberLayout(section.tokens);
     return section;
 }
 
 } // namespace
+
+NumberLayout::NumberLayout(const std::vector<Token> &tokens)
+{
+    bool afterPoint = false;
+    bool inExponent = false;
+    int firstZero = -1;
+    for (std::size_t i = 0; i < tokens.size(); ++i) {
+        const TokenKind k = tokens[i].kind;
+        const bool digit = k == TokenKind::DigitZero || k == TokenKind::DigitHash;
+        if (k == TokenKind::Percent)
+            ++percent;
+        if (inExponent) {
+            if (k == TokenKind::DigitZero)
+                ++exponentMinDigits;
+            continue;
+        }
+        if (k == TokenKind::Exponent) {
+            scientific = inExponent = true;
+        } else if (k == TokenKind::DecimalPoint && !afterPoint) {
+            afterPoint = true;
+        } else if (digit && !afterPoint) {
+            if (k == TokenKind::DigitZero && firstZero < 0)
+                firstZero = integerPlaceholders;
+            ++integerPlaceholders;
+            lastIntegerToken = int(i);
+        } else if (digit) {
+            ++fractionPlaceholders;
+            if (k == TokenKind::DigitZero)
+                minFraction = fractionPlaceholders;
+        }
+    }
+    minInteger = firstZero < 0 ? 0 : integerPlaceholders - firstZero;
+    // Commas right after the last integer digit divide by a thousand each; any other comma
+    // after the first integer digit turns grouping on.
+    bool seenDigit = false;
+    for (std::size_t i = 0; i < tokens.size(); ++i) {
+        const TokenKind k = tokens[i].kind;
+        if (k == TokenKind::DecimalPoint || k == TokenKind::Exponent)
+            break;
+        if (k == TokenKind::DigitZero || k == TokenKind::DigitHash)
+            seenDigit = true;
+        if (k == TokenKind::Thousands && seenDigit) {
+            if (int(i) > lastIntegerToken) {
+                ++scaleThousands;
+            } else {
+                group = true;
+            }
+        }
+    }
+    if (exponentMinDigits == 0 && scientific)
+        exponentMinDigits = 1;
+}
 
 bool Pattern::isString() const
 {

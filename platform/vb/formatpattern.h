@@ -31,12 +31,30 @@ struct Token {
     QString text;             // literals
 };
 
+// What a number section asks for, worked out when the pattern is compiled.
+struct NumberLayout {
+    int integerPlaceholders = 0;
+    int minInteger = 0;       // placeholders from the first 0 on
+    int fractionPlaceholders = 0;
+    int minFraction = 0;      // up to the last 0 after the point
+    int percent = 0;          // each % multiplies by 100
+    int scaleThousands = 0;   // each comma right after the last integer digit divides by 1000
+    bool group = false;
+    bool scientific = false;
+    int exponentMinDigits = 0;
+    int lastIntegerToken = -1;
+
+    NumberLayout() = default;
+    explicit NumberLayout(const std::vector<Token> &tokens);
+};
+
 enum class SectionKind : uint8_t { Literal, Number, Date, String };
 
 struct Section {
     SectionKind kind = SectionKind::Literal;
     std::vector<Token> tokens;
     bool twelveHour = false; // an AM/PM token switches hours to 1–12
+    NumberLayout layout;     // number sections only
 };
 
 struct Pattern {

@@ -276,6 +276,20 @@ double parseVal(QStringView text)
     return n.toDouble();
 }
 
+void appendInteger(QString &out, int value, int minDigits)
+{
+    char buffer[12];
+    int n = 0;
+    do {
+        buffer[n++] = char('0' + value % 10);
+        value /= 10;
+    } while (value > 0);
+    for (int i = n; i < minDigits; ++i)
+        out += u'0';
+    while (n > 0)
+        out += QLatin1Char(buffer[--n]);
+}
+
 QString fromDouble(double value, int significantDigits, QChar decimalSeparator)
 {
     char buffer[40];

@@ -37,6 +37,9 @@ std::optional<ParsedNumber> parseRegional(QStringView text, const RegionalSettin
 // VB's Val.
 double parseVal(QStringView text);
 
+// Appends a non-negative integer with at least `minDigits` digits (leading zeros).
+void appendInteger(QString &out, int value, int minDigits = 1);
+
 // CStr's text of a Double (15 significant digits) or a Single (7): plain notation within
 // the precision, "1,5E+20" and "1E-05" outside it.
 QString fromDouble(double value, int significantDigits, QChar decimalSeparator);

@@ -1,0 +1,74 @@
+#include "vb/conversion.h"
+#include "vb/format.h"
+#include "vb/regional.h"
+
+#include <gtest/gtest.h>
+
+#include <QLocale>
+#include <QSettings>
+#include <QTemporaryDir>
+
+namespace {
+
+// Restores the pinned Spanish settings after a test that changes them.
+class RegionalChange : public ::testing::Test {
+protected:
+    void TearDown() override { vb::setRegional(vb::RegionalSettings::spanishDefaults()); }
+};
+
+TEST_F(RegionalChange, SettingsRoundTripThroughTheApplicationSettings)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    vb::RegionalSettings changed = vb::RegionalSettings::spanishDefaults();
+    changed.decimalSeparator = u'.';
+    changed.thousandsSeparator = u',';
+    changed.shortDatePattern = QStringLiteral("MM/dd/yyyy");
+    changed.monthNames[0] = QStringLiteral("Enero");
+    changed.firstDayOfWeek = 1;
+    {
+        QSettings settings(dir.filePath(QStringLiteral("app.ini")), QSettings::IniFormat);
+        changed.writeTo(settings);
+    }
+    QSettings settings(dir.filePath(QStringLiteral("app.ini")), QSettings::IniFormat);
+    vb::RegionalSettings read = vb::RegionalSettings::spanishDefaults();
+    read.readFrom(settings);
+    EXPECT_EQ(read, changed);
+
+    // A stored list of the wrong length keeps the defaults rather than breaking name look-ups.
+    settings.setValue(QStringLiteral("Regional/monthNames"), QStringList{QStringLiteral("x")});
+    read.readFrom(settings);
+    EXPECT_EQ(read.monthNames.size(), 12);
+}
+
+TEST_F(RegionalChange, ConversionsFollowTheSettingsInForce)
+{
+    vb::RegionalSettings us = vb::RegionalSettings::spanishDefaults();
+    us.decimalSeparator = u'.';
+    us.thousandsSeparator = u',';
+    us.shortDatePattern = QStringLiteral("MM/dd/yyyy");
+    vb::setRegional(us);
+    EXPECT_DOUBLE_EQ(vb::CDbl(u"1,234.5"), 1234.5);
+    EXPECT_EQ(vb::CStr(2.5), QStringLiteral("2.5"));
+    EXPECT_EQ(vb::CStr(vb::CDate(u"03/15/2023")), QStringLiteral("03/15/2023"));
+    EXPECT_EQ(vb::CStr(vb::CDate(u"15/03/2023")), QStringLiteral("03/15/2023")); // no month 15: swapped
+    EXPECT_EQ(vb::Format(1234.5, QStringLiteral("#,##0.00")), QStringLiteral("1,234.50"));
+    EXPECT_DOUBLE_EQ(vb::Val(QStringLiteral("1.5")), 1.5); // Val never follows the settings
+}
+
+TEST(Regional, SystemLocaleFillsEverythingWithSpanishNamesUnlessItIsSpanish)
+{
+    const vb::RegionalSettings system = vb::RegionalSettings::fromSystemLocale();
+    const vb::RegionalSettings spanish = vb::RegionalSettings::spanishDefaults();
+    if (QLocale::system().language() != QLocale::Spanish) { // the tests run under LC_ALL=C.UTF-8
+        EXPECT_EQ(system.monthNames, spanish.monthNames);
+        EXPECT_EQ(system.dayAbbreviations, spanish.dayAbbreviations);
+    }
+    EXPECT_EQ(system.monthNames.size(), 12);
+    EXPECT_EQ(system.dayNames.size(), 7);
+    EXPECT_TRUE(system.shortDatePattern.contains(QStringLiteral("yyyy")));
+    EXPECT_FALSE(system.decimalSeparator.isNull());
+    EXPECT_NE(system.decimalSeparator, system.thousandsSeparator);
+}
+
+} // namespace

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "db/backend.h"
 #include "vb/variant.h"
 
 #include <QString>
@@ -7,14 +8,11 @@
 #include <functional>
 #include <vector>
 
-namespace db {
-class Backend;
-}
-
 namespace db::sqlite {
 
 // A stored procedure written in C++ for the embedded engine (its T-SQL twin, for SQL Server,
-// lives in db/schema). It runs its statements through `backend` and returns the rows it changed.
+// lives in db/schema). It runs its statements, in SQLite's dialect, through `backend` and returns
+// the rows it changed.
 using Procedure = std::function<long(Backend &backend, const std::vector<vb::Variant> &args)>;
 
 // Names compare without regard to case; registering a name again replaces the procedure.

@@ -1,0 +1,270 @@
+#include "db/connection.h"
+#include "db/dbsetup.h"
+#include "db/errors.h"
+#include "db/resultset.h"
+#include "db/sqlite/procedures.h"
+#include "vb/error.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using db::CursorType;
+using db::LockType;
+
+// A fresh database built from the project's schema and seed, with the demo company.
+class ConnectionTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        path = QDir(dir.path()).filePath(QStringLiteral("conta.db"));
+        dbsetup::createDatabase(path, true);
+        connection = std::make_unique<db::Connection>(dbsetup::connectString(path));
+        db::engineErrors().clear();
+    }
+
+    std::unique_ptr<db::Resultset> updatable(db::Connection &c, const QString &sql)
+    {
+        return c.openResultset(sql, CursorType::Dynamic, LockType::Values);
+    }
+    vb::Variant scalar(const QString &sql) { return connection->openResultset(sql)->value(0); }
+
+    // Runs `action` and returns the vb::Error number it raised (0 when none).
+    template <class F>
+    static int errorOf(F action)
+    {
+        try {
+            action();
+        } catch (const vb::Error &e) {
+            return e.number();
+        }
+        return 0;
+    }
+
+    QTemporaryDir dir;
+    QString path;
+    std::unique_ptr<db::Connection> connection;
+};
+
+TEST_F(ConnectionTest, SecondUpdateOfAChangedRowFailsAndLosesNothing)
+{
+    db::Connection other(dbsetup::connectString(path));
+    auto mine = updatable(*connection, QStringLiteral("SELECT * FROM cceCuentas WHERE CueID = 2"));
+    auto theirs = updatable(other, QStringLiteral("SELECT * FROM cceCuentas WHERE CueID = 2"));
+
+    theirs->edit();
+    theirs->setValue(QStringLiteral("CueNombre"), QStringLiteral("Caja chica"));
+    theirs->update();
+
+    mine->edit();
+    mine->setValue(QStringLiteral("CueSaldo"), vb::Currency{150000});
+    EXPECT_EQ(errorOf([&] { mine->update(); }), db::err::RowChanged);
+    EXPECT_EQ(mine->editMode(), db::EditMode::InProgress);
+    EXPECT_EQ(mine->value(QStringLiteral("CueSaldo")).asCurrency(), vb::Currency{150000});
+    EXPECT_EQ(scalar(QStringLiteral("SELECT CueNombre FROM cceCuentas WHERE CueID = 2")).asString(), QStringLiteral("Caja chica"));
+    EXPECT_TRUE(scalar(QStringLiteral("SELECT CueSaldo FROM cceCuentas WHERE CueID = 2")).isNull());
+    EXPECT_EQ(db::engineErrors().item(0).number, db::err::RowChanged);
+
+    // Read again, the same change goes through.
+    mine->cancelUpdate();
+    mine = updatable(*connection, QStringLiteral("SELECT * FROM cceCuentas WHERE CueID = 2"));
+    mine->edit();
+    mine->setValue(QStringLiteral("CueSaldo"), vb::Currency{150000});
+    mine->update();
+    EXPECT_EQ(scalar(QStringLiteral("SELECT CueSaldo FROM cceCuentas WHERE CueID = 2")).asCurrency(), vb::Currency{150000});
+}
+
+TEST_F(ConnectionTest, RollbackRestoresEveryTable)
+{
+    const int asientos = scalar(QStringLiteral("SELECT COUNT(*) FROM cceAsientos")).asLong();
+    const int lineas = scalar(QStringLiteral("SELECT COUNT(*) FROM cceAsientoCuenta")).asLong();
+    connection->beginTrans();
+    connection->beginTrans(); // nested: only the outermost decides
+    connection->execute(QStringLiteral("UPDATE genAutonumerico SET AutContador = AutContador + 1 WHERE AutTabla = 'cceAsientos'"));
+    connection->execute(QStringLiteral("INSERT INTO cceAsientos (AsiID, AsiEmpresa, AsiFechaAsiento, AsiTipo) VALUES (3, 1, '20260201', 1)"));
+    auto lines = updatable(*connection, QStringLiteral("SELECT * FROM cceAsientoCuenta WHERE ACuIDAsiento = 0"));
+    lines->addNew();
+    lines->setValue(QStringLiteral("ACuIDAsiento"), 3);
+    lines->setValue(QStringLiteral("ACuOrden"), int16_t(1));
+    lines->setValue(QStringLiteral("ACuCuenta"), 2);
+    lines->update();
+    connection->execute(QStringLiteral("DELETE cceAsientoCuenta WHERE ACuIDAsiento = 1"));
+    connection->commitTrans();
+    EXPECT_EQ(connection->transactionDepth(), 1);
+    connection->rollbackTrans();
+
+    EXPECT_EQ(connection->transactionDepth(), 0);
+    EXPECT_EQ(scalar(QStringLiteral("SELECT AutContador FROM genAutonumerico WHERE AutTabla = 'cceAsientos'")).asLong(), 2);
+    EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM cceAsientos")).asLong(), asientos);
+    EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM cceAsientoCuenta")).asLong(), lineas);
+    EXPECT_EQ(errorOf([&] { connection->commitTrans(); }), db::err::TransactionState);
+}
+
+TEST_F(ConnectionTest, AddNewOnAnIdentityTableTakesTheEngineKey)
+{
+    auto logs = updatable(*connection, QStringLiteral("SELECT * FROM sysLogs WHERE SLoID = 0"));
+    ASSERT_TRUE(logs->eof());
+    ASSERT_TRUE(logs->bof());
+    for (int code : {10, 11}) {
+        logs->addNew();
+        EXPECT_EQ(errorOf([&] { logs->setValue(QStringLiteral("SLoID"), 99); }), db::err::NotUpdatable);
+        logs->setValue(QStringLiteral("SLoFecha"), QStringLiteral("2026-12-14 10:20:30"));
+        logs->setValue(QStringLiteral("SLoTipo"), int16_t(2));
+        logs->setValue(QStringLiteral("SLoCodigo1"), code);
+        logs->update();
+    }
+    EXPECT_EQ(logs->value(QStringLiteral("SLoID")).asLong(), 2);
+    auto stored = connection->openResultset(QStringLiteral("SELECT SLoID, SLoFecha, SLoCodigo1, SLoEmpresa FROM sysLogs ORDER BY SLoID"));
+    EXPECT_EQ(stored->rowCount(), 2);
+    EXPECT_EQ(stored->value(0).asLong(), 1);
+    EXPECT_EQ(stored->value(1).type(), vb::VarType::Date);
+    EXPECT_EQ(stored->value(2).asLong(), 10);
+    EXPECT_EQ(stored->value(3).asLong(), 0); // the column's default
+}
+
+TEST_F(ConnectionTest, ColumnsCarryTheirTypesAndNullIsNotEmpty)
+{
+    connection->execute(QStringLiteral("UPDATE cceCuentas SET CueSaldo = 1234.5678, CueFechaCerrada = '20261130' WHERE CueID = 3"));
+    auto rs = connection->openResultset(QStringLiteral(
+        "SELECT CueID, CueNombre, CueSaldo, CueFechaCerrada, CueEsCarpeta, CueHijaDe, EmpAdvertencia, EmpPrms "
+        "FROM cceCuentas INNER JOIN cceEmpresas ON EmpID = CueIDEmpresa WHERE CueID = 3"));
+    struct Expect {
+        const char *name;
+        vb::VarType type;
+        db::ColumnType columnType;
+    };
+    const Expect expected[] = {
+        {"CueID", vb::VarType::Long, db::ColumnType::Integer},
+        {"cuenombre", vb::VarType::String, db::ColumnType::VarChar},
+        {"CUESALDO", vb::VarType::Currency, db::ColumnType::Decimal},
+        {"CueFechaCerrada", vb::VarType::Date, db::ColumnType::Timestamp},
+        {"CueEsCarpeta", vb::VarType::Boolean, db::ColumnType::Bit},
+        {"CueHijaDe", vb::VarType::Long, db::ColumnType::Integer},
+        {"EmpAdvertencia", vb::VarType::Null, db::ColumnType::VarChar},
+        {"EmpPrms", vb::VarType::String, db::ColumnType::VarChar},
+    };
+    for (const Expect &e : expected) {
+        const int ordinal = rs->requireColumn(QString::fromLatin1(e.name));
+        EXPECT_EQ(rs->value(ordinal).type(), e.type) << e.name;
+        EXPECT_EQ(rs->column(ordinal).type, e.columnType) << e.name;
+    }
+    EXPECT_EQ(int(rs->column(4).type), -7);
+    EXPECT_EQ(rs->column(1).size, 100);
+    EXPECT_EQ(rs->value(2).asCurrency(), vb::Currency{12345678});
+    EXPECT_TRUE(rs->value(QStringLiteral("EmpPrms")).asString().isEmpty());
+    EXPECT_EQ(errorOf([&] { rs->value(QStringLiteral("NoExiste")); }), db::err::ColumnNotFound);
+    EXPECT_EQ(errorOf([&] { rs->value(8); }), db::err::ColumnNotFound);
+    rs->moveNext();
+    EXPECT_TRUE(rs->eof());
+    EXPECT_EQ(errorOf([&] { rs->value(0); }), db::err::NoCurrentRow);
+
+    // Empty written to a column stores Null.
+    auto edit = updatable(*connection, QStringLiteral("SELECT * FROM cceEmpresas WHERE EmpID = 1"));
+    edit->edit();
+    edit->setValue(QStringLiteral("EmpPrms"), vb::Variant());
+    edit->update();
+    EXPECT_TRUE(scalar(QStringLiteral("SELECT EmpPrms FROM cceEmpresas WHERE EmpID = 1")).isNull());
+}
+
+TEST_F(ConnectionTest, AJoinedSetWritesOnlyTheTableThatOwnsTheColumns)
+{
+    auto rs = updatable(*connection, QStringLiteral(
+        "SELECT c.*, t.TCuNombre FROM cceCuentas c INNER JOIN sisTipoCuenta t ON t.TCuID = c.CueTipo WHERE c.CueID = 5"));
+    ASSERT_TRUE(rs->isUpdatable());
+    rs->edit();
+    EXPECT_EQ(errorOf([&] { rs->setValue(QStringLiteral("TCuNombre"), QStringLiteral("x")); }), db::err::NotUpdatable);
+    rs->setValue(QStringLiteral("CueNombre"), QStringLiteral("Clientes"));
+    rs->setValue(QStringLiteral("CueDeshabilitada"), -1);
+    rs->update();
+    auto check = connection->openResultset(QStringLiteral("SELECT CueNombre, CueDeshabilitada FROM cceCuentas WHERE CueID = 5"));
+    EXPECT_EQ(check->value(0).asString(), QStringLiteral("Clientes"));
+    EXPECT_TRUE(check->value(1).asBool());
+    EXPECT_EQ(scalar(QStringLiteral("SELECT TCuNombre FROM sisTipoCuenta WHERE TCuID = 12")).asString(),
+              QStringLiteral("Deudores por ventas"));
+    EXPECT_FALSE(updatable(*connection, QStringLiteral("SELECT COUNT(*) FROM cceCuentas"))->isUpdatable());
+    EXPECT_FALSE(connection->openResultset(QStringLiteral("SELECT * FROM cceCuentas"))->isUpdatable());
+}
+
+TEST_F(ConnectionTest, SetsStayOpenTogetherAndUpdateWhileAnotherIterates)
+{
+    auto accounts = connection->openResultset(QStringLiteral("SELECT CueID FROM cceCuentas WHERE CueEsCarpeta = 0 ORDER BY CueID"));
+    int updated = 0;
+    for (; !accounts->eof(); accounts->moveNext()) {
+        const vb::Variant id = accounts->value(0);
+        auto one = connection->openResultset(QStringLiteral("SELECT * FROM cceCuentas WHERE CueID = ?"), CursorType::Dynamic,
+                                             LockType::Values, std::span(&id, 1));
+        one->edit();
+        one->setValue(QStringLiteral("CueSaldo"), vb::Currency{10000});
+        one->update();
+        ++updated;
+    }
+    EXPECT_EQ(updated, 9);
+    EXPECT_EQ(scalar(QStringLiteral("SELECT SUM(CueSaldo) FROM cceCuentas")).asDouble(), 9.0);
+
+    // Deleting through a set skips the row in later moves.
+    auto quotes = updatable(*connection, QStringLiteral("SELECT * FROM genCotizacionesMoneda ORDER BY CMoFecha"));
+    ASSERT_EQ(quotes->rowCount(), 3);
+    quotes->moveNext();
+    quotes->deleteRow();
+    quotes->moveFirst();
+    quotes->moveNext();
+    EXPECT_EQ(quotes->value(QStringLiteral("CMoMoneda")).asInteger(), 2);
+    EXPECT_EQ(quotes->rowCount(), 2);
+    quotes->moveLast();
+    quotes->movePrevious();
+    quotes->movePrevious();
+    EXPECT_TRUE(quotes->bof());
+    EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM genCotizacionesMoneda")).asLong(), 2);
+}
+
+TEST_F(ConnectionTest, ValuesAreBoundNeverPasted)
+{
+    const QString name = QStringLiteral("O'Brien'); DROP TABLE genEntes; --");
+    const std::vector<vb::Variant> params{1, name};
+    connection->execute(QStringLiteral("INSERT INTO genEntes (EntID, EntGuardarComo) VALUES (?, ?)"), params);
+    connection->execute(QStringLiteral("INSERT INTO genEntes (EntID, EntGuardarComo) VALUES (2, %1)").arg(db::quoted(name)));
+    EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM genEntes WHERE EntGuardarComo = %1").arg(db::quoted(name))).asLong(), 2);
+}
+
+TEST_F(ConnectionTest, ExecRunsAProcedureWrittenForTheEmbeddedEngine)
+{
+    db::sqlite::registerProcedure(QStringLiteral("qv_TestLog"), [](db::Backend &backend, const std::vector<vb::Variant> &args) {
+        const std::vector<vb::Variant> params{args.at(0), args.at(1)};
+        return backend.run(QStringLiteral("INSERT INTO sysLogs (SLoFecha, SLoTipo, SLoCodigo1) VALUES ('2026-12-14', ?, ?)"), params)
+            ->rowsAffected();
+    });
+    EXPECT_EQ(connection->execute(QStringLiteral("EXEC qv_TestLog 7, 40 + 2")), 1);
+    EXPECT_EQ(scalar(QStringLiteral("SELECT SLoCodigo1 FROM sysLogs WHERE SLoTipo = 7")).asLong(), 42);
+    EXPECT_EQ(errorOf([&] { connection->execute(QStringLiteral("EXEC qv_NoExiste 1")); }), db::err::StatementFailed);
+}
+
+TEST_F(ConnectionTest, ErrorsAreCollectedUntilCleared)
+{
+    EXPECT_EQ(errorOf([&] { connection->execute(QStringLiteral("SELECT * FROM NoExiste")); }), db::err::StatementFailed);
+    EXPECT_EQ(errorOf([&] { connection->execute(QStringLiteral("INSERT INTO Sucursales (SucID, SucEmpresa, SucNombre) VALUES (9, 99, 'x')")); }),
+              db::err::StatementFailed); // the foreign key the schema declares
+    ASSERT_EQ(connection->errors().count(), 2);
+    EXPECT_TRUE(connection->errors().item(0).description.contains(QLatin1String("NoExiste")));
+    EXPECT_TRUE(connection->errors().item(1).description.contains(QLatin1String("FOREIGN KEY")));
+    connection->errors().clear();
+    EXPECT_EQ(connection->errors().count(), 0);
+}
+
+TEST_F(ConnectionTest, ALostDatabaseRaises40002)
+{
+    EXPECT_TRUE(connection->isAlive());
+    for (const QString &suffix : {QString(), QStringLiteral("-wal"), QStringLiteral("-shm")})
+        QFile::remove(path + suffix);
+    EXPECT_FALSE(connection->isAlive());
+    EXPECT_EQ(errorOf([&] { connection->execute(QStringLiteral("DELETE FROM sysLogs")); }), db::err::LostConnection);
+    connection->close();
+    EXPECT_EQ(errorOf([&] { connection->execute(QStringLiteral("SELECT 1")); }), db::err::NotOpen);
+    EXPECT_EQ(errorOf([] { db::Connection c(QStringLiteral("Provider=SQLite;Database=/nonexistent/x.db")); }),
+              db::err::BadConnectString);
+}
+
+} // namespace

@@ -1,14 +1,15 @@
 #include "clsfrecuencia.h"
 
+#include "datesteps.h"
 #include "frequency.h"
 #include "frmfrecuencias.h"
 #include "occurrence.h"
-#include "datesteps.h"
 
 #include "automation/registry.h"
 #include "vb/conversion.h"
 #include "vb/error.h"
 
+#include <QApplication>
 #include <QStringList>
 
 #include <optional>
@@ -66,6 +67,10 @@ QString monthlyText(const QString &frecuencia, int n)
 
 QString clsFrecuencia::ShowFrecuencia(const QString &sFrecuencia, enuStyleFrec eStyle)
 {
+    // Without a widget application (a service, a script host without windows) there is no
+    // window to open: the same empty answer as any other failure.
+    if (!qobject_cast<QApplication *>(QCoreApplication::instance()))
+        return {};
     try {
         frmFrecuencias &form = frmFrecuencias::instance();
         form.setPrmShowFrecStyle(eStyle);

@@ -143,6 +143,11 @@ TEST(clsFrecuencia, LastDayOrCountRefusesBadArgumentsAndChangesNothing)
     }
 }
 
+TEST(clsFrecuencia, EditorWithoutAWidgetApplicationAnswersEmpty)
+{
+    EXPECT_EQ(clsFrecuencia().ShowFrecuencia("000001009000000000"), "");
+}
+
 TEST(clsFrecuencia, ReachableByIdentifierWithArgumentsByReference)
 {
     vb::DispatchRef object = automation::Registry::instance().create("recurrence.clsFrecuencia");

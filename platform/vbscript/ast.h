@@ -1,0 +1,290 @@
+#pragma once
+
+// The syntax tree the parser builds and the resolver annotates with bindings. The interpreter walks
+// it; nothing in it is looked up by name once the resolver is done.
+
+#include "vb/variant.h"
+
+#include <QHash>
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+#include <typeinfo>
+#include <vector>
+
+namespace vbscript {
+
+struct Procedure;
+struct ClassInfo;
+
+enum class ExprKind : uint8_t { Literal, Name, Member, Call, Unary, Binary, New, Me };
+
+enum class BinOp : uint8_t {
+    Power, Multiply, Divide, IntDivide, Mod, Add, Subtract, Concat,
+    Equal, NotEqual, Less, Greater, LessEqual, GreaterEqual, Is,
+    And, Or, Xor, Eqv, Imp
+};
+enum class UnOp : uint8_t { Negate, Plus, Not };
+
+// What a name stands for, decided by the resolver.
+struct Binding {
+    enum class Kind : uint8_t {
+        Unresolved,
+        Local,       // index: slot of the running procedure's frame
+        Global,      // index: global slot (a variable, a constant or a procedure)
+        Field,       // index: field of Me
+        Method,      // index: member of Me's class
+        NamedObject, // index: object added by the host
+        HostMember,  // index: global object, member: its member id
+        Builtin,     // index: built-in function
+        Undefined,   // Option Explicit is on and nothing declares the name
+    };
+    Kind kind = Kind::Unresolved;
+    int index = -1;
+    int member = -1;
+};
+
+struct Expr {
+    explicit Expr(ExprKind k) : kind(k) {}
+    virtual ~Expr() = default;
+    ExprKind kind;
+    bool parenthesized = false; // "(x)": passed by value even to a ByRef parameter
+    int line = 0;
+    int column = 0;
+};
+using ExprPtr = std::unique_ptr<Expr>;
+
+struct LiteralExpr : Expr {
+    LiteralExpr() : Expr(ExprKind::Literal) {}
+    vb::Variant value;
+};
+
+struct NameExpr : Expr {
+    NameExpr() : Expr(ExprKind::Name) {}
+    QString name;
+    Binding binding;
+};
+
+// A remembered member id for one call site: the same object asked again skips the name lookup.
+struct MemberCache {
+    const void *object = nullptr;
+    const std::type_info *type = nullptr;
+    int id = -1;
+};
+
+struct MemberExpr : Expr {
+    MemberExpr() : Expr(ExprKind::Member) {}
+    ExprPtr object; // null inside With: the With object
+    int withSlot = -1;
+    QString name;
+    mutable MemberCache cache;
+};
+
+struct CallExpr : Expr {
+    CallExpr() : Expr(ExprKind::Call) {}
+    ExprPtr callee;
+    std::vector<ExprPtr> args; // a null entry is an argument left out
+};
+
+struct UnaryExpr : Expr {
+    UnaryExpr() : Expr(ExprKind::Unary) {}
+    UnOp op = UnOp::Negate;
+    ExprPtr operand;
+};
+
+struct BinaryExpr : Expr {
+    BinaryExpr() : Expr(ExprKind::Binary) {}
+    BinOp op = BinOp::Add;
+    ExprPtr left;
+    ExprPtr right;
+};
+
+struct NewExpr : Expr {
+    NewExpr() : Expr(ExprKind::New) {}
+    QString className;
+};
+
+struct MeExpr : Expr {
+    MeExpr() : Expr(ExprKind::Me) {}
+};
+
+enum class StmtKind : uint8_t {
+    Call, Assign, Dim, ReDim, Erase, If, Select, For, ForEach, Do, Exit, With, OnError
+};
+
+struct Stmt {
+    explicit Stmt(StmtKind k) : kind(k) {}
+    virtual ~Stmt() = default;
+    StmtKind kind;
+    int line = 0;
+    int column = 0;
+};
+using StmtPtr = std::unique_ptr<Stmt>;
+using Block = std::vector<StmtPtr>;
+
+struct CallStmt : Stmt {
+    CallStmt() : Stmt(StmtKind::Call) {}
+    ExprPtr call; // a Name, Member or Call expression
+};
+
+struct AssignStmt : Stmt {
+    AssignStmt() : Stmt(StmtKind::Assign) {}
+    ExprPtr target;
+    ExprPtr value;
+    bool isSet = false;
+    bool isConst = false; // Const: the one assignment a constant gets
+};
+
+struct DimVar {
+    std::unique_ptr<NameExpr> name;
+    bool isArray = false;       // declared with parentheses
+    std::vector<ExprPtr> dims;  // upper bounds; empty for "x()"
+};
+
+struct DimStmt : Stmt {
+    DimStmt() : Stmt(StmtKind::Dim) {}
+    std::vector<DimVar> vars; // only arrays with bounds do anything at run time
+};
+
+struct ReDimStmt : Stmt {
+    ReDimStmt() : Stmt(StmtKind::ReDim) {}
+    bool preserve = false;
+    std::vector<DimVar> vars;
+};
+
+struct EraseStmt : Stmt {
+    EraseStmt() : Stmt(StmtKind::Erase) {}
+    ExprPtr target;
+};
+
+struct IfStmt : Stmt {
+    IfStmt() : Stmt(StmtKind::If) {}
+    struct Branch {
+        ExprPtr condition;
+        Block body;
+    };
+    std::vector<Branch> branches;
+    Block elseBody;
+};
+
+struct SelectStmt : Stmt {
+    SelectStmt() : Stmt(StmtKind::Select) {}
+    struct Case {
+        std::vector<ExprPtr> values;
+        Block body;
+    };
+    ExprPtr subject;
+    std::vector<Case> cases;
+    bool hasElse = false;
+    Block elseBody;
+};
+
+struct ForStmt : Stmt {
+    ForStmt() : Stmt(StmtKind::For) {}
+    ExprPtr variable;
+    ExprPtr from;
+    ExprPtr to;
+    ExprPtr step; // null: 1
+    Block body;
+};
+
+struct ForEachStmt : Stmt {
+    ForEachStmt() : Stmt(StmtKind::ForEach) {}
+    ExprPtr variable;
+    ExprPtr collection;
+    Block body;
+};
+
+struct DoStmt : Stmt {
+    DoStmt() : Stmt(StmtKind::Do) {}
+    ExprPtr condition; // null: loops until Exit Do
+    bool testFirst = true;
+    bool until = false;
+    bool isWhileWend = false; // Exit Do does not leave While ... Wend
+    Block body;
+};
+
+enum class ExitKind : uint8_t { Do, For, Procedure };
+
+struct ExitStmt : Stmt {
+    ExitStmt() : Stmt(StmtKind::Exit) {}
+    ExitKind what = ExitKind::Procedure;
+};
+
+struct WithStmt : Stmt {
+    WithStmt() : Stmt(StmtKind::With) {}
+    ExprPtr object;
+    int slot = -1; // the frame slot that holds the object
+    Block body;
+};
+
+struct OnErrorStmt : Stmt {
+    OnErrorStmt() : Stmt(StmtKind::OnError) {}
+    bool resumeNext = false;
+};
+
+enum class ProcKind : uint8_t { Sub, Function, PropertyGet, PropertyLet, PropertySet, TopLevel };
+
+struct Param {
+    QString name;
+    bool byVal = false;
+};
+
+struct Procedure {
+    QString name;
+    ProcKind kind = ProcKind::Sub;
+    std::vector<Param> params;
+    Block body;
+    bool isPublic = true;
+    bool isDefault = false;
+    int line = 0;
+    int column = 0;
+    ClassInfo *owner = nullptr;
+    const struct CodeUnit *unit = nullptr; // for the source text of error positions
+    // Set by the resolver: slot 0 holds the result, 1..params the parameters, then the locals.
+    int slotCount = 1;
+    bool returnsValue() const { return kind == ProcKind::Function || kind == ProcKind::PropertyGet; }
+};
+
+struct FieldDecl {
+    QString name;
+    bool isPublic = true;
+    bool isArray = false;
+    std::vector<int> dims;
+};
+
+struct ClassInfo {
+    QString name;
+    std::vector<FieldDecl> fields;
+    std::vector<std::unique_ptr<Procedure>> procedures;
+
+    // Built by the resolver. Member ids seen by callers are index + 1.
+    struct Member {
+        QString name;
+        bool isPublic = true;
+        int field = -1;
+        Procedure *method = nullptr; // Sub or Function
+        Procedure *get = nullptr;
+        Procedure *let = nullptr;
+        Procedure *set = nullptr;
+    };
+    std::vector<Member> members;
+    QHash<QString, int> memberIndex; // lower-case name -> index
+    int defaultMember = -1;
+    Procedure *initialize = nullptr;
+    Procedure *terminate = nullptr;
+};
+
+// One text handed to the engine (AddCode, ExecuteStatement, Execute, ExecuteGlobal).
+struct CodeUnit {
+    QStringList lines; // for the source text of error positions
+    bool optionExplicit = false;
+    std::vector<std::unique_ptr<Procedure>> procedures;
+    std::vector<std::unique_ptr<ClassInfo>> classes;
+    std::unique_ptr<Procedure> topLevel;
+    // Global variable declarations (Dim/Public/Private at top level), hoisted by the resolver.
+    QStringList globalNames;
+};
+
+} // namespace vbscript

@@ -1,0 +1,1240 @@
+#include "interpreter.h"
+
+#include "builtins.h"
+#include "objects.h"
+#include "parser.h"
+#include "resolver.h"
+
+#include "vb/conversion.h"
+#include "vb/operators.h"
+
+#include <QDateTime>
+
+#include <cstring>
+#include <limits>
+
+namespace vbscript {
+
+namespace {
+
+// Native stack a script may use below its outermost entry before it gets "Out of stack space".
+constexpr std::ptrdiff_t kStackBudget = 3 * 1024 * 1024;
+constexpr int kInlineValues = 8;
+
+// A few values, on the native stack when there are few of them: frames and argument lists.
+template <class T>
+class SmallBuffer {
+public:
+    explicit SmallBuffer(size_t n) : m_size(n)
+    {
+        if (n > kInlineValues) {
+            m_heap = std::make_unique<T[]>(n);
+            m_data = m_heap.get();
+        } else {
+            m_data = reinterpret_cast<T *>(m_inline);
+            for (size_t i = 0; i < n; ++i)
+                new (m_data + i) T();
+        }
+    }
+    ~SmallBuffer()
+    {
+        if (!m_heap)
+            for (size_t i = 0; i < m_size; ++i)
+                m_data[i].~T();
+    }
+    SmallBuffer(const SmallBuffer &) = delete;
+    SmallBuffer &operator=(const SmallBuffer &) = delete;
+
+    T &operator[](size_t i) { return m_data[i]; }
+    T *data() { return m_data; }
+    size_t size() const { return m_size; }
+
+private:
+    alignas(T) unsigned char m_inline[kInlineValues * sizeof(T)];
+    std::unique_ptr<T[]> m_heap;
+    T *m_data;
+    size_t m_size;
+};
+
+using vb::Variant;
+using vb::VarType;
+
+bool isSmallInt(VarType t)
+{
+    return t == VarType::Integer || t == VarType::Long;
+}
+
+int32_t smallInt(const Variant &v)
+{
+    return v.type() == VarType::Integer ? v.asInteger() : v.asLong();
+}
+
+// Integer and Long results move up a type instead of overflowing, as VB's arithmetic does.
+Variant integerResult(int64_t r, bool bothInteger)
+{
+    if (bothInteger && r >= std::numeric_limits<int16_t>::min() && r <= std::numeric_limits<int16_t>::max())
+        return Variant(static_cast<int16_t>(r));
+    if (r >= std::numeric_limits<int32_t>::min() && r <= std::numeric_limits<int32_t>::max())
+        return Variant(static_cast<int32_t>(r));
+    return Variant(static_cast<double>(r));
+}
+
+// The operators on values. Integer, Long, Double and String pairs take a short path with the same
+// results as the VB runtime; everything else goes to it.
+Variant binaryOp(BinOp op, const Variant &a, const Variant &b)
+{
+    const VarType ta = a.type(), tb = b.type();
+    if (isSmallInt(ta) && isSmallInt(tb)) {
+        const int64_t x = smallInt(a), y = smallInt(b);
+        const bool bothInteger = ta == VarType::Integer && tb == VarType::Integer;
+        switch (op) {
+        case BinOp::Add: return integerResult(x + y, bothInteger);
+        case BinOp::Subtract: return integerResult(x - y, bothInteger);
+        case BinOp::Multiply: return integerResult(x * y, bothInteger);
+        case BinOp::Equal: return Variant(x == y);
+        case BinOp::NotEqual: return Variant(x != y);
+        case BinOp::Less: return Variant(x < y);
+        case BinOp::Greater: return Variant(x > y);
+        case BinOp::LessEqual: return Variant(x <= y);
+        case BinOp::GreaterEqual: return Variant(x >= y);
+        default: break;
+        }
+    } else if (ta == VarType::Double && tb == VarType::Double) {
+        const double x = a.asDouble(), y = b.asDouble();
+        switch (op) {
+        case BinOp::Equal: return Variant(x == y);
+        case BinOp::NotEqual: return Variant(x != y);
+        case BinOp::Less: return Variant(x < y);
+        case BinOp::Greater: return Variant(x > y);
+        case BinOp::LessEqual: return Variant(x <= y);
+        case BinOp::GreaterEqual: return Variant(x >= y);
+        default: break;
+        }
+    } else if (ta == VarType::String && tb == VarType::String) {
+        switch (op) {
+        case BinOp::Concat:
+        case BinOp::Add: return Variant(a.asString() + b.asString());
+        case BinOp::Equal: return Variant(a.asString() == b.asString());
+        case BinOp::NotEqual: return Variant(a.asString() != b.asString());
+        default: break;
+        }
+    }
+    if (op == BinOp::Is) {
+        if (!a.isObject() || !b.isObject())
+            vb::raise(vb::err::ObjectRequired);
+        return Variant(a.objectPointer() == b.objectPointer());
+    }
+    if (ta == VarType::Object || tb == VarType::Object)
+        return binaryOp(op, Interpreter::defaultValue(a), Interpreter::defaultValue(b));
+    switch (op) {
+    case BinOp::Power: return vb::power(a, b);
+    case BinOp::Multiply: return vb::multiply(a, b);
+    case BinOp::Divide: return vb::divide(a, b);
+    case BinOp::IntDivide: return vb::intDivide(a, b);
+    case BinOp::Mod: return vb::mod(a, b);
+    case BinOp::Add: return vb::add(a, b);
+    case BinOp::Subtract: return vb::subtract(a, b);
+    case BinOp::Concat: return vb::concat(a, b);
+    case BinOp::Equal: return vb::equal(a, b);
+    case BinOp::NotEqual: return vb::notEqual(a, b);
+    case BinOp::Less: return vb::less(a, b);
+    case BinOp::Greater: return vb::greater(a, b);
+    case BinOp::LessEqual: return vb::lessEqual(a, b);
+    case BinOp::GreaterEqual: return vb::greaterEqual(a, b);
+    case BinOp::And: return vb::logicalAnd(a, b);
+    case BinOp::Or: return vb::logicalOr(a, b);
+    case BinOp::Xor: return vb::logicalXor(a, b);
+    case BinOp::Eqv: return vb::logicalEqv(a, b);
+    case BinOp::Imp: return vb::logicalImp(a, b);
+    case BinOp::Is: break;
+    }
+    return {};
+}
+
+// The truth of a condition: Null counts as False, as in If and loop conditions.
+bool truth(const Variant &v)
+{
+    switch (v.type()) {
+    case VarType::Boolean: return v.asBool();
+    case VarType::Null: return false;
+    case VarType::Integer: return v.asInteger() != 0;
+    case VarType::Long: return v.asLong() != 0;
+    case VarType::Object: return vb::CBool(Interpreter::defaultValue(v));
+    default: return vb::CBool(v);
+    }
+}
+
+int32_t subscript(const Variant &v)
+{
+    if (isSmallInt(v.type()))
+        return smallInt(v);
+    return vb::CLng(Interpreter::defaultValue(v));
+}
+
+// The values of a call's arguments. A plain variable is passed as a reference to itself (ByRef);
+// anything else is evaluated into a temporary. A left-out argument is Variant::missing().
+class ArgPack {
+public:
+    explicit ArgPack(size_t n) : temps(n), refs(n) {}
+    SmallBuffer<Variant> temps;
+    SmallBuffer<Variant *> refs;
+    std::span<Variant *> span() { return {refs.data(), refs.size()}; }
+};
+
+bool isVariableBinding(const Binding &b)
+{
+    return b.kind == Binding::Kind::Local || b.kind == Binding::Kind::Field
+        || b.kind == Binding::Kind::Global;
+}
+
+} // namespace
+
+// Marks the outermost entry from the host: the stack base, the clock and the error position.
+class Interpreter::Entry {
+public:
+    explicit Entry(Interpreter &in) : m_in(in)
+    {
+        if (in.m_depth++ == 0) {
+            in.m_stackBase = static_cast<const char *>(__builtin_frame_address(0));
+            in.m_positionSet = false;
+            in.m_clock.start();
+        }
+    }
+    ~Entry() { --m_in.m_depth; }
+    Entry(const Entry &) = delete;
+    Entry &operator=(const Entry &) = delete;
+
+private:
+    Interpreter &m_in;
+};
+
+Interpreter::Interpreter()
+{
+    m_err = new ErrObject;
+    m_errRef = vb::DispatchRef(m_err);
+}
+
+Interpreter::~Interpreter()
+{
+    // Globals may hold instances whose Class_Terminate runs now; they see an engine going away.
+    m_env.globals.clear();
+}
+
+vb::DispatchRef Interpreter::errObject() const
+{
+    return m_errRef;
+}
+
+void Interpreter::addObject(const QString &name, vb::DispatchRef object, bool globalMembers)
+{
+    const QString key = name.toLower();
+    if (m_env.objectIndex.contains(key))
+        vbscript::raise(err::NameRedefined);
+    m_env.objectIndex.insert(key, static_cast<int>(m_env.objects.size()));
+    m_env.objects.push_back({name, std::move(object), globalMembers});
+}
+
+std::shared_ptr<CodeUnit> Interpreter::compile(std::unique_ptr<CodeUnit> parsed)
+{
+    std::shared_ptr<CodeUnit> unit(std::move(parsed));
+    unit->topLevel->unit = unit.get();
+    for (auto &p : unit->procedures)
+        p->unit = unit.get();
+    for (auto &c : unit->classes)
+        for (auto &p : c->procedures)
+            p->unit = unit.get();
+    resolveUnit(*unit, m_env);
+    // Units that define procedures or classes stay: their code is reachable after the run.
+    if (!unit->procedures.empty() || !unit->classes.empty())
+        m_units.push_back(unit);
+    return unit;
+}
+
+void Interpreter::runTopLevel(const CodeUnit &unit, Variant *result)
+{
+    const Procedure &top = *unit.topLevel;
+    SmallBuffer<Variant> values(top.slotCount);
+    SmallBuffer<Variant *> frameSlots(top.slotCount);
+    for (int i = 0; i < top.slotCount; ++i)
+        frameSlots[i] = &values[i];
+    Frame f;
+    f.frameSlots = frameSlots.data();
+    f.unit = &unit;
+    execBlock(top.body, f);
+    if (result)
+        *result = std::move(values[0]);
+}
+
+ScriptError Interpreter::toScriptError(const vb::Error &error) const
+{
+    const Position p = m_positionSet ? m_errorPosition : Position{};
+    QString text;
+    if (p.unit && p.line >= 1 && p.line <= p.unit->lines.size())
+        text = p.unit->lines[p.line - 1];
+    return ScriptError(ErrorKind::Runtime, error, p.line, p.column, text);
+}
+
+void Interpreter::addCode(const QString &code)
+{
+    Entry entry(*this);
+    const auto unit = compile(parseProgram(code));
+    try {
+        runTopLevel(*unit, nullptr);
+    } catch (const ScriptError &) {
+        throw;
+    } catch (const vb::Error &e) {
+        throw toScriptError(e);
+    }
+}
+
+Variant Interpreter::eval(const QString &expression)
+{
+    Entry entry(*this);
+    const auto unit = compile(parseExpressionUnit(expression));
+    try {
+        Variant result;
+        runTopLevel(*unit, &result);
+        return result;
+    } catch (const ScriptError &) {
+        throw;
+    } catch (const vb::Error &e) {
+        throw toScriptError(e);
+    }
+}
+
+Variant Interpreter::run(const QString &name, std::span<Variant> args)
+{
+    Entry entry(*this);
+    const int g = m_env.findGlobal(name.trimmed());
+    const Procedure *proc = g >= 0 ? m_env.globals[g].procedure : nullptr;
+    if (!proc)
+        throw ScriptError(ErrorKind::Runtime,
+                          vb::Error(vb::err::ObjectDoesNotSupportProperty,
+                                    errorDescription(vb::err::ObjectDoesNotSupportProperty)
+                                        + QStringLiteral(": '%1'").arg(name)),
+                          0, 0, {});
+    SmallBuffer<Variant *> refs(args.size());
+    for (size_t i = 0; i < args.size(); ++i)
+        refs[i] = &args[i];
+    try {
+        return invokeProcedure(*proc, nullptr, {refs.data(), refs.size()});
+    } catch (const ScriptError &) {
+        throw;
+    } catch (const vb::Error &e) {
+        throw toScriptError(e);
+    }
+}
+
+Variant Interpreter::evalNested(const QString &expression)
+{
+    const auto unit = compile(parseExpressionUnit(expression));
+    Variant result;
+    runTopLevel(*unit, &result);
+    return result;
+}
+
+void Interpreter::executeNested(const QString &code)
+{
+    const auto unit = compile(parseProgram(code));
+    runTopLevel(*unit, nullptr);
+}
+
+vb::DispatchRef Interpreter::createObject(const QString &identifier)
+{
+    const QString id = identifier.trimmed().toLower();
+    if (id == u"scripting.dictionary")
+        return vb::DispatchRef(new Dictionary);
+    if (id == u"vbscript.regexp")
+        return vb::DispatchRef(new RegExpObject);
+    vb::DispatchRef made = m_host.createObject ? m_host.createObject(identifier) : vb::DispatchRef();
+    if (!made)
+        throw vb::Error(vb::err::CannotCreateObject, {}, identifier);
+    return made;
+}
+
+// VB's generator: a 24-bit linear congruential sequence; Randomize mixes the seed into it.
+float Interpreter::nextRandom(std::optional<double> argument)
+{
+    if (argument && *argument == 0)
+        return m_lastRandom;
+    if (argument && *argument < 0) {
+        const float f = static_cast<float>(*argument);
+        uint32_t bits;
+        std::memcpy(&bits, &f, sizeof bits);
+        m_rndSeed = (bits + (bits >> 24)) & 0xFFFFFF;
+    }
+    m_rndSeed = (m_rndSeed * 0x43FD43FDu + 0xC39EC3u) & 0xFFFFFF;
+    m_lastRandom = static_cast<float>(m_rndSeed) / 16777216.0f;
+    return m_lastRandom;
+}
+
+void Interpreter::randomize(std::optional<double> seed)
+{
+    const double value = seed ? *seed : static_cast<double>(QDateTime::currentMSecsSinceEpoch() % 86400000) / 1000.0;
+    uint64_t bits;
+    std::memcpy(&bits, &value, sizeof bits);
+    const uint32_t mixed = static_cast<uint32_t>(bits >> 32) ^ static_cast<uint32_t>(bits);
+    m_rndSeed = (m_rndSeed & 0xFF) | (((mixed >> 16) ^ mixed) & 0xFFFF) << 8;
+    m_rndSeed &= 0xFFFFFF;
+}
+
+Variant Interpreter::defaultValue(const Variant &value)
+{
+    Variant v = value;
+    for (int hops = 0; v.isObject(); ++hops) {
+        vb::Dispatch *object = v.objectPointer();
+        if (!object)
+            vb::raise(vb::err::ObjectVariableNotSet);
+        if (hops > 8)
+            vb::raise(vb::err::TypeMismatch);
+        v = object->invoke(vb::kDefaultMember, vb::CallKind::PropertyGet, {});
+    }
+    return v;
+}
+
+void Interpreter::checkLimits()
+{
+    const char here = 0;
+    if (m_stackBase && m_stackBase - &here > kStackBudget)
+        vb::raise(vb::err::OutOfStackSpace);
+    if (m_timeoutMs >= 0 && (++m_ticks & 0xFF) == 0 && m_clock.elapsed() > m_timeoutMs) {
+        if (!m_allowUI || !m_host.continueAfterTimeout || !m_host.continueAfterTimeout())
+            vbscript::raise(err::Timeout);
+        m_clock.restart();
+    }
+}
+
+// ---- statements
+
+Interpreter::Flow Interpreter::execBlock(const Block &body, Frame &f)
+{
+    for (const StmtPtr &s : body) {
+        Flow flow;
+        try {
+            flow = exec(*s, f);
+        } catch (const vb::Error &e) {
+            if (!f.resumeNext) {
+                if (!m_positionSet) {
+                    m_positionSet = true;
+                    m_errorPosition = {s->line, s->column, f.unit};
+                }
+                throw;
+            }
+            m_positionSet = false;
+            m_err->set(e);
+            continue;
+        }
+        if (flow != Flow::Normal)
+            return flow;
+    }
+    return Flow::Normal;
+}
+
+Interpreter::Flow Interpreter::exec(const Stmt &s, Frame &f)
+{
+    switch (s.kind) {
+    case StmtKind::Call: {
+        const Expr &call = *static_cast<const CallStmt &>(s).call;
+        if (call.kind == ExprKind::Call) {
+            const auto &c = static_cast<const CallExpr &>(call);
+            if (c.callee->kind == ExprKind::Member)
+                evalMemberCall(static_cast<const MemberExpr &>(*c.callee), &c.args, f, vb::CallKind::Method, nullptr);
+            else
+                evalCall(*c.callee, &c.args, f);
+        } else if (call.kind == ExprKind::Member) {
+            evalMemberCall(static_cast<const MemberExpr &>(call), nullptr, f, vb::CallKind::Method, nullptr);
+        } else {
+            evalCall(call, nullptr, f);
+        }
+        return Flow::Normal;
+    }
+    case StmtKind::Assign: assign(static_cast<const AssignStmt &>(s), f); return Flow::Normal;
+    case StmtKind::Dim: dim(static_cast<const DimStmt &>(s).vars, false, false, f); return Flow::Normal;
+    case StmtKind::ReDim: {
+        const auto &r = static_cast<const ReDimStmt &>(s);
+        dim(r.vars, true, r.preserve, f);
+        return Flow::Normal;
+    }
+    case StmtKind::Erase: {
+        Variant *v = variable(*static_cast<const EraseStmt &>(s).target, f);
+        if (!v || !v->isArray())
+            vb::raise(vb::err::TypeMismatch);
+        for (Variant &item : v->mutableArray().data())
+            item = Variant();
+        return Flow::Normal;
+    }
+    case StmtKind::If: {
+        const auto &i = static_cast<const IfStmt &>(s);
+        for (const auto &b : i.branches)
+            if (condition(*b.condition, f))
+                return execBlock(b.body, f);
+        return execBlock(i.elseBody, f);
+    }
+    case StmtKind::Select: return execSelect(static_cast<const SelectStmt &>(s), f);
+    case StmtKind::For: return execFor(static_cast<const ForStmt &>(s), f);
+    case StmtKind::ForEach: return execForEach(static_cast<const ForEachStmt &>(s), f);
+    case StmtKind::Do: return execDo(static_cast<const DoStmt &>(s), f);
+    case StmtKind::Exit:
+        switch (static_cast<const ExitStmt &>(s).what) {
+        case ExitKind::Do: return Flow::ExitDo;
+        case ExitKind::For: return Flow::ExitFor;
+        case ExitKind::Procedure: return Flow::ExitProcedure;
+        }
+        return Flow::Normal;
+    case StmtKind::With: {
+        const auto &w = static_cast<const WithStmt &>(s);
+        Variant &slot = *f.frameSlots[w.slot];
+        slot = eval(*w.object, f);
+        if (!slot.isObject())
+            vb::raise(vb::err::ObjectRequired);
+        Flow flow = Flow::Normal;
+        try {
+            flow = execBlock(w.body, f);
+        } catch (...) {
+            slot = Variant();
+            throw;
+        }
+        slot = Variant();
+        return flow;
+    }
+    case StmtKind::OnError:
+        f.resumeNext = static_cast<const OnErrorStmt &>(s).resumeNext;
+        m_err->clear();
+        return Flow::Normal;
+    }
+    return Flow::Normal;
+}
+
+void Interpreter::assign(const AssignStmt &s, Frame &f)
+{
+    // "s = s & x" on a string variable appends in place instead of copying the whole text.
+    if (!s.isSet && s.value->kind == ExprKind::Binary && s.target->kind == ExprKind::Name) {
+        const auto &b = static_cast<const BinaryExpr &>(*s.value);
+        if (b.op == BinOp::Concat && b.left->kind == ExprKind::Name) {
+            const auto &target = static_cast<const NameExpr &>(*s.target);
+            const auto &left = static_cast<const NameExpr &>(*b.left);
+            if (target.binding.kind == left.binding.kind && target.binding.index == left.binding.index) {
+                Variant *v = variable(target, f);
+                if (v && v->isString()) {
+                    Variant rhs = eval(*b.right, f);
+                    if (rhs.isNull())
+                        return;
+                    if (rhs.isString()) {
+                        QString text = v->asString();
+                        *v = Variant();
+                        text += rhs.asString();
+                        *v = Variant(std::move(text));
+                    } else {
+                        *v = binaryOp(BinOp::Concat, *v, rhs);
+                    }
+                    return;
+                }
+            }
+        }
+    }
+    assignTo(*s.target, f, eval(*s.value, f), s.isSet);
+}
+
+void Interpreter::assignTo(const Expr &target, Frame &f, Variant value, bool isSet)
+{
+    if (isSet) {
+        if (!value.isObject())
+            vb::raise(vb::err::ObjectRequired);
+    } else if (value.isObject()) {
+        value = defaultValue(value);
+    }
+    const vb::CallKind kind = isSet ? vb::CallKind::PropertySet : vb::CallKind::PropertyLet;
+    switch (target.kind) {
+    case ExprKind::Name: {
+        const auto &n = static_cast<const NameExpr &>(target);
+        if (Variant *v = variable(n, f)) {
+            *v = std::move(value);
+            return;
+        }
+        Binding b = n.binding.kind == Binding::Kind::Undefined ? lateBinding(n) : n.binding;
+        switch (b.kind) {
+        case Binding::Kind::Global:
+            if (!m_env.globals[b.index].procedure) {
+                m_env.globals[b.index].value = std::move(value);
+                return;
+            }
+            break;
+        case Binding::Kind::Method: {
+            Variant *args[] = {&value};
+            invokeMember(*f.me, b.index, kind, args);
+            return;
+        }
+        case Binding::Kind::HostMember:
+            m_env.objects[b.index].object->invoke(b.member, kind, std::span<Variant>(&value, 1));
+            return;
+        case Binding::Kind::Undefined: vbscript::raise(err::VariableUndefined);
+        default: break;
+        }
+        vbscript::raise(err::IllegalAssignment);
+    }
+    case ExprKind::Member:
+        evalMemberCall(static_cast<const MemberExpr &>(target), nullptr, f, kind, &value);
+        return;
+    case ExprKind::Call: {
+        const auto &c = static_cast<const CallExpr &>(target);
+        if (c.callee->kind == ExprKind::Member) {
+            evalMemberCall(static_cast<const MemberExpr &>(*c.callee), &c.args, f, kind, &value);
+            return;
+        }
+        if (Variant *v = variable(*c.callee, f)) {
+            assignIndexed(*v, c.args, f, std::move(value), isSet);
+            return;
+        }
+        if (c.callee->kind == ExprKind::Name) {
+            const auto &n = static_cast<const NameExpr &>(*c.callee);
+            ArgPack pack(c.args.size() + 1);
+            for (size_t i = 0; i < c.args.size(); ++i) {
+                pack.temps[i] = c.args[i] ? eval(*c.args[i], f) : Variant::missing();
+                pack.refs[i] = &pack.temps[i];
+            }
+            pack.temps[c.args.size()] = std::move(value);
+            pack.refs[c.args.size()] = &pack.temps[c.args.size()];
+            switch (n.binding.kind) {
+            case Binding::Kind::Method: invokeMember(*f.me, n.binding.index, kind, pack.span()); return;
+            case Binding::Kind::HostMember:
+            case Binding::Kind::NamedObject: {
+                const NamedObject &o = m_env.objects[n.binding.index];
+                std::span<Variant> args(pack.temps.data(), pack.temps.size());
+                o.object->invoke(n.binding.kind == Binding::Kind::HostMember ? n.binding.member : vb::kDefaultMember,
+                                 kind, args);
+                return;
+            }
+            default: break;
+            }
+        }
+        vbscript::raise(err::IllegalAssignment);
+    }
+    default: vbscript::raise(err::IllegalAssignment);
+    }
+}
+
+void Interpreter::assignIndexed(Variant &target, const std::vector<ExprPtr> &args, Frame &f, Variant value,
+                                bool isSet)
+{
+    if (target.isArray()) {
+        SmallBuffer<int32_t> index(args.size());
+        for (size_t i = 0; i < args.size(); ++i) {
+            if (!args[i])
+                vb::raise(vb::err::SubscriptOutOfRange);
+            index[i] = subscript(eval(*args[i], f));
+        }
+        target.mutableArray().at(std::span<const int32_t>(index.data(), index.size())) = std::move(value);
+        return;
+    }
+    if (target.isObject()) {
+        if (!target.objectPointer())
+            vb::raise(vb::err::ObjectVariableNotSet);
+        SmallBuffer<Variant> values(args.size() + 1);
+        for (size_t i = 0; i < args.size(); ++i)
+            values[i] = args[i] ? eval(*args[i], f) : Variant::missing();
+        values[args.size()] = std::move(value);
+        vb::DispatchRef keep = target.asObject();
+        keep->invoke(vb::kDefaultMember, isSet ? vb::CallKind::PropertySet : vb::CallKind::PropertyLet,
+                     {values.data(), values.size()});
+        return;
+    }
+    vb::raise(vb::err::TypeMismatch);
+}
+
+void Interpreter::dim(const std::vector<DimVar> &vars, bool redim, bool preserve, Frame &f)
+{
+    for (const DimVar &d : vars) {
+        if (!d.isArray)
+            continue;
+        Variant *v = variable(*d.name, f);
+        if (!v)
+            vbscript::raise(err::IllegalAssignment);
+        std::vector<vb::ArrayBound> bounds;
+        for (const ExprPtr &e : d.dims) {
+            const int32_t upper = subscript(eval(*e, f));
+            if (upper < -1)
+                vb::raise(vb::err::SubscriptOutOfRange);
+            bounds.push_back({0, upper + 1});
+        }
+        if (redim && preserve && v->isArray())
+            v->mutableArray().redimPreserve(std::move(bounds));
+        else if (bounds.empty())
+            *v = Variant(std::make_shared<vb::SafeArray>());
+        else
+            *v = Variant(std::make_shared<vb::SafeArray>(std::move(bounds)));
+    }
+}
+
+bool Interpreter::condition(const Expr &e, Frame &f)
+{
+    Variant temp;
+    return truth(operand(e, f, temp));
+}
+
+Interpreter::Flow Interpreter::execFor(const ForStmt &s, Frame &f)
+{
+    Variant *counter = variable(*s.variable, f);
+    if (!counter)
+        vbscript::raise(err::InvalidForVariable);
+    const Variant from = defaultValue(eval(*s.from, f));
+    const Variant to = defaultValue(eval(*s.to, f));
+    const Variant step = s.step ? defaultValue(eval(*s.step, f)) : Variant(static_cast<int16_t>(1));
+    const bool down = truth(binaryOp(BinOp::Less, step, Variant(static_cast<int16_t>(0))));
+    *counter = from;
+    while (truth(binaryOp(down ? BinOp::GreaterEqual : BinOp::LessEqual, *counter, to))) {
+        const Flow flow = execBlock(s.body, f);
+        if (flow == Flow::ExitFor)
+            break;
+        if (flow != Flow::Normal)
+            return flow;
+        *counter = binaryOp(BinOp::Add, *counter, step);
+        checkLimits();
+    }
+    return Flow::Normal;
+}
+
+Interpreter::Flow Interpreter::execForEach(const ForEachStmt &s, Frame &f)
+{
+    const Variant collection = eval(*s.collection, f);
+    auto step = [&](const Variant &item) -> std::optional<Flow> {
+        if (Variant *v = variable(*s.variable, f))
+            *v = item;
+        else
+            assignTo(*s.variable, f, item, item.isObject());
+        const Flow flow = execBlock(s.body, f);
+        checkLimits();
+        if (flow == Flow::ExitFor)
+            return Flow::Normal;
+        if (flow != Flow::Normal)
+            return flow;
+        return std::nullopt;
+    };
+    if (collection.isArray()) {
+        const std::shared_ptr<vb::SafeArray> array = collection.sharedArray();
+        for (size_t i = 0; i < array->data().size(); ++i)
+            if (auto flow = step(array->data()[i]))
+                return *flow;
+        return Flow::Normal;
+    }
+    if (!collection.isObject())
+        vbscript::raise(err::ObjectNotCollection);
+    if (!collection.objectPointer())
+        vb::raise(vb::err::ObjectVariableNotSet);
+    const vb::DispatchRef keep = collection.asObject();
+    std::unique_ptr<vb::Enumerator> items = keep->enumerate();
+    if (!items)
+        vbscript::raise(err::ObjectNotCollection);
+    Variant item;
+    while (items->next(item))
+        if (auto flow = step(item))
+            return *flow;
+    return Flow::Normal;
+}
+
+Interpreter::Flow Interpreter::execDo(const DoStmt &s, Frame &f)
+{
+    auto stop = [&] { return s.condition && condition(*s.condition, f) == s.until; };
+    while (true) {
+        if (s.testFirst && stop())
+            break;
+        const Flow flow = execBlock(s.body, f);
+        if (flow == Flow::ExitDo && !s.isWhileWend)
+            break;
+        if (flow != Flow::Normal)
+            return flow;
+        if (!s.testFirst && stop())
+            break;
+        checkLimits();
+    }
+    return Flow::Normal;
+}
+
+Interpreter::Flow Interpreter::execSelect(const SelectStmt &s, Frame &f)
+{
+    const Variant subject = defaultValue(eval(*s.subject, f));
+    for (const auto &c : s.cases) {
+        for (const ExprPtr &e : c.values) {
+            Variant temp;
+            if (truth(binaryOp(BinOp::Equal, subject, operand(*e, f, temp))))
+                return execBlock(c.body, f);
+        }
+    }
+    return execBlock(s.elseBody, f);
+}
+
+// ---- expressions
+
+Variant *Interpreter::variable(const Expr &e, Frame &f)
+{
+    if (e.kind != ExprKind::Name || e.parenthesized)
+        return nullptr;
+    const Binding &b = static_cast<const NameExpr &>(e).binding;
+    switch (b.kind) {
+    case Binding::Kind::Local: return f.frameSlots[b.index];
+    case Binding::Kind::Field: return &f.me->fields()[b.index];
+    case Binding::Kind::Global: {
+        GlobalSlot &g = m_env.globals[b.index];
+        return g.procedure ? nullptr : &g.value;
+    }
+    case Binding::Kind::Undefined: {
+        const Binding late = lateBinding(static_cast<const NameExpr &>(e));
+        if (late.kind == Binding::Kind::Global && !m_env.globals[late.index].procedure)
+            return &m_env.globals[late.index].value;
+        return nullptr;
+    }
+    default: return nullptr;
+    }
+}
+
+// Under Option Explicit a name the code did not declare may still be a global that later code
+// (ExecuteGlobal, another AddCode) defined.
+Binding Interpreter::lateBinding(const NameExpr &e) const
+{
+    if (const int g = m_env.findGlobal(e.name); g >= 0)
+        return {Binding::Kind::Global, g};
+    if (const int o = m_env.objectIndex.value(e.name.toLower(), -1); o >= 0)
+        return {Binding::Kind::NamedObject, o};
+    if (Binding b = m_env.hostMember(e.name); b.kind != Binding::Kind::Unresolved)
+        return b;
+    return {Binding::Kind::Undefined};
+}
+
+const Variant &Interpreter::operand(const Expr &e, Frame &f, Variant &temp)
+{
+    if (const Variant *v = variable(e, f))
+        return *v;
+    temp = eval(e, f);
+    return temp;
+}
+
+Variant Interpreter::eval(const Expr &e, Frame &f)
+{
+    switch (e.kind) {
+    case ExprKind::Literal: return static_cast<const LiteralExpr &>(e).value;
+    case ExprKind::Name: return evalName(static_cast<const NameExpr &>(e), f);
+    case ExprKind::Binary: return evalBinary(static_cast<const BinaryExpr &>(e), f);
+    case ExprKind::Call: {
+        const auto &c = static_cast<const CallExpr &>(e);
+        if (c.callee->kind == ExprKind::Member)
+            return evalMemberCall(static_cast<const MemberExpr &>(*c.callee), &c.args, f,
+                                  vb::CallKind::PropertyGet, nullptr);
+        return evalCall(*c.callee, &c.args, f);
+    }
+    case ExprKind::Member:
+        return evalMemberCall(static_cast<const MemberExpr &>(e), nullptr, f, vb::CallKind::PropertyGet, nullptr);
+    case ExprKind::Unary: {
+        const auto &u = static_cast<const UnaryExpr &>(e);
+        Variant temp;
+        const Variant &v = operand(*u.operand, f, temp);
+        switch (u.op) {
+        case UnOp::Plus: return v.isObject() ? defaultValue(v) : v;
+        case UnOp::Negate:
+            if (v.type() == VarType::Integer && v.asInteger() != std::numeric_limits<int16_t>::min())
+                return Variant(static_cast<int16_t>(-v.asInteger()));
+            if (v.type() == VarType::Long && v.asLong() != std::numeric_limits<int32_t>::min())
+                return Variant(-v.asLong());
+            if (v.type() == VarType::Double)
+                return Variant(-v.asDouble());
+            return vb::negate(v.isObject() ? defaultValue(v) : v);
+        case UnOp::Not: return vb::logicalNot(v.isObject() ? defaultValue(v) : v);
+        }
+        return {};
+    }
+    case ExprKind::New: return evalNew(static_cast<const NewExpr &>(e));
+    case ExprKind::Me: return Variant(vb::DispatchRef(f.me));
+    }
+    return {};
+}
+
+Variant Interpreter::evalBinary(const BinaryExpr &e, Frame &f)
+{
+    Variant leftTemp, rightTemp;
+    // The left operand is read in place only when the right one cannot change it.
+    const bool rightIsSimple = e.right->kind == ExprKind::Literal
+        || (e.right->kind == ExprKind::Name && isVariableBinding(static_cast<const NameExpr &>(*e.right).binding));
+    const Variant &left = rightIsSimple ? operand(*e.left, f, leftTemp) : (leftTemp = eval(*e.left, f));
+    const Variant &right = operand(*e.right, f, rightTemp);
+    return binaryOp(e.op, left, right);
+}
+
+Variant Interpreter::evalName(const NameExpr &e, Frame &f)
+{
+    const Binding &b = e.binding;
+    switch (b.kind) {
+    case Binding::Kind::Local: return *f.frameSlots[b.index];
+    case Binding::Kind::Field: return f.me->fields()[b.index];
+    case Binding::Kind::Global: {
+        const GlobalSlot &g = m_env.globals[b.index];
+        if (g.procedure)
+            return invokeProcedure(*g.procedure, nullptr, {});
+        return g.value;
+    }
+    default: return evalCall(e, nullptr, f);
+    }
+}
+
+Variant Interpreter::evalCall(const Expr &callee, const std::vector<ExprPtr> *args, Frame &f)
+{
+    if (callee.kind == ExprKind::Member)
+        return evalMemberCall(static_cast<const MemberExpr &>(callee), args, f, vb::CallKind::PropertyGet, nullptr);
+    if (callee.kind == ExprKind::Name) {
+        const auto &n = static_cast<const NameExpr &>(callee);
+        Binding b = n.binding;
+        if (b.kind == Binding::Kind::Undefined) {
+            b = lateBinding(n);
+            if (b.kind == Binding::Kind::Undefined)
+                vbscript::raise(err::VariableUndefined);
+        }
+        switch (b.kind) {
+        case Binding::Kind::Global: {
+            const GlobalSlot &g = m_env.globals[b.index];
+            if (g.procedure)
+                return callProcedure(*g.procedure, nullptr, args, f);
+            return args ? indexValue(g.value, *args, f) : g.value;
+        }
+        case Binding::Kind::Local:
+        case Binding::Kind::Field: {
+            const Variant &v = b.kind == Binding::Kind::Local ? *f.frameSlots[b.index] : f.me->fields()[b.index];
+            return args ? indexValue(v, *args, f) : v;
+        }
+        case Binding::Kind::Method: {
+            const ClassInfo::Member &m = f.me->classInfo().members[b.index];
+            const Procedure *p = m.method ? m.method : m.get;
+            if (!p)
+                vb::raise(vb::err::ObjectDoesNotSupportProperty);
+            vb::DispatchRef keep(f.me);
+            return callProcedure(*p, f.me, args, f);
+        }
+        case Binding::Kind::NamedObject: {
+            const vb::DispatchRef &object = m_env.objects[b.index].object;
+            if (!args)
+                return Variant(object);
+            return callDispatch(object.get(), vb::kDefaultMember, vb::CallKind::PropertyGet, args, f, nullptr);
+        }
+        case Binding::Kind::HostMember:
+            return callDispatch(m_env.objects[b.index].object.get(), b.member, vb::CallKind::Method, args, f, nullptr);
+        case Binding::Kind::Builtin: return callBuiltin(b.index, args, f);
+        default: vbscript::raise(err::VariableUndefined);
+        }
+    }
+    const Variant target = eval(callee, f);
+    return args ? indexValue(target, *args, f) : target;
+}
+
+Variant Interpreter::indexValue(const Variant &target, const std::vector<ExprPtr> &args, Frame &f)
+{
+    if (target.isArray()) {
+        SmallBuffer<int32_t> index(args.size());
+        for (size_t i = 0; i < args.size(); ++i) {
+            if (!args[i])
+                vb::raise(vb::err::SubscriptOutOfRange);
+            Variant temp;
+            index[i] = subscript(operand(*args[i], f, temp));
+        }
+        return target.asArray().at(std::span<const int32_t>(index.data(), index.size()));
+    }
+    if (target.isObject()) {
+        if (!target.objectPointer())
+            vb::raise(vb::err::ObjectVariableNotSet);
+        const vb::DispatchRef keep = target.asObject();
+        return callDispatch(keep.get(), vb::kDefaultMember, vb::CallKind::PropertyGet, &args, f, nullptr);
+    }
+    if (args.empty())
+        return target;
+    vb::raise(vb::err::TypeMismatch);
+}
+
+Variant Interpreter::objectOf(const MemberExpr &m, Frame &f)
+{
+    if (m.object)
+        return eval(*m.object, f);
+    if (m.withSlot < 0)
+        vbscript::raise(err::InvalidReference);
+    return *f.frameSlots[m.withSlot];
+}
+
+int Interpreter::memberIdOf(vb::Dispatch *object, const MemberExpr &m)
+{
+    const std::type_info &type = typeid(*object);
+    const void *key = object;
+    if (type == typeid(ScriptObject))
+        key = &static_cast<ScriptObject *>(object)->classInfo();
+    if (m.cache.object != key || m.cache.type != &type) {
+        m.cache.id = object->memberId(m.name);
+        m.cache.object = key;
+        m.cache.type = &type;
+    }
+    return m.cache.id;
+}
+
+Variant Interpreter::evalMemberCall(const MemberExpr &m, const std::vector<ExprPtr> *args, Frame &f,
+                                    vb::CallKind kind, const Variant *assigned)
+{
+    const Variant objectValue = objectOf(m, f);
+    if (!objectValue.isObject())
+        vb::raise(vb::err::ObjectRequired);
+    vb::Dispatch *object = objectValue.objectPointer();
+    if (!object)
+        vb::raise(vb::err::ObjectVariableNotSet);
+    const int id = memberIdOf(object, m);
+    if (id == vb::kUnknownMember)
+        throw vb::Error(vb::err::ObjectDoesNotSupportProperty,
+                        errorDescription(vb::err::ObjectDoesNotSupportProperty) + QStringLiteral(": '%1'").arg(m.name));
+    if (typeid(*object) == typeid(ScriptObject) && static_cast<ScriptObject *>(object)->engine() == this) {
+        // A script object of this engine: by-reference arguments reach the caller's variables.
+        auto *script = static_cast<ScriptObject *>(object);
+        const size_t n = args ? args->size() : 0;
+        ArgPack pack(n + (assigned ? 1 : 0));
+        for (size_t i = 0; i < n; ++i) {
+            const Expr *a = (*args)[i].get();
+            Variant *ref = a ? variable(*a, f) : nullptr;
+            if (ref) {
+                pack.refs[i] = ref;
+            } else {
+                pack.temps[i] = a ? eval(*a, f) : Variant::missing();
+                pack.refs[i] = &pack.temps[i];
+            }
+        }
+        if (assigned) {
+            pack.temps[n] = *assigned;
+            pack.refs[n] = &pack.temps[n];
+        }
+        const int index = id == vb::kDefaultMember ? script->classInfo().defaultMember : id - 1;
+        if (index < 0)
+            vb::raise(vb::err::ObjectDoesNotSupportProperty);
+        return invokeMember(*script, index, kind, pack.span());
+    }
+    return callDispatch(object, id, kind, args, f, assigned);
+}
+
+Variant Interpreter::callDispatch(vb::Dispatch *object, int id, vb::CallKind kind, const std::vector<ExprPtr> *args,
+                                  Frame &f, const Variant *assigned)
+{
+    const vb::DispatchRef keep(object);
+    const size_t n = args ? args->size() : 0;
+    SmallBuffer<Variant> values(n + (assigned ? 1 : 0));
+    SmallBuffer<Variant *> writeBack(n);
+    for (size_t i = 0; i < n; ++i) {
+        const Expr *a = (*args)[i].get();
+        writeBack[i] = a ? variable(*a, f) : nullptr;
+        if (writeBack[i])
+            values[i] = *writeBack[i];
+        else
+            values[i] = a ? eval(*a, f) : Variant::missing();
+    }
+    if (assigned)
+        values[n] = *assigned;
+    Variant result = object->invoke(id, kind, {values.data(), values.size()});
+    for (size_t i = 0; i < n; ++i)
+        if (writeBack[i])
+            *writeBack[i] = std::move(values[i]);
+    return result;
+}
+
+Variant Interpreter::callBuiltin(int index, const std::vector<ExprPtr> *args, Frame &f)
+{
+    const Builtin &fn = builtin(index);
+    const size_t n = args ? args->size() : 0;
+    if (static_cast<int>(n) < fn.minArgs || static_cast<int>(n) > fn.maxArgs)
+        vb::raise(vb::err::WrongArgumentCount);
+    SmallBuffer<Variant> values(n);
+    for (size_t i = 0; i < n; ++i)
+        values[i] = (*args)[i] ? eval(*(*args)[i], f) : Variant::missing();
+    return fn.function(*this, {values.data(), values.size()});
+}
+
+Variant Interpreter::evalNew(const NewExpr &e)
+{
+    const QString key = e.className.toLower();
+    const ClassInfo *cls = m_env.classes.value(key, nullptr);
+    if (!cls) {
+        if (key == u"regexp")
+            return Variant(vb::DispatchRef(new RegExpObject));
+        vbscript::raise(err::ClassNotDefined);
+    }
+    std::shared_ptr<const CodeUnit> unit;
+    for (const auto &u : m_units)
+        for (const auto &c : u->classes)
+            if (c.get() == cls)
+                unit = u;
+    auto *object = new ScriptObject(*cls, unit, weak_from_this());
+    vb::DispatchRef ref(object);
+    construct(*object);
+    return Variant(ref);
+}
+
+// ---- calls
+
+Variant Interpreter::callProcedure(const Procedure &proc, ScriptObject *me, const std::vector<ExprPtr> *args,
+                                   Frame &caller)
+{
+    const size_t n = args ? args->size() : 0;
+    ArgPack pack(n);
+    for (size_t i = 0; i < n; ++i) {
+        const Expr *a = (*args)[i].get();
+        const bool byRef = i < proc.params.size() && !proc.params[i].byVal;
+        Variant *ref = a && byRef ? variable(*a, caller) : nullptr;
+        if (ref) {
+            pack.refs[i] = ref;
+        } else {
+            pack.temps[i] = a ? eval(*a, caller) : Variant::missing();
+            pack.refs[i] = &pack.temps[i];
+        }
+    }
+    return invokeProcedure(proc, me, pack.span());
+}
+
+Variant Interpreter::invokeProcedure(const Procedure &proc, ScriptObject *me, std::span<Variant *> args)
+{
+    if (args.size() != proc.params.size())
+        vb::raise(vb::err::WrongArgumentCount);
+    checkLimits();
+    SmallBuffer<Variant> values(proc.slotCount);
+    SmallBuffer<Variant *> frameSlots(proc.slotCount);
+    for (int i = 0; i < proc.slotCount; ++i)
+        frameSlots[i] = &values[i];
+    for (size_t i = 0; i < args.size(); ++i) {
+        if (proc.params[i].byVal)
+            values[i + 1] = *args[i];
+        else
+            frameSlots[i + 1] = args[i];
+    }
+    Frame f;
+    f.frameSlots = frameSlots.data();
+    f.me = me;
+    f.unit = proc.unit;
+    execBlock(proc.body, f);
+    return proc.returnsValue() ? std::move(values[0]) : Variant();
+}
+
+Variant Interpreter::invokeMember(ScriptObject &object, int memberIndex, vb::CallKind kind,
+                                  std::span<Variant *> args)
+{
+    Entry entry(*this);
+    const vb::DispatchRef keep(&object);
+    const ClassInfo::Member &m = object.classInfo().members[memberIndex];
+    if (m.field >= 0) {
+        Variant &field = object.fields()[m.field];
+        if (kind == vb::CallKind::PropertyLet || kind == vb::CallKind::PropertySet) {
+            const bool isSet = kind == vb::CallKind::PropertySet;
+            Variant value = *args.back();
+            if (isSet && !value.isObject())
+                vb::raise(vb::err::ObjectRequired);
+            if (!isSet && value.isObject())
+                value = defaultValue(value);
+            if (args.size() == 1) {
+                field = std::move(value);
+                return {};
+            }
+            if (!field.isArray())
+                vb::raise(vb::err::TypeMismatch);
+            SmallBuffer<int32_t> index(args.size() - 1);
+            for (size_t i = 0; i + 1 < args.size(); ++i)
+                index[i] = subscript(*args[i]);
+            field.mutableArray().at(std::span<const int32_t>(index.data(), index.size())) = std::move(value);
+            return {};
+        }
+        if (args.empty())
+            return field;
+        if (field.isArray()) {
+            SmallBuffer<int32_t> index(args.size());
+            for (size_t i = 0; i < args.size(); ++i)
+                index[i] = subscript(*args[i]);
+            return field.asArray().at(std::span<const int32_t>(index.data(), index.size()));
+        }
+        if (field.isObject()) {
+            SmallBuffer<Variant> values(args.size());
+            for (size_t i = 0; i < args.size(); ++i)
+                values[i] = *args[i];
+            if (!field.objectPointer())
+                vb::raise(vb::err::ObjectVariableNotSet);
+            const vb::DispatchRef target = field.asObject();
+            return target->invoke(vb::kDefaultMember, vb::CallKind::PropertyGet, {values.data(), values.size()});
+        }
+        vb::raise(vb::err::TypeMismatch);
+    }
+    const Procedure *p = nullptr;
+    switch (kind) {
+    case vb::CallKind::Method: p = m.method ? m.method : m.get; break;
+    case vb::CallKind::PropertyGet: p = m.get ? m.get : m.method; break;
+    case vb::CallKind::PropertyLet: p = m.let ? m.let : m.set; break;
+    case vb::CallKind::PropertySet: p = m.set ? m.set : m.let; break;
+    }
+    if (!p)
+        vb::raise(vb::err::ObjectDoesNotSupportProperty);
+    return invokeProcedure(*p, &object, args);
+}
+
+void Interpreter::construct(ScriptObject &object)
+{
+    if (const Procedure *init = object.classInfo().initialize)
+        invokeProcedure(*init, &object, {});
+}
+
+void Interpreter::destruct(ScriptObject &object)
+{
+    const Procedure *term = object.classInfo().terminate;
+    if (!term)
+        return;
+    Entry entry(*this);
+    try {
+        invokeProcedure(*term, &object, {});
+    } catch (const vb::Error &) {
+        // An error in Class_Terminate has nowhere to go: the statement that dropped the last
+        // reference has finished.
+    }
+}
+
+// ---- ScriptObject
+
+ScriptObject::ScriptObject(const ClassInfo &cls, std::shared_ptr<const CodeUnit> unit,
+                           std::weak_ptr<Interpreter> engine)
+    : m_class(cls),
+      m_unit(std::move(unit)),
+      m_engine(std::move(engine)),
+      m_engineRaw(m_engine.lock().get()),
+      m_fields(cls.fields.size())
+{
+    for (size_t i = 0; i < cls.fields.size(); ++i) {
+        const FieldDecl &d = cls.fields[i];
+        if (!d.isArray)
+            continue;
+        std::vector<vb::ArrayBound> bounds;
+        for (int upper : d.dims)
+            bounds.push_back({0, upper + 1});
+        m_fields[i] = bounds.empty() ? Variant(std::make_shared<vb::SafeArray>())
+                                     : Variant(std::make_shared<vb::SafeArray>(std::move(bounds)));
+    }
+}
+
+ScriptObject::~ScriptObject()
+{
+    // Class_Terminate may pass Me around; the extra reference keeps those from deleting us again.
+    addRef();
+    if (auto engine = m_engine.lock())
+        engine->destruct(*this);
+}
+
+int ScriptObject::memberId(const QString &name) const
+{
+    const int index = m_class.memberIndex.value(name.toLower(), -1);
+    if (index < 0 || !m_class.members[index].isPublic)
+        return vb::kUnknownMember;
+    return index + 1;
+}
+
+Variant ScriptObject::invoke(int memberId, vb::CallKind kind, std::span<Variant> args)
+{
+    const auto engine = m_engine.lock();
+    if (!engine)
+        vb::raise(vb::err::ObjectDoesNotSupportProperty, m_class.name);
+    const int index = memberId == vb::kDefaultMember ? m_class.defaultMember : memberId - 1;
+    if (index < 0 || index >= static_cast<int>(m_class.members.size()))
+        vb::raise(vb::err::ObjectDoesNotSupportProperty, m_class.name);
+    SmallBuffer<Variant *> refs(args.size());
+    for (size_t i = 0; i < args.size(); ++i)
+        refs[i] = &args[i];
+    return engine->invokeMember(*this, index, kind, {refs.data(), refs.size()});
+}
+
+} // namespace vbscript

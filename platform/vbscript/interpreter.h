@@ -1,0 +1,154 @@
+#pragma once
+
+// Runs resolved code over vb::Variant values: a tree-walking evaluator whose names are already
+// frameSlots. Runtime errors travel as vb::Error; the statement they pass first records its position,
+// and the entry points turn them into ScriptError.
+
+#include "runtime.h"
+#include "scripterror.h"
+
+#include <QElapsedTimer>
+
+#include <functional>
+#include <optional>
+
+namespace vbscript {
+
+class ErrObject;
+
+// What the script asks of its host: dialogs and object creation.
+struct HostServices {
+    // MsgBox: returns the button pressed (VB's vbOK = 1 ...).
+    std::function<int(const QString &prompt, int buttons, const QString &title)> messageBox;
+    // InputBox: the text entered, or nothing when the user cancelled.
+    std::function<std::optional<QString>(const QString &prompt, const QString &title,
+                                         const QString &defaultText)>
+        inputBox;
+    // CreateObject for identifiers the engine does not make itself; a null reference is error 429.
+    std::function<vb::DispatchRef(const QString &identifier)> createObject;
+    // A call from the host has run longer than the timeout: true lets it go on for another period.
+    // Asked only while user interface is allowed; without it, or without this callback, the run
+    // stops with the timeout error.
+    std::function<bool()> continueAfterTimeout;
+};
+
+struct Frame {
+    vb::Variant **frameSlots = nullptr;
+    ScriptObject *me = nullptr;
+    const CodeUnit *unit = nullptr;
+    bool resumeNext = false;
+};
+
+class Interpreter : public std::enable_shared_from_this<Interpreter> {
+public:
+    Interpreter();
+    ~Interpreter();
+    Interpreter(const Interpreter &) = delete;
+    Interpreter &operator=(const Interpreter &) = delete;
+
+    HostServices &host() { return m_host; }
+    bool allowUI() const { return m_allowUI; }
+    void setAllowUI(bool allow) { m_allowUI = allow; }
+    // Milliseconds a call from the host may run; -1 for no limit.
+    void setTimeout(int milliseconds) { m_timeoutMs = milliseconds; }
+
+    void addObject(const QString &name, vb::DispatchRef object, bool globalMembers);
+    const Environment &environment() const { return m_env; }
+
+    // Entry points from the host. Each throws ScriptError.
+    void addCode(const QString &code);
+    vb::Variant eval(const QString &expression);
+    vb::Variant run(const QString &name, std::span<vb::Variant> args);
+
+    // Entry points from the script's own built-ins (Eval, Execute, ExecuteGlobal); they throw
+    // vb::Error like any other statement.
+    vb::Variant evalNested(const QString &expression);
+    void executeNested(const QString &code);
+
+    ErrObject &err() { return *m_err; }
+    vb::DispatchRef errObject() const;
+    vb::DispatchRef createObject(const QString &identifier);
+    float nextRandom(std::optional<double> argument);
+    void randomize(std::optional<double> seed);
+
+    // Member calls on instances of script classes (from the host or from other scripts). `args`
+    // holds pointers to the argument values; for Let and Set the last one is the value assigned.
+    vb::Variant invokeMember(ScriptObject &object, int memberIndex, vb::CallKind kind,
+                             std::span<vb::Variant *> args);
+    void construct(ScriptObject &object);
+    void destruct(ScriptObject &object);
+
+    // The value of an object's default member, followed until it is not an object (VB's rule for
+    // objects used where a value is expected).
+    static vb::Variant defaultValue(const vb::Variant &value);
+
+private:
+    enum class Flow : uint8_t { Normal, ExitDo, ExitFor, ExitProcedure };
+    struct Position {
+        int line = 0;
+        int column = 0;
+        const CodeUnit *unit = nullptr;
+    };
+    class Entry;
+
+    std::shared_ptr<CodeUnit> compile(std::unique_ptr<CodeUnit> unit);
+    void runTopLevel(const CodeUnit &unit, vb::Variant *result);
+    ScriptError toScriptError(const vb::Error &error) const;
+
+    // statements
+    Flow execBlock(const Block &body, Frame &f);
+    Flow exec(const Stmt &s, Frame &f);
+    void assign(const AssignStmt &s, Frame &f);
+    void dim(const std::vector<DimVar> &vars, bool redim, bool preserve, Frame &f);
+    Flow execFor(const ForStmt &s, Frame &f);
+    Flow execForEach(const ForEachStmt &s, Frame &f);
+    Flow execDo(const DoStmt &s, Frame &f);
+    Flow execSelect(const SelectStmt &s, Frame &f);
+
+    // expressions
+    vb::Variant eval(const Expr &e, Frame &f);
+    // A reference to the variable an expression names, or null when it is not a plain variable.
+    vb::Variant *variable(const Expr &e, Frame &f);
+    const vb::Variant &operand(const Expr &e, Frame &f, vb::Variant &temp);
+    vb::Variant evalName(const NameExpr &e, Frame &f);
+    vb::Variant evalCall(const Expr &callee, const std::vector<ExprPtr> *args, Frame &f);
+    vb::Variant evalMemberCall(const MemberExpr &m, const std::vector<ExprPtr> *args, Frame &f,
+                               vb::CallKind kind, const vb::Variant *assigned);
+    vb::Variant evalBinary(const BinaryExpr &e, Frame &f);
+    vb::Variant evalNew(const NewExpr &e);
+    bool condition(const Expr &e, Frame &f);
+    vb::Variant objectOf(const MemberExpr &m, Frame &f);
+    Binding lateBinding(const NameExpr &e) const;
+
+    // calls
+    vb::Variant callProcedure(const Procedure &proc, ScriptObject *me, const std::vector<ExprPtr> *args,
+                              Frame &caller);
+    vb::Variant invokeProcedure(const Procedure &proc, ScriptObject *me, std::span<vb::Variant *> args);
+    vb::Variant callDispatch(vb::Dispatch *object, int id, vb::CallKind kind,
+                             const std::vector<ExprPtr> *args, Frame &f, const vb::Variant *assigned);
+    vb::Variant callBuiltin(int index, const std::vector<ExprPtr> *args, Frame &f);
+    vb::Variant indexValue(const vb::Variant &target, const std::vector<ExprPtr> &args, Frame &f);
+    void assignIndexed(vb::Variant &target, const std::vector<ExprPtr> &args, Frame &f,
+                       vb::Variant value, bool isSet);
+    void assignTo(const Expr &target, Frame &f, vb::Variant value, bool isSet);
+    int memberIdOf(vb::Dispatch *object, const MemberExpr &m);
+    void checkLimits();
+
+    Environment m_env;
+    std::vector<std::shared_ptr<CodeUnit>> m_units;
+    HostServices m_host;
+    vb::DispatchRef m_errRef;
+    ErrObject *m_err = nullptr;
+    bool m_allowUI = true;
+    int m_timeoutMs = -1;
+    QElapsedTimer m_clock;
+    uint32_t m_ticks = 0;
+    int m_depth = 0;                 // nested entries from the host and the script's own calls
+    const char *m_stackBase = nullptr; // the native stack at the outermost entry
+    bool m_positionSet = false;
+    Position m_errorPosition;
+    uint32_t m_rndSeed = 0x50000;
+    float m_lastRandom = 0;
+};
+
+} // namespace vbscript

@@ -1,0 +1,127 @@
+#include "scriptcontrol.h"
+
+namespace vbscript {
+
+ScriptControl::ScriptControl()
+{
+    reset();
+}
+
+ScriptControl::~ScriptControl() = default;
+
+void ScriptControl::configure()
+{
+    m_engine->host() = m_host;
+    m_engine->setAllowUI(m_allowUI);
+    m_engine->setTimeout(m_timeout);
+}
+
+HostServices &ScriptControl::host()
+{
+    return m_host;
+}
+
+void ScriptControl::setLanguage(const QString &language)
+{
+    if (language.compare(u"vbscript", Qt::CaseInsensitive) != 0)
+        vb::raise(vb::err::InvalidProcedureCall, language);
+    m_language = language;
+}
+
+void ScriptControl::setAllowUI(bool allow)
+{
+    m_allowUI = allow;
+    m_engine->setAllowUI(allow);
+}
+
+void ScriptControl::setTimeout(int milliseconds)
+{
+    if (milliseconds < kNoTimeout)
+        vb::raise(vb::err::InvalidProcedureCall);
+    m_timeout = milliseconds;
+    m_engine->setTimeout(milliseconds);
+}
+
+void ScriptControl::reset()
+{
+    m_engine = std::make_shared<Interpreter>();
+    m_state = State::Initialized;
+    m_error = ScriptError();
+    configure();
+}
+
+// Every entry keeps the error it ends with, so hosts can read Line and Text after catching it.
+template <class F>
+auto ScriptControl::guarded(F &&body) -> decltype(body())
+{
+    m_error = ScriptError();
+    configure();
+    try {
+        return body();
+    } catch (const ScriptError &e) {
+        m_error = e;
+        throw;
+    } catch (const vb::Error &e) {
+        m_error = ScriptError(ErrorKind::Runtime, e, 0, 0, {});
+        throw m_error;
+    }
+}
+
+void ScriptControl::addObject(const QString &name, vb::DispatchRef object, bool globalMembers)
+{
+    guarded([&] { m_engine->addObject(name, std::move(object), globalMembers); });
+}
+
+void ScriptControl::addCode(const QString &code)
+{
+    guarded([&] { m_engine->addCode(code); });
+}
+
+vb::Variant ScriptControl::eval(const QString &expression)
+{
+    return guarded([&] { return m_engine->eval(expression); });
+}
+
+void ScriptControl::executeStatement(const QString &statement)
+{
+    guarded([&] { m_engine->addCode(statement); });
+}
+
+vb::Variant ScriptControl::run(const QString &name, std::span<vb::Variant> args)
+{
+    return guarded([&] { return m_engine->run(name, args); });
+}
+
+vb::Variant ScriptControl::run(const QString &name, std::initializer_list<vb::Variant> args)
+{
+    std::vector<vb::Variant> values(args);
+    return run(name, std::span<vb::Variant>(values));
+}
+
+bool ScriptControl::fireEvent(const QString &objectName, const QString &eventName, std::span<vb::Variant> args)
+{
+    const QString handler = objectName + u'_' + eventName;
+    if (m_state != State::Connected || !hasProcedure(handler))
+        return false;
+    run(handler, args);
+    return true;
+}
+
+QList<ProcedureInfo> ScriptControl::procedures() const
+{
+    QList<ProcedureInfo> list;
+    for (const Procedure *p : m_engine->environment().procedureOrder)
+        list.append({p->name, static_cast<int>(p->params.size()), p->returnsValue()});
+    return list;
+}
+
+bool ScriptControl::hasProcedure(const QString &name) const
+{
+    const QString wanted = name.trimmed();
+    for (const Procedure *p : m_engine->environment().procedureOrder)
+        if (p->name.compare(wanted, Qt::CaseInsensitive) == 0)
+            return true;
+    return false;
+}
+
+} // namespace vbscript

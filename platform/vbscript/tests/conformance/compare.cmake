@@ -1,0 +1,20 @@
+# Runs one conformance script through vbsrun and compares its output with the expected files.
+get_filename_component(dir ${SCRIPT} DIRECTORY)
+get_filename_component(area ${SCRIPT} NAME_WE)
+execute_process(COMMAND ${VBSRUN} ${SCRIPT} arg1 "second arg"
+  WORKING_DIRECTORY ${dir}
+  OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE code)
+file(READ ${dir}/${area}.out expected_out)
+set(expected_code 0)
+set(expected_err "")
+if(EXISTS ${dir}/${area}.err)
+  file(READ ${dir}/${area}.err expected_err)
+  set(expected_code 1)
+endif()
+if(NOT out STREQUAL expected_out)
+  file(WRITE ${CMAKE_CURRENT_BINARY_DIR}/${area}.actual.out "${out}")
+  message(FATAL_ERROR "stdout differs from ${area}.out; actual output in ${CMAKE_CURRENT_BINARY_DIR}/${area}.actual.out\n${out}\nstderr:\n${err}")
+endif()
+if(NOT err STREQUAL expected_err OR NOT code EQUAL expected_code)
+  message(FATAL_ERROR "exit code ${code} (expected ${expected_code}), stderr:\n${err}\nexpected:\n${expected_err}")
+endif()

@@ -1,0 +1,4 @@
+#include "vbscript/parser.h"
+#include "vbscript/scripterror.h"
+
+#include <gtest/gtest.h>

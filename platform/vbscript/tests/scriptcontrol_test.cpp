@@ -1,0 +1,3 @@
+#include "vbscript/scriptcontrol.h"
+
+#include <gtest/gtest.h>

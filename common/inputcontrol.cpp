@@ -1,5 +1,9 @@
 #include "inputcontrol.h"
 
+#include "automation/registry.h"
+
+#include <QDir>
+#include <QLibrary>
 #include <QMutex>
 
 #include <map>
@@ -34,18 +38,33 @@ bool InputControls::has(InputControlKind kind)
     return t.factories.contains(kind);
 }
 
+namespace {
+InputControlFactory findFactory(InputControlKind kind)
+{
+    FactoryTable &t = table();
+    QMutexLocker lock(&t.mutex);
+    auto it = t.factories.find(kind);
+    return it == t.factories.end() ? InputControlFactory() : it->second;
+}
+
+// Loading the library runs its registrations; it stays loaded for the life of the program.
+void loadControlLibrary(InputControlKind kind)
+{
+    const QString name = kind == InputControlKind::Date ? QStringLiteral("datectl")
+                                                        : QStringLiteral("calcctl");
+    QLibrary library(QDir(automation::Registry::instance().libraryFolder()).filePath(name));
+    library.load();
+}
+} // namespace
+
 std::unique_ptr<InputControl> InputControls::create(InputControlKind kind, QWidget *parent)
 {
-    InputControlFactory factory;
-    {
-        FactoryTable &t = table();
-        QMutexLocker lock(&t.mutex);
-        auto it = t.factories.find(kind);
-        if (it == t.factories.end())
-            return nullptr;
-        factory = it->second;
+    InputControlFactory factory = findFactory(kind);
+    if (!factory) {
+        loadControlLibrary(kind);
+        factory = findFactory(kind);
     }
-    return factory(parent);
+    return factory ? factory(parent) : nullptr;
 }
 
 } // namespace common

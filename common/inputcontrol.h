@@ -30,8 +30,9 @@ using InputControlFactory = std::function<std::unique_ptr<InputControl>(QWidget 
 
 // Where the date and amount controls make themselves known: their library registers a factory
 // for its kind when it is loaded (a static InputControlRegistration in one of its sources), and
-// the input box asks here, so the box needs no link to the controls and falls back to a plain
-// text box while no factory is registered.
+// the input box asks here, so the box needs no link to the controls. When no factory of a kind
+// is registered yet, create() loads the control's library (libdatectl.so or libcalcctl.so from
+// the component registry's library folder) and asks again; without it the answer is nullptr.
 //
 //   static const common::InputControlRegistration reg(common::InputControlKind::Date,
 //       [](QWidget *parent) { return std::make_unique<DateInput>(parent); });
@@ -39,7 +40,7 @@ class InputControls {
 public:
     static void registerFactory(InputControlKind kind, InputControlFactory factory);
     static bool has(InputControlKind kind);
-    // nullptr when no control of that kind is registered.
+    // nullptr when no control of that kind is registered or can be loaded.
     static std::unique_ptr<InputControl> create(InputControlKind kind, QWidget *parent);
 };
 

@@ -104,6 +104,13 @@ void saveText(const FlexGrid &grid, const QString &fileName, const ExportOptions
     writeWholeFile(fileName, text.toUtf8());
 }
 
+// Only a text that is a number as VB writes one goes to the sheet as a number: "1.1.01" reads
+// as 1101 with Spanish separators, but it is an account code and must stay text.
+bool readsAsPlainNumber(const QString &text, double &number)
+{
+    return readNumber(text, number) && vb::CStr(vb::Variant(number)) == text;
+}
+
 // A VB number pattern that a spreadsheet reads the same way; named formats and date patterns
 // (whose letters differ) are left to the spreadsheet's general format.
 QByteArray spreadsheetNumberFormat(const QString &pattern)
@@ -143,7 +150,7 @@ public:
                 const QString &text = e.textAt(r, c);
                 const bool fixed = r < e.fixedRows() || c < e.fixedCols();
                 double number;
-                const bool isNumber = !fixed && readNumber(text, number);
+                const bool isNumber = !fixed && readsAsPlainNumber(text, number);
                 lxw_format *format = formatFor(r, c, isNumber && m_options.formatted);
                 const auto row = static_cast<lxw_row_t>(i);
                 const auto col = static_cast<lxw_col_t>(j);

@@ -1,0 +1,242 @@
+#include "grid/flexgrid.h"
+#include "grid/gridfile.h"
+#include "gridtest.h"
+
+#include "vb/conversion.h"
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QImage>
+#include <QTemporaryDir>
+
+using grid::FlexGrid;
+
+namespace {
+
+vb::Variant v(int value)
+{
+    return vb::Variant(static_cast<int32_t>(value));
+}
+
+const vb::Variant missing = vb::Variant::missing();
+
+QByteArray readFile(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void writeFile(const QString &path, const QByteArray &data)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(data);
+}
+
+QStringList allTexts(const FlexGrid &g)
+{
+    QStringList rows;
+    for (int r = 0; r < g.Rows(); ++r)
+        rows << g.engine().rangeText(r, 0, r, g.Cols() - 1);
+    return rows;
+}
+
+class GridFileTest : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(dir.isValid()); }
+    QString path(const char *name) const { return dir.filePath(QString::fromUtf8(name)); }
+
+    // A small entries-like grid with typed data, formats and layout.
+    void buildSample(FlexGrid &g)
+    {
+        g.setCols(0);
+        g.setFormatString(QStringLiteral("|<Cuenta|<Detalle|>Importe"));
+        g.setRows(5);
+        g.setTextMatrix(1, 1, QStringLiteral("1.1.01"));
+        g.setTextMatrix(1, 2, QStringLiteral("Caja, \"chica\""));
+        g.setTextMatrix(1, 3, QStringLiteral("1500,25"));
+        g.setTextMatrix(2, 1, QStringLiteral("2.1.01"));
+        g.setTextMatrix(2, 3, QStringLiteral("-20"));
+        g.setTextMatrix(3, 2, QStringLiteral("oculta"));
+        g.setTextMatrix(4, 2, QStringLiteral("línea\nsegunda"));
+        g.setColFormat(3, QStringLiteral("#,##0.00"));
+        g.setRowData(1, vb::Variant(int32_t(1001)));
+        g.setRowData(2, vb::Variant(vb::Date{45000.5}));
+        g.setCell(grid::cpData, v(1), v(1), missing, missing, vb::Variant(vb::Currency{15002500}));
+        g.setCell(grid::cpData, v(2), v(1), missing, missing, vb::Variant(QStringLiteral("clave")));
+        g.setCell(grid::cpBackColor, v(1), v(1), v(2), v(3), v(0x00C0FFEE));
+        g.setCell(grid::cpFontBold, v(2), v(2), missing, missing, vb::Variant(true));
+        QImage picture(4, 4, QImage::Format_ARGB32);
+        picture.fill(Qt::blue);
+        g.engine().updateFormat(2, 3, [&](grid::CellFormat &f) { f.picture = picture; });
+        g.Select(1, 1, v(2), v(2));
+        g.CellBorder(0x000000, 1, 1, 1, 1, 1, -1);
+        g.setRowHeight(2, 600);
+        g.setRowHidden(3, true);
+        g.setColHidden(0, true);
+        g.setIsSubtotal(1, true);
+        g.setBackColorAlternate(0x00EEEEEE);
+    }
+
+    QTemporaryDir dir;
+};
+
+} // namespace
+
+TEST_F(GridFileTest, StateRoundTripsEverythingAndIgnoresTrailingData)
+{
+    FlexGrid original;
+    buildSample(original);
+    original.SaveGrid(path("estado.qgr"), grid::fileAll);
+
+    // A caller reads the file as text, appends its own section and writes it back.
+    QString text = QString::fromUtf8(readFile(path("estado.qgr")));
+    text.replace(QLatin1String("\n"), QLatin1String("\r\n"));
+    text += QStringLiteral("[FILTROS]\r\nCuenta=1.1.01\r\n");
+    writeFile(path("estado.qgr"), text.toUtf8());
+
+    FlexGrid loaded;
+    loaded.LoadGrid(path("estado.qgr"), grid::fileAll);
+    EXPECT_EQ(allTexts(loaded), allTexts(original));
+    EXPECT_EQ(loaded.FixedRows(), 1);
+    EXPECT_EQ(loaded.FormatString(), original.FormatString());
+    EXPECT_EQ(loaded.ColFormat(3), QStringLiteral("#,##0.00"));
+    EXPECT_EQ(loaded.ColAlignment(3), grid::alignRightCenter);
+    EXPECT_EQ(loaded.RowData(1).type(), vb::VarType::Long);
+    EXPECT_EQ(loaded.RowData(1).asLong(), 1001);
+    EXPECT_EQ(loaded.RowData(2).type(), vb::VarType::Date);
+    EXPECT_EQ(loaded.RowData(2).asDate().serial, 45000.5);
+    EXPECT_EQ(loaded.Cell(grid::cpData, v(1), v(1)).asCurrency().scaled, 15002500);
+    EXPECT_EQ(loaded.Cell(grid::cpData, v(2), v(1)).asString(), QStringLiteral("clave"));
+    EXPECT_EQ(loaded.Cell(grid::cpBackColor, v(2), v(3)).asLong(), 0x00C0FFEE);
+    EXPECT_TRUE(loaded.Cell(grid::cpFontBold, v(2), v(2)).asBool());
+    for (int r = 1; r < 5; ++r)
+        for (int c = 0; c < 4; ++c) {
+            const grid::CellFormat *a = original.engine().format(r, c);
+            const grid::CellFormat *b = loaded.engine().format(r, c);
+            ASSERT_EQ(a == nullptr, b == nullptr) << r << "," << c;
+            if (a) {
+                EXPECT_TRUE(*a == *b) << r << "," << c;
+            }
+        }
+    EXPECT_EQ(loaded.RowHeight(2), 600);
+    EXPECT_TRUE(loaded.RowHidden(3));
+    EXPECT_TRUE(loaded.ColHidden(0));
+    EXPECT_TRUE(loaded.IsSubtotal(1));
+    EXPECT_EQ(loaded.BackColorAlternate(), 0x00EEEEEE);
+}
+
+TEST_F(GridFileTest, DamagedOrForeignStateFilesFailAndLeaveTheGridAlone)
+{
+    FlexGrid source;
+    buildSample(source);
+    source.SaveGrid(path("bueno.qgr"), grid::fileAll);
+    const QByteArray good = readFile(path("bueno.qgr"));
+    const qsizetype headerEnd = good.indexOf('\n');
+
+    QByteArray flipped = good;
+    flipped[headerEnd + 10] = flipped[headerEnd + 10] == 'A' ? 'B' : 'A';
+    QByteArray newer = good;
+    newer.replace("ACCGRID 1 ", "ACCGRID 9 ");
+    struct Case {
+        const char *name;
+        QByteArray content;
+    };
+    const Case cases[] = {
+        {"empty", {}},
+        {"foreign text", "Cuenta;Importe\n1.1.01;20\n"},
+        {"truncated", good.left(good.size() / 2)},
+        {"changed byte", flipped},
+        {"newer version", newer},
+        {"bad header", "ACCGRID x y z\n" + good.mid(headerEnd + 1)},
+    };
+    FlexGrid target;
+    target.setRows(3);
+    target.setTextMatrix(1, 1, QStringLiteral("intacta"));
+    for (const Case &c : cases) {
+        writeFile(path("malo.qgr"), c.content);
+        try {
+            target.LoadGrid(path("malo.qgr"), grid::fileAll);
+            ADD_FAILURE() << c.name << " loaded";
+        } catch (const vb::Error &e) {
+            EXPECT_EQ(e.number(), 321) << c.name;
+            EXPECT_FALSE(e.description().isEmpty());
+        }
+        EXPECT_EQ(target.Rows(), 3) << c.name;
+        EXPECT_EQ(target.TextMatrix(1, 1), QStringLiteral("intacta")) << c.name;
+    }
+    EXPECT_EQ(vbErrorOf([&] { target.LoadGrid(path("no-existe.qgr"), grid::fileAll); }), 53);
+    EXPECT_EQ(vbErrorOf([&] { target.SaveGrid(path("x.qgr"), 2); }), 5);
+}
+
+TEST_F(GridFileTest, CommaTextWritesTheChosenCellsAndReadsQuotedFields)
+{
+    FlexGrid g;
+    buildSample(g);
+    g.SaveGrid(path("datos.csv"), grid::fileCommaText, vb::Variant(QStringLiteral("fv")));
+    EXPECT_EQ(QString::fromUtf8(readFile(path("datos.csv"))),
+              QStringLiteral(",Cuenta,Detalle,Importe\r\n"
+                             ",1.1.01,\"Caja, \"\"chica\"\"\",\"1.500,25\"\r\n"
+                             ",2.1.01,,\"-20,00\"\r\n"
+                             ",,oculta,\r\n"
+                             ",,\"línea\nsegunda\",\r\n"));
+    g.SaveGrid(path("datos7.csv"), grid::fileCommaText, v(7));
+    EXPECT_EQ(QString::fromUtf8(readFile(path("datos7.csv"))),
+              QStringLiteral("Cuenta,Detalle,Importe\r\n"
+                             "1.1.01,\"Caja, \"\"chica\"\"\",\"1.500,25\"\r\n"
+                             "2.1.01,,\"-20,00\"\r\n"
+                             ",\"línea\nsegunda\",\r\n"));
+
+    // Loading puts the fields from the first scrollable cell on, as the import screen expects.
+    FlexGrid imported;
+    imported.setRows(0);
+    imported.setCols(2);
+    imported.setFixedCols(1);
+    imported.LoadGrid(path("datos.csv"), grid::fileCommaText);
+    EXPECT_EQ(imported.Rows(), 5);
+    EXPECT_EQ(imported.Cols(), 5);
+    EXPECT_EQ(imported.engine().rangeText(1, 1, 1, 4), QStringLiteral("\t1.1.01\tCaja, \"chica\"\t1.500,25"));
+    EXPECT_EQ(imported.TextMatrix(4, 3), QStringLiteral("línea\nsegunda"));
+
+    // Windows-1252 text that is not UTF-8 still reads.
+    writeFile(path("ansi.csv"), QByteArray("a\xF1o,\"x,y\"\r\n"));
+    imported.LoadGrid(path("ansi.csv"), grid::fileCommaText);
+    EXPECT_EQ(imported.Rows(), 1);
+    EXPECT_EQ(imported.engine().rangeText(0, 1, 0, 2), QStringLiteral("año\tx,y"));
+}
+
+TEST_F(GridFileTest, SpreadsheetIsWrittenAsXlsxAndReadBack)
+{
+    FlexGrid g;
+    buildSample(g);
+    g.SaveGrid(path("libro.xls"), grid::fileExcel, v(5));
+    EXPECT_TRUE(readFile(path("libro.xls")).startsWith("PK\x03\x04")) << "Office Open XML, whatever the name";
+
+    FlexGrid back;
+    back.setRows(0);
+    back.setFixedCols(0);
+    back.LoadGrid(path("libro.xls"), grid::fileExcel);
+    ASSERT_EQ(back.Rows(), 5);
+    EXPECT_EQ(back.engine().rangeText(0, 0, 0, 3), QStringLiteral("\tCuenta\tDetalle\tImporte"));
+    EXPECT_EQ(back.engine().rangeText(1, 1, 1, 3), QStringLiteral("1.1.01\tCaja, \"chica\"\t1500,25"));
+    EXPECT_EQ(back.TextMatrix(2, 3), QStringLiteral("-20"));
+    EXPECT_EQ(back.TextMatrix(4, 2), QStringLiteral("línea\nsegunda"));
+
+    writeFile(path("no.xls"), "esto no es un libro");
+    EXPECT_EQ(vbErrorOf([&] { back.LoadGrid(path("no.xls"), grid::fileExcel); }), 321);
+    EXPECT_EQ(back.Rows(), 5);
+}
+
+TEST_F(GridFileTest, ReadsTheOlderBinaryWorkbook)
+{
+    FlexGrid g;
+    g.setRows(0);
+    g.setCols(2);
+    g.setFixedCols(1);
+    g.LoadGrid(QStringLiteral(ACC_TEST_DATA_DIR "/data/asientos.xls"), grid::fileExcel);
+    ASSERT_EQ(g.Rows(), 3);
+    EXPECT_EQ(g.engine().rangeText(0, 1, 0, 3), QStringLiteral("Detalle\tCuenta\tImporte"));
+    EXPECT_EQ(g.engine().rangeText(1, 1, 1, 3), QStringLiteral("Caja\t1.1.01\t1500,25"));
+    EXPECT_EQ(g.engine().rangeText(2, 1, 2, 3), QStringLiteral("Banco\t1.1.02\t-20"));
+}

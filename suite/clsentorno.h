@@ -1,0 +1,39 @@
+#pragma once
+
+#include "common/entorno.h"
+
+// The suite's connection and environment component.
+//
+// Each application key has a settings group of the suite's settings file:
+//   Motor = "SQLite" (default) or "SQL Server"
+//   BaseDatos = the SQLite file (default: "contabilidad.db" in the user's data folder)
+//   Cadena = the ODBC connect string, for SQL Server
+// A key with no group and no default file is "not configured".
+class clsEntorno : public common::Entorno {
+public:
+    uint8_t ConexionAbrir(const QString &appKey, db::Connection &connection) override;
+    void ConexionLiberar(const QString &appKey) override;
+    void ConexionCerrar(db::Connection &connection) override;
+    bool ConexionDisponible(const QString &appKey) override;
+    QString MotorBD() override;
+    uint8_t TipoMotorBD() override;
+    bool EstablecerAplicacion(const QString &appKey) override;
+    void Contexto(const QString &appKey) override { m_appKey = appKey; }
+    QString VersionComponentes() override;
+    QString NombreBD() override;
+    QString NombreBDGeneral() override { return NombreBD(); }
+    QString CarpetaUsuario() override;
+    bool CambiarBaseDatos(const QString &appKey) override;
+    void PublicarBaseDatos(const QString &) override {}
+    void PaginaWebAbierta(const QString &) override {}
+    QString Complemento(const QString &request) override;
+
+    // The connect string of a key, or "" when the key is not configured.
+    static QString connectStringFor(const QString &appKey);
+    // Stores the embedded database file of a key (what the set-up of a workstation does).
+    static void configureSqlite(const QString &appKey, const QString &file);
+    static QString defaultDatabaseFile();
+
+private:
+    QString m_appKey = QStringLiteral("vym01");
+};

@@ -1,0 +1,224 @@
+#include "suite/clsentorno.h"
+#include "suite/clspreferencias.h"
+#include "suite/clsregistrykeys.h"
+#include "suite/clsseguridad.h"
+#include "suite/clsutilidades.h"
+#include "suite/passwordhash.h"
+
+#include "db/connection.h"
+#include "db/dbsetup.h"
+#include "db/resultset.h"
+#include "vb/conversion.h"
+#include "vb/regional.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// A fresh database built from the project's schema and seed, and per-user folders of our own.
+class SuiteTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(home.isValid());
+        qputenv("XDG_CONFIG_HOME", QDir(home.path()).filePath("config").toUtf8());
+        qputenv("XDG_DATA_HOME", QDir(home.path()).filePath("data").toUtf8());
+        vb::setRegional(vb::RegionalSettings::spanishDefaults());
+        file = QDir(home.path()).filePath("test.db");
+        dbsetup::createDatabase(file, false);
+        connection.open(dbsetup::connectString(file));
+    }
+
+    QTemporaryDir home;
+    QString file;
+    db::Connection connection;
+};
+
+TEST_F(SuiteTest, CountersAdvanceAndNeverRepeatAcrossConnections)
+{
+    clsUtilidades utilidades;
+    db::Connection other(dbsetup::connectString(file));
+    QSet<int32_t> seen;
+    for (int i = 0; i < 10; ++i) {
+        const int32_t a = utilidades.TableCounter(connection, "cceAsientos");
+        const int32_t b = utilidades.TableCounter(other, "cceAsientos");
+        EXPECT_FALSE(seen.contains(a));
+        seen.insert(a);
+        EXPECT_FALSE(seen.contains(b));
+        seen.insert(b);
+    }
+    EXPECT_EQ(seen.size(), 20);
+    EXPECT_EQ(*std::min_element(seen.begin(), seen.end()), 1);
+
+    // A name with a trailing blank is the same counter; a counter that gave its first key reads 1, 1.
+    EXPECT_EQ(utilidades.TableCounter(connection, "ClasificacionComentarios"), 1);
+    EXPECT_EQ(utilidades.TableCounter(connection, "ClasificacionComentarios "), 2);
+    EXPECT_EQ(utilidades.TableCounter(connection, "TablaNueva"), 1);
+    auto rs = connection.openResultset("SELECT AutContador, AutPartida FROM genAutonumerico WHERE AutTabla = 'TablaNueva'");
+    EXPECT_EQ(vb::CLng(rs->value(0)), 1);
+    EXPECT_EQ(vb::CLng(rs->value(1)), 1);
+}
+
+TEST_F(SuiteTest, CounterFailsWithMinusOneAndInsideACallersTransaction)
+{
+    clsUtilidades utilidades;
+    EXPECT_EQ(utilidades.TableCounter(connection, "  "), -1);
+    connection.beginTrans();
+    const int32_t key = utilidades.TableCounter(connection, "cceAsientos");
+    connection.rollbackTrans();
+    EXPECT_EQ(utilidades.TableCounter(connection, "cceAsientos"), key);
+    db::Connection closed;
+    EXPECT_EQ(utilidades.TableCounter(closed, "cceAsientos"), -1);
+}
+
+TEST_F(SuiteTest, SearchTextMatchesLiterallyInSqlLike)
+{
+    clsUtilidades utilidades;
+    connection.execute("INSERT INTO genParametros (ParNombre, ParTexto) VALUES ('t1', 'O''Brien 50% a_b')");
+    connection.execute("INSERT INTO genParametros (ParNombre, ParTexto) VALUES ('t2', 'Oxbrien 50x axb')");
+    const struct {
+        const char *typed;
+        int matches;
+    } cases[] = {{"O'Brien", 1}, {"50%", 1}, {"a_b", 1}, {"brien", 2}, {"[x]", 0}, {"*", 0}};
+    for (const auto &c : cases) {
+        const QString sql = QStringLiteral("SELECT COUNT(*) FROM genParametros WHERE ParTexto LIKE '%")
+                            + utilidades.TextoBusqueda(QString::fromUtf8(c.typed)) + QStringLiteral("%'");
+        auto rs = connection.openResultset(sql);
+        EXPECT_EQ(vb::CLng(rs->value(0)), c.matches) << c.typed;
+    }
+    EXPECT_EQ(utilidades.TextoBusqueda("O'B*?#"), "O['']B[*][?][#]");
+}
+
+TEST_F(SuiteTest, FieldTextColoursAndFormats)
+{
+    clsUtilidades utilidades;
+    EXPECT_EQ(utilidades.TextoCampo(vb::Variant::null()), "");
+    EXPECT_EQ(utilidades.TextoCampo(vb::Variant(int32_t(42))), "42");
+    EXPECT_EQ(utilidades.ColorRGB(0x00123456), 0x00123456);
+    EXPECT_EQ(utilidades.ColorVariante(0x00101010, 13), 0x001D1D1D);
+    EXPECT_EQ(utilidades.ColorVariante(0x00FFFFFF, 13), 0x00FFFFFF);
+    EXPECT_EQ(utilidades.FormatoPorNumero(0), "dd/mm/yyyy");
+    EXPECT_EQ(utilidades.FormatoPorNumero(2), "#,##0.00");
+    EXPECT_EQ(utilidades.FormatoPorNumero(99), "");
+    EXPECT_FALSE(utilidades.EjecutarPrograma(QDir(home.path()).filePath("nada.exe"), "EMP=1|KEY=vym01", false));
+    EXPECT_FALSE(utilidades.EjecutarPrograma("", "", false));
+}
+
+TEST_F(SuiteTest, LogInRefusesAlikeAndChangesPasswords)
+{
+    const int32_t ana = clsSeguridad::CrearUsuario(connection, "ana", "s3creta", false);
+    clsSeguridad seguridad;
+    EXPECT_EQ(seguridad.IniciarSesion(connection, "vym01", "ana", "mal"), 0);
+    EXPECT_EQ(seguridad.IniciarSesion(connection, "vym01", "nadie", "s3creta"), 0);
+    EXPECT_EQ(seguridad.UsuarioActual(connection, "vym01").id, 0);
+    EXPECT_EQ(seguridad.IniciarSesion(connection, "vym01", "ANA", "s3creta"), 1);
+    EXPECT_EQ(seguridad.UsuarioActual(connection, "vym01").nombre, "ana");
+    EXPECT_EQ(seguridad.IniciarSesion(connection, "vym01", QString::number(ana), "s3creta"), 1);
+
+    auto rs = connection.openResultset("SELECT UsuClave FROM sisUsuarios");
+    EXPECT_FALSE(vb::CStr(rs->value(0)).contains("s3creta"));
+
+    EXPECT_EQ(seguridad.CambiarClave(connection, "vym01", 999, "s3creta", "x"), common::Seguridad::kUsuarioDesconocido);
+    EXPECT_EQ(seguridad.CambiarClave(connection, "vym01", ana, "mal", "x"), common::Seguridad::kClaveIncorrecta);
+    EXPECT_EQ(seguridad.CambiarClave(connection, "vym01", ana, "s3creta", "ñandú €"), common::Seguridad::kClaveCambiada);
+    EXPECT_EQ(seguridad.IniciarSesion(connection, "vym01", "ana", "s3creta"), 0);
+    EXPECT_EQ(seguridad.IniciarSesion(connection, "vym01", "ana", "ñandú €"), 1);
+    seguridad.CerrarSesion("vym01");
+    EXPECT_EQ(seguridad.UsuarioActual(connection, "vym01").id, 0);
+}
+
+TEST_F(SuiteTest, RightsLettersPerObjectAndCompany)
+{
+    const int32_t ana = clsSeguridad::CrearUsuario(connection, "ana", "a", false);
+    const int32_t jefe = clsSeguridad::CrearUsuario(connection, "jefe", "j", true);
+    clsSeguridad::OtorgarPermisos(connection, ana, "Empresa", 1, "qt");
+    clsSeguridad::OtorgarPermisos(connection, ana, "BackupRestore", 0, "Q");
+    clsSeguridad seguridad;
+    EXPECT_EQ(seguridad.Permisos(connection, "vym01", "Empresa", 1), "");
+    ASSERT_EQ(seguridad.IniciarSesion(connection, "vym01", "ana", "a"), 1);
+    EXPECT_EQ(seguridad.Permisos(connection, "vym01", "Empresa", 1), "QT");
+    EXPECT_EQ(seguridad.Permisos(connection, "vym01", "Empresa", 2), "");
+    EXPECT_EQ(seguridad.Permisos(connection, "vym01", "BackupRestore", 7), "Q");
+    EXPECT_EQ(seguridad.UsuariosConPermiso(connection, "", "Empresa", 1, "T"), "ana\rjefe");
+    EXPECT_EQ(seguridad.UsuariosConPermiso(connection, "", "Empresa", 2, "T"), "jefe");
+    ASSERT_EQ(seguridad.IniciarSesion(connection, "vym01", "jefe", "j"), 1);
+    EXPECT_TRUE(seguridad.Permisos(connection, "vym01", "Cualquiera", 3).contains('A'));
+    EXPECT_NE(jefe, ana);
+}
+
+TEST_F(SuiteTest, PreferencesSurviveReopening)
+{
+    {
+        clsPreferencias preferencias;
+        preferencias.setConexion(&connection);
+        preferencias.setUsuario(5);
+        preferencias.GrabarValor("EmpresasVisitadas", "1;2");
+        EXPECT_EQ(preferencias.LeerValor("EmpresasVisitadas"), "1;2");
+        preferencias.Guardar();
+        preferencias.GrabarValor("EmpresasVisitadas", "3");
+        preferencias.Guardar();
+    }
+    connection.close();
+    db::Connection reopened(dbsetup::connectString(file));
+    clsPreferencias preferencias;
+    preferencias.setConexion(&reopened);
+    preferencias.setUsuario(5);
+    EXPECT_EQ(preferencias.LeerValor("EmpresasVisitadas"), "3");
+    EXPECT_EQ(preferencias.LeerValor("Nunca"), "");
+    preferencias.setUsuario(6);
+    EXPECT_EQ(preferencias.LeerValor("EmpresasVisitadas"), "");
+}
+
+TEST_F(SuiteTest, EnvironmentOpensTheConfiguredDatabase)
+{
+    clsEntorno entorno;
+    db::Connection shared;
+    EXPECT_EQ(entorno.ConexionAbrir("vym01", shared), common::Entorno::kNotConfigured);
+    clsEntorno::configureSqlite("VYM01", file);
+    EXPECT_EQ(entorno.ConexionAbrir("vym01", shared), common::Entorno::kOpen);
+    EXPECT_TRUE(shared.isOpen());
+    EXPECT_EQ(entorno.MotorBD(), "SQLite");
+    EXPECT_EQ(entorno.NombreBD(), "test");
+    EXPECT_TRUE(QDir(entorno.CarpetaUsuario()).exists());
+
+    clsUtilidades utilidades;
+    db::Connection viaUtility;
+    EXPECT_TRUE(utilidades.ConectarBD(viaUtility, "vym01", 15));
+    EXPECT_GT(utilidades.FechaServidor(viaUtility).serial, 40000.0);
+
+    clsEntorno::configureSqlite("vym01", QDir(home.path()).filePath("missing.db"));
+    EXPECT_EQ(entorno.ConexionAbrir("vym01", shared), common::Entorno::kNotConfigured);
+}
+
+TEST_F(SuiteTest, RegistryKeysKeepValues)
+{
+    clsRegistryKeys registry;
+    QString handle;
+    EXPECT_FALSE(registry.AbrirClave(clsRegistryKeys::HKEY_CURRENT_USER, "Software\\Pelmo\\Pelmo Zodavide", handle));
+    ASSERT_TRUE(registry.CrearClave(clsRegistryKeys::HKEY_CURRENT_USER, "Software\\Pelmo\\Pelmo Zodavide", handle));
+    EXPECT_TRUE(registry.GrabarValor(handle, "FormPosTLWH", "10:20:800:600"));
+    QString again;
+    ASSERT_TRUE(registry.AbrirClave(clsRegistryKeys::HKEY_CURRENT_USER, "Software\\Pelmo\\Pelmo Zodavide", again));
+    QString value;
+    EXPECT_TRUE(registry.LeerValor(again, "FormPosTLWH", value));
+    EXPECT_EQ(value, "10:20:800:600");
+    EXPECT_FALSE(registry.LeerValor(again, "Nada", value));
+}
+
+TEST(PasswordHash, SaltedAndVerified)
+{
+    const QString a = suite::hashPassword("clave");
+    const QString b = suite::hashPassword("clave");
+    EXPECT_NE(a, b);
+    EXPECT_TRUE(suite::verifyPassword("clave", a));
+    EXPECT_FALSE(suite::verifyPassword("Clave", a));
+    EXPECT_FALSE(suite::verifyPassword("clave", "garbage"));
+    EXPECT_FALSE(suite::verifyPassword("", ""));
+}
+
+} // namespace

@@ -7,7 +7,6 @@
 #include <QJsonObject>
 #include <QMutex>
 
-#include <map>
 
 namespace lang {
 
@@ -53,12 +52,10 @@ const Section *TextLibrary::findSection(const QString &sectionName) const
 const QHash<int32_t, QString> &TextLibrary::texts(const Section &section) const
 {
     // Each data file is parsed once, on first use, and kept for the life of the library.
-    static QMutex mutex;
-    static std::map<const Section *, QHash<int32_t, QString>> cache;
-    QMutexLocker lock(&mutex);
-    auto it = cache.find(&section);
-    if (it == cache.end())
-        it = cache.emplace(&section, readTexts(section.resourcePath)).first;
+    QMutexLocker lock(&m_cacheMutex);
+    auto it = m_cache.find(section.name);
+    if (it == m_cache.end())
+        it = m_cache.emplace(section.name, readTexts(section.resourcePath)).first;
     return it->second;
 }
 

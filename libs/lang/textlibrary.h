@@ -1,9 +1,11 @@
 #pragma once
 
 #include <QHash>
+#include <QMutex>
 #include <QString>
 
 #include <cstdint>
+#include <map>
 #include <vector>
 
 namespace lang {
@@ -36,6 +38,8 @@ private:
     std::vector<Section> m_sections;
     // A stored text that stands for the empty text (the billing library's convention).
     QString m_blankMarker;
+    mutable QMutex m_cacheMutex;
+    mutable std::map<QString, QHash<int32_t, QString>> m_cache; // by section name
 };
 
 // Reads a data file of texts: a JSON object from id (as text) to text. Empty on a bad file.

@@ -164,6 +164,16 @@ bool truth(const Variant &v)
     }
 }
 
+// Evaluates into a std::optional<Variant> without a move: optional::emplace(Deferred) builds the
+// value straight from the call's result. Temporaries that end up unused then cost nothing.
+template <class F>
+struct Deferred {
+    F make;
+    operator Variant() const { return make(); } // NOLINT(google-explicit-constructor)
+};
+template <class F>
+Deferred(F) -> Deferred<F>;
+
 int32_t subscript(const Variant &v)
 {
     if (isSmallInt(v.type()))
@@ -176,7 +186,7 @@ int32_t subscript(const Variant &v)
 class ArgPack {
 public:
     explicit ArgPack(size_t n) : temps(n), refs(n) {}
-    SmallBuffer<Variant> temps;
+    SmallBuffer<std::optional<Variant>> temps;
     SmallBuffer<Variant *> refs;
     std::span<Variant *> span() { return {refs.data(), refs.size()}; }
 };
@@ -392,12 +402,17 @@ Variant Interpreter::defaultValue(const Variant &value)
     return v;
 }
 
-void Interpreter::checkLimits()
+void Interpreter::checkStack()
 {
     const char here = 0;
     if (m_stackBase && m_stackBase - &here > kStackBudget)
         vb::raise(vb::err::OutOfStackSpace);
-    if (m_timeoutMs >= 0 && (++m_ticks & 0xFF) == 0 && m_clock.elapsed() > m_timeoutMs) {
+    tick();
+}
+
+void Interpreter::checkTimeout()
+{
+    if (m_clock.elapsed() > m_timeoutMs) {
         if (!m_allowUI || !m_host.continueAfterTimeout || !m_host.continueAfterTimeout())
             vbscript::raise(err::Timeout);
         m_clock.restart();
@@ -587,21 +602,23 @@ void Interpreter::assignTo(const Expr &target, Frame &f, Variant value, bool isS
         }
         if (c.callee->kind == ExprKind::Name) {
             const auto &n = static_cast<const NameExpr &>(*c.callee);
-            ArgPack pack(c.args.size() + 1);
+            SmallBuffer<Variant> values(c.args.size() + 1);
+            SmallBuffer<Variant *> refs(c.args.size() + 1);
             for (size_t i = 0; i < c.args.size(); ++i) {
-                pack.temps[i] = c.args[i] ? eval(*c.args[i], f) : Variant::missing();
-                pack.refs[i] = &pack.temps[i];
+                values[i] = c.args[i] ? eval(*c.args[i], f) : Variant::missing();
+                refs[i] = &values[i];
             }
-            pack.temps[c.args.size()] = std::move(value);
-            pack.refs[c.args.size()] = &pack.temps[c.args.size()];
+            values[c.args.size()] = std::move(value);
+            refs[c.args.size()] = &values[c.args.size()];
             switch (n.binding.kind) {
-            case Binding::Kind::Method: invokeMember(*f.me, n.binding.index, kind, pack.span()); return;
+            case Binding::Kind::Method:
+                invokeMember(*f.me, n.binding.index, kind, {refs.data(), refs.size()});
+                return;
             case Binding::Kind::HostMember:
             case Binding::Kind::NamedObject: {
                 const NamedObject &o = m_env.objects[n.binding.index];
-                std::span<Variant> args(pack.temps.data(), pack.temps.size());
                 o.object->invoke(n.binding.kind == Binding::Kind::HostMember ? n.binding.member : vb::kDefaultMember,
-                                 kind, args);
+                                 kind, {values.data(), values.size()});
                 return;
             }
             default: break;
@@ -667,7 +684,7 @@ void Interpreter::dim(const std::vector<DimVar> &vars, bool redim, bool preserve
 
 bool Interpreter::condition(const Expr &e, Frame &f)
 {
-    Variant temp;
+    std::optional<Variant> temp;
     return truth(operand(e, f, temp));
 }
 
@@ -681,14 +698,20 @@ Interpreter::Flow Interpreter::execFor(const ForStmt &s, Frame &f)
     const Variant step = s.step ? defaultValue(eval(*s.step, f)) : Variant(static_cast<int16_t>(1));
     const bool down = truth(binaryOp(BinOp::Less, step, Variant(static_cast<int16_t>(0))));
     *counter = from;
-    while (truth(binaryOp(down ? BinOp::GreaterEqual : BinOp::LessEqual, *counter, to))) {
+    while (true) {
+        const Variant &c = *counter;
+        const bool go = isSmallInt(c.type()) && isSmallInt(to.type())
+            ? (down ? smallInt(c) >= smallInt(to) : smallInt(c) <= smallInt(to))
+            : truth(binaryOp(down ? BinOp::GreaterEqual : BinOp::LessEqual, c, to));
+        if (!go)
+            break;
         const Flow flow = execBlock(s.body, f);
         if (flow == Flow::ExitFor)
             break;
         if (flow != Flow::Normal)
             return flow;
         *counter = binaryOp(BinOp::Add, *counter, step);
-        checkLimits();
+        tick();
     }
     return Flow::Normal;
 }
@@ -702,7 +725,7 @@ Interpreter::Flow Interpreter::execForEach(const ForEachStmt &s, Frame &f)
         else
             assignTo(*s.variable, f, item, item.isObject());
         const Flow flow = execBlock(s.body, f);
-        checkLimits();
+        tick();
         if (flow == Flow::ExitFor)
             return Flow::Normal;
         if (flow != Flow::Normal)
@@ -744,7 +767,7 @@ Interpreter::Flow Interpreter::execDo(const DoStmt &s, Frame &f)
             return flow;
         if (!s.testFirst && stop())
             break;
-        checkLimits();
+        tick();
     }
     return Flow::Normal;
 }
@@ -754,7 +777,7 @@ Interpreter::Flow Interpreter::execSelect(const SelectStmt &s, Frame &f)
     const Variant subject = defaultValue(eval(*s.subject, f));
     for (const auto &c : s.cases) {
         for (const ExprPtr &e : c.values) {
-            Variant temp;
+            std::optional<Variant> temp;
             if (truth(binaryOp(BinOp::Equal, subject, operand(*e, f, temp))))
                 return execBlock(c.body, f);
         }
@@ -799,12 +822,13 @@ Binding Interpreter::lateBinding(const NameExpr &e) const
     return {Binding::Kind::Undefined};
 }
 
-const Variant &Interpreter::operand(const Expr &e, Frame &f, Variant &temp)
+const Variant &Interpreter::operand(const Expr &e, Frame &f, std::optional<Variant> &temp)
 {
+    if (e.kind == ExprKind::Literal)
+        return static_cast<const LiteralExpr &>(e).value;
     if (const Variant *v = variable(e, f))
         return *v;
-    temp = eval(e, f);
-    return temp;
+    return temp.emplace(Deferred{[&] { return eval(e, f); }});
 }
 
 Variant Interpreter::eval(const Expr &e, Frame &f)
@@ -824,7 +848,7 @@ Variant Interpreter::eval(const Expr &e, Frame &f)
         return evalMemberCall(static_cast<const MemberExpr &>(e), nullptr, f, vb::CallKind::PropertyGet, nullptr);
     case ExprKind::Unary: {
         const auto &u = static_cast<const UnaryExpr &>(e);
-        Variant temp;
+        std::optional<Variant> temp;
         const Variant &v = operand(*u.operand, f, temp);
         switch (u.op) {
         case UnOp::Plus: return v.isObject() ? defaultValue(v) : v;
@@ -848,11 +872,12 @@ Variant Interpreter::eval(const Expr &e, Frame &f)
 
 Variant Interpreter::evalBinary(const BinaryExpr &e, Frame &f)
 {
-    Variant leftTemp, rightTemp;
+    std::optional<Variant> leftTemp, rightTemp;
     // The left operand is read in place only when the right one cannot change it.
     const bool rightIsSimple = e.right->kind == ExprKind::Literal
         || (e.right->kind == ExprKind::Name && isVariableBinding(static_cast<const NameExpr &>(*e.right).binding));
-    const Variant &left = rightIsSimple ? operand(*e.left, f, leftTemp) : (leftTemp = eval(*e.left, f));
+    const Variant &left = rightIsSimple ? operand(*e.left, f, leftTemp)
+                                        : leftTemp.emplace(Deferred{[&] { return eval(*e.left, f); }});
     const Variant &right = operand(*e.right, f, rightTemp);
     return binaryOp(e.op, left, right);
 }
@@ -928,7 +953,7 @@ Variant Interpreter::indexValue(const Variant &target, const std::vector<ExprPtr
         for (size_t i = 0; i < args.size(); ++i) {
             if (!args[i])
                 vb::raise(vb::err::SubscriptOutOfRange);
-            Variant temp;
+            std::optional<Variant> temp;
             index[i] = subscript(operand(*args[i], f, temp));
         }
         return target.asArray().at(std::span<const int32_t>(index.data(), index.size()));
@@ -991,14 +1016,12 @@ Variant Interpreter::evalMemberCall(const MemberExpr &m, const std::vector<ExprP
             if (ref) {
                 pack.refs[i] = ref;
             } else {
-                pack.temps[i] = a ? eval(*a, f) : Variant::missing();
-                pack.refs[i] = &pack.temps[i];
+                pack.refs[i] = a ? &pack.temps[i].emplace(Deferred{[&] { return eval(*a, f); }})
+                                 : &pack.temps[i].emplace(Variant::missing());
             }
         }
-        if (assigned) {
-            pack.temps[n] = *assigned;
-            pack.refs[n] = &pack.temps[n];
-        }
+        if (assigned)
+            pack.refs[n] = &pack.temps[n].emplace(*assigned);
         const int index = id == vb::kDefaultMember ? script->classInfo().defaultMember : id - 1;
         if (index < 0)
             vb::raise(vb::err::ObjectDoesNotSupportProperty);
@@ -1077,8 +1100,8 @@ Variant Interpreter::callProcedure(const Procedure &proc, ScriptObject *me, cons
         if (ref) {
             pack.refs[i] = ref;
         } else {
-            pack.temps[i] = a ? eval(*a, caller) : Variant::missing();
-            pack.refs[i] = &pack.temps[i];
+            pack.refs[i] = a ? &pack.temps[i].emplace(Deferred{[&] { return eval(*a, caller); }})
+                             : &pack.temps[i].emplace(Variant::missing());
         }
     }
     return invokeProcedure(proc, me, pack.span());
@@ -1088,7 +1111,7 @@ Variant Interpreter::invokeProcedure(const Procedure &proc, ScriptObject *me, st
 {
     if (args.size() != proc.params.size())
         vb::raise(vb::err::WrongArgumentCount);
-    checkLimits();
+    checkStack();
     SmallBuffer<Variant> values(proc.slotCount);
     SmallBuffer<Variant *> frameSlots(proc.slotCount);
     for (int i = 0; i < proc.slotCount; ++i)

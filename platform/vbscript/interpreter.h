@@ -109,7 +109,7 @@ private:
     vb::Variant eval(const Expr &e, Frame &f);
     // A reference to the variable an expression names, or null when it is not a plain variable.
     vb::Variant *variable(const Expr &e, Frame &f);
-    const vb::Variant &operand(const Expr &e, Frame &f, vb::Variant &temp);
+    const vb::Variant &operand(const Expr &e, Frame &f, std::optional<vb::Variant> &temp);
     vb::Variant evalName(const NameExpr &e, Frame &f);
     vb::Variant evalCall(const Expr &callee, const std::vector<ExprPtr> *args, Frame &f);
     vb::Variant evalMemberCall(const MemberExpr &m, const std::vector<ExprPtr> *args, Frame &f,
@@ -132,7 +132,13 @@ private:
                        vb::Variant value, bool isSet);
     void assignTo(const Expr &target, Frame &f, vb::Variant value, bool isSet);
     int memberIdOf(vb::Dispatch *object, const MemberExpr &m);
-    void checkLimits();
+    void checkStack();
+    void tick()
+    {
+        if (m_timeoutMs >= 0 && (++m_ticks & 0xFF) == 0)
+            checkTimeout();
+    }
+    void checkTimeout();
 
     Environment m_env;
     std::vector<std::shared_ptr<CodeUnit>> m_units;

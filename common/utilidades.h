@@ -30,7 +30,8 @@ public:
     virtual vb::Variant LeerConfiguracion(const QString &name) = 0;
     // A setting of one application ("Idioma", "Idioma2", "Path"); Empty when never set.
     virtual vb::Variant LeerConfiguracionApp(const QString &appKey, const QString &name) = 0;
-    // Typed text made safe inside a quoted LIKE pattern: quotes doubled, wildcards literal.
+    // Typed text made safe inside a quoted LIKE pattern (SQL's or VB's Like): quotes and wildcards
+    // match literally, except "*", which callers turn into their any-text wildcard.
     virtual QString TextoBusqueda(const QString &typed) = 0;
     // A column value as text; "" for Null and Empty.
     virtual QString TextoCampo(const vb::Variant &value) = 0;

@@ -128,8 +128,9 @@ vb::Variant clsUtilidades::LeerConfiguracionApp(const QString &appKey, const QSt
 QString clsUtilidades::TextoBusqueda(const QString &typed)
 {
     // Each character that would act as a wildcard (in SQL LIKE or in VB's Like) goes inside a
-    // one-character class; the quote too, doubled for the SQL literal: "[''']" is read as the
+    // one-character class; the quote too, doubled for the SQL literal: "['']" is read as the
     // class ['] in SQL and as a class of quotes by Like, so both match it literally.
+    // "*" stays: every caller turns the user's "*" into its own any-text wildcard on purpose.
     QString out;
     out.reserve(typed.size() + 8);
     for (QChar c : typed) {
@@ -139,7 +140,6 @@ QString clsUtilidades::TextoBusqueda(const QString &typed)
         case u'_':
         case u'[':
         case u'?':
-        case u'*':
         case u'#':
             out += u'[';
             out += c;

@@ -84,14 +84,14 @@ TEST_F(SuiteTest, SearchTextMatchesLiterallyInSqlLike)
     const struct {
         const char *typed;
         int matches;
-    } cases[] = {{"O'Brien", 1}, {"50%", 1}, {"a_b", 1}, {"brien", 2}, {"[x]", 0}, {"*", 0}};
+    } cases[] = {{"O'Brien", 1}, {"50%", 1}, {"a_b", 1}, {"brien", 2}, {"[x]", 0}, {"?", 0}};
     for (const auto &c : cases) {
         const QString sql = QStringLiteral("SELECT COUNT(*) FROM genParametros WHERE ParTexto LIKE '%")
                             + utilidades.TextoBusqueda(QString::fromUtf8(c.typed)) + QStringLiteral("%'");
         auto rs = connection.openResultset(sql);
         EXPECT_EQ(vb::CLng(rs->value(0)), c.matches) << c.typed;
     }
-    EXPECT_EQ(utilidades.TextoBusqueda("O'B*?#"), "O['']B[*][?][#]");
+    EXPECT_EQ(utilidades.TextoBusqueda("O'B*?#"), "O['']B*[?][#]");
 }
 
 TEST_F(SuiteTest, FieldTextColoursAndFormats)

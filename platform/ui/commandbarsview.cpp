@@ -18,6 +18,8 @@
 #include <QToolButton>
 #include <QWidgetAction>
 
+#include <cstdlib>
+
 namespace ui {
 
 namespace {
@@ -41,6 +43,21 @@ bool isLarge(const CommandBarControl *control)
     return control->Style() == ButtonStyle::Automatic && control->Type() != ControlType::CheckBox
         && control->Type() != ControlType::RadioButton && control->Type() != ControlType::Label
         && control->Type() != ControlType::ComboBox && control->Type() != ControlType::Edit;
+}
+
+// Large buttons carry long captions on two lines, broken at the blank nearest the middle.
+QString largeCaption(const QString &caption)
+{
+    if (caption.size() <= 12)
+        return caption;
+    const int middle = static_cast<int>(caption.size()) / 2;
+    int best = -1;
+    for (int i = 0; i < caption.size(); ++i)
+        if (caption[i] == QLatin1Char(' ') && (best < 0 || std::abs(i - middle) < std::abs(best - middle)))
+            best = i;
+    if (best < 0)
+        return caption;
+    return caption.left(best) + QLatin1Char('\n') + caption.mid(best + 1);
 }
 
 QString toolTipFor(const CommandBarControl *control)
@@ -335,7 +352,7 @@ void CommandBarsView::fillMenu(CommandBars *host, QMenu *menu, CommandBar *bar)
 
 void CommandBarsView::applyToButton(QToolButton *button, CommandBarControl *control, bool large)
 {
-    button->setText(control->Caption());
+    button->setText(large ? largeCaption(control->Caption()) : control->Caption());
     button->setIcon(m_host->icons().icon(control->IconId()));
     button->setIconSize(large ? QSize(32, 32) : QSize(16, 16));
     switch (control->Style()) {

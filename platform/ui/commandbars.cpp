@@ -299,6 +299,11 @@ const ImageSet &CommandBars::icons() const
     return m_icons ? *m_icons : ImageSet::shared();
 }
 
+QWidget *CommandBars::widgetFor(const CommandBarControl *control) const
+{
+    return m_view->widgetFor(control);
+}
+
 QRect CommandBars::ClientRect() const
 {
     return m_view->clientRect();

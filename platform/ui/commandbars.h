@@ -149,6 +149,9 @@ public:
     void setIcons(const ImageSet *icons);
     const ImageSet &icons() const;
 
+    // The widget drawing a control placed directly on a bar or group; null when not drawn.
+    QWidget *widgetFor(const CommandBarControl *control) const;
+
     // The part of the form the bars leave free, in form pixels.
     QRect ClientRect() const;
     // Theme colours by index, 1 to 54 (0 outside).

@@ -89,10 +89,7 @@ TEST_F(RibbonFixture, ClickingARibbonButtonExecutesItWithItsParameter)
     QSignalSpy executed(bars, &CommandBars::Execute);
     CommandBarControl *entry = bars->FindControl(1004);
     entry->setParameter("15");
-    QWidget *widget = nullptr;
-    for (auto *candidate : form.findChildren<QToolButton *>())
-        if (candidate->text() == "Ingreso de Comprobantes")
-            widget = candidate;
+    QWidget *widget = bars->widgetFor(entry);
     ASSERT_NE(widget, nullptr);
     QTest::mouseClick(widget, Qt::LeftButton);
     ASSERT_EQ(executed.count(), 1);
@@ -207,11 +204,9 @@ TEST(CommandBars, SearchBoxReportsFocusEditsAndPicks)
     form.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
 
-    QLineEdit *line = nullptr;
-    for (auto *candidate : form.findChildren<QLineEdit *>())
-        if (candidate->placeholderText() == "¿Qué desea hacer?")
-            line = candidate;
+    auto *line = qobject_cast<QLineEdit *>(bars.widgetFor(box));
     ASSERT_NE(line, nullptr);
+    EXPECT_EQ(line->placeholderText(), "¿Qué desea hacer?");
     line->setFocus();
     QTest::keyClicks(line, "as");
     EXPECT_EQ(box->Text(), "as");

@@ -2,6 +2,7 @@
 
 #include "dialogtexts.h"
 #include "displaysettings.h"
+#include "screenplacement.h"
 #include "textmeasure.h"
 
 #include "ui/twips.h"
@@ -80,6 +81,7 @@ bool frmInPutBox::load()
     setTabOrder(m_ok, m_cancel);
     DistribuirIngreso();
     input->setFocus(Qt::OtherFocusReason);
+    centreOnScreen(this);
     return true;
 }
 

@@ -2,6 +2,7 @@
 
 #include "dialogtexts.h"
 #include "displaysettings.h"
+#include "screenplacement.h"
 #include "textmeasure.h"
 
 #include "ui/vymbuttonflat.h"
@@ -73,6 +74,7 @@ void frmMsgBoxFlat::load()
         flags |= Qt::WindowCloseButtonHint | Qt::WindowSystemMenuHint;
     setWindowFlags(flags);
     DistribuirMensaje();
+    centreOnScreen(this);
 }
 
 void frmMsgBoxFlat::DistribuirMensaje()

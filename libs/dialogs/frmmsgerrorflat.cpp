@@ -2,6 +2,7 @@
 
 #include "dialogtexts.h"
 #include "displaysettings.h"
+#include "screenplacement.h"
 #include "errorreport.h"
 #include "pendingerrors.h"
 
@@ -113,6 +114,7 @@ void frmMsgErrorFlat::load()
         m_lMsg->setText(m_message);
     m_tError->setPlainText(CargarDetalle(m_errDescription));
     m_bOK->setFocus(Qt::OtherFocusReason);
+    centreOnScreen(this);
 }
 
 bool frmMsgErrorFlat::detailShown() const

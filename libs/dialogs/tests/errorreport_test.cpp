@@ -8,7 +8,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QTemporaryDir>
 
 namespace {
@@ -60,15 +59,17 @@ TEST_F(ReportFixture, FileHoldsTheReportAndOneLineEnd)
     EXPECT_EQ(QString::fromUtf8(file.readAll()), "Título:x\r\n");
 }
 
-TEST_F(ReportFixture, UnwritableFolderLeavesNoFile)
+TEST_F(ReportFixture, UnwritablePlaceLeavesNoFile)
 {
+    // A path below a plain file cannot be written, whatever the user's rights.
     QTemporaryDir dir;
-    ASSERT_TRUE(QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner));
-    const QString path = dir.filePath("r.txt");
-    if (QFileInfo(dir.path()).isWritable())
-        GTEST_SKIP() << "running with rights that ignore folder permissions";
+    QFile blocker(dir.filePath("blocker"));
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    const QString path = dir.filePath("blocker/r.txt");
     EXPECT_FALSE(dialogs::writeReportFile(path, "x"));
     EXPECT_FALSE(QFile::exists(path));
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::NoDotAndDotDot), QStringList({"blocker"}));
 }
 
 TEST_F(ReportFixture, MailLinkEscapesWhatWouldCutItShort)

@@ -2,6 +2,7 @@
 
 #include "frequency.h"
 
+#include "common/languagetext.h"
 #include "vb/conversion.h"
 #include "vb/format.h"
 #include "vb/error.h"
@@ -14,11 +15,6 @@ namespace {
 
 constexpr int kTimeModeFixed = 0;
 constexpr int kTimeModeRepeated = 1;
-
-QString errorText(const vb::Error &e)
-{
-    return QString::number(e.number()) + QStringLiteral(" - ") + e.description();
-}
 
 void loadRule(const QString &frecuencia, FrequencyEntries &entries)
 {
@@ -134,7 +130,7 @@ LoadedFrequency cargarFrecuencia(const QString &frecuencia, enuStyleFrec style)
     } catch (const vb::Error &e) {
         loaded.message = CargarTextoRes(901);
         loaded.error = true;
-        loaded.errorDetail = errorText(e);
+        loaded.errorDetail = common::TextoError(e);
     }
     return loaded;
 }
@@ -233,7 +229,7 @@ Composition componerFrecuencia(const FrequencyEntries &e, enuStyleFrec style)
         Composition failed;
         failed.message = CargarTextoRes(902);
         failed.error = true;
-        failed.errorDetail = errorText(error);
+        failed.errorDetail = common::TextoError(error);
         return failed;
     }
 }

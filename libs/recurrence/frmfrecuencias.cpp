@@ -1,8 +1,10 @@
 #include "frmfrecuencias.h"
 
-#include "editormessages.h"
 #include "frequencyform.h"
+#include "librarydialog.h"
 
+#include "common/dialogservice.h"
+#include "suite/clsutilidades.h"
 #include "ui/colors.h"
 #include "ui/vymbuttonflat.h"
 #include "ui/vymcomboflat.h"
@@ -36,14 +38,6 @@ constexpr int kWidthTwips = 5880;
 constexpr int kHeightTwips = 4290;
 constexpr int kHeightWithoutTimeTwips = 2970;
 constexpr int kTwipsPerPixel = 15;
-
-// The utility's colour variant: every channel moved by a signed step (positive lighter).
-QColor colorVariant(ui::VbColor base, int step)
-{
-    const QColor c = ui::toQColor(base);
-    const auto move = [step](int channel) { return std::clamp(channel + step, 0, 255); };
-    return QColor(move(c.red()), move(c.green()), move(c.blue()));
-}
 
 void paintBackground(QWidget *widget, const QColor &color)
 {
@@ -264,10 +258,7 @@ int frmFrecuencias::exec()
     } catch (const vb::Error &) {
     }
     cargarFrecuencia();
-    setEditorMessagesParent(this);
-    const int result = QDialog::exec();
-    setEditorMessagesParent(nullptr);
-    return result;
+    return QDialog::exec();
 }
 
 void frmFrecuencias::prepararVentana()
@@ -300,8 +291,10 @@ void frmFrecuencias::prepararVentana()
 
 void frmFrecuencias::aplicarColores()
 {
-    paintBackground(picButtons, colorVariant(ui::sys::ButtonFace, 13));
-    const QColor headerColor = colorVariant(ui::sys::ButtonFace, -32);
+    clsUtilidades utilidades;
+    const int32_t face = utilidades.ColorRGB(ui::sys::ButtonFace);
+    paintBackground(picButtons, ui::toQColor(utilidades.ColorVariante(face, 13)));
+    const QColor headerColor = ui::toQColor(utilidades.ColorVariante(face, -32));
     paintBackground(lTitOcurre, headerColor);
     paintBackground(lTitHora, headerColor);
 }
@@ -325,9 +318,9 @@ void frmFrecuencias::cargarFrecuencia()
     const LoadedFrequency loaded = recurrence::cargarFrecuencia(m_frecDef, m_style);
     showEntries(loaded.entries);
     if (loaded.error)
-        editorMessages().msgError(loaded.message, {}, {}, loaded.errorDetail);
+        dialogoLibreria().MsgError(loaded.message, {}, {}, loaded.errorDetail);
     else if (!loaded.message.isEmpty())
-        editorMessages().msgInfo(loaded.message, kExclamation, CargarTextoRes(0));
+        dialogoLibreria().MsgInfo(loaded.message, kExclamation, CargarTextoRes(0));
 }
 
 void frmFrecuencias::showEntries(const FrequencyEntries &e)
@@ -491,9 +484,9 @@ void frmFrecuencias::onOK()
         m_frecDef = *c.frecuencia;
         accept();
     } else if (c.error) {
-        editorMessages().msgError(c.message, {}, windowTitle(), c.errorDetail);
+        dialogoLibreria().MsgError(c.message, {}, windowTitle(), c.errorDetail);
     } else {
-        editorMessages().msgInfo(c.message, kExclamation, c.title);
+        dialogoLibreria().MsgInfo(c.message, kExclamation, c.title);
         focusWithSelection(fieldWidget(c.focus));
     }
 }
@@ -517,7 +510,7 @@ bool frmFrecuencias::checkTimeBox(QLineEdit *box)
         box->setText(*time);
         return true;
     }
-    editorMessages().msgInfo(mensajeFormatoHora(), kExclamation, tituloValidacion());
+    dialogoLibreria().MsgInfo(mensajeFormatoHora(), kExclamation, tituloValidacion());
     box->setFocus();
     return false;
 }

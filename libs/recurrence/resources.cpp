@@ -1,11 +1,11 @@
 #include "resources.h"
 
 
+#include "suite/clsutilidades.h"
 #include "vb/conversion.h"
 #include "vb/error.h"
 
 #include <QHash>
-#include <QSettings>
 
 #include <cmath>
 
@@ -109,11 +109,6 @@ ThreadLanguage &threadLanguage()
     return language;
 }
 
-// The setting "Idioma" of the suite's configuration.
-QString readLanguageSetting()
-{
-    return QSettings().value(QStringLiteral("Idioma")).toString();
-}
 
 } // namespace
 
@@ -133,12 +128,13 @@ QString CargarTextoRes(int id)
 
 void LeerIdioma()
 {
-    aplicarIdioma(readLanguageSetting());
+    // The utility is created for the call and released after it.
+    aplicarIdioma(clsUtilidades().LeerConfiguracion(QStringLiteral("Idioma")));
 }
 
-void aplicarIdioma(const QString &settingValue)
+void aplicarIdioma(const vb::Variant &settingValue)
 {
-    const double number = std::nearbyint(vb::Val(settingValue));
+    const double number = std::nearbyint(vb::Val(vb::CStr(settingValue)));
     // A number no 16-bit language can have is unknown as well, and so reads Spanish.
     threadLanguage().number = number >= 0 && number <= 32767 ? static_cast<int16_t>(number) : kSpanish;
     threadLanguage().title = CargarTextoRes(0);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "vb/variant.h"
+
 #include <QString>
 
 #include <cstdint>
@@ -25,7 +27,7 @@ QString CargarTextoRes(int id);
 // becomes text 0.
 void LeerIdioma();
 // The same from a setting value already read: its numeric value rounded to a whole number.
-void aplicarIdioma(const QString &settingValue);
+void aplicarIdioma(const vb::Variant &settingValue);
 
 int16_t idiomaActual();
 QString tituloDialogo();

@@ -55,16 +55,16 @@ INSTANTIATE_TEST_SUITE_P(Recurrence, Sentences, ::testing::ValuesIn(kSentences),
 
 TEST(Texts, TableKeepsTheWordingAndUnknownLanguagesReadSpanish)
 {
-    aplicarIdioma(QStringLiteral("0"));
+    aplicarIdioma(vb::Variant("0"));
     EXPECT_EQ(CargarTextoRes(902), "Error al  calcular la frecuencia.");
     EXPECT_EQ(tituloDialogo(), "Frecuencia");
 
     for (const char *setting : {"1", "2", "7", "abc", "99999999"}) {
-        aplicarIdioma(QString::fromLatin1(setting));
+        aplicarIdioma(vb::Variant(setting));
         EXPECT_EQ(CargarTextoRes(44), "Domingo") << "language setting " << setting;
         EXPECT_EQ(tituloDialogo(), "Frecuencia");
     }
-    aplicarIdioma(QStringLiteral("2"));
+    aplicarIdioma(vb::Variant(int16_t(2)));
     EXPECT_EQ(idiomaActual(), 2) << "the setting is kept as read";
 
     try {
@@ -73,7 +73,7 @@ TEST(Texts, TableKeepsTheWordingAndUnknownLanguagesReadSpanish)
     } catch (const vb::Error &e) {
         EXPECT_EQ(e.number(), kResourceNotFound);
     }
-    aplicarIdioma(QStringLiteral("0"));
+    aplicarIdioma(vb::Variant("0"));
 }
 
 TEST(clsFrecuencia, NextDatesCountTheCallersVariableDown)

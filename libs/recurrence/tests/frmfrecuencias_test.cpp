@@ -1,7 +1,8 @@
 #include "recurrence/clsfrecuencia.h"
-#include "recurrence/editormessages.h"
+#include "recurrence/librarydialog.h"
 #include "recurrence/resources.h"
 
+#include "common/dialogservice.h"
 #include "ui/vymcomboflat.h"
 
 #include <QApplication>
@@ -18,7 +19,32 @@
 namespace recurrence {
 namespace {
 
-// Drives the editor while ShowFrecuencia holds it modal, and records its messages.
+// Records what the editor shows instead of opening modal boxes.
+class RecordedDialogs : public common::DialogService {
+public:
+    int MsgInfo(const QString &prompt, int buttons, const QString &title) override
+    {
+        messages.append(prompt);
+        EXPECT_EQ(buttons, 48);
+        EXPECT_FALSE(title.isEmpty());
+        return 1;
+    }
+    QString MsgInPut(const QString &, const QString &, QString *, int, int) override
+    {
+        ADD_FAILURE() << "the editor asks for no input";
+        return {};
+    }
+    void MsgError(const QString &prompt, const QString &, const QString &, const QString &) override
+    {
+        messages.append(prompt);
+    }
+    void setMsgIdioma(uint8_t) override {}
+    uint8_t msgIdioma() const override { return 1; }
+
+    QStringList messages;
+};
+
+// Drives the editor while ShowFrecuencia holds it modal.
 class FrequencyEditor : public ::testing::Test {
 protected:
     static void SetUpTestSuite()
@@ -31,19 +57,8 @@ protected:
         }
     }
 
-    void SetUp() override
-    {
-        saved = editorMessages();
-        editorMessages().msgInfo = [this](const QString &prompt, int buttons, const QString &title) {
-            messages.append(prompt);
-            EXPECT_EQ(buttons, 48);
-            EXPECT_FALSE(title.isEmpty());
-            return 1;
-        };
-        editorMessages().msgError = [this](const QString &prompt, const QString &, const QString &,
-                                           const QString &) { messages.append(prompt); };
-    }
-    void TearDown() override { editorMessages() = saved; }
+    void SetUp() override { setDialogoLibreria(&dialogs); }
+    void TearDown() override { setDialogoLibreria(nullptr); }
 
     // Opens the editor on `frecuencia` and runs `act` on it once it is shown.
     QString show(const QString &frecuencia, enuStyleFrec style, std::function<void(QWidget &)> act)
@@ -77,8 +92,8 @@ protected:
         QTest::keyClicks(box, QString::fromLatin1(text));
     }
 
-    EditorMessages saved;
-    QStringList messages;
+    RecordedDialogs dialogs;
+    QStringList &messages = dialogs.messages;
 };
 
 TEST_F(FrequencyEditor, OkReturnsTheEditedString)

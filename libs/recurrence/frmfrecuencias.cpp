@@ -258,6 +258,7 @@ int frmFrecuencias::exec()
     } catch (const vb::Error &) {
     }
     cargarFrecuencia();
+    fitToStyle();
     return QDialog::exec();
 }
 
@@ -280,13 +281,18 @@ void frmFrecuencias::prepararVentana()
 
     const bool withTime = m_style != Recurre;
     picHoraria->setVisible(withTime);
-    // The shared window was last sized for the other style: let the layout forget it first.
+    aplicarColores();
+}
+
+void frmFrecuencias::fitToStyle()
+{
+    // Sized once the panels of the loaded rule are shown, and from scratch: the shared window
+    // may have been sized for the other style last time.
     layout()->activate();
     setMinimumSize(0, 0);
+    const int height = (m_style == Recurre ? kHeightWithoutTimeTwips : kHeightTwips) / kTwipsPerPixel;
     resize(std::max(kWidthTwips / kTwipsPerPixel, minimumSizeHint().width()),
-           std::max((withTime ? kHeightTwips : kHeightWithoutTimeTwips) / kTwipsPerPixel,
-                    minimumSizeHint().height()));
-    aplicarColores();
+           std::max(height, minimumSizeHint().height()));
 }
 
 void frmFrecuencias::aplicarColores()

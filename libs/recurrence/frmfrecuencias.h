@@ -49,6 +49,7 @@ private:
     void buildControls();
     void prepararVentana();
     void aplicarColores();
+    void fitToStyle();
     void llenarListas();
     void cargarFrecuencia();
     void showEntries(const FrequencyEntries &entries);

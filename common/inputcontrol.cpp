@@ -31,13 +31,6 @@ void InputControls::registerFactory(InputControlKind kind, InputControlFactory f
     t.factories[kind] = std::move(factory);
 }
 
-bool InputControls::has(InputControlKind kind)
-{
-    FactoryTable &t = table();
-    QMutexLocker lock(&t.mutex);
-    return t.factories.contains(kind);
-}
-
 namespace {
 InputControlFactory findFactory(InputControlKind kind)
 {

@@ -24,8 +24,8 @@ public:
 // The kinds of entry control the input box asks for.
 enum class InputControlKind { Date, Amount };
 
-// Creates a control whose widget has the given parent (the box owns the widget through Qt; the
-// caller owns the returned object, which must not outlive the widget's parent).
+// Creates a control whose widget has the given parent. The caller owns the returned object and
+// deletes it before the parent goes; the object may be the widget itself.
 using InputControlFactory = std::function<std::unique_ptr<InputControl>(QWidget *parent)>;
 
 // Where the date and amount controls make themselves known: their library registers a factory
@@ -39,7 +39,6 @@ using InputControlFactory = std::function<std::unique_ptr<InputControl>(QWidget 
 class InputControls {
 public:
     static void registerFactory(InputControlKind kind, InputControlFactory factory);
-    static bool has(InputControlKind kind);
     // nullptr when no control of that kind is registered or can be loaded.
     static std::unique_ptr<InputControl> create(InputControlKind kind, QWidget *parent);
 };

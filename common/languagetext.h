@@ -12,7 +12,8 @@
 
 namespace common {
 
-// Reads one setting of an application key (the utility component's LeerConfiguracionApp).
+// Reads one setting of an application key: the utility component's LeerConfiguracionApp, e.g.
+// [&utilities](const QString &key, const QString &name) { return utilities.LeerConfiguracionApp(key, name); }
 using SettingReader = std::function<vb::Variant(const QString &appKey, const QString &name)>;
 
 // A deliverable's hold on its language library: loads it once, looks its texts up by the

@@ -7,7 +7,6 @@
 #include <QJsonObject>
 #include <QMutex>
 
-
 namespace lang {
 
 namespace {

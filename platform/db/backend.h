@@ -1,5 +1,6 @@
 #pragma once
 
+#include "db/rowstore.h"
 #include "db/types.h"
 #include "vb/variant.h"
 
@@ -24,8 +25,8 @@ public:
     virtual ~Cursor() = default;
     virtual int columnCount() const = 0;
     virtual ColumnInfo column(int ordinal) const = 0;
-    // Appends the next row's columnCount() values to `row`; false when there are no more rows.
-    virtual bool fetch(std::vector<vb::Variant> &row) = 0;
+    // Appends the next row's columnCount() values to `rows`; false when there are no more rows.
+    virtual bool fetch(RowStore &rows) = 0;
     // Rows changed by an INSERT, UPDATE or DELETE.
     virtual long rowsAffected() const = 0;
 };

@@ -123,11 +123,11 @@ std::unique_ptr<Resultset> Connection::openResultset(const QString &sql, CursorT
 {
     Session &session = requireSession(m_session);
     std::unique_ptr<Cursor> cursor = session.run(sql, params);
-    auto data = std::make_unique<ResultData>();
-    const int columns = cursor->columnCount();
-    for (int i = 0; i < columns; ++i)
-        data->columns.push_back(cursor->column(i));
-    if (columns > 0)
+    std::vector<ColumnInfo> columns;
+    for (int i = 0; i < cursor->columnCount(); ++i)
+        columns.push_back(cursor->column(i));
+    auto data = std::make_unique<ResultData>(std::move(columns));
+    if (!data->columns.empty())
         while (cursor->fetch(data->values)) {
         }
     data->deleted.assign(data->rowCount(), false);
@@ -141,9 +141,11 @@ long Connection::execute(const QString &sql, std::span<const vb::Variant> params
 {
     Session &session = requireSession(m_session);
     std::unique_ptr<Cursor> cursor = session.run(sql, params);
-    std::vector<vb::Variant> discard;
-    while (cursor->columnCount() > 0 && cursor->fetch(discard))
-        discard.clear();
+    if (cursor->columnCount() > 0) {
+        RowStore discard(cursor->columnCount());
+        while (cursor->fetch(discard)) {
+        }
+    }
     session.rowsAffected = cursor->rowsAffected();
     return session.rowsAffected;
 }

@@ -161,13 +161,13 @@ int Resultset::requireColumn(const QString &name) const
     return i;
 }
 
-vb::Variant Resultset::value(int ordinal) const
+const vb::Variant &Resultset::value(int ordinal) const
 {
     column(ordinal);
     if (m_editMode != EditMode::None)
         return m_buffer[ordinal];
     requireCurrentRow();
-    return m_data->values[std::size_t(m_row) * m_data->columns.size() + ordinal];
+    return m_data->values.at(m_row, ordinal);
 }
 
 void Resultset::setValue(int ordinal, const vb::Variant &value)
@@ -191,9 +191,10 @@ void Resultset::edit()
 {
     requireUpdatable();
     requireCurrentRow();
-    const std::size_t n = m_data->columns.size();
-    const auto first = m_data->values.begin() + std::ptrdiff_t(std::size_t(m_row) * n);
-    m_buffer.assign(first, first + std::ptrdiff_t(n));
+    const int n = int(m_data->columns.size());
+    m_buffer.clear();
+    for (int c = 0; c < n; ++c)
+        m_buffer.push_back(m_data->values.at(m_row, c));
     m_changed.assign(n, false);
     m_editMode = EditMode::InProgress;
 }
@@ -215,7 +216,7 @@ void Resultset::cancelUpdate()
 
 // The WHERE clause that finds the current row as it was read: its key, and every other column
 // of the table with the value read (optimistic concurrency by values).
-static QString rowCondition(const ResultData &data, const vb::Variant *row, std::vector<vb::Variant> &params)
+static QString rowCondition(const ResultData &data, int row, std::vector<vb::Variant> &params)
 {
     QStringList terms;
     for (std::size_t i = 0; i < data.columns.size(); ++i) {
@@ -224,15 +225,16 @@ static QString rowCondition(const ResultData &data, const vb::Variant *row, std:
             || isLongType(c.type))
             continue;
         const QString name = bracketed(c.baseColumn);
-        if (row[i].isNull()) {
+        const vb::Variant &value = data.values.at(row, int(i));
+        if (value.isNull()) {
             terms << name + QLatin1String(" IS NULL");
-        } else if (row[i].type() == vb::VarType::Currency) {
+        } else if (value.type() == vb::VarType::Currency) {
             // Amounts compare at the four decimals they were read with.
             terms << QStringLiteral("ROUND(%1, 4) = ?").arg(name);
-            params.push_back(row[i]);
+            params.push_back(value);
         } else {
             terms << name + QLatin1String(" = ?");
-            params.push_back(row[i]);
+            params.push_back(value);
         }
     }
     return terms.join(QLatin1String(" AND "));
@@ -265,7 +267,8 @@ void Resultset::update()
         for (std::size_t i = 0; i < n; ++i)
             if (m_data->columns[i].isIdentity)
                 m_buffer[i] = backend.lastIdentity();
-        m_data->values.insert(m_data->values.end(), m_buffer.begin(), m_buffer.end());
+        for (vb::Variant &v : m_buffer)
+            m_data->values.push(std::move(v));
         m_data->deleted.push_back(false);
         // The new row becomes current, so its engine-filled key can be read.
         m_row = m_data->rowCount() - 1;
@@ -277,18 +280,18 @@ void Resultset::update()
         cancelUpdate();
         return;
     }
-    vb::Variant *row = &m_data->values[std::size_t(m_row) * n];
     QStringList assignments;
     for (const QString &name : names)
         assignments << name + QLatin1String(" = ?");
     const QString sql = QStringLiteral("UPDATE %1 SET %2 WHERE %3")
-                            .arg(table, assignments.join(QLatin1String(", ")), rowCondition(*m_data, row, params));
+                            .arg(table, assignments.join(QLatin1String(", ")), rowCondition(*m_data, m_row, params));
     if (m_session->run(sql, params)->rowsAffected() == 0)
         // The edit stays pending: the caller may look at its values and cancel.
         raise(err::RowChanged,
               QStringLiteral("Otro usuario modificó o eliminó la fila después de leerla; no se guardaron los cambios"),
               kSource);
-    std::copy(m_buffer.begin(), m_buffer.end(), row);
+    for (std::size_t c = 0; c < n; ++c)
+        m_data->values.at(m_row, int(c)) = m_buffer[c];
     cancelUpdate();
 }
 
@@ -298,9 +301,8 @@ void Resultset::deleteRow()
     requireCurrentRow();
     cancelUpdate();
     std::vector<vb::Variant> params;
-    const vb::Variant *row = &m_data->values[std::size_t(m_row) * m_data->columns.size()];
     const QString sql = QStringLiteral("DELETE FROM %1 WHERE %2")
-                            .arg(bracketed(m_data->updatableTable), rowCondition(*m_data, row, params));
+                            .arg(bracketed(m_data->updatableTable), rowCondition(*m_data, m_row, params));
     if (m_session->run(sql, params)->rowsAffected() == 0)
         raise(err::RowChanged,
               QStringLiteral("Otro usuario modificó o eliminó la fila después de leerla; no se eliminó"), kSource);

@@ -45,8 +45,9 @@ public:
     int requireColumn(const QString &name) const;
 
     // The current row's value (the edit buffer while editing); err::NoCurrentRow at EOF/BOF.
-    vb::Variant value(int ordinal) const;
-    vb::Variant value(const QString &name) const { return value(requireColumn(name)); }
+    // The reference is valid until the set moves, edits or closes.
+    const vb::Variant &value(int ordinal) const;
+    const vb::Variant &value(const QString &name) const { return value(requireColumn(name)); }
     // Only while editing; err::NotUpdatable for a column that is not of the updatable table.
     void setValue(int ordinal, const vb::Variant &value);
     void setValue(const QString &name, const vb::Variant &value) { setValue(requireColumn(name), value); }

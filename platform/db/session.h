@@ -36,13 +36,15 @@ private:
 
 // The rows and columns of a result set, read when it opens.
 struct ResultData {
+    explicit ResultData(std::vector<ColumnInfo> cols) : columns(std::move(cols)), values(int(columns.size())) {}
+
     std::vector<ColumnInfo> columns;
-    std::vector<vb::Variant> values; // row-major: row r, column c at r * columns.size() + c
+    RowStore values;
     std::vector<bool> deleted;       // rows removed through the set
     QString updatableTable;          // empty when the set cannot be written
     std::vector<int> keyOrdinals;    // the table's key columns among the set's columns
 
-    int rowCount() const { return columns.empty() ? 0 : int(values.size() / columns.size()); }
+    int rowCount() const { return values.rowCount(); }
 };
 
 } // namespace db

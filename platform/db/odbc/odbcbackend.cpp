@@ -138,7 +138,7 @@ public:
     ColumnInfo column(int ordinal) const override { return m_columns[ordinal]; }
     long rowsAffected() const override { return m_changes; }
 
-    bool fetch(std::vector<vb::Variant> &row) override
+    bool fetch(RowStore &rows) override
     {
         if (m_columns.empty())
             return false;
@@ -147,7 +147,7 @@ public:
             return false;
         check(rc, SQL_HANDLE_STMT, m_stmt, QStringLiteral("Error al leer la fila"));
         for (std::size_t i = 0; i < m_columns.size(); ++i)
-            row.push_back(read(SQLUSMALLINT(i + 1), m_reads[i]));
+            rows.push(read(SQLUSMALLINT(i + 1), m_reads[i]));
         return true;
     }
 
@@ -445,12 +445,13 @@ TableKey OdbcBackend::tableKey(const QString &table)
 vb::Variant OdbcBackend::lastIdentity()
 {
     OdbcCursor cursor(m_dbc, m_translate ? QStringLiteral("SELECT last_insert_rowid()") : QStringLiteral("SELECT SCOPE_IDENTITY()"), {});
-    std::vector<vb::Variant> row;
-    if (!cursor.fetch(row) || row.empty())
+    RowStore row(cursor.columnCount());
+    if (row.columns() == 0 || !cursor.fetch(row))
         return vb::Variant::null();
-    if (row[0].type() == vb::VarType::Double)
-        return vb::Variant(int32_t(row[0].asDouble()));
-    return row[0];
+    const vb::Variant &id = row.at(0, 0);
+    if (id.type() == vb::VarType::Double)
+        return vb::Variant(int32_t(id.asDouble()));
+    return id;
 }
 
 void OdbcBackend::begin()
@@ -476,7 +477,7 @@ bool OdbcBackend::isAlive()
         return false;
     try {
         OdbcCursor probe(m_dbc, QStringLiteral("SELECT 1"), {});
-        std::vector<vb::Variant> row;
+        RowStore row(probe.columnCount());
         return probe.fetch(row);
     } catch (const std::exception &) {
         return false;

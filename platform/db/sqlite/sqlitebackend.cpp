@@ -135,10 +135,17 @@ vb::Variant decodeValue(sqlite3_stmt *stmt, int i, Decode decode)
         break;
     case Decode::Date:
         if (storage == SQLITE_TEXT) {
-            const QString text = columnText(stmt, i);
-            if (const auto date = parseDateText(text))
-                return vb::Variant(*date);
-            return vb::Variant(text);
+            // Stored dates are short ASCII: parsed in place, without building a string.
+            const auto *bytes = sqlite3_column_text(stmt, i);
+            const int length = sqlite3_column_bytes(stmt, i);
+            char16_t wide[32];
+            if (length < 32) {
+                for (int k = 0; k < length; ++k)
+                    wide[k] = bytes[k];
+                if (const auto date = parseDateText(QStringView(wide, length)))
+                    return vb::Variant(*date);
+            }
+            return vb::Variant(columnText(stmt, i));
         }
         break;
     case Decode::Text:
@@ -261,14 +268,14 @@ public:
     ColumnInfo column(int ordinal) const override { return m_columns[ordinal]; }
     long rowsAffected() const override { return m_changes; }
 
-    bool fetch(std::vector<vb::Variant> &row) override
+    bool fetch(RowStore &rows) override
     {
         if (!m_stmt || !step()) {
             finish();
             return false;
         }
         for (int i = 0; i < int(m_decode.size()); ++i)
-            row.push_back(decodeValue(m_stmt, i, m_decode[i]));
+            rows.push(decodeValue(m_stmt, i, m_decode[i]));
         return true;
     }
 
@@ -326,7 +333,7 @@ public:
     explicit ProcedureResult(long changes) : m_changes(changes) {}
     int columnCount() const override { return 0; }
     ColumnInfo column(int) const override { return {}; }
-    bool fetch(std::vector<vb::Variant> &) override { return false; }
+    bool fetch(RowStore &) override { return false; }
     long rowsAffected() const override { return m_changes; }
 
 private:
@@ -342,7 +349,7 @@ SqliteBackend::SqliteBackend(const QString &path, bool create) : m_path(path)
 {
     if (!create && !QFileInfo::exists(path))
         raise(err::BadConnectString, QStringLiteral("No existe la base de datos %1").arg(path), kSource);
-    const int flags = SQLITE_OPEN_READWRITE | (create ? SQLITE_OPEN_CREATE : 0) | SQLITE_OPEN_FULLMUTEX;
+    const int flags = SQLITE_OPEN_READWRITE | (create ? SQLITE_OPEN_CREATE : 0) | SQLITE_OPEN_NOMUTEX;
     const int rc = sqlite3_open_v2(path.toUtf8().constData(), &m_db, flags, nullptr);
     if (rc != SQLITE_OK) {
         const QString message = m_db ? QString::fromUtf8(sqlite3_errmsg(m_db)) : QString();
@@ -408,8 +415,11 @@ std::unique_ptr<Cursor> SqliteBackend::run(const QString &nativeSql, std::span<c
         if (!procedure)
             raise(err::StatementFailed, QStringLiteral("No se encontró el procedimiento almacenado '%1'").arg(name), kSource);
         SqliteCursor arguments(m_db, nativeSql.mid(lineEnd + 1), params);
+        RowStore row(arguments.columnCount());
+        arguments.fetch(row);
         std::vector<vb::Variant> values;
-        arguments.fetch(values);
+        for (int c = 0; c < row.columns(); ++c)
+            values.push_back(row.at(0, c));
         return std::make_unique<ProcedureResult>(procedure(*this, values));
     }
     return std::make_unique<SqliteCursor>(m_db, nativeSql, params);
@@ -420,12 +430,13 @@ TableKey SqliteBackend::tableKey(const QString &table)
     TableKey key;
     SqliteCursor info(m_db, QStringLiteral("SELECT name, type, pk FROM pragma_table_info(?) WHERE pk > 0 ORDER BY pk"),
                       std::vector<vb::Variant>{vb::Variant(table)});
-    std::vector<vb::Variant> row;
+    RowStore rows(info.columnCount());
+    while (info.fetch(rows)) {
+    }
     QString singleType;
-    while (info.fetch(row)) {
-        key.columns << row[0].asString();
-        singleType = row[1].asString();
-        row.clear();
+    for (int r = 0; r < rows.rowCount(); ++r) {
+        key.columns << rows.at(r, 0).asString();
+        singleType = rows.at(r, 1).asString();
     }
     // Only an INTEGER PRIMARY KEY is filled by the engine; the translator declares identity
     // columns that way and every other integer key as "int".

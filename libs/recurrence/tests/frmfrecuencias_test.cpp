@@ -162,6 +162,22 @@ TEST_F(FrequencyEditor, CancelEmptiesAndEscapeKeepsTheString)
               "300001009000000000");
 }
 
+TEST_F(FrequencyEditor, EmptyTimeBoxesOfferTheirUsualValues)
+{
+    const QString result = show("", Recurre_Hora, [](QWidget &form) {
+        click(form, "opFDiaria_1");
+        for (const auto &[name, offered] : {std::pair{"tFDCada", "1"}, {"tFDHInicio", "09:00"}, {"tFDHFin", "19:00"}}) {
+            auto *box = child<QLineEdit>(form, name);
+            EXPECT_TRUE(box->text().isEmpty()) << name;
+            box->setFocus();
+            EXPECT_EQ(box->text().toStdString(), offered) << name;
+        }
+        child<ui::vymComboFlat>(form, "cFDTipoCada")->setListIndex(1); // "Horas"
+        click(form, "bOK");
+    });
+    EXPECT_EQ(result.toStdString(), "000001101209001900");
+}
+
 TEST_F(FrequencyEditor, EnterWalksTheEntriesAndChecksTimes)
 {
     const QString result = show("000001009000000000", Recurre_Hora, [this](QWidget &form) {

@@ -26,7 +26,8 @@ Date TimeNow(); // VB's Time: today's time on 30/12/1899
 Date DateSerial(int year, int month, int day);
 Date TimeSerial(int hour, int minute, int second);
 
-// Months keep the day, clamped to the end of the target month (31/01 + 1 month is 28 or 29/02).
+// `number` is rounded to a whole number of intervals. Months keep the day, clamped to the end of
+// the target month (31/01 + 1 month is 28 or 29/02); a result outside 100–9999 raises 5.
 Date DateAdd(const QString &interval, double number, Date date);
 // Counts interval boundaries crossed: "yyyy" counts new years, "ww" weeks starting on
 // firstDayOfWeek, "w" whole weeks of seven days.

@@ -72,6 +72,7 @@ Digits digitsOf(const Variant &value)
     case VarType::Long: return Digits::fromInteger(value.asLong());
     case VarType::Currency: return Digits::fromCurrency(value.asCurrency());
     case VarType::Boolean: return Digits::fromInteger(value.asBool() ? -1 : 0);
+    case VarType::Single: return Digits::fromDouble(value.asSingle(), 7);
     case VarType::Empty: return Digits{};
     default: return Digits::fromDouble(CDbl(value));
     }

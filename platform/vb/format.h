@@ -29,6 +29,7 @@ QString Format(const Variant &value, const QString &pattern = {}, int firstDayOf
                int firstWeekOfYear = 1);
 
 // digitsAfter -1 means the regional number of digits; the others take the Tristate constants.
+// Null gives ""; a text that is no number raises 13.
 QString FormatNumber(const Variant &value, int digitsAfter = -1, int includeLeadingDigit = -2,
                      int useParensForNegative = -2, int groupDigits = -2);
 QString FormatCurrency(const Variant &value, int digitsAfter = -1, int includeLeadingDigit = -2,

@@ -293,6 +293,8 @@ void appendInteger(QString &out, int value, int minDigits)
 QString fromDouble(double value, int significantDigits, QChar decimalSeparator)
 {
     char buffer[40];
+    if (value == 0.0)
+        value = 0.0; // no "-0"
     const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general,
                                       significantDigits);
     QString text(result.ptr - buffer, Qt::Uninitialized);
@@ -327,7 +329,7 @@ QString fromCurrency(Currency value, QChar decimalSeparator)
     return text;
 }
 
-Digits Digits::fromDouble(double value)
+Digits Digits::fromDouble(double value, int significantDigits)
 {
     Digits d;
     d.negative = std::signbit(value) && value != 0.0;
@@ -335,7 +337,7 @@ Digits Digits::fromDouble(double value)
         return d;
     char buffer[40];
     const auto result = std::to_chars(buffer, buffer + sizeof buffer, std::fabs(value),
-                                      std::chars_format::scientific, 14);
+                                      std::chars_format::scientific, significantDigits - 1);
     const char *p = buffer;
     const char *end = result.ptr;
     for (; p != end && *p != 'e'; ++p) {

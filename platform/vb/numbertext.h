@@ -54,7 +54,8 @@ struct Digits {
     int point = 0;
     bool negative = false;
 
-    static Digits fromDouble(double value); // 15 significant digits, as VB keeps
+    // 15 significant digits as VB keeps for a Double (7 for a Single).
+    static Digits fromDouble(double value, int significantDigits = 15);
     static Digits fromInteger(int64_t value);
     static Digits fromCurrency(Currency value);
     bool isZero() const { return count == 0; }

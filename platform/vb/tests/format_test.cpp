@@ -68,6 +68,7 @@ TEST(Format, NumericPatterns)
         {Currency{12345678}, u"0.00", u"1234,57"},
         {Currency{-50000}, u"#,##0.0000", u"-5,0000"},
         {int32_t(7), u"0.0#", u"7,0"},
+        {float(0.1), u"0.000000000", u"0,100000000"}, // a Single keeps its own 7 digits
         {1.234, u"0.0#", u"1,23"},
         {u"1234,5", u"0.0", u"1234,5"},
         {u"abc", u"0.0", u"abc"},

@@ -8,6 +8,7 @@
 #include "vb/error.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace recurrence {
 
@@ -91,6 +92,15 @@ Composition refuse(const QString &message, FrequencyField focus, const QString &
     return c;
 }
 
+// A numeric entry within the values its field of the string can hold.
+bool numberWithin(const QString &text, double low, double high)
+{
+    if (!vb::IsNumeric(vb::Variant(text)))
+        return false;
+    const double value = vb::CDbl(vb::Variant(text));
+    return value >= low && value <= high;
+}
+
 int intervalMessage(int tipo)
 {
     switch (tipo) {
@@ -140,9 +150,10 @@ Composition componerFrecuencia(const FrequencyEntries &e, enuStyleFrec style)
     try {
         if (!vb::IsNumeric(vb::Variant(e.cada)))
             return refuse(CargarTextoRes(803), FrequencyField::tCada);
-        // The interval has two digits in the string: more would shift every later field.
-        const double cada = vb::Val(e.cada);
-        if (cada <= 0 || cada > 99)
+        // The interval has two digits in the string: more would shift every later field, and
+        // one that rounds to 0 would make a rule that never moves forward.
+        const double cada = vb::CDbl(vb::Variant(e.cada));
+        if (cada <= 0 || std::nearbyint(cada) < 1 || std::nearbyint(cada) > 99)
             return refuse(CargarTextoRes(intervalMessage(e.tipo)), FrequencyField::tCada);
         const int16_t n = vb::CInt(vb::Variant(e.cada));
 
@@ -170,8 +181,7 @@ Composition componerFrecuencia(const FrequencyEntries &e, enuStyleFrec style)
                     rule = ArmarFrecuencia(2, 300, n);
                     break;
                 }
-                const double dd = vb::Val(e.diaMes);
-                if (!vb::IsNumeric(vb::Variant(e.diaMes)) || dd < 1 || dd > 31)
+                if (!numberWithin(e.diaMes, 1, 31))
                     return refuse(CargarTextoRes(806), FrequencyField::tPDiaMes);
                 rule = ArmarFrecuencia(2, static_cast<int16_t>(vb::CInt(vb::Variant(e.diaMes)) + 100), n);
             } else if (e.mesOpcion == 1) {
@@ -203,8 +213,7 @@ Composition componerFrecuencia(const FrequencyEntries &e, enuStyleFrec style)
             int16_t unusedStep = -1;
             time = ArmarFrecuenciaHorario(0, *normalizarHora(e.hora), unusedEnd, unusedUnit, unusedStep);
         } else if (e.horaOpcion == kTimeModeRepeated) {
-            const double paso = vb::Val(e.paso);
-            if (!vb::IsNumeric(vb::Variant(e.paso)) || paso < 1 || paso > 99)
+            if (!numberWithin(e.paso, 1, 99))
                 return refuse(QStringLiteral("Debe ingresar cada cuantos ocurre."), FrequencyField::tFDCada);
             if (e.unidad < 1)
                 return refuse(QStringLiteral("Debe seleccionar una unidad de tiempo."), FrequencyField::cFDTipoCada);

@@ -525,8 +525,8 @@ bool frmFrecuencias::enterMovesFocus(QWidget *from)
 {
     QWidget *to = nullptr;
     const auto numericIn = [](const QLineEdit *box, double low, double high) {
-        const double value = vb::Val(box->text());
-        return vb::IsNumeric(vb::Variant(box->text())) && value >= low && value <= high;
+        const vb::Variant text(box->text());
+        return vb::IsNumeric(text) && vb::CDbl(text) >= low && vb::CDbl(text) <= high;
     };
     const auto selected = [](const ui::vymComboFlat *list) { return list->ListIndex() >= 0; };
 
@@ -575,7 +575,7 @@ bool frmFrecuencias::enterMovesFocus(QWidget *from)
             return true;
         to = bOK;
     } else if (from == tFDCada) {
-        if (!vb::IsNumeric(vb::Variant(tFDCada->text())) || vb::Val(tFDCada->text()) <= 0)
+        if (!numericIn(tFDCada, 1, 99))
             return false;
         to = cFDTipoCada;
     } else if (from == cFDTipoCada && selected(cFDTipoCada)) {

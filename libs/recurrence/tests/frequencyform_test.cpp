@@ -80,6 +80,8 @@ const RefusalCase kRefusals[] = {
     {"MonthlyIntervalZero", [](FrequencyEntries &e) { e.tipo = 2; e.cada = "0"; }, 810, "", FrequencyField::tCada},
     {"YearlyIntervalZero", [](FrequencyEntries &e) { e.tipo = 3; e.cada = "0"; }, 811, "", FrequencyField::tCada},
     {"IntervalWiderThanItsField", [](FrequencyEntries &e) { e.cada = "100"; }, 802, "", FrequencyField::tCada},
+    {"IntervalRoundingToZero", [](FrequencyEntries &e) { e.cada = "0,4"; }, 802, "", FrequencyField::tCada},
+    {"StepWiderThanItsField", [](FrequencyEntries &e) { e.horaOpcion = 1; e.paso = "120"; }, 0, "Debe ingresar cada cuantos ocurre.", FrequencyField::tFDCada},
     {"WeeklyNoDayTicked", [](FrequencyEntries &e) { e.tipo = 1; e.semanaOpcion = 1; }, 804, "", FrequencyField::chDia2},
     {"MonthlyDayNotNumeric", [](FrequencyEntries &e) { e.tipo = 2; e.mesOpcion = 0; e.diaMes = "x"; }, 806, "", FrequencyField::tPDiaMes},
     {"MonthlyDayOutsideTheMonth", [](FrequencyEntries &e) { e.tipo = 2; e.mesOpcion = 0; e.diaMes = "32"; }, 806, "", FrequencyField::tPDiaMes},

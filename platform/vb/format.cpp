@@ -33,14 +33,15 @@ struct NumberStyle {
     bool leadingZero = true;
 };
 
-void appendGroupedInteger(QString &out, const Digits &d, int minDigits, const NumberStyle &style)
+// Digits [from, to) of the `shown` digits before the point, with a separator between thousands
+// (none when `thousands` is null).
+void appendIntegerDigits(QString &out, const Digits &d, int shown, int from, int to, QChar thousands)
 {
-    const int count = std::max(d.integerDigits(), minDigits);
-    for (int i = 0; i < count; ++i) {
-        out += QLatin1Char(d.digitAt(i - count));
-        const int left = count - 1 - i;
-        if (style.group && left > 0 && left % 3 == 0)
-            out += style.thousands;
+    for (int i = from; i < to; ++i) {
+        out += QLatin1Char(d.digitAt(i - shown));
+        const int left = shown - 1 - i;
+        if (!thousands.isNull() && left > 0 && left % 3 == 0)
+            out += thousands;
     }
 }
 
@@ -53,7 +54,8 @@ QString fixedNumber(Digits d, int decimals, bool parens, const NumberStyle &styl
     out.reserve(24);
     if (negative)
         out += parens ? u'(' : u'-';
-    appendGroupedInteger(out, d, style.leadingZero || decimals == 0 ? 1 : 0, style);
+    const int shown = std::max(d.integerDigits(), style.leadingZero || decimals == 0 ? 1 : 0);
+    appendIntegerDigits(out, d, shown, 0, shown, style.group ? style.thousands : QChar());
     if (decimals > 0) {
         out += style.decimal;
         for (int i = 0; i < decimals; ++i)
@@ -115,20 +117,15 @@ void renderNumber(QString &out, const Section &section, Digits d, bool withSign,
     bool inExponent = false;
     int nextDigit = 0;    // index into the shown integer digits
     auto emitIntegerDigit = [&](int upTo) {
-        for (; nextDigit < upTo; ++nextDigit) {
-            out += QLatin1Char(d.digitAt(nextDigit - shownInteger));
-            const int left = shownInteger - 1 - nextDigit;
-            if (layout.group && left > 0 && left % 3 == 0)
-                out += settings.thousandsSeparator;
-        }
+        appendIntegerDigits(out, d, shownInteger, nextDigit, upTo, layout.group ? settings.thousandsSeparator : QChar());
+        nextDigit = std::max(nextDigit, upTo);
     };
     for (const Token &t : section.tokens) {
         switch (t.kind) {
         case TokenKind::DigitZero:
         case TokenKind::DigitHash:
-            if (inExponent) {
+            if (inExponent)
                 break;
-            }
             if (!afterPoint) {
                 ++placeholder;
                 // The first placeholder takes the digits the pattern has no room for.

@@ -9,7 +9,8 @@ namespace db {
 
 // The rows of a result set: values in row-major order, in fixed chunks so that reading many
 // rows never moves the values already read (moving a growing array of Variants costs more than
-// reading them). Slots are constructed only as values arrive.
+// reading them). Chunks stay below the allocator's mmap threshold, so freed ones are reused
+// without fresh page faults. Slots are constructed only as values arrive.
 class RowStore {
 public:
     explicit RowStore(int columns) : m_columns(columns) {}
@@ -37,7 +38,7 @@ public:
     const vb::Variant &at(int row, int column) const { return const_cast<RowStore *>(this)->at(row, column); }
 
 private:
-    static constexpr std::size_t kChunkValues = 8192;
+    static constexpr std::size_t kChunkValues = 2048;
 
     int m_columns;
     std::size_t m_count = 0;

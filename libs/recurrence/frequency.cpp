@@ -1,9 +1,8 @@
 #include "frequency.h"
 
-
 #include "vb/conversion.h"
-#include "vb/format.h"
 #include "vb/error.h"
+#include "vb/format.h"
 
 #include <algorithm>
 
@@ -38,8 +37,12 @@ int FrecTipo(const QString &frecuencia) { return numericValue(field(frecuencia, 
 
 int FrecIntervalo(const QString &frecuencia)
 {
-    const QString text = field(frecuencia, 5, 2);
-    return vb::IsNumeric(vb::Variant(text)) ? vb::CInt(vb::Variant(text)) : 1;
+    const vb::Variant text(field(frecuencia, 5, 2));
+    try {
+        return vb::IsNumeric(text) ? vb::CInt(text) : 1;
+    } catch (const vb::Error &) {
+        return 1;
+    }
 }
 
 int FrecDetalle(const QString &frecuencia)

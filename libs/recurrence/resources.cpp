@@ -1,6 +1,5 @@
 #include "resources.h"
 
-
 #include "suite/clsutilidades.h"
 #include "vb/conversion.h"
 #include "vb/error.h"

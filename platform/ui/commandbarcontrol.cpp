@@ -226,6 +226,12 @@ void CommandBarControl::setDroppedDown(bool open)
     m_host->raiseNotify(this, open ? 7 : 8);
 }
 
+void CommandBarControl::setColor(int32_t color)
+{
+    m_color = color;
+    touch();
+}
+
 void CommandBarControl::Execute()
 {
     m_host->raiseExecute(this);

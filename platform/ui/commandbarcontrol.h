@@ -4,6 +4,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -25,6 +26,7 @@ enum class ControlType {
     CheckBox = 9,
     Gallery = 10,
     RadioButton = 11,
+    ColorSelector = 12, // a grid of colour swatches inside a popup
 };
 
 // Button styles by number: 0 automatic, 1 caption only, 2 icon only, 3 icon and caption,
@@ -118,6 +120,10 @@ public:
     // Opens or closes a combo's drop-down, raising the open and close notifications.
     void setDroppedDown(bool open);
 
+    // The colour chosen in a colour selector (a VB colour long).
+    int32_t Color() const { return m_color; }
+    void setColor(int32_t color);
+
     // Raises the host's execute notification for this control, visible or not.
     void Execute();
 
@@ -152,6 +158,7 @@ private:
     int m_selectedItem = -1;
     CommandBar *m_dropDown = nullptr;
     bool m_droppedDown = false;
+    int32_t m_color = 0;
 };
 
 // An ordered list of controls, owned by a bar, a ribbon group or a popup's bar.

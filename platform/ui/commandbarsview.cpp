@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QBoxLayout>
 #include <QFrame>
+#include <QGridLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -14,6 +15,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QTabBar>
+#include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
 #include <QWidgetAction>
@@ -69,6 +71,39 @@ QString toolTipFor(const CommandBarControl *control)
     title.remove(QLatin1Char('&'));
     return title.isEmpty() ? tip : QStringLiteral("<b>%1</b><br>%2").arg(title.toHtmlEscaped(),
                                                                         tip.toHtmlEscaped());
+}
+
+// The swatches of a colour selector: the theme's colours in rows of nine. Choosing one sets
+// the selector's colour, closes the menu and executes the selector.
+QWidgetAction *colorSelectorAction(CommandBars *host, QMenu *menu, CommandBarControl *selector)
+{
+    auto *panel = new QWidget(menu);
+    auto *grid = new QGridLayout(panel);
+    grid->setContentsMargins(4, 4, 4, 4);
+    grid->setSpacing(2);
+    QPointer<CommandBarControl> guarded = selector;
+    for (int index = 1; index <= 54; ++index) {
+        const VbColor color = CommandBars::GetSpecialColor(index);
+        auto *swatch = new QToolButton(panel);
+        swatch->setFixedSize(16, 16);
+        swatch->setAutoRaise(true);
+        swatch->setCheckable(true);
+        swatch->setChecked(color == selector->Color());
+        QPixmap fill(12, 12);
+        fill.fill(toQColor(color));
+        swatch->setIcon(QIcon(fill));
+        QObject::connect(swatch, &QToolButton::clicked, menu, [host, menu, guarded, color] {
+            menu->close();
+            if (!guarded)
+                return;
+            guarded->setColor(color);
+            host->raiseExecute(guarded);
+        });
+        grid->addWidget(swatch, (index - 1) / 9, (index - 1) % 9);
+    }
+    auto *action = new QWidgetAction(menu);
+    action->setDefaultWidget(panel);
+    return action;
 }
 
 // The list of one gallery inside a combo's drop-down.
@@ -130,7 +165,9 @@ protected:
     void focusInEvent(QFocusEvent *event) override
     {
         QLineEdit::focusInEvent(event);
-        if (event->reason() == Qt::PopupFocusReason || !m_control)
+        // Coming back from the drop-down is not a new focus.
+        if (event->reason() == Qt::PopupFocusReason || !m_control
+            || m_host->FocusedControl() == m_control)
             return;
         m_host->setFocusedControl(m_control);
         m_host->raiseNotify(m_control, 3);
@@ -139,10 +176,17 @@ protected:
     void focusOutEvent(QFocusEvent *event) override
     {
         QLineEdit::focusOutEvent(event);
-        if (event->reason() == Qt::PopupFocusReason || !m_control)
+        // Going into the drop-down is not leaving the box.
+        if (event->reason() == Qt::PopupFocusReason || (m_popup && m_popup->isVisible()))
             return;
-        if (m_host->FocusedControl() == m_control)
-            m_host->setFocusedControl(nullptr);
+        focusLost();
+    }
+
+    void focusLost()
+    {
+        if (!m_control || m_host->FocusedControl() != m_control)
+            return;
+        m_host->setFocusedControl(nullptr);
         m_host->raiseNotify(m_control, 4);
     }
 
@@ -158,6 +202,13 @@ protected:
             return;
         if (event->key() == Qt::Key_F4) {
             control->setDroppedDown(!control->IsDroppedDown());
+            return;
+        }
+        if (event->key() == Qt::Key_Down && control->IsDroppedDown() && m_popup) {
+            if (auto *list = m_popup->findChild<QListWidget *>()) {
+                list->setFocus(Qt::PopupFocusReason);
+                list->setCurrentRow(0);
+            }
             return;
         }
         if (event->key() == Qt::Key_Escape && control->IsDroppedDown()) {
@@ -198,10 +249,20 @@ private:
             width = std::max(width, gallery->Width());
             QPointer<CommandBarControl> picked = gallery;
             QObject::connect(list, &QListWidget::itemClicked, list, [this, picked, list](QListWidgetItem *item) {
-                if (!picked || !m_control)
+                if (!picked || !m_control || !(item->flags() & Qt::ItemIsEnabled))
                     return;
                 picked->setSelectedItem(list->row(item));
                 pick(picked);
+            });
+            QObject::connect(list, &QListWidget::itemActivated, list, [this, picked, list](QListWidgetItem *item) {
+                if (!picked || !m_control || !(item->flags() & Qt::ItemIsEnabled))
+                    return;
+                picked->setSelectedItem(list->row(item));
+                pick(picked);
+            });
+            QObject::connect(list, &QListWidget::currentRowChanged, list, [this] {
+                if (m_control)
+                    m_host->raiseNotify(m_control, 1);
             });
             layout->addWidget(list);
         }
@@ -225,9 +286,15 @@ private:
 
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (watched == m_popup && event->type() == QEvent::Hide && m_control
-            && m_control->IsDroppedDown())
-            m_control->setDroppedDown(false);
+        if (watched == m_popup && event->type() == QEvent::Hide && m_control) {
+            if (m_control->IsDroppedDown())
+                m_control->setDroppedDown(false);
+            // A click elsewhere that closed the drop-down took the focus away from the box.
+            QTimer::singleShot(0, this, [this] {
+                if (!hasFocus())
+                    focusLost();
+            });
+        }
         return QLineEdit::eventFilter(watched, event);
     }
 
@@ -311,6 +378,10 @@ void CommandBarsView::fillMenu(CommandBars *host, QMenu *menu, CommandBar *bar)
                 if (guarded)
                     fillMenu(host, sub, guarded->PopupBar());
             });
+            continue;
+        }
+        if (control->Type() == ControlType::ColorSelector) {
+            menu->addAction(colorSelectorAction(host, menu, control));
             continue;
         }
         if (control->Type() == ControlType::Label) {

@@ -4,6 +4,7 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QSignalSpy>
 #include <QTest>
 #include <QToolButton>
@@ -212,16 +213,47 @@ TEST(CommandBars, SearchBoxReportsFocusEditsAndPicks)
     EXPECT_EQ(box->Text(), "as");
     QTest::keyClick(line, Qt::Key_Return);
     EXPECT_EQ(codes, (std::vector<int>{3, 5, 5}));
+    codes.clear();
     ASSERT_FALSE(keys.empty());
     EXPECT_EQ(keys.back(), std::make_pair(13, 0));
 
-    results->setHeight(30);
+    results->setHeight(55);
     results->AddItem({1005, "Asiento", ""});
+    results->AddItem({3000, "Balancete", "43·#15"});
+    recent->setHeight(45);
+    recent->AddItem({0, "Últimas acciones", "", true});
+    recent->AddItem({1077, "Agenda", ""});
     box->setDroppedDown(true);
     EXPECT_EQ(codes.back(), 7);
-    box->setDroppedDown(false);
-    EXPECT_EQ(codes.back(), 8);
+    const auto lists = line->findChildren<QListWidget *>();
+    ASSERT_EQ(lists.size(), 2);
+    ASSERT_EQ(lists[0]->count(), 2);
+
+    // Picking a result executes the box with the result's position (from 1); picking a recent
+    // entry reports the recent list's collection.
+    QSignalSpy executed(&bars, &CommandBars::Execute);
+    std::vector<int> galleryCodes;
+    QObject::connect(&bars, &CommandBars::ControlNotify, [&](CommandBarControl *control, int code) {
+        if (control == recent)
+            galleryCodes.push_back(code);
+    });
+    QTest::mouseClick(lists[0]->viewport(), Qt::LeftButton, {},
+                      lists[0]->visualItemRect(lists[0]->item(1)).center());
+    ASSERT_EQ(executed.count(), 1);
+    EXPECT_EQ(box->SelectedItem(), 2);
+    EXPECT_EQ(results->Items()[static_cast<size_t>(results->SelectedItem())].parameter, "43·#15");
+    QTest::mouseClick(lists[1]->viewport(), Qt::LeftButton, {},
+                      lists[1]->visualItemRect(lists[1]->item(0)).center()); // the caption row
+    QTest::mouseClick(lists[1]->viewport(), Qt::LeftButton, {},
+                      lists[1]->visualItemRect(lists[1]->item(1)).center());
+    EXPECT_EQ(galleryCodes, std::vector<int>{4114});
+    EXPECT_EQ(recent->SelectedItem(), 1);
+    EXPECT_EQ(executed.count(), 1);
+
+    // The drop-down's own focus moves are not the box losing its focus.
     EXPECT_EQ(bars.FocusedControl(), box);
+    box->setDroppedDown(false);
+    EXPECT_EQ(codes, (std::vector<int>{7, 1, 1, 8}));
 }
 
 TEST(CommandBars, StatusBarPanesAndClientRect)

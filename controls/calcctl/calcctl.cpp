@@ -28,12 +28,6 @@ const QString kDefaultFormat = QStringLiteral("#,##0.00");
 // The stored default of the operator key colour; a new box computes its own.
 constexpr Color kStoredOperatorColor = 14857624;
 
-int vbButton(Qt::MouseButtons buttons)
-{
-    return (buttons.testFlag(Qt::LeftButton) ? 1 : 0) | (buttons.testFlag(Qt::RightButton) ? 2 : 0)
-        | (buttons.testFlag(Qt::MiddleButton) ? 4 : 0);
-}
-
 QString separator(QChar c)
 {
     return c.isNull() ? QString() : QString(c);
@@ -41,7 +35,10 @@ QString separator(QChar c)
 
 } // namespace
 
-calcctl::calcctl(QWidget *parent) : QWidget(parent), m_display(new QLineEdit(this))
+calcctl::calcctl(QWidget *parent)
+    : QWidget(parent)
+    , m_display(new QLineEdit(this))
+    , m_button(this, m_display, [this] { PaintButton(); })
 {
     setMouseTracking(true);
     setFocusProxy(m_display);
@@ -503,10 +500,11 @@ void calcctl::PaintButton()
     const ctldraw::Rect outer{m_display->width() + 2, 1, width() - 1, height() - 1};
     ctldraw::DropDownButtonLook look;
     look.cornerColor = m_backColorDisplay;
-    look.hot = m_hover && m_display->isEnabled();
-    look.pressed = m_pressed;
+    look.hot = m_button.hover() && m_display->isEnabled();
+    look.pressed = m_button.pressed();
     look.enabled = isEnabled();
-    m_button = ctldraw::DibujarBotonDesplegable(painter, outer, height(), look);
+    // The press test uses the inner face.
+    m_button.setRect(ctldraw::DibujarBotonDesplegable(painter, outer, height(), look));
     update();
 }
 
@@ -516,67 +514,27 @@ void calcctl::paintEvent(QPaintEvent *)
     painter.drawImage(0, 0, m_surface);
 }
 
-bool calcctl::IsMouseOverButton(QPoint position) const
-{
-    const int left = width() - (m_button.width() + 5);
-    return position.x() > left && position.x() < width() && rect().contains(position)
-        && !m_display->geometry().contains(position);
-}
-
-void calcctl::setHover(bool hover)
-{
-    if (m_hover == hover)
-        return;
-    m_hover = hover;
-    PaintButton();
-}
-
 void calcctl::mouseMoveEvent(QMouseEvent *event)
 {
-    const Qt::MouseButtons others = event->buttons() & ~Qt::MouseButtons(Qt::LeftButton);
-    if (!m_display->isEnabled() || others)
-        return;
-    const QPoint position = event->position().toPoint();
-    if (!IsMouseOverButton(position)) {
-        setHover(false);
-    } else if (event->buttons() == Qt::NoButton) {
-        setHover(true);
-    } else {
-        m_hover = true;
-        PaintButton();
-        m_hover = false;
-    }
+    if (m_display->isEnabled())
+        m_button.mouseMove(*event);
 }
 
 void calcctl::mousePressEvent(QMouseEvent *event)
 {
-    const int x = event->position().toPoint().x();
-    if (m_display->isEnabled() && x > m_button.Left && x < m_button.Right) {
-        m_hover = true;
-        m_pressed = true;
-        PaintButton();
-    }
+    if (m_display->isEnabled())
+        m_button.mousePress(*event);
 }
 
 void calcctl::mouseReleaseEvent(QMouseEvent *event)
 {
-    if (m_display->isEnabled() && event->button() == Qt::LeftButton) {
-        m_pressed = false;
-        PaintButton();
-    }
-    const QPoint position = event->position().toPoint();
-    if (event->button() != Qt::LeftButton || !rect().contains(position))
-        return;
-    m_hover = false;
-    m_pressed = false;
-    PaintButton();
-    if (IsMouseOverButton(position))
+    if (m_button.mouseRelease(*event))
         ShowCalculator(QString());
 }
 
 void calcctl::leaveEvent(QEvent *)
 {
-    setHover(false);
+    m_button.leave();
 }
 
 // --- the display's events ------------------------------------------------------------------
@@ -584,16 +542,12 @@ void calcctl::leaveEvent(QEvent *)
 bool calcctl::reenviarRaton(QEvent *event)
 {
     auto *mouse = static_cast<QMouseEvent *>(event);
-    int button = vbButton(event->type() == QEvent::MouseMove ? mouse->buttons()
-                                                               : Qt::MouseButtons(mouse->button()));
-    int shift = ui::vbShiftState(mouse->modifiers());
-    float x = static_cast<float>(mouse->position().x());
-    float y = static_cast<float>(mouse->position().y());
+    ctldraw::HostMouse m = ctldraw::hostMouse(*mouse);
     switch (event->type()) {
-    case QEvent::MouseButtonPress: emit MouseDown(button, shift, x, y); break;
-    case QEvent::MouseMove: emit MouseMove(button, shift, x, y); break;
+    case QEvent::MouseButtonPress: emit MouseDown(m.Button, m.Shift, m.X, m.Y); break;
+    case QEvent::MouseMove: emit MouseMove(m.Button, m.Shift, m.X, m.Y); break;
     case QEvent::MouseButtonRelease:
-        emit MouseUp(button, shift, x, y);
+        emit MouseUp(m.Button, m.Shift, m.X, m.Y);
         if (mouse->button() == Qt::LeftButton
             && m_display->rect().contains(mouse->position().toPoint()))
             emit Click();
@@ -635,7 +589,7 @@ bool calcctl::eventFilter(QObject *watched, QEvent *event)
         }
         return true;
     }
-    case QEvent::Enter: setHover(false); return false;
+    case QEvent::Enter: m_button.leave(); return false;
     case QEvent::MouseButtonPress:
     case QEvent::MouseMove:
     case QEvent::MouseButtonRelease:

@@ -3,6 +3,7 @@
 #include "calcctl/frmcalculator.h"
 
 #include "datectl/drawing.h"
+#include "datectl/dropdownbutton.h"
 
 #include "vb/variant.h"
 
@@ -114,8 +115,6 @@ private:
     void ApplyCalculatorColors();
     void ValidarSeparadoresRegionales();
     void PaintButton();
-    bool IsMouseOverButton(QPoint position) const;
-    void setHover(bool hover);
     void aplicarColoresDisplay();
     void marcarCambio(const QString &name);
     bool esNumerico() const;
@@ -138,9 +137,7 @@ private:
     ctldraw::Color m_foreColorOperator = ui::sys::ButtonText;
     ctldraw::Color m_backColorDisplay = ui::sys::WindowBackground;
     ctldraw::Color m_foreColorDisplay = ui::sys::WindowText;
-    ctldraw::Rect m_button;
-    bool m_hover = false;
-    bool m_pressed = false;
+    ctldraw::DropDownButton m_button;
     bool m_keypadDecimal = false;
 };
 

@@ -27,12 +27,6 @@ using ctldraw::Color;
 
 namespace {
 
-int vbButton(Qt::MouseButtons buttons)
-{
-    return (buttons.testFlag(Qt::LeftButton) ? 1 : 0) | (buttons.testFlag(Qt::RightButton) ? 2 : 0)
-        | (buttons.testFlag(Qt::MiddleButton) ? 4 : 0);
-}
-
 QFont ambientFont(const QWidget *widget)
 {
     return widget->parentWidget() ? widget->parentWidget()->font() : QApplication::font();
@@ -40,7 +34,8 @@ QFont ambientFont(const QWidget *widget)
 
 } // namespace
 
-vymDate::vymDate(QWidget *parent) : QWidget(parent), m_text(new QLineEdit(this))
+vymDate::vymDate(QWidget *parent)
+    : QWidget(parent), m_text(new QLineEdit(this)), m_boton(this, m_text, [this] { DibujarBoton(); })
 {
     setMouseTracking(true);
     setFocusProxy(m_text);
@@ -424,13 +419,14 @@ void vymDate::DibujarBoton()
     m_surface.fill(ui::toQColor(m_backColor));
     if (m_showCalendar) {
         QPainter painter(&m_surface);
-        m_button = {m_text->width() + 1, 1, width() - 1, height() - 1};
+        const ctldraw::Rect button{m_text->width() + 1, 1, width() - 1, height() - 1};
+        m_boton.setRect(button);
         ctldraw::DropDownButtonLook look;
         look.cornerColor = m_backColor;
-        look.hot = m_hover && m_text->isEnabled();
-        look.pressed = m_pressed;
+        look.hot = m_boton.hover() && m_text->isEnabled();
+        look.pressed = m_boton.pressed();
         look.enabled = isEnabled();
-        ctldraw::DibujarBotonDesplegable(painter, m_button, height(), look);
+        ctldraw::DibujarBotonDesplegable(painter, button, height(), look);
     }
     update();
 }
@@ -441,70 +437,27 @@ void vymDate::paintEvent(QPaintEvent *)
     painter.drawImage(0, 0, m_surface);
 }
 
-bool vymDate::MouseSobreBoton(QPoint position) const
-{
-    const int left = width() - m_button.width() - 5;
-    return position.x() > left && position.x() < width() && rect().contains(position)
-        && !m_text->geometry().contains(position);
-}
-
-void vymDate::setHover(bool hover)
-{
-    if (m_hover == hover)
-        return;
-    m_hover = hover;
-    DibujarBoton();
-}
-
 void vymDate::mouseMoveEvent(QMouseEvent *event)
 {
-    const Qt::MouseButtons others = event->buttons() & ~Qt::MouseButtons(Qt::LeftButton);
-    if (!m_showCalendar || !m_text->isEnabled() || others)
-        return;
-    const QPoint position = event->position().toPoint();
-    if (!MouseSobreBoton(position)) {
-        setHover(false);
-    } else if (event->buttons() == Qt::NoButton) {
-        setHover(true);
-    } else {
-        m_hover = true;
-        DibujarBoton();
-        m_hover = false;
-    }
+    if (m_showCalendar && m_text->isEnabled())
+        m_boton.mouseMove(*event);
 }
 
 void vymDate::mousePressEvent(QMouseEvent *event)
 {
-    const int x = event->position().toPoint().x();
-    if (m_showCalendar && m_text->isEnabled() && x > m_button.Left && x < m_button.Right) {
-        m_hover = true;
-        m_pressed = true;
-        DibujarBoton();
-    }
+    if (m_showCalendar && m_text->isEnabled())
+        m_boton.mousePress(*event);
 }
 
 void vymDate::mouseReleaseEvent(QMouseEvent *event)
 {
-    if (!m_showCalendar || event->button() != Qt::LeftButton)
-        return;
-    if (m_text->isEnabled()) {
-        m_pressed = false;
-        DibujarBoton();
-    }
-    // The release ends a click on the control's surface.
-    const QPoint position = event->position().toPoint();
-    if (!rect().contains(position))
-        return;
-    m_hover = false;
-    m_pressed = false;
-    DibujarBoton();
-    if (MouseSobreBoton(position))
+    if (m_showCalendar && m_boton.mouseRelease(*event))
         MostrarCalendario();
 }
 
 void vymDate::leaveEvent(QEvent *)
 {
-    setHover(false);
+    m_boton.leave();
 }
 
 // --- the text box's events -----------------------------------------------------------------
@@ -512,16 +465,12 @@ void vymDate::leaveEvent(QEvent *)
 bool vymDate::reenviarRaton(QEvent *event)
 {
     auto *mouse = static_cast<QMouseEvent *>(event);
-    int button = vbButton(event->type() == QEvent::MouseMove ? mouse->buttons()
-                                                               : Qt::MouseButtons(mouse->button()));
-    int shift = ui::vbShiftState(mouse->modifiers());
-    float x = static_cast<float>(mouse->position().x());
-    float y = static_cast<float>(mouse->position().y());
+    ctldraw::HostMouse m = ctldraw::hostMouse(*mouse);
     switch (event->type()) {
-    case QEvent::MouseButtonPress: emit MouseDown(button, shift, x, y); break;
-    case QEvent::MouseMove: emit MouseMove(button, shift, x, y); break;
+    case QEvent::MouseButtonPress: emit MouseDown(m.Button, m.Shift, m.X, m.Y); break;
+    case QEvent::MouseMove: emit MouseMove(m.Button, m.Shift, m.X, m.Y); break;
     case QEvent::MouseButtonRelease:
-        emit MouseUp(button, shift, x, y);
+        emit MouseUp(m.Button, m.Shift, m.X, m.Y);
         if (mouse->button() == Qt::LeftButton && m_text->rect().contains(mouse->position().toPoint()))
             emit Click();
         break;
@@ -558,7 +507,7 @@ bool vymDate::eventFilter(QObject *watched, QEvent *event)
             ConfirmarTexto();
         return false;
     }
-    case QEvent::Enter: setHover(false); return false;
+    case QEvent::Enter: m_boton.leave(); return false;
     case QEvent::MouseButtonPress:
     case QEvent::MouseMove:
     case QEvent::MouseButtonRelease:

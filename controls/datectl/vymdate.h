@@ -1,6 +1,7 @@
 #pragma once
 
 #include "datectl/drawing.h"
+#include "datectl/dropdownbutton.h"
 #include "datectl/frmcalendar.h"
 
 #include "vb/variant.h"
@@ -124,8 +125,6 @@ private:
     void escribirTexto(vb::Date date);
     void Layout();
     void DibujarBoton();
-    bool MouseSobreBoton(QPoint position) const;
-    void setHover(bool hover);
     void aplicarColores();
     void marcarCambio(const QString &name);
     bool reenviarRaton(QEvent *event);
@@ -148,9 +147,7 @@ private:
     enCalendarStartWeek m_calStartOfWeek = ecswLunes;
     ctldraw::Color m_calWeekBackColor = ui::sys::ApplicationWorkspace;
     ctldraw::Color m_calWeekForeColor = ui::sys::WindowBackground;
-    ctldraw::Rect m_button;
-    bool m_hover = false;
-    bool m_pressed = false;
+    ctldraw::DropDownButton m_boton;
     bool m_suppress = false;
 };
 

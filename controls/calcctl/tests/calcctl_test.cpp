@@ -1,8 +1,11 @@
 #include "calcctl/calcctl.h"
 #include "calcctl/frmcalculator.h"
 
+#include "common/inputcontrol.h"
+#include "ui/propertybag.h"
 #include "vb/regional.h"
 
+#include <QApplication>
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <QTest>
@@ -287,3 +290,82 @@ TEST(AmountSeparators, MonetarySeparatorsFollowTheNumberOnes)
 }
 
 } // namespace
+
+namespace {
+
+QRgb facePixel(calcctl::calcctl &box)
+{
+    const QImage image = box.grab().toImage();
+    return image.pixel(box.display()->width() + 4, 3); // inside the button face, off the arrows
+}
+
+void sendMouse(QWidget *widget, QEvent::Type type, QPoint position, Qt::MouseButton button,
+               Qt::MouseButtons buttons)
+{
+    QMouseEvent event(type, position, widget->mapToGlobal(position), button, buttons,
+                      Qt::NoModifier);
+    QApplication::sendEvent(widget, &event);
+}
+
+QRgb adjusted(ctldraw::Color base, int delta)
+{
+    return ui::toQColor(ctldraw::AjustarColor(base, delta)).rgb();
+}
+
+} // namespace
+
+TEST_F(AmountBox, ButtonFaceFollowsHoverAndPress)
+{
+    const ctldraw::Color face = ctldraw::ColorSistema(ui::sys::ButtonFace);
+    const QPoint onButton(box.width() - 8, box.height() / 2);
+    EXPECT_EQ(facePixel(box), ui::toQColor(face).rgb());
+    sendMouse(&box, QEvent::MouseMove, onButton, Qt::NoButton, Qt::NoButton);
+    EXPECT_EQ(facePixel(box), adjusted(face, 13)) << "hover lightens";
+    sendMouse(&box, QEvent::MouseButtonPress, onButton, Qt::LeftButton, Qt::LeftButton);
+    EXPECT_EQ(facePixel(box), adjusted(face, -32)) << "pressing darkens";
+    sendMouse(&box, QEvent::MouseButtonRelease, onButton, Qt::LeftButton, Qt::NoButton);
+    ASSERT_NE(box.calculator(), nullptr) << "a click on the button opens the calculator";
+    EXPECT_EQ(facePixel(box), ui::toQColor(face).rgb());
+    box.calculator()->close();
+    sendMouse(&box, QEvent::MouseMove, onButton, Qt::NoButton, Qt::NoButton);
+    QEvent leave(QEvent::Leave);
+    QApplication::sendEvent(&box, &leave);
+    EXPECT_EQ(facePixel(box), ui::toQColor(face).rgb()) << "leaving restores the face";
+}
+
+TEST_F(AmountBox, PropertiesStoreOnlyWhatDiffersFromTheDefaults)
+{
+    ui::PropertyBag bag;
+    box.WriteProperties(bag);
+    EXPECT_EQ(bag.names(), QStringList({"BackColorOperator"}))
+        << "a new box computes its operator colour; everything else is default";
+
+    box.setFormato("#,##0.000");
+    box.setText(2.5);
+    box.setForeColorDisplay(ui::rgb(200, 0, 0));
+    box.setSelGotFocus(false);
+    ui::PropertyBag changed;
+    box.WriteProperties(changed);
+    calcctl::calcctl loaded;
+    loaded.ReadProperties(changed);
+    EXPECT_EQ(loaded.Formato(), "#,##0.000");
+    EXPECT_EQ(loaded.display()->text(), "2,500");
+    EXPECT_EQ(loaded.ForeColorDisplay(), ui::rgb(200, 0, 0));
+    EXPECT_FALSE(loaded.SelGotFocus());
+    EXPECT_EQ(loaded.BackColorOperator(), box.BackColorOperator());
+}
+
+TEST(AmountInputControl, OffersTheAmountToTheInputBox)
+{
+    QWidget parent;
+    std::unique_ptr<common::InputControl> input
+        = common::InputControls::create(common::InputControlKind::Amount, &parent);
+    ASSERT_NE(input, nullptr);
+    EXPECT_EQ(input->widget()->parentWidget(), &parent);
+    input->setValue(1234.5);
+    EXPECT_EQ(input->text(), "1.234,50");
+    EXPECT_EQ(input->value().type(), vb::VarType::Double);
+    EXPECT_DOUBLE_EQ(input->value().asDouble(), 1234.5);
+    input->setValue(vb::Variant());
+    EXPECT_TRUE(input->value().isEmpty());
+}

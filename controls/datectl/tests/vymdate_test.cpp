@@ -3,6 +3,7 @@
 #include "datectl/popupplacement.h"
 #include "datectl/vymdate.h"
 
+#include "common/inputcontrol.h"
 #include "ui/propertybag.h"
 #include "vb/datetime.h"
 
@@ -328,6 +329,49 @@ TEST_F(Calendar, OpensAboveABoxNearTheScreenBottom)
               QPoint(150, 340));
     EXPECT_EQ(ctldraw::ubicarVentana(QSize(150, 590), QPoint(300, 100), 20, screen, usable),
               QPoint(150, 0));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(DateBox, PropertiesStoreOnlyWhatDiffersAndLoadWithoutTheMarker)
+{
+    ui::PropertyBag bag;
+    box.setValue(datectl::fechaPorDefecto());
+    box.Clear();
+    box.WriteProperties(bag);
+    EXPECT_TRUE(bag.isEmpty()) << bag.names().join(",").toStdString();
+
+    box.setValue(fecha(2024, 5, 17));
+    box.setCalendarStartOfWeek(datectl::ecswDomingo);
+    box.setShowCalendar(false);
+    ui::PropertyBag changed;
+    box.WriteProperties(changed);
+    EXPECT_FALSE(changed.contains("Format")) << "the regional format is not stored";
+
+    vymDate loaded;
+    loaded.ReadProperties(changed);
+    EXPECT_EQ(loaded.Value(), fecha(2024, 5, 17));
+    EXPECT_EQ(loaded.Text(), "17/05/2024");
+    EXPECT_FALSE(loaded.HasValue()) << "the commit marker is not stored";
+    EXPECT_EQ(loaded.CalendarStartOfWeek(), datectl::ecswDomingo);
+    EXPECT_FALSE(loaded.ShowCalendar());
+}
+
+TEST(DateInputControl, OffersTheDateToTheInputBox)
+{
+    QWidget parent;
+    std::unique_ptr<common::InputControl> input
+        = common::InputControls::create(common::InputControlKind::Date, &parent);
+    ASSERT_NE(input, nullptr);
+    EXPECT_TRUE(input->value().isEmpty()) << "a new box holds no date";
+    input->setValue(fecha(2024, 2, 29));
+    EXPECT_EQ(input->text(), "29/02/2024");
+    ASSERT_EQ(input->value().type(), vb::VarType::Date);
+    EXPECT_EQ(input->value().asDate(), fecha(2024, 2, 29));
+    input->setValue(vb::Variant());
+    EXPECT_TRUE(input->value().isEmpty());
 }
 
 } // namespace

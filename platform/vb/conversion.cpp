@@ -34,9 +34,13 @@ std::optional<bool> booleanWord(const QString &text)
 
 double stringToDouble(const QString &text)
 {
-    if (const auto n = parseNumber(text))
-        return *n;
-    raise(err::TypeMismatch);
+    const auto n = numbertext::parseRegional(text, regional());
+    if (!n)
+        raise(err::TypeMismatch);
+    const double value = n->toDouble();
+    if (!std::isfinite(value))
+        raise(err::Overflow);
+    return value;
 }
 
 // Round half to even and range-check into an integer type.

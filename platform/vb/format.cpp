@@ -447,6 +447,7 @@ QString Format(const Variant &value, const QString &pattern, int firstDayOfWeek,
     const auto compiled = formatpattern::cached(pattern);
     const Pattern &p = *compiled;
     QString out;
+    out.reserve(pattern.size() + 16);
     if (p.isString()) {
         const bool emptyText = value.isNull() || value.isEmpty() || (value.isString() && value.asString().isEmpty());
         if (emptyText && p.sections.size() >= 2) {

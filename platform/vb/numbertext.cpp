@@ -278,16 +278,17 @@ double parseVal(QStringView text)
 
 void appendInteger(QString &out, int value, int minDigits)
 {
-    char buffer[12];
-    int n = 0;
+    // Built backwards in a local buffer and appended at once: Format calls this per token.
+    QChar buffer[24];
+    QChar *end = buffer + std::size(buffer);
+    QChar *p = end;
     do {
-        buffer[n++] = char('0' + value % 10);
+        *--p = QChar(u'0' + char16_t(value % 10));
         value /= 10;
-    } while (value > 0);
-    for (int i = n; i < minDigits; ++i)
-        out += u'0';
-    while (n > 0)
-        out += QLatin1Char(buffer[--n]);
+    } while (value > 0 && p > buffer);
+    while (end - p < minDigits && p > buffer)
+        *--p = u'0';
+    out.append(p, end - p);
 }
 
 QString fromDouble(double value, int significantDigits, QChar decimalSeparator)

@@ -135,6 +135,7 @@ TEST(Conversion, CStrOfEachType)
     for (const Row &r : rows)
         EXPECT_EQ(vb::CStr(r.in), QString::fromUtf16(r.expected));
     EXPECT_EQ(vbErrorOf([] { vb::CStr(Variant::null()); }), vb::err::InvalidUseOfNull);
+    EXPECT_EQ(vbErrorOf([] { vb::CDbl(u"1E400"); }), vb::err::Overflow);
 }
 
 TEST(Conversion, ValReadsTheLeadingNumberWithAPoint)

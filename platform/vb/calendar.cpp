@@ -49,6 +49,9 @@ CivilDate civilFromDay(int64_t day)
 
 DayTime split(double serial)
 {
+    // A Date built from an arbitrary Double may lie far outside any calendar.
+    if (!(serial > -1e9 && serial < 1e9))
+        raise(err::Overflow);
     const double whole = std::trunc(serial);
     DayTime t{int64_t(whole), int(std::llround(std::fabs(serial - whole) * kSecondsPerDay))};
     if (t.seconds >= kSecondsPerDay) {

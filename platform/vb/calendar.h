@@ -12,7 +12,7 @@ struct CivilDate {
 };
 
 // A Date serial taken apart: the day number and the time of day in whole seconds (rounded, as
-// VB shows times; 23:59:59.6 moves to the next day).
+// VB shows times; 23:59:59.6 moves to the next day). A serial no calendar reaches raises 6.
 struct DayTime {
     int64_t day = 0;
     int seconds = 0;

@@ -12,6 +12,16 @@ namespace vb {
 
 namespace {
 
+// The value itself, or an object's default value kept in `held`: the operators run in the script
+// engine's inner loops, so plain values are not copied.
+const Variant &valueOf(const Variant &value, Variant &held)
+{
+    if (!value.isObject())
+        return value;
+    held = defaultValue(value);
+    return held;
+}
+
 // Arithmetic types in VB's order of precision; Empty adopts the other operand's type.
 enum class Rank { Empty, Byte, Integer, Long, Single, Double, Currency, Date };
 
@@ -125,7 +135,7 @@ __int128 halfEvenDivide(__int128 n, __int128 d)
     return q;
 }
 
-Variant arithmetic(Op op, const Variant &left, const Variant &right)
+Variant numericResult(Op op, const Variant &left, const Variant &right)
 {
     const Operand a = Operand::of(left);
     const Operand b = Operand::of(right);
@@ -156,6 +166,21 @@ Variant arithmetic(Op op, const Variant &left, const Variant &right)
     }
 }
 
+Variant arithmetic(Op op, const Variant &left, const Variant &right)
+{
+    Variant heldA, heldB;
+    const Variant &a = valueOf(left, heldA);
+    const Variant &b = valueOf(right, heldB);
+    if (a.isNull() || b.isNull())
+        return Variant::null();
+    // + joins two Strings, or a String and Empty, instead of adding.
+    const bool textA = a.isString() || a.isEmpty();
+    const bool textB = b.isString() || b.isEmpty();
+    if (op == Op::Add && textA && textB && (a.isString() || b.isString()))
+        return Variant(CStr(a) + CStr(b));
+    return numericResult(op, a, b);
+}
+
 // Operands of \ and Mod: rounded half to even into Byte, Integer or Long.
 struct WholeOperand {
     Rank rank;
@@ -178,43 +203,24 @@ WholeOperand whole(const Variant &v)
 
 Variant add(const Variant &left, const Variant &right)
 {
-    if (left.isNull() || right.isNull())
-        return Variant::null();
-    const Variant a = defaultValue(left);
-    const Variant b = defaultValue(right);
-    if (a.isNull() || b.isNull())
-        return Variant::null();
-    if ((a.isString() || a.isEmpty()) && (b.isString() || b.isEmpty()) && (a.isString() || b.isString()))
-        return Variant(CStr(a) + CStr(b));
-    return arithmetic(Op::Add, a, b);
+    return arithmetic(Op::Add, left, right);
 }
 
 Variant subtract(const Variant &left, const Variant &right)
 {
-    if (left.isNull() || right.isNull())
-        return Variant::null();
-    const Variant a = defaultValue(left);
-    const Variant b = defaultValue(right);
-    if (a.isNull() || b.isNull())
-        return Variant::null();
-    return arithmetic(Op::Subtract, a, b);
+    return arithmetic(Op::Subtract, left, right);
 }
 
 Variant multiply(const Variant &left, const Variant &right)
 {
-    if (left.isNull() || right.isNull())
-        return Variant::null();
-    const Variant a = defaultValue(left);
-    const Variant b = defaultValue(right);
-    if (a.isNull() || b.isNull())
-        return Variant::null();
-    return arithmetic(Op::Multiply, a, b);
+    return arithmetic(Op::Multiply, left, right);
 }
 
 Variant divide(const Variant &left, const Variant &right)
 {
-    const Variant a = defaultValue(left);
-    const Variant b = defaultValue(right);
+    Variant heldA, heldB;
+    const Variant &a = valueOf(left, heldA);
+    const Variant &b = valueOf(right, heldB);
     if (a.isNull() || b.isNull())
         return Variant::null();
     const Operand x = Operand::of(a);
@@ -230,8 +236,9 @@ Variant divide(const Variant &left, const Variant &right)
 
 Variant intDivide(const Variant &left, const Variant &right)
 {
-    const Variant a = defaultValue(left);
-    const Variant b = defaultValue(right);
+    Variant heldA, heldB;
+    const Variant &a = valueOf(left, heldA);
+    const Variant &b = valueOf(right, heldB);
     if (a.isNull() || b.isNull())
         return Variant::null();
     const WholeOperand x = whole(a);
@@ -243,8 +250,9 @@ Variant intDivide(const Variant &left, const Variant &right)
 
 Variant mod(const Variant &left, const Variant &right)
 {
-    const Variant a = defaultValue(left);
-    const Variant b = defaultValue(right);
+    Variant heldA, heldB;
+    const Variant &a = valueOf(left, heldA);
+    const Variant &b = valueOf(right, heldB);
     if (a.isNull() || b.isNull())
         return Variant::null();
     const WholeOperand x = whole(a);
@@ -256,8 +264,9 @@ Variant mod(const Variant &left, const Variant &right)
 
 Variant power(const Variant &left, const Variant &right)
 {
-    const Variant a = defaultValue(left);
-    const Variant b = defaultValue(right);
+    Variant heldA, heldB;
+    const Variant &a = valueOf(left, heldA);
+    const Variant &b = valueOf(right, heldB);
     if (a.isNull() || b.isNull())
         return Variant::null();
     const double base = Operand::of(a).real;
@@ -269,7 +278,8 @@ Variant power(const Variant &left, const Variant &right)
 
 Variant negate(const Variant &value)
 {
-    const Variant v = defaultValue(value);
+    Variant held;
+    const Variant &v = valueOf(value, held);
     if (v.isNull())
         return v;
     const Operand o = Operand::of(v);
@@ -302,7 +312,8 @@ struct Bits {
 
     static Bits of(const Variant &value)
     {
-        const Variant v = defaultValue(value);
+        Variant held;
+    const Variant &v = valueOf(value, held);
         switch (v.type()) {
         case VarType::Null: return {Null};
         case VarType::Boolean: return {Boolean, v.asBool() ? -1 : 0};
@@ -427,8 +438,9 @@ int compareNumbers(const Operand &a, const Operand &b)
 
 int compare(const Variant &left, const Variant &right, CompareMode mode)
 {
-    const Variant a = defaultValue(left);
-    const Variant b = defaultValue(right);
+    Variant heldA, heldB;
+    const Variant &a = valueOf(left, heldA);
+    const Variant &b = valueOf(right, heldB);
     if (a.isNull() || b.isNull())
         raise(err::InvalidUseOfNull);
     const bool textA = a.isString() || a.isEmpty();

@@ -161,6 +161,7 @@ TEST(DateTime, ValuesAndQtConversions)
     EXPECT_EQ(vb::toQDateTime(vb::fromQDateTime(dt)), dt);
     EXPECT_EQ(text(vb::fromQDateTime(dt)), "06/05/2024 7:08:09");
     EXPECT_EQ(vbErrorOf([] { vb::fromQDate(QDate()); }), vb::err::TypeMismatch);
+    EXPECT_EQ(vbErrorOf([] { vb::Year(Date{1e300}); }), vb::err::Overflow);
     const Date now = vb::Now();
     EXPECT_EQ(vb::Today().serial, std::floor(now.serial));
     EXPECT_LT(vb::TimeNow().serial, 1.0);

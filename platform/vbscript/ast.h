@@ -134,6 +134,7 @@ struct AssignStmt : Stmt {
     ExprPtr value;
     bool isSet = false;
     bool isConst = false; // Const: the one assignment a constant gets
+    bool isResult = false; // Eval's result: any value, objects included, as it is
 };
 
 struct DimVar {

@@ -181,15 +181,43 @@ int32_t subscript(const Variant &v)
     return vb::CLng(Interpreter::defaultValue(v));
 }
 
+} // namespace
+
 // The values of a call's arguments. A plain variable is passed as a reference to itself (ByRef);
-// anything else is evaluated into a temporary. A left-out argument is Variant::missing().
+// an array element goes as a temporary written back into the array after the call (a pointer into
+// the array could dangle if the callee resized it); anything else is evaluated into a temporary.
+// A left-out argument is Variant::missing().
 class ArgPack {
 public:
-    explicit ArgPack(size_t n) : temps(n), refs(n) {}
+    explicit ArgPack(size_t n) : temps(n), refs(n), byRef(n) {}
     SmallBuffer<std::optional<Variant>> temps;
     SmallBuffer<Variant *> refs;
+    SmallBuffer<bool> byRef;
+    struct Element {
+        size_t arg;
+        Variant *array;
+        std::vector<int32_t> index;
+    };
+    std::vector<Element> elements;
+
     std::span<Variant *> span() { return {refs.data(), refs.size()}; }
+    void writeBackElements()
+    {
+        for (const Element &e : elements) {
+            if (!e.array->isArray())
+                continue;
+            vb::SafeArray &array = e.array->mutableArray();
+            bool inside = static_cast<int>(e.index.size()) == array.dimensions();
+            for (size_t d = 0; inside && d < e.index.size(); ++d)
+                inside = e.index[d] >= array.lowerBound(static_cast<int>(d) + 1)
+                    && e.index[d] <= array.upperBound(static_cast<int>(d) + 1);
+            if (inside)
+                array.at(std::span<const int32_t>(e.index)) = *refs[e.arg];
+        }
+    }
 };
+
+namespace {
 
 bool isVariableBinding(const Binding &b)
 {
@@ -522,6 +550,10 @@ Interpreter::Flow Interpreter::exec(const Stmt &s, Frame &f)
 
 void Interpreter::assign(const AssignStmt &s, Frame &f)
 {
+    if (s.isResult) {
+        *f.frameSlots[0] = eval(*s.value, f);
+        return;
+    }
     // "s = s & x" on a string variable appends in place instead of copying the whole text.
     if (!s.isSet && s.value->kind == ExprKind::Binary && s.target->kind == ExprKind::Name) {
         const auto &b = static_cast<const BinaryExpr &>(*s.value);
@@ -1010,22 +1042,16 @@ Variant Interpreter::evalMemberCall(const MemberExpr &m, const std::vector<ExprP
         auto *script = static_cast<ScriptObject *>(object);
         const size_t n = args ? args->size() : 0;
         ArgPack pack(n + (assigned ? 1 : 0));
-        for (size_t i = 0; i < n; ++i) {
-            const Expr *a = (*args)[i].get();
-            Variant *ref = a ? variable(*a, f) : nullptr;
-            if (ref) {
-                pack.refs[i] = ref;
-            } else {
-                pack.refs[i] = a ? &pack.temps[i].emplace(Deferred{[&] { return eval(*a, f); }})
-                                 : &pack.temps[i].emplace(Variant::missing());
-            }
-        }
+        for (size_t i = 0; i < n; ++i)
+            packArgument(pack, i, (*args)[i].get(), f, true);
         if (assigned)
             pack.refs[n] = &pack.temps[n].emplace(*assigned);
         const int index = id == vb::kDefaultMember ? script->classInfo().defaultMember : id - 1;
         if (index < 0)
             vb::raise(vb::err::ObjectDoesNotSupportProperty);
-        return invokeMember(*script, index, kind, pack.span());
+        Variant result = invokeMember(*script, index, kind, pack.span());
+        pack.writeBackElements();
+        return result;
     }
     return callDispatch(object, id, kind, args, f, assigned);
 }
@@ -1035,22 +1061,19 @@ Variant Interpreter::callDispatch(vb::Dispatch *object, int id, vb::CallKind kin
 {
     const vb::DispatchRef keep(object);
     const size_t n = args ? args->size() : 0;
+    ArgPack pack(n);
+    for (size_t i = 0; i < n; ++i)
+        packArgument(pack, i, (*args)[i].get(), f, true);
     SmallBuffer<Variant> values(n + (assigned ? 1 : 0));
-    SmallBuffer<Variant *> writeBack(n);
-    for (size_t i = 0; i < n; ++i) {
-        const Expr *a = (*args)[i].get();
-        writeBack[i] = a ? variable(*a, f) : nullptr;
-        if (writeBack[i])
-            values[i] = *writeBack[i];
-        else
-            values[i] = a ? eval(*a, f) : Variant::missing();
-    }
+    for (size_t i = 0; i < n; ++i)
+        values[i] = *pack.refs[i];
     if (assigned)
         values[n] = *assigned;
     Variant result = object->invoke(id, kind, {values.data(), values.size()});
     for (size_t i = 0; i < n; ++i)
-        if (writeBack[i])
-            *writeBack[i] = std::move(values[i]);
+        if (pack.byRef[i])
+            *pack.refs[i] = std::move(values[i]);
+    pack.writeBackElements();
     return result;
 }
 
@@ -1093,18 +1116,43 @@ Variant Interpreter::callProcedure(const Procedure &proc, ScriptObject *me, cons
 {
     const size_t n = args ? args->size() : 0;
     ArgPack pack(n);
-    for (size_t i = 0; i < n; ++i) {
-        const Expr *a = (*args)[i].get();
-        const bool byRef = i < proc.params.size() && !proc.params[i].byVal;
-        Variant *ref = a && byRef ? variable(*a, caller) : nullptr;
-        if (ref) {
+    for (size_t i = 0; i < n; ++i)
+        packArgument(pack, i, (*args)[i].get(), caller, i < proc.params.size() && !proc.params[i].byVal);
+    Variant result = invokeProcedure(proc, me, pack.span());
+    pack.writeBackElements();
+    return result;
+}
+
+void Interpreter::packArgument(ArgPack &pack, size_t i, const Expr *a, Frame &f, bool byRef)
+{
+    if (!a) {
+        pack.refs[i] = &pack.temps[i].emplace(Variant::missing());
+        return;
+    }
+    if (byRef && !a->parenthesized) {
+        if (Variant *ref = variable(*a, f)) {
             pack.refs[i] = ref;
-        } else {
-            pack.refs[i] = a ? &pack.temps[i].emplace(Deferred{[&] { return eval(*a, caller); }})
-                             : &pack.temps[i].emplace(Variant::missing());
+            pack.byRef[i] = true;
+            return;
+        }
+        if (a->kind == ExprKind::Call) {
+            const auto &call = static_cast<const CallExpr &>(*a);
+            Variant *array = variable(*call.callee, f);
+            if (array && array->isArray()) {
+                std::vector<int32_t> index;
+                for (const ExprPtr &e : call.args) {
+                    if (!e)
+                        vb::raise(vb::err::SubscriptOutOfRange);
+                    index.push_back(subscript(eval(*e, f)));
+                }
+                pack.refs[i] = &pack.temps[i].emplace(array->asArray().at(std::span<const int32_t>(index)));
+                pack.byRef[i] = true;
+                pack.elements.push_back({i, array, std::move(index)});
+                return;
+            }
         }
     }
-    return invokeProcedure(proc, me, pack.span());
+    pack.refs[i] = &pack.temps[i].emplace(Deferred{[&] { return eval(*a, f); }});
 }
 
 Variant Interpreter::invokeProcedure(const Procedure &proc, ScriptObject *me, std::span<Variant *> args)

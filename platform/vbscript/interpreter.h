@@ -15,6 +15,7 @@
 namespace vbscript {
 
 class ErrObject;
+class ArgPack;
 
 // What the script asks of its host: dialogs and object creation.
 struct HostServices {
@@ -123,6 +124,7 @@ private:
     // calls
     vb::Variant callProcedure(const Procedure &proc, ScriptObject *me, const std::vector<ExprPtr> *args,
                               Frame &caller);
+    void packArgument(ArgPack &pack, size_t index, const Expr *arg, Frame &f, bool byRef);
     vb::Variant invokeProcedure(const Procedure &proc, ScriptObject *me, std::span<vb::Variant *> args);
     vb::Variant callDispatch(vb::Dispatch *object, int id, vb::CallKind kind,
                              const std::vector<ExprPtr> *args, Frame &f, const vb::Variant *assigned);

@@ -12,6 +12,10 @@
 
 namespace vbscript {
 
+// A property without parameters read with arguments: the arguments go to the default member of
+// the value it returns ("m.SubMatches(0)", "WScript.Arguments(1)"), as late binding does it.
+vb::Variant applyDefaultMember(const vb::Variant &value, automation::Args args);
+
 class ErrObject : public automation::Object<ErrObject> {
 public:
     static const automation::Members<ErrObject> &members();
@@ -39,7 +43,7 @@ public:
     static const automation::Members<Dictionary> &members();
     std::unique_ptr<vb::Enumerator> enumerate() override;
 
-    int count() const { return static_cast<int>(m_keys.size()); }
+    int count() const { return static_cast<int>(m_keys.size()) - m_removed; }
     bool exists(const vb::Variant &key) const { return find(key) >= 0; }
     void add(const vb::Variant &key, const vb::Variant &value);
     // Item read: a missing key is added with an Empty value, as the original object does.

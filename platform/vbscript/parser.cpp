@@ -7,6 +7,8 @@
 
 #include <QRegularExpression>
 
+#include <utility>
+
 namespace vbscript {
 
 namespace {
@@ -68,6 +70,7 @@ public:
         top->kind = ProcKind::TopLevel;
         auto stmt = std::make_unique<AssignStmt>();
         position(*stmt, peek());
+        stmt->isResult = true;
         auto result = std::make_unique<NameExpr>();
         result->binding = {Binding::Kind::Local, 0, -1};
         stmt->target = std::move(result);
@@ -256,7 +259,10 @@ private:
         }
         endOfStatement();
         m_procKind = proc->kind;
+        const int outerDo = std::exchange(m_doDepth, 0), outerFor = std::exchange(m_forDepth, 0);
         proc->body = block([&] { return at(Tok::KwEnd); });
+        m_doDepth = outerDo;
+        m_forDepth = outerFor;
         m_procKind = ProcKind::TopLevel;
         expect(Tok::KwEnd, err::ExpectedEnd);
         if (endWord == Tok::Identifier)
@@ -422,6 +428,12 @@ private:
         auto stmt = std::make_unique<CallStmt>();
         position(*stmt, first);
         if (atEndOfStatement()) {
+            // "f(x)" as a statement: the parentheses belong to the argument, which goes by value.
+            if (target->kind == ExprKind::Call) {
+                auto &call = static_cast<CallExpr &>(*target);
+                if (call.args.size() == 1 && call.args[0])
+                    call.args[0]->parenthesized = true;
+            }
             stmt->call = std::move(target);
             out.push_back(std::move(stmt));
             return;
@@ -614,7 +626,9 @@ private:
             stmt->variable = name();
             expect(Tok::KwIn, err::ExpectedIn);
             stmt->collection = expression();
+            ++m_forDepth;
             stmt->body = block([&] { return at(Tok::KwNext); });
+            --m_forDepth;
             loopEnd();
             out.push_back(std::move(stmt));
             return;
@@ -630,7 +644,9 @@ private:
             next();
             stmt->step = expression();
         }
+        ++m_forDepth;
         stmt->body = block([&] { return at(Tok::KwNext); });
+        --m_forDepth;
         loopEnd();
         out.push_back(std::move(stmt));
     }
@@ -649,7 +665,9 @@ private:
         auto stmt = std::make_unique<DoStmt>();
         position(*stmt, first);
         loopCondition(*stmt);
+        ++m_doDepth;
         stmt->body = block([&] { return at(Tok::KwLoop); });
+        --m_doDepth;
         expect(Tok::KwLoop, err::ExpectedLoop);
         if (!stmt->condition) {
             stmt->testFirst = false;
@@ -690,9 +708,9 @@ private:
         auto stmt = std::make_unique<ExitStmt>();
         position(*stmt, first);
         const bool inProc = m_procKind != ProcKind::TopLevel;
-        if (accept(Tok::KwDo)) {
+        if (m_doDepth > 0 && accept(Tok::KwDo)) {
             stmt->what = ExitKind::Do;
-        } else if (accept(Tok::KwFor)) {
+        } else if (m_forDepth > 0 && accept(Tok::KwFor)) {
             stmt->what = ExitKind::For;
         } else if (at(Tok::KwSub) && m_procKind == ProcKind::Sub) {
             next();
@@ -937,6 +955,8 @@ private:
     CodeUnit &m_unit;
     int m_depth = 0;
     int m_singleLineIf = 0;
+    int m_doDepth = 0;  // Exit Do and Exit For need a loop of their kind around them
+    int m_forDepth = 0;
     ProcKind m_procKind = ProcKind::TopLevel;
     ExprPtr m_injected; // an operand already parsed, to be the leftmost of the next expression
 };

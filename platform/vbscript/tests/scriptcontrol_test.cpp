@@ -1,3 +1,306 @@
 #include "vbscript/scriptcontrol.h"
 
+#include "automation/object.h"
+#include "vb/conversion.h"
+#include "vb/regional.h"
+
 #include <gtest/gtest.h>
+
+#include <map>
+
+namespace {
+
+using automation::Args;
+using vb::Variant;
+using vbscript::ScriptControl;
+using vbscript::ScriptError;
+
+// A host object with the kinds of members the documents publish: indexed properties, a property
+// with five arguments, by-reference outputs, optional arguments, typed arguments and a collection.
+class Host : public automation::Object<Host> {
+public:
+    static const automation::Members<Host> &members()
+    {
+        static const auto table =
+            automation::Members<Host>(QStringLiteral("clsHost"))
+                .property(
+                    QStringLiteral("Caption"),
+                    [](Host &h, Args a) { return Variant(h.captions[vb::CLng(a.at(0))]); },
+                    [](Host &h, Args a, const Variant &v) { h.captions[vb::CLng(a.at(0))] = vb::CStr(v); })
+                .property(
+                    QStringLiteral("Cell"),
+                    [](Host &h, Args a) {
+                        a.expect(5, 5);
+                        return h.cells[key(a)];
+                    },
+                    [](Host &h, Args a, const Variant &v) {
+                        a.expect(5, 5);
+                        h.cells[key(a)] = v;
+                    })
+                .method(QStringLiteral("Fill"),
+                        [](Host &, Args a) {
+                            a.at(0) = Variant(QStringLiteral("filled"));
+                            a.at(1) = Variant(static_cast<int32_t>(42));
+                            return Variant(true);
+                        })
+                .method(QStringLiteral("Describe"),
+                        [](Host &, Args a) {
+                            if (a.isMissing(1))
+                                return Variant(QStringLiteral("missing"));
+                            return Variant(a.at(1).typeName());
+                        })
+                .method(QStringLiteral("TakeByte"), [](Host &, Args a) { return Variant(vb::CByte(a.at(0))); })
+                .method(QStringLiteral("Twice"), [](Host &, Args a) { return Variant(vb::CLng(a.at(0)) * 2); })
+                .property(QStringLiteral("Self"), [](Host &h, Args) { return Variant(vb::DispatchRef(&h)); })
+                .property(
+                    QStringLiteral("Title"), [](Host &h, Args) { return Variant(h.title); },
+                    [](Host &h, Args, const Variant &v) { h.title = vb::CStr(v); });
+        return table;
+    }
+    std::unique_ptr<vb::Enumerator> enumerate() override
+    {
+        struct Items : vb::Enumerator {
+            int next_ = 1;
+            bool next(Variant &item) override
+            {
+                if (next_ > 3)
+                    return false;
+                item = Variant(static_cast<int32_t>(next_++ * 10));
+                return true;
+            }
+        };
+        return std::make_unique<Items>();
+    }
+
+    static QString key(Args a)
+    {
+        QStringList parts;
+        for (int i = 0; i < 5; ++i)
+            parts << vb::CStr(a.at(i));
+        return parts.join(u',');
+    }
+
+    std::map<int, QString> captions;
+    std::map<QString, Variant> cells;
+    QString title;
+};
+
+class ScriptControlTest : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        vb::setRegional(vb::RegionalSettings::spanishDefaults());
+        host = new Host;
+        control.setLanguage(QStringLiteral("VBScript"));
+        control.addObject(QStringLiteral("Check"), vb::DispatchRef(host), true);
+    }
+
+    ScriptError failure(const std::function<void()> &call)
+    {
+        try {
+            call();
+        } catch (const ScriptError &e) {
+            return e;
+        }
+        ADD_FAILURE() << "no error";
+        return {};
+    }
+
+    ScriptControl control;
+    Host *host = nullptr;
+};
+
+TEST_F(ScriptControlTest, GlobalMembersResolveWithAndWithoutTheObjectName)
+{
+    control.addCode(QStringLiteral("Title = \"global\"\nCheck.Caption(2) = Title & \"!\""));
+    EXPECT_EQ(host->title, QStringLiteral("global"));
+    EXPECT_EQ(host->captions[2], QStringLiteral("global!"));
+    EXPECT_EQ(vb::CLng(control.eval(QStringLiteral("Twice(21)"))), 42);
+}
+
+TEST_F(ScriptControlTest, GlobalMembersFollowTheOrderObjectsWereAdded)
+{
+    auto *second = new Host;
+    control.addObject(QStringLiteral("Other"), vb::DispatchRef(second), true);
+    control.addCode(QStringLiteral("Title = \"first wins\""));
+    EXPECT_EQ(host->title, QStringLiteral("first wins"));
+    EXPECT_TRUE(second->title.isEmpty());
+}
+
+TEST_F(ScriptControlTest, IndexedPropertiesTakeAllTheirArguments)
+{
+    control.addCode(QStringLiteral("Dim r1 : r1 = 3\nCheck.Cell(6, r1, 1, r1 + 1, 2) = \"v\"\n"
+                                   "x = Check.Cell(6, 3, 1, 4, 2) & \"/\" & Cell(6, 3, 1, 4, 2)"));
+    EXPECT_EQ(host->cells[QStringLiteral("6,3,1,4,2")].asString(), QStringLiteral("v"));
+    EXPECT_EQ(control.eval(QStringLiteral("x")).asString(), QStringLiteral("v/v"));
+}
+
+TEST_F(ScriptControlTest, ByReferenceArgumentsAreWrittenBack)
+{
+    control.addCode(QStringLiteral("Dim a, b, arr(1)\nCheck.Fill a, b\nCheck.Fill arr(0), arr(1)\n"
+                                   "Dim c, d : Check.Fill (c), (d)"));
+    EXPECT_EQ(control.eval(QStringLiteral("a & b")).asString(), QStringLiteral("filled42"));
+    EXPECT_EQ(control.eval(QStringLiteral("arr(0) & arr(1)")).asString(), QStringLiteral("filled42"));
+    EXPECT_TRUE(control.eval(QStringLiteral("IsEmpty(c) And IsEmpty(d)")).asBool());
+}
+
+TEST_F(ScriptControlTest, MissingArgumentsDifferFromEmpty)
+{
+    EXPECT_EQ(control.eval(QStringLiteral("Describe(1)")).asString(), QStringLiteral("missing"));
+    EXPECT_EQ(control.eval(QStringLiteral("Describe(1, )")).asString(), QStringLiteral("missing"));
+    EXPECT_EQ(control.eval(QStringLiteral("Describe(1, Empty)")).asString(), QStringLiteral("Empty"));
+}
+
+TEST_F(ScriptControlTest, CoercionAtTheBoundaryRaisesVbErrors)
+{
+    EXPECT_EQ(control.eval(QStringLiteral("TakeByte(200)")).asByte(), 200);
+    const ScriptError e = failure([&] { control.addCode(QStringLiteral("x = 1\nx = TakeByte(300)")); });
+    EXPECT_EQ(e.number(), vb::err::Overflow);
+    EXPECT_EQ(e.kind(), vbscript::ErrorKind::Runtime);
+    EXPECT_EQ(e.line(), 2);
+    EXPECT_EQ(failure([&] { control.eval(QStringLiteral("TakeByte(\"abc\")")); }).number(), vb::err::TypeMismatch);
+}
+
+TEST_F(ScriptControlTest, MethodsReturningObjectsAndForEachOverHostCollections)
+{
+    control.addCode(QStringLiteral("Dim s, v\nFor Each v In Check.Self\n  s = s & v & \" \"\nNext\n"
+                                   "Check.Self.Self.Title = \"deep\""));
+    EXPECT_EQ(control.eval(QStringLiteral("s")).asString(), QStringLiteral("10 20 30 "));
+    EXPECT_EQ(host->title, QStringLiteral("deep"));
+}
+
+TEST_F(ScriptControlTest, RunPassesArgumentsByReferenceAndReturnsTheResult)
+{
+    control.addCode(QStringLiteral("Function Add(a, ByVal b)\n  Add = a + b\n  a = 0\n  b = 0\nEnd Function\n"
+                                   "Sub NoArgs()\n  Title = \"ran\"\nEnd Sub"));
+    std::vector<Variant> args{Variant(static_cast<int16_t>(2)), Variant(static_cast<int16_t>(3))};
+    EXPECT_EQ(vb::CLng(control.run(QStringLiteral("Add"), args)), 5);
+    EXPECT_EQ(vb::CLng(args[0]), 0);
+    EXPECT_EQ(vb::CLng(args[1]), 3);
+    control.run(QStringLiteral("noargs"));
+    EXPECT_EQ(host->title, QStringLiteral("ran"));
+    EXPECT_EQ(failure([&] { control.run(QStringLiteral("Add"), {Variant(1.0)}); }).number(),
+              vb::err::WrongArgumentCount);
+    EXPECT_NE(failure([&] { control.run(QStringLiteral("Nowhere")); }).number(), 0);
+}
+
+TEST_F(ScriptControlTest, ProceduresListNamesArgumentCountsAndResults)
+{
+    control.addCode(QStringLiteral("Sub fnc_InicializarControles()\nEnd Sub\nFunction F(a, b)\nEnd Function\n"
+                                   "Class Hidden\nSub Inside\nEnd Sub\nEnd Class"));
+    const auto list = control.procedures();
+    ASSERT_EQ(list.size(), 2);
+    EXPECT_EQ(list[0].name, QStringLiteral("fnc_InicializarControles"));
+    EXPECT_EQ(list[0].argumentCount, 0);
+    EXPECT_FALSE(list[0].hasReturnValue);
+    EXPECT_EQ(list[1].argumentCount, 2);
+    EXPECT_TRUE(list[1].hasReturnValue);
+    EXPECT_TRUE(control.hasProcedure(QStringLiteral(" FNC_INICIALIZARCONTROLES ")));
+    EXPECT_FALSE(control.hasProcedure(QStringLiteral("fnc_InicializarFiltros")));
+}
+
+TEST_F(ScriptControlTest, EvalSeesProceduresAndGlobalsAndComparesWithEquals)
+{
+    control.executeStatement(QStringLiteral("Function Greet(n) : Greet = \"hola \" & n : End Function\nx = 5"));
+    EXPECT_EQ(control.eval(QStringLiteral("Greet(\"ana\")")).asString(), QStringLiteral("hola ana"));
+    EXPECT_TRUE(control.eval(QStringLiteral("x = 5")).asBool());
+    EXPECT_EQ(vb::CLng(control.eval(QStringLiteral("x"))), 5);
+}
+
+TEST_F(ScriptControlTest, SyntaxErrorReportsItsLineAndRunsNothing)
+{
+    const ScriptError e = failure([&] {
+        control.addCode(QStringLiteral("Title = \"ran\"\r\nSub A()\r\n  x = (1 +\r\nEnd Sub"));
+    });
+    EXPECT_EQ(e.kind(), vbscript::ErrorKind::Syntax);
+    EXPECT_EQ(e.line(), 3);
+    EXPECT_EQ(e.text(), QStringLiteral("  x = (1 +"));
+    EXPECT_TRUE(host->title.isEmpty());
+    EXPECT_EQ(control.error().line(), 3);
+    EXPECT_FALSE(control.hasProcedure(QStringLiteral("A")));
+
+    const ScriptError twoDefaults = failure([&] {
+        control.addCode(QStringLiteral("Class C\n Public Default Function A\n End Function\n"
+                                       " Public Default Function B\n End Function\nEnd Class"));
+    });
+    EXPECT_EQ(twoDefaults.kind(), vbscript::ErrorKind::Syntax);
+    EXPECT_EQ(twoDefaults.number(), vbscript::err::MultipleDefaults);
+    EXPECT_EQ(twoDefaults.line(), 4);
+}
+
+TEST_F(ScriptControlTest, RuntimeErrorReportsTheLineInsideTheProcedure)
+{
+    control.addCode(QStringLiteral("Dim z\rz = 0\rSub Divide()\r  Dim q\r  q = 1 / z\rEnd Sub"));
+    const ScriptError e = failure([&] { control.run(QStringLiteral("Divide")); });
+    EXPECT_EQ(e.number(), vb::err::DivisionByZero);
+    EXPECT_EQ(e.line(), 5);
+    EXPECT_EQ(e.column(), 3);
+    EXPECT_EQ(e.text(), QStringLiteral("  q = 1 / z"));
+    EXPECT_EQ(control.error().number(), vb::err::DivisionByZero);
+    EXPECT_FALSE(control.error().description().isEmpty());
+}
+
+TEST_F(ScriptControlTest, ResetDropsCodeAndObjects)
+{
+    control.addCode(QStringLiteral("Sub A : End Sub"));
+    control.reset();
+    EXPECT_TRUE(control.procedures().isEmpty());
+    EXPECT_EQ(failure([&] { control.addCode(QStringLiteral("Option Explicit\nCheck.Title = 1")); }).number(),
+              vbscript::err::VariableUndefined);
+    EXPECT_THROW(control.setLanguage(QStringLiteral("JScript")), vb::Error);
+}
+
+TEST_F(ScriptControlTest, EventsReachTheScriptOnlyWhenConnected)
+{
+    control.addCode(QStringLiteral("Sub Check_Click(n)\n  Title = \"clicked \" & n\nEnd Sub"));
+    std::vector<Variant> args{Variant(static_cast<int16_t>(1))};
+    EXPECT_FALSE(control.fireEvent(QStringLiteral("Check"), QStringLiteral("Click"), args));
+    control.setState(ScriptControl::State::Connected);
+    EXPECT_TRUE(control.fireEvent(QStringLiteral("Check"), QStringLiteral("Click"), args));
+    EXPECT_EQ(host->title, QStringLiteral("clicked 1"));
+    EXPECT_FALSE(control.fireEvent(QStringLiteral("Check"), QStringLiteral("Change"), args));
+}
+
+TEST_F(ScriptControlTest, UserInterfaceAndTimeout)
+{
+    QString shown;
+    control.host().messageBox = [&](const QString &prompt, int, const QString &) {
+        shown = prompt;
+        return 6;
+    };
+    EXPECT_EQ(vb::CLng(control.eval(QStringLiteral("MsgBox(\"¿Seguir?\", vbYesNo)"))), 6);
+    EXPECT_EQ(shown, QStringLiteral("¿Seguir?"));
+    control.setAllowUI(false);
+    EXPECT_NE(failure([&] { control.eval(QStringLiteral("MsgBox(\"x\")")); }).number(), 0);
+
+    control.setTimeout(50);
+    EXPECT_EQ(failure([&] { control.addCode(QStringLiteral("Do\nLoop")); }).number(), vbscript::err::Timeout);
+}
+
+TEST_F(ScriptControlTest, CreateObjectMakesOnlyWhatTheHostAllows)
+{
+    EXPECT_EQ(control.eval(QStringLiteral("TypeName(CreateObject(\"Scripting.Dictionary\"))")).asString(),
+              QStringLiteral("Dictionary"));
+    EXPECT_EQ(failure([&] { control.eval(QStringLiteral("CreateObject(\"WScript.Shell\")")); }).number(),
+              vb::err::CannotCreateObject);
+    control.host().createObject = [](const QString &id) {
+        return id == u"acc.Host" ? vb::DispatchRef(new Host) : vb::DispatchRef();
+    };
+    EXPECT_EQ(control.eval(QStringLiteral("TypeName(CreateObject(\"acc.Host\"))")).asString(), QStringLiteral("clsHost"));
+}
+
+TEST_F(ScriptControlTest, ScriptObjectsAreDispatchObjectsForTheHost)
+{
+    control.addCode(QStringLiteral("Class Acc\n  Public Total\n  Public Sub Add(ByRef n)\n    Total = Total + n\n"
+                                   "    n = 0\n  End Sub\nEnd Class\nDim acc : Set acc = New Acc : acc.Total = 1"));
+    const Variant object = control.eval(QStringLiteral("acc"));
+    ASSERT_TRUE(object.isObject());
+    vb::Dispatch *d = object.objectPointer();
+    EXPECT_EQ(d->className(), QStringLiteral("Acc"));
+    Variant arg(static_cast<int32_t>(4));
+    d->invoke(d->memberId(QStringLiteral("add")), vb::CallKind::Method, std::span<Variant>(&arg, 1));
+    EXPECT_EQ(vb::CLng(arg), 0);
+    EXPECT_EQ(vb::CLng(d->invoke(d->memberId(QStringLiteral("Total")), vb::CallKind::PropertyGet, {})), 5);
+}
+
+} // namespace

@@ -1,5 +1,7 @@
 #include "wscript.h"
 
+#include "vbscript/objects.h"
+
 #include "vb/conversion.h"
 
 #include <QFileInfo>
@@ -121,7 +123,8 @@ const automation::Members<WScript> &WScript::members()
                         QThread::msleep(static_cast<unsigned long>(std::max(0, vb::CLng(a.at(0)))));
                         return Variant();
                     })
-            .property(QStringLiteral("Arguments"), [](WScript &w, Args) { return Variant(w.m_arguments); })
+            .property(QStringLiteral("Arguments"),
+                      [](WScript &w, Args a) { return vbscript::applyDefaultMember(Variant(w.m_arguments), a); })
             .property(QStringLiteral("StdOut"), [](WScript &w, Args) { return Variant(w.m_stdOut); })
             .property(QStringLiteral("StdErr"), [](WScript &w, Args) { return Variant(w.m_stdErr); })
             .property(QStringLiteral("ScriptName"),

@@ -1,0 +1,73 @@
+' Classes: fields, properties, default member, Me, initialise and terminate.
+Class Counter
+  Private m_count
+  Public Name
+
+  Private Sub Class_Initialize()
+    m_count = 0
+    Name = "unnamed"
+    WScript.Echo "initialize"
+  End Sub
+
+  Private Sub Class_Terminate()
+    WScript.Echo "terminate " & Name
+  End Sub
+
+  Public Default Property Get Value()
+    Value = m_count
+  End Property
+
+  Public Property Let Value(v)
+    If v < 0 Then Err.Raise 5
+    m_count = v
+  End Property
+
+  Public Function Add(n)
+    m_count = m_count + n
+    Set Add = Me
+  End Function
+
+  Public Sub Reset()
+    Value = 0
+  End Sub
+End Class
+
+Class Holder
+  Private m_item
+  Public Property Set Item(o)
+    Set m_item = o
+  End Property
+  Public Property Get Item()
+    Set Item = m_item
+  End Property
+End Class
+
+Dim c, h, x
+Set c = New Counter
+c.Name = "first"
+c.Value = 5
+c.Add(2).Add 3
+WScript.Echo "value:", c.Value, c, TypeName(c), IsObject(c), VarType(c.Value)
+x = c
+WScript.Echo "default member read:", x
+c.Reset
+WScript.Echo "after reset:", c.Value
+
+Set h = New Holder
+Set h.Item = c
+WScript.Echo "property set/get:", h.Item.Name, h.Item Is c
+
+On Error Resume Next
+c.Value = -1
+WScript.Echo "raise in property:", Err.Number
+Err.Clear
+c.NoSuchMember
+WScript.Echo "missing member:", Err.Number
+Err.Clear
+x = c.m_count
+WScript.Echo "private member:", Err.Number
+On Error GoTo 0
+
+Set h = Nothing
+Set c = Nothing
+WScript.Echo "end"

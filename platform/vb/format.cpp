@@ -425,10 +425,14 @@ QString formatNumberPattern(const Pattern &pattern, const Variant &number, const
         d.negative = false;
     QString out;
     out.reserve(24);
-    if (section->kind == SectionKind::Date)
-        renderDate(out, *section, CDate(number).serial, 1, 1, settings);
-    else
-        renderNumber(out, *section, d, withSign, settings);
+    switch (section->kind) {
+    case SectionKind::Date: renderDate(out, *section, CDate(number).serial, 1, 1, settings); break;
+    case SectionKind::Literal: // "Sí";"No": the section's text stands for the number
+        for (const Token &t : section->tokens)
+            out += t.text;
+        break;
+    default: renderNumber(out, *section, d, withSign, settings); break;
+    }
     return out;
 }
 

@@ -567,9 +567,13 @@ bool calcctl::eventFilter(QObject *watched, QEvent *event)
         auto *key = static_cast<QKeyEvent *>(event);
         if (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab)
             return false; // focus navigation, not typing
-        if (teclaAbajo(key))
-            return true;
-        return caracter(key);
+        try {
+            if (teclaAbajo(key))
+                return true;
+            return caracter(key);
+        } catch (const vb::Error &) {
+            return true; // a failing step ends the key's handling
+        }
     }
     case QEvent::KeyRelease: {
         auto *key = static_cast<QKeyEvent *>(event);

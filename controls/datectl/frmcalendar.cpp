@@ -5,6 +5,7 @@
 
 #include "ui/keycodes.h"
 #include "vb/datetime.h"
+#include "vb/error.h"
 
 #include <QFontMetricsF>
 #include <QKeyEvent>
@@ -361,6 +362,15 @@ void frmCalendar::elegir(vb::Date date)
 
 void frmCalendar::keyPressEvent(QKeyEvent *event)
 {
+    try {
+        teclaCalendario(event);
+    } catch (const vb::Error &) {
+        // a step beyond the date range: the selection stays
+    }
+}
+
+void frmCalendar::teclaCalendario(QKeyEvent *event)
+{
     const bool ctrl = ui::vbShiftState(event->modifiers()) == 2;
     const bool keypad = event->modifiers().testFlag(Qt::KeypadModifier);
     switch (event->key()) {
@@ -449,6 +459,19 @@ void frmCalendar::mouseMoveEvent(QMouseEvent *event)
 
 void frmCalendar::mouseReleaseEvent(QMouseEvent *event)
 {
+    try {
+        soltarBoton(event);
+    } catch (const vb::Error &) {
+    }
+    m_drag = false;
+    m_leftPressed = false;
+    m_rightPressed = false;
+    m_leftHot = false;
+    m_rightHot = false;
+}
+
+void frmCalendar::soltarBoton(QMouseEvent *event)
+{
     const int x = event->position().toPoint().x();
     const int y = event->position().toPoint().y();
     if (event->button() == Qt::LeftButton) {
@@ -468,14 +491,8 @@ void frmCalendar::mouseReleaseEvent(QMouseEvent *event)
             MarcarCelda(prm_Value); // the frame returns to the selected day
         } else if (x < 0 || y < 0 || x > width() || y > height()) {
             close();
-            return;
         }
     }
-    m_drag = false;
-    m_leftPressed = false;
-    m_rightPressed = false;
-    m_leftHot = false;
-    m_rightHot = false;
 }
 
 void frmCalendar::mouseDoubleClickEvent(QMouseEvent *event)
@@ -483,10 +500,13 @@ void frmCalendar::mouseDoubleClickEvent(QMouseEvent *event)
     // The second press of a fast double click on an arrow steps once more.
     const int x = event->position().toPoint().x();
     const int y = event->position().toPoint().y();
-    if (inside(m_rightArrow, x, y))
-        CambiarFecha(sumarMeses(prm_Value, 1));
-    else if (inside(m_leftArrow, x, y))
-        CambiarFecha(sumarMeses(prm_Value, -1));
+    try {
+        if (inside(m_rightArrow, x, y))
+            CambiarFecha(sumarMeses(prm_Value, 1));
+        else if (inside(m_leftArrow, x, y))
+            CambiarFecha(sumarMeses(prm_Value, -1));
+    } catch (const vb::Error &) {
+    }
 }
 
 } // namespace datectl

@@ -62,6 +62,8 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent *event) override;
 
 private:
+    void teclaCalendario(QKeyEvent *event);
+    void soltarBoton(QMouseEvent *event);
     void medir();
     void DibujarCalendario();
     void DibujarMes(QPainter &painter);

@@ -489,9 +489,13 @@ bool vymDate::eventFilter(QObject *watched, QEvent *event)
         auto *key = static_cast<QKeyEvent *>(event);
         if (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab)
             return false; // focus navigation, not typing
-        const bool keyDone = teclaAbajo(key);
-        const bool charDone = caracter(key);
-        return keyDone || charDone;
+        try {
+            const bool keyDone = teclaAbajo(key);
+            const bool charDone = caracter(key);
+            return keyDone || charDone;
+        } catch (const vb::Error &) {
+            return true; // a step beyond the date range: the key does nothing more
+        }
     }
     case QEvent::KeyRelease: {
         auto *key = static_cast<QKeyEvent *>(event);
@@ -503,8 +507,12 @@ bool vymDate::eventFilter(QObject *watched, QEvent *event)
     case QEvent::FocusOut: {
         const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
         // Opening a pop-up or switching windows does not leave the box.
-        if (reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason)
-            ConfirmarTexto();
+        if (reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason) {
+            try {
+                ConfirmarTexto();
+            } catch (const vb::Error &) {
+            }
+        }
         return false;
     }
     case QEvent::Enter: m_boton.leave(); return false;

@@ -369,3 +369,17 @@ TEST(AmountInputControl, OffersTheAmountToTheInputBox)
     input->setValue(vb::Variant());
     EXPECT_TRUE(input->value().isEmpty());
 }
+
+TEST_F(AmountBox, FocusSelectsAllOrPutsTheCaretAtTheEnd)
+{
+    start("1.234,50");
+    QFocusEvent in(QEvent::FocusIn, Qt::MouseFocusReason);
+    QApplication::sendEvent(display(), &in);
+    EXPECT_EQ(display()->selectedText(), "1.234,50");
+    box.setSelGotFocus(false);
+    display()->setCursorPosition(0);
+    QFocusEvent tab(QEvent::FocusIn, Qt::TabFocusReason);
+    QApplication::sendEvent(display(), &tab);
+    EXPECT_FALSE(display()->hasSelectedText());
+    EXPECT_EQ(display()->cursorPosition(), 8);
+}

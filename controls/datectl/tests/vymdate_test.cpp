@@ -375,3 +375,36 @@ TEST(DateInputControl, OffersTheDateToTheInputBox)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(DateBox, StepsBeyondTheDateRangeDoNothing)
+{
+    box.setValue(fecha(9999, 12, 31));
+    key(Qt::Key_PageUp, Qt::ControlModifier);
+    key(Qt::Key_Up);
+    EXPECT_EQ(box.Text(), "31/12/9999");
+    EXPECT_EQ(box.Value(), fecha(9999, 12, 31));
+}
+
+TEST_F(Calendar, EveryPixelOfADayCellPicksThatDay)
+{
+    open(fecha(2024, 5, 17));
+    // The layout: cells c wide and h + 3 high, from x = 4 and from below the weekday band.
+    const int c = (calendar->width() - 8) / 7;
+    const int h = (calendar->height() - 33) / 8;
+    const int gridTop = 2 * h + 10 + 1;
+    const vb::Date start = calendar->PrimerDiaGrilla();
+    for (int row = 0; row < 6; ++row) {
+        for (int column = 0; column < 7; ++column) {
+            const vb::Date expected = datectl::sumarDias(start, 7 * row + column);
+            const int left = 4 + column * c;
+            const int top = gridTop + row * (h + 3);
+            for (const QPoint p : {QPoint(left, top), QPoint(left + c - 1, top + h + 2)})
+                EXPECT_EQ(calendar->FechaEnPunto(p.x(), p.y()), expected)
+                    << "row " << row << " column " << column << " at " << p.x() << "," << p.y();
+        }
+    }
+}
+
+} // namespace

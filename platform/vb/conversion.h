@@ -10,10 +10,9 @@
 
 namespace vb {
 
-// VB's conversion functions. Null raises 94 (except CStr of Null, which is also 94, as VB),
-// a value of the wrong kind 13, a value out of the target's range 6. Strings are read with the
-// regional settings in force (decimal and thousands separators, short date order).
-// Objects convert through their default member.
+// VB's conversion functions. Null raises 94, a value of the wrong kind 13, a value out of the
+// target's range 6. Strings are read with the regional settings in force (decimal and thousands
+// separators, short date order); Empty is 0 or "". Objects convert through their default member.
 bool CBool(const Variant &value);
 uint8_t CByte(const Variant &value);   // half to even
 int16_t CInt(const Variant &value);    // half to even

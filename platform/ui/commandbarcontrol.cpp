@@ -13,6 +13,16 @@ bool isPopupType(ControlType type)
         || type == ControlType::SplitButtonPopup;
 }
 
+std::optional<ControlType> controlTypeFromNumber(int number)
+{
+    switch (number) {
+    case 1: case 2: case 3: case 4: case 5: case 6: case 8: case 9: case 10: case 11: case 12:
+        return static_cast<ControlType>(number);
+    default:
+        return std::nullopt;
+    }
+}
+
 CommandBarControl::CommandBarControl(CommandBars *host, CommandBarControls *container,
                                      ControlType type, int id, const QString &caption)
     : m_host(host)

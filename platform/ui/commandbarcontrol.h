@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace ui {
@@ -34,6 +35,9 @@ enum class ControlType {
 enum class ButtonStyle { Automatic = 0, Caption = 1, Icon = 2, IconAndCaption = 3, IconAbove = 4, CaptionAndDescription = 5 };
 
 bool isPopupType(ControlType type);
+// The kind for a number read from text (a published menu line); nullopt for a number that
+// names no kind, which callers treat as a control they cannot add.
+std::optional<ControlType> controlTypeFromNumber(int number);
 
 // One item of a gallery (and of a combo box list): the command it stands for.
 struct GalleryItem {

@@ -530,10 +530,11 @@ QWidget *CommandBarsView::makeControlWidget(CommandBarControl *control, bool lar
     return widget;
 }
 
-QWidget *CommandBarsView::buildRibbon()
+QWidget *CommandBarsView::buildRibbon(QWidget *parent)
 {
     RibbonBar *ribbon = m_host->Ribbon();
-    auto *area = new TopArea(m_host, m_host->form());
+    auto *area = new QWidget(parent);
+    area->setAutoFillBackground(true);
     QPalette look = area->palette();
     look.setColor(QPalette::Window, toQColor(CommandBars::GetSpecialColor(1)));
     area->setPalette(look);
@@ -574,6 +575,10 @@ QWidget *CommandBarsView::buildRibbon()
         if (control->Visible())
             captionRow->addWidget(makeControlWidget(control, false, area));
     column->addLayout(captionRow);
+
+    // A ribbon without tabs is a caption row only (a main bar of menus and quick commands).
+    if (ribbon->TabCount() == 0)
+        return area;
 
     // Tab row.
     auto *tabs = new QTabBar(area);
@@ -678,15 +683,11 @@ QWidget *CommandBarsView::buildRibbon()
     return area;
 }
 
-QWidget *CommandBarsView::buildMenuAndToolBars()
+void CommandBarsView::buildMenuAndToolBars(QWidget *area, QVBoxLayout *column)
 {
-    auto *area = new TopArea(m_host, m_host->form());
-    auto *column = new QVBoxLayout(area);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(0);
     for (int b = 0; b < m_host->BarCount(); ++b) {
         CommandBar *bar = m_host->Bar(b);
-        if (!bar->Visible())
+        if (!bar->Visible() || bar->Type() == BarType::Ribbon)
             continue;
         if (bar->Type() == BarType::MenuBar) {
             auto *menuBar = new QMenuBar(area);
@@ -725,7 +726,6 @@ QWidget *CommandBarsView::buildMenuAndToolBars()
         }
         column->addWidget(toolBar);
     }
-    return area;
 }
 
 QWidget *CommandBarsView::buildStatusBar()
@@ -785,10 +785,17 @@ void CommandBarsView::rebuild()
     }
     m_top = nullptr;
     m_status = nullptr;
-    if (m_host->Ribbon())
-        m_top = buildRibbon();
-    else if (m_host->BarCount() > 0)
-        m_top = buildMenuAndToolBars();
+    if (m_host->BarCount() > 0) {
+        // The ribbon (or a main bar) first, then the menu bar and the toolbars under it.
+        auto *area = new TopArea(m_host, m_host->form());
+        auto *column = new QVBoxLayout(area);
+        column->setContentsMargins(0, 0, 0, 0);
+        column->setSpacing(0);
+        if (m_host->Ribbon())
+            column->addWidget(buildRibbon(area));
+        buildMenuAndToolBars(area, column);
+        m_top = area;
+    }
     if (m_host->statusBar().Visible())
         m_status = buildStatusBar();
     for (QWidget *widget : {m_top.data(), m_status.data()})

@@ -8,6 +8,7 @@
 #include <memory>
 
 class QMenu;
+class QVBoxLayout;
 class QToolButton;
 
 namespace ui {
@@ -44,8 +45,8 @@ public:
     static void fillMenu(CommandBars *host, QMenu *menu, CommandBar *bar);
 
 private:
-    QWidget *buildRibbon();
-    QWidget *buildMenuAndToolBars();
+    QWidget *buildRibbon(QWidget *parent);
+    void buildMenuAndToolBars(QWidget *area, QVBoxLayout *column);
     QWidget *buildStatusBar();
     QWidget *makeControlWidget(CommandBarControl *control, bool large, QWidget *parent);
     void applyToButton(QToolButton *button, CommandBarControl *control, bool large);

@@ -146,6 +146,39 @@ int main(int argc, char **argv)
     queryBars.RecalcLayout();
     second.show();
 
+    // A list screen: a main bar without tabs, a toolbar with a filter box, a status bar.
+    QWidget list;
+    list.resize(700, 200);
+    CommandBars listBars(&list);
+    listBars.EnableActions();
+    listBars.AddAction(3, "&Nuevo", "Nuevo", "Agrega un registro", "Opciones");
+    listBars.AddAction(4, "&Modificar", "Modificar", "Modifica el registro seleccionado", "Opciones");
+    listBars.AddAction(5, "&Eliminar", "Eliminar", "Elimina el registro seleccionado", "Opciones");
+    listBars.AddAction(6, "&Grabar", "Grabar", "Graba el registro activo", "Opciones");
+    listBars.AddAction(7, "&Cancelar", "Cancelar", "Cancela la acción actual", "Opciones");
+    RibbonBar *main = listBars.AddRibbonBar("The Ribbon");
+    main->AddSystemButton()->setIconId(18);
+    main->QuickAccessControls().Add(ControlType::Button, 14, "Exportar Tabla");
+    main->QuickAccessControls().Add(ControlType::Button, 15, "Imprimir Tabla");
+    CommandBarControl *options = main->Controls().Add(ControlType::Popup, 1, "Opciones");
+    for (int id : {3, 4, 5, 6, 7})
+        options->PopupBar()->Controls().Add(ControlType::Button, id, "")->setBeginGroup(id == 6);
+    CommandBar *toolBar = listBars.AddToolBar("Standar");
+    for (int id : {3, 4, 5, 6, 7, 10}) {
+        CommandBarControl *entry = toolBar->Controls().Add(ControlType::Button, id, "");
+        entry->setBeginGroup(id == 6 || id == 10);
+        if (id == 3 || id == 4)
+            entry->setStyle(ButtonStyle::IconAndCaption);
+    }
+    CommandBarControl *filter = toolBar->Controls().Add(ControlType::Edit, 11, "");
+    filter->setWidth(92);
+    filter->setText("CAJA");
+    listBars.statusBar().AddPane(0)->setStretch(true);
+    listBars.statusBar().setIdleText("Pelmo Software");
+    listBars.statusBar().setVisible(true);
+    listBars.RecalcLayout();
+    list.show();
+
     grid::FlexGrid grid;
     fillGrid(grid);
     vymPrintView preview;
@@ -163,6 +196,7 @@ int main(int argc, char **argv)
     QTimer::singleShot(500, &app, [&] {
         const bool ok = form.grab().save(out.filePath("ribbon.png"))
             && second.grab().save(out.filePath("ribbon-query.png"))
+            && list.grab().save(out.filePath("toolbars.png"))
             && preview.grab().save(out.filePath("preview.png"));
         std::printf("%s\n", ok ? "saved" : "failed");
         app.exit(ok ? 0 : 1);

@@ -4,7 +4,6 @@
 
 #include <charconv>
 #include <cmath>
-#include <cstdlib>
 #include <cstring>
 
 namespace vb::numbertext {
@@ -345,7 +344,8 @@ Digits Digits::fromDouble(double value, int significantDigits)
         if (*p != '.')
             d.digits[d.count++] = *p;
     }
-    const int exponent = std::atoi(p + 1);
+    int exponent = 0;
+    std::from_chars(p + 1 + (p[1] == '+' ? 1 : 0), end, exponent);
     d.point = exponent + 1;
     while (d.count > 0 && d.digits[d.count - 1] == '0')
         --d.count;

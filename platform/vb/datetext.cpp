@@ -100,7 +100,7 @@ QString general(double serial, const RegionalSettings &settings)
 namespace {
 
 struct Token {
-    enum Kind { Number, Word, Colon };
+    enum Kind { Number, Word, Colon, Fraction };
     explicit Token(Kind k) : kind(k) {}
     Kind kind;
     int value = 0;
@@ -136,6 +136,14 @@ std::optional<std::vector<Token>> tokenize(QStringView text)
                     t.word += text[i].toLower();
                 ++i;
             }
+            tokens.push_back(t);
+        } else if ((c == u'.' || c == u',') && tokens.size() >= 2 && tokens.back().kind == Token::Number
+                   && tokens[tokens.size() - 2].kind == Token::Colon && i + 1 < text.size() && text[i + 1].isDigit()) {
+            // Fractions of a second after "h:mm:ss"; milliseconds are kept.
+            Token t(Token::Fraction);
+            int scale = 100;
+            for (++i; i < text.size() && text[i].isDigit(); ++i, scale /= 10)
+                t.value += scale * text[i].digitValue();
             tokens.push_back(t);
         } else if (c == u':') {
             tokens.emplace_back(Token::Colon);
@@ -279,6 +287,7 @@ std::optional<ParsedDateTime> parse(QStringView text, const RegionalSettings &se
     int timeParts[3] = {0, 0, 0};
     int timeCount = 0;
     int meridiem = 0; // 1 AM, 2 PM
+    int milliseconds = 0;
     const std::vector<Token> &t = *tokens;
     for (std::size_t i = 0; i < t.size(); ++i) {
         const Token &token = t[i];
@@ -298,6 +307,10 @@ std::optional<ParsedDateTime> parse(QStringView text, const RegionalSettings &se
                     return std::nullopt;
                 dateNumbers.push_back(token);
             }
+        } else if (token.kind == Token::Fraction) {
+            if (timeCount != 3)
+                return std::nullopt;
+            milliseconds = token.value;
         } else if (token.kind == Token::Colon) {
             if (i == 0 || t[i - 1].kind != Token::Number || i + 1 == t.size() || t[i + 1].kind != Token::Number)
                 return std::nullopt;
@@ -327,7 +340,7 @@ std::optional<ParsedDateTime> parse(QStringView text, const RegionalSettings &se
         }
         if (hour > 23 || timeParts[1] > 59 || timeParts[2] > 59)
             return std::nullopt;
-        result.seconds = hour * 3600 + timeParts[1] * 60 + timeParts[2];
+        result.seconds = hour * 3600 + timeParts[1] * 60 + timeParts[2] + milliseconds / 1000.0;
     } else if (meridiem != 0) {
         return std::nullopt;
     }

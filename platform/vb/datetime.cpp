@@ -249,7 +249,7 @@ Date TimeValue(const QString &text)
     const auto parsed = datetext::parse(text, regional());
     if (!parsed)
         raise(err::TypeMismatch);
-    return Date{calendar::join(0, parsed->seconds.value_or(0))};
+    return Date{calendar::join(0, parsed->seconds.value_or(0.0))};
 }
 
 QDate toQDate(Date date)

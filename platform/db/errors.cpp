@@ -22,10 +22,10 @@ QList<ErrorInfo> Errors::all() const
     return m_errors;
 }
 
-void Errors::add(ErrorInfo error)
+void Errors::replace(ErrorInfo error)
 {
     QMutexLocker lock(&m_mutex);
-    m_errors.append(std::move(error));
+    m_errors = {std::move(error)};
 }
 
 void Errors::clear()
@@ -42,7 +42,7 @@ Errors &engineErrors()
 
 void raise(int number, const QString &description, const QString &source, const QString &sqlState)
 {
-    engineErrors().add(ErrorInfo{number, description, source, sqlState});
+    engineErrors().replace(ErrorInfo{number, description, source, sqlState});
     throw vb::Error(number, description, source);
 }
 

@@ -29,14 +29,16 @@ struct ErrorInfo {
     QString sqlState;
 };
 
-// The engine's error collection: every error the data layer raises is also appended here, in
-// order, until someone clears it (error dialogs read the descriptions, then clear).
+// The engine's error collection: the errors of the last failed operation, as the data-access
+// engine keeps them (a new failure replaces the previous errors; error dialogs read the
+// descriptions, then clear).
 class Errors {
 public:
     int count() const;
     ErrorInfo item(int index) const; // 0-based; an empty ErrorInfo outside the range
     QList<ErrorInfo> all() const;
-    void add(ErrorInfo error);
+    // The errors of a new failure take the place of the previous ones.
+    void replace(ErrorInfo error);
     void clear();
 
 private:
@@ -47,7 +49,7 @@ private:
 // The one collection of the process, shared by every connection.
 Errors &engineErrors();
 
-// Records the error in the engine's collection and throws it as a vb::Error.
+// Makes the error the engine collection's content and throws it as a vb::Error.
 [[noreturn]] void raise(int number, const QString &description, const QString &source = {},
                         const QString &sqlState = {});
 

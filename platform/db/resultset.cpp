@@ -127,7 +127,7 @@ void Resultset::moveLast()
 int Resultset::rowCount() const
 {
     requireOpen();
-    return int(std::count(m_data->deleted.begin(), m_data->deleted.end(), false));
+    return m_data->rowCount() - m_data->deletedCount;
 }
 
 int Resultset::columnCount() const
@@ -307,6 +307,7 @@ void Resultset::deleteRow()
         raise(err::RowChanged,
               QStringLiteral("Otro usuario modificó o eliminó la fila después de leerla; no se eliminó"), kSource);
     m_data->deleted[m_row] = true;
+    ++m_data->deletedCount;
 }
 
 void Resultset::close()

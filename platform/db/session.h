@@ -41,6 +41,7 @@ struct ResultData {
     std::vector<ColumnInfo> columns;
     RowStore values;
     std::vector<bool> deleted;       // rows removed through the set
+    int deletedCount = 0;
     QString updatableTable;          // empty when the set cannot be written
     std::vector<int> keyOrdinals;    // the table's key columns among the set's columns
 

@@ -242,14 +242,17 @@ TEST_F(ConnectionTest, ExecRunsAProcedureWrittenForTheEmbeddedEngine)
     EXPECT_EQ(errorOf([&] { connection->execute(QStringLiteral("EXEC qv_NoExiste 1")); }), db::err::StatementFailed);
 }
 
-TEST_F(ConnectionTest, ErrorsAreCollectedUntilCleared)
+TEST_F(ConnectionTest, TheErrorsOfTheLastFailureStayUntilCleared)
 {
     EXPECT_EQ(errorOf([&] { connection->execute(QStringLiteral("SELECT * FROM NoExiste")); }), db::err::StatementFailed);
+    ASSERT_EQ(connection->errors().count(), 1);
+    EXPECT_TRUE(connection->errors().item(0).description.contains(QLatin1String("NoExiste")));
+    connection->execute(QStringLiteral("SELECT 1"));
+    EXPECT_EQ(connection->errors().count(), 1);
     EXPECT_EQ(errorOf([&] { connection->execute(QStringLiteral("INSERT INTO Sucursales (SucID, SucEmpresa, SucNombre) VALUES (9, 99, 'x')")); }),
               db::err::StatementFailed); // the foreign key the schema declares
-    ASSERT_EQ(connection->errors().count(), 2);
-    EXPECT_TRUE(connection->errors().item(0).description.contains(QLatin1String("NoExiste")));
-    EXPECT_TRUE(connection->errors().item(1).description.contains(QLatin1String("FOREIGN KEY")));
+    ASSERT_EQ(connection->errors().count(), 1);
+    EXPECT_TRUE(connection->errors().item(0).description.contains(QLatin1String("FOREIGN KEY")));
     connection->errors().clear();
     EXPECT_EQ(connection->errors().count(), 0);
 }

@@ -39,6 +39,7 @@ struct Binding {
         HostMember,  // index: global object, member: its member id
         Builtin,     // index: built-in function
         Undefined,   // Option Explicit is on and nothing declares the name
+        Enclosing,   // index: slot of the procedure that ran Eval or Execute on this code
     };
     Kind kind = Kind::Unresolved;
     int index = -1;
@@ -245,6 +246,7 @@ struct Procedure {
     const struct CodeUnit *unit = nullptr; // for the source text of error positions
     // Set by the resolver: slot 0 holds the result, 1..params the parameters, then the locals.
     int slotCount = 1;
+    QHash<QString, int> localSlots; // lower-case name -> slot, for Eval and Execute inside it
     bool returnsValue() const { return kind == ProcKind::Function || kind == ProcKind::PropertyGet; }
 };
 

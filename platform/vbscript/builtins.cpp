@@ -324,8 +324,8 @@ const Builtin kBuiltins[] = {
     FN("getobject", 0, 2, throw vb::Error(vb::err::CannotCreateObject, {}, given(a, 1) ? text(a[1]) : QString());),
     FN("err", 0, 0, return Variant(in.errObject());),
     FN("eval", 1, 1, return in.evalNested(text(a[0]));),
-    FN("execute", 1, 1, in.executeNested(text(a[0])); return {};),
-    FN("executeglobal", 1, 1, in.executeNested(text(a[0])); return {};),
+    FN("execute", 1, 1, in.executeNested(text(a[0]), false); return {};),
+    FN("executeglobal", 1, 1, in.executeNested(text(a[0]), true); return {};),
     FN("msgbox", 1, 5,
        if (!in.allowUI()) return uiNotAllowed();
        const int buttons = numberOr(a, 1, 0);

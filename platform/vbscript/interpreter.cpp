@@ -272,7 +272,7 @@ void Interpreter::addObject(const QString &name, vb::DispatchRef object, bool gl
     m_env.objects.push_back({name, std::move(object), globalMembers});
 }
 
-std::shared_ptr<CodeUnit> Interpreter::compile(std::unique_ptr<CodeUnit> parsed)
+std::shared_ptr<CodeUnit> Interpreter::compile(std::unique_ptr<CodeUnit> parsed, Frame *enclosing)
 {
     std::shared_ptr<CodeUnit> unit(std::move(parsed));
     unit->topLevel->unit = unit.get();
@@ -281,14 +281,15 @@ std::shared_ptr<CodeUnit> Interpreter::compile(std::unique_ptr<CodeUnit> parsed)
     for (auto &c : unit->classes)
         for (auto &p : c->procedures)
             p->unit = unit.get();
-    resolveUnit(*unit, m_env);
-    // Units that define procedures or classes stay: their code is reachable after the run.
+    // Units that define procedures or classes stay: their code is reachable after the run, and
+    // from the environment as soon as the resolver has entered them (even if it then fails).
     if (!unit->procedures.empty() || !unit->classes.empty())
         m_units.push_back(unit);
+    resolveUnit(*unit, m_env, enclosing ? enclosing->procedure : nullptr);
     return unit;
 }
 
-void Interpreter::runTopLevel(const CodeUnit &unit, Variant *result)
+void Interpreter::runTopLevel(const CodeUnit &unit, Variant *result, Frame *enclosing)
 {
     const Procedure &top = *unit.topLevel;
     SmallBuffer<Variant> values(top.slotCount);
@@ -298,6 +299,9 @@ void Interpreter::runTopLevel(const CodeUnit &unit, Variant *result)
     Frame f;
     f.frameSlots = frameSlots.data();
     f.unit = &unit;
+    f.procedure = &top;
+    f.enclosing = enclosing;
+    f.me = enclosing ? enclosing->me : nullptr;
     execBlock(top.body, f);
     if (result)
         *result = std::move(values[0]);
@@ -363,18 +367,29 @@ Variant Interpreter::run(const QString &name, std::span<Variant> args)
     }
 }
 
+Frame *Interpreter::scopeFrame() const
+{
+    Frame *f = m_builtinCaller;
+    // Code run by Eval or Execute inside a procedure reaches that procedure's frame.
+    while (f && f->enclosing)
+        f = f->enclosing;
+    return f && f->procedure && f->procedure->kind != ProcKind::TopLevel ? f : nullptr;
+}
+
 Variant Interpreter::evalNested(const QString &expression)
 {
-    const auto unit = compile(parseExpressionUnit(expression));
+    Frame *scope = scopeFrame();
+    const auto unit = compile(parseExpressionUnit(expression), scope);
     Variant result;
-    runTopLevel(*unit, &result);
+    runTopLevel(*unit, &result, scope);
     return result;
 }
 
-void Interpreter::executeNested(const QString &code)
+void Interpreter::executeNested(const QString &code, bool global)
 {
-    const auto unit = compile(parseProgram(code));
-    runTopLevel(*unit, nullptr);
+    Frame *scope = global ? nullptr : scopeFrame();
+    const auto unit = compile(parseProgram(code), scope);
+    runTopLevel(*unit, nullptr, scope);
 }
 
 vb::DispatchRef Interpreter::createObject(const QString &identifier)
@@ -449,6 +464,14 @@ void Interpreter::checkTimeout()
 
 // ---- statements
 
+void Interpreter::notePosition(const Stmt &s, const Frame &f)
+{
+    if (!m_positionSet) {
+        m_positionSet = true;
+        m_errorPosition = {s.line, s.column, f.unit};
+    }
+}
+
 Interpreter::Flow Interpreter::execBlock(const Block &body, Frame &f)
 {
     for (const StmtPtr &s : body) {
@@ -457,11 +480,18 @@ Interpreter::Flow Interpreter::execBlock(const Block &body, Frame &f)
             flow = exec(*s, f);
         } catch (const vb::Error &e) {
             if (!f.resumeNext) {
-                if (!m_positionSet) {
-                    m_positionSet = true;
-                    m_errorPosition = {s->line, s->column, f.unit};
-                }
+                notePosition(*s, f);
                 throw;
+            }
+            m_positionSet = false;
+            m_err->set(e);
+            continue;
+        } catch (const std::bad_alloc &) {
+            // A huge array or string: the script gets VB's "out of memory" instead of the host dying.
+            const vb::Error e(vb::err::OutOfMemory);
+            if (!f.resumeNext) {
+                notePosition(*s, f);
+                throw e;
             }
             m_positionSet = false;
             m_err->set(e);
@@ -826,6 +856,7 @@ Variant *Interpreter::variable(const Expr &e, Frame &f)
     const Binding &b = static_cast<const NameExpr &>(e).binding;
     switch (b.kind) {
     case Binding::Kind::Local: return f.frameSlots[b.index];
+    case Binding::Kind::Enclosing: return f.enclosing->frameSlots[b.index];
     case Binding::Kind::Field: return &f.me->fields()[b.index];
     case Binding::Kind::Global: {
         GlobalSlot &g = m_env.globals[b.index];
@@ -950,8 +981,11 @@ Variant Interpreter::evalCall(const Expr &callee, const std::vector<ExprPtr> *ar
             return args ? indexValue(g.value, *args, f) : g.value;
         }
         case Binding::Kind::Local:
+        case Binding::Kind::Enclosing:
         case Binding::Kind::Field: {
-            const Variant &v = b.kind == Binding::Kind::Local ? *f.frameSlots[b.index] : f.me->fields()[b.index];
+            const Variant &v = b.kind == Binding::Kind::Local       ? *f.frameSlots[b.index]
+                : b.kind == Binding::Kind::Enclosing ? *f.enclosing->frameSlots[b.index]
+                                                     : f.me->fields()[b.index];
             return args ? indexValue(v, *args, f) : v;
         }
         case Binding::Kind::Method: {
@@ -1086,6 +1120,7 @@ Variant Interpreter::callBuiltin(int index, const std::vector<ExprPtr> *args, Fr
     SmallBuffer<Variant> values(n);
     for (size_t i = 0; i < n; ++i)
         values[i] = (*args)[i] ? eval(*(*args)[i], f) : Variant::missing();
+    m_builtinCaller = &f;
     return fn.function(*this, {values.data(), values.size()});
 }
 
@@ -1174,6 +1209,7 @@ Variant Interpreter::invokeProcedure(const Procedure &proc, ScriptObject *me, st
     f.frameSlots = frameSlots.data();
     f.me = me;
     f.unit = proc.unit;
+    f.procedure = &proc;
     execBlock(proc.body, f);
     return proc.returnsValue() ? std::move(values[0]) : Variant();
 }

@@ -37,6 +37,8 @@ struct Frame {
     vb::Variant **frameSlots = nullptr;
     ScriptObject *me = nullptr;
     const CodeUnit *unit = nullptr;
+    const Procedure *procedure = nullptr;
+    Frame *enclosing = nullptr; // the frame whose Eval or Execute runs this code
     bool resumeNext = false;
 };
 
@@ -61,10 +63,10 @@ public:
     vb::Variant eval(const QString &expression);
     vb::Variant run(const QString &name, std::span<vb::Variant> args);
 
-    // Entry points from the script's own built-ins (Eval, Execute, ExecuteGlobal); they throw
-    // vb::Error like any other statement.
+    // Entry points from the script's own built-ins; they throw vb::Error like any other statement.
+    // Eval and Execute see the locals of the procedure that calls them; ExecuteGlobal does not.
     vb::Variant evalNested(const QString &expression);
-    void executeNested(const QString &code);
+    void executeNested(const QString &code, bool global);
 
     ErrObject &err() { return *m_err; }
     vb::DispatchRef errObject() const;
@@ -92,11 +94,14 @@ private:
     };
     class Entry;
 
-    std::shared_ptr<CodeUnit> compile(std::unique_ptr<CodeUnit> unit);
-    void runTopLevel(const CodeUnit &unit, vb::Variant *result);
+    std::shared_ptr<CodeUnit> compile(std::unique_ptr<CodeUnit> unit, Frame *enclosing = nullptr);
+    void runTopLevel(const CodeUnit &unit, vb::Variant *result, Frame *enclosing = nullptr);
+    // The frame of the statement calling a built-in, for Eval and Execute.
+    Frame *scopeFrame() const;
     ScriptError toScriptError(const vb::Error &error) const;
 
     // statements
+    void notePosition(const Stmt &s, const Frame &f);
     Flow execBlock(const Block &body, Frame &f);
     Flow exec(const Stmt &s, Frame &f);
     void assign(const AssignStmt &s, Frame &f);
@@ -153,6 +158,7 @@ private:
     uint32_t m_ticks = 0;
     int m_depth = 0;                 // nested entries from the host and the script's own calls
     const char *m_stackBase = nullptr; // the native stack at the outermost entry
+    Frame *m_builtinCaller = nullptr;
     bool m_positionSet = false;
     Position m_errorPosition;
     uint32_t m_rndSeed = 0x50000;

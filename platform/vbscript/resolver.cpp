@@ -9,7 +9,10 @@ namespace {
 
 class Resolver {
 public:
-    Resolver(CodeUnit &unit, Environment &env) : m_unit(unit), m_env(env) {}
+    Resolver(CodeUnit &unit, Environment &env, const Procedure *enclosing)
+        : m_unit(unit), m_env(env), m_enclosing(enclosing)
+    {
+    }
 
     void run()
     {
@@ -18,7 +21,7 @@ public:
         for (auto &proc : m_unit.procedures)
             m_env.defineProcedure(proc.get());
         declareTopLevel(m_unit.topLevel->body);
-        procedure(*m_unit.topLevel, nullptr);
+        procedure(*m_unit.topLevel, m_enclosing ? m_enclosing->owner : nullptr);
         for (auto &proc : m_unit.procedures)
             procedure(*proc, nullptr);
         for (auto &cls : m_unit.classes)
@@ -147,6 +150,9 @@ private:
         if (!topLevel)
             forEachDeclaration(proc.body, [&](const QString &name) { local(name); });
         block(proc.body);
+        proc.localSlots = m_locals;
+        if (proc.returnsValue())
+            proc.localSlots.insert(proc.name.toLower(), 0);
         m_proc = nullptr;
     }
 
@@ -178,6 +184,11 @@ private:
             auto it = m_locals.constFind(lower);
             if (it != m_locals.constEnd())
                 return {Binding::Kind::Local, *it};
+        }
+        if (isTopLevel() && m_enclosing) {
+            const int slot = m_enclosing->localSlots.value(lower, -1);
+            if (slot >= 0)
+                return {Binding::Kind::Enclosing, slot};
         }
         if (Binding b = global(lower); b.kind != Binding::Kind::Unresolved)
             return b;
@@ -359,6 +370,7 @@ private:
 
     CodeUnit &m_unit;
     Environment &m_env;
+    const Procedure *m_enclosing;
     Procedure *m_proc = nullptr;
     ClassInfo *m_class = nullptr;
     QHash<QString, int> m_locals;
@@ -407,9 +419,9 @@ Binding Environment::hostMember(const QString &name) const
     return {};
 }
 
-void resolveUnit(CodeUnit &unit, Environment &env)
+void resolveUnit(CodeUnit &unit, Environment &env, const Procedure *enclosing)
 {
-    Resolver(unit, env).run();
+    Resolver(unit, env, enclosing).run();
 }
 
 } // namespace vbscript

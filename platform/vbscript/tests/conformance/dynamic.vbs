@@ -34,3 +34,29 @@ WScript.Echo "eval syntax error:", Err.Number
 Err.Clear
 Execute "If x Then"
 WScript.Echo "execute syntax error:", Err.Number
+On Error GoTo 0
+
+Function LocalScope(p)
+  Dim inner
+  inner = 5
+  Execute "inner = inner * p"
+  LocalScope = Eval("inner + 1")
+End Function
+WScript.Echo "eval and execute see locals:", LocalScope(3), x
+
+Class Scoped
+  Private m_value
+  Public Function Run()
+    m_value = 2
+    Execute "m_value = m_value + 40"
+    Run = Eval("m_value")
+  End Function
+End Class
+Dim sc : Set sc = New Scoped
+WScript.Echo "and class members:", sc.Run()
+
+Sub DefineGlobal()
+  ExecuteGlobal "Dim madeGlobally : madeGlobally = ""global"""
+End Sub
+DefineGlobal
+WScript.Echo "executeglobal from a procedure:", madeGlobally

@@ -27,26 +27,22 @@ constexpr std::array<char16_t, 32> kCp1252High = {
     0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
     0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
 
-// Byte, Integer and Long keep their width (negative Integers show four hex digits); anything
+// Byte, Integer and Long keep their width (a negative Integer shows four hex digits); anything
 // else is rounded to a Long first.
-uint32_t unsignedBits(const Variant &value, int &bits)
-{
-    const Variant v = defaultValue(value);
-    switch (v.type()) {
-    case VarType::Null: raise(err::InvalidUseOfNull);
-    case VarType::Empty: bits = 16; return 0;
-    case VarType::Byte: bits = 8; return v.asByte();
-    case VarType::Boolean: bits = 16; return v.asBool() ? 0xFFFFu : 0u;
-    case VarType::Integer: bits = 16; return uint16_t(v.asInteger());
-    default: bits = 32; return uint32_t(CLng(v));
-    }
-}
-
 QString inRadix(const Variant &value, int radix)
 {
-    int bits = 0;
-    const uint32_t n = unsignedBits(value, bits);
-    return QString::number(n, radix).toUpper();
+    Variant held;
+    const Variant &v = value.isObject() ? (held = defaultValue(value)) : value;
+    uint32_t bits = 0;
+    switch (v.type()) {
+    case VarType::Null: raise(err::InvalidUseOfNull);
+    case VarType::Empty: break;
+    case VarType::Byte: bits = v.asByte(); break;
+    case VarType::Boolean: bits = v.asBool() ? 0xFFFFu : 0u; break;
+    case VarType::Integer: bits = uint16_t(v.asInteger()); break;
+    default: bits = uint32_t(CLng(v)); break;
+    }
+    return QString::number(bits, radix).toUpper();
 }
 
 } // namespace

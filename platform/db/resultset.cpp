@@ -267,6 +267,7 @@ void Resultset::update()
         for (std::size_t i = 0; i < n; ++i)
             if (m_data->columns[i].isIdentity)
                 m_buffer[i] = backend.lastIdentity();
+        rereadInsertedRow();
         for (vb::Variant &v : m_buffer)
             m_data->values.push(std::move(v));
         m_data->deleted.push_back(false);
@@ -293,6 +294,38 @@ void Resultset::update()
     for (std::size_t c = 0; c < n; ++c)
         m_data->values.at(m_row, int(c)) = m_buffer[c];
     cancelUpdate();
+}
+
+// The engine fills defaults and may store values in its own form: the new row is read back
+// through its key, so that a later Edit compares with what is really stored.
+void Resultset::rereadInsertedRow()
+{
+    QStringList columns;
+    std::vector<int> ordinals;
+    for (int i = 0; i < int(m_data->columns.size()); ++i) {
+        const ColumnInfo &c = m_data->columns[i];
+        if (!c.baseColumn.isEmpty() && c.baseTable.compare(m_data->updatableTable, Qt::CaseInsensitive) == 0) {
+            columns << bracketed(c.baseColumn);
+            ordinals.push_back(i);
+        }
+    }
+    QStringList keys;
+    std::vector<vb::Variant> params;
+    for (int k : m_data->keyOrdinals) {
+        if (m_buffer[k].isNull())
+            return; // a key the engine filled some other way: nothing to find the row by
+        keys << bracketed(m_data->columns[k].baseColumn) + QLatin1String(" = ?");
+        params.push_back(m_buffer[k]);
+    }
+    auto cursor = m_session->run(QStringLiteral("SELECT %1 FROM %2 WHERE %3")
+                                     .arg(columns.join(QLatin1String(", ")), bracketed(m_data->updatableTable),
+                                          keys.join(QLatin1String(" AND "))),
+                                 params);
+    RowStore row(cursor->columnCount());
+    if (!cursor->fetch(row))
+        return;
+    for (std::size_t k = 0; k < ordinals.size(); ++k)
+        m_buffer[ordinals[k]] = row.at(0, int(k));
 }
 
 void Resultset::deleteRow()

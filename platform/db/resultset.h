@@ -66,6 +66,7 @@ private:
     void requireOpen() const;
     void requireCurrentRow() const;
     void requireUpdatable() const;
+    void rereadInsertedRow();
 
     std::shared_ptr<Session> m_session;
     std::unique_ptr<ResultData> m_data;

@@ -118,6 +118,10 @@ TEST_F(ConnectionTest, AddNewOnAnIdentityTableTakesTheEngineKey)
         logs->update();
     }
     EXPECT_EQ(logs->value(QStringLiteral("SLoID")).asLong(), 2);
+    EXPECT_EQ(logs->value(QStringLiteral("SLoEmpresa")).asLong(), 0); // the default, read back
+    logs->edit();
+    logs->setValue(QStringLiteral("SLoCodigo2"), 5);
+    logs->update();
     auto stored = connection->openResultset(QStringLiteral("SELECT SLoID, SLoFecha, SLoCodigo1, SLoEmpresa FROM sysLogs ORDER BY SLoID"));
     EXPECT_EQ(stored->rowCount(), 2);
     EXPECT_EQ(stored->value(0).asLong(), 1);

@@ -16,7 +16,7 @@ namespace ui {
 
 void StatusBarPane::touch()
 {
-    m_host->scheduleRefresh();
+    m_host->scheduleStatusRefresh();
 }
 
 void StatusBarPane::setText(const QString &text) { m_text = text; touch(); }
@@ -30,7 +30,7 @@ void StatusBarPane::setWidth(int width) { m_width = width; touch(); }
 StatusBarPane *StatusBar::AddPane(int id)
 {
     m_panes.push_back(std::unique_ptr<StatusBarPane>(new StatusBarPane(m_host, id)));
-    m_host->scheduleRefresh();
+    m_host->scheduleStatusRefresh();
     return m_panes.back().get();
 }
 
@@ -51,19 +51,19 @@ StatusBarPane *StatusBar::Pane(int index) const
 void StatusBar::RemoveAll()
 {
     m_panes.clear();
-    m_host->scheduleRefresh();
+    m_host->scheduleStatusRefresh();
 }
 
 void StatusBar::setVisible(bool visible)
 {
     m_visible = visible;
-    m_host->scheduleRefresh();
+    m_host->scheduleStatusRefresh();
 }
 
 void StatusBar::setIdleText(const QString &text)
 {
     m_idleText = text;
-    m_host->scheduleRefresh();
+    m_host->scheduleStatusRefresh();
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -330,6 +330,7 @@ VbColor CommandBars::GetSpecialColor(int index)
 void CommandBars::RecalcLayout()
 {
     m_refreshPending = false;
+    m_statusRefreshPending = false;
     m_view->rebuild();
 }
 
@@ -347,6 +348,19 @@ void CommandBars::scheduleRefresh()
     QTimer::singleShot(0, this, [this] {
         if (m_refreshPending)
             RecalcLayout();
+    });
+}
+
+void CommandBars::scheduleStatusRefresh()
+{
+    if (m_statusRefreshPending || m_refreshPending || !m_view)
+        return;
+    m_statusRefreshPending = true;
+    QTimer::singleShot(0, this, [this] {
+        if (!m_statusRefreshPending)
+            return;
+        m_statusRefreshPending = false;
+        m_view->rebuildStatusBar();
     });
 }
 

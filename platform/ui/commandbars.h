@@ -163,6 +163,7 @@ public:
     // Change notices from the model: a property of one control, or the shape of the bars.
     void controlChanged(CommandBarControl *control);
     void scheduleRefresh();
+    void scheduleStatusRefresh();
 
     // Raised by the drawn bars; the model objects call these.
     void raiseExecute(CommandBarControl *control);
@@ -216,6 +217,7 @@ private:
     CommandBarControl *m_focused = nullptr;
     std::unique_ptr<CommandBarsView> m_view;
     bool m_refreshPending = false;
+    bool m_statusRefreshPending = false;
 };
 
 } // namespace ui

@@ -401,7 +401,7 @@ void CommandBarsView::fillMenu(CommandBars *host, QMenu *menu, CommandBar *bar)
         if (control->Style() == ButtonStyle::CaptionAndDescription
             && !control->DescriptionText().isEmpty())
             text += QLatin1Char('\n') + control->DescriptionText();
-        QAction *action = menu->addAction(bar->IconSize() > 0 ? icon : QIcon(), text);
+        QAction *action = menu->addAction(icon, text);
         action->setEnabled(control->Enabled());
         action->setToolTip(control->ToolTipText());
         action->setStatusTip(control->DescriptionText());
@@ -779,12 +779,7 @@ void CommandBarsView::rebuild()
         m_top->hide();
         m_top->deleteLater();
     }
-    if (m_status) {
-        m_status->hide();
-        m_status->deleteLater();
-    }
     m_top = nullptr;
-    m_status = nullptr;
     if (m_host->BarCount() > 0) {
         // The ribbon (or a main bar) first, then the menu bar and the toolbars under it.
         auto *area = new TopArea(m_host, m_host->form());
@@ -796,11 +791,22 @@ void CommandBarsView::rebuild()
         buildMenuAndToolBars(area, column);
         m_top = area;
     }
-    if (m_host->statusBar().Visible())
+    if (m_top)
+        m_top->show();
+    rebuildStatusBar();
+}
+
+void CommandBarsView::rebuildStatusBar()
+{
+    if (m_status) {
+        m_status->hide();
+        m_status->deleteLater();
+    }
+    m_status = nullptr;
+    if (m_host->statusBar().Visible()) {
         m_status = buildStatusBar();
-    for (QWidget *widget : {m_top.data(), m_status.data()})
-        if (widget)
-            widget->show();
+        m_status->show();
+    }
     placeOnForm();
     m_host->raiseResize();
 }

@@ -26,7 +26,9 @@ public:
     explicit CommandBarsView(CommandBars *host);
     ~CommandBarsView();
 
+    // Rebuilds the bars and the status bar, or the status bar alone.
     void rebuild();
+    void rebuildStatusBar();
     void updateControl(CommandBarControl *control);
     void forgetControl(CommandBarControl *control);
     void placeOnForm();

@@ -211,6 +211,11 @@ TEST(CommandBars, SearchBoxReportsFocusEditsAndPicks)
     line->setFocus();
     QTest::keyClicks(line, "as");
     EXPECT_EQ(box->Text(), "as");
+    // Status-bar changes redraw the status bar only: the box keeps its widget and focus.
+    bars.statusBar().setIdleText("Buscando");
+    bars.statusBar().setVisible(true);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(bars.widgetFor(box), line);
     QTest::keyClick(line, Qt::Key_Return);
     EXPECT_EQ(codes, (std::vector<int>{3, 5, 5}));
     codes.clear();

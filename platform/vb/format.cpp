@@ -8,6 +8,8 @@
 #include "numbertext.h"
 #include "regional.h"
 
+#include <QVarLengthArray>
+
 #include <cmath>
 
 namespace vb {
@@ -33,15 +35,29 @@ struct NumberStyle {
     bool leadingZero = true;
 };
 
+// Numbers are built in a stack buffer and copied into their QString once: Format and
+// FormatNumber run per grid cell.
+using TextBuffer = QVarLengthArray<QChar, 64>;
+
+void put(TextBuffer &out, QChar c)
+{
+    out.append(c);
+}
+
+void put(TextBuffer &out, QStringView text)
+{
+    out.append(text.data(), text.size());
+}
+
 // Digits [from, to) of the `shown` digits before the point, with a separator between thousands
 // (none when `thousands` is null).
-void appendIntegerDigits(QString &out, const Digits &d, int shown, int from, int to, QChar thousands)
+void appendIntegerDigits(TextBuffer &out, const Digits &d, int shown, int from, int to, QChar thousands)
 {
     for (int i = from; i < to; ++i) {
-        out += QLatin1Char(d.digitAt(i - shown));
+        put(out, QLatin1Char(d.digitAt(i - shown)));
         const int left = shown - 1 - i;
         if (!thousands.isNull() && left > 0 && left % 3 == 0)
-            out += thousands;
+            put(out, thousands);
     }
 }
 
@@ -50,20 +66,19 @@ QString fixedNumber(Digits d, int decimals, bool parens, const NumberStyle &styl
 {
     d.roundTo(decimals);
     const bool negative = d.negative && !d.isZero();
-    QString out;
-    out.reserve(24);
+    TextBuffer out;
     if (negative)
-        out += parens ? u'(' : u'-';
+        put(out, parens ? u'(' : u'-');
     const int shown = std::max(d.integerDigits(), style.leadingZero || decimals == 0 ? 1 : 0);
     appendIntegerDigits(out, d, shown, 0, shown, style.group ? style.thousands : QChar());
     if (decimals > 0) {
-        out += style.decimal;
+        put(out, style.decimal);
         for (int i = 0; i < decimals; ++i)
-            out += QLatin1Char(d.digitAt(i));
+            put(out, QLatin1Char(d.digitAt(i)));
     }
     if (negative && parens)
-        out += u')';
-    return out;
+        put(out, u')');
+    return QString(out.constData(), out.size());
 }
 
 Digits digitsOf(const Variant &value)
@@ -90,7 +105,7 @@ Digits scaledDigits(const Variant &value, const NumberLayout &layout)
     return Digits::fromDouble(x);
 }
 
-void renderNumber(QString &out, const Section &section, Digits d, bool withSign, const RegionalSettings &settings)
+void renderNumber(TextBuffer &out, const Section &section, Digits d, bool withSign, const RegionalSettings &settings)
 {
     const NumberLayout &layout = section.layout;
     int exponent = 0;
@@ -107,7 +122,7 @@ void renderNumber(QString &out, const Section &section, Digits d, bool withSign,
         d.roundTo(layout.fractionPlaceholders);
     }
     if (withSign && d.negative && !d.isZero())
-        out += u'-';
+        put(out, u'-');
 
     const int shownInteger = std::max(d.integerDigits(), layout.minInteger);
     const int shownFraction = std::max(std::max(0, d.count - d.point), layout.minFraction);
@@ -133,7 +148,7 @@ void renderNumber(QString &out, const Section &section, Digits d, bool withSign,
                 emitIntegerDigit(std::max(0, shownInteger - slotsLeft));
             } else {
                 if (fraction < shownFraction)
-                    out += QLatin1Char(d.digitAt(fraction));
+                    put(out, QLatin1Char(d.digitAt(fraction)));
                 ++fraction;
             }
             break;
@@ -141,23 +156,25 @@ void renderNumber(QString &out, const Section &section, Digits d, bool withSign,
             if (!afterPoint) {
                 emitIntegerDigit(shownInteger);
                 afterPoint = true;
-                out += settings.decimalSeparator;
+                put(out, settings.decimalSeparator);
             }
             break;
         case TokenKind::Thousands: break;
-        case TokenKind::Percent: out += u'%'; break;
+        case TokenKind::Percent: put(out, u'%'); break;
         case TokenKind::Exponent: {
             emitIntegerDigit(shownInteger);
             inExponent = true;
-            out += t.text.front().isUpper() ? u'E' : u'e';
+            put(out, t.text.front().isUpper() ? u'E' : u'e');
             if (exponent < 0)
-                out += u'-';
+                put(out, u'-');
             else if (t.width == 1)
-                out += u'+';
-            numbertext::appendInteger(out, std::abs(exponent), layout.exponentMinDigits);
+                put(out, u'+');
+            QString digits;
+            numbertext::appendInteger(digits, std::abs(exponent), layout.exponentMinDigits);
+            put(out, digits);
             break;
         }
-        default: out += t.text; break;
+        default: put(out, t.text); break;
         }
     }
     emitIntegerDigit(shownInteger);
@@ -406,6 +423,14 @@ const Section *sectionAt(const Pattern &pattern, std::size_t index)
     return s.tokens.empty() ? &pattern.sections.front() : &s;
 }
 
+QString literalText(const Section &section)
+{
+    QString out;
+    for (const Token &t : section.tokens)
+        out += t.text;
+    return out;
+}
+
 QString formatNumberPattern(const Pattern &pattern, const Variant &number, const RegionalSettings &settings)
 {
     const Section &first = pattern.sections.front();
@@ -423,17 +448,19 @@ QString formatNumberPattern(const Pattern &pattern, const Variant &number, const
         d = scaledDigits(number, section->layout);
     if (!withSign)
         d.negative = false;
-    QString out;
-    out.reserve(24);
     switch (section->kind) {
-    case SectionKind::Date: renderDate(out, *section, CDate(number).serial, 1, 1, settings); break;
-    case SectionKind::Literal: // "Sí";"No": the section's text stands for the number
-        for (const Token &t : section->tokens)
-            out += t.text;
-        break;
-    default: renderNumber(out, *section, d, withSign, settings); break;
+    case SectionKind::Date: {
+        QString out;
+        renderDate(out, *section, CDate(number).serial, 1, 1, settings);
+        return out;
     }
-    return out;
+    case SectionKind::Literal: return literalText(*section); // "Sí";"No": the text stands for the number
+    default: {
+        TextBuffer text;
+        renderNumber(text, *section, d, withSign, settings);
+        return QString(text.constData(), text.size());
+    }
+    }
 }
 
 } // namespace
@@ -451,7 +478,6 @@ QString Format(const Variant &value, const QString &pattern, int firstDayOfWeek,
     const auto compiled = formatpattern::cached(pattern);
     const Pattern &p = *compiled;
     QString out;
-    out.reserve(pattern.size() + 16);
     if (p.isString()) {
         const bool emptyText = value.isNull() || value.isEmpty() || (value.isString() && value.asString().isEmpty());
         if (emptyText && p.sections.size() >= 2) {
@@ -461,15 +487,13 @@ QString Format(const Variant &value, const QString &pattern, int firstDayOfWeek,
         renderString(out, p.sections.front(), value.isNull() ? QString() : CStr(value));
         return out;
     }
-    if (value.isNull()) {
-        if (p.sections.size() >= 4)
-            renderNumber(out, p.sections[3], Digits{}, false, settings);
-        return out;
-    }
+    if (value.isNull())
+        return p.sections.size() >= 4 ? literalText(p.sections[3]) : QString();
     if (p.isDate()) {
         const auto serial = asDateSerial(value);
         if (!serial)
             return CStr(value);
+        out.reserve(pattern.size() + 16);
         renderDate(out, p.sections.front(), *serial, calendar::resolveFirstDayOfWeek(firstDayOfWeek),
                    calendar::resolveFirstWeekOfYear(firstWeekOfYear), settings);
         return out;

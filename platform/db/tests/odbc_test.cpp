@@ -63,6 +63,10 @@ TEST_F(OdbcTest, ReadsColumnsWithTheirTypesAndNull)
     EXPECT_EQ(rs->column(0).type, db::ColumnType::Integer);
     rs->moveNext();
     EXPECT_TRUE(rs->eof());
+
+    // Translated T-SQL that needs the registered functions and collations.
+    EXPECT_EQ(scalar(QStringLiteral("SELECT CueCodigo + ' ' + CueNombre FROM cceCuentas WHERE CueNombre LIKE 'CA[j]%'")).asString(),
+              QStringLiteral("1.1 Caja"));
 }
 
 TEST_F(OdbcTest, BindsParametersOfEveryKind)

@@ -3,6 +3,9 @@
 #include "conversion.h"
 #include "error.h"
 
+#include <QCollator>
+#include <QLocale>
+
 #include <algorithm>
 #include <cfloat>
 #include <cmath>
@@ -417,6 +420,18 @@ Variant logicalNot(const Variant &value)
 
 namespace {
 
+QCollator &textCollator()
+{
+    // The user interface's language gives the dictionary order; a collator per thread, as
+    // QCollator is not safe to share.
+    thread_local QCollator collator = [] {
+        QCollator c(QLocale(QLocale::Spanish, QLocale::Spain));
+        c.setCaseSensitivity(Qt::CaseInsensitive);
+        return c;
+    }();
+    return collator;
+}
+
 int sign(int64_t v)
 {
     return (v > 0) - (v < 0);
@@ -436,6 +451,18 @@ int compareNumbers(const Operand &a, const Operand &b)
 
 } // namespace
 
+int compareStrings(const QString &a, const QString &b, CompareMode mode)
+{
+    if (mode == CompareMode::Binary)
+        return sign(a.compare(b, Qt::CaseSensitive));
+    const int folded = sign(a.compare(b, Qt::CaseInsensitive));
+    if (folded == 0)
+        return 0;
+    // Texts that differ keep differing, whatever the collation thinks of them.
+    const int collated = sign(textCollator().compare(a, b));
+    return collated != 0 ? collated : folded;
+}
+
 int compare(const Variant &left, const Variant &right, CompareMode mode)
 {
     Variant heldA, heldB;
@@ -449,7 +476,7 @@ int compare(const Variant &left, const Variant &right, CompareMode mode)
         if (textA && textB) {
             const QString &x = a.isString() ? a.asString() : QString();
             const QString &y = b.isString() ? b.asString() : QString();
-            return sign(x.compare(y, mode == CompareMode::Text ? Qt::CaseInsensitive : Qt::CaseSensitive));
+            return compareStrings(x, y, mode);
         }
         // A number is less than any String; an array or an error value still cannot compare.
         Operand::of(a.isString() ? b : a);

@@ -2,6 +2,8 @@
 
 #include "variant.h"
 
+#include <QString>
+
 namespace vb {
 
 enum class CompareMode { Binary = 0, Text = 1 };
@@ -41,5 +43,8 @@ Variant greater(const Variant &a, const Variant &b, CompareMode mode = CompareMo
 Variant greaterEqual(const Variant &a, const Variant &b, CompareMode mode = CompareMode::Binary);
 // -1, 0 or 1 for two non-Null values (94 for Null), by the rules above.
 int compare(const Variant &a, const Variant &b, CompareMode mode = CompareMode::Binary);
+// Two texts as VB compares them: Binary by UTF-16 code unit; Text without regard to case, in
+// Spanish dictionary order ("a" = "A" < "á" < "b"), accents still telling texts apart.
+int compareStrings(const QString &a, const QString &b, CompareMode mode = CompareMode::Binary);
 
 } // namespace vb

@@ -243,8 +243,7 @@ QString String(int count, const QString &character)
 
 int StrComp(const QString &a, const QString &b, CompareMode mode)
 {
-    const int c = a.compare(b, sensitivity(mode));
-    return (c > 0) - (c < 0);
+    return compareStrings(a, b, mode);
 }
 
 QString StrReverse(const QString &text)

@@ -164,6 +164,12 @@ TEST(Operators, Comparisons)
         {u"B", u"a", 1, CompareMode::Text},
         {u"ABC", u"abc", 0, CompareMode::Text},
         {u"abc", u"ABC", 1},
+        {u"á", u"b", 1},
+        {u"á", u"b", -1, CompareMode::Text}, // dictionary order, not code units
+        {u"ñu", u"oso", -1, CompareMode::Text},
+        {u"nube", u"ñu", -1, CompareMode::Text},
+        {u"a", u"á", -1, CompareMode::Text}, // accents still count
+        {u"ÁRBOL", u"árbol", 0, CompareMode::Text},
         {Date{2}, int16_t(1), 1},
     };
     for (const Row &r : rows) {

@@ -1,0 +1,91 @@
+-- Articles with their varieties, barcodes, units and brands, and the current prices and stock
+-- the article finder shows.
+
+CREATE TABLE UnidadesMedidas (
+    UMeCodigo smallint NOT NULL PRIMARY KEY,
+    UMeNombre varchar(40) NOT NULL,
+    UMeDecimales smallint NOT NULL DEFAULT 0
+)
+GO
+
+CREATE TABLE Marcas (
+    MarCodigo int NOT NULL PRIMARY KEY,
+    MarNombre varchar(60) NOT NULL
+)
+GO
+
+CREATE TABLE Articulo (
+    ArtID int NOT NULL PRIMARY KEY,
+    ArtEmpresa int NOT NULL REFERENCES cceEmpresas (EmpID),
+    ArtCodigo varchar(30) NOT NULL,
+    ArtNombre varchar(100) NOT NULL,
+    ArtNombreCorto varchar(40) NULL,
+    ArtDescripcion varchar(255) NULL,
+    ArtDescripcionCorta varchar(60) NULL,
+    ArtDescripcionLarga text NULL,
+    ArtTipo smallint NOT NULL DEFAULT 1,
+    ArtUnidadMedida smallint NOT NULL REFERENCES UnidadesMedidas (UMeCodigo),
+    ArtMarca int NULL REFERENCES Marcas (MarCodigo),
+    ArtProveedor int NULL,
+    ArtCodigoProveedor varchar(30) NULL,
+    ArtCatDescuento smallint NULL,
+    ArtFoto varchar(255) NULL,
+    ArtPideNroSerie bit NOT NULL DEFAULT 0,
+    ArtEnUso bit NOT NULL DEFAULT 1,
+    ArtEnVenta bit NOT NULL DEFAULT 1,
+    ArtEsCombo bit NOT NULL DEFAULT 0,
+    ArtValidoMayorQ bit NOT NULL DEFAULT 0,
+    ArtNoUtilizarGenerico bit NOT NULL DEFAULT 0
+)
+GO
+CREATE UNIQUE INDEX IX_Articulo_Codigo ON Articulo (ArtEmpresa, ArtCodigo)
+GO
+
+CREATE TABLE ArticuloVariedad (
+    AVaID smallint NOT NULL,
+    AVaArticulo int NOT NULL REFERENCES Articulo (ArtID),
+    AVaNombre varchar(60) NOT NULL,
+    AVaEnUso bit NOT NULL DEFAULT 1,
+    CONSTRAINT PK_ArticuloVariedad PRIMARY KEY (AVaArticulo, AVaID)
+)
+GO
+
+-- ACBCodigo is a LIKE pattern: "%" stands for the variable part of a weighed or priced barcode.
+CREATE TABLE ArticuloCodigoBarras (
+    ACBCodigo varchar(40) NOT NULL,
+    ACBArticulo int NOT NULL REFERENCES Articulo (ArtID),
+    ACBVariedad smallint NOT NULL DEFAULT 0,
+    ACBCantidad float NOT NULL DEFAULT 1,
+    ACBLargo smallint NOT NULL DEFAULT 0,
+    CONSTRAINT PK_ArticuloCodigoBarras PRIMARY KEY (ACBCodigo, ACBArticulo, ACBVariedad)
+)
+GO
+
+CREATE TABLE TipoDePrecio (
+    TPrID smallint NOT NULL PRIMARY KEY,
+    TPrEmpresa int NOT NULL REFERENCES cceEmpresas (EmpID),
+    TPrListaPrecio int NOT NULL,
+    TPrTipo smallint NOT NULL DEFAULT 1,
+    TPrAbreviacion varchar(10) NULL
+)
+GO
+
+CREATE TABLE PrecioVigente (
+    PViArticulo int NOT NULL REFERENCES Articulo (ArtID),
+    PViVariedad smallint NOT NULL DEFAULT 0,
+    PViTipoPrecio smallint NOT NULL REFERENCES TipoDePrecio (TPrID),
+    PViCantidad float NOT NULL DEFAULT 1,
+    PViMoneda smallint NOT NULL REFERENCES genMonedas (MonID),
+    PViPrecio money NOT NULL,
+    PViHabilitado bit NOT NULL DEFAULT 1,
+    CONSTRAINT PK_PrecioVigente PRIMARY KEY (PViArticulo, PViVariedad, PViTipoPrecio, PViCantidad)
+)
+GO
+
+CREATE TABLE StockDisponible (
+    SDiArticulo int NOT NULL REFERENCES Articulo (ArtID),
+    SDiVariedad smallint NOT NULL DEFAULT 0,
+    SDiCantidad float NOT NULL DEFAULT 0,
+    CONSTRAINT PK_StockDisponible PRIMARY KEY (SDiArticulo, SDiVariedad)
+)
+GO

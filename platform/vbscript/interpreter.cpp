@@ -348,7 +348,7 @@ Variant Interpreter::run(const QString &name, std::span<Variant> args)
 {
     Entry entry(*this);
     const int g = m_env.findGlobal(name.trimmed());
-    const Procedure *proc = g >= 0 ? m_env.globals[g].procedure : nullptr;
+    const Procedure *proc = g >= 0 ? m_env.global(g).procedure : nullptr;
     if (!proc)
         throw ScriptError(ErrorKind::Runtime,
                           vb::Error(vb::err::ObjectDoesNotSupportProperty,
@@ -463,6 +463,20 @@ void Interpreter::checkTimeout()
 }
 
 // ---- statements
+
+template <class F>
+auto Interpreter::withOperands(const BinaryExpr &e, Frame &f, F &&use)
+{
+    std::optional<Variant> leftTemp, rightTemp;
+    // The left operand is read in place only when the right one cannot change it.
+    const bool rightIsSimple = e.right->kind == ExprKind::Literal
+        || (e.right->kind == ExprKind::Name && isVariableBinding(static_cast<const NameExpr &>(*e.right).binding));
+    const Variant &left = rightIsSimple ? operand(*e.left, f, leftTemp)
+                                        : leftTemp.emplace(Deferred{[&] { return eval(*e.left, f); }});
+    const Variant &right = operand(*e.right, f, rightTemp);
+    return use(left, right);
+}
+
 
 void Interpreter::notePosition(const Stmt &s, const Frame &f)
 {
@@ -631,8 +645,8 @@ void Interpreter::assignTo(const Expr &target, Frame &f, Variant value, bool isS
         Binding b = n.binding.kind == Binding::Kind::Undefined ? lateBinding(n) : n.binding;
         switch (b.kind) {
         case Binding::Kind::Global:
-            if (!m_env.globals[b.index].procedure) {
-                m_env.globals[b.index].value = std::move(value);
+            if (!m_env.global(b.index).procedure) {
+                m_env.global(b.index).value = std::move(value);
                 return;
             }
             break;
@@ -746,6 +760,25 @@ void Interpreter::dim(const std::vector<DimVar> &vars, bool redim, bool preserve
 
 bool Interpreter::condition(const Expr &e, Frame &f)
 {
+    if (e.kind == ExprKind::Binary) {
+        const auto &b = static_cast<const BinaryExpr &>(e);
+        if (b.op >= BinOp::Equal && b.op <= BinOp::GreaterEqual) {
+            return withOperands(b, f, [&](const Variant &l, const Variant &r) {
+                if (isSmallInt(l.type()) && isSmallInt(r.type())) {
+                    const int32_t x = smallInt(l), y = smallInt(r);
+                    switch (b.op) {
+                    case BinOp::Equal: return x == y;
+                    case BinOp::NotEqual: return x != y;
+                    case BinOp::Less: return x < y;
+                    case BinOp::Greater: return x > y;
+                    case BinOp::LessEqual: return x <= y;
+                    default: return x >= y;
+                    }
+                }
+                return truth(binaryOp(b.op, l, r));
+            });
+        }
+    }
     std::optional<Variant> temp;
     return truth(operand(e, f, temp));
 }
@@ -859,13 +892,13 @@ Variant *Interpreter::variable(const Expr &e, Frame &f)
     case Binding::Kind::Enclosing: return f.enclosing->frameSlots[b.index];
     case Binding::Kind::Field: return &f.me->fields()[b.index];
     case Binding::Kind::Global: {
-        GlobalSlot &g = m_env.globals[b.index];
+        GlobalSlot &g = m_env.global(b.index);
         return g.procedure ? nullptr : &g.value;
     }
     case Binding::Kind::Undefined: {
         const Binding late = lateBinding(static_cast<const NameExpr &>(e));
-        if (late.kind == Binding::Kind::Global && !m_env.globals[late.index].procedure)
-            return &m_env.globals[late.index].value;
+        if (late.kind == Binding::Kind::Global && !m_env.global(late.index).procedure)
+            return &m_env.global(late.index).value;
         return nullptr;
     }
     default: return nullptr;
@@ -935,14 +968,7 @@ Variant Interpreter::eval(const Expr &e, Frame &f)
 
 Variant Interpreter::evalBinary(const BinaryExpr &e, Frame &f)
 {
-    std::optional<Variant> leftTemp, rightTemp;
-    // The left operand is read in place only when the right one cannot change it.
-    const bool rightIsSimple = e.right->kind == ExprKind::Literal
-        || (e.right->kind == ExprKind::Name && isVariableBinding(static_cast<const NameExpr &>(*e.right).binding));
-    const Variant &left = rightIsSimple ? operand(*e.left, f, leftTemp)
-                                        : leftTemp.emplace(Deferred{[&] { return eval(*e.left, f); }});
-    const Variant &right = operand(*e.right, f, rightTemp);
-    return binaryOp(e.op, left, right);
+    return withOperands(e, f, [&](const Variant &l, const Variant &r) { return binaryOp(e.op, l, r); });
 }
 
 Variant Interpreter::evalName(const NameExpr &e, Frame &f)
@@ -952,7 +978,7 @@ Variant Interpreter::evalName(const NameExpr &e, Frame &f)
     case Binding::Kind::Local: return *f.frameSlots[b.index];
     case Binding::Kind::Field: return f.me->fields()[b.index];
     case Binding::Kind::Global: {
-        const GlobalSlot &g = m_env.globals[b.index];
+        const GlobalSlot &g = m_env.global(b.index);
         if (g.procedure)
             return invokeProcedure(*g.procedure, nullptr, {});
         return g.value;
@@ -975,7 +1001,7 @@ Variant Interpreter::evalCall(const Expr &callee, const std::vector<ExprPtr> *ar
         }
         switch (b.kind) {
         case Binding::Kind::Global: {
-            const GlobalSlot &g = m_env.globals[b.index];
+            const GlobalSlot &g = m_env.global(b.index);
             if (g.procedure)
                 return callProcedure(*g.procedure, nullptr, args, f);
             return args ? indexValue(g.value, *args, f) : g.value;

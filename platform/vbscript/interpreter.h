@@ -121,6 +121,8 @@ private:
     vb::Variant evalMemberCall(const MemberExpr &m, const std::vector<ExprPtr> *args, Frame &f,
                                vb::CallKind kind, const vb::Variant *assigned);
     vb::Variant evalBinary(const BinaryExpr &e, Frame &f);
+    template <class F>
+    auto withOperands(const BinaryExpr &e, Frame &f, F &&use);
     vb::Variant evalNew(const NewExpr &e);
     bool condition(const Expr &e, Frame &f);
     vb::Variant objectOf(const MemberExpr &m, Frame &f);

@@ -386,7 +386,7 @@ int Environment::declareGlobal(const QString &name)
     if (it != globalIndex.constEnd())
         return *it;
     const int index = static_cast<int>(globals.size());
-    globals.push_back(GlobalSlot{name, {}, nullptr, false});
+    globals.push_back(std::make_unique<GlobalSlot>(GlobalSlot{name, {}, nullptr, false}));
     globalIndex.insert(key, index);
     return index;
 }
@@ -394,7 +394,7 @@ int Environment::declareGlobal(const QString &name)
 void Environment::defineProcedure(const Procedure *procedure)
 {
     const int index = declareGlobal(procedure->name);
-    GlobalSlot &slot = globals[index];
+    GlobalSlot &slot = global(index);
     if (slot.procedure) {
         for (const Procedure *&p : procedureOrder)
             if (p == slot.procedure)

@@ -7,7 +7,6 @@
 
 #include "vb/dispatch.h"
 
-#include <deque>
 #include <memory>
 
 namespace vbscript {
@@ -28,9 +27,9 @@ struct NamedObject {
 };
 
 struct Environment {
-    // A deque: slots never move, so a by-reference argument may point into it while code adds
-    // globals (ExecuteGlobal).
-    std::deque<GlobalSlot> globals;
+    // Each slot on its own: slots never move, so a by-reference argument may point into one while
+    // code adds globals (ExecuteGlobal).
+    std::vector<std::unique_ptr<GlobalSlot>> globals;
     QHash<QString, int> globalIndex; // lower-case name -> slot
     std::vector<NamedObject> objects;
     QHash<QString, int> objectIndex; // lower-case name -> object
@@ -38,6 +37,7 @@ struct Environment {
     // Global procedures in the order the code defined them (a redefinition keeps its place).
     std::vector<const Procedure *> procedureOrder;
 
+    GlobalSlot &global(int index) { return *globals[index]; }
     int findGlobal(const QString &name) const { return globalIndex.value(name.toLower(), -1); }
     int declareGlobal(const QString &name);
     void defineProcedure(const Procedure *procedure);

@@ -141,6 +141,12 @@ const Rule kRules[] = {
     {"BitColumn", "SELECT ArtActivo FROM Art WHERE ArtID = 2", "0"},
     {"NationalString", "SELECT N'año'", "año"},
     {"Sysfiles", "SELECT COUNT(*) FROM sysfiles WHERE filename IS NOT NULL", "1"},
+    {"TopParenthesised", "SELECT TOP (2) ArtID FROM Art ORDER BY ArtID DESC", "4"},
+    {"SetNocountIsDropped", "SET NOCOUNT ON; SELECT 5", "5"},
+    {"Ascii", "SELECT ASCII('A')", "65"},
+    {"Ceiling", "SELECT CEILING(2.1)", "3"},
+    {"UpperBeyondAscii", "SELECT UPPER(ArtNombre) FROM Art WHERE ArtID = 3", "ÑANDÚ"},
+    {"LikeLiteralAgainstPatternColumn", "SELECT COUNT(*) FROM Art WHERE 'Mesa grande' LIKE ArtNombre + '%'", "1"},
 };
 
 std::string ruleName(const ::testing::TestParamInfo<Rule> &info) { return info.param.name; }

@@ -121,16 +121,17 @@ RegionalSettings RegionalSettings::fromSystemLocale()
 {
     const QLocale locale = QLocale::system();
     RegionalSettings r = spanishDefaults();
+    // The C locale of servers and build machines is no user's choice: keep the Spanish settings.
+    if (locale.language() == QLocale::C)
+        return r;
     r.decimalSeparator = firstChar(locale.decimalPoint(), r.decimalSeparator);
     r.thousandsSeparator = firstChar(locale.groupSeparator(), r.thousandsSeparator);
     r.currencyDecimalSeparator = r.decimalSeparator;
     r.currencyThousandsSeparator = r.thousandsSeparator;
-    if (locale.language() != QLocale::C) {
-        r.currencySymbol = locale.currencySymbol();
-        const QString sample = locale.toCurrencyString(1.0);
-        r.currencySymbolFirst = sample.startsWith(r.currencySymbol);
-        r.currencySpaced = sample.contains(QChar(u' ')) || sample.contains(QChar(0xA0));
-    }
+    r.currencySymbol = locale.currencySymbol();
+    const QString sample = locale.toCurrencyString(1.0);
+    r.currencySymbolFirst = sample.startsWith(r.currencySymbol);
+    r.currencySpaced = sample.contains(QChar(u' ')) || sample.contains(QChar(0xA0));
 
     QString shortDate = fromQtPattern(locale.dateFormat(QLocale::ShortFormat));
     // Accounting needs the century: a two-digit year pattern becomes four digits.

@@ -47,6 +47,7 @@ struct RegionalSettings {
     // time "H:mm:ss", currency "1.234,56 €", weeks from Monday, names in Spanish lower case.
     static RegionalSettings spanishDefaults();
     // Separators and patterns of the system locale; names from it only when it is Spanish.
+    // The C locale gives spanishDefaults().
     static RegionalSettings fromSystemLocale();
 
     // The group "Regional" of the application's settings; missing entries keep this object's values.

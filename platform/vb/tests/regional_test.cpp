@@ -69,6 +69,9 @@ TEST(Regional, SystemLocaleFillsEverythingWithSpanishNamesUnlessItIsSpanish)
     EXPECT_TRUE(system.shortDatePattern.contains(QStringLiteral("yyyy")));
     EXPECT_FALSE(system.decimalSeparator.isNull());
     EXPECT_NE(system.decimalSeparator, system.thousandsSeparator);
+    if (QLocale::system().language() == QLocale::C) {
+        EXPECT_EQ(system, spanish);
+    }
 }
 
 } // namespace

@@ -1,0 +1,106 @@
+#include "suite/clsseleccionlista.h"
+#include "suite/frmseleccionlista.h"
+
+#include "db/connection.h"
+#include "db/dbsetup.h"
+#include "vb/conversion.h"
+#include "vb/regional.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// Answers the chooser's window once it is shown: `act` gets the window.
+void whenShown(std::function<void(suite::frmSeleccionLista &)> act)
+{
+    QTimer::singleShot(0, [act] {
+        auto *form = qobject_cast<suite::frmSeleccionLista *>(QApplication::activeModalWidget());
+        ASSERT_NE(form, nullptr);
+        act(*form);
+        if (form->isVisible()) // a failed expectation must not leave the test waiting forever
+            form->reject();
+    });
+}
+
+class ChooserTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        vb::setRegional(vb::RegionalSettings::spanishDefaults());
+        const QString file = dir.filePath("chooser.db");
+        dbsetup::createDatabase(file, false);
+        connection.open(dbsetup::connectString(file));
+        connection.execute("INSERT INTO genEntes (EntID, EntGuardarComo, EntOwner) VALUES (1, 'Ana Pérez', NULL)");
+        connection.execute("INSERT INTO genEntes (EntID, EntGuardarComo, EntOwner) VALUES (2, 'Andrés Gil', '7')");
+        connection.execute("INSERT INTO genEntes (EntID, EntGuardarComo, EntOwner) VALUES (3, 'Anabel Ruiz', '8')");
+        connection.execute("INSERT INTO genEntes (EntID, EntGuardarComo, EntOwner) VALUES (4, 'O''Brien', NULL)");
+    }
+
+    QTemporaryDir dir;
+    db::Connection connection;
+};
+
+TEST_F(ChooserTest, ReturnsTheChosenRowsCells)
+{
+    clsSeleccionLista chooser;
+    chooser.MostrarFiltro = true;
+    whenShown([](suite::frmSeleccionLista &form) {
+        EXPECT_EQ(form.table()->rowCount(), 2); // Andrés belongs to user 7, Anabel to another
+        QTest::keyClicks(form.filter(), "gil");
+        EXPECT_EQ(form.table()->rowCount(), 1);
+        form.accept();
+    });
+    ASSERT_EQ(chooser.BuscarEntes(connection, "an", 7), clsSeleccionLista::kChosen);
+    EXPECT_EQ(vb::CLng(chooser.Valor(0)), 2);
+    EXPECT_EQ(vb::CStr(chooser.Valor(2)), "Andrés Gil");
+    EXPECT_TRUE(chooser.Valor(7).isEmpty());
+}
+
+TEST_F(ChooserTest, ClosingWithoutAChoiceAndFindingNothing)
+{
+    clsSeleccionLista chooser;
+    whenShown([](suite::frmSeleccionLista &form) { form.reject(); });
+    EXPECT_EQ(chooser.BuscarEntes(connection, "an", 7), clsSeleccionLista::kClosed);
+    EXPECT_TRUE(chooser.Valor(0).isEmpty());
+    EXPECT_EQ(chooser.BuscarEntes(connection, "zz", 7), clsSeleccionLista::kNoRows);
+}
+
+TEST_F(ChooserTest, TypedQuotesAndWildcardsAreText)
+{
+    clsSeleccionLista chooser;
+    chooser.SeleccionUnica = true;
+    EXPECT_EQ(chooser.BuscarEntes(connection, "o'b", 1), clsSeleccionLista::kChosen);
+    EXPECT_EQ(vb::CLng(chooser.Valor(0)), 4);
+    EXPECT_EQ(chooser.BuscarEntes(connection, "_na", 1), clsSeleccionLista::kNoRows);
+    EXPECT_EQ(chooser.BuscarEntes(connection, "a*ez", 1), clsSeleccionLista::kChosen);
+}
+
+TEST(ChooserHeaders, AlignmentHiddenKeysAndColumnSettings)
+{
+    const auto columns = suite::parseHeaders("|<Nombre|>Importe", 4);
+    ASSERT_EQ(columns.size(), 4u);
+    EXPECT_TRUE(columns[0].hidden);
+    EXPECT_EQ(columns[1].header, "Nombre");
+    EXPECT_EQ(columns[2].alignment, Qt::AlignRight);
+    EXPECT_TRUE(columns[3].hidden);
+    EXPECT_FALSE(suite::parseHeaders("", 2)[0].hidden);
+    const auto widths = suite::parseColumnSettings("13:1000|x:5|14:2600|15:#,##0.00");
+    ASSERT_EQ(widths.size(), 3u);
+    EXPECT_EQ(widths[2].second, "#,##0.00");
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}

@@ -32,6 +32,15 @@ void validate(QStringView pattern)
     }
 }
 
+// Text mode ranges follow dictionary order, so "á" is in [a-z] as VB's text compare has it.
+bool inRange(QChar c, QChar low, QChar high, CompareMode mode)
+{
+    if (mode == CompareMode::Binary)
+        return c >= low && c <= high;
+    const QString text(c);
+    return compareStrings(text, QString(low), mode) >= 0 && compareStrings(text, QString(high), mode) <= 0;
+}
+
 // Whether `c` is in the list that starts after the '[' at `open`; `next` receives the position
 // after its ']'.
 bool inList(QStringView pattern, qsizetype open, QChar c, CompareMode mode, qsizetype &next)
@@ -45,7 +54,7 @@ bool inList(QStringView pattern, qsizetype open, QChar c, CompareMode mode, qsiz
     bool found = false;
     while (i < close && !found) {
         if (i + 2 < close && pattern[i + 1] == u'-') {
-            found = ch >= folded(pattern[i], mode) && ch <= folded(pattern[i + 2], mode);
+            found = inRange(c, pattern[i], pattern[i + 2], mode);
             i += 3;
         } else {
             found = ch == folded(pattern[i], mode);

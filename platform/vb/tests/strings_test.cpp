@@ -157,6 +157,8 @@ TEST(Like, Patterns)
         {u"a?", u"a[?]", true, true},
         {u"x-y", u"x[-]y", true, true},
         {u"ÁRBOL", u"ár*", false, true},
+        {u"ábaco", u"[a-c]*", false, true},
+        {u"Zeta", u"[a-c]*", false, false},
         {u"factura 2024.pdf", u"*.pdf", true, true},
         {u"aaaaaaaaaaaaaaaaaaaaaaaaaaaaab", u"*a*a*a*a*a*a*a*c", false, false},
         {u"mississippi", u"*sip*", true, true},

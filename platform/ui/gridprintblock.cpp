@@ -89,9 +89,16 @@ int GridPrintBlock::paginate(double width, double firstHeight, double nextHeight
     // The first column band flows on from the current page; further bands start on new pages.
     const std::vector<Band> firstRows = splitRows(firstHeight, nextHeight);
     const std::vector<Band> nextRows = splitRows(nextHeight, nextHeight);
-    for (size_t c = 0; c < cols.size(); ++c)
-        for (const Band &rows : c == 0 ? firstRows : nextRows)
-            m_pieces.push_back({rows, cols[c]});
+    for (size_t c = 0; c < cols.size(); ++c) {
+        const std::vector<Band> &bands = c == 0 ? firstRows : nextRows;
+        for (size_t r = 0; r < bands.size(); ++r) {
+            // An empty first band before others means no row fitted on the current page; a
+            // grid without data rows is a single empty band and still prints its fixed rows.
+            const bool deferred = c == 0 && r == 0 && bands.size() > 1
+                && bands[0].last < bands[0].first;
+            m_pieces.push_back({bands[r], cols[c], deferred});
+        }
+    }
     return static_cast<int>(m_pieces.size());
 }
 
@@ -100,7 +107,7 @@ QSizeF GridPrintBlock::pieceSize(int piece) const
     if (piece < 0 || piece >= static_cast<int>(m_pieces.size()))
         return {};
     const Piece &p = m_pieces[static_cast<size_t>(piece)];
-    if (p.rows.last < p.rows.first)
+    if (p.deferred)
         return QSizeF(0, 0);
     double height = fixedHeight();
     for (int r = p.rows.first; r <= p.rows.last; ++r)
@@ -116,6 +123,8 @@ void GridPrintBlock::paintPiece(QPainter &painter, int piece) const
     if (piece < 0 || piece >= static_cast<int>(m_pieces.size()))
         return;
     const Piece &p = m_pieces[static_cast<size_t>(piece)];
+    if (p.deferred)
+        return;
     std::vector<grid::FlexGrid::Span> rows;
     int y = 0;
     auto addRow = [&](int r) {

@@ -31,6 +31,7 @@ private:
     struct Piece {
         Band rows;
         Band cols;
+        bool deferred = false; // stands for "continue on the next page"
     };
 
     std::vector<Band> splitRows(double firstRoom, double nextRoom) const;

@@ -96,6 +96,17 @@ TEST_F(PrintFixture, TwoPageDocumentWithAGridKeepsWhatTheGridShowedWhenAdded)
     EXPECT_TRUE(view.GuardarPDF(pdf));
 }
 
+TEST_F(PrintFixture, AGridWithoutRowsPrintsItsHeaderOnOnePage)
+{
+    fillLedger(grid, 0);
+    view.IniciarDocumento();
+    view.setHwndGrilla(&grid);
+    view.TerminarDocumento();
+    ASSERT_EQ(view.Paginas(), 1);
+    ASSERT_TRUE(view.GuardarPDF(pdf));
+    EXPECT_TRUE(runTool("pdftotext", {pdf, "-"}).contains("Importe"));
+}
+
 TEST_F(PrintFixture, AnUnwritablePdfFailsAndLeavesNoFile)
 {
     fillLedger(grid, 3);

@@ -132,14 +132,14 @@ int main(int argc, char **argv)
     const QDir out(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QDir::currentPath());
 
     QWidget form;
-    form.resize(1100, 420);
+    form.resize(1260, 420);
     CommandBars bars(&form);
     buildRibbon(bars);
     bars.RecalcLayout();
     form.show();
 
     QWidget second;
-    second.resize(1100, 420);
+    second.resize(1260, 420);
     CommandBars queryBars(&second);
     buildRibbon(queryBars);
     queryBars.Ribbon()->Tab(queryBars.Ribbon()->TabCount() - 1)->setSelected(true);

@@ -141,6 +141,7 @@ const Rule kRules[] = {
     {"BitColumn", "SELECT ArtActivo FROM Art WHERE ArtID = 2", "0"},
     {"NationalString", "SELECT N'año'", "año"},
     {"Sysfiles", "SELECT COUNT(*) FROM sysfiles WHERE filename IS NOT NULL", "1"},
+    {"NameWithHash", "SELECT COUNT(*) FROM (SELECT ArtID AS Art#ID FROM Art) t WHERE Art#ID > 1", "3"},
     {"TopParenthesised", "SELECT TOP (2) ArtID FROM Art ORDER BY ArtID DESC", "4"},
     {"SetNocountIsDropped", "SET NOCOUNT ON; SELECT 5", "5"},
     {"Ascii", "SELECT ASCII('A')", "65"},

@@ -76,6 +76,12 @@ Nodes buildLevel(const std::vector<Token> &tokens, std::size_t &i, bool inGroup,
 QString renderToken(const Token &t)
 {
     switch (t.kind) {
+    case TokenKind::Identifier:
+        // Names with "#", "@" or "$", valid in T-SQL, need quotes in SQLite.
+        for (QChar c : t.text)
+            if (!c.isLetterOrNumber() && c != u'_')
+                return u'"' + t.text + u'"';
+        return t.text;
     case TokenKind::QuotedIdentifier:
         return u'"' + QString(t.text).replace(u'"', QLatin1String("\"\"")) + u'"';
     case TokenKind::String:

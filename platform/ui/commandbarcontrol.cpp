@@ -53,7 +53,7 @@ QString CommandBarControl::Caption() const
 {
     if (m_caption.isEmpty())
         if (const CommandBarAction *action = m_host->FindAction(m_id))
-            return action->caption;
+            return action->Caption();
     return m_caption;
 }
 
@@ -61,6 +61,14 @@ void CommandBarControl::setCaption(const QString &caption)
 {
     m_caption = caption;
     touch();
+}
+
+int CommandBarControl::IconId() const
+{
+    if (m_iconId > 0)
+        return m_iconId;
+    const CommandBarAction *action = m_host->FindAction(m_id);
+    return action && action->IconId() > 0 ? action->IconId() : m_id;
 }
 
 void CommandBarControl::setIconId(int iconId)
@@ -79,7 +87,7 @@ void CommandBarControl::setStyle(ButtonStyle style)
 bool CommandBarControl::Visible() const
 {
     const CommandBarAction *action = m_host->FindAction(m_id);
-    return m_visible && (!action || action->visible);
+    return m_visible && (!action || action->Visible());
 }
 
 void CommandBarControl::setVisible(bool visible)
@@ -93,14 +101,13 @@ void CommandBarControl::setVisible(bool visible)
 bool CommandBarControl::Enabled() const
 {
     const CommandBarAction *action = m_host->FindAction(m_id);
-    return action ? action->enabled : m_enabled;
+    return action ? action->Enabled() : m_enabled;
 }
 
 void CommandBarControl::setEnabled(bool enabled)
 {
     if (CommandBarAction *action = m_host->FindAction(m_id)) {
-        action->enabled = enabled;
-        m_host->actionChanged();
+        action->setEnabled(enabled);
         return;
     }
     m_enabled = enabled;
@@ -110,14 +117,13 @@ void CommandBarControl::setEnabled(bool enabled)
 bool CommandBarControl::Checked() const
 {
     const CommandBarAction *action = m_host->FindAction(m_id);
-    return action ? action->checked : m_checked;
+    return action ? action->Checked() : m_checked;
 }
 
 void CommandBarControl::setChecked(bool checked)
 {
     if (CommandBarAction *action = m_host->FindAction(m_id)) {
-        action->checked = checked;
-        m_host->actionChanged();
+        action->setChecked(checked);
         return;
     }
     m_checked = checked;
@@ -146,7 +152,7 @@ QString CommandBarControl::ToolTipText() const
 {
     if (m_toolTip.isEmpty())
         if (const CommandBarAction *action = m_host->FindAction(m_id))
-            return action->toolTip;
+            return action->ToolTipText();
     return m_toolTip;
 }
 
@@ -160,7 +166,7 @@ QString CommandBarControl::DescriptionText() const
 {
     if (m_description.isEmpty())
         if (const CommandBarAction *action = m_host->FindAction(m_id))
-            return action->description;
+            return action->DescriptionText();
     return m_description;
 }
 

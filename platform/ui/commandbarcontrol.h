@@ -64,8 +64,8 @@ public:
     void setCaption(const QString &caption);
     QString Parameter() const { return m_parameter; }
     void setParameter(const QString &parameter) { m_parameter = parameter; }
-    // The icon shown: the explicit icon id, else the control's own id.
-    int IconId() const { return m_iconId > 0 ? m_iconId : m_id; }
+    // The icon shown: the control's explicit icon id, else its action's, else its own id.
+    int IconId() const;
     void setIconId(int iconId);
     ButtonStyle Style() const { return m_style; }
     void setStyle(ButtonStyle style);

@@ -14,6 +14,21 @@
 
 namespace ui {
 
+void CommandBarAction::touch()
+{
+    // Every control of the command may show the change: menus redraw when they open, the
+    // bars are redrawn here.
+    m_host->scheduleRefresh();
+}
+
+void CommandBarAction::setCaption(const QString &caption) { m_caption = caption; touch(); }
+void CommandBarAction::setToolTipText(const QString &text) { m_toolTip = text; touch(); }
+void CommandBarAction::setDescriptionText(const QString &text) { m_description = text; touch(); }
+void CommandBarAction::setEnabled(bool enabled) { m_enabled = enabled; touch(); }
+void CommandBarAction::setChecked(bool checked) { m_checked = checked; touch(); }
+void CommandBarAction::setVisible(bool visible) { m_visible = visible; touch(); }
+void CommandBarAction::setIconId(int iconId) { m_iconId = iconId; touch(); }
+
 void StatusBarPane::touch()
 {
     m_host->scheduleStatusRefresh();
@@ -217,15 +232,17 @@ std::vector<CommandBarControl *> CommandBars::FindControls(int id) const
 CommandBarAction *CommandBars::AddAction(int id, const QString &caption, const QString &toolTip,
                                          const QString &description, const QString &category)
 {
-    if (CommandBarAction *existing = FindAction(id)) {
-        *existing = CommandBarAction{id, caption, toolTip, description, category};
-        actionChanged();
-        return existing;
+    CommandBarAction *action = FindAction(id);
+    if (!action) {
+        m_actions.push_back(std::unique_ptr<CommandBarAction>(new CommandBarAction(this, id)));
+        action = m_actions.back().get();
     }
-    m_actions.push_back(std::make_unique<CommandBarAction>(
-        CommandBarAction{id, caption, toolTip, description, category}));
-    actionChanged();
-    return m_actions.back().get();
+    action->m_caption = caption;
+    action->m_toolTip = toolTip;
+    action->m_description = description;
+    action->m_category = category;
+    scheduleRefresh();
+    return action;
 }
 
 CommandBarAction *CommandBars::FindAction(int id)
@@ -238,7 +255,7 @@ const CommandBarAction *CommandBars::FindAction(int id) const
     if (!m_actionsEnabled)
         return nullptr;
     for (const auto &action : m_actions)
-        if (action->id == id)
+        if (action->Id() == id)
             return action.get();
     return nullptr;
 }

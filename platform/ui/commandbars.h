@@ -19,17 +19,43 @@ namespace ui {
 class CommandBarsView;
 class ImageSet;
 
-// A command of the "Actions" table: controls with its id take their texts and state from it.
-struct CommandBarAction {
-    int id = 0;
-    QString caption;
-    QString toolTip;
-    QString description;
-    QString category;
-    bool enabled = true;
-    bool checked = false;
-    bool visible = true;
-    int iconId = 0;
+// A command of the "Actions" table: controls with its id take their texts, icon and state
+// from it, so enabling the action enables every control of that command.
+class CommandBarAction {
+public:
+    int Id() const { return m_id; }
+    QString Caption() const { return m_caption; }
+    void setCaption(const QString &caption);
+    QString ToolTipText() const { return m_toolTip; }
+    void setToolTipText(const QString &text);
+    QString DescriptionText() const { return m_description; }
+    void setDescriptionText(const QString &text);
+    QString Category() const { return m_category; }
+    bool Enabled() const { return m_enabled; }
+    void setEnabled(bool enabled);
+    bool Checked() const { return m_checked; }
+    void setChecked(bool checked);
+    bool Visible() const { return m_visible; }
+    void setVisible(bool visible);
+    // 0: the controls show the icon of the command's id.
+    int IconId() const { return m_iconId; }
+    void setIconId(int iconId);
+
+private:
+    friend class CommandBars;
+    CommandBarAction(CommandBars *host, int id) : m_host(host), m_id(id) {}
+    void touch();
+
+    CommandBars *m_host;
+    int m_id;
+    QString m_caption;
+    QString m_toolTip;
+    QString m_description;
+    QString m_category;
+    bool m_enabled = true;
+    bool m_checked = false;
+    bool m_visible = true;
+    int m_iconId = 0;
 };
 
 class StatusBarPane {
@@ -126,15 +152,13 @@ public:
     CommandBarControl *FindControl(int id, bool recursive = true) const;
     std::vector<CommandBarControl *> FindControls(int id) const;
 
-    // The "Actions" table; switched off until EnableActions. After editing an action's fields
-    // directly, call actionChanged() so the bars show it.
+    // The "Actions" table; switched off until EnableActions. Adding an id again redefines it.
     void EnableActions() { m_actionsEnabled = true; }
     bool ActionsEnabled() const { return m_actionsEnabled; }
     CommandBarAction *AddAction(int id, const QString &caption, const QString &toolTip,
                                 const QString &description, const QString &category);
     CommandBarAction *FindAction(int id);
     const CommandBarAction *FindAction(int id) const;
-    void actionChanged() { scheduleRefresh(); }
 
     // Binds a key (VB key code) with modifiers to the command with this id.
     void AddKeyBinding(int modifiers, int vbKeyCode, int commandId);

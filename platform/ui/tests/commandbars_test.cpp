@@ -145,6 +145,12 @@ TEST(CommandBars, ActionsGiveControlsTheirTextsAndState)
     EXPECT_EQ(inMenu->DescriptionText(), "Agrega un registro");
     onBar->setEnabled(false);
     EXPECT_FALSE(inMenu->Enabled()); // one action, one state
+    bars.FindAction(3)->setEnabled(true);
+    bars.FindAction(3)->setIconId(17);
+    bars.RecalcLayout();
+    EXPECT_TRUE(onBar->Enabled());
+    EXPECT_EQ(inMenu->IconId(), 17);
+    EXPECT_TRUE(bars.widgetFor(onBar)->isEnabled());
     EXPECT_EQ(bars.FindContextMenu(12), menu);
     EXPECT_EQ(bars.FindContextMenu(13), nullptr);
 }

@@ -10,13 +10,14 @@ namespace ui {
 bool isPopupType(ControlType type)
 {
     return type == ControlType::Popup || type == ControlType::ButtonPopup
-        || type == ControlType::SplitButtonPopup;
+        || type == ControlType::SplitButtonPopup || type == ControlType::ColorPopup;
 }
 
 std::optional<ControlType> controlTypeFromNumber(int number)
 {
     switch (number) {
     case 1: case 2: case 3: case 4: case 5: case 6: case 8: case 9: case 10: case 11: case 12:
+    case 13:
         return static_cast<ControlType>(number);
     default:
         return std::nullopt;

@@ -28,6 +28,7 @@ enum class ControlType {
     Gallery = 10,
     RadioButton = 11,
     ColorSelector = 12, // a grid of colour swatches inside a popup
+    ColorPopup = 13,    // a popup whose button shows its Color under the icon
 };
 
 // Button styles by number: 0 automatic, 1 caption only, 2 icon only, 3 icon and caption,
@@ -124,7 +125,7 @@ public:
     // Opens or closes a combo's drop-down, raising the open and close notifications.
     void setDroppedDown(bool open);
 
-    // The colour chosen in a colour selector (a VB colour long).
+    // The colour chosen in a colour selector, or shown by a colour popup (a VB colour long).
     int32_t Color() const { return m_color; }
     void setColor(int32_t color);
 

@@ -14,6 +14,7 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPainter>
 #include <QTabBar>
 #include <QTimer>
 #include <QToolBar>
@@ -45,6 +46,18 @@ bool isLarge(const CommandBarControl *control)
     return control->Style() == ButtonStyle::Automatic && control->Type() != ControlType::CheckBox
         && control->Type() != ControlType::RadioButton && control->Type() != ControlType::Label
         && control->Type() != ControlType::ComboBox && control->Type() != ControlType::Edit;
+}
+
+// A control's icon; a colour popup shows its colour in a strip along the icon's foot.
+QIcon iconFor(CommandBars *host, const CommandBarControl *control, int size)
+{
+    if (control->Type() != ControlType::ColorPopup)
+        return host->icons().icon(control->IconId());
+    QPixmap pixmap = host->icons().pixmap(control->IconId(), size);
+    QPainter painter(&pixmap);
+    const int strip = std::max(3, size / 5);
+    painter.fillRect(QRect(0, size - strip, size, strip), toQColor(control->Color()));
+    return QIcon(pixmap);
 }
 
 // Large buttons carry long captions on two lines, broken at the blank nearest the middle.
@@ -369,7 +382,7 @@ void CommandBarsView::fillMenu(CommandBars *host, QMenu *menu, CommandBar *bar)
         if (control->BeginGroup() && !first)
             menu->addSeparator();
         first = false;
-        const QIcon icon = host->icons().icon(control->IconId());
+        const QIcon icon = iconFor(host, control, 16);
         QPointer<CommandBarControl> guarded = control;
         if (isPopupType(control->Type())) {
             QMenu *sub = menu->addMenu(icon, control->Caption());
@@ -424,7 +437,7 @@ void CommandBarsView::fillMenu(CommandBars *host, QMenu *menu, CommandBar *bar)
 void CommandBarsView::applyToButton(QToolButton *button, CommandBarControl *control, bool large)
 {
     button->setText(large ? largeCaption(control->Caption()) : control->Caption());
-    button->setIcon(m_host->icons().icon(control->IconId()));
+    button->setIcon(iconFor(m_host, control, large ? 32 : 16));
     button->setIconSize(large ? QSize(32, 32) : QSize(16, 16));
     switch (control->Style()) {
     case ButtonStyle::Caption: button->setToolButtonStyle(Qt::ToolButtonTextOnly); break;
@@ -512,7 +525,8 @@ QWidget *CommandBarsView::makeControlWidget(CommandBarControl *control, bool lar
                                      ? QToolButton::MenuButtonPopup
                                      : QToolButton::InstantPopup);
         }
-        if (control->Type() != ControlType::Popup && control->Type() != ControlType::ButtonPopup) {
+        // Plain popups only open their menu; split buttons and the rest execute when pressed.
+        if (!isPopupType(control->Type()) || control->Type() == ControlType::SplitButtonPopup) {
             QObject::connect(button, &QToolButton::clicked, button, [host, guarded, button] {
                 if (!guarded)
                     return;

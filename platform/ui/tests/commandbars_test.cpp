@@ -1,10 +1,12 @@
 #include "ui/commandbars.h"
+#include "ui/commandbarsview.h"
 
 #include <gtest/gtest.h>
 
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
 #include <QSignalSpy>
 #include <QTest>
 #include <QToolButton>
@@ -292,4 +294,31 @@ TEST(CommandBars, StatusBarPanesAndClientRect)
             QTest::mouseClick(label, Qt::LeftButton);
     ASSERT_EQ(clicks.count(), 1);
     EXPECT_EQ(clicks.at(0).at(0).toInt(), 5003);
+}
+
+TEST(CommandBars, ColourSelectorSetsItsColourAndExecutes)
+{
+    QWidget form;
+    CommandBars bars(&form);
+    CommandBar *menuBar = bars.AddMenuBar("Colores");
+    CommandBarControl *popup = menuBar->Controls().Add(ControlType::ColorPopup, 16, "Fondo");
+    popup->PopupBar()->Controls().Add(ControlType::Button, 20, "Auto");
+    CommandBarControl *selector =
+        popup->PopupBar()->Controls().Add(ControlType::ColorSelector, 16, "");
+    selector->setBeginGroup(true);
+    selector->setColor(rgb(255, 255, 255));
+
+    QMenu menu;
+    std::vector<std::pair<int, VbColor>> executed;
+    QObject::connect(&bars, &CommandBars::Execute, [&](CommandBarControl *control) {
+        executed.emplace_back(control->Id(), control->Color());
+    });
+    CommandBarsView::fillMenu(&bars, &menu, popup->PopupBar());
+    auto swatches = menu.findChildren<QToolButton *>();
+    ASSERT_EQ(swatches.size(), 54);
+    swatches[10]->click();
+    ASSERT_EQ(executed.size(), 1u);
+    EXPECT_EQ(executed[0].first, 16);
+    EXPECT_EQ(selector->Color(), CommandBars::GetSpecialColor(11));
+    EXPECT_EQ(executed[0].second, selector->Color());
 }

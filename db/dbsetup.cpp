@@ -20,9 +20,12 @@ const QString kSource = QStringLiteral("dbsetup");
 QString folderOf(Content content)
 {
     switch (content) {
-    case Content::Schema: return QStringLiteral(":/db/schema");
-    case Content::Seed: return QStringLiteral(":/db/seed");
-    case Content::Demo: return QStringLiteral(":/db/demo");
+    case Content::Schema:
+        return QStringLiteral(":/db/schema");
+    case Content::Seed:
+        return QStringLiteral(":/db/seed");
+    case Content::Demo:
+        return QStringLiteral(":/db/demo");
     }
     return {};
 }
@@ -37,13 +40,14 @@ std::map<QString, QString> columnsOf(db::Connection &connection, const QString &
 {
     std::map<QString, QString> columns;
     const vb::Variant name(table);
-    auto rs = connection.openResultset(QStringLiteral("SELECT name, type, \"notnull\", pk FROM pragma_table_info(?)"),
-                                       db::CursorType::ForwardOnly, db::LockType::ReadOnly, std::span(&name, 1));
+    auto rs = connection.openResultset(
+        QStringLiteral("SELECT name, type, \"notnull\", pk FROM pragma_table_info(?)"),
+        db::CursorType::ForwardOnly, db::LockType::ReadOnly, std::span(&name, 1));
     for (; !rs->eof(); rs->moveNext())
         columns[rs->value(0).asString().toLower()] = QStringLiteral("%1|%2|%3")
-                                                          .arg(rs->value(1).asString().toLower())
-                                                          .arg(rs->value(2).asLong())
-                                                          .arg(rs->value(3).asLong());
+                                                         .arg(rs->value(1).asString().toLower())
+                                                         .arg(rs->value(2).asLong())
+                                                         .arg(rs->value(3).asLong());
     return columns;
 }
 
@@ -51,8 +55,9 @@ std::map<QString, QString> columnsOf(db::Connection &connection, const QString &
 std::map<QString, QString> objectsOf(db::Connection &connection)
 {
     std::map<QString, QString> objects;
-    auto rs = connection.openResultset(QStringLiteral(
-        "SELECT name, type FROM sqlite_master WHERE type IN ('table', 'view') AND name NOT LIKE 'sqlite[_]%'"));
+    auto rs = connection.openResultset(
+        QStringLiteral("SELECT name, type FROM sqlite_master WHERE type IN ('table', 'view') AND "
+                       "name NOT LIKE 'sqlite[_]%'"));
     for (; !rs->eof(); rs->moveNext())
         objects[rs->value(0).asString()] = rs->value(1).asString();
     return objects;
@@ -62,7 +67,8 @@ std::map<QString, QString> objectsOf(db::Connection &connection)
 
 QString connectString(const QString &path, bool create)
 {
-    return QStringLiteral("Provider=SQLite;Database=%1%2").arg(path, create ? QStringLiteral(";Create=Yes") : QString());
+    return QStringLiteral("Provider=SQLite;Database=%1%2")
+        .arg(path, create ? QStringLiteral(";Create=Yes") : QString());
 }
 
 QList<Script> scripts(Content content)
@@ -107,7 +113,11 @@ void runScript(db::Connection &connection, const Script &script)
         try {
             connection.execute(batch);
         } catch (const vb::Error &e) {
-            throw vb::Error(e.number(), QStringLiteral("%1, lote de la línea %2: %3").arg(script.name).arg(line).arg(e.description()),
+            throw vb::Error(e.number(),
+                            QStringLiteral("%1, lote de la línea %2: %3")
+                                .arg(script.name)
+                                .arg(line)
+                                .arg(e.description()),
                             kSource);
         }
         line += int(batch.count(u'\n')) + 1;
@@ -117,7 +127,8 @@ void runScript(db::Connection &connection, const Script &script)
 void createDatabase(const QString &path, bool demo)
 {
     if (QFileInfo::exists(path))
-        throw vb::Error(db::err::BadConnectString, QStringLiteral("El archivo %1 ya existe").arg(path), kSource);
+        throw vb::Error(db::err::BadConnectString,
+                        QStringLiteral("El archivo %1 ya existe").arg(path), kSource);
     try {
         db::Connection connection(connectString(path, true));
         connection.beginTrans();
@@ -149,10 +160,14 @@ QStringList checkDatabase(const QString &path)
     const auto expected = objectsOf(reference);
     const auto actual = objectsOf(target);
     for (const auto &[name, kind] : expected) {
-        auto found = std::find_if(actual.begin(), actual.end(),
-                                  [&](const auto &a) { return a.first.compare(name, Qt::CaseInsensitive) == 0; });
+        auto found = std::find_if(actual.begin(), actual.end(), [&](const auto &a) {
+            return a.first.compare(name, Qt::CaseInsensitive) == 0;
+        });
         if (found == actual.end()) {
-            problems << QStringLiteral("Falta %1 %2").arg(kind == QLatin1String("view") ? QStringLiteral("la vista") : QStringLiteral("la tabla"), name);
+            problems << QStringLiteral("Falta %1 %2")
+                            .arg(kind == QLatin1String("view") ? QStringLiteral("la vista")
+                                                               : QStringLiteral("la tabla"),
+                                 name);
             continue;
         }
         const auto want = columnsOf(reference, name);
@@ -162,7 +177,8 @@ QStringList checkDatabase(const QString &path)
             if (c == have.end())
                 problems << QStringLiteral("Falta la columna %1.%2").arg(name, column);
             else if (c->second != shape)
-                problems << QStringLiteral("La columna %1.%2 es %3 y debe ser %4").arg(name, column, c->second, shape);
+                problems << QStringLiteral("La columna %1.%2 es %3 y debe ser %4")
+                                .arg(name, column, c->second, shape);
         }
     }
     auto integrity = target.openResultset(QStringLiteral("PRAGMA integrity_check"));
@@ -173,13 +189,16 @@ QStringList checkDatabase(const QString &path)
     for (; !foreign->eof(); foreign->moveNext())
         problems << QStringLiteral("Clave foránea rota en %1 (fila %2) hacia %3")
                         .arg(foreign->value(0).asString())
-                        .arg(foreign->value(1).isNull() ? QString() : QString::number(foreign->value(1).asLong()))
+                        .arg(foreign->value(1).isNull()
+                                 ? QString()
+                                 : QString::number(foreign->value(1).asLong()))
                         .arg(foreign->value(2).asString());
     if (expected.count(QStringLiteral("genParametros"))) {
         for (const char *name : {"defBDDateFormat", "defBDDateCharSQLs"}) {
             const vb::Variant parameter(QString::fromLatin1(name));
-            auto rs = target.openResultset(QStringLiteral("SELECT ParTexto FROM genParametros WHERE ParNombre = ?"),
-                                           db::CursorType::ForwardOnly, db::LockType::ReadOnly, std::span(&parameter, 1));
+            auto rs = target.openResultset(
+                QStringLiteral("SELECT ParTexto FROM genParametros WHERE ParNombre = ?"),
+                db::CursorType::ForwardOnly, db::LockType::ReadOnly, std::span(&parameter, 1));
             if (rs->eof() || rs->value(0).isNull())
                 problems << QStringLiteral("Falta el parámetro %1").arg(QLatin1String(name));
         }

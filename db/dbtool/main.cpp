@@ -74,7 +74,8 @@ int create(const QStringList &args)
     if (files.size() != 1)
         return usage(QStringLiteral("create necesita un archivo"));
     dbsetup::createDatabase(files.first(), demo);
-    out() << "Base de datos creada: " << files.first() << (demo ? " (con la empresa de demostración)" : "") << "\n";
+    out() << "Base de datos creada: " << files.first()
+          << (demo ? " (con la empresa de demostración)" : "") << "\n";
     return 0;
 }
 

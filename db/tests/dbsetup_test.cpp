@@ -22,7 +22,8 @@ ToolRun dbtool(const QStringList &args)
     QProcess p;
     p.start(QStringLiteral(ACC_BINARY_DIR "/bin/dbtool"), args);
     p.waitForFinished(60000);
-    return {p.exitCode(), QString::fromUtf8(p.readAllStandardOutput()), QString::fromUtf8(p.readAllStandardError())};
+    return {p.exitCode(), QString::fromUtf8(p.readAllStandardOutput()),
+            QString::fromUtf8(p.readAllStandardError())};
 }
 
 TEST(DbTool, CreatesTheDemoDatabaseThatCheckAccepts)
@@ -35,9 +36,11 @@ TEST(DbTool, CreatesTheDemoDatabaseThatCheckAccepts)
     EXPECT_EQ(checked.exitCode, 0) << qPrintable(checked.out + checked.err);
 
     ToolRun queried = dbtool({QStringLiteral("query"), file,
-                              QStringLiteral("SELECT TOP 2 CueCodigo, CueNombre, CueSaldo, CueEsCarpeta FROM cceCuentas ORDER BY CueID")});
+                              QStringLiteral("SELECT TOP 2 CueCodigo, CueNombre, CueSaldo, "
+                                             "CueEsCarpeta FROM cceCuentas ORDER BY CueID")});
     ASSERT_EQ(queried.exitCode, 0) << qPrintable(queried.err);
-    EXPECT_EQ(queried.out, QStringLiteral("CueCodigo\tCueNombre\tCueSaldo\tCueEsCarpeta\n1\tActivo\tNULL\t1\n1.1\tCaja\tNULL\t0\n"));
+    EXPECT_EQ(queried.out, QStringLiteral("CueCodigo\tCueNombre\tCueSaldo\tCueEsCarpeta\n1\tActivo"
+                                          "\tNULL\t1\n1.1\tCaja\tNULL\t0\n"));
 }
 
 TEST(DbTool, BadInputGivesAMessageAndExitCode2)
@@ -74,9 +77,12 @@ TEST(DbSetup, CheckReportsWhatDiffersFromTheSchema)
         c.execute(QStringLiteral("DELETE FROM genParametros WHERE ParNombre = 'defBDDateFormat'"));
     }
     const QStringList problems = dbsetup::checkDatabase(file);
-    EXPECT_TRUE(problems.contains(QStringLiteral("Falta la tabla genRamos"))) << qPrintable(problems.join(u'\n'));
-    EXPECT_TRUE(problems.contains(QStringLiteral("Falta la columna genLibros.libdelsistema"))) << qPrintable(problems.join(u'\n'));
-    EXPECT_TRUE(problems.contains(QStringLiteral("Falta el parámetro defBDDateFormat"))) << qPrintable(problems.join(u'\n'));
+    EXPECT_TRUE(problems.contains(QStringLiteral("Falta la tabla genRamos")))
+        << qPrintable(problems.join(u'\n'));
+    EXPECT_TRUE(problems.contains(QStringLiteral("Falta la columna genLibros.libdelsistema")))
+        << qPrintable(problems.join(u'\n'));
+    EXPECT_TRUE(problems.contains(QStringLiteral("Falta el parámetro defBDDateFormat")))
+        << qPrintable(problems.join(u'\n'));
 }
 
 } // namespace

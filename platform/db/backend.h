@@ -15,8 +15,8 @@ namespace db {
 
 // The key of a base table, as updatable result sets need it.
 struct TableKey {
-    QStringList columns;      // primary key columns, in key order
-    QString identityColumn;   // the column the engine fills on insert; empty when none
+    QStringList columns;    // primary key columns, in key order
+    QString identityColumn; // the column the engine fills on insert; empty when none
 };
 
 // One statement being run by a backend.
@@ -39,7 +39,9 @@ public:
     // The statement in the engine's own dialect (the translator's output for SQLite).
     virtual QString nativeSql(const QString &sql) = 0;
     // Runs a statement already in the engine's dialect.
-    virtual std::unique_ptr<Cursor> run(const QString &nativeSql, std::span<const vb::Variant> params) = 0;
+    virtual std::unique_ptr<Cursor> run(const QString &nativeSql,
+                                        std::span<const vb::Variant> params)
+        = 0;
     virtual TableKey tableKey(const QString &table) = 0;
     // The identity value the last insert on this connection produced.
     virtual vb::Variant lastIdentity() = 0;

@@ -14,19 +14,25 @@ const QString kSource = QStringLiteral("Conexión");
 bool isYes(const QString &value)
 {
     return value.compare(QLatin1String("yes"), Qt::CaseInsensitive) == 0
-           || value.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0 || value == QLatin1String("1");
+           || value.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0
+           || value == QLatin1String("1");
 }
 
 std::unique_ptr<Backend> openBackend(const QString &connectString)
 {
     const QHash<QString, QString> pairs = parseConnectString(connectString);
-    if (pairs.value(QStringLiteral("provider")).compare(QLatin1String("sqlite"), Qt::CaseInsensitive) == 0) {
+    if (pairs.value(QStringLiteral("provider"))
+            .compare(QLatin1String("sqlite"), Qt::CaseInsensitive)
+        == 0) {
         const QString path = pairs.value(QStringLiteral("database"));
         if (path.isEmpty())
-            raise(err::BadConnectString, QStringLiteral("La cadena de conexión no indica la base de datos"), kSource);
-        return std::make_unique<sqlite::SqliteBackend>(path, isYes(pairs.value(QStringLiteral("create"))));
+            raise(err::BadConnectString,
+                  QStringLiteral("La cadena de conexión no indica la base de datos"), kSource);
+        return std::make_unique<sqlite::SqliteBackend>(
+            path, isYes(pairs.value(QStringLiteral("create"))));
     }
-    return std::make_unique<odbc::OdbcBackend>(connectString, isYes(pairs.value(QStringLiteral("translate"))));
+    return std::make_unique<odbc::OdbcBackend>(connectString,
+                                               isYes(pairs.value(QStringLiteral("translate"))));
 }
 
 // Finds the table an updatable set writes to and its key among the set's columns.

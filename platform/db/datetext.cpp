@@ -62,7 +62,9 @@ DateParts toParts(vb::Date date)
 vb::Date fromParts(const DateParts &p)
 {
     const qint64 day = QDate(p.year, p.month, p.day).toJulianDay() - kZeroDay;
-    const double time = (p.hour * 3600000.0 + p.minute * 60000.0 + p.second * 1000.0 + p.millisecond) / 86400000.0;
+    const double time
+        = (p.hour * 3600000.0 + p.minute * 60000.0 + p.second * 1000.0 + p.millisecond)
+          / 86400000.0;
     return vb::Date{day >= 0 ? double(day) + time : double(day) - time};
 }
 
@@ -74,14 +76,16 @@ std::optional<vb::Date> parseDateText(QStringView text)
     if (!readNumber(text, at, 4, p.year))
         return std::nullopt;
     const bool dashed = expect(text, at, u'-');
-    if (!readNumber(text, at, 2, p.month) || (dashed && !expect(text, at, u'-')) || !readNumber(text, at, 2, p.day))
+    if (!readNumber(text, at, 2, p.month) || (dashed && !expect(text, at, u'-'))
+        || !readNumber(text, at, 2, p.day))
         return std::nullopt;
     if (!QDate::isValid(p.year, p.month, p.day))
         return std::nullopt;
     if (at < text.size()) {
         if (!expect(text, at, u' ') && !expect(text, at, u'T'))
             return std::nullopt;
-        if (!readNumber(text, at, 2, p.hour) || !expect(text, at, u':') || !readNumber(text, at, 2, p.minute))
+        if (!readNumber(text, at, 2, p.hour) || !expect(text, at, u':')
+            || !readNumber(text, at, 2, p.minute))
             return std::nullopt;
         if (expect(text, at, u':') && !readNumber(text, at, 2, p.second))
             return std::nullopt;

@@ -8,17 +8,17 @@ namespace db {
 
 // Error numbers raised by the data layer (as vb::Error numbers).
 namespace err {
-constexpr int StatementFailed = 40000;   // the engine refused a statement
-constexpr int LostConnection = 40002;    // the link to the database is gone
-constexpr int NotOpen = 40011;           // the connection was never opened or was closed
-constexpr int NotUpdatable = 40022;      // the result set or column cannot be written
-constexpr int ColumnNotFound = 40041;    // no column of that name or ordinal
-constexpr int RowChanged = 40060;        // optimistic update: the stored row changed meanwhile
-constexpr int NoCurrentRow = 40088;      // EOF or BOF, or the row was deleted
-constexpr int NotEditing = 40009;        // Update or CancelUpdate without Edit or AddNew
-constexpr int BadConnectString = 40012;  // the connect string names no usable database
-constexpr int Untranslatable = 40090;    // a statement the SQLite translator cannot express
-constexpr int TransactionState = 40013;  // commit or rollback without a transaction
+constexpr int StatementFailed = 40000;  // the engine refused a statement
+constexpr int LostConnection = 40002;   // the link to the database is gone
+constexpr int NotOpen = 40011;          // the connection was never opened or was closed
+constexpr int NotUpdatable = 40022;     // the result set or column cannot be written
+constexpr int ColumnNotFound = 40041;   // no column of that name or ordinal
+constexpr int RowChanged = 40060;       // optimistic update: the stored row changed meanwhile
+constexpr int NoCurrentRow = 40088;     // EOF or BOF, or the row was deleted
+constexpr int NotEditing = 40009;       // Update or CancelUpdate without Edit or AddNew
+constexpr int BadConnectString = 40012; // the connect string names no usable database
+constexpr int Untranslatable = 40090;   // a statement the SQLite translator cannot express
+constexpr int TransactionState = 40013; // commit or rollback without a transaction
 } // namespace err
 
 // One error of the collection: what the engine or the driver reported.

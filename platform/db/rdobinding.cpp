@@ -20,12 +20,17 @@ public:
     explicit RdoError(ErrorInfo info) : m_info(std::move(info)) {}
     static const Members<RdoError> &members()
     {
-        static const auto table = Members<RdoError>(QStringLiteral("rdoError"))
-                                      .property(QStringLiteral("Number"), [](RdoError &e, Args) { return Variant(int32_t(e.m_info.number)); })
-                                      .property(QStringLiteral("Description"), [](RdoError &e, Args) { return Variant(e.m_info.description); })
-                                      .property(QStringLiteral("Source"), [](RdoError &e, Args) { return Variant(e.m_info.source); })
-                                      .property(QStringLiteral("SQLState"), [](RdoError &e, Args) { return Variant(e.m_info.sqlState); })
-                                      .defaultMember(QStringLiteral("Description"));
+        static const auto table
+            = Members<RdoError>(QStringLiteral("rdoError"))
+                  .property(QStringLiteral("Number"),
+                            [](RdoError &e, Args) { return Variant(int32_t(e.m_info.number)); })
+                  .property(QStringLiteral("Description"),
+                            [](RdoError &e, Args) { return Variant(e.m_info.description); })
+                  .property(QStringLiteral("Source"),
+                            [](RdoError &e, Args) { return Variant(e.m_info.source); })
+                  .property(QStringLiteral("SQLState"),
+                            [](RdoError &e, Args) { return Variant(e.m_info.sqlState); })
+                  .defaultMember(QStringLiteral("Description"));
         return table;
     }
 
@@ -54,20 +59,26 @@ class RdoErrors : public automation::Object<RdoErrors> {
 public:
     static const Members<RdoErrors> &members()
     {
-        static const auto table = Members<RdoErrors>(QStringLiteral("rdoErrors"))
-                                      .property(QStringLiteral("Count"), [](RdoErrors &, Args) { return Variant(int32_t(engineErrors().count())); })
-                                      .property(QStringLiteral("Item"), [](RdoErrors &, Args a) {
-                                          a.expect(1, 1);
-                                          const int index = vb::CLng(a.at(0));
-                                          if (index < 0 || index >= engineErrors().count())
-                                              vb::raise(vb::err::SubscriptOutOfRange, QStringLiteral("rdoErrors"));
-                                          return Variant(vb::DispatchRef(new RdoError(engineErrors().item(index))));
-                                      })
-                                      .method(QStringLiteral("Clear"), [](RdoErrors &, Args) {
-                                          engineErrors().clear();
-                                          return Variant();
-                                      })
-                                      .defaultMember(QStringLiteral("Item"));
+        static const auto table
+            = Members<RdoErrors>(QStringLiteral("rdoErrors"))
+                  .property(
+                      QStringLiteral("Count"),
+                      [](RdoErrors &, Args) { return Variant(int32_t(engineErrors().count())); })
+                  .property(
+                      QStringLiteral("Item"),
+                      [](RdoErrors &, Args a) {
+                          a.expect(1, 1);
+                          const int index = vb::CLng(a.at(0));
+                          if (index < 0 || index >= engineErrors().count())
+                              vb::raise(vb::err::SubscriptOutOfRange, QStringLiteral("rdoErrors"));
+                          return Variant(vb::DispatchRef(new RdoError(engineErrors().item(index))));
+                      })
+                  .method(QStringLiteral("Clear"),
+                          [](RdoErrors &, Args) {
+                              engineErrors().clear();
+                              return Variant();
+                          })
+                  .defaultMember(QStringLiteral("Item"));
         return table;
     }
     std::unique_ptr<vb::Enumerator> enumerate() override
@@ -81,19 +92,32 @@ public:
 
 class RdoColumn : public automation::Object<RdoColumn> {
 public:
-    RdoColumn(vb::DispatchRef owner, Resultset &rs, int ordinal) : m_owner(std::move(owner)), m_rs(rs), m_ordinal(ordinal) {}
+    RdoColumn(vb::DispatchRef owner, Resultset &rs, int ordinal)
+        : m_owner(std::move(owner)), m_rs(rs), m_ordinal(ordinal)
+    {
+    }
     static const Members<RdoColumn> &members()
     {
-        static const auto table =
-            Members<RdoColumn>(QStringLiteral("rdoColumn"))
-                .property(
-                    QStringLiteral("Value"), [](RdoColumn &c, Args) { return c.m_rs.value(c.m_ordinal); },
-                    [](RdoColumn &c, Args, const Variant &v) { c.m_rs.setValue(c.m_ordinal, v); })
-                .property(QStringLiteral("Name"), [](RdoColumn &c, Args) { return Variant(c.m_rs.column(c.m_ordinal).name); })
-                .property(QStringLiteral("Type"), [](RdoColumn &c, Args) { return Variant(int16_t(c.m_rs.column(c.m_ordinal).type)); })
-                .property(QStringLiteral("Size"), [](RdoColumn &c, Args) { return Variant(int32_t(c.m_rs.column(c.m_ordinal).size)); })
-                .property(QStringLiteral("OrdinalPosition"), [](RdoColumn &c, Args) { return Variant(int16_t(c.m_ordinal + 1)); })
-                .defaultMember(QStringLiteral("Value"));
+        static const auto table
+            = Members<RdoColumn>(QStringLiteral("rdoColumn"))
+                  .property(
+                      QStringLiteral("Value"),
+                      [](RdoColumn &c, Args) { return c.m_rs.value(c.m_ordinal); },
+                      [](RdoColumn &c, Args, const Variant &v) { c.m_rs.setValue(c.m_ordinal, v); })
+                  .property(
+                      QStringLiteral("Name"),
+                      [](RdoColumn &c, Args) { return Variant(c.m_rs.column(c.m_ordinal).name); })
+                  .property(QStringLiteral("Type"),
+                            [](RdoColumn &c, Args) {
+                                return Variant(int16_t(c.m_rs.column(c.m_ordinal).type));
+                            })
+                  .property(QStringLiteral("Size"),
+                            [](RdoColumn &c, Args) {
+                                return Variant(int32_t(c.m_rs.column(c.m_ordinal).size));
+                            })
+                  .property(QStringLiteral("OrdinalPosition"),
+                            [](RdoColumn &c, Args) { return Variant(int16_t(c.m_ordinal + 1)); })
+                  .defaultMember(QStringLiteral("Value"));
         return table;
     }
 
@@ -119,15 +143,22 @@ public:
     static const Members<RdoColumns> &members()
     {
         static const auto table = Members<RdoColumns>(QStringLiteral("rdoColumns"))
-                                      .property(QStringLiteral("Count"), [](RdoColumns &c, Args) { return Variant(int32_t(c.m_rs.columnCount())); })
-                                      .property(QStringLiteral("Item"), [](RdoColumns &c, Args a) {
-                                          a.expect(1, 1);
-                                          return c.column(ordinalOf(c.m_rs, a.at(0)));
-                                      })
+                                      .property(QStringLiteral("Count"),
+                                                [](RdoColumns &c, Args) {
+                                                    return Variant(int32_t(c.m_rs.columnCount()));
+                                                })
+                                      .property(QStringLiteral("Item"),
+                                                [](RdoColumns &c, Args a) {
+                                                    a.expect(1, 1);
+                                                    return c.column(ordinalOf(c.m_rs, a.at(0)));
+                                                })
                                       .defaultMember(QStringLiteral("Item"));
         return table;
     }
-    Variant column(int ordinal) { return Variant(vb::DispatchRef(new RdoColumn(m_owner, m_rs, ordinal))); }
+    Variant column(int ordinal)
+    {
+        return Variant(vb::DispatchRef(new RdoColumn(m_owner, m_rs, ordinal)));
+    }
     std::unique_ptr<vb::Enumerator> enumerate() override
     {
         std::vector<Variant> items;
@@ -141,7 +172,10 @@ private:
     Resultset &m_rs;
 };
 
-Variant done() { return Variant(); }
+Variant done()
+{
+    return Variant();
+}
 
 class RdoResultset : public automation::Object<RdoResultset> {
 public:
@@ -149,30 +183,78 @@ public:
     static const Members<RdoResultset> &members()
     {
         using R = RdoResultset;
-        static const auto table =
-            Members<R>(QStringLiteral("rdoResultset"))
-                .property(QStringLiteral("EOF"), [](R &r, Args) { return Variant(r.m_rs->eof()); })
-                .property(QStringLiteral("BOF"), [](R &r, Args) { return Variant(r.m_rs->bof()); })
-                .property(QStringLiteral("RowCount"), [](R &r, Args) { return Variant(int32_t(r.m_rs->rowCount())); })
-                .property(QStringLiteral("EditMode"), [](R &r, Args) { return Variant(int16_t(r.m_rs->editMode())); })
-                .property(QStringLiteral("Updatable"), [](R &r, Args) { return Variant(r.m_rs->isUpdatable()); })
-                .property(QStringLiteral("rdoColumns"), [](R &r, Args a) {
-                    vb::DispatchRef columns(new RdoColumns(vb::DispatchRef(&r), *r.m_rs));
-                    if (a.isMissing(0))
-                        return Variant(columns);
-                    return static_cast<RdoColumns &>(*columns).column(ordinalOf(*r.m_rs, a.at(0)));
-                })
-                .method(QStringLiteral("MoveNext"), [](R &r, Args) { r.m_rs->moveNext(); return done(); })
-                .method(QStringLiteral("MovePrevious"), [](R &r, Args) { r.m_rs->movePrevious(); return done(); })
-                .method(QStringLiteral("MoveFirst"), [](R &r, Args) { r.m_rs->moveFirst(); return done(); })
-                .method(QStringLiteral("MoveLast"), [](R &r, Args) { r.m_rs->moveLast(); return done(); })
-                .method(QStringLiteral("Edit"), [](R &r, Args) { r.m_rs->edit(); return done(); })
-                .method(QStringLiteral("AddNew"), [](R &r, Args) { r.m_rs->addNew(); return done(); })
-                .method(QStringLiteral("Update"), [](R &r, Args) { r.m_rs->update(); return done(); })
-                .method(QStringLiteral("CancelUpdate"), [](R &r, Args) { r.m_rs->cancelUpdate(); return done(); })
-                .method(QStringLiteral("Delete"), [](R &r, Args) { r.m_rs->deleteRow(); return done(); })
-                .method(QStringLiteral("Close"), [](R &r, Args) { r.m_rs->close(); return done(); })
-                .defaultMember(QStringLiteral("rdoColumns"));
+        static const auto table
+            = Members<R>(QStringLiteral("rdoResultset"))
+                  .property(QStringLiteral("EOF"),
+                            [](R &r, Args) { return Variant(r.m_rs->eof()); })
+                  .property(QStringLiteral("BOF"),
+                            [](R &r, Args) { return Variant(r.m_rs->bof()); })
+                  .property(QStringLiteral("RowCount"),
+                            [](R &r, Args) { return Variant(int32_t(r.m_rs->rowCount())); })
+                  .property(QStringLiteral("EditMode"),
+                            [](R &r, Args) { return Variant(int16_t(r.m_rs->editMode())); })
+                  .property(QStringLiteral("Updatable"),
+                            [](R &r, Args) { return Variant(r.m_rs->isUpdatable()); })
+                  .property(QStringLiteral("rdoColumns"),
+                            [](R &r, Args a) {
+                                vb::DispatchRef columns(
+                                    new RdoColumns(vb::DispatchRef(&r), *r.m_rs));
+                                if (a.isMissing(0))
+                                    return Variant(columns);
+                                return static_cast<RdoColumns &>(*columns).column(
+                                    ordinalOf(*r.m_rs, a.at(0)));
+                            })
+                  .method(QStringLiteral("MoveNext"),
+                          [](R &r, Args) {
+                              r.m_rs->moveNext();
+                              return done();
+                          })
+                  .method(QStringLiteral("MovePrevious"),
+                          [](R &r, Args) {
+                              r.m_rs->movePrevious();
+                              return done();
+                          })
+                  .method(QStringLiteral("MoveFirst"),
+                          [](R &r, Args) {
+                              r.m_rs->moveFirst();
+                              return done();
+                          })
+                  .method(QStringLiteral("MoveLast"),
+                          [](R &r, Args) {
+                              r.m_rs->moveLast();
+                              return done();
+                          })
+                  .method(QStringLiteral("Edit"),
+                          [](R &r, Args) {
+                              r.m_rs->edit();
+                              return done();
+                          })
+                  .method(QStringLiteral("AddNew"),
+                          [](R &r, Args) {
+                              r.m_rs->addNew();
+                              return done();
+                          })
+                  .method(QStringLiteral("Update"),
+                          [](R &r, Args) {
+                              r.m_rs->update();
+                              return done();
+                          })
+                  .method(QStringLiteral("CancelUpdate"),
+                          [](R &r, Args) {
+                              r.m_rs->cancelUpdate();
+                              return done();
+                          })
+                  .method(QStringLiteral("Delete"),
+                          [](R &r, Args) {
+                              r.m_rs->deleteRow();
+                              return done();
+                          })
+                  .method(QStringLiteral("Close"),
+                          [](R &r, Args) {
+                              r.m_rs->close();
+                              return done();
+                          })
+                  .defaultMember(QStringLiteral("rdoColumns"));
         return table;
     }
 
@@ -186,26 +268,50 @@ public:
     static const Members<RdoConnection> &members()
     {
         using C = RdoConnection;
-        static const auto table =
-            Members<C>(QStringLiteral("rdoConnection"))
-                .method(QStringLiteral("OpenResultset"), [](C &c, Args a) {
-                    a.expect(1, 4);
-                    const auto type = CursorType(vb::CInt(a.value(1, Variant(int16_t(CursorType::ForwardOnly)))));
-                    const auto lock = LockType(vb::CInt(a.value(2, Variant(int16_t(LockType::ReadOnly)))));
-                    return Variant(vb::DispatchRef(new RdoResultset(c.m_c->openResultset(vb::CStr(a.at(0)), type, lock))));
-                })
-                .method(QStringLiteral("Execute"), [](C &c, Args a) {
-                    a.expect(1, 2);
-                    c.m_c->execute(vb::CStr(a.at(0)));
-                    return done();
-                })
-                .method(QStringLiteral("BeginTrans"), [](C &c, Args) { c.m_c->beginTrans(); return done(); })
-                .method(QStringLiteral("CommitTrans"), [](C &c, Args) { c.m_c->commitTrans(); return done(); })
-                .method(QStringLiteral("RollbackTrans"), [](C &c, Args) { c.m_c->rollbackTrans(); return done(); })
-                .method(QStringLiteral("Close"), [](C &c, Args) { c.m_c->close(); return done(); })
-                .property(QStringLiteral("Connect"), [](C &c, Args) { return Variant(c.m_c->connectString()); })
-                .property(QStringLiteral("RowsAffected"), [](C &c, Args) { return Variant(int32_t(c.m_c->rowsAffected())); })
-                .property(QStringLiteral("rdoErrors"), [](C &, Args) { return Variant(errorsObject()); });
+        static const auto table
+            = Members<C>(QStringLiteral("rdoConnection"))
+                  .method(QStringLiteral("OpenResultset"),
+                          [](C &c, Args a) {
+                              a.expect(1, 4);
+                              const auto type = CursorType(
+                                  vb::CInt(a.value(1, Variant(int16_t(CursorType::ForwardOnly)))));
+                              const auto lock = LockType(
+                                  vb::CInt(a.value(2, Variant(int16_t(LockType::ReadOnly)))));
+                              return Variant(vb::DispatchRef(new RdoResultset(
+                                  c.m_c->openResultset(vb::CStr(a.at(0)), type, lock))));
+                          })
+                  .method(QStringLiteral("Execute"),
+                          [](C &c, Args a) {
+                              a.expect(1, 2);
+                              c.m_c->execute(vb::CStr(a.at(0)));
+                              return done();
+                          })
+                  .method(QStringLiteral("BeginTrans"),
+                          [](C &c, Args) {
+                              c.m_c->beginTrans();
+                              return done();
+                          })
+                  .method(QStringLiteral("CommitTrans"),
+                          [](C &c, Args) {
+                              c.m_c->commitTrans();
+                              return done();
+                          })
+                  .method(QStringLiteral("RollbackTrans"),
+                          [](C &c, Args) {
+                              c.m_c->rollbackTrans();
+                              return done();
+                          })
+                  .method(QStringLiteral("Close"),
+                          [](C &c, Args) {
+                              c.m_c->close();
+                              return done();
+                          })
+                  .property(QStringLiteral("Connect"),
+                            [](C &c, Args) { return Variant(c.m_c->connectString()); })
+                  .property(QStringLiteral("RowsAffected"),
+                            [](C &c, Args) { return Variant(int32_t(c.m_c->rowsAffected())); })
+                  .property(QStringLiteral("rdoErrors"),
+                            [](C &, Args) { return Variant(errorsObject()); });
         return table;
     }
 

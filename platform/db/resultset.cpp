@@ -42,7 +42,8 @@ vb::Variant coerced(const ColumnInfo &column, const vb::Variant &value)
 
 } // namespace
 
-Resultset::Resultset(std::shared_ptr<Session> session, std::unique_ptr<ResultData> data, LockType lock)
+Resultset::Resultset(std::shared_ptr<Session> session, std::unique_ptr<ResultData> data,
+                     LockType lock)
     : m_session(std::move(session)), m_data(std::move(data)), m_lock(lock)
 {
 }
@@ -66,7 +67,8 @@ void Resultset::requireUpdatable() const
 {
     requireOpen();
     if (!isUpdatable())
-        raise(err::NotUpdatable, QStringLiteral("El conjunto de resultados no es actualizable"), kSource);
+        raise(err::NotUpdatable, QStringLiteral("El conjunto de resultados no es actualizable"),
+              kSource);
 }
 
 bool Resultset::eof() const
@@ -174,10 +176,12 @@ void Resultset::setValue(int ordinal, const vb::Variant &value)
 {
     const ColumnInfo &c = column(ordinal);
     if (m_editMode == EditMode::None)
-        raise(err::NotEditing, QStringLiteral("Falta Edit o AddNew antes de asignar '%1'").arg(c.name), kSource);
-    if (c.baseTable.compare(m_data->updatableTable, Qt::CaseInsensitive) != 0 || c.baseColumn.isEmpty()
-        || (c.isIdentity && m_editMode == EditMode::Add))
-        raise(err::NotUpdatable, QStringLiteral("La columna '%1' no se puede modificar").arg(c.name), kSource);
+        raise(err::NotEditing,
+              QStringLiteral("Falta Edit o AddNew antes de asignar '%1'").arg(c.name), kSource);
+    if (c.baseTable.compare(m_data->updatableTable, Qt::CaseInsensitive) != 0
+        || c.baseColumn.isEmpty() || (c.isIdentity && m_editMode == EditMode::Add))
+        raise(err::NotUpdatable,
+              QStringLiteral("La columna '%1' no se puede modificar").arg(c.name), kSource);
     m_buffer[ordinal] = coerced(c, value);
     m_changed[ordinal] = true;
 }
@@ -221,7 +225,8 @@ static QString rowCondition(const ResultData &data, int row, std::vector<vb::Var
     QStringList terms;
     for (std::size_t i = 0; i < data.columns.size(); ++i) {
         const ColumnInfo &c = data.columns[i];
-        if (c.baseColumn.isEmpty() || c.baseTable.compare(data.updatableTable, Qt::CaseInsensitive) != 0
+        if (c.baseColumn.isEmpty()
+            || c.baseTable.compare(data.updatableTable, Qt::CaseInsensitive) != 0
             || isLongType(c.type))
             continue;
         const QString name = bracketed(c.baseColumn);
@@ -262,7 +267,9 @@ void Resultset::update()
             sql = QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(table);
         else
             sql = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                      .arg(table, names.join(QLatin1String(", ")), QStringList(names.size(), QStringLiteral("?")).join(QLatin1String(", ")));
+                      .arg(
+                          table, names.join(QLatin1String(", ")),
+                          QStringList(names.size(), QStringLiteral("?")).join(QLatin1String(", ")));
         m_session->run(sql, params);
         for (std::size_t i = 0; i < n; ++i)
             if (m_data->columns[i].isIdentity)
@@ -285,11 +292,13 @@ void Resultset::update()
     for (const QString &name : names)
         assignments << name + QLatin1String(" = ?");
     const QString sql = QStringLiteral("UPDATE %1 SET %2 WHERE %3")
-                            .arg(table, assignments.join(QLatin1String(", ")), rowCondition(*m_data, m_row, params));
+                            .arg(table, assignments.join(QLatin1String(", ")),
+                                 rowCondition(*m_data, m_row, params));
     if (m_session->run(sql, params)->rowsAffected() == 0)
         // The edit stays pending: the caller may look at its values and cancel.
         raise(err::RowChanged,
-              QStringLiteral("Otro usuario modificó o eliminó la fila después de leerla; no se guardaron los cambios"),
+              QStringLiteral("Otro usuario modificó o eliminó la fila después de leerla; no se "
+                             "guardaron los cambios"),
               kSource);
     for (std::size_t c = 0; c < n; ++c)
         m_data->values.at(m_row, int(c)) = m_buffer[c];
@@ -304,7 +313,8 @@ void Resultset::rereadInsertedRow()
     std::vector<int> ordinals;
     for (int i = 0; i < int(m_data->columns.size()); ++i) {
         const ColumnInfo &c = m_data->columns[i];
-        if (!c.baseColumn.isEmpty() && c.baseTable.compare(m_data->updatableTable, Qt::CaseInsensitive) == 0) {
+        if (!c.baseColumn.isEmpty()
+            && c.baseTable.compare(m_data->updatableTable, Qt::CaseInsensitive) == 0) {
             columns << bracketed(c.baseColumn);
             ordinals.push_back(i);
         }
@@ -318,7 +328,8 @@ void Resultset::rereadInsertedRow()
         params.push_back(m_buffer[k]);
     }
     auto cursor = m_session->run(QStringLiteral("SELECT %1 FROM %2 WHERE %3")
-                                     .arg(columns.join(QLatin1String(", ")), bracketed(m_data->updatableTable),
+                                     .arg(columns.join(QLatin1String(", ")),
+                                          bracketed(m_data->updatableTable),
                                           keys.join(QLatin1String(" AND "))),
                                  params);
     RowStore row(cursor->columnCount());
@@ -334,11 +345,14 @@ void Resultset::deleteRow()
     requireCurrentRow();
     cancelUpdate();
     std::vector<vb::Variant> params;
-    const QString sql = QStringLiteral("DELETE FROM %1 WHERE %2")
-                            .arg(bracketed(m_data->updatableTable), rowCondition(*m_data, m_row, params));
+    const QString sql
+        = QStringLiteral("DELETE FROM %1 WHERE %2")
+              .arg(bracketed(m_data->updatableTable), rowCondition(*m_data, m_row, params));
     if (m_session->run(sql, params)->rowsAffected() == 0)
         raise(err::RowChanged,
-              QStringLiteral("Otro usuario modificó o eliminó la fila después de leerla; no se eliminó"), kSource);
+              QStringLiteral(
+                  "Otro usuario modificó o eliminó la fila después de leerla; no se eliminó"),
+              kSource);
     m_data->deleted[m_row] = true;
     ++m_data->deletedCount;
 }

@@ -50,7 +50,10 @@ public:
     const vb::Variant &value(const QString &name) const { return value(requireColumn(name)); }
     // Only while editing; err::NotUpdatable for a column that is not of the updatable table.
     void setValue(int ordinal, const vb::Variant &value);
-    void setValue(const QString &name, const vb::Variant &value) { setValue(requireColumn(name), value); }
+    void setValue(const QString &name, const vb::Variant &value)
+    {
+        setValue(requireColumn(name), value);
+    }
 
     bool isUpdatable() const;
     EditMode editMode() const { return m_editMode; }

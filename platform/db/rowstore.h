@@ -25,8 +25,10 @@ public:
     void push(vb::Variant &&value)
     {
         if (m_count % kChunkValues == 0 && m_count / kChunkValues == m_chunks.size())
-            m_chunks.push_back(static_cast<vb::Variant *>(::operator new(kChunkValues * sizeof(vb::Variant))));
-        new (m_chunks[m_count / kChunkValues] + m_count % kChunkValues) vb::Variant(std::move(value));
+            m_chunks.push_back(
+                static_cast<vb::Variant *>(::operator new(kChunkValues * sizeof(vb::Variant))));
+        new (m_chunks[m_count / kChunkValues] + m_count % kChunkValues)
+            vb::Variant(std::move(value));
         ++m_count;
     }
 
@@ -35,7 +37,10 @@ public:
         const std::size_t i = std::size_t(row) * std::size_t(m_columns) + std::size_t(column);
         return m_chunks[i / kChunkValues][i % kChunkValues];
     }
-    const vb::Variant &at(int row, int column) const { return const_cast<RowStore *>(this)->at(row, column); }
+    const vb::Variant &at(int row, int column) const
+    {
+        return const_cast<RowStore *>(this)->at(row, column);
+    }
 
 private:
     static constexpr std::size_t kChunkValues = 2048;

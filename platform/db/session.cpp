@@ -12,7 +12,8 @@ Session::Session(QString connectString, std::unique_ptr<Backend> backend)
 Backend &Session::backend()
 {
     if (!m_backend)
-        raise(err::NotOpen, QStringLiteral("La conexión no está abierta"), QStringLiteral("Conexión"));
+        raise(err::NotOpen, QStringLiteral("La conexión no está abierta"),
+              QStringLiteral("Conexión"));
     return *m_backend;
 }
 

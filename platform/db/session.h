@@ -36,14 +36,17 @@ private:
 
 // The rows and columns of a result set, read when it opens.
 struct ResultData {
-    explicit ResultData(std::vector<ColumnInfo> cols) : columns(std::move(cols)), values(int(columns.size())) {}
+    explicit ResultData(std::vector<ColumnInfo> cols)
+        : columns(std::move(cols)), values(int(columns.size()))
+    {
+    }
 
     std::vector<ColumnInfo> columns;
     RowStore values;
-    std::vector<bool> deleted;       // rows removed through the set
+    std::vector<bool> deleted; // rows removed through the set
     int deletedCount = 0;
-    QString updatableTable;          // empty when the set cannot be written
-    std::vector<int> keyOrdinals;    // the table's key columns among the set's columns
+    QString updatableTable;       // empty when the set cannot be written
+    std::vector<int> keyOrdinals; // the table's key columns among the set's columns
 
     int rowCount() const { return values.rowCount(); }
 };

@@ -11,7 +11,10 @@ QStringView withoutTrailingBlanks(QStringView s)
     return s.first(n);
 }
 
-QChar fold(QChar c) { return c.toCaseFolded(); }
+QChar fold(QChar c)
+{
+    return c.toCaseFolded();
+}
 
 // Matches one bracket class at pattern[p] (just after '['); advances p past ']'.
 // A '[' without its ']' is taken literally, as SQL Server does.

@@ -49,10 +49,10 @@ enum class ColumnType : int {
 struct ColumnInfo {
     QString name;
     ColumnType type = ColumnType::VarChar;
-    int size = 0;           // characters for text, bytes for the rest
-    QString baseTable;      // the table the column comes from; empty for expressions
-    QString baseColumn;     // its name in that table
-    bool isKey = false;     // part of the base table's primary key
+    int size = 0;            // characters for text, bytes for the rest
+    QString baseTable;       // the table the column comes from; empty for expressions
+    QString baseColumn;      // its name in that table
+    bool isKey = false;      // part of the base table's primary key
     bool isIdentity = false; // filled by the engine on insert
 };
 

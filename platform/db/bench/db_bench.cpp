@@ -23,23 +23,26 @@ struct BenchDatabase {
     BenchDatabase()
     {
         db::Connection c(QStringLiteral("Provider=SQLite;Database=%1;Create=Yes").arg(path));
-        c.execute(QStringLiteral(
-            "CREATE TABLE Bench (BenID int NOT NULL PRIMARY KEY, BenCodigo varchar(20) NOT NULL, BenNombre varchar(60) NULL, "
-            "BenNota varchar(100) NULL, BenDebe money NULL, BenHaber money NULL, BenFecha datetime NULL, BenActivo bit NOT NULL, "
-            "BenTasa float NULL, BenCuenta int NULL)"));
+        c.execute(QStringLiteral("CREATE TABLE Bench (BenID int NOT NULL PRIMARY KEY, BenCodigo "
+                                 "varchar(20) NOT NULL, BenNombre varchar(60) NULL, "
+                                 "BenNota varchar(100) NULL, BenDebe money NULL, BenHaber money "
+                                 "NULL, BenFecha datetime NULL, BenActivo bit NOT NULL, "
+                                 "BenTasa float NULL, BenCuenta int NULL)"));
         c.beginTrans();
         for (int i = 1; i <= kRows; ++i) {
-            const std::vector<vb::Variant> row{i,
-                                               QStringLiteral("C%1").arg(i),
-                                               QStringLiteral("Cuenta número %1").arg(i),
-                                               i % 3 ? vb::Variant(QStringLiteral("Nota del movimiento")) : vb::Variant::null(),
-                                               vb::Currency{int64_t(i) * 12345},
-                                               vb::Currency{int64_t(i % 97) * 10000},
-                                               vb::Date{45000.0 + i % 365},
-                                               i % 2 == 0,
-                                               1.0 + i / 1000.0,
-                                               i % 500};
-            c.execute(QStringLiteral("INSERT INTO Bench VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"), row);
+            const std::vector<vb::Variant> row{
+                i,
+                QStringLiteral("C%1").arg(i),
+                QStringLiteral("Cuenta número %1").arg(i),
+                i % 3 ? vb::Variant(QStringLiteral("Nota del movimiento")) : vb::Variant::null(),
+                vb::Currency{int64_t(i) * 12345},
+                vb::Currency{int64_t(i % 97) * 10000},
+                vb::Date{45000.0 + i % 365},
+                i % 2 == 0,
+                1.0 + i / 1000.0,
+                i % 500};
+            c.execute(QStringLiteral("INSERT INTO Bench VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                      row);
         }
         c.commitTrans();
     }
@@ -80,10 +83,17 @@ void RawSqliteLoop(benchmark::State &state)
         while (sqlite3_step(stmt) == SQLITE_ROW)
             for (int col = 0; col < 10; ++col) {
                 switch (sqlite3_column_type(stmt, col)) {
-                case SQLITE_INTEGER: cells += sqlite3_column_int64(stmt, col) != 0; break;
-                case SQLITE_FLOAT: cells += sqlite3_column_double(stmt, col) != 0; break;
-                case SQLITE_TEXT: cells += sqlite3_column_text(stmt, col) != nullptr; break;
-                default: break;
+                case SQLITE_INTEGER:
+                    cells += sqlite3_column_int64(stmt, col) != 0;
+                    break;
+                case SQLITE_FLOAT:
+                    cells += sqlite3_column_double(stmt, col) != 0;
+                    break;
+                case SQLITE_TEXT:
+                    cells += sqlite3_column_text(stmt, col) != nullptr;
+                    break;
+                default:
+                    break;
                 }
             }
         sqlite3_finalize(stmt);
@@ -98,8 +108,10 @@ void CachedTranslation(benchmark::State &state)
 {
     auto &translator = db::tsql::Translator::instance();
     const QString sql = QStringLiteral(
-        "SELECT TOP 1 CMoFecha, CMoCompra, CMoVenta FROM genCotizacionesMoneda WHERE CMoFecha IN (SELECT MAX(CMoFecha) "
-        "FROM genCotizacionesMoneda WHERE CMoFecha <= '20261201' AND CMoMoneda = 2 AND CMoCotizaEn = 1 AND "
+        "SELECT TOP 1 CMoFecha, CMoCompra, CMoVenta FROM genCotizacionesMoneda WHERE CMoFecha IN "
+        "(SELECT MAX(CMoFecha) "
+        "FROM genCotizacionesMoneda WHERE CMoFecha <= '20261201' AND CMoMoneda = 2 AND CMoCotizaEn "
+        "= 1 AND "
         "CMoTipoCotizacion = 1) AND CMoMoneda = 2 AND CMoCotizaEn = 1 AND CMoTipoCotizacion = 1");
     translator.translate(sql);
     for (auto _ : state)
@@ -110,8 +122,10 @@ BENCHMARK(CachedTranslation);
 void UncachedTranslation(benchmark::State &state)
 {
     const QString sql = QStringLiteral(
-        "SELECT TOP 1 CMoFecha, CMoCompra, CMoVenta FROM genCotizacionesMoneda WHERE CMoFecha IN (SELECT MAX(CMoFecha) "
-        "FROM genCotizacionesMoneda WHERE CMoFecha <= '20261201' AND CMoMoneda = 2 AND CMoCotizaEn = 1 AND "
+        "SELECT TOP 1 CMoFecha, CMoCompra, CMoVenta FROM genCotizacionesMoneda WHERE CMoFecha IN "
+        "(SELECT MAX(CMoFecha) "
+        "FROM genCotizacionesMoneda WHERE CMoFecha <= '20261201' AND CMoMoneda = 2 AND CMoCotizaEn "
+        "= 1 AND "
         "CMoTipoCotizacion = 1) AND CMoMoneda = 2 AND CMoCotizaEn = 1 AND CMoTipoCotizacion = 1");
     for (auto _ : state)
         benchmark::DoNotOptimize(db::tsql::translateStatement(sql));

@@ -20,11 +20,23 @@ const QString kSource = QStringLiteral("ODBC");
 
 static_assert(sizeof(SQLWCHAR) == sizeof(char16_t), "unixODBC must use 16-bit SQLWCHAR");
 
-std::u16string wide(const QString &s) { return s.toStdU16String(); }
-SQLWCHAR *sqlw(std::u16string &s) { return reinterpret_cast<SQLWCHAR *>(s.data()); }
-QString fromWide(const SQLWCHAR *s, qsizetype chars) { return QString::fromUtf16(reinterpret_cast<const char16_t *>(s), chars); }
+std::u16string wide(const QString &s)
+{
+    return s.toStdU16String();
+}
+SQLWCHAR *sqlw(std::u16string &s)
+{
+    return reinterpret_cast<SQLWCHAR *>(s.data());
+}
+QString fromWide(const SQLWCHAR *s, qsizetype chars)
+{
+    return QString::fromUtf16(reinterpret_cast<const char16_t *>(s), chars);
+}
 
-bool succeeded(SQLRETURN rc) { return rc == SQL_SUCCESS || rc == SQL_SUCCESS_WITH_INFO; }
+bool succeeded(SQLRETURN rc)
+{
+    return rc == SQL_SUCCESS || rc == SQL_SUCCESS_WITH_INFO;
+}
 
 // Raises the handle's first diagnostic; class 08 (connection exception) is a lost link.
 [[noreturn]] void fail(SQLSMALLINT type, SQLHANDLE handle, const QString &fallback)
@@ -35,11 +47,13 @@ bool succeeded(SQLRETURN rc) { return rc == SQL_SUCCESS || rc == SQL_SUCCESS_WIT
     SQLSMALLINT length = 0;
     QString sqlState;
     QString text = fallback;
-    if (handle && succeeded(SQLGetDiagRecW(type, handle, 1, state, &native, message, 1024, &length))) {
+    if (handle
+        && succeeded(SQLGetDiagRecW(type, handle, 1, state, &native, message, 1024, &length))) {
         sqlState = fromWide(state, 5);
         text = fromWide(message, std::min<qsizetype>(length, 1023));
     }
-    raise(sqlState.startsWith(QLatin1String("08")) ? err::LostConnection : err::StatementFailed, text, kSource, sqlState);
+    raise(sqlState.startsWith(QLatin1String("08")) ? err::LostConnection : err::StatementFailed,
+          text, kSource, sqlState);
 }
 
 void check(SQLRETURN rc, SQLSMALLINT type, SQLHANDLE handle, const QString &what)
@@ -61,30 +75,48 @@ QString driverConnectString(const QString &connectString)
 ColumnType columnTypeOf(SQLSMALLINT sqlType)
 {
     switch (sqlType) {
-    case SQL_BIT: return ColumnType::Bit;
-    case SQL_TINYINT: return ColumnType::TinyInt;
-    case SQL_SMALLINT: return ColumnType::SmallInt;
-    case SQL_INTEGER: return ColumnType::Integer;
-    case SQL_BIGINT: return ColumnType::BigInt;
-    case SQL_DECIMAL: return ColumnType::Decimal;
-    case SQL_NUMERIC: return ColumnType::Numeric;
-    case SQL_FLOAT: return ColumnType::Float;
-    case SQL_REAL: return ColumnType::Real;
-    case SQL_DOUBLE: return ColumnType::Double;
+    case SQL_BIT:
+        return ColumnType::Bit;
+    case SQL_TINYINT:
+        return ColumnType::TinyInt;
+    case SQL_SMALLINT:
+        return ColumnType::SmallInt;
+    case SQL_INTEGER:
+        return ColumnType::Integer;
+    case SQL_BIGINT:
+        return ColumnType::BigInt;
+    case SQL_DECIMAL:
+        return ColumnType::Decimal;
+    case SQL_NUMERIC:
+        return ColumnType::Numeric;
+    case SQL_FLOAT:
+        return ColumnType::Float;
+    case SQL_REAL:
+        return ColumnType::Real;
+    case SQL_DOUBLE:
+        return ColumnType::Double;
     case SQL_TYPE_DATE:
     case SQL_DATE:
     case SQL_TYPE_TIMESTAMP:
-    case SQL_TIMESTAMP: return ColumnType::Timestamp;
+    case SQL_TIMESTAMP:
+        return ColumnType::Timestamp;
     case SQL_TYPE_TIME:
-    case SQL_TIME: return ColumnType::Time;
+    case SQL_TIME:
+        return ColumnType::Time;
     case SQL_CHAR:
-    case SQL_WCHAR: return ColumnType::Char;
+    case SQL_WCHAR:
+        return ColumnType::Char;
     case SQL_LONGVARCHAR:
-    case SQL_WLONGVARCHAR: return ColumnType::LongVarChar;
-    case SQL_BINARY: return ColumnType::Binary;
-    case SQL_VARBINARY: return ColumnType::VarBinary;
-    case SQL_LONGVARBINARY: return ColumnType::LongVarBinary;
-    default: return ColumnType::VarChar;
+    case SQL_WLONGVARCHAR:
+        return ColumnType::LongVarChar;
+    case SQL_BINARY:
+        return ColumnType::Binary;
+    case SQL_VARBINARY:
+        return ColumnType::VarBinary;
+    case SQL_LONGVARBINARY:
+        return ColumnType::LongVarBinary;
+    default:
+        return ColumnType::VarChar;
     }
 }
 
@@ -108,7 +140,8 @@ class OdbcCursor : public Cursor {
 public:
     OdbcCursor(SQLHDBC dbc, const QString &sql, std::span<const vb::Variant> params)
     {
-        check(SQLAllocHandle(SQL_HANDLE_STMT, dbc, &m_stmt), SQL_HANDLE_DBC, dbc, QStringLiteral("Sin sentencia"));
+        check(SQLAllocHandle(SQL_HANDLE_STMT, dbc, &m_stmt), SQL_HANDLE_DBC, dbc,
+              QStringLiteral("Sin sentencia"));
         std::u16string text = wide(sql);
         check(SQLPrepareW(m_stmt, sqlw(text), SQL_NTS), SQL_HANDLE_STMT, m_stmt, sql);
         m_bound.resize(params.size());
@@ -176,7 +209,9 @@ private:
         case vb::VarType::Byte:
         case vb::VarType::Integer:
         case vb::VarType::Long:
-            b.integer = v.type() == vb::VarType::Byte ? v.asByte() : v.type() == vb::VarType::Integer ? v.asInteger() : v.asLong();
+            b.integer = v.type() == vb::VarType::Byte      ? v.asByte()
+                        : v.type() == vb::VarType::Integer ? v.asInteger()
+                                                           : v.asLong();
             cType = SQL_C_SLONG;
             sqlType = SQL_INTEGER;
             data = &b.integer;
@@ -193,7 +228,8 @@ private:
             // Exact decimal text, so amounts do not pass through binary floating point.
             const int64_t scaled = v.asCurrency().scaled;
             const uint64_t magnitude = scaled < 0 ? uint64_t(-(scaled + 1)) + 1 : uint64_t(scaled);
-            b.decimal = QByteArray(scaled < 0 ? "-" : "") + QByteArray::number(qulonglong(magnitude / 10000)) + '.'
+            b.decimal = QByteArray(scaled < 0 ? "-" : "")
+                        + QByteArray::number(qulonglong(magnitude / 10000)) + '.'
                         + QByteArray::number(qulonglong(magnitude % 10000)).rightJustified(4, '0');
             cType = SQL_C_CHAR;
             sqlType = SQL_DECIMAL;
@@ -206,8 +242,13 @@ private:
         }
         case vb::VarType::Date: {
             const DateParts p = toParts(v.asDate());
-            b.timestamp = {SQLSMALLINT(p.year), SQLUSMALLINT(p.month), SQLUSMALLINT(p.day), SQLUSMALLINT(p.hour),
-                           SQLUSMALLINT(p.minute), SQLUSMALLINT(p.second), SQLUINTEGER(p.millisecond) * 1000000u};
+            b.timestamp = {SQLSMALLINT(p.year),
+                           SQLUSMALLINT(p.month),
+                           SQLUSMALLINT(p.day),
+                           SQLUSMALLINT(p.hour),
+                           SQLUSMALLINT(p.minute),
+                           SQLUSMALLINT(p.second),
+                           SQLUINTEGER(p.millisecond) * 1000000u};
             cType = SQL_C_TYPE_TIMESTAMP;
             sqlType = SQL_TYPE_TIMESTAMP;
             size = 23;
@@ -223,9 +264,11 @@ private:
             size = std::max<SQLULEN>(1, b.text.size());
             break;
         default:
-            raise(err::StatementFailed, QStringLiteral("Tipo de parámetro no admitido: %1").arg(v.typeName()), kSource);
+            raise(err::StatementFailed,
+                  QStringLiteral("Tipo de parámetro no admitido: %1").arg(v.typeName()), kSource);
         }
-        check(SQLBindParameter(m_stmt, index, SQL_PARAM_INPUT, cType, sqlType, size, digits, data, bufferLength, &b.indicator),
+        check(SQLBindParameter(m_stmt, index, SQL_PARAM_INPUT, cType, sqlType, size, digits, data,
+                               bufferLength, &b.indicator),
               SQL_HANDLE_STMT, m_stmt, QStringLiteral("Error al asignar un parámetro"));
     }
 
@@ -233,7 +276,8 @@ private:
     {
         SQLWCHAR buffer[256] = {};
         SQLSMALLINT length = 0;
-        if (!succeeded(SQLColAttributeW(m_stmt, column, field, buffer, sizeof(buffer), &length, nullptr)))
+        if (!succeeded(
+                SQLColAttributeW(m_stmt, column, field, buffer, sizeof(buffer), &length, nullptr)))
             return {};
         return fromWide(buffer, std::min<qsizetype>(length / qsizetype(sizeof(SQLWCHAR)), 255));
     }
@@ -247,12 +291,15 @@ private:
             SQLULEN size = 0;
             SQLSMALLINT scale = 0;
             SQLSMALLINT nullable = 0;
-            check(SQLDescribeColW(m_stmt, c, name, 256, &nameLength, &type, &size, &scale, &nullable), SQL_HANDLE_STMT,
-                  m_stmt, QStringLiteral("Error al describir las columnas"));
+            check(
+                SQLDescribeColW(m_stmt, c, name, 256, &nameLength, &type, &size, &scale, &nullable),
+                SQL_HANDLE_STMT, m_stmt, QStringLiteral("Error al describir las columnas"));
             ColumnInfo info;
             info.name = fromWide(name, std::min<qsizetype>(nameLength, 255));
             info.type = columnTypeOf(type);
-            info.size = size > SQLULEN(std::numeric_limits<int>::max()) ? std::numeric_limits<int>::max() : int(size);
+            info.size = size > SQLULEN(std::numeric_limits<int>::max())
+                            ? std::numeric_limits<int>::max()
+                            : int(size);
             info.baseTable = attribute(c, SQL_DESC_BASE_TABLE_NAME);
             info.baseColumn = attribute(c, SQL_DESC_BASE_COLUMN_NAME);
             if (info.baseTable.isEmpty())
@@ -266,8 +313,8 @@ private:
     {
         SQLLEN indicator = 0;
         auto get = [&](SQLSMALLINT cType, void *buffer, SQLLEN length) {
-            check(SQLGetData(m_stmt, column, cType, buffer, length, &indicator), SQL_HANDLE_STMT, m_stmt,
-                  QStringLiteral("Error al leer una columna"));
+            check(SQLGetData(m_stmt, column, cType, buffer, length, &indicator), SQL_HANDLE_STMT,
+                  m_stmt, QStringLiteral("Error al leer una columna"));
             return indicator != SQL_NULL_DATA;
         };
         switch (how.sqlType) {
@@ -296,9 +343,11 @@ private:
                 const QByteArray s = QByteArray(text).trimmed();
                 const qsizetype dot = s.indexOf('.');
                 const QByteArray whole = dot < 0 ? s : s.left(dot);
-                const QByteArray fraction = (dot < 0 ? QByteArray() : s.mid(dot + 1)).leftJustified(4, '0').left(4);
+                const QByteArray fraction
+                    = (dot < 0 ? QByteArray() : s.mid(dot + 1)).leftJustified(4, '0').left(4);
                 const bool negative = s.startsWith('-');
-                const int64_t units = std::llabs(whole.toLongLong()) * 10000 + fraction.toLongLong();
+                const int64_t units
+                    = std::llabs(whole.toLongLong()) * 10000 + fraction.toLongLong();
                 return vb::Variant(vb::Currency{negative ? -units : units});
             }
             [[fallthrough]];
@@ -316,7 +365,8 @@ private:
             SQL_TIMESTAMP_STRUCT t{};
             if (!get(SQL_C_TYPE_TIMESTAMP, &t, sizeof t))
                 return vb::Variant::null();
-            return vb::Variant(fromParts({t.year, t.month, t.day, t.hour, t.minute, t.second, int(t.fraction / 1000000)}));
+            return vb::Variant(fromParts(
+                {t.year, t.month, t.day, t.hour, t.minute, t.second, int(t.fraction / 1000000)}));
         }
         default:
             return readText(column);
@@ -330,16 +380,18 @@ private:
         SQLWCHAR buffer[2048];
         for (;;) {
             SQLLEN indicator = 0;
-            const SQLRETURN rc = SQLGetData(m_stmt, column, SQL_C_WCHAR, buffer, sizeof buffer, &indicator);
+            const SQLRETURN rc
+                = SQLGetData(m_stmt, column, SQL_C_WCHAR, buffer, sizeof buffer, &indicator);
             if (rc == SQL_NO_DATA)
                 break;
             check(rc, SQL_HANDLE_STMT, m_stmt, QStringLiteral("Error al leer una columna"));
             if (indicator == SQL_NULL_DATA)
                 return vb::Variant::null();
             const qsizetype capacity = qsizetype(sizeof buffer / sizeof(SQLWCHAR)) - 1;
-            const qsizetype chars = (indicator == SQL_NO_TOTAL || indicator / qsizetype(sizeof(SQLWCHAR)) > capacity)
-                                        ? capacity
-                                        : indicator / qsizetype(sizeof(SQLWCHAR));
+            const qsizetype chars
+                = (indicator == SQL_NO_TOTAL || indicator / qsizetype(sizeof(SQLWCHAR)) > capacity)
+                      ? capacity
+                      : indicator / qsizetype(sizeof(SQLWCHAR));
             text += fromWide(buffer, chars);
             if (rc == SQL_SUCCESS)
                 break;
@@ -364,10 +416,12 @@ OdbcBackend::OdbcBackend(const QString &connectString, bool translate) : m_trans
         raise(err::BadConnectString, QStringLiteral("No se pudo iniciar ODBC"), kSource);
     m_env = env;
     SQLSetEnvAttr(env, SQL_ATTR_ODBC_VERSION, reinterpret_cast<SQLPOINTER>(SQL_OV_ODBC3), 0);
-    check(SQLAllocHandle(SQL_HANDLE_DBC, env, &dbc), SQL_HANDLE_ENV, env, QStringLiteral("No se pudo iniciar ODBC"));
+    check(SQLAllocHandle(SQL_HANDLE_DBC, env, &dbc), SQL_HANDLE_ENV, env,
+          QStringLiteral("No se pudo iniciar ODBC"));
     m_dbc = dbc;
     std::u16string text = wide(driverConnectString(connectString));
-    const SQLRETURN rc = SQLDriverConnectW(dbc, nullptr, sqlw(text), SQL_NTS, nullptr, 0, nullptr, SQL_DRIVER_NOPROMPT);
+    const SQLRETURN rc = SQLDriverConnectW(dbc, nullptr, sqlw(text), SQL_NTS, nullptr, 0, nullptr,
+                                           SQL_DRIVER_NOPROMPT);
     if (!succeeded(rc)) {
         try {
             fail(SQL_HANDLE_DBC, dbc, QStringLiteral("No se pudo conectar"));
@@ -398,11 +452,14 @@ QString OdbcBackend::nativeSql(const QString &sql)
         return sql;
     const tsql::Translation t = tsql::Translator::instance().translate(sql);
     if (!t.procedure.isEmpty())
-        raise(err::Untranslatable, QStringLiteral("Los procedimientos no se ejecutan a través de este controlador"), kSource);
+        raise(err::Untranslatable,
+              QStringLiteral("Los procedimientos no se ejecutan a través de este controlador"),
+              kSource);
     return t.sql;
 }
 
-std::unique_ptr<Cursor> OdbcBackend::run(const QString &nativeSql, std::span<const vb::Variant> params)
+std::unique_ptr<Cursor> OdbcBackend::run(const QString &nativeSql,
+                                         std::span<const vb::Variant> params)
 {
     return std::make_unique<OdbcCursor>(m_dbc, nativeSql, params);
 }
@@ -411,30 +468,36 @@ TableKey OdbcBackend::tableKey(const QString &table)
 {
     TableKey key;
     SQLHSTMT stmt = nullptr;
-    check(SQLAllocHandle(SQL_HANDLE_STMT, m_dbc, &stmt), SQL_HANDLE_DBC, m_dbc, QStringLiteral("Sin sentencia"));
+    check(SQLAllocHandle(SQL_HANDLE_STMT, m_dbc, &stmt), SQL_HANDLE_DBC, m_dbc,
+          QStringLiteral("Sin sentencia"));
     std::u16string name = wide(table);
     QStringList columns;
     if (succeeded(SQLPrimaryKeysW(stmt, nullptr, 0, nullptr, 0, sqlw(name), SQL_NTS))) {
         SQLWCHAR column[256];
         SQLLEN length = 0;
         while (succeeded(SQLFetch(stmt))) {
-            if (succeeded(SQLGetData(stmt, 4, SQL_C_WCHAR, column, sizeof column, &length)) && length > 0)
+            if (succeeded(SQLGetData(stmt, 4, SQL_C_WCHAR, column, sizeof column, &length))
+                && length > 0)
                 key.columns << fromWide(column, length / qsizetype(sizeof(SQLWCHAR)));
         }
     }
     SQLCloseCursor(stmt);
     // SQL Server names identity columns "int identity"; SQLite fills an INTEGER PRIMARY KEY.
-    if (key.columns.size() == 1 && succeeded(SQLColumnsW(stmt, nullptr, 0, nullptr, 0, sqlw(name), SQL_NTS, nullptr, 0))) {
+    if (key.columns.size() == 1
+        && succeeded(SQLColumnsW(stmt, nullptr, 0, nullptr, 0, sqlw(name), SQL_NTS, nullptr, 0))) {
         SQLWCHAR buffer[256];
         SQLLEN length = 0;
         while (succeeded(SQLFetch(stmt))) {
             QString column, type;
-            if (succeeded(SQLGetData(stmt, 4, SQL_C_WCHAR, buffer, sizeof buffer, &length)) && length > 0)
+            if (succeeded(SQLGetData(stmt, 4, SQL_C_WCHAR, buffer, sizeof buffer, &length))
+                && length > 0)
                 column = fromWide(buffer, length / qsizetype(sizeof(SQLWCHAR)));
-            if (succeeded(SQLGetData(stmt, 6, SQL_C_WCHAR, buffer, sizeof buffer, &length)) && length > 0)
+            if (succeeded(SQLGetData(stmt, 6, SQL_C_WCHAR, buffer, sizeof buffer, &length))
+                && length > 0)
                 type = fromWide(buffer, length / qsizetype(sizeof(SQLWCHAR))).toLower();
             if (column.compare(key.columns.first(), Qt::CaseInsensitive) == 0
-                && (type.contains(QLatin1String("identity")) || (m_translate && type == QLatin1String("integer"))))
+                && (type.contains(QLatin1String("identity"))
+                    || (m_translate && type == QLatin1String("integer"))))
                 key.identityColumn = column;
         }
     }
@@ -444,7 +507,10 @@ TableKey OdbcBackend::tableKey(const QString &table)
 
 vb::Variant OdbcBackend::lastIdentity()
 {
-    OdbcCursor cursor(m_dbc, m_translate ? QStringLiteral("SELECT last_insert_rowid()") : QStringLiteral("SELECT SCOPE_IDENTITY()"), {});
+    OdbcCursor cursor(m_dbc,
+                      m_translate ? QStringLiteral("SELECT last_insert_rowid()")
+                                  : QStringLiteral("SELECT SCOPE_IDENTITY()"),
+                      {});
     RowStore row(cursor.columnCount());
     if (row.columns() == 0 || !cursor.fetch(row))
         return vb::Variant::null();
@@ -456,24 +522,33 @@ vb::Variant OdbcBackend::lastIdentity()
 
 void OdbcBackend::begin()
 {
-    check(SQLSetConnectAttr(m_dbc, SQL_ATTR_AUTOCOMMIT, reinterpret_cast<SQLPOINTER>(SQL_AUTOCOMMIT_OFF), 0),
+    check(SQLSetConnectAttr(m_dbc, SQL_ATTR_AUTOCOMMIT,
+                            reinterpret_cast<SQLPOINTER>(SQL_AUTOCOMMIT_OFF), 0),
           SQL_HANDLE_DBC, m_dbc, QStringLiteral("No se pudo iniciar la transacción"));
 }
 
 void OdbcBackend::endTransaction(bool commit)
 {
     const SQLRETURN rc = SQLEndTran(SQL_HANDLE_DBC, m_dbc, commit ? SQL_COMMIT : SQL_ROLLBACK);
-    SQLSetConnectAttr(m_dbc, SQL_ATTR_AUTOCOMMIT, reinterpret_cast<SQLPOINTER>(SQL_AUTOCOMMIT_ON), 0);
+    SQLSetConnectAttr(m_dbc, SQL_ATTR_AUTOCOMMIT, reinterpret_cast<SQLPOINTER>(SQL_AUTOCOMMIT_ON),
+                      0);
     check(rc, SQL_HANDLE_DBC, m_dbc, QStringLiteral("No se pudo terminar la transacción"));
 }
 
-void OdbcBackend::commit() { endTransaction(true); }
-void OdbcBackend::rollback() { endTransaction(false); }
+void OdbcBackend::commit()
+{
+    endTransaction(true);
+}
+void OdbcBackend::rollback()
+{
+    endTransaction(false);
+}
 
 bool OdbcBackend::isAlive()
 {
     SQLUINTEGER dead = SQL_CD_FALSE;
-    if (succeeded(SQLGetConnectAttr(m_dbc, SQL_ATTR_CONNECTION_DEAD, &dead, 0, nullptr)) && dead == SQL_CD_TRUE)
+    if (succeeded(SQLGetConnectAttr(m_dbc, SQL_ATTR_CONNECTION_DEAD, &dead, 0, nullptr))
+        && dead == SQL_CD_TRUE)
         return false;
     try {
         OdbcCursor probe(m_dbc, QStringLiteral("SELECT 1"), {});

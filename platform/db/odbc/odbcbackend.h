@@ -14,7 +14,8 @@ public:
     ~OdbcBackend() override;
 
     QString nativeSql(const QString &sql) override;
-    std::unique_ptr<Cursor> run(const QString &nativeSql, std::span<const vb::Variant> params) override;
+    std::unique_ptr<Cursor> run(const QString &nativeSql,
+                                std::span<const vb::Variant> params) override;
     TableKey tableKey(const QString &table) override;
     vb::Variant lastIdentity() override;
     void begin() override;

@@ -6,7 +6,8 @@
 
 #include <sqlite3.h>
 
-extern "C" __attribute__((visibility("default"))) int sqlite3_accsqlext_init(sqlite3 *db, char **, const void *)
+extern "C" __attribute__((visibility("default"))) int sqlite3_accsqlext_init(sqlite3 *db, char **,
+                                                                             const void *)
 {
     return db::sqlite::registerFunctions(db);
 }

@@ -21,7 +21,10 @@ QString textOf(sqlite3_value *v)
     return QString::fromUtf8(data, sqlite3_value_bytes(v));
 }
 
-bool isNull(sqlite3_value *v) { return sqlite3_value_type(v) == SQLITE_NULL; }
+bool isNull(sqlite3_value *v)
+{
+    return sqlite3_value_type(v) == SQLITE_NULL;
+}
 bool isNumber(sqlite3_value *v)
 {
     const int t = sqlite3_value_type(v);
@@ -149,7 +152,8 @@ void like(sqlite3_context *ctx, int argc, sqlite3_value **argv)
         return sqlite3_result_null(ctx);
     // SQLite passes like(pattern, text[, escape]).
     const QString escape = argc > 2 ? textOf(argv[2]) : QString();
-    sqlite3_result_int(ctx, likeMatch(textOf(argv[1]), textOf(argv[0]), escape.isEmpty() ? QChar() : escape[0]));
+    sqlite3_result_int(
+        ctx, likeMatch(textOf(argv[1]), textOf(argv[0]), escape.isEmpty() ? QChar() : escape[0]));
 }
 
 void upper(sqlite3_context *ctx, int, sqlite3_value **argv)
@@ -203,7 +207,8 @@ void charindex(sqlite3_context *ctx, int argc, sqlite3_value **argv)
         return sqlite3_result_null(ctx);
     const QString needle = textOf(argv[0]);
     const QString haystack = textOf(argv[1]);
-    const qsizetype start = argc > 2 && !isNull(argv[2]) ? std::max<qsizetype>(1, sqlite3_value_int(argv[2])) : 1;
+    const qsizetype start
+        = argc > 2 && !isNull(argv[2]) ? std::max<qsizetype>(1, sqlite3_value_int(argv[2])) : 1;
     if (needle.isEmpty())
         return sqlite3_result_int(ctx, 0);
     sqlite3_result_int64(ctx, haystack.indexOf(needle, start - 1, Qt::CaseInsensitive) + 1);
@@ -263,13 +268,16 @@ void round(sqlite3_context *ctx, int argc, sqlite3_value **argv)
     if (sqlite3_value_type(argv[0]) == SQLITE_INTEGER) {
         if (decimals >= 0)
             return sqlite3_result_int64(ctx, sqlite3_value_int64(argv[0]));
-        return sqlite3_result_int64(ctx, sqlite3_int64(roundDecimal(double(sqlite3_value_int64(argv[0])), decimals, truncate)));
+        return sqlite3_result_int64(
+            ctx,
+            sqlite3_int64(roundDecimal(double(sqlite3_value_int64(argv[0])), decimals, truncate)));
     }
     double x = sqlite3_value_double(argv[0]);
     if (sqlite3_value_type(argv[0]) == SQLITE_TEXT) {
         const auto parsed = numberFromText(textOf(argv[0]));
         if (!parsed)
-            return resultError(ctx, QStringLiteral("Error al convertir '%1' a número").arg(textOf(argv[0])));
+            return resultError(
+                ctx, QStringLiteral("Error al convertir '%1' a número").arg(textOf(argv[0])));
         x = *parsed;
     }
     sqlite3_result_double(ctx, roundDecimal(x, decimals, truncate));
@@ -284,9 +292,11 @@ void add(sqlite3_context *ctx, int, sqlite3_value **argv)
     const bool textB = !isNumber(argv[1]);
     if (textA && textB)
         return resultText(ctx, textOf(argv[0]) + textOf(argv[1]));
-    if (!textA && !textB && sqlite3_value_type(argv[0]) == SQLITE_INTEGER && sqlite3_value_type(argv[1]) == SQLITE_INTEGER) {
+    if (!textA && !textB && sqlite3_value_type(argv[0]) == SQLITE_INTEGER
+        && sqlite3_value_type(argv[1]) == SQLITE_INTEGER) {
         sqlite3_int64 sum = 0;
-        if (!__builtin_add_overflow(sqlite3_value_int64(argv[0]), sqlite3_value_int64(argv[1]), &sum))
+        if (!__builtin_add_overflow(sqlite3_value_int64(argv[0]), sqlite3_value_int64(argv[1]),
+                                    &sum))
             return sqlite3_result_int64(ctx, sum);
         return resultError(ctx, QStringLiteral("Desbordamiento aritmético"));
     }
@@ -298,11 +308,14 @@ void add(sqlite3_context *ctx, int, sqlite3_value **argv)
         }
         const auto parsed = numberFromText(textOf(argv[k]));
         if (!parsed)
-            return resultError(ctx, QStringLiteral("Error al convertir el valor '%1' a número").arg(textOf(argv[k])));
+            return resultError(
+                ctx,
+                QStringLiteral("Error al convertir el valor '%1' a número").arg(textOf(argv[k])));
         operands[k] = *parsed;
     }
     const double sum = operands[0] + operands[1];
-    if (sum == std::trunc(sum) && std::fabs(sum) < 9e15 && sqlite3_value_type(argv[0]) != SQLITE_FLOAT
+    if (sum == std::trunc(sum) && std::fabs(sum) < 9e15
+        && sqlite3_value_type(argv[0]) != SQLITE_FLOAT
         && sqlite3_value_type(argv[1]) != SQLITE_FLOAT && !textA != !textB) {
         // an integer and text holding an integer: an integer, as SQL Server's int wins
         return sqlite3_result_int64(ctx, sqlite3_int64(sum));
@@ -316,11 +329,25 @@ std::optional<vb::Date> dateArgument(sqlite3_context *ctx, sqlite3_value *v)
 {
     const auto date = parseDateText(textOf(v));
     if (!date)
-        resultError(ctx, QStringLiteral("Error al convertir una fecha a partir de la cadena '%1'").arg(textOf(v)));
+        resultError(ctx, QStringLiteral("Error al convertir una fecha a partir de la cadena '%1'")
+                             .arg(textOf(v)));
     return date;
 }
 
-enum class Part { Year, Quarter, Month, DayOfYear, Day, Week, Weekday, Hour, Minute, Second, Millisecond, Unknown };
+enum class Part {
+    Year,
+    Quarter,
+    Month,
+    DayOfYear,
+    Day,
+    Week,
+    Weekday,
+    Hour,
+    Minute,
+    Second,
+    Millisecond,
+    Unknown
+};
 
 Part partOf(const QString &name)
 {
@@ -328,11 +355,16 @@ Part partOf(const QString &name)
         const char *names[3];
         Part part;
     } parts[] = {
-        {{"year", "yy", "yyyy"}, Part::Year},     {{"quarter", "qq", "q"}, Part::Quarter},
-        {{"month", "mm", "m"}, Part::Month},      {{"dayofyear", "dy", "y"}, Part::DayOfYear},
-        {{"day", "dd", "d"}, Part::Day},          {{"week", "wk", "ww"}, Part::Week},
-        {{"weekday", "dw", "w"}, Part::Weekday},  {{"hour", "hh", nullptr}, Part::Hour},
-        {{"minute", "mi", "n"}, Part::Minute},    {{"second", "ss", "s"}, Part::Second},
+        {{"year", "yy", "yyyy"}, Part::Year},
+        {{"quarter", "qq", "q"}, Part::Quarter},
+        {{"month", "mm", "m"}, Part::Month},
+        {{"dayofyear", "dy", "y"}, Part::DayOfYear},
+        {{"day", "dd", "d"}, Part::Day},
+        {{"week", "wk", "ww"}, Part::Week},
+        {{"weekday", "dw", "w"}, Part::Weekday},
+        {{"hour", "hh", nullptr}, Part::Hour},
+        {{"minute", "mi", "n"}, Part::Minute},
+        {{"second", "ss", "s"}, Part::Second},
         {{"millisecond", "ms", nullptr}, Part::Millisecond},
     };
     for (const auto &p : parts)
@@ -342,11 +374,20 @@ Part partOf(const QString &name)
     return Part::Unknown;
 }
 
-qint64 dayNumber(const DateParts &p) { return QDate(p.year, p.month, p.day).toJulianDay(); }
-qint64 msOfDay(const DateParts &p) { return ((p.hour * 60 + p.minute) * 60 + p.second) * 1000LL + p.millisecond; }
+qint64 dayNumber(const DateParts &p)
+{
+    return QDate(p.year, p.month, p.day).toJulianDay();
+}
+qint64 msOfDay(const DateParts &p)
+{
+    return ((p.hour * 60 + p.minute) * 60 + p.second) * 1000LL + p.millisecond;
+}
 
 // SQL Server's default first day of the week (us_english): Sunday.
-int weekdayOf(qint64 julianDay) { return int((julianDay + 1) % 7) + 1; } // Sunday = 1
+int weekdayOf(qint64 julianDay)
+{
+    return int((julianDay + 1) % 7) + 1;
+} // Sunday = 1
 
 void dateadd(sqlite3_context *ctx, int, sqlite3_value **argv)
 {
@@ -361,25 +402,46 @@ void dateadd(sqlite3_context *ctx, int, sqlite3_value **argv)
     QDate d(p.year, p.month, p.day);
     qint64 ms = 0;
     switch (part) {
-    case Part::Year: d = d.addYears(int(n)); break;
-    case Part::Quarter: d = d.addMonths(int(n * 3)); break;
-    case Part::Month: d = d.addMonths(int(n)); break;
+    case Part::Year:
+        d = d.addYears(int(n));
+        break;
+    case Part::Quarter:
+        d = d.addMonths(int(n * 3));
+        break;
+    case Part::Month:
+        d = d.addMonths(int(n));
+        break;
     case Part::DayOfYear:
     case Part::Day:
-    case Part::Weekday: d = d.addDays(n); break;
-    case Part::Week: d = d.addDays(n * 7); break;
-    case Part::Hour: ms = n * 3600000; break;
-    case Part::Minute: ms = n * 60000; break;
-    case Part::Second: ms = n * 1000; break;
-    case Part::Millisecond: ms = n; break;
-    case Part::Unknown: return resultError(ctx, QStringLiteral("Parte de fecha no válida: %1").arg(textOf(argv[0])));
+    case Part::Weekday:
+        d = d.addDays(n);
+        break;
+    case Part::Week:
+        d = d.addDays(n * 7);
+        break;
+    case Part::Hour:
+        ms = n * 3600000;
+        break;
+    case Part::Minute:
+        ms = n * 60000;
+        break;
+    case Part::Second:
+        ms = n * 1000;
+        break;
+    case Part::Millisecond:
+        ms = n;
+        break;
+    case Part::Unknown:
+        return resultError(ctx,
+                           QStringLiteral("Parte de fecha no válida: %1").arg(textOf(argv[0])));
     }
     qint64 total = d.toJulianDay() * 86400000LL + msOfDay(p) + ms;
     const qint64 day = total >= 0 ? total / 86400000LL : (total - 86399999LL) / 86400000LL;
     const qint64 rest = total - day * 86400000LL;
     const QDate result = QDate::fromJulianDay(day);
-    p = DateParts{result.year(), result.month(), result.day(), int(rest / 3600000), int(rest / 60000 % 60),
-                  int(rest / 1000 % 60), int(rest % 1000)};
+    p = DateParts{result.year(),       result.month(),         result.day(),
+                  int(rest / 3600000), int(rest / 60000 % 60), int(rest / 1000 % 60),
+                  int(rest % 1000)};
     resultText(ctx, dateText(fromParts(p)));
 }
 
@@ -399,18 +461,38 @@ void datediff(sqlite3_context *ctx, int, sqlite3_value **argv)
     const qint64 days = dayNumber(pb) - dayNumber(pa);
     qint64 r = 0;
     switch (part) {
-    case Part::Year: r = pb.year - pa.year; break;
-    case Part::Quarter: r = (pb.year - pa.year) * 4 + (pb.month - 1) / 3 - (pa.month - 1) / 3; break;
-    case Part::Month: r = (pb.year - pa.year) * 12 + pb.month - pa.month; break;
+    case Part::Year:
+        r = pb.year - pa.year;
+        break;
+    case Part::Quarter:
+        r = (pb.year - pa.year) * 4 + (pb.month - 1) / 3 - (pa.month - 1) / 3;
+        break;
+    case Part::Month:
+        r = (pb.year - pa.year) * 12 + pb.month - pa.month;
+        break;
     case Part::DayOfYear:
     case Part::Day:
-    case Part::Weekday: r = days; break;
-    case Part::Week: r = (dayNumber(pb) + 1) / 7 - (dayNumber(pa) + 1) / 7; break;
-    case Part::Hour: r = days * 24 + pb.hour - pa.hour; break;
-    case Part::Minute: r = (days * 24 + pb.hour - pa.hour) * 60 + pb.minute - pa.minute; break;
-    case Part::Second: r = days * 86400 + (msOfDay(pb) / 1000 - msOfDay(pa) / 1000); break;
-    case Part::Millisecond: r = days * 86400000LL + msOfDay(pb) - msOfDay(pa); break;
-    case Part::Unknown: return resultError(ctx, QStringLiteral("Parte de fecha no válida: %1").arg(textOf(argv[0])));
+    case Part::Weekday:
+        r = days;
+        break;
+    case Part::Week:
+        r = (dayNumber(pb) + 1) / 7 - (dayNumber(pa) + 1) / 7;
+        break;
+    case Part::Hour:
+        r = days * 24 + pb.hour - pa.hour;
+        break;
+    case Part::Minute:
+        r = (days * 24 + pb.hour - pa.hour) * 60 + pb.minute - pa.minute;
+        break;
+    case Part::Second:
+        r = days * 86400 + (msOfDay(pb) / 1000 - msOfDay(pa) / 1000);
+        break;
+    case Part::Millisecond:
+        r = days * 86400000LL + msOfDay(pb) - msOfDay(pa);
+        break;
+    case Part::Unknown:
+        return resultError(ctx,
+                           QStringLiteral("Parte de fecha no válida: %1").arg(textOf(argv[0])));
     }
     sqlite3_result_int64(ctx, r);
 }
@@ -427,22 +509,44 @@ void datepart(sqlite3_context *ctx, int, sqlite3_value **argv)
     const QDate d(p.year, p.month, p.day);
     int r = 0;
     switch (part) {
-    case Part::Year: r = p.year; break;
-    case Part::Quarter: r = (p.month - 1) / 3 + 1; break;
-    case Part::Month: r = p.month; break;
-    case Part::DayOfYear: r = d.dayOfYear(); break;
-    case Part::Day: r = p.day; break;
+    case Part::Year:
+        r = p.year;
+        break;
+    case Part::Quarter:
+        r = (p.month - 1) / 3 + 1;
+        break;
+    case Part::Month:
+        r = p.month;
+        break;
+    case Part::DayOfYear:
+        r = d.dayOfYear();
+        break;
+    case Part::Day:
+        r = p.day;
+        break;
     case Part::Week: {
         const QDate first(p.year, 1, 1);
         r = int((d.toJulianDay() + 1) / 7 - (first.toJulianDay() + 1) / 7) + 1;
         break;
     }
-    case Part::Weekday: r = weekdayOf(d.toJulianDay()); break;
-    case Part::Hour: r = p.hour; break;
-    case Part::Minute: r = p.minute; break;
-    case Part::Second: r = p.second; break;
-    case Part::Millisecond: r = p.millisecond; break;
-    case Part::Unknown: return resultError(ctx, QStringLiteral("Parte de fecha no válida: %1").arg(textOf(argv[0])));
+    case Part::Weekday:
+        r = weekdayOf(d.toJulianDay());
+        break;
+    case Part::Hour:
+        r = p.hour;
+        break;
+    case Part::Minute:
+        r = p.minute;
+        break;
+    case Part::Second:
+        r = p.second;
+        break;
+    case Part::Millisecond:
+        r = p.millisecond;
+        break;
+    case Part::Unknown:
+        return resultError(ctx,
+                           QStringLiteral("Parte de fecha no válida: %1").arg(textOf(argv[0])));
     }
     sqlite3_result_int(ctx, r);
 }
@@ -452,7 +556,8 @@ void getdate(sqlite3_context *ctx, int, sqlite3_value **)
     const QDateTime now = QDateTime::currentDateTime();
     const QDate d = now.date();
     const QTime t = now.time();
-    resultText(ctx, dateText(fromParts({d.year(), d.month(), d.day(), t.hour(), t.minute(), t.second(), t.msec()})));
+    resultText(ctx, dateText(fromParts({d.year(), d.month(), d.day(), t.hour(), t.minute(),
+                                        t.second(), t.msec()})));
 }
 
 // ---- CONVERT and CAST -----------------------------------------------------------------------
@@ -464,11 +569,29 @@ struct DateStyle {
 
 // The date styles of CONVERT the system uses, with and without century.
 const DateStyle kDateStyles[] = {
-    {1, "MM/dd/yy"},    {101, "MM/dd/yyyy"}, {2, "yy.MM.dd"},   {102, "yyyy.MM.dd"}, {3, "dd/MM/yy"},
-    {103, "dd/MM/yyyy"}, {4, "dd.MM.yy"},    {104, "dd.MM.yyyy"}, {5, "dd-MM-yy"},   {105, "dd-MM-yyyy"},
-    {10, "MM-dd-yy"},   {110, "MM-dd-yyyy"}, {11, "yy/MM/dd"},   {111, "yyyy/MM/dd"}, {12, "yyMMdd"},
-    {112, "yyyyMMdd"},  {8, "HH:mm:ss"},     {108, "HH:mm:ss"},  {23, "yyyy-MM-dd"}, {20, "yyyy-MM-dd HH:mm:ss"},
-    {120, "yyyy-MM-dd HH:mm:ss"}, {21, "yyyy-MM-dd HH:mm:ss.zzz"}, {121, "yyyy-MM-dd HH:mm:ss.zzz"},
+    {1, "MM/dd/yy"},
+    {101, "MM/dd/yyyy"},
+    {2, "yy.MM.dd"},
+    {102, "yyyy.MM.dd"},
+    {3, "dd/MM/yy"},
+    {103, "dd/MM/yyyy"},
+    {4, "dd.MM.yy"},
+    {104, "dd.MM.yyyy"},
+    {5, "dd-MM-yy"},
+    {105, "dd-MM-yyyy"},
+    {10, "MM-dd-yy"},
+    {110, "MM-dd-yyyy"},
+    {11, "yy/MM/dd"},
+    {111, "yyyy/MM/dd"},
+    {12, "yyMMdd"},
+    {112, "yyyyMMdd"},
+    {8, "HH:mm:ss"},
+    {108, "HH:mm:ss"},
+    {23, "yyyy-MM-dd"},
+    {20, "yyyy-MM-dd HH:mm:ss"},
+    {120, "yyyy-MM-dd HH:mm:ss"},
+    {21, "yyyy-MM-dd HH:mm:ss.zzz"},
+    {121, "yyyy-MM-dd HH:mm:ss.zzz"},
     {126, "yyyy-MM-ddTHH:mm:ss.zzz"},
 };
 
@@ -483,7 +606,8 @@ const DateStyle *dateStyle(int style)
 QDateTime qtDateTime(vb::Date date)
 {
     const DateParts p = toParts(date);
-    return QDateTime(QDate(p.year, p.month, p.day), QTime(p.hour, p.minute, p.second, p.millisecond));
+    return QDateTime(QDate(p.year, p.month, p.day),
+                     QTime(p.hour, p.minute, p.second, p.millisecond));
 }
 
 std::optional<vb::Date> dateFromText(const QString &text, int style)
@@ -496,8 +620,10 @@ std::optional<vb::Date> dateFromText(const QString &text, int style)
     QDateTime parsed = QDateTime::fromString(text.trimmed(), QLatin1String(s->format));
     if (!parsed.isValid())
         return std::nullopt;
-    if (QString::fromLatin1(s->format).contains(QLatin1String("yy")) && !QString::fromLatin1(s->format).contains(QLatin1String("yyyy")))
-        parsed = parsed.addYears(parsed.date().year() < 1950 ? 100 : 0); // two-digit years: 1950-2049
+    if (QString::fromLatin1(s->format).contains(QLatin1String("yy"))
+        && !QString::fromLatin1(s->format).contains(QLatin1String("yyyy")))
+        parsed
+            = parsed.addYears(parsed.date().year() < 1950 ? 100 : 0); // two-digit years: 1950-2049
     const QDate d = parsed.date();
     const QTime t = parsed.time();
     return fromParts({d.year(), d.month(), d.day(), t.hour(), t.minute(), t.second(), t.msec()});
@@ -511,7 +637,8 @@ int sizeOf(const QString &type, int fallback)
     const QString inside = type.mid(open + 1, type.indexOf(u')') - open - 1).trimmed();
     bool ok = false;
     const int n = inside.section(u',', 0, 0).toInt(&ok);
-    return ok ? n : (inside.compare(QLatin1String("max"), Qt::CaseInsensitive) == 0 ? -1 : fallback);
+    return ok ? n
+              : (inside.compare(QLatin1String("max"), Qt::CaseInsensitive) == 0 ? -1 : fallback);
 }
 
 void convert(sqlite3_context *ctx, int argc, sqlite3_value **argv)
@@ -522,18 +649,21 @@ void convert(sqlite3_context *ctx, int argc, sqlite3_value **argv)
     const int style = argc > 2 && !isNull(argv[2]) ? sqlite3_value_int(argv[2]) : 0;
     sqlite3_value *value = argv[1];
     const QString base = type.section(u'(', 0, 0);
-    if (base.endsWith(QLatin1String("char")) || base == QLatin1String("text") || base == QLatin1String("ntext")) {
+    if (base.endsWith(QLatin1String("char")) || base == QLatin1String("text")
+        || base == QLatin1String("ntext")) {
         QString text;
         if (isNumber(value)) {
-            text = sqlite3_value_type(value) == SQLITE_INTEGER ? QString::number(sqlite3_value_int64(value))
-                                                               : QString::number(sqlite3_value_double(value), 'g', 15);
+            text = sqlite3_value_type(value) == SQLITE_INTEGER
+                       ? QString::number(sqlite3_value_int64(value))
+                       : QString::number(sqlite3_value_double(value), 'g', 15);
         } else {
             text = textOf(value);
             const auto date = style ? parseDateText(text) : std::nullopt;
             if (date) {
                 const DateStyle *s = dateStyle(style);
                 if (!s)
-                    return resultError(ctx, QStringLiteral("Estilo de fecha no válido: %1").arg(style));
+                    return resultError(ctx,
+                                       QStringLiteral("Estilo de fecha no válido: %1").arg(style));
                 text = qtDateTime(*date).toString(QLatin1String(s->format));
             }
         }
@@ -547,7 +677,9 @@ void convert(sqlite3_context *ctx, int argc, sqlite3_value **argv)
             return resultText(ctx, dateText(vb::Date{sqlite3_value_double(value) + 2.0}));
         const auto date = dateFromText(textOf(value), style);
         if (!date)
-            return resultError(ctx, QStringLiteral("Error al convertir una fecha a partir de la cadena '%1'").arg(textOf(value)));
+            return resultError(
+                ctx, QStringLiteral("Error al convertir una fecha a partir de la cadena '%1'")
+                         .arg(textOf(value)));
         vb::Date d = *date;
         if (base == QLatin1String("date"))
             d.serial = std::trunc(d.serial);
@@ -559,12 +691,15 @@ void convert(sqlite3_context *ctx, int argc, sqlite3_value **argv)
     else if (looksNumeric(textOf(value)))
         number = numberFromText(QString(textOf(value)).remove(u',').remove(u'$'));
     if (!number)
-        return resultError(ctx, QStringLiteral("Error al convertir el valor '%1' al tipo %2").arg(textOf(value), base));
+        return resultError(
+            ctx,
+            QStringLiteral("Error al convertir el valor '%1' al tipo %2").arg(textOf(value), base));
     if (base == QLatin1String("bit"))
         return sqlite3_result_int(ctx, *number != 0 ? 1 : 0);
     if (base.endsWith(QLatin1String("int"))) {
         if (!isNumber(value) && textOf(value).contains(u'.'))
-            return resultError(ctx, QStringLiteral("Error al convertir el valor '%1' al tipo %2").arg(textOf(value), base));
+            return resultError(ctx, QStringLiteral("Error al convertir el valor '%1' al tipo %2")
+                                        .arg(textOf(value), base));
         return sqlite3_result_int64(ctx, sqlite3_int64(std::trunc(*number)));
     }
     if (base == QLatin1String("money") || base == QLatin1String("smallmoney"))
@@ -585,18 +720,30 @@ struct Function {
 };
 
 const Function kFunctions[] = {
-    {"like", 2, like, true},           {"like", 3, like, true},
-    {"upper", 1, upper, true},         {"lower", 1, lower, true},
-    {"tsql_add", 2, add, true},        {"tsql_left", 2, left, true},
-    {"tsql_right", 2, right, true},    {"tsql_len", 1, len, true},
-    {"tsql_charindex", 2, charindex, true}, {"tsql_charindex", 3, charindex, true},
-    {"tsql_replicate", 2, replicate, true}, {"tsql_space", 1, space, true},
-    {"tsql_str", 1, str, true},        {"tsql_str", 2, str, true},
-    {"tsql_str", 3, str, true},        {"tsql_isnumeric", 1, isnumeric, true},
-    {"tsql_round", 2, round, true},    {"tsql_round", 3, round, true},
-    {"tsql_dateadd", 3, dateadd, true}, {"tsql_datediff", 3, datediff, true},
-    {"tsql_datepart", 2, datepart, true}, {"tsql_getdate", 0, getdate, false},
-    {"tsql_convert", 2, convert, true}, {"tsql_convert", 3, convert, true},
+    {"like", 2, like, true},
+    {"like", 3, like, true},
+    {"upper", 1, upper, true},
+    {"lower", 1, lower, true},
+    {"tsql_add", 2, add, true},
+    {"tsql_left", 2, left, true},
+    {"tsql_right", 2, right, true},
+    {"tsql_len", 1, len, true},
+    {"tsql_charindex", 2, charindex, true},
+    {"tsql_charindex", 3, charindex, true},
+    {"tsql_replicate", 2, replicate, true},
+    {"tsql_space", 1, space, true},
+    {"tsql_str", 1, str, true},
+    {"tsql_str", 2, str, true},
+    {"tsql_str", 3, str, true},
+    {"tsql_isnumeric", 1, isnumeric, true},
+    {"tsql_round", 2, round, true},
+    {"tsql_round", 3, round, true},
+    {"tsql_dateadd", 3, dateadd, true},
+    {"tsql_datediff", 3, datediff, true},
+    {"tsql_datepart", 2, datepart, true},
+    {"tsql_getdate", 0, getdate, false},
+    {"tsql_convert", 2, convert, true},
+    {"tsql_convert", 3, convert, true},
 };
 
 } // namespace
@@ -610,7 +757,8 @@ int registerFunctions(sqlite3 *db)
         if (rc != SQLITE_OK)
             break;
         const int flags = SQLITE_UTF8 | (f.deterministic ? SQLITE_DETERMINISTIC : 0);
-        rc = sqlite3_create_function_v2(db, f.name, f.args, flags, nullptr, f.call, nullptr, nullptr, nullptr);
+        rc = sqlite3_create_function_v2(db, f.name, f.args, flags, nullptr, f.call, nullptr,
+                                        nullptr, nullptr);
     }
     return rc;
 }

@@ -80,7 +80,8 @@ ColumnDecoding decodingOf(const char *declared)
         const qsizetype open = decl.indexOf(u'(');
         if (open > 0 && rule.decode == Decode::Text) {
             bool ok = false;
-            const int n = decl.mid(open + 1, decl.indexOf(u')') - open - 1).section(u',', 0, 0).toInt(&ok);
+            const int n
+                = decl.mid(open + 1, decl.indexOf(u')') - open - 1).section(u',', 0, 0).toInt(&ok);
             size = ok ? n : std::numeric_limits<int>::max(); // (max)
         }
         return {rule.type, rule.decode, size};
@@ -97,7 +98,8 @@ vb::Variant integerVariant(sqlite3_int64 v)
 
 QString columnText(sqlite3_stmt *stmt, int i)
 {
-    return QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(stmt, i)), sqlite3_column_bytes(stmt, i));
+    return QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(stmt, i)),
+                             sqlite3_column_bytes(stmt, i));
 }
 
 // Text that has exactly the stored date form: an expression column (MAX of a date column and
@@ -131,7 +133,8 @@ vb::Variant decodeValue(sqlite3_stmt *stmt, int i, Decode decode)
         if (storage == SQLITE_INTEGER)
             return vb::Variant(vb::Currency{sqlite3_column_int64(stmt, i) * vb::Currency::scale});
         if (storage == SQLITE_FLOAT)
-            return vb::Variant(vb::Currency{std::llround(sqlite3_column_double(stmt, i) * vb::Currency::scale)});
+            return vb::Variant(
+                vb::Currency{std::llround(sqlite3_column_double(stmt, i) * vb::Currency::scale)});
         break;
     case Decode::Date:
         if (storage == SQLITE_TEXT) {
@@ -224,7 +227,8 @@ void bind(sqlite3 *db, sqlite3_stmt *stmt, int index, const vb::Variant &v)
         break;
     }
     default:
-        raise(err::StatementFailed, QStringLiteral("Tipo de parámetro no admitido: %1").arg(v.typeName()), kSource);
+        raise(err::StatementFailed,
+              QStringLiteral("Tipo de parámetro no admitido: %1").arg(v.typeName()), kSource);
     }
     if (rc != SQLITE_OK)
         fail(db, rc);
@@ -250,7 +254,8 @@ public:
             const int count = sqlite3_bind_parameter_count(stmt);
             for (int k = 1; k <= count; ++k) {
                 if (nextParam >= m_params.size())
-                    raise(err::StatementFailed, QStringLiteral("Faltan valores para los parámetros"), kSource);
+                    raise(err::StatementFailed,
+                          QStringLiteral("Faltan valores para los parámetros"), kSource);
                 bind(m_db, stmt, k, m_params[nextParam++]);
             }
             if (sqlite3_column_count(stmt) > 0) {
@@ -348,14 +353,17 @@ const QString kProcedureMarker = QStringLiteral("--exec ");
 SqliteBackend::SqliteBackend(const QString &path, bool create) : m_path(path)
 {
     if (!create && !QFileInfo::exists(path))
-        raise(err::BadConnectString, QStringLiteral("No existe la base de datos %1").arg(path), kSource);
-    const int flags = SQLITE_OPEN_READWRITE | (create ? SQLITE_OPEN_CREATE : 0) | SQLITE_OPEN_NOMUTEX;
+        raise(err::BadConnectString, QStringLiteral("No existe la base de datos %1").arg(path),
+              kSource);
+    const int flags
+        = SQLITE_OPEN_READWRITE | (create ? SQLITE_OPEN_CREATE : 0) | SQLITE_OPEN_NOMUTEX;
     const int rc = sqlite3_open_v2(path.toUtf8().constData(), &m_db, flags, nullptr);
     if (rc != SQLITE_OK) {
         const QString message = m_db ? QString::fromUtf8(sqlite3_errmsg(m_db)) : QString();
         sqlite3_close(m_db);
         m_db = nullptr;
-        raise(err::BadConnectString, QStringLiteral("No se pudo abrir %1: %2").arg(path, message), kSource);
+        raise(err::BadConnectString, QStringLiteral("No se pudo abrir %1: %2").arg(path, message),
+              kSource);
     }
     sqlite3_extended_result_codes(m_db, 1);
     sqlite3_busy_timeout(m_db, kBusyTimeoutMs);
@@ -394,7 +402,8 @@ void SqliteBackend::requireLink()
     // A database file removed or replaced under an open connection keeps answering from the old
     // file, and what is written there is lost: that is a lost link.
     if (!QFileInfo::exists(m_path))
-        raise(err::LostConnection, QStringLiteral("Se perdió la conexión con la base de datos %1").arg(m_path), kSource);
+        raise(err::LostConnection,
+              QStringLiteral("Se perdió la conexión con la base de datos %1").arg(m_path), kSource);
 }
 
 QString SqliteBackend::nativeSql(const QString &sql)
@@ -405,15 +414,19 @@ QString SqliteBackend::nativeSql(const QString &sql)
     return kProcedureMarker + t.procedure + u'\n' + t.sql;
 }
 
-std::unique_ptr<Cursor> SqliteBackend::run(const QString &nativeSql, std::span<const vb::Variant> params)
+std::unique_ptr<Cursor> SqliteBackend::run(const QString &nativeSql,
+                                           std::span<const vb::Variant> params)
 {
     requireLink();
     if (nativeSql.startsWith(kProcedureMarker)) {
         const qsizetype lineEnd = nativeSql.indexOf(u'\n');
-        const QString name = nativeSql.mid(kProcedureMarker.size(), lineEnd - kProcedureMarker.size());
+        const QString name
+            = nativeSql.mid(kProcedureMarker.size(), lineEnd - kProcedureMarker.size());
         const Procedure procedure = findProcedure(name);
         if (!procedure)
-            raise(err::StatementFailed, QStringLiteral("No se encontró el procedimiento almacenado '%1'").arg(name), kSource);
+            raise(err::StatementFailed,
+                  QStringLiteral("No se encontró el procedimiento almacenado '%1'").arg(name),
+                  kSource);
         SqliteCursor arguments(m_db, nativeSql.mid(lineEnd + 1), params);
         RowStore row(arguments.columnCount());
         arguments.fetch(row);
@@ -428,8 +441,10 @@ std::unique_ptr<Cursor> SqliteBackend::run(const QString &nativeSql, std::span<c
 TableKey SqliteBackend::tableKey(const QString &table)
 {
     TableKey key;
-    SqliteCursor info(m_db, QStringLiteral("SELECT name, type, pk FROM pragma_table_info(?) WHERE pk > 0 ORDER BY pk"),
-                      std::vector<vb::Variant>{vb::Variant(table)});
+    SqliteCursor info(
+        m_db,
+        QStringLiteral("SELECT name, type, pk FROM pragma_table_info(?) WHERE pk > 0 ORDER BY pk"),
+        std::vector<vb::Variant>{vb::Variant(table)});
     RowStore rows(info.columnCount());
     while (info.fetch(rows)) {
     }
@@ -440,7 +455,8 @@ TableKey SqliteBackend::tableKey(const QString &table)
     }
     // Only an INTEGER PRIMARY KEY is filled by the engine; the translator declares identity
     // columns that way and every other integer key as "int".
-    if (key.columns.size() == 1 && singleType.compare(QLatin1String("integer"), Qt::CaseInsensitive) == 0)
+    if (key.columns.size() == 1
+        && singleType.compare(QLatin1String("integer"), Qt::CaseInsensitive) == 0)
         key.identityColumn = key.columns.first();
     return key;
 }
@@ -474,8 +490,10 @@ bool SqliteBackend::isAlive()
     if (!QFileInfo::exists(m_path))
         return false;
     sqlite3_stmt *stmt = nullptr;
-    const bool ok = sqlite3_prepare_v2(m_db, "SELECT count(*) FROM sqlite_master", -1, &stmt, nullptr) == SQLITE_OK
-                    && sqlite3_step(stmt) == SQLITE_ROW;
+    const bool ok
+        = sqlite3_prepare_v2(m_db, "SELECT count(*) FROM sqlite_master", -1, &stmt, nullptr)
+              == SQLITE_OK
+          && sqlite3_step(stmt) == SQLITE_ROW;
     sqlite3_finalize(stmt);
     return ok;
 }

@@ -34,8 +34,7 @@ protected:
     vb::Variant scalar(const QString &sql) { return connection->openResultset(sql)->value(0); }
 
     // Runs `action` and returns the vb::Error number it raised (0 when none).
-    template <class F>
-    static int errorOf(F action)
+    template <class F> static int errorOf(F action)
     {
         try {
             action();
@@ -65,7 +64,8 @@ TEST_F(ConnectionTest, SecondUpdateOfAChangedRowFailsAndLosesNothing)
     EXPECT_EQ(errorOf([&] { mine->update(); }), db::err::RowChanged);
     EXPECT_EQ(mine->editMode(), db::EditMode::InProgress);
     EXPECT_EQ(mine->value(QStringLiteral("CueSaldo")).asCurrency(), vb::Currency{150000});
-    EXPECT_EQ(scalar(QStringLiteral("SELECT CueNombre FROM cceCuentas WHERE CueID = 2")).asString(), QStringLiteral("Caja chica"));
+    EXPECT_EQ(scalar(QStringLiteral("SELECT CueNombre FROM cceCuentas WHERE CueID = 2")).asString(),
+              QStringLiteral("Caja chica"));
     EXPECT_TRUE(scalar(QStringLiteral("SELECT CueSaldo FROM cceCuentas WHERE CueID = 2")).isNull());
     EXPECT_EQ(db::engineErrors().item(0).number, db::err::RowChanged);
 
@@ -75,7 +75,9 @@ TEST_F(ConnectionTest, SecondUpdateOfAChangedRowFailsAndLosesNothing)
     mine->edit();
     mine->setValue(QStringLiteral("CueSaldo"), vb::Currency{150000});
     mine->update();
-    EXPECT_EQ(scalar(QStringLiteral("SELECT CueSaldo FROM cceCuentas WHERE CueID = 2")).asCurrency(), vb::Currency{150000});
+    EXPECT_EQ(
+        scalar(QStringLiteral("SELECT CueSaldo FROM cceCuentas WHERE CueID = 2")).asCurrency(),
+        vb::Currency{150000});
 }
 
 TEST_F(ConnectionTest, RollbackRestoresEveryTable)
@@ -84,9 +86,12 @@ TEST_F(ConnectionTest, RollbackRestoresEveryTable)
     const int lineas = scalar(QStringLiteral("SELECT COUNT(*) FROM cceAsientoCuenta")).asLong();
     connection->beginTrans();
     connection->beginTrans(); // nested: only the outermost decides
-    connection->execute(QStringLiteral("UPDATE genAutonumerico SET AutContador = AutContador + 1 WHERE AutTabla = 'cceAsientos'"));
-    connection->execute(QStringLiteral("INSERT INTO cceAsientos (AsiID, AsiEmpresa, AsiFechaAsiento, AsiTipo) VALUES (3, 1, '20260201', 1)"));
-    auto lines = updatable(*connection, QStringLiteral("SELECT * FROM cceAsientoCuenta WHERE ACuIDAsiento = 0"));
+    connection->execute(QStringLiteral(
+        "UPDATE genAutonumerico SET AutContador = AutContador + 1 WHERE AutTabla = 'cceAsientos'"));
+    connection->execute(QStringLiteral("INSERT INTO cceAsientos (AsiID, AsiEmpresa, "
+                                       "AsiFechaAsiento, AsiTipo) VALUES (3, 1, '20260201', 1)"));
+    auto lines = updatable(*connection,
+                           QStringLiteral("SELECT * FROM cceAsientoCuenta WHERE ACuIDAsiento = 0"));
     lines->addNew();
     lines->setValue(QStringLiteral("ACuIDAsiento"), 3);
     lines->setValue(QStringLiteral("ACuOrden"), int16_t(1));
@@ -98,7 +103,10 @@ TEST_F(ConnectionTest, RollbackRestoresEveryTable)
     connection->rollbackTrans();
 
     EXPECT_EQ(connection->transactionDepth(), 0);
-    EXPECT_EQ(scalar(QStringLiteral("SELECT AutContador FROM genAutonumerico WHERE AutTabla = 'cceAsientos'")).asLong(), 2);
+    EXPECT_EQ(scalar(QStringLiteral(
+                         "SELECT AutContador FROM genAutonumerico WHERE AutTabla = 'cceAsientos'"))
+                  .asLong(),
+              2);
     EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM cceAsientos")).asLong(), asientos);
     EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM cceAsientoCuenta")).asLong(), lineas);
     EXPECT_EQ(errorOf([&] { connection->commitTrans(); }), db::err::TransactionState);
@@ -111,7 +119,8 @@ TEST_F(ConnectionTest, AddNewOnAnIdentityTableTakesTheEngineKey)
     ASSERT_TRUE(logs->bof());
     for (int code : {10, 11}) {
         logs->addNew();
-        EXPECT_EQ(errorOf([&] { logs->setValue(QStringLiteral("SLoID"), 99); }), db::err::NotUpdatable);
+        EXPECT_EQ(errorOf([&] { logs->setValue(QStringLiteral("SLoID"), 99); }),
+                  db::err::NotUpdatable);
         logs->setValue(QStringLiteral("SLoFecha"), QStringLiteral("2026-12-14 10:20:30"));
         logs->setValue(QStringLiteral("SLoTipo"), int16_t(2));
         logs->setValue(QStringLiteral("SLoCodigo1"), code);
@@ -122,7 +131,8 @@ TEST_F(ConnectionTest, AddNewOnAnIdentityTableTakesTheEngineKey)
     logs->edit();
     logs->setValue(QStringLiteral("SLoCodigo2"), 5);
     logs->update();
-    auto stored = connection->openResultset(QStringLiteral("SELECT SLoID, SLoFecha, SLoCodigo1, SLoEmpresa FROM sysLogs ORDER BY SLoID"));
+    auto stored = connection->openResultset(QStringLiteral(
+        "SELECT SLoID, SLoFecha, SLoCodigo1, SLoEmpresa FROM sysLogs ORDER BY SLoID"));
     EXPECT_EQ(stored->rowCount(), 2);
     EXPECT_EQ(stored->value(0).asLong(), 1);
     EXPECT_EQ(stored->value(1).type(), vb::VarType::Date);
@@ -132,9 +142,11 @@ TEST_F(ConnectionTest, AddNewOnAnIdentityTableTakesTheEngineKey)
 
 TEST_F(ConnectionTest, ColumnsCarryTheirTypesAndNullIsNotEmpty)
 {
-    connection->execute(QStringLiteral("UPDATE cceCuentas SET CueSaldo = 1234.5678, CueFechaCerrada = '20261130' WHERE CueID = 3"));
+    connection->execute(QStringLiteral("UPDATE cceCuentas SET CueSaldo = 1234.5678, "
+                                       "CueFechaCerrada = '20261130' WHERE CueID = 3"));
     auto rs = connection->openResultset(QStringLiteral(
-        "SELECT CueID, CueNombre, CueSaldo, CueFechaCerrada, CueEsCarpeta, CueHijaDe, EmpAdvertencia, EmpPrms "
+        "SELECT CueID, CueNombre, CueSaldo, CueFechaCerrada, CueEsCarpeta, CueHijaDe, "
+        "EmpAdvertencia, EmpPrms "
         "FROM cceCuentas INNER JOIN cceEmpresas ON EmpID = CueIDEmpresa WHERE CueID = 3"));
     struct Expect {
         const char *name;
@@ -176,31 +188,39 @@ TEST_F(ConnectionTest, ColumnsCarryTheirTypesAndNullIsNotEmpty)
 
 TEST_F(ConnectionTest, AJoinedSetWritesOnlyTheTableThatOwnsTheColumns)
 {
-    auto rs = updatable(*connection, QStringLiteral(
-        "SELECT c.*, t.TCuNombre FROM cceCuentas c INNER JOIN sisTipoCuenta t ON t.TCuID = c.CueTipo WHERE c.CueID = 5"));
+    auto rs = updatable(*connection,
+                        QStringLiteral("SELECT c.*, t.TCuNombre FROM cceCuentas c INNER JOIN "
+                                       "sisTipoCuenta t ON t.TCuID = c.CueTipo WHERE c.CueID = 5"));
     ASSERT_TRUE(rs->isUpdatable());
     rs->edit();
-    EXPECT_EQ(errorOf([&] { rs->setValue(QStringLiteral("TCuNombre"), QStringLiteral("x")); }), db::err::NotUpdatable);
+    EXPECT_EQ(errorOf([&] { rs->setValue(QStringLiteral("TCuNombre"), QStringLiteral("x")); }),
+              db::err::NotUpdatable);
     rs->setValue(QStringLiteral("CueNombre"), QStringLiteral("Clientes"));
     rs->setValue(QStringLiteral("CueDeshabilitada"), -1);
     rs->update();
-    auto check = connection->openResultset(QStringLiteral("SELECT CueNombre, CueDeshabilitada FROM cceCuentas WHERE CueID = 5"));
+    auto check = connection->openResultset(
+        QStringLiteral("SELECT CueNombre, CueDeshabilitada FROM cceCuentas WHERE CueID = 5"));
     EXPECT_EQ(check->value(0).asString(), QStringLiteral("Clientes"));
     EXPECT_TRUE(check->value(1).asBool());
-    EXPECT_EQ(scalar(QStringLiteral("SELECT TCuNombre FROM sisTipoCuenta WHERE TCuID = 12")).asString(),
-              QStringLiteral("Deudores por ventas"));
-    EXPECT_FALSE(updatable(*connection, QStringLiteral("SELECT COUNT(*) FROM cceCuentas"))->isUpdatable());
-    EXPECT_FALSE(connection->openResultset(QStringLiteral("SELECT * FROM cceCuentas"))->isUpdatable());
+    EXPECT_EQ(
+        scalar(QStringLiteral("SELECT TCuNombre FROM sisTipoCuenta WHERE TCuID = 12")).asString(),
+        QStringLiteral("Deudores por ventas"));
+    EXPECT_FALSE(
+        updatable(*connection, QStringLiteral("SELECT COUNT(*) FROM cceCuentas"))->isUpdatable());
+    EXPECT_FALSE(
+        connection->openResultset(QStringLiteral("SELECT * FROM cceCuentas"))->isUpdatable());
 }
 
 TEST_F(ConnectionTest, SetsStayOpenTogetherAndUpdateWhileAnotherIterates)
 {
-    auto accounts = connection->openResultset(QStringLiteral("SELECT CueID FROM cceCuentas WHERE CueEsCarpeta = 0 ORDER BY CueID"));
+    auto accounts = connection->openResultset(
+        QStringLiteral("SELECT CueID FROM cceCuentas WHERE CueEsCarpeta = 0 ORDER BY CueID"));
     int updated = 0;
     for (; !accounts->eof(); accounts->moveNext()) {
         const vb::Variant id = accounts->value(0);
-        auto one = connection->openResultset(QStringLiteral("SELECT * FROM cceCuentas WHERE CueID = ?"), CursorType::Dynamic,
-                                             LockType::Values, std::span(&id, 1));
+        auto one
+            = connection->openResultset(QStringLiteral("SELECT * FROM cceCuentas WHERE CueID = ?"),
+                                        CursorType::Dynamic, LockType::Values, std::span(&id, 1));
         one->edit();
         one->setValue(QStringLiteral("CueSaldo"), vb::Currency{10000});
         one->update();
@@ -210,7 +230,8 @@ TEST_F(ConnectionTest, SetsStayOpenTogetherAndUpdateWhileAnotherIterates)
     EXPECT_EQ(scalar(QStringLiteral("SELECT SUM(CueSaldo) FROM cceCuentas")).asDouble(), 9.0);
 
     // Deleting through a set skips the row in later moves.
-    auto quotes = updatable(*connection, QStringLiteral("SELECT * FROM genCotizacionesMoneda ORDER BY CMoFecha"));
+    auto quotes = updatable(
+        *connection, QStringLiteral("SELECT * FROM genCotizacionesMoneda ORDER BY CMoFecha"));
     ASSERT_EQ(quotes->rowCount(), 3);
     quotes->moveNext();
     quotes->deleteRow();
@@ -229,31 +250,48 @@ TEST_F(ConnectionTest, ValuesAreBoundNeverPasted)
 {
     const QString name = QStringLiteral("O'Brien'); DROP TABLE genEntes; --");
     const std::vector<vb::Variant> params{1, name};
-    connection->execute(QStringLiteral("INSERT INTO genEntes (EntID, EntGuardarComo) VALUES (?, ?)"), params);
-    connection->execute(QStringLiteral("INSERT INTO genEntes (EntID, EntGuardarComo) VALUES (2, %1)").arg(db::quoted(name)));
-    EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM genEntes WHERE EntGuardarComo = %1").arg(db::quoted(name))).asLong(), 2);
+    connection->execute(
+        QStringLiteral("INSERT INTO genEntes (EntID, EntGuardarComo) VALUES (?, ?)"), params);
+    connection->execute(
+        QStringLiteral("INSERT INTO genEntes (EntID, EntGuardarComo) VALUES (2, %1)")
+            .arg(db::quoted(name)));
+    EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM genEntes WHERE EntGuardarComo = %1")
+                         .arg(db::quoted(name)))
+                  .asLong(),
+              2);
 }
 
 TEST_F(ConnectionTest, ExecRunsAProcedureWrittenForTheEmbeddedEngine)
 {
-    db::sqlite::registerProcedure(QStringLiteral("qv_TestLog"), [](db::Backend &backend, const std::vector<vb::Variant> &args) {
-        const std::vector<vb::Variant> params{args.at(0), args.at(1)};
-        return backend.run(QStringLiteral("INSERT INTO sysLogs (SLoFecha, SLoTipo, SLoCodigo1) VALUES ('2026-12-14', ?, ?)"), params)
-            ->rowsAffected();
-    });
+    db::sqlite::registerProcedure(
+        QStringLiteral("qv_TestLog"),
+        [](db::Backend &backend, const std::vector<vb::Variant> &args) {
+            const std::vector<vb::Variant> params{args.at(0), args.at(1)};
+            return backend
+                .run(QStringLiteral("INSERT INTO sysLogs (SLoFecha, SLoTipo, SLoCodigo1) VALUES "
+                                    "('2026-12-14', ?, ?)"),
+                     params)
+                ->rowsAffected();
+        });
     EXPECT_EQ(connection->execute(QStringLiteral("EXEC qv_TestLog 7, 40 + 2")), 1);
-    EXPECT_EQ(scalar(QStringLiteral("SELECT SLoCodigo1 FROM sysLogs WHERE SLoTipo = 7")).asLong(), 42);
-    EXPECT_EQ(errorOf([&] { connection->execute(QStringLiteral("EXEC qv_NoExiste 1")); }), db::err::StatementFailed);
+    EXPECT_EQ(scalar(QStringLiteral("SELECT SLoCodigo1 FROM sysLogs WHERE SLoTipo = 7")).asLong(),
+              42);
+    EXPECT_EQ(errorOf([&] { connection->execute(QStringLiteral("EXEC qv_NoExiste 1")); }),
+              db::err::StatementFailed);
 }
 
 TEST_F(ConnectionTest, TheErrorsOfTheLastFailureStayUntilCleared)
 {
-    EXPECT_EQ(errorOf([&] { connection->execute(QStringLiteral("SELECT * FROM NoExiste")); }), db::err::StatementFailed);
+    EXPECT_EQ(errorOf([&] { connection->execute(QStringLiteral("SELECT * FROM NoExiste")); }),
+              db::err::StatementFailed);
     ASSERT_EQ(connection->errors().count(), 1);
     EXPECT_TRUE(connection->errors().item(0).description.contains(QLatin1String("NoExiste")));
     connection->execute(QStringLiteral("SELECT 1"));
     EXPECT_EQ(connection->errors().count(), 1);
-    EXPECT_EQ(errorOf([&] { connection->execute(QStringLiteral("INSERT INTO Sucursales (SucID, SucEmpresa, SucNombre) VALUES (9, 99, 'x')")); }),
+    EXPECT_EQ(errorOf([&] {
+                  connection->execute(QStringLiteral(
+                      "INSERT INTO Sucursales (SucID, SucEmpresa, SucNombre) VALUES (9, 99, 'x')"));
+              }),
               db::err::StatementFailed); // the foreign key the schema declares
     ASSERT_EQ(connection->errors().count(), 1);
     EXPECT_TRUE(connection->errors().item(0).description.contains(QLatin1String("FOREIGN KEY")));
@@ -267,10 +305,13 @@ TEST_F(ConnectionTest, ALostDatabaseRaises40002)
     for (const QString &suffix : {QString(), QStringLiteral("-wal"), QStringLiteral("-shm")})
         QFile::remove(path + suffix);
     EXPECT_FALSE(connection->isAlive());
-    EXPECT_EQ(errorOf([&] { connection->execute(QStringLiteral("DELETE FROM sysLogs")); }), db::err::LostConnection);
+    EXPECT_EQ(errorOf([&] { connection->execute(QStringLiteral("DELETE FROM sysLogs")); }),
+              db::err::LostConnection);
     connection->close();
     EXPECT_EQ(errorOf([&] { connection->execute(QStringLiteral("SELECT 1")); }), db::err::NotOpen);
-    EXPECT_EQ(errorOf([] { db::Connection c(QStringLiteral("Provider=SQLite;Database=/nonexistent/x.db")); }),
+    EXPECT_EQ(errorOf([] {
+                  db::Connection c(QStringLiteral("Provider=SQLite;Database=/nonexistent/x.db"));
+              }),
               db::err::BadConnectString);
 }
 

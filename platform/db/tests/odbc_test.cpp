@@ -22,9 +22,11 @@ class OdbcTest : public ::testing::Test {
 protected:
     static QString driverPath()
     {
-        for (const char *candidate : {"/usr/lib/x86_64-linux-gnu/odbc/libsqlite3odbc.so",
-                                      "/usr/lib/aarch64-linux-gnu/odbc/libsqlite3odbc.so", "/usr/lib/odbc/libsqlite3odbc.so",
-                                      "/usr/lib64/libsqlite3odbc.so", "/usr/local/lib/libsqlite3odbc.so"})
+        for (const char *candidate :
+             {"/usr/lib/x86_64-linux-gnu/odbc/libsqlite3odbc.so",
+              "/usr/lib/aarch64-linux-gnu/odbc/libsqlite3odbc.so",
+              "/usr/lib/odbc/libsqlite3odbc.so", "/usr/lib64/libsqlite3odbc.so",
+              "/usr/local/lib/libsqlite3odbc.so"})
             if (QFileInfo::exists(QString::fromLatin1(candidate)))
                 return QString::fromLatin1(candidate);
         return {};
@@ -37,12 +39,16 @@ protected:
             GTEST_SKIP() << "the SQLite ODBC driver (libsqliteodbc) is not installed";
         QFile ini(QDir(dir.path()).filePath(QStringLiteral("odbcinst.ini")));
         ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
-        ini.write(QStringLiteral("[SQLite3]\nDescription=SQLite3 ODBC Driver\nDriver=%1\n").arg(driver).toUtf8());
+        ini.write(QStringLiteral("[SQLite3]\nDescription=SQLite3 ODBC Driver\nDriver=%1\n")
+                      .arg(driver)
+                      .toUtf8());
         ini.close();
         setenv("ODBCSYSINI", QFile::encodeName(dir.path()).constData(), 1);
         path = QDir(dir.path()).filePath(QStringLiteral("conta.db"));
         dbsetup::createDatabase(path, true);
-        connection = std::make_unique<db::Connection>(QStringLiteral("DRIVER={SQLite3};Database=%1;LoadExt=%2;Translate=Yes").arg(path, QStringLiteral(ACC_BINARY_DIR "/lib/libaccsqlext.so")));
+        connection = std::make_unique<db::Connection>(
+            QStringLiteral("DRIVER={SQLite3};Database=%1;LoadExt=%2;Translate=Yes")
+                .arg(path, QStringLiteral(ACC_BINARY_DIR "/lib/libaccsqlext.so")));
     }
 
     vb::Variant scalar(const QString &sql) { return connection->openResultset(sql)->value(0); }
@@ -54,8 +60,9 @@ protected:
 
 TEST_F(OdbcTest, ReadsColumnsWithTheirTypesAndNull)
 {
-    auto rs = connection->openResultset(QStringLiteral(
-        "SELECT TOP 1 [CueID], CueCodigo, CueHijaDe, CueEsCarpeta FROM cceCuentas WHERE CueID = 1"));
+    auto rs
+        = connection->openResultset(QStringLiteral("SELECT TOP 1 [CueID], CueCodigo, CueHijaDe, "
+                                                   "CueEsCarpeta FROM cceCuentas WHERE CueID = 1"));
     ASSERT_FALSE(rs->eof());
     EXPECT_EQ(rs->value(QStringLiteral("cueid")).asLong(), 1);
     EXPECT_EQ(rs->value(1).asString(), QStringLiteral("1"));
@@ -65,19 +72,28 @@ TEST_F(OdbcTest, ReadsColumnsWithTheirTypesAndNull)
     EXPECT_TRUE(rs->eof());
 
     // Translated T-SQL that needs the registered functions and collations.
-    EXPECT_EQ(scalar(QStringLiteral("SELECT CueCodigo + ' ' + CueNombre FROM cceCuentas WHERE CueNombre LIKE 'CA[j]%'")).asString(),
-              QStringLiteral("1.1 Caja"));
+    EXPECT_EQ(
+        scalar(
+            QStringLiteral(
+                "SELECT CueCodigo + ' ' + CueNombre FROM cceCuentas WHERE CueNombre LIKE 'CA[j]%'"))
+            .asString(),
+        QStringLiteral("1.1 Caja"));
 }
 
 TEST_F(OdbcTest, BindsParametersOfEveryKind)
 {
     const vb::Date date{46370.5}; // 14/12/2026 12:00
-    const std::vector<vb::Variant> params{7, QStringLiteral("O'Brien ñandú"), date, vb::Variant::null()};
-    connection->execute(QStringLiteral("INSERT INTO genEntes (EntID, EntGuardarComo, EntFechaEliminado, EntOwner) VALUES (?, ?, ?, ?)"), params);
+    const std::vector<vb::Variant> params{7, QStringLiteral("O'Brien ñandú"), date,
+                                          vb::Variant::null()};
+    connection->execute(QStringLiteral("INSERT INTO genEntes (EntID, EntGuardarComo, "
+                                       "EntFechaEliminado, EntOwner) VALUES (?, ?, ?, ?)"),
+                        params);
     EXPECT_EQ(connection->rowsAffected(), 1);
     const vb::Variant id(7);
-    auto rs = connection->openResultset(QStringLiteral("SELECT EntGuardarComo, EntOwner, EntFechaEliminado FROM genEntes WHERE EntID = ?"),
-                                        db::CursorType::Dynamic, db::LockType::ReadOnly, std::span(&id, 1));
+    auto rs = connection->openResultset(
+        QStringLiteral(
+            "SELECT EntGuardarComo, EntOwner, EntFechaEliminado FROM genEntes WHERE EntID = ?"),
+        db::CursorType::Dynamic, db::LockType::ReadOnly, std::span(&id, 1));
     EXPECT_EQ(rs->value(0).asString(), QStringLiteral("O'Brien ñandú"));
     EXPECT_TRUE(rs->value(1).isNull());
     EXPECT_FALSE(rs->value(2).isNull());
@@ -95,19 +111,23 @@ TEST_F(OdbcTest, RollbackUndoesAndCommitKeeps)
     connection->execute(QStringLiteral("DELETE genRamos WHERE RamCodigo = 4"));
     connection->commitTrans();
     db::Connection embedded(dbsetup::connectString(path));
-    EXPECT_EQ(embedded.openResultset(QStringLiteral("SELECT COUNT(*) FROM genRamos"))->value(0).asLong(), 3);
+    EXPECT_EQ(
+        embedded.openResultset(QStringLiteral("SELECT COUNT(*) FROM genRamos"))->value(0).asLong(),
+        3);
 }
 
 TEST_F(OdbcTest, UpdatesThroughTheKeyOfTheBaseTable)
 {
-    auto rs = connection->openResultset(QStringLiteral("SELECT * FROM genRamos WHERE RamCodigo = 2"), db::CursorType::Dynamic,
-                                        db::LockType::Values);
+    auto rs
+        = connection->openResultset(QStringLiteral("SELECT * FROM genRamos WHERE RamCodigo = 2"),
+                                    db::CursorType::Dynamic, db::LockType::Values);
     ASSERT_TRUE(rs->isUpdatable());
     rs->edit();
     rs->setValue(QStringLiteral("RamNombre"), QStringLiteral("Servicios profesionales"));
     rs->update();
-    EXPECT_EQ(scalar(QStringLiteral("SELECT RamNombre FROM genRamos WHERE RamCodigo = 2")).asString(),
-              QStringLiteral("Servicios profesionales"));
+    EXPECT_EQ(
+        scalar(QStringLiteral("SELECT RamNombre FROM genRamos WHERE RamCodigo = 2")).asString(),
+        QStringLiteral("Servicios profesionales"));
 }
 
 TEST_F(OdbcTest, DriverErrorsAreCollected)

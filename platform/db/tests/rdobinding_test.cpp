@@ -12,8 +12,8 @@
 namespace {
 
 // Calls a member by name, as a late-bound caller does.
-vb::Variant call(const vb::Variant &object, const char *name, vb::CallKind kind = vb::CallKind::Method,
-                 std::vector<vb::Variant> args = {})
+vb::Variant call(const vb::Variant &object, const char *name,
+                 vb::CallKind kind = vb::CallKind::Method, std::vector<vb::Variant> args = {})
 {
     vb::Dispatch *d = object.objectPointer();
     const int id = name ? d->memberId(QString::fromLatin1(name)) : vb::kDefaultMember;
@@ -37,43 +37,62 @@ protected:
 
 TEST_F(RdoBindingTest, ScriptsReadAndWriteThroughTheConnectionObject)
 {
-    const vb::Variant rs = call(rdoCBase, "OpenResultset", vb::CallKind::Method,
-                                {QStringLiteral("Select * From genRamos Where RamCodigo = 2"), int16_t(2), int16_t(4)});
+    const vb::Variant rs = call(
+        rdoCBase, "OpenResultset", vb::CallKind::Method,
+        {QStringLiteral("Select * From genRamos Where RamCodigo = 2"), int16_t(2), int16_t(4)});
     EXPECT_FALSE(call(rs, "EOF").asBool());
     // rs("RamNombre") reaches the column through the default member; its default is Value.
-    const vb::Variant column = call(rs, nullptr, vb::CallKind::PropertyGet, {QStringLiteral("ramnombre")});
-    EXPECT_EQ(call(column, nullptr, vb::CallKind::PropertyGet).asString(), QStringLiteral("Servicios"));
-    EXPECT_EQ(call(column, "Name", vb::CallKind::PropertyGet).asString(), QStringLiteral("RamNombre"));
+    const vb::Variant column
+        = call(rs, nullptr, vb::CallKind::PropertyGet, {QStringLiteral("ramnombre")});
+    EXPECT_EQ(call(column, nullptr, vb::CallKind::PropertyGet).asString(),
+              QStringLiteral("Servicios"));
+    EXPECT_EQ(call(column, "Name", vb::CallKind::PropertyGet).asString(),
+              QStringLiteral("RamNombre"));
     const vb::Variant columns = call(rs, "rdoColumns", vb::CallKind::PropertyGet);
     EXPECT_EQ(call(columns, "Count", vb::CallKind::PropertyGet).asLong(), 2);
-    EXPECT_EQ(call(call(columns, "Item", vb::CallKind::PropertyGet, {int16_t(0)}), "Value", vb::CallKind::PropertyGet).asInteger(), 2);
+    EXPECT_EQ(call(call(columns, "Item", vb::CallKind::PropertyGet, {int16_t(0)}), "Value",
+                   vb::CallKind::PropertyGet)
+                  .asInteger(),
+              2);
 
     call(rs, "Edit");
     call(column, "Value", vb::CallKind::PropertyLet, {QStringLiteral("Servicios varios")});
     call(rs, "Update");
     call(rs, "Close");
-    call(rdoCBase, "Execute", vb::CallKind::Method, {QStringLiteral("Delete From genRamos Where RamCodigo = 4")});
+    call(rdoCBase, "Execute", vb::CallKind::Method,
+         {QStringLiteral("Delete From genRamos Where RamCodigo = 4")});
     EXPECT_EQ(call(rdoCBase, "RowsAffected", vb::CallKind::PropertyGet).asLong(), 1);
 
-    const vb::Variant check = call(rdoCBase, "OpenResultset", vb::CallKind::Method,
-                                   {QStringLiteral("Select RamNombre From genRamos Where RamCodigo = 2")});
-    EXPECT_EQ(call(call(check, nullptr, vb::CallKind::PropertyGet, {int16_t(0)}), "Value", vb::CallKind::PropertyGet).asString(),
+    const vb::Variant check
+        = call(rdoCBase, "OpenResultset", vb::CallKind::Method,
+               {QStringLiteral("Select RamNombre From genRamos Where RamCodigo = 2")});
+    EXPECT_EQ(call(call(check, nullptr, vb::CallKind::PropertyGet, {int16_t(0)}), "Value",
+                   vb::CallKind::PropertyGet)
+                  .asString(),
               QStringLiteral("Servicios varios"));
 }
 
 TEST_F(RdoBindingTest, TypesAndErrorsReachTheScript)
 {
-    const vb::Variant rs = call(rdoCBase, "OpenResultset", vb::CallKind::Method,
-                                {QStringLiteral("Select CueEsCarpeta From cceCuentas Where CueID = 1")});
-    EXPECT_EQ(call(call(rs, nullptr, vb::CallKind::PropertyGet, {int16_t(0)}), "Type", vb::CallKind::PropertyGet).asInteger(), -7);
+    const vb::Variant rs
+        = call(rdoCBase, "OpenResultset", vb::CallKind::Method,
+               {QStringLiteral("Select CueEsCarpeta From cceCuentas Where CueID = 1")});
+    EXPECT_EQ(call(call(rs, nullptr, vb::CallKind::PropertyGet, {int16_t(0)}), "Type",
+                   vb::CallKind::PropertyGet)
+                  .asInteger(),
+              -7);
 
     db::engineErrors().clear();
-    EXPECT_THROW(call(rdoCBase, "Execute", vb::CallKind::Method, {QStringLiteral("Select * From NoExiste")}), vb::Error);
+    EXPECT_THROW(
+        call(rdoCBase, "Execute", vb::CallKind::Method, {QStringLiteral("Select * From NoExiste")}),
+        vb::Error);
     const vb::Variant errors = call(rdoCBase, "rdoErrors", vb::CallKind::PropertyGet);
     ASSERT_EQ(call(errors, "Count", vb::CallKind::PropertyGet).asLong(), 1);
     const vb::Variant first = call(errors, nullptr, vb::CallKind::PropertyGet, {int16_t(0)});
     EXPECT_EQ(call(first, "Number", vb::CallKind::PropertyGet).asLong(), db::err::StatementFailed);
-    EXPECT_TRUE(call(first, "Description", vb::CallKind::PropertyGet).asString().contains(QLatin1String("NoExiste")));
+    EXPECT_TRUE(call(first, "Description", vb::CallKind::PropertyGet)
+                    .asString()
+                    .contains(QLatin1String("NoExiste")));
     call(errors, "Clear");
     EXPECT_EQ(call(db::errorsObject(), "Count", vb::CallKind::PropertyGet).asLong(), 0);
     EXPECT_THROW(call(rdoCBase, "OpenResultset"), vb::Error); // the statement is required

@@ -14,7 +14,8 @@ public:
     const QString &path() const { return m_path; }
     QString connectString(bool create = false) const
     {
-        return QStringLiteral("Provider=SQLite;Database=%1%2").arg(m_path, create ? QStringLiteral(";Create=Yes") : QString());
+        return QStringLiteral("Provider=SQLite;Database=%1%2")
+            .arg(m_path, create ? QStringLiteral(";Create=Yes") : QString());
     }
     std::unique_ptr<db::Connection> open(bool create = false) const
     {

@@ -19,7 +19,10 @@ struct Rule {
     const char *expected;
 };
 
-void PrintTo(const Rule &rule, std::ostream *os) { *os << rule.name; }
+void PrintTo(const Rule &rule, std::ostream *os)
+{
+    *os << rule.name;
+}
 
 QString text(const vb::Variant &v)
 {
@@ -42,9 +45,11 @@ protected:
         connection = database->open(true).release();
         connection->execute(QStringLiteral(
             "CREATE TABLE [Art] ([ArtID] int NOT NULL PRIMARY KEY, [ArtNombre] varchar(30) NULL, "
-            "[ArtPrecio] money NULL, [ArtFecha] datetime NULL, [ArtActivo] bit NOT NULL DEFAULT 1, [ArtGrupo] int NULL) ON [PRIMARY]"));
-        connection->execute(QStringLiteral(
-            "CREATE TABLE Grp (GrpID int NOT NULL, GrpNombre varchar(30) NULL, CONSTRAINT PK_Grp PRIMARY KEY CLUSTERED (GrpID))"));
+            "[ArtPrecio] money NULL, [ArtFecha] datetime NULL, [ArtActivo] bit NOT NULL DEFAULT 1, "
+            "[ArtGrupo] int NULL) ON [PRIMARY]"));
+        connection->execute(
+            QStringLiteral("CREATE TABLE Grp (GrpID int NOT NULL, GrpNombre varchar(30) NULL, "
+                           "CONSTRAINT PK_Grp PRIMARY KEY CLUSTERED (GrpID))"));
         connection->execute(QStringLiteral(
             "INSERT INTO Art VALUES (1, 'Mesa', 10.5, '20240105', 1, 1); "
             "INSERT INTO Art VALUES (2, 'silla  ', 7, '2024-01-31 10:30:00', 0, 1); "
@@ -71,7 +76,8 @@ TEST_P(TranslatorRules, RunsOnSqlite)
     try {
         auto rs = connection->openResultset(sql);
         ASSERT_FALSE(rs->eof()) << qPrintable(connection->nativeSql(sql));
-        EXPECT_EQ(text(rs->value(0)).toStdString(), rule.expected) << qPrintable(connection->nativeSql(sql));
+        EXPECT_EQ(text(rs->value(0)).toStdString(), rule.expected)
+            << qPrintable(connection->nativeSql(sql));
     } catch (const vb::Error &e) {
         FAIL() << qPrintable(e.description()) << "\n" << rule.sql;
     }
@@ -80,21 +86,30 @@ TEST_P(TranslatorRules, RunsOnSqlite)
 const Rule kRules[] = {
     {"Brackets", "SELECT [ArtNombre] FROM [Art] WHERE [ArtID] = 1", "Mesa"},
     {"Top", "SELECT TOP 1 ArtID FROM Art ORDER BY ArtID DESC", "4"},
-    {"TopInSubselect", "SELECT ArtNombre FROM Art WHERE ArtID = (SELECT TOP 1 ArtID FROM Art ORDER BY ArtPrecio DESC)", "Mesa"},
+    {"TopInSubselect",
+     "SELECT ArtNombre FROM Art WHERE ArtID = (SELECT TOP 1 ArtID FROM Art ORDER BY ArtPrecio "
+     "DESC)",
+     "Mesa"},
     {"TopPerUnionBranch",
-     "SELECT COUNT(*) FROM (SELECT TOP 1 ArtID FROM Art UNION ALL SELECT TOP 2 GrpID FROM Grp) x", "3"},
-    {"TopDistinct", "SELECT DISTINCT TOP 1 ArtGrupo FROM Art WHERE ArtGrupo IS NOT NULL ORDER BY ArtGrupo DESC", "2"},
+     "SELECT COUNT(*) FROM (SELECT TOP 1 ArtID FROM Art UNION ALL SELECT TOP 2 GrpID FROM Grp) x",
+     "3"},
+    {"TopDistinct",
+     "SELECT DISTINCT TOP 1 ArtGrupo FROM Art WHERE ArtGrupo IS NOT NULL ORDER BY ArtGrupo DESC",
+     "2"},
     {"IsNull", "SELECT ISNULL(ArtNombre, '-') FROM Art WHERE ArtID = 4", "-"},
     {"Left", "SELECT LEFT(ArtNombre, 2) FROM Art WHERE ArtID = 3", "Ña"},
     {"Right", "SELECT RIGHT('abcdef', 3)", "def"},
-    {"PlusJoinsText", "SELECT ArtNombre + '-' + CONVERT(varchar(5), ArtID) FROM Art WHERE ArtID = 1", "Mesa-1"},
+    {"PlusJoinsText",
+     "SELECT ArtNombre + '-' + CONVERT(varchar(5), ArtID) FROM Art WHERE ArtID = 1", "Mesa-1"},
     {"PlusAddsNumbers", "SELECT ArtID + ArtGrupo * 2 FROM Art WHERE ArtID = 3", "7"},
     {"PlusWithNullIsNull", "SELECT ArtNombre + 'x' FROM Art WHERE ArtID = 4", "NULL"},
     {"PlusTextNumber", "SELECT '5' + 1", "6"},
-    {"PlusInCase", "SELECT CASE WHEN ArtID = 1 THEN 'a' + 'b' ELSE 'c' END FROM Art WHERE ArtID = 1", "ab"},
+    {"PlusInCase",
+     "SELECT CASE WHEN ArtID = 1 THEN 'a' + 'b' ELSE 'c' END FROM Art WHERE ArtID = 1", "ab"},
     {"MinusThenPlus", "SELECT 10 - 3 + 2", "9"},
     {"ConvertInt", "SELECT CONVERT(int, '42') + 1", "43"},
-    {"ConvertDateStyle103", "SELECT CONVERT(varchar(10), ArtFecha, 103) FROM Art WHERE ArtID = 1", "05/01/2024"},
+    {"ConvertDateStyle103", "SELECT CONVERT(varchar(10), ArtFecha, 103) FROM Art WHERE ArtID = 1",
+     "05/01/2024"},
     {"ConvertToDateFromStyle", "SELECT CONVERT(datetime, '31/01/2024', 103)", "2024-01-31"},
     {"CastAsVarchar", "SELECT CAST(ArtID AS varchar(10)) + 'x' FROM Art WHERE ArtID = 2", "2x"},
     {"CastAsMoney", "SELECT CAST('12.34567' AS money)", "12.3457"},
@@ -108,12 +123,16 @@ const Rule kRules[] = {
     {"Space", "SELECT '[' + SPACE(2) + ']'", "[  ]"},
     {"Str", "SELECT STR(3.14159, 6, 2)", "  3.14"},
     {"GetDate", "SELECT YEAR(GETDATE()) - YEAR(GETDATE())", "0"},
-    {"DateAddMonthEnd", "SELECT DATEADD(month, 1, ArtFecha) FROM Art WHERE ArtID = 2", "2024-02-29 10:30:00"},
+    {"DateAddMonthEnd", "SELECT DATEADD(month, 1, ArtFecha) FROM Art WHERE ArtID = 2",
+     "2024-02-29 10:30:00"},
     {"DateAddDay", "SELECT DATEADD(dd, -5, '20240103')", "2023-12-29"},
     {"DateDiffDays", "SELECT DATEDIFF(day, '2023-12-31', ArtFecha) FROM Art WHERE ArtID = 1", "5"},
     {"DateDiffMonthsCountsBoundaries", "SELECT DATEDIFF(mm, '2024-01-31', '2024-02-01')", "1"},
     {"DatePartWeekday", "SELECT DATEPART(dw, '2024-01-07')", "1"},
-    {"YearMonthDay", "SELECT YEAR(ArtFecha) * 10000 + MONTH(ArtFecha) * 100 + DAY(ArtFecha) FROM Art WHERE ArtID = 1", "20240105"},
+    {"YearMonthDay",
+     "SELECT YEAR(ArtFecha) * 10000 + MONTH(ArtFecha) * 100 + DAY(ArtFecha) FROM Art WHERE ArtID = "
+     "1",
+     "20240105"},
     {"NullIf", "SELECT NULLIF(ArtGrupo, 1) FROM Art WHERE ArtID = 1", "NULL"},
     {"Sign", "SELECT SIGN(-4.5)", "-1"},
     {"RoundHalfAwayFromZero", "SELECT ROUND(ArtPrecio, 2) FROM Art WHERE ArtID = 3", "2.68"},
@@ -124,33 +143,47 @@ const Rule kRules[] = {
     {"DistinctParenthesised", "SELECT COUNT(*) FROM (SELECT DISTINCT(ArtGrupo) FROM Art) d", "3"},
     {"AliasWithoutAs", "SELECT a.ArtNombre nombre FROM Art a WHERE a.ArtID = 1", "Mesa"},
     {"NestedJoins",
-     "SELECT g.GrpNombre FROM (Art a INNER JOIN Grp g ON a.ArtGrupo = g.GrpID) INNER JOIN Art b ON b.ArtID = a.ArtID WHERE a.ArtID = 3",
+     "SELECT g.GrpNombre FROM (Art a INNER JOIN Grp g ON a.ArtGrupo = g.GrpID) INNER JOIN Art b ON "
+     "b.ArtID = a.ArtID WHERE a.ArtID = 3",
      "Aves"},
-    {"UnionOrderByOrdinal", "SELECT ArtNombre FROM Art WHERE ArtID = 1 UNION SELECT GrpNombre FROM Grp ORDER BY 1", "Aves"},
-    {"UnionOrderByAlias", "SELECT ArtNombre AS n FROM Art WHERE ArtID = 1 UNION SELECT GrpNombre FROM Grp ORDER BY n DESC", "Muebles"},
+    {"UnionOrderByOrdinal",
+     "SELECT ArtNombre FROM Art WHERE ArtID = 1 UNION SELECT GrpNombre FROM Grp ORDER BY 1",
+     "Aves"},
+    {"UnionOrderByAlias",
+     "SELECT ArtNombre AS n FROM Art WHERE ArtID = 1 UNION SELECT GrpNombre FROM Grp ORDER BY n "
+     "DESC",
+     "Muebles"},
     {"CompareIgnoresCase", "SELECT COUNT(*) FROM Art WHERE ArtNombre = 'MESA'", "1"},
     {"CompareIgnoresCaseBeyondAscii", "SELECT ArtID FROM Art WHERE ArtNombre = 'ñANDÚ'", "3"},
     {"CompareIgnoresTrailingBlanks", "SELECT ArtID FROM Art WHERE ArtNombre = 'Silla'", "2"},
-    {"OrderIgnoresCase", "SELECT ArtNombre FROM Art WHERE ArtNombre IS NOT NULL ORDER BY ArtNombre", "Mesa"},
+    {"OrderIgnoresCase", "SELECT ArtNombre FROM Art WHERE ArtNombre IS NOT NULL ORDER BY ArtNombre",
+     "Mesa"},
     {"LikeIgnoresCase", "SELECT ArtID FROM Art WHERE ArtNombre LIKE 'ñan%'", "3"},
     {"LikeClass", "SELECT COUNT(*) FROM Art WHERE ArtNombre LIKE '[ms]%'", "2"},
-    {"LikeNegatedClass", "SELECT ArtID FROM Art WHERE ArtNombre LIKE '[^a-m]%' AND ArtNombre NOT LIKE 'Ñ%'", "2"},
+    {"LikeNegatedClass",
+     "SELECT ArtID FROM Art WHERE ArtNombre LIKE '[^a-m]%' AND ArtNombre NOT LIKE 'Ñ%'", "2"},
     {"DateLiteralFormsCompareEqual", "SELECT ArtID FROM Art WHERE ArtFecha = '2024-01-05'", "1"},
-    {"DateRange", "SELECT COUNT(*) FROM Art WHERE ArtFecha BETWEEN '20240101' AND '20240131 23:59:59'", "2"},
+    {"DateRange",
+     "SELECT COUNT(*) FROM Art WHERE ArtFecha BETWEEN '20240101' AND '20240131 23:59:59'", "2"},
     {"MaxOfDatesIsDate", "SELECT MAX(ArtFecha) FROM Art", "2024-01-31 10:30:00"},
     {"BitColumn", "SELECT ArtActivo FROM Art WHERE ArtID = 2", "0"},
     {"NationalString", "SELECT N'año'", "año"},
     {"Sysfiles", "SELECT COUNT(*) FROM sysfiles WHERE filename IS NOT NULL", "1"},
-    {"NameWithHash", "SELECT COUNT(*) FROM (SELECT ArtID AS Art#ID FROM Art) t WHERE Art#ID > 1", "3"},
+    {"NameWithHash", "SELECT COUNT(*) FROM (SELECT ArtID AS Art#ID FROM Art) t WHERE Art#ID > 1",
+     "3"},
     {"TopParenthesised", "SELECT TOP (2) ArtID FROM Art ORDER BY ArtID DESC", "4"},
     {"SetNocountIsDropped", "SET NOCOUNT ON; SELECT 5", "5"},
     {"Ascii", "SELECT ASCII('A')", "65"},
     {"Ceiling", "SELECT CEILING(2.1)", "3"},
     {"UpperBeyondAscii", "SELECT UPPER(ArtNombre) FROM Art WHERE ArtID = 3", "ÑANDÚ"},
-    {"LikeLiteralAgainstPatternColumn", "SELECT COUNT(*) FROM Art WHERE 'Mesa grande' LIKE ArtNombre + '%'", "1"},
+    {"LikeLiteralAgainstPatternColumn",
+     "SELECT COUNT(*) FROM Art WHERE 'Mesa grande' LIKE ArtNombre + '%'", "1"},
 };
 
-std::string ruleName(const ::testing::TestParamInfo<Rule> &info) { return info.param.name; }
+std::string ruleName(const ::testing::TestParamInfo<Rule> &info)
+{
+    return info.param.name;
+}
 
 INSTANTIATE_TEST_SUITE_P(Table, TranslatorRules, ::testing::ValuesIn(kRules), ruleName);
 
@@ -158,21 +191,30 @@ INSTANTIATE_TEST_SUITE_P(Table, TranslatorRules, ::testing::ValuesIn(kRules), ru
 TEST_F(TranslatorRules, DeleteWithoutFromAndUpdateFromJoin)
 {
     connection->beginTrans();
-    connection->execute(QStringLiteral("UPDATE a SET ArtNombre = g.GrpNombre + '!' FROM Art a INNER JOIN Grp g ON g.GrpID = a.ArtGrupo WHERE a.ArtID = 3"));
-    EXPECT_EQ(text(connection->openResultset(QStringLiteral("SELECT ArtNombre FROM Art WHERE ArtID = 3"))->value(0)), QStringLiteral("Aves!"));
-    connection->execute(QStringLiteral("UPDATE Art SET ArtPrecio = 1 FROM Art, Grp WHERE Grp.GrpID = Art.ArtGrupo AND Grp.GrpNombre = 'Muebles'"));
+    connection->execute(
+        QStringLiteral("UPDATE a SET ArtNombre = g.GrpNombre + '!' FROM Art a INNER JOIN Grp g ON "
+                       "g.GrpID = a.ArtGrupo WHERE a.ArtID = 3"));
+    EXPECT_EQ(
+        text(connection->openResultset(QStringLiteral("SELECT ArtNombre FROM Art WHERE ArtID = 3"))
+                 ->value(0)),
+        QStringLiteral("Aves!"));
+    connection->execute(QStringLiteral("UPDATE Art SET ArtPrecio = 1 FROM Art, Grp WHERE Grp.GrpID "
+                                       "= Art.ArtGrupo AND Grp.GrpNombre = 'Muebles'"));
     EXPECT_EQ(connection->rowsAffected(), 2);
-    connection->execute(QStringLiteral("DELETE a FROM Art a INNER JOIN Grp g ON g.GrpID = a.ArtGrupo WHERE g.GrpNombre = 'Aves'"));
+    connection->execute(QStringLiteral(
+        "DELETE a FROM Art a INNER JOIN Grp g ON g.GrpID = a.ArtGrupo WHERE g.GrpNombre = 'Aves'"));
     EXPECT_EQ(connection->rowsAffected(), 1);
     connection->execute(QStringLiteral("DELETE Art WHERE ArtID = 4"));
     EXPECT_EQ(connection->rowsAffected(), 1);
-    EXPECT_EQ(text(connection->openResultset(QStringLiteral("SELECT COUNT(*) FROM Art"))->value(0)), QStringLiteral("2"));
+    EXPECT_EQ(text(connection->openResultset(QStringLiteral("SELECT COUNT(*) FROM Art"))->value(0)),
+              QStringLiteral("2"));
     connection->rollbackTrans();
 }
 
 TEST(Translator, RejectsWhatSqlServerRejectsOrSqliteCannotExpress)
 {
-    for (const char *sql : {"SELECT 1 WHERE 1 IN ()", "SELECT TOP 10 PERCENT a FROM t", "SELECT 'open", "SELECT (1"}) {
+    for (const char *sql : {"SELECT 1 WHERE 1 IN ()", "SELECT TOP 10 PERCENT a FROM t",
+                            "SELECT 'open", "SELECT (1"}) {
         try {
             db::tsql::translateStatement(QString::fromUtf8(sql));
             ADD_FAILURE() << sql;

@@ -5,12 +5,19 @@
 namespace db::tsql {
 namespace {
 
-bool isNameStart(QChar c) { return c.isLetter() || c == u'_' || c == u'#'; }
-bool isNamePart(QChar c) { return c.isLetterOrNumber() || c == u'_' || c == u'#' || c == u'@' || c == u'$'; }
+bool isNameStart(QChar c)
+{
+    return c.isLetter() || c == u'_' || c == u'#';
+}
+bool isNamePart(QChar c)
+{
+    return c.isLetterOrNumber() || c == u'_' || c == u'#' || c == u'@' || c == u'$';
+}
 
 [[noreturn]] void fail(const QString &what, int position)
 {
-    raise(err::Untranslatable, QStringLiteral("%1 (posición %2)").arg(what).arg(position + 1), QStringLiteral("T-SQL"));
+    raise(err::Untranslatable, QStringLiteral("%1 (posición %2)").arg(what).arg(position + 1),
+          QStringLiteral("T-SQL"));
 }
 
 // Reads a quoted run that ends at `close`, where a doubled `close` stands for itself.
@@ -42,7 +49,9 @@ std::vector<Token> tokenize(const QString &sql)
     std::vector<Token> tokens;
     const int n = int(sql.size());
     int i = 0;
-    auto push = [&](TokenKind kind, QString text, int at) { tokens.push_back(Token{kind, std::move(text), at}); };
+    auto push = [&](TokenKind kind, QString text, int at) {
+        tokens.push_back(Token{kind, std::move(text), at});
+    };
     while (i < n) {
         const QChar c = sql[i];
         const int start = i;
@@ -57,14 +66,18 @@ std::vector<Token> tokenize(const QString &sql)
                 fail(QStringLiteral("Comentario sin cerrar"), start);
             i = end + 2;
         } else if (c == u'\'') {
-            push(TokenKind::String, readQuoted(sql, i, u'\'', QStringLiteral("Texto sin cerrar")), start);
+            push(TokenKind::String, readQuoted(sql, i, u'\'', QStringLiteral("Texto sin cerrar")),
+                 start);
         } else if ((c == u'N' || c == u'n') && i + 1 < n && sql[i + 1] == u'\'') {
             ++i;
-            push(TokenKind::String, readQuoted(sql, i, u'\'', QStringLiteral("Texto sin cerrar")), start);
+            push(TokenKind::String, readQuoted(sql, i, u'\'', QStringLiteral("Texto sin cerrar")),
+                 start);
         } else if (c == u'[') {
-            push(TokenKind::QuotedIdentifier, readQuoted(sql, i, u']', QStringLiteral("Corchete sin cerrar")), start);
+            push(TokenKind::QuotedIdentifier,
+                 readQuoted(sql, i, u']', QStringLiteral("Corchete sin cerrar")), start);
         } else if (c == u'"') {
-            push(TokenKind::QuotedIdentifier, readQuoted(sql, i, u'"', QStringLiteral("Nombre sin cerrar")), start);
+            push(TokenKind::QuotedIdentifier,
+                 readQuoted(sql, i, u'"', QStringLiteral("Nombre sin cerrar")), start);
         } else if (c.isDigit() || (c == u'.' && i + 1 < n && sql[i + 1].isDigit())) {
             while (i < n && (sql[i].isDigit() || sql[i] == u'.'))
                 ++i;
@@ -107,9 +120,9 @@ std::vector<Token> tokenize(const QString &sql)
             ++i;
             push(TokenKind::Semicolon, QStringLiteral(";"), start);
         } else {
-            static const QLatin1String twoChar[] = {QLatin1String("<="), QLatin1String(">="), QLatin1String("<>"),
-                                                    QLatin1String("!="), QLatin1String("!<"), QLatin1String("!>"),
-                                                    QLatin1String("||")};
+            static const QLatin1String twoChar[] = {
+                QLatin1String("<="), QLatin1String(">="), QLatin1String("<>"), QLatin1String("!="),
+                QLatin1String("!<"), QLatin1String("!>"), QLatin1String("||")};
             QString op;
             for (const auto &candidate : twoChar)
                 if (QStringView(sql).mid(i, 2) == candidate)

@@ -11,9 +11,9 @@ enum class TokenKind {
     QuotedIdentifier, // [name] or "name"; text holds the name without quotes
     String,           // 'text' or N'text'; text holds the value without quotes
     Number,
-    Parameter,        // ?
-    Variable,         // @name
-    Operator,         // + - * / % = < > <= >= <> != & | ^ ~ ||
+    Parameter, // ?
+    Variable,  // @name
+    Operator,  // + - * / % = < > <= >= <> != & | ^ ~ ||
     LeftParen,
     RightParen,
     Comma,
@@ -30,9 +30,13 @@ struct Token {
     // A keyword or name compared without regard to case.
     bool isWord(const char *word) const
     {
-        return kind == TokenKind::Identifier && text.compare(QLatin1String(word), Qt::CaseInsensitive) == 0;
+        return kind == TokenKind::Identifier
+               && text.compare(QLatin1String(word), Qt::CaseInsensitive) == 0;
     }
-    bool isOperator(const char *op) const { return kind == TokenKind::Operator && text == QLatin1String(op); }
+    bool isOperator(const char *op) const
+    {
+        return kind == TokenKind::Operator && text == QLatin1String(op);
+    }
 };
 
 // Splits T-SQL into tokens, dropping blanks and comments. Raises err::Untranslatable for an

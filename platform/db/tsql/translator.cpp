@@ -20,7 +20,10 @@ struct Node {
     bool isWord(const char *w) const { return kind == Kind::Token && token.isWord(w); }
     bool isToken(TokenKind k) const { return kind == Kind::Token && token.kind == k; }
     bool isOperator(const char *op) const { return kind == Kind::Token && token.isOperator(op); }
-    bool isName() const { return isToken(TokenKind::Identifier) || isToken(TokenKind::QuotedIdentifier); }
+    bool isName() const
+    {
+        return isToken(TokenKind::Identifier) || isToken(TokenKind::QuotedIdentifier);
+    }
 };
 using Nodes = std::vector<Node>;
 
@@ -30,11 +33,27 @@ using Nodes = std::vector<Node>;
           QStringLiteral("T-SQL"));
 }
 
-Node tokenNode(TokenKind kind, const QString &text) { return Node{Node::Kind::Token, Token{kind, text, 0}, {}}; }
-Node word(const QString &text) { return tokenNode(TokenKind::Identifier, text); }
-Node stringLiteral(const QString &text) { return tokenNode(TokenKind::String, text); }
-Node comma() { return tokenNode(TokenKind::Comma, QStringLiteral(",")); }
-Node group(Nodes items) { return Node{Node::Kind::Group, Token{TokenKind::LeftParen, QStringLiteral("("), 0}, std::move(items)}; }
+Node tokenNode(TokenKind kind, const QString &text)
+{
+    return Node{Node::Kind::Token, Token{kind, text, 0}, {}};
+}
+Node word(const QString &text)
+{
+    return tokenNode(TokenKind::Identifier, text);
+}
+Node stringLiteral(const QString &text)
+{
+    return tokenNode(TokenKind::String, text);
+}
+Node comma()
+{
+    return tokenNode(TokenKind::Comma, QStringLiteral(","));
+}
+Node group(Nodes items)
+{
+    return Node{Node::Kind::Group, Token{TokenKind::LeftParen, QStringLiteral("("), 0},
+                std::move(items)};
+}
 
 // ---- tree ------------------------------------------------------------------------------------
 
@@ -69,7 +88,8 @@ Nodes buildLevel(const std::vector<Token> &tokens, std::size_t &i, bool inGroup,
         }
     }
     if (inGroup)
-        unsupported(inCase ? QStringLiteral("CASE sin END") : QStringLiteral("Paréntesis sin cerrar"), 0);
+        unsupported(
+            inCase ? QStringLiteral("CASE sin END") : QStringLiteral("Paréntesis sin cerrar"), 0);
     return level;
 }
 
@@ -96,8 +116,9 @@ QString render(const Nodes &nodes)
     QString out;
     const Node *previous = nullptr;
     for (const Node &n : nodes) {
-        const bool tight = !previous || previous->isToken(TokenKind::Dot) || n.isToken(TokenKind::Dot)
-                           || n.isToken(TokenKind::Comma) || (n.isGroup() && previous->isName());
+        const bool tight = !previous || previous->isToken(TokenKind::Dot)
+                           || n.isToken(TokenKind::Dot) || n.isToken(TokenKind::Comma)
+                           || (n.isGroup() && previous->isName());
         if (!tight)
             out += u' ';
         switch (n.kind) {
@@ -210,13 +231,17 @@ bool introducesTable(const Node *previous)
 {
     if (!previous)
         return false;
-    for (const char *w : {"INTO", "FROM", "JOIN", "UPDATE", "TABLE", "VIEW", "EXEC", "EXECUTE", "REFERENCES"})
+    for (const char *w :
+         {"INTO", "FROM", "JOIN", "UPDATE", "TABLE", "VIEW", "EXEC", "EXECUTE", "REFERENCES"})
         if (previous->isWord(w))
             return true;
     return false;
 }
 
-QString typeText(const Nodes &type) { return render(type).toLower(); }
+QString typeText(const Nodes &type)
+{
+    return render(type).toLower();
+}
 
 void rewriteFunctions(Nodes &nodes)
 {
@@ -250,8 +275,10 @@ void rewriteFunctions(Nodes &nodes)
         case Arguments::Same:
             break;
         case Arguments::DatePartFirst:
-            if (list.empty() || list[0].size() != 1 || !(list[0][0].isName() || list[0][0].isToken(TokenKind::String)))
-                unsupported(QStringLiteral("%1 necesita una parte de fecha").arg(rule->name), name.token.position);
+            if (list.empty() || list[0].size() != 1
+                || !(list[0][0].isName() || list[0][0].isToken(TokenKind::String)))
+                unsupported(QStringLiteral("%1 necesita una parte de fecha").arg(rule->name),
+                            name.token.position);
             list[0] = {stringLiteral(list[0][0].token.text.toLower())};
             break;
         case Arguments::FixedPart:
@@ -274,12 +301,16 @@ void rejectEmptyIn(const Nodes &nodes)
 {
     for (std::size_t i = 0; i + 1 < nodes.size(); ++i)
         if (nodes[i].isWord("IN") && nodes[i + 1].isGroup() && nodes[i + 1].items.empty())
-            unsupported(QStringLiteral("Sintaxis incorrecta cerca de ')': lista IN vacía"), nodes[i].token.position);
+            unsupported(QStringLiteral("Sintaxis incorrecta cerca de ')': lista IN vacía"),
+                        nodes[i].token.position);
 }
 
 // ---- TOP -------------------------------------------------------------------------------------
 
-bool isCompoundWord(const Node &n) { return n.isWord("UNION") || n.isWord("EXCEPT") || n.isWord("INTERSECT"); }
+bool isCompoundWord(const Node &n)
+{
+    return n.isWord("UNION") || n.isWord("EXCEPT") || n.isWord("INTERSECT");
+}
 
 // Removes "TOP n" from a branch beginning with SELECT; the limit, when there was one.
 std::optional<Nodes> takeTop(Nodes &branch)
@@ -290,7 +321,8 @@ std::optional<Nodes> takeTop(Nodes &branch)
     if (at + 1 >= branch.size() || !branch[at].isWord("TOP"))
         return std::nullopt;
     Nodes limit{branch[at + 1]};
-    if (at + 2 < branch.size() && (branch[at + 2].isWord("PERCENT") || branch[at + 2].isWord("WITH")))
+    if (at + 2 < branch.size()
+        && (branch[at + 2].isWord("PERCENT") || branch[at + 2].isWord("WITH")))
         unsupported(QStringLiteral("TOP … PERCENT o WITH TIES"), branch[at].token.position);
     branch.erase(branch.begin() + at, branch.begin() + at + 2);
     return limit;
@@ -345,7 +377,8 @@ void rewriteTop(Nodes &nodes)
                 }
             }
             appendLimit(branch, *limit);
-            Nodes wrapped{word(QStringLiteral("SELECT")), tokenNode(TokenKind::Operator, QStringLiteral("*")),
+            Nodes wrapped{word(QStringLiteral("SELECT")),
+                          tokenNode(TokenKind::Operator, QStringLiteral("*")),
                           word(QStringLiteral("FROM")), group(branch)};
             wrapped.insert(wrapped.end(), trailing.begin(), trailing.end());
             branch = wrapped;
@@ -368,11 +401,12 @@ void rewriteTop(Nodes &nodes)
 // Words that end an operand; LEFT and RIGHT only when they are not calls.
 bool isReserved(const Node &n)
 {
-    static const char *const words[] = {"SELECT", "FROM", "WHERE", "AND", "OR", "NOT", "ON", "AS", "WHEN",
-                                        "THEN", "ELSE", "END", "IS", "IN", "LIKE", "BETWEEN", "ORDER", "GROUP",
-                                        "BY", "HAVING", "UNION", "ALL", "SET", "VALUES", "DISTINCT", "TOP",
-                                        "INTO", "JOIN", "INNER", "OUTER", "CROSS", "FULL", "ASC", "DESC",
-                                        "EXCEPT", "INTERSECT", "LIMIT", "ESCAPE", "COLLATE", "EXISTS"};
+    static const char *const words[]
+        = {"SELECT",   "FROM",  "WHERE",  "AND",       "OR",    "NOT",    "ON",      "AS",
+           "WHEN",     "THEN",  "ELSE",   "END",       "IS",    "IN",     "LIKE",    "BETWEEN",
+           "ORDER",    "GROUP", "BY",     "HAVING",    "UNION", "ALL",    "SET",     "VALUES",
+           "DISTINCT", "TOP",   "INTO",   "JOIN",      "INNER", "OUTER",  "CROSS",   "FULL",
+           "ASC",      "DESC",  "EXCEPT", "INTERSECT", "LIMIT", "ESCAPE", "COLLATE", "EXISTS"};
     if (!n.isToken(TokenKind::Identifier))
         return false;
     for (const char *w : words)
@@ -385,21 +419,24 @@ bool isReserved(const Node &n)
 int operandEnd(const Nodes &nodes, int i)
 {
     const int n = int(nodes.size());
-    while (i < n && (nodes[i].isOperator("-") || nodes[i].isOperator("+") || nodes[i].isOperator("~")))
+    while (i < n
+           && (nodes[i].isOperator("-") || nodes[i].isOperator("+") || nodes[i].isOperator("~")))
         ++i;
     if (i >= n)
         return -1;
     const Node &first = nodes[i];
     if (first.kind == Node::Kind::Case || first.isGroup())
         return i + 1;
-    if (first.isToken(TokenKind::String) || first.isToken(TokenKind::Number) || first.isToken(TokenKind::Parameter)
-        || first.isToken(TokenKind::Variable))
+    if (first.isToken(TokenKind::String) || first.isToken(TokenKind::Number)
+        || first.isToken(TokenKind::Parameter) || first.isToken(TokenKind::Variable))
         return i + 1;
-    const bool call = (first.isWord("LEFT") || first.isWord("RIGHT")) && i + 1 < n && nodes[i + 1].isGroup();
+    const bool call
+        = (first.isWord("LEFT") || first.isWord("RIGHT")) && i + 1 < n && nodes[i + 1].isGroup();
     if (!first.isName() || (isReserved(first) && !call))
         return -1;
     ++i;
-    while (i + 1 < n && nodes[i].isToken(TokenKind::Dot) && (nodes[i + 1].isName() || nodes[i + 1].isOperator("*")))
+    while (i + 1 < n && nodes[i].isToken(TokenKind::Dot)
+           && (nodes[i + 1].isName() || nodes[i + 1].isOperator("*")))
         i += 2;
     if (i < n && nodes[i].isGroup())
         ++i;
@@ -413,7 +450,10 @@ bool isArithmetic(const Node &n)
             return true;
     return false;
 }
-bool isMultiplicative(const Node &n) { return n.isOperator("*") || n.isOperator("/") || n.isOperator("%"); }
+bool isMultiplicative(const Node &n)
+{
+    return n.isOperator("*") || n.isOperator("/") || n.isOperator("%");
+}
 
 // "a + b" becomes tsql_add(a, b): the registered function concatenates when both are text and
 // adds otherwise, since the operands' types are not known from the text.
@@ -480,13 +520,15 @@ TableReference findTable(const Nodes &from, const QString &target)
         if (!from[i].isName())
             continue;
         int nameEnd = i + 1;
-        while (nameEnd + 1 < int(from.size()) && from[nameEnd].isToken(TokenKind::Dot) && from[nameEnd + 1].isName())
+        while (nameEnd + 1 < int(from.size()) && from[nameEnd].isToken(TokenKind::Dot)
+               && from[nameEnd + 1].isName())
             nameEnd += 2;
         int aliasAt = nameEnd;
         if (aliasAt < int(from.size()) && from[aliasAt].isWord("AS"))
             ++aliasAt;
-        const bool hasAlias = aliasAt < int(from.size()) && from[aliasAt].isName() && !isReserved(from[aliasAt])
-                              && !from[aliasAt].isWord("LEFT") && !from[aliasAt].isWord("RIGHT");
+        const bool hasAlias = aliasAt < int(from.size()) && from[aliasAt].isName()
+                              && !isReserved(from[aliasAt]) && !from[aliasAt].isWord("LEFT")
+                              && !from[aliasAt].isWord("RIGHT");
         const QString name = from[nameEnd - 1].token.text;
         if (hasAlias && from[aliasAt].token.text.compare(target, Qt::CaseInsensitive) == 0)
             return {slice(from, i, nameEnd), i, aliasAt + 1};
@@ -512,9 +554,11 @@ void rewriteDelete(Nodes &nodes)
     const Nodes source = slice(nodes, from + 1, int(nodes.size()));
     const TableReference ref = findTable(source, target);
     if (ref.begin < 0)
-        unsupported(QStringLiteral("DELETE: %1 no está en FROM").arg(target), nodes[1].token.position);
-    Nodes select{word(QStringLiteral("SELECT")), nodes[1], tokenNode(TokenKind::Dot, QStringLiteral(".")),
-                 word(QStringLiteral("rowid")), word(QStringLiteral("FROM"))};
+        unsupported(QStringLiteral("DELETE: %1 no está en FROM").arg(target),
+                    nodes[1].token.position);
+    Nodes select{word(QStringLiteral("SELECT")), nodes[1],
+                 tokenNode(TokenKind::Dot, QStringLiteral(".")), word(QStringLiteral("rowid")),
+                 word(QStringLiteral("FROM"))};
     select.insert(select.end(), source.begin(), source.end());
     Nodes out{word(QStringLiteral("DELETE")), word(QStringLiteral("FROM"))};
     out.insert(out.end(), ref.table.begin(), ref.table.end());
@@ -543,8 +587,9 @@ void rewriteUpdate(Nodes &nodes)
     const QString target = nodes[1].token.text;
     const TableReference ref = findTable(source, target);
     if (ref.begin != 0)
-        unsupported(QStringLiteral("UPDATE … FROM: %1 debe ser la primera tabla de FROM").arg(target),
-                    nodes[1].token.position);
+        unsupported(
+            QStringLiteral("UPDATE … FROM: %1 debe ser la primera tabla de FROM").arg(target),
+            nodes[1].token.position);
     std::vector<Nodes> conditions;
     Nodes rest = slice(source, ref.end, int(source.size()));
     Nodes tables;
@@ -562,8 +607,8 @@ void rewriteUpdate(Nodes &nodes)
             break;
         int next = on + 1;
         while (next < int(rest.size()) && !rest[next].isWord("INNER") && !rest[next].isWord("JOIN")
-               && !rest[next].isWord("LEFT") && !rest[next].isWord("RIGHT") && !rest[next].isWord("CROSS")
-               && !rest[next].isToken(TokenKind::Comma))
+               && !rest[next].isWord("LEFT") && !rest[next].isWord("RIGHT")
+               && !rest[next].isWord("CROSS") && !rest[next].isToken(TokenKind::Comma))
             ++next;
         if (!tables.empty())
             tables.push_back(comma());
@@ -605,15 +650,17 @@ void rewriteUpdate(Nodes &nodes)
 QString sqliteType(const QString &type, const QString &size)
 {
     const QString t = type.toLower();
-    if (t == QLatin1String("datetime") || t == QLatin1String("smalldatetime") || t == QLatin1String("date")
-        || t == QLatin1String("datetime2") || t == QLatin1String("time"))
+    if (t == QLatin1String("datetime") || t == QLatin1String("smalldatetime")
+        || t == QLatin1String("date") || t == QLatin1String("datetime2")
+        || t == QLatin1String("time"))
         return t + QLatin1String(" text");
-    if (t == QLatin1String("money") || t == QLatin1String("smallmoney") || t == QLatin1String("decimal")
-        || t == QLatin1String("numeric"))
+    if (t == QLatin1String("money") || t == QLatin1String("smallmoney")
+        || t == QLatin1String("decimal") || t == QLatin1String("numeric"))
         return t + QLatin1String(" real");
     if (t == QLatin1String("uniqueidentifier"))
         return t + QLatin1String(" text");
-    if (t == QLatin1String("image") || t == QLatin1String("varbinary") || t == QLatin1String("binary"))
+    if (t == QLatin1String("image") || t == QLatin1String("varbinary")
+        || t == QLatin1String("binary"))
         return t + QLatin1String(" blob") + size;
     return t + size;
 }
@@ -621,7 +668,8 @@ QString sqliteType(const QString &type, const QString &size)
 bool isTextType(const QString &type)
 {
     const QString t = type.toLower();
-    return t.endsWith(QLatin1String("char")) || t == QLatin1String("text") || t == QLatin1String("ntext");
+    return t.endsWith(QLatin1String("char")) || t == QLatin1String("text")
+           || t == QLatin1String("ntext");
 }
 bool isDateType(const QString &type)
 {
@@ -664,7 +712,8 @@ Nodes rewriteColumn(Nodes column)
     }
     if (identity) {
         if (!primaryKey)
-            unsupported(QStringLiteral("IDENTITY sólo en la clave primaria de la columna"), column[0].token.position);
+            unsupported(QStringLiteral("IDENTITY sólo en la clave primaria de la columna"),
+                        column[0].token.position);
         // SQLite fills only an INTEGER PRIMARY KEY; the T-SQL type name is kept after it.
         out = {column[0], word(QStringLiteral("integer")), word(QStringLiteral("PRIMARY")),
                word(QStringLiteral("KEY")), word(QStringLiteral("AUTOINCREMENT"))};
@@ -686,7 +735,8 @@ Nodes rewriteColumn(Nodes column)
 
 void removeClusteredWords(Nodes &nodes)
 {
-    std::erase_if(nodes, [](const Node &n) { return n.isWord("CLUSTERED") || n.isWord("NONCLUSTERED"); });
+    std::erase_if(nodes,
+                  [](const Node &n) { return n.isWord("CLUSTERED") || n.isWord("NONCLUSTERED"); });
     for (Node &n : nodes)
         if (n.isGroup())
             removeClusteredWords(n.items);

@@ -259,6 +259,7 @@ struct FieldDecl {
 
 struct ClassInfo {
     QString name;
+    const struct CodeUnit *unit = nullptr;
     std::vector<FieldDecl> fields;
     std::vector<std::unique_ptr<Procedure>> procedures;
 

@@ -110,6 +110,7 @@ Variant datePart(Interpreter &, Args a)
     return integer(Part(vb::CDate(a[0])));
 }
 
+// No dialog can be shown: user interface is off, or the program has none.
 Variant uiNotAllowed()
 {
     throw vb::Error(70, QStringLiteral("Permiso denegado"));
@@ -321,22 +322,21 @@ const Builtin kBuiltins[] = {
     FN("vartype", 1, 1, return integer(a[0].varType());),
     // objects and the engine
     FN("createobject", 1, 2, return Variant(in.createObject(text(a[0])));),
+    FN("getref", 1, 1, return Variant(in.procedureReference(text(a[0])));),
     FN("getobject", 0, 2, throw vb::Error(vb::err::CannotCreateObject, {}, given(a, 1) ? text(a[1]) : QString());),
     FN("err", 0, 0, return Variant(in.errObject());),
     FN("eval", 1, 1, return in.evalNested(text(a[0]));),
     FN("execute", 1, 1, in.executeNested(text(a[0]), false); return {};),
     FN("executeglobal", 1, 1, in.executeNested(text(a[0]), true); return {};),
     FN("msgbox", 1, 5,
-       if (!in.allowUI()) return uiNotAllowed();
+       if (!in.allowUI() || !in.host().messageBox) return uiNotAllowed();
        const int buttons = numberOr(a, 1, 0);
        const QString title = given(a, 2) ? text(a[2]) : QStringLiteral("VBScript");
-       return integer(in.host().messageBox ? in.host().messageBox(text(a[0]), buttons, title) : 1);),
+       return integer(in.host().messageBox(text(a[0]), buttons, title));),
     FN("inputbox", 1, 7,
-       if (!in.allowUI()) return uiNotAllowed();
-       std::optional<QString> answer;
-       if (in.host().inputBox)
-           answer = in.host().inputBox(text(a[0]), given(a, 1) ? text(a[1]) : QString(),
-                                       given(a, 2) ? text(a[2]) : QString());
+       if (!in.allowUI() || !in.host().inputBox) return uiNotAllowed();
+       const std::optional<QString> answer = in.host().inputBox(
+           text(a[0]), given(a, 1) ? text(a[1]) : QString(), given(a, 2) ? text(a[2]) : QString());
        return Variant(answer.value_or(QString()));),
     FN("scriptengine", 0, 0, return Variant(QStringLiteral("VBScript"));),
     FN("scriptenginemajorversion", 0, 0, return Variant(static_cast<int32_t>(5));),

@@ -278,9 +278,11 @@ std::shared_ptr<CodeUnit> Interpreter::compile(std::unique_ptr<CodeUnit> parsed,
     unit->topLevel->unit = unit.get();
     for (auto &p : unit->procedures)
         p->unit = unit.get();
-    for (auto &c : unit->classes)
+    for (auto &c : unit->classes) {
+        c->unit = unit.get();
         for (auto &p : c->procedures)
             p->unit = unit.get();
+    }
     // Units that define procedures or classes stay: their code is reachable after the run, and
     // from the environment as soon as the resolver has entered them (even if it then fails).
     if (!unit->procedures.empty() || !unit->classes.empty())
@@ -390,6 +392,32 @@ void Interpreter::executeNested(const QString &code, bool global)
     Frame *scope = global ? nullptr : scopeFrame();
     const auto unit = compile(parseProgram(code), scope);
     runTopLevel(*unit, nullptr, scope);
+}
+
+std::shared_ptr<const CodeUnit> Interpreter::unitOf(const CodeUnit *unit) const
+{
+    for (const auto &u : m_units)
+        if (u.get() == unit)
+            return u;
+    return nullptr;
+}
+
+vb::DispatchRef Interpreter::procedureReference(const QString &name)
+{
+    const int g = m_env.findGlobal(name.trimmed());
+    const Procedure *proc = g >= 0 ? m_env.global(g).procedure : nullptr;
+    if (!proc)
+        vb::raise(vb::err::InvalidProcedureCall, name);
+    return vb::DispatchRef(new ProcedureReference(*proc, unitOf(proc->unit), weak_from_this()));
+}
+
+Variant Interpreter::invokeReference(const Procedure &procedure, std::span<Variant> args)
+{
+    Entry entry(*this);
+    SmallBuffer<Variant *> refs(args.size());
+    for (size_t i = 0; i < args.size(); ++i)
+        refs[i] = &args[i];
+    return invokeProcedure(procedure, nullptr, {refs.data(), refs.size()});
 }
 
 vb::DispatchRef Interpreter::createObject(const QString &identifier)
@@ -1159,12 +1187,7 @@ Variant Interpreter::evalNew(const NewExpr &e)
             return Variant(vb::DispatchRef(new RegExpObject));
         vbscript::raise(err::ClassNotDefined);
     }
-    std::shared_ptr<const CodeUnit> unit;
-    for (const auto &u : m_units)
-        for (const auto &c : u->classes)
-            if (c.get() == cls)
-                unit = u;
-    auto *object = new ScriptObject(*cls, unit, weak_from_this());
+    auto *object = new ScriptObject(*cls, unitOf(cls->unit), weak_from_this());
     vb::DispatchRef ref(object);
     construct(*object);
     return Variant(ref);
@@ -1316,6 +1339,28 @@ void Interpreter::destruct(ScriptObject &object)
         // An error in Class_Terminate has nowhere to go: the statement that dropped the last
         // reference has finished.
     }
+}
+
+// ---- ProcedureReference
+
+ProcedureReference::ProcedureReference(const Procedure &procedure, std::shared_ptr<const CodeUnit> unit,
+                                       std::weak_ptr<Interpreter> engine)
+    : m_procedure(procedure), m_unit(std::move(unit)), m_engine(std::move(engine))
+{
+}
+
+int ProcedureReference::memberId(const QString &) const
+{
+    return vb::kUnknownMember;
+}
+
+Variant ProcedureReference::invoke(int memberId, vb::CallKind kind, std::span<Variant> args)
+{
+    const auto engine = m_engine.lock();
+    if (!engine || memberId != vb::kDefaultMember || kind == vb::CallKind::PropertyLet
+        || kind == vb::CallKind::PropertySet)
+        vb::raise(vb::err::ObjectDoesNotSupportProperty);
+    return engine->invokeReference(m_procedure, args);
 }
 
 // ---- ScriptObject

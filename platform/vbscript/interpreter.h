@@ -69,6 +69,7 @@ public:
     void executeNested(const QString &code, bool global);
 
     ErrObject &err() { return *m_err; }
+    vb::DispatchRef procedureReference(const QString &name);
     vb::DispatchRef errObject() const;
     vb::DispatchRef createObject(const QString &identifier);
     float nextRandom(std::optional<double> argument);
@@ -78,6 +79,7 @@ public:
     // holds pointers to the argument values; for Let and Set the last one is the value assigned.
     vb::Variant invokeMember(ScriptObject &object, int memberIndex, vb::CallKind kind,
                              std::span<vb::Variant *> args);
+    vb::Variant invokeReference(const Procedure &procedure, std::span<vb::Variant> args);
     void construct(ScriptObject &object);
     void destruct(ScriptObject &object);
 
@@ -94,6 +96,7 @@ private:
     };
     class Entry;
 
+    std::shared_ptr<const CodeUnit> unitOf(const CodeUnit *unit) const;
     std::shared_ptr<CodeUnit> compile(std::unique_ptr<CodeUnit> unit, Frame *enclosing = nullptr);
     void runTopLevel(const CodeUnit &unit, vb::Variant *result, Frame *enclosing = nullptr);
     // The frame of the statement calling a built-in, for Eval and Execute.

@@ -68,4 +68,20 @@ private:
     std::vector<vb::Variant> m_fields;
 };
 
+// What GetRef returns: calling its default member runs the procedure (event handlers, callbacks).
+class ProcedureReference final : public vb::Dispatch {
+public:
+    ProcedureReference(const Procedure &procedure, std::shared_ptr<const CodeUnit> unit,
+                       std::weak_ptr<Interpreter> engine);
+
+    int memberId(const QString &name) const override;
+    vb::Variant invoke(int memberId, vb::CallKind kind, std::span<vb::Variant> args) override;
+    QString className() const override { return QStringLiteral("Object"); }
+
+private:
+    const Procedure &m_procedure;
+    std::shared_ptr<const CodeUnit> m_unit;
+    std::weak_ptr<Interpreter> m_engine;
+};
+
 } // namespace vbscript

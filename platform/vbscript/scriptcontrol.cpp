@@ -1,5 +1,7 @@
 #include "scriptcontrol.h"
 
+#include "dialogs.h"
+
 namespace vbscript {
 
 ScriptControl::ScriptControl()
@@ -11,7 +13,19 @@ ScriptControl::~ScriptControl() = default;
 
 void ScriptControl::configure()
 {
-    m_engine->host() = m_host;
+    HostServices services = m_host;
+    // Without a host of their own, the dialogs are Qt's, owned by the site window.
+    if (dialogsAvailable()) {
+        if (!services.messageBox)
+            services.messageBox = [this](const QString &prompt, int buttons, const QString &title) {
+                return showMessageBox(m_siteWindow, prompt, buttons, title);
+            };
+        if (!services.inputBox)
+            services.inputBox = [this](const QString &prompt, const QString &title, const QString &text) {
+                return showInputBox(m_siteWindow, prompt, title, text);
+            };
+    }
+    m_engine->host() = std::move(services);
     m_engine->setAllowUI(m_allowUI);
     m_engine->setTimeout(m_timeout);
 }

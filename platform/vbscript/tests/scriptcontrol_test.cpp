@@ -301,6 +301,11 @@ TEST_F(ScriptControlTest, ScriptObjectsAreDispatchObjectsForTheHost)
     d->invoke(d->memberId(QStringLiteral("add")), vb::CallKind::Method, std::span<Variant>(&arg, 1));
     EXPECT_EQ(vb::CLng(arg), 0);
     EXPECT_EQ(vb::CLng(d->invoke(d->memberId(QStringLiteral("Total")), vb::CallKind::PropertyGet, {})), 5);
+
+    // The host may keep the object after the code is gone: it still answers, with an error.
+    control.reset();
+    EXPECT_EQ(d->className(), QStringLiteral("Acc"));
+    EXPECT_THROW(d->invoke(d->memberId(QStringLiteral("Total")), vb::CallKind::PropertyGet, {}), vb::Error);
 }
 
 } // namespace

@@ -71,3 +71,8 @@ Report "wrong argument count", Err.Number
 Err.Clear
 undefinedName = 1
 Report "undefined under Option Explicit", Err.Number & " " & Err.Description
+On Error GoTo 0
+
+Dim callback
+Set callback = GetRef("Twice")
+Report "GetRef", callback(8) & " " & TypeName(callback)

@@ -1,0 +1,21 @@
+#pragma once
+
+// MsgBox and InputBox shown as Qt dialogs, owned by the script control's site window.
+
+#include <QString>
+
+#include <optional>
+
+namespace vbscript {
+
+// `buttons` takes MsgBox's constants (button set + icon + default button); the result is the
+// constant of the button pressed (vbOK = 1 … vbNo = 7). Closing the box counts as Cancel when the
+// box has one.
+int showMessageBox(quintptr siteWindow, const QString &prompt, int buttons, const QString &title);
+// The text entered, or nothing when the user cancelled.
+std::optional<QString> showInputBox(quintptr siteWindow, const QString &prompt, const QString &title,
+                                    const QString &defaultText);
+// Whether the program runs with a widget application, so that dialogs can be shown at all.
+bool dialogsAvailable();
+
+} // namespace vbscript

@@ -757,8 +757,13 @@ void FlexGrid::setCell(int setting, const vb::Variant &row1, const vb::Variant &
         return;
     }
     case cpPicture: {
+        // Scripts name a picture by its file; nothing, 0 or "" clears it. C++ callers pass
+        // images through setCellPicture.
         QImage picture;
-        if (value.isString() && !value.asString().isEmpty() && !picture.load(value.asString()))
+        const bool clears = value.isEmpty() || value.isNull() || value.isNothing()
+            || (value.isString() && value.asString().isEmpty())
+            || (value.isNumberType() && vb::CDbl(value) == 0);
+        if (!clears && !(value.isString() && picture.load(value.asString())))
             vb::raise(kInvalidPropertyValue);
         apply([&picture](CellFormat &f) { f.picture = picture; });
         return;
@@ -832,6 +837,11 @@ void FlexGrid::setCell(int setting, const vb::Variant &row1, const vb::Variant &
     default:
         vb::raise(kInvalidPropertyValue);
     }
+}
+
+void FlexGrid::setCellPicture(int row1, int col1, int row2, int col2, const QImage &picture)
+{
+    m_engine.updateFormat(row1, col1, row2, col2, [&picture](CellFormat &f) { f.picture = picture; });
 }
 
 // ---- selection -----------------------------------------------------------------------------
@@ -1580,10 +1590,11 @@ void FlexGrid::LoadGrid(const QString &fileName, int kind, const vb::Variant &op
         cancelEdit();
     loadGrid(*this, fileName, kind, options);
     m_layoutDirty = true;
-    setCurrent(std::min(m_engine.fixedRows(), std::max(0, m_engine.rows() - 1)),
-               std::min(m_engine.fixedCols(), std::max(0, m_engine.cols() - 1)),
-               std::min(m_engine.fixedRows(), std::max(0, m_engine.rows() - 1)),
-               std::min(m_engine.fixedCols(), std::max(0, m_engine.cols() - 1)));
+    if (m_engine.rows() == 0 || m_engine.cols() == 0)
+        return;
+    const int row = std::min(m_engine.fixedRows(), m_engine.rows() - 1);
+    const int col = std::min(m_engine.fixedCols(), m_engine.cols() - 1);
+    setCurrent(row, col, row, col);
 }
 
 } // namespace grid

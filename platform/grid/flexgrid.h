@@ -91,6 +91,9 @@ public:
                      const vb::Variant &col2 = vb::Variant::missing()) const;
     void setCell(int setting, const vb::Variant &row1, const vb::Variant &col1,
                  const vb::Variant &row2, const vb::Variant &col2, const vb::Variant &value);
+    // A picture for a range of cells, left-centred unless Cell(4) says otherwise; a null image
+    // clears it.
+    void setCellPicture(int row1, int col1, int row2, int col2, const QImage &picture);
     vb::Variant RowData(int row) const { return m_engine.rowData(row); }
     void setRowData(int row, const vb::Variant &data) { m_engine.setRowData(row, data); }
     QString Clip() const;

@@ -1,0 +1,153 @@
+// Speed and memory of the grid at 100,000 rows x 10 columns, against QStandardItemModel holding
+// the same texts in the same run. Memory is the heap growth per cell (glibc's mallinfo2).
+#include "grid/flexgrid.h"
+#include "grid/gridengine.h"
+
+#include "vb/regional.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QImage>
+#include <QStandardItemModel>
+
+#include <malloc.h>
+
+#include <memory>
+
+namespace {
+
+constexpr int kRows = 100'000;
+constexpr int kCols = 10;
+
+// Column 0 an account name, the others amounts with a decimal comma, in no particular order.
+QString cellText(int row, int col)
+{
+    if (col == 0)
+        return QStringLiteral("Cuenta %1").arg((row * 7919) % kRows);
+    const int value = (row * 104729 + col * 7919) % 1000003;
+    return QStringLiteral("%1,%2").arg(value / 100).arg(value % 100, 2, 10, QLatin1Char('0'));
+}
+
+std::size_t heapInUse()
+{
+    const struct mallinfo2 info = mallinfo2();
+    return info.uordblks + info.hblkhd;
+}
+
+void fillGrid(grid::GridEngine &g)
+{
+    g.beginBulk();
+    g.setCols(kCols);
+    g.setRows(kRows + 1);
+    for (int r = 1; r <= kRows; ++r)
+        for (int c = 0; c < kCols; ++c)
+            g.setText(r, c, cellText(r, c));
+    g.endBulk();
+}
+
+void fillModel(QStandardItemModel &model)
+{
+    model.setRowCount(kRows);
+    model.setColumnCount(kCols);
+    for (int r = 0; r < kRows; ++r)
+        for (int c = 0; c < kCols; ++c)
+            model.setItem(r, c, new QStandardItem(cellText(r + 1, c)));
+}
+
+void BM_FillGrid(benchmark::State &state)
+{
+    double bytesPerCell = 0;
+    for (auto _ : state) {
+        const std::size_t before = heapInUse();
+        auto g = std::make_unique<grid::GridEngine>();
+        fillGrid(*g);
+        bytesPerCell = double(heapInUse() - before) / (double(kRows) * kCols);
+        state.PauseTiming();
+        g.reset();
+        state.ResumeTiming();
+    }
+    state.counters["bytes_per_cell"] = bytesPerCell;
+}
+BENCHMARK(BM_FillGrid)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_FillStandardItemModel(benchmark::State &state)
+{
+    double bytesPerCell = 0;
+    for (auto _ : state) {
+        const std::size_t before = heapInUse();
+        auto model = std::make_unique<QStandardItemModel>();
+        fillModel(*model);
+        bytesPerCell = double(heapInUse() - before) / (double(kRows) * kCols);
+        state.PauseTiming();
+        model.reset();
+        state.ResumeTiming();
+    }
+    state.counters["bytes_per_cell"] = bytesPerCell;
+}
+BENCHMARK(BM_FillStandardItemModel)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_SortGrid(benchmark::State &state)
+{
+    const int setting = static_cast<int>(state.range(0));
+    for (auto _ : state) {
+        state.PauseTiming();
+        grid::GridEngine g;
+        fillGrid(g);
+        state.ResumeTiming();
+        g.sort(setting, 1, 1, kRows, 1);
+    }
+}
+BENCHMARK(BM_SortGrid)->Arg(grid::sortGenericAscending)->Arg(grid::sortStringNoCaseAscending)
+    ->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_AggregateGrid(benchmark::State &state)
+{
+    grid::GridEngine g;
+    fillGrid(g);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(g.aggregate(grid::aggSum, 1, 1, kRows, kCols - 1));
+    state.counters["cells"] = double(kRows) * (kCols - 1);
+}
+BENCHMARK(BM_AggregateGrid)->Unit(benchmark::kMillisecond);
+
+// Scrolling to the last row and painting the view, as a user pressing Ctrl+End sees it.
+void BM_ScrollToEndAndPaint(benchmark::State &state)
+{
+    grid::FlexGrid view;
+    view.resize(1000, 700);
+    fillGrid(view.engine());
+    QImage image(view.viewport()->size(), QImage::Format_RGB32);
+    view.setTopRow(1);
+    for (auto _ : state) {
+        view.setTopRow(kRows);
+        view.viewport()->render(&image);
+        view.setTopRow(1);
+    }
+}
+BENCHMARK(BM_ScrollToEndAndPaint)->Unit(benchmark::kMillisecond);
+
+// The first layout after a bulk change walks every row once.
+void BM_LayoutAfterFill(benchmark::State &state)
+{
+    grid::FlexGrid view;
+    view.resize(1000, 700);
+    fillGrid(view.engine());
+    for (auto _ : state) {
+        view.setRowHidden(5, false); // invalidates the layout
+        benchmark::DoNotOptimize(view.TopRow());
+    }
+}
+BENCHMARK(BM_LayoutAfterFill)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    vb::setRegional(vb::RegionalSettings::spanishDefaults());
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

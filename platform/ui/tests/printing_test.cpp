@@ -7,7 +7,9 @@
 
 #include <QDir>
 #include <QFile>
+#include <QPrintPreviewWidget>
 #include <QProcess>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 
 using namespace ui;
@@ -79,6 +81,7 @@ TEST_F(PrintFixture, TwoPageDocumentWithAGridKeepsWhatTheGridShowedWhenAdded)
     grid.setTextMatrix(40, 1, "Cambiada"); // the caller puts its grid back at once
     view.TerminarDocumento();
     ASSERT_EQ(view.Paginas(), 2);
+    EXPECT_EQ(view.findChild<QPrintPreviewWidget *>()->pageCount(), 2); // no printer needed
     ASSERT_TRUE(view.GuardarPDF(pdf));
     EXPECT_EQ(pdfPages(pdf), 2);
 
@@ -94,6 +97,17 @@ TEST_F(PrintFixture, TwoPageDocumentWithAGridKeepsWhatTheGridShowedWhenAdded)
 
     // Written again over the existing file.
     EXPECT_TRUE(view.GuardarPDF(pdf));
+}
+
+TEST_F(PrintFixture, ClosingThePreviewHidesItAndRaisesCerrar)
+{
+    QSignalSpy closed(&view, &vymPrintView::Cerrar);
+    view.show();
+    for (QAction *action : view.findChildren<QAction *>())
+        if (action->text() == "Cerrar")
+            action->trigger();
+    EXPECT_EQ(closed.count(), 1);
+    EXPECT_FALSE(view.isVisible());
 }
 
 TEST_F(PrintFixture, AGridWithoutRowsPrintsItsHeaderOnOnePage)

@@ -626,6 +626,18 @@ void Interpreter::assign(const AssignStmt &s, Frame &f)
         *f.frameSlots[0] = eval(*s.value, f);
         return;
     }
+    if (s.isConst) {
+        const Binding &b = static_cast<const NameExpr &>(*s.target).binding;
+        Variant value = eval(*s.value, f);
+        if (b.kind == Binding::Kind::Global) {
+            GlobalSlot &g = m_env.global(b.index);
+            g.value = std::move(value);
+            g.isConst = true;
+        } else if (Variant *v = variable(*s.target, f)) {
+            *v = std::move(value);
+        }
+        return;
+    }
     // "s = s & x" on a string variable appends in place instead of copying the whole text.
     if (!s.isSet && s.value->kind == ExprKind::Binary && s.target->kind == ExprKind::Name) {
         const auto &b = static_cast<const BinaryExpr &>(*s.value);
@@ -673,7 +685,7 @@ void Interpreter::assignTo(const Expr &target, Frame &f, Variant value, bool isS
         Binding b = n.binding.kind == Binding::Kind::Undefined ? lateBinding(n) : n.binding;
         switch (b.kind) {
         case Binding::Kind::Global:
-            if (!m_env.global(b.index).procedure) {
+            if (!m_env.global(b.index).procedure && !m_env.global(b.index).isConst) {
                 m_env.global(b.index).value = std::move(value);
                 return;
             }
@@ -920,8 +932,9 @@ Variant *Interpreter::variable(const Expr &e, Frame &f)
     case Binding::Kind::Enclosing: return f.enclosing->frameSlots[b.index];
     case Binding::Kind::Field: return &f.me->fields()[b.index];
     case Binding::Kind::Global: {
+        // Constants are not variables: ByRef gets a copy, assignment an error.
         GlobalSlot &g = m_env.global(b.index);
-        return g.procedure ? nullptr : &g.value;
+        return g.procedure || g.isConst ? nullptr : &g.value;
     }
     case Binding::Kind::Undefined: {
         const Binding late = lateBinding(static_cast<const NameExpr &>(e));

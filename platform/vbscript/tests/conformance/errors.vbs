@@ -42,6 +42,10 @@ WScript.Echo "nothing:", Err.Number
 Err.Clear
 Set o = CreateObject("No.SuchThing")
 WScript.Echo "cannot create:", Err.Number, Err.Source
+Err.Clear
+Const LIMIT = 10
+LIMIT = 11
+WScript.Echo "assigning a constant:", Err.Number, LIMIT
 On Error GoTo 0
 WScript.Echo "now an error ends the run"
 Fails

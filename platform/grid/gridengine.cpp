@@ -680,11 +680,12 @@ void GridEngine::sort(int setting, int row1, int col1, int row2, int col2)
     if (keyColumns.empty())
         return;
 
-    // Numbers are read once per cell, not once per comparison.
+    // Numbers are read and texts case-folded once per cell, not once per comparison.
     const int count = row2 - row1 + 1;
     const int keyCount = static_cast<int>(keyColumns.size());
     struct Key {
         const QString *text;
+        QString folded;
         double number;
         bool isNumber;
     };
@@ -696,6 +697,9 @@ void GridEngine::sort(int setting, int row1, int col1, int row2, int col2)
             key.number = 0;
             const int s = keyColumns[k].setting;
             key.isNumber = s <= sortNumericDescending && readNumber(*key.text, key.number);
+            const bool generic = s == sortGenericAscending || s == sortGenericDescending;
+            if (generic || s == sortStringNoCaseAscending || s == sortStringNoCaseDescending)
+                key.folded = key.text->toCaseFolded();
         }
     }
     auto compareKey = [](const Key &a, const Key &b, int s) {
@@ -703,9 +707,10 @@ void GridEngine::sort(int setting, int row1, int col1, int row2, int col2)
         switch (s) {
         case sortGenericAscending:
         case sortGenericDescending:
-            result = a.isNumber && b.isNumber
-                ? (a.number < b.number ? -1 : a.number > b.number ? 1 : 0)
-                : a.text->compare(*b.text, Qt::CaseInsensitive);
+            if (a.isNumber && b.isNumber)
+                result = a.number < b.number ? -1 : a.number > b.number ? 1 : 0;
+            else
+                result = a.folded.compare(b.folded);
             break;
         case sortNumericAscending:
         case sortNumericDescending:
@@ -713,7 +718,7 @@ void GridEngine::sort(int setting, int row1, int col1, int row2, int col2)
             break;
         case sortStringNoCaseAscending:
         case sortStringNoCaseDescending:
-            result = a.text->compare(*b.text, Qt::CaseInsensitive);
+            result = a.folded.compare(b.folded);
             break;
         default:
             result = a.text->compare(*b.text, Qt::CaseSensitive);

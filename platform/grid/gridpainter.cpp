@@ -123,6 +123,8 @@ void GridPainter::paint(QPainter &painter, const std::vector<Span> &rows,
     for (const CellBox &box : boxes)
         paintBorders(painter, box);
 
+    paintSheetBorder(painter, rows, cols);
+
     if (m_onScreen && m_look.focusRect != 0 && m_grid.hasFocus() && !m_grid.isEditing()) {
         for (const CellBox &box : boxes) {
             if (box.row == m_grid.Row() && box.col == m_grid.Col()) {
@@ -309,6 +311,38 @@ void GridPainter::paintContent(QPainter &painter, const CellBox &box) const
         }
     }
     painter.restore();
+}
+
+void GridPainter::paintSheetBorder(QPainter &painter, const std::vector<Span> &rows,
+                                   const std::vector<Span> &cols) const
+{
+    // The edge of the sheet shows on the right and at the bottom once the last cells are in view.
+    auto end = [](const std::vector<Span> &spans) {
+        int last = -1;
+        int edge = 0;
+        for (const Span &s : spans) {
+            if (s.size > 0 && s.index > last) {
+                last = s.index;
+                edge = s.pos + s.size - 1;
+            }
+        }
+        return std::pair(last, edge);
+    };
+    const auto [lastRow, bottom] = end(rows);
+    const auto [lastCol, right] = end(cols);
+    if (lastRow < 0 || lastCol < 0)
+        return;
+    auto lastVisible = [](int count, auto visible) {
+        for (int i = count - 1; i >= 0; --i)
+            if (visible(i))
+                return i;
+        return -1;
+    };
+    painter.setPen(color(m_look.sheetBorder));
+    if (lastCol == lastVisible(m_engine.cols(), [this](int c) { return m_grid.colWidthPx(c) > 0; }))
+        painter.drawLine(right, 0, right, bottom);
+    if (lastRow == lastVisible(m_engine.rows(), [this](int r) { return m_grid.rowHeightPx(r) > 0; }))
+        painter.drawLine(0, bottom, right, bottom);
 }
 
 void GridPainter::paintBorders(QPainter &painter, const CellBox &box) const

@@ -37,6 +37,7 @@ private:
     void paintGridLines(QPainter &painter, const CellBox &box) const;
     void paintContent(QPainter &painter, const CellBox &box) const;
     void paintBorders(QPainter &painter, const CellBox &box) const;
+    void paintSheetBorder(QPainter &painter, const std::vector<Span> &rows, const std::vector<Span> &cols) const;
     QColor color(VbColor value) const;
     bool isFixed(int row, int col) const;
 

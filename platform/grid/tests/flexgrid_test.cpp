@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QImage>
 #include <QLineEdit>
@@ -335,4 +337,29 @@ TEST_F(FlexGridTest, PrinterSplitsRowsAndColumnsWithoutCuttingAny)
     painter.end();
     EXPECT_EQ(page.pixelColor(grid.colWidthPx(0) + 5, 3), grid.palette().color(QPalette::Button))
         << "the header repeats on every page";
+}
+
+TEST_F(FlexGridTest, CellButtonsAutoSizeAndClipboard)
+{
+    grid.setEditable(2);
+    grid.setColComboList(2, QStringLiteral("..."));
+    QSignalSpy buttons(&grid, &FlexGrid::CellButtonClick);
+    grid.Select(3, 2);
+    const QRect cell = grid.cellRect(3, 2);
+    QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, QPoint(cell.right() - 3, cell.center().y()));
+    ASSERT_EQ(buttons.count(), 1);
+    EXPECT_EQ(buttons.first().at(0).toInt(), 3);
+    EXPECT_FALSE(grid.isEditing());
+
+    grid.setTextMatrix(5, 1, QStringLiteral("un texto bastante más largo que la columna"));
+    grid.AutoSize(1, vb::Variant(int32_t(3)));
+    EXPECT_GT(grid.ColWidth(1), grid.ColWidth(3));
+    const int widest = grid.ColWidth(1);
+    grid.AutoSize(1, vb::Variant(int32_t(3)), true, 300);
+    EXPECT_EQ(grid.ColWidth(3), grid.ColWidth(1));
+    EXPECT_EQ(grid.ColWidth(1), widest + 300);
+
+    grid.Select(1, 1, vb::Variant(int32_t(2)), vb::Variant(int32_t(2)));
+    grid.copyToClipboard();
+    EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("1,1\t1,2\n2,1\t2,2"));
 }

@@ -1,0 +1,87 @@
+#include "clscuentas.h"
+
+#include "frmelegircuenta.h"
+
+#include "common/dialogservice.h"
+#include "db/connection.h"
+#include "db/resultset.h"
+#include "vb/conversion.h"
+
+#include <QApplication>
+
+namespace {
+
+std::vector<suite::AnalyticOption> analyticOptions(db::Connection &connection, const QString &sql)
+{
+    std::vector<suite::AnalyticOption> options;
+    auto rs = connection.openResultset(sql);
+    for (; !rs->eof(); rs->moveNext()) {
+        bool numeric = false;
+        const int code = vb::CStr(rs->value(0)).trimmed().toInt(&numeric);
+        if (numeric && code > 0 && code <= 32767)
+            options.push_back({int16_t(code), rs->value(1).isNull() ? QString() : vb::CStr(rs->value(1)).trimmed()});
+    }
+    return options;
+}
+
+} // namespace
+
+suite::ChoiceList clsCuentas::cuentas(db::Connection &connection, int32_t companyId) const
+{
+    QString sql = QStringLiteral("SELECT CueID, CueCodigo, CueNombre FROM cceCuentas WHERE CueIDEmpresa = ? "
+                                 "AND CueEsCarpeta = 0 AND CueDeshabilitada = 0");
+    if (!m_condition.trimmed().isEmpty())
+        sql += QStringLiteral(" AND (") + m_condition + u')';
+    sql += QStringLiteral(" ORDER BY CueCodigo");
+    const vb::Variant company(companyId);
+    auto rs = connection.openResultset(sql, db::CursorType::ForwardOnly, db::LockType::ReadOnly, {&company, 1});
+    std::vector<std::vector<vb::Variant>> rows;
+    for (; !rs->eof(); rs->moveNext())
+        rows.push_back({rs->value(0), rs->value(1), rs->value(2)});
+    suite::ChoiceList list;
+    list.setRows({QStringLiteral("CueID"), QStringLiteral("CueCodigo"), QStringLiteral("CueNombre")}, std::move(rows));
+    return list;
+}
+
+int16_t clsCuentas::ElegirCuenta(db::Connection &connection, int32_t companyId, QString &searchText,
+                                 int16_t &project, QString &projectName, int16_t &costCentre,
+                                 QString &costCentreName, bool askProjectAndCostCentre, bool)
+{
+    m_chosen = 0;
+    const suite::ChoiceList accounts = cuentas(connection, companyId);
+    const QString typed = searchText.trimmed();
+    if (!askProjectAndCostCentre && !typed.isEmpty()) {
+        for (int r = 0; r < accounts.rowCount(); ++r) {
+            if (vb::CStr(accounts.row(r)[1]).trimmed().compare(typed, Qt::CaseInsensitive) == 0) {
+                m_chosen = vb::CLng(accounts.row(r)[0]);
+                return 1;
+            }
+        }
+    }
+    std::vector<suite::AnalyticOption> projects;
+    std::vector<suite::AnalyticOption> costCentres;
+    if (askProjectAndCostCentre) {
+        projects = analyticOptions(connection, QStringLiteral("SELECT ProCodigo, ProNombre FROM cceProyectos ORDER BY ProNombre"));
+        costCentres = analyticOptions(connection, QStringLiteral("SELECT DepCodigo, DepNombre FROM cceDepartamentos ORDER BY DepNombre"));
+    }
+    suite::frmElegirCuenta form(accounts, typed, projects, costCentres, askProjectAndCostCentre,
+                                QApplication::activeWindow());
+    if (form.exec() != QDialog::Accepted || form.chosenRow() < 0)
+        return 0;
+    m_chosen = vb::CLng(accounts.row(form.chosenRow())[0]);
+    if (askProjectAndCostCentre) {
+        project = form.project().code;
+        projectName = form.project().name;
+        costCentre = form.costCentre().code;
+        costCentreName = form.costCentre().name;
+    }
+    return 1;
+}
+
+void clsCuentas::MostrarAsistente(db::Connection &, int32_t &, QString &)
+{
+    if (m_dialogs)
+        m_dialogs->MsgInfo(QStringLiteral("El asistente de cuentas es un componente que no está instalado en "
+                                          "este sistema."),
+                           64, QStringLiteral("Cuentas"));
+}

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "choicelist.h"
+
+#include <QString>
+
+#include <cstdint>
+
+namespace common {
+class DialogService;
+}
+namespace db {
+class Connection;
+}
+
+// The suite's account search and pick dialog over the company's chart of accounts.
+//
+// Only accounts that take postings are offered (no folders, no disabled accounts). A caller may
+// narrow them further with `setCondicion`: an SQL condition of its own, trusted and kept apart
+// from what the user types, which only ever filters the loaded rows as text.
+class clsCuentas {
+public:
+    explicit clsCuentas(common::DialogService *dialogs = nullptr) : m_dialogs(dialogs) {}
+
+    void setCondicion(const QString &trustedSqlCondition) { m_condition = trustedSqlCondition; }
+
+    // Shows the picker for the typed text: 1 when an account was chosen (IDCuenta), 0 otherwise.
+    // A text equal to one account's code picks it without a window unless a project or cost
+    // centre is asked for. The four analytic arguments are filled when `askProjectAndCostCentre`.
+    int16_t ElegirCuenta(db::Connection &connection, int32_t companyId, QString &searchText, int16_t &project,
+                         QString &projectName, int16_t &costCentre, QString &costCentreName,
+                         bool askProjectAndCostCentre, bool option);
+    int32_t IDCuenta() const { return m_chosen; }
+
+    // The accounts wizard belongs to a component outside this system: says so.
+    void MostrarAsistente(db::Connection &connection, int32_t &company, QString &pages);
+
+    // The rows the picker offers: id, code, name. For tests and the window.
+    suite::ChoiceList cuentas(db::Connection &connection, int32_t companyId) const;
+
+private:
+    common::DialogService *m_dialogs;
+    QString m_condition;
+    int32_t m_chosen = 0;
+};

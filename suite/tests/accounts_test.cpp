@@ -1,0 +1,129 @@
+#include "suite/clscodigocuenta.h"
+#include "suite/clscuentas.h"
+#include "suite/frmelegircuenta.h"
+
+#include "db/connection.h"
+#include "db/dbsetup.h"
+#include "vb/conversion.h"
+#include "vb/regional.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+void whenShown(std::function<void(suite::frmElegirCuenta &)> act)
+{
+    QTimer::singleShot(0, [act] {
+        auto *form = qobject_cast<suite::frmElegirCuenta *>(QApplication::activeModalWidget());
+        ASSERT_NE(form, nullptr);
+        act(*form);
+        if (form->isVisible())
+            form->reject();
+    });
+}
+
+class AccountsTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        vb::setRegional(vb::RegionalSettings::spanishDefaults());
+        const QString file = dir.filePath("accounts.db");
+        dbsetup::createDatabase(file, true);
+        connection.open(dbsetup::connectString(file));
+        connection.execute("DELETE FROM cceProyectos");
+        connection.execute("INSERT INTO cceProyectos (ProID, ProCodigo, ProAbreviacion, ProNombre) VALUES (1, '3', 'OB', 'Obra Norte')");
+    }
+
+    int16_t pick(clsCuentas &cuentas, QString text, bool askAnalytic, int16_t &project, QString &projectName)
+    {
+        int16_t costCentre = 0;
+        QString costCentreName;
+        return cuentas.ElegirCuenta(connection, 1, text, project, projectName, costCentre, costCentreName,
+                                    askAnalytic, true);
+    }
+
+    QTemporaryDir dir;
+    db::Connection connection;
+};
+
+TEST_F(AccountsTest, OffersPostingAccountsWithTheCallersCondition)
+{
+    clsCuentas cuentas;
+    const suite::ChoiceList all = cuentas.cuentas(connection, 1);
+    for (int r = 0; r < all.rowCount(); ++r)
+        EXPECT_NE(vb::CStr(all.row(r)[1]), "1") << "a folder account is offered";
+    cuentas.setCondicion("CueCodigo LIKE '5.%'");
+    EXPECT_EQ(cuentas.cuentas(connection, 1).rowCount(), 2);
+    EXPECT_EQ(cuentas.cuentas(connection, 99).rowCount(), 0);
+}
+
+TEST_F(AccountsTest, AnExactCodePicksWithoutAWindow)
+{
+    clsCuentas cuentas;
+    int16_t project = 0;
+    QString projectName;
+    EXPECT_EQ(pick(cuentas, "1.2", false, project, projectName), 1);
+    EXPECT_EQ(cuentas.IDCuenta(), 3);
+}
+
+TEST_F(AccountsTest, TypedConditionsAreOnlyText)
+{
+    clsCuentas cuentas;
+    cuentas.setCondicion("CueCodigo LIKE '5.%'");
+    whenShown([](suite::frmElegirCuenta &form) {
+        EXPECT_EQ(form.filter()->text(), "x' OR 1=1 --");
+        EXPECT_EQ(form.table()->rowCount(), 0);
+        form.filter()->setText("sueld");
+        ASSERT_EQ(form.table()->rowCount(), 1);
+        form.accept();
+    });
+    int16_t project = 0;
+    QString projectName;
+    EXPECT_EQ(pick(cuentas, "x' OR 1=1 --", false, project, projectName), 1);
+    EXPECT_EQ(cuentas.IDCuenta(), 14);
+}
+
+TEST_F(AccountsTest, ProjectChosenAndCancel)
+{
+    clsCuentas cuentas;
+    whenShown([](suite::frmElegirCuenta &form) {
+        EXPECT_TRUE(form.projects()->isVisibleTo(&form));
+        form.projects()->setCurrentIndex(1);
+        form.filter()->setText("caja");
+        form.accept();
+    });
+    int16_t project = 0;
+    QString projectName;
+    EXPECT_EQ(pick(cuentas, "", true, project, projectName), 1);
+    EXPECT_EQ(project, 3);
+    EXPECT_EQ(projectName, "Obra Norte");
+
+    whenShown([](suite::frmElegirCuenta &form) { form.reject(); });
+    EXPECT_EQ(pick(cuentas, "caja", true, project, projectName), 0);
+    EXPECT_EQ(cuentas.IDCuenta(), 0);
+}
+
+TEST(AccountText, CodesAndAnalyticNames)
+{
+    clsCodigoCuenta text;
+    EXPECT_EQ(text.TextoCuenta("1.1", " Caja ", true, "", ""), "1.1 - Caja");
+    EXPECT_EQ(text.TextoCuenta("1.1", "Caja", false, "Obra", ""), "Caja [Obra]");
+    EXPECT_EQ(text.TextoCuenta("1.1", "Caja", true, "Obra", "Ventas"), "1.1 - Caja [Obra / Ventas]");
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}

@@ -21,9 +21,26 @@ struct ClassInfo;
 enum class ExprKind : uint8_t { Literal, Name, Member, Call, Unary, Binary, New, Me };
 
 enum class BinOp : uint8_t {
-    Power, Multiply, Divide, IntDivide, Mod, Add, Subtract, Concat,
-    Equal, NotEqual, Less, Greater, LessEqual, GreaterEqual, Is,
-    And, Or, Xor, Eqv, Imp
+    Power,
+    Multiply,
+    Divide,
+    IntDivide,
+    Mod,
+    Add,
+    Subtract,
+    Concat,
+    Equal,
+    NotEqual,
+    Less,
+    Greater,
+    LessEqual,
+    GreaterEqual,
+    Is,
+    And,
+    Or,
+    Xor,
+    Eqv,
+    Imp
 };
 enum class UnOp : uint8_t { Negate, Plus, Not };
 
@@ -111,7 +128,19 @@ struct MeExpr : Expr {
 };
 
 enum class StmtKind : uint8_t {
-    Call, Assign, Dim, ReDim, Erase, If, Select, For, ForEach, Do, Exit, With, OnError
+    Call,
+    Assign,
+    Dim,
+    ReDim,
+    Erase,
+    If,
+    Select,
+    For,
+    ForEach,
+    Do,
+    Exit,
+    With,
+    OnError
 };
 
 struct Stmt {
@@ -134,14 +163,14 @@ struct AssignStmt : Stmt {
     ExprPtr target;
     ExprPtr value;
     bool isSet = false;
-    bool isConst = false; // Const: the one assignment a constant gets
+    bool isConst = false;  // Const: the one assignment a constant gets
     bool isResult = false; // Eval's result: any value, objects included, as it is
 };
 
 struct DimVar {
     std::unique_ptr<NameExpr> name;
-    bool isArray = false;       // declared with parentheses
-    std::vector<ExprPtr> dims;  // upper bounds; empty for "x()"
+    bool isArray = false;      // declared with parentheses
+    std::vector<ExprPtr> dims; // upper bounds; empty for "x()"
 };
 
 struct DimStmt : Stmt {
@@ -247,7 +276,10 @@ struct Procedure {
     // Set by the resolver: slot 0 holds the result, 1..params the parameters, then the locals.
     int slotCount = 1;
     QHash<QString, int> localSlots; // lower-case name -> slot, for Eval and Execute inside it
-    bool returnsValue() const { return kind == ProcKind::Function || kind == ProcKind::PropertyGet; }
+    bool returnsValue() const
+    {
+        return kind == ProcKind::Function || kind == ProcKind::PropertyGet;
+    }
 };
 
 struct FieldDecl {

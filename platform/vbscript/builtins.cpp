@@ -102,8 +102,7 @@ const vb::SafeArray &arrayArg(const Variant &v)
 }
 
 // Date parts of Null are Null, as in VB.
-template <int (*Part)(vb::Date)>
-Variant datePart(Interpreter &, Args a)
+template <int (*Part)(vb::Date)> Variant datePart(Interpreter &, Args a)
 {
     if (a[0].isNull())
         return Variant::null();
@@ -158,8 +157,16 @@ QString unescape(const QString &s)
     return out;
 }
 
-#define FN(name, min, max, ...)                                                                     \
-    {name, [](Interpreter &in, Args a) -> Variant { Q_UNUSED(in); Q_UNUSED(a); __VA_ARGS__ }, min, max}
+#define FN(name, min, max, ...)                                                                    \
+    {                                                                                              \
+        name,                                                                                      \
+            [](Interpreter &in, Args a) -> Variant {                                               \
+                Q_UNUSED(in);                                                                      \
+                Q_UNUSED(a);                                                                       \
+                __VA_ARGS__                                                                        \
+            },                                                                                     \
+            min, max                                                                               \
+    }
 #define CONSTANT(name, value) FN(name, 0, 0, return Variant(value);)
 
 const Builtin kBuiltins[] = {
@@ -180,38 +187,32 @@ const Builtin kBuiltins[] = {
     FN("abs", 1, 1, return vb::Abs(Interpreter::defaultValue(a[0]));),
     FN("sgn", 1, 1, return a[0].isNull() ? Variant::null() : integer(vb::Sgn(a[0]));),
     FN("round", 1, 2, return vb::Round(Interpreter::defaultValue(a[0]), numberOr(a, 1, 0));),
-    FN("sqr", 1, 1,
-       if (!a[0].isNull() && real(a[0]) < 0) vb::raise(vb::err::InvalidProcedureCall);
+    FN("sqr", 1, 1, if (!a[0].isNull() && real(a[0]) < 0) vb::raise(vb::err::InvalidProcedureCall);
        return math(a, std::sqrt);),
     FN("sin", 1, 1, return math(a, std::sin);),
     FN("cos", 1, 1, return math(a, std::cos);),
     FN("tan", 1, 1, return math(a, std::tan);),
     FN("atn", 1, 1, return math(a, std::atan);),
     FN("exp", 1, 1, return math(a, std::exp);),
-    FN("log", 1, 1,
-       if (!a[0].isNull() && real(a[0]) <= 0) vb::raise(vb::err::InvalidProcedureCall);
+    FN("log", 1, 1, if (!a[0].isNull() && real(a[0]) <= 0) vb::raise(vb::err::InvalidProcedureCall);
        return math(a, std::log);),
-    FN("rnd", 0, 1, return Variant(in.nextRandom(given(a, 0) ? std::optional(real(a[0])) : std::nullopt));),
-    FN("randomize", 0, 1,
-       in.randomize(given(a, 0) ? std::optional(real(a[0])) : std::nullopt);
+    FN("rnd", 0, 1,
+       return Variant(in.nextRandom(given(a, 0) ? std::optional(real(a[0])) : std::nullopt));),
+    FN("randomize", 0, 1, in.randomize(given(a, 0) ? std::optional(real(a[0])) : std::nullopt);
        return {};),
-    FN("rgb", 3, 3,
-       auto part = [&](int i) { return std::clamp(number(a[i]), 0, 255); };
-       return Variant(static_cast<int32_t>(part(0) + part(1) * 256 + part(2) * 65536));),
+    FN(
+        "rgb", 3, 3, auto part = [&](int i) { return std::clamp(number(a[i]), 0, 255); };
+        return Variant(static_cast<int32_t>(part(0) + part(1) * 256 + part(2) * 65536));),
     // strings
     FN("asc", 1, 1, return integer(vb::Asc(text(a[0])));),
     FN("ascw", 1, 1, return integer(vb::AscW(text(a[0])));),
     FN("chr", 1, 1, return Variant(vb::Chr(number(a[0])));),
     FN("chrw", 1, 1, return Variant(vb::ChrW(number(a[0])));),
-    FN("instr", 2, 4,
-       const bool withStart = a.size() > 2;
-       const size_t s = withStart ? 1 : 0;
+    FN("instr", 2, 4, const bool withStart = a.size() > 2; const size_t s = withStart ? 1 : 0;
        if (anyNull(a.subspan(s), 2)) return Variant::null();
-       const int start = withStart ? number(a[0]) : 1;
-       return Variant(static_cast<int32_t>(
-           vb::InStr(start, text(a[s]), text(a[s + 1]), compareMode(a, 3))));),
-    FN("instrrev", 2, 4,
-       if (anyNull(a, 2)) return Variant::null();
+       const int start = withStart ? number(a[0]) : 1; return Variant(
+           static_cast<int32_t>(vb::InStr(start, text(a[s]), text(a[s + 1]), compareMode(a, 3))));),
+    FN("instrrev", 2, 4, if (anyNull(a, 2)) return Variant::null();
        return Variant(static_cast<int32_t>(
            vb::InStrRev(text(a[0]), text(a[1]), numberOr(a, 2, -1), compareMode(a, 3))));),
     FN("lcase", 1, 1, return a[0].isNull() ? Variant::null() : Variant(vb::LCase(text(a[0])));),
@@ -220,31 +221,29 @@ const Builtin kBuiltins[] = {
     FN("rtrim", 1, 1, return a[0].isNull() ? Variant::null() : Variant(vb::RTrim(text(a[0])));),
     FN("trim", 1, 1, return a[0].isNull() ? Variant::null() : Variant(vb::Trim(text(a[0])));),
     FN("strreverse", 1, 1, return Variant(vb::StrReverse(text(a[0])));),
-    FN("left", 2, 2, return a[0].isNull() ? Variant::null() : Variant(vb::Left(text(a[0]), number(a[1])));),
-    FN("right", 2, 2, return a[0].isNull() ? Variant::null() : Variant(vb::Right(text(a[0]), number(a[1])));),
-    FN("mid", 2, 3,
-       if (a[0].isNull()) return Variant::null();
+    FN("left", 2, 2,
+       return a[0].isNull() ? Variant::null() : Variant(vb::Left(text(a[0]), number(a[1])));),
+    FN("right", 2, 2,
+       return a[0].isNull() ? Variant::null() : Variant(vb::Right(text(a[0]), number(a[1])));),
+    FN("mid", 2, 3, if (a[0].isNull()) return Variant::null();
        return given(a, 2) ? Variant(vb::Mid(text(a[0]), number(a[1]), number(a[2])))
                           : Variant(vb::Mid(text(a[0]), number(a[1])));),
-    FN("len", 1, 1,
-       if (a[0].isNull()) return Variant::null();
+    FN("len", 1, 1, if (a[0].isNull()) return Variant::null();
        return Variant(static_cast<int32_t>(vb::Len(text(Interpreter::defaultValue(a[0])))));),
     FN("space", 1, 1, return Variant(vb::Space(number(a[0])));),
-    FN("string", 2, 2,
-       if (a[1].isNull()) return Variant::null();
+    FN("string", 2, 2, if (a[1].isNull()) return Variant::null();
        if (a[1].isString()) return Variant(vb::String(number(a[0]), a[1].asString()));
        return Variant(vb::String(number(a[0]), vb::Chr(number(a[1]) & 0xFF)));),
-    FN("strcomp", 2, 3,
-       if (anyNull(a, 2)) return Variant::null();
+    FN("strcomp", 2, 3, if (anyNull(a, 2)) return Variant::null();
        return integer(vb::StrComp(text(a[0]), text(a[1]), compareMode(a, 2)));),
-    FN("replace", 3, 6,
-       if (a[0].isNull()) return Variant::null();
-       return Variant(vb::Replace(text(a[0]), text(a[1]), text(a[2]), numberOr(a, 3, 1), numberOr(a, 4, -1),
-                                  compareMode(a, 5)));),
+    FN("replace", 3, 6, if (a[0].isNull()) return Variant::null();
+       return Variant(vb::Replace(text(a[0]), text(a[1]), text(a[2]), numberOr(a, 3, 1),
+                                  numberOr(a, 4, -1), compareMode(a, 5)));),
     FN("split", 1, 4,
        return stringList(vb::Split(text(a[0]), given(a, 1) ? text(a[1]) : QStringLiteral(" "),
                                    numberOr(a, 2, -1), compareMode(a, 3)));),
-    FN("join", 1, 2, return Variant(vb::Join(a[0], given(a, 1) ? text(a[1]) : QStringLiteral(" ")));),
+    FN("join", 1, 2,
+       return Variant(vb::Join(a[0], given(a, 1) ? text(a[1]) : QStringLiteral(" ")));),
     FN("filter", 2, 4,
        return stringList(vb::Filter(textsOf(a[0]), text(a[1]), given(a, 2) ? vb::CBool(a[2]) : true,
                                     compareMode(a, 3)));),
@@ -252,15 +251,16 @@ const Builtin kBuiltins[] = {
     FN("unescape", 1, 1, return a[0].isNull() ? Variant::null() : Variant(unescape(text(a[0])));),
     // formatting
     FN("formatnumber", 1, 5,
-       return Variant(vb::FormatNumber(a[0], numberOr(a, 1, -1), numberOr(a, 2, -2), numberOr(a, 3, -2),
-                                       numberOr(a, 4, -2)));),
+       return Variant(vb::FormatNumber(a[0], numberOr(a, 1, -1), numberOr(a, 2, -2),
+                                       numberOr(a, 3, -2), numberOr(a, 4, -2)));),
     FN("formatcurrency", 1, 5,
-       return Variant(vb::FormatCurrency(a[0], numberOr(a, 1, -1), numberOr(a, 2, -2), numberOr(a, 3, -2),
-                                         numberOr(a, 4, -2)));),
+       return Variant(vb::FormatCurrency(a[0], numberOr(a, 1, -1), numberOr(a, 2, -2),
+                                         numberOr(a, 3, -2), numberOr(a, 4, -2)));),
     FN("formatpercent", 1, 5,
-       return Variant(vb::FormatPercent(a[0], numberOr(a, 1, -1), numberOr(a, 2, -2), numberOr(a, 3, -2),
-                                        numberOr(a, 4, -2)));),
-    FN("formatdatetime", 1, 2, return Variant(vb::FormatDateTime(a[0], numberOr(a, 1, vb::kGeneralDate)));),
+       return Variant(vb::FormatPercent(a[0], numberOr(a, 1, -1), numberOr(a, 2, -2),
+                                        numberOr(a, 3, -2), numberOr(a, 4, -2)));),
+    FN("formatdatetime", 1, 2,
+       return Variant(vb::FormatDateTime(a[0], numberOr(a, 1, vb::kGeneralDate)));),
     // dates
     FN("date", 0, 0, return Variant(vb::Today());),
     FN("time", 0, 0, return Variant(vb::TimeNow());),
@@ -268,46 +268,46 @@ const Builtin kBuiltins[] = {
     FN("timer", 0, 0,
        return Variant(static_cast<float>(QTime::currentTime().msecsSinceStartOfDay() / 1000.0));),
     FN("dateadd", 3, 3, return Variant(vb::DateAdd(text(a[0]), real(a[1]), vb::CDate(a[2])));),
-    FN("datediff", 3, 5,
-       if (anyNull(a.subspan(1), 2)) return Variant::null();
-       const int64_t d = vb::DateDiff(text(a[0]), vb::CDate(a[1]), vb::CDate(a[2]), numberOr(a, 3, 1),
-                                      numberOr(a, 4, 1));
+    FN("datediff", 3, 5, if (anyNull(a.subspan(1), 2)) return Variant::null();
+       const int64_t d = vb::DateDiff(text(a[0]), vb::CDate(a[1]), vb::CDate(a[2]),
+                                      numberOr(a, 3, 1), numberOr(a, 4, 1));
        if (d >= INT32_MIN && d <= INT32_MAX) return Variant(static_cast<int32_t>(d));
        return Variant(static_cast<double>(d));),
-    FN("datepart", 2, 4,
-       if (a[1].isNull()) return Variant::null();
-       return integer(vb::DatePart(text(a[0]), vb::CDate(a[1]), numberOr(a, 2, 1), numberOr(a, 3, 1)));),
-    FN("dateserial", 3, 3, return Variant(vb::DateSerial(number(a[0]), number(a[1]), number(a[2])));),
-    FN("timeserial", 3, 3, return Variant(vb::TimeSerial(number(a[0]), number(a[1]), number(a[2])));),
-    FN("datevalue", 1, 1,
-       if (a[0].isNull()) return Variant::null();
-       if (a[0].type() == vb::VarType::Date) {
-           const vb::Date d = a[0].asDate();
-           return Variant(vb::DateSerial(vb::Year(d), vb::Month(d), vb::Day(d)));
-       }
-       return Variant(vb::DateValue(text(a[0])));),
-    FN("timevalue", 1, 1,
-       if (a[0].isNull()) return Variant::null();
-       if (a[0].type() == vb::VarType::Date) {
-           const vb::Date d = a[0].asDate();
-           return Variant(vb::TimeSerial(vb::Hour(d), vb::Minute(d), vb::Second(d)));
-       }
-       return Variant(vb::TimeValue(text(a[0])));),
+    FN("datepart", 2, 4, if (a[1].isNull()) return Variant::null(); return integer(
+           vb::DatePart(text(a[0]), vb::CDate(a[1]), numberOr(a, 2, 1), numberOr(a, 3, 1)));),
+    FN("dateserial", 3, 3,
+       return Variant(vb::DateSerial(number(a[0]), number(a[1]), number(a[2])));),
+    FN("timeserial", 3, 3,
+       return Variant(vb::TimeSerial(number(a[0]), number(a[1]), number(a[2])));),
+    FN(
+        "datevalue", 1, 1, if (a[0].isNull()) return Variant::null();
+        if (a[0].type() == vb::VarType::Date) {
+            const vb::Date d = a[0].asDate();
+            return Variant(vb::DateSerial(vb::Year(d), vb::Month(d), vb::Day(d)));
+        } return Variant(vb::DateValue(text(a[0])));),
+    FN(
+        "timevalue", 1, 1, if (a[0].isNull()) return Variant::null();
+        if (a[0].type() == vb::VarType::Date) {
+            const vb::Date d = a[0].asDate();
+            return Variant(vb::TimeSerial(vb::Hour(d), vb::Minute(d), vb::Second(d)));
+        } return Variant(vb::TimeValue(text(a[0])));),
     {"day", datePart<vb::Day>, 1, 1},
     {"month", datePart<vb::Month>, 1, 1},
     {"year", datePart<vb::Year>, 1, 1},
     {"hour", datePart<vb::Hour>, 1, 1},
     {"minute", datePart<vb::Minute>, 1, 1},
     {"second", datePart<vb::Second>, 1, 1},
-    FN("weekday", 1, 2,
-       if (a[0].isNull()) return Variant::null();
+    FN("weekday", 1, 2, if (a[0].isNull()) return Variant::null();
        return integer(vb::Weekday(vb::CDate(a[0]), numberOr(a, 1, 1)));),
     FN("weekdayname", 1, 3,
-       return Variant(vb::WeekdayName(number(a[0]), given(a, 1) && vb::CBool(a[1]), numberOr(a, 2, 1)));),
-    FN("monthname", 1, 2, return Variant(vb::MonthName(number(a[0]), given(a, 1) && vb::CBool(a[1])));),
+       return Variant(
+           vb::WeekdayName(number(a[0]), given(a, 1) && vb::CBool(a[1]), numberOr(a, 2, 1)));),
+    FN("monthname", 1, 2,
+       return Variant(vb::MonthName(number(a[0]), given(a, 1) && vb::CBool(a[1])));),
     // arrays
     FN("array", 0, kMany,
-       for (const Variant &v : a) if (v.isMissing()) vb::raise(vb::err::InvalidProcedureCall);
+       for (const Variant &v
+            : a) if (v.isMissing()) vb::raise(vb::err::InvalidProcedureCall);
        return Variant(vb::SafeArray::fromList(std::vector<Variant>(a.begin(), a.end())));),
     FN("lbound", 1, 2, return Variant(arrayArg(a[0]).lowerBound(numberOr(a, 1, 1)));),
     FN("ubound", 1, 2, return Variant(arrayArg(a[0]).upperBound(numberOr(a, 1, 1)));),
@@ -323,18 +323,17 @@ const Builtin kBuiltins[] = {
     // objects and the engine
     FN("createobject", 1, 2, return Variant(in.createObject(text(a[0])));),
     FN("getref", 1, 1, return Variant(in.procedureReference(text(a[0])));),
-    FN("getobject", 0, 2, throw vb::Error(vb::err::CannotCreateObject, {}, given(a, 1) ? text(a[1]) : QString());),
+    FN("getobject", 0, 2,
+       throw vb::Error(vb::err::CannotCreateObject, {}, given(a, 1) ? text(a[1]) : QString());),
     FN("err", 0, 0, return Variant(in.errObject());),
     FN("eval", 1, 1, return in.evalNested(text(a[0]));),
     FN("execute", 1, 1, in.executeNested(text(a[0]), false); return {};),
     FN("executeglobal", 1, 1, in.executeNested(text(a[0]), true); return {};),
-    FN("msgbox", 1, 5,
-       if (!in.allowUI() || !in.host().messageBox) return uiNotAllowed();
+    FN("msgbox", 1, 5, if (!in.allowUI() || !in.host().messageBox) return uiNotAllowed();
        const int buttons = numberOr(a, 1, 0);
        const QString title = given(a, 2) ? text(a[2]) : QStringLiteral("VBScript");
        return integer(in.host().messageBox(text(a[0]), buttons, title));),
-    FN("inputbox", 1, 7,
-       if (!in.allowUI() || !in.host().inputBox) return uiNotAllowed();
+    FN("inputbox", 1, 7, if (!in.allowUI() || !in.host().inputBox) return uiNotAllowed();
        const std::optional<QString> answer = in.host().inputBox(
            text(a[0]), given(a, 1) ? text(a[1]) : QString(), given(a, 2) ? text(a[2]) : QString());
        return Variant(answer.value_or(QString()));),

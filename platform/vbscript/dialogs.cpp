@@ -23,23 +23,34 @@ struct ButtonSet {
 std::vector<ButtonSet> buttonsOf(int set)
 {
     switch (set) {
-    case 1: return {{QMessageBox::Ok, 1}, {QMessageBox::Cancel, 2}};
-    case 2: return {{QMessageBox::Abort, 3}, {QMessageBox::Retry, 4}, {QMessageBox::Ignore, 5}};
-    case 3: return {{QMessageBox::Yes, 6}, {QMessageBox::No, 7}, {QMessageBox::Cancel, 2}};
-    case 4: return {{QMessageBox::Yes, 6}, {QMessageBox::No, 7}};
-    case 5: return {{QMessageBox::Retry, 4}, {QMessageBox::Cancel, 2}};
-    default: return {{QMessageBox::Ok, 1}};
+    case 1:
+        return {{QMessageBox::Ok, 1}, {QMessageBox::Cancel, 2}};
+    case 2:
+        return {{QMessageBox::Abort, 3}, {QMessageBox::Retry, 4}, {QMessageBox::Ignore, 5}};
+    case 3:
+        return {{QMessageBox::Yes, 6}, {QMessageBox::No, 7}, {QMessageBox::Cancel, 2}};
+    case 4:
+        return {{QMessageBox::Yes, 6}, {QMessageBox::No, 7}};
+    case 5:
+        return {{QMessageBox::Retry, 4}, {QMessageBox::Cancel, 2}};
+    default:
+        return {{QMessageBox::Ok, 1}};
     }
 }
 
 QMessageBox::Icon iconOf(int icon)
 {
     switch (icon) {
-    case 16: return QMessageBox::Critical;
-    case 32: return QMessageBox::Question;
-    case 48: return QMessageBox::Warning;
-    case 64: return QMessageBox::Information;
-    default: return QMessageBox::NoIcon;
+    case 16:
+        return QMessageBox::Critical;
+    case 32:
+        return QMessageBox::Question;
+    case 48:
+        return QMessageBox::Warning;
+    case 64:
+        return QMessageBox::Information;
+    default:
+        return QMessageBox::NoIcon;
     }
 }
 
@@ -52,7 +63,8 @@ bool dialogsAvailable()
 
 int showMessageBox(quintptr siteWindow, const QString &prompt, int buttons, const QString &title)
 {
-    QMessageBox box(iconOf(buttons & 0x70), title, prompt, QMessageBox::NoButton, ownerOf(siteWindow));
+    QMessageBox box(iconOf(buttons & 0x70), title, prompt, QMessageBox::NoButton,
+                    ownerOf(siteWindow));
     const std::vector<ButtonSet> set = buttonsOf(buttons & 0x7);
     for (const ButtonSet &b : set)
         box.addButton(b.button);
@@ -66,12 +78,12 @@ int showMessageBox(quintptr siteWindow, const QString &prompt, int buttons, cons
     return set.size() > 1 ? 2 : 1;
 }
 
-std::optional<QString> showInputBox(quintptr siteWindow, const QString &prompt, const QString &title,
-                                    const QString &defaultText)
+std::optional<QString> showInputBox(quintptr siteWindow, const QString &prompt,
+                                    const QString &title, const QString &defaultText)
 {
     bool ok = false;
-    const QString text = QInputDialog::getText(ownerOf(siteWindow), title, prompt, QLineEdit::Normal,
-                                               defaultText, &ok);
+    const QString text = QInputDialog::getText(ownerOf(siteWindow), title, prompt,
+                                               QLineEdit::Normal, defaultText, &ok);
     if (!ok)
         return std::nullopt;
     return text;

@@ -13,8 +13,8 @@ namespace vbscript {
 // box has one.
 int showMessageBox(quintptr siteWindow, const QString &prompt, int buttons, const QString &title);
 // The text entered, or nothing when the user cancelled.
-std::optional<QString> showInputBox(quintptr siteWindow, const QString &prompt, const QString &title,
-                                    const QString &defaultText);
+std::optional<QString> showInputBox(quintptr siteWindow, const QString &prompt,
+                                    const QString &title, const QString &defaultText);
 // Whether the program runs with a widget application, so that dialogs can be shown at all.
 bool dialogsAvailable();
 

@@ -22,8 +22,7 @@ constexpr std::ptrdiff_t kStackBudget = 3 * 1024 * 1024;
 constexpr int kInlineValues = 8;
 
 // A few values, on the native stack when there are few of them: frames and argument lists.
-template <class T>
-class SmallBuffer {
+template <class T> class SmallBuffer {
 public:
     explicit SmallBuffer(size_t n) : m_size(n)
     {
@@ -72,7 +71,8 @@ int32_t smallInt(const Variant &v)
 // Integer and Long results move up a type instead of overflowing, as VB's arithmetic does.
 Variant integerResult(int64_t r, bool bothInteger)
 {
-    if (bothInteger && r >= std::numeric_limits<int16_t>::min() && r <= std::numeric_limits<int16_t>::max())
+    if (bothInteger && r >= std::numeric_limits<int16_t>::min()
+        && r <= std::numeric_limits<int16_t>::max())
         return Variant(static_cast<int16_t>(r));
     if (r >= std::numeric_limits<int32_t>::min() && r <= std::numeric_limits<int32_t>::max())
         return Variant(static_cast<int32_t>(r));
@@ -88,35 +88,56 @@ Variant binaryOp(BinOp op, const Variant &a, const Variant &b)
         const int64_t x = smallInt(a), y = smallInt(b);
         const bool bothInteger = ta == VarType::Integer && tb == VarType::Integer;
         switch (op) {
-        case BinOp::Add: return integerResult(x + y, bothInteger);
-        case BinOp::Subtract: return integerResult(x - y, bothInteger);
-        case BinOp::Multiply: return integerResult(x * y, bothInteger);
-        case BinOp::Equal: return Variant(x == y);
-        case BinOp::NotEqual: return Variant(x != y);
-        case BinOp::Less: return Variant(x < y);
-        case BinOp::Greater: return Variant(x > y);
-        case BinOp::LessEqual: return Variant(x <= y);
-        case BinOp::GreaterEqual: return Variant(x >= y);
-        default: break;
+        case BinOp::Add:
+            return integerResult(x + y, bothInteger);
+        case BinOp::Subtract:
+            return integerResult(x - y, bothInteger);
+        case BinOp::Multiply:
+            return integerResult(x * y, bothInteger);
+        case BinOp::Equal:
+            return Variant(x == y);
+        case BinOp::NotEqual:
+            return Variant(x != y);
+        case BinOp::Less:
+            return Variant(x < y);
+        case BinOp::Greater:
+            return Variant(x > y);
+        case BinOp::LessEqual:
+            return Variant(x <= y);
+        case BinOp::GreaterEqual:
+            return Variant(x >= y);
+        default:
+            break;
         }
     } else if (ta == VarType::Double && tb == VarType::Double) {
         const double x = a.asDouble(), y = b.asDouble();
         switch (op) {
-        case BinOp::Equal: return Variant(x == y);
-        case BinOp::NotEqual: return Variant(x != y);
-        case BinOp::Less: return Variant(x < y);
-        case BinOp::Greater: return Variant(x > y);
-        case BinOp::LessEqual: return Variant(x <= y);
-        case BinOp::GreaterEqual: return Variant(x >= y);
-        default: break;
+        case BinOp::Equal:
+            return Variant(x == y);
+        case BinOp::NotEqual:
+            return Variant(x != y);
+        case BinOp::Less:
+            return Variant(x < y);
+        case BinOp::Greater:
+            return Variant(x > y);
+        case BinOp::LessEqual:
+            return Variant(x <= y);
+        case BinOp::GreaterEqual:
+            return Variant(x >= y);
+        default:
+            break;
         }
     } else if (ta == VarType::String && tb == VarType::String) {
         switch (op) {
         case BinOp::Concat:
-        case BinOp::Add: return Variant(a.asString() + b.asString());
-        case BinOp::Equal: return Variant(a.asString() == b.asString());
-        case BinOp::NotEqual: return Variant(a.asString() != b.asString());
-        default: break;
+        case BinOp::Add:
+            return Variant(a.asString() + b.asString());
+        case BinOp::Equal:
+            return Variant(a.asString() == b.asString());
+        case BinOp::NotEqual:
+            return Variant(a.asString() != b.asString());
+        default:
+            break;
         }
     }
     if (op == BinOp::Is) {
@@ -127,26 +148,46 @@ Variant binaryOp(BinOp op, const Variant &a, const Variant &b)
     if (ta == VarType::Object || tb == VarType::Object)
         return binaryOp(op, Interpreter::defaultValue(a), Interpreter::defaultValue(b));
     switch (op) {
-    case BinOp::Power: return vb::power(a, b);
-    case BinOp::Multiply: return vb::multiply(a, b);
-    case BinOp::Divide: return vb::divide(a, b);
-    case BinOp::IntDivide: return vb::intDivide(a, b);
-    case BinOp::Mod: return vb::mod(a, b);
-    case BinOp::Add: return vb::add(a, b);
-    case BinOp::Subtract: return vb::subtract(a, b);
-    case BinOp::Concat: return vb::concat(a, b);
-    case BinOp::Equal: return vb::equal(a, b);
-    case BinOp::NotEqual: return vb::notEqual(a, b);
-    case BinOp::Less: return vb::less(a, b);
-    case BinOp::Greater: return vb::greater(a, b);
-    case BinOp::LessEqual: return vb::lessEqual(a, b);
-    case BinOp::GreaterEqual: return vb::greaterEqual(a, b);
-    case BinOp::And: return vb::logicalAnd(a, b);
-    case BinOp::Or: return vb::logicalOr(a, b);
-    case BinOp::Xor: return vb::logicalXor(a, b);
-    case BinOp::Eqv: return vb::logicalEqv(a, b);
-    case BinOp::Imp: return vb::logicalImp(a, b);
-    case BinOp::Is: break;
+    case BinOp::Power:
+        return vb::power(a, b);
+    case BinOp::Multiply:
+        return vb::multiply(a, b);
+    case BinOp::Divide:
+        return vb::divide(a, b);
+    case BinOp::IntDivide:
+        return vb::intDivide(a, b);
+    case BinOp::Mod:
+        return vb::mod(a, b);
+    case BinOp::Add:
+        return vb::add(a, b);
+    case BinOp::Subtract:
+        return vb::subtract(a, b);
+    case BinOp::Concat:
+        return vb::concat(a, b);
+    case BinOp::Equal:
+        return vb::equal(a, b);
+    case BinOp::NotEqual:
+        return vb::notEqual(a, b);
+    case BinOp::Less:
+        return vb::less(a, b);
+    case BinOp::Greater:
+        return vb::greater(a, b);
+    case BinOp::LessEqual:
+        return vb::lessEqual(a, b);
+    case BinOp::GreaterEqual:
+        return vb::greaterEqual(a, b);
+    case BinOp::And:
+        return vb::logicalAnd(a, b);
+    case BinOp::Or:
+        return vb::logicalOr(a, b);
+    case BinOp::Xor:
+        return vb::logicalXor(a, b);
+    case BinOp::Eqv:
+        return vb::logicalEqv(a, b);
+    case BinOp::Imp:
+        return vb::logicalImp(a, b);
+    case BinOp::Is:
+        break;
     }
     return {};
 }
@@ -155,24 +196,28 @@ Variant binaryOp(BinOp op, const Variant &a, const Variant &b)
 bool truth(const Variant &v)
 {
     switch (v.type()) {
-    case VarType::Boolean: return v.asBool();
-    case VarType::Null: return false;
-    case VarType::Integer: return v.asInteger() != 0;
-    case VarType::Long: return v.asLong() != 0;
-    case VarType::Object: return vb::CBool(Interpreter::defaultValue(v));
-    default: return vb::CBool(v);
+    case VarType::Boolean:
+        return v.asBool();
+    case VarType::Null:
+        return false;
+    case VarType::Integer:
+        return v.asInteger() != 0;
+    case VarType::Long:
+        return v.asLong() != 0;
+    case VarType::Object:
+        return vb::CBool(Interpreter::defaultValue(v));
+    default:
+        return vb::CBool(v);
     }
 }
 
 // Evaluates into a std::optional<Variant> without a move: optional::emplace(Deferred) builds the
 // value straight from the call's result. Temporaries that end up unused then cost nothing.
-template <class F>
-struct Deferred {
+template <class F> struct Deferred {
     F make;
     operator Variant() const { return make(); } // NOLINT(google-explicit-constructor)
 };
-template <class F>
-Deferred(F) -> Deferred<F>;
+template <class F> Deferred(F) -> Deferred<F>;
 
 int32_t subscript(const Variant &v)
 {
@@ -210,7 +255,7 @@ public:
             bool inside = static_cast<int>(e.index.size()) == array.dimensions();
             for (size_t d = 0; inside && d < e.index.size(); ++d)
                 inside = e.index[d] >= array.lowerBound(static_cast<int>(d) + 1)
-                    && e.index[d] <= array.upperBound(static_cast<int>(d) + 1);
+                         && e.index[d] <= array.upperBound(static_cast<int>(d) + 1);
             if (inside)
                 array.at(std::span<const int32_t>(e.index)) = *refs[e.arg];
         }
@@ -222,7 +267,7 @@ namespace {
 bool isVariableBinding(const Binding &b)
 {
     return b.kind == Binding::Kind::Local || b.kind == Binding::Kind::Field
-        || b.kind == Binding::Kind::Global;
+           || b.kind == Binding::Kind::Global;
 }
 
 } // namespace
@@ -427,7 +472,8 @@ vb::DispatchRef Interpreter::createObject(const QString &identifier)
         return vb::DispatchRef(new Dictionary);
     if (id == u"vbscript.regexp")
         return vb::DispatchRef(new RegExpObject);
-    vb::DispatchRef made = m_host.createObject ? m_host.createObject(identifier) : vb::DispatchRef();
+    vb::DispatchRef made
+        = m_host.createObject ? m_host.createObject(identifier) : vb::DispatchRef();
     if (!made)
         throw vb::Error(vb::err::CannotCreateObject, {}, identifier);
     return made;
@@ -451,7 +497,9 @@ float Interpreter::nextRandom(std::optional<double> argument)
 
 void Interpreter::randomize(std::optional<double> seed)
 {
-    const double value = seed ? *seed : static_cast<double>(QDateTime::currentMSecsSinceEpoch() % 86400000) / 1000.0;
+    const double value
+        = seed ? *seed
+               : static_cast<double>(QDateTime::currentMSecsSinceEpoch() % 86400000) / 1000.0;
     uint64_t bits;
     std::memcpy(&bits, &value, sizeof bits);
     const uint32_t mixed = static_cast<uint32_t>(bits >> 32) ^ static_cast<uint32_t>(bits);
@@ -492,19 +540,20 @@ void Interpreter::checkTimeout()
 
 // ---- statements
 
-template <class F>
-auto Interpreter::withOperands(const BinaryExpr &e, Frame &f, F &&use)
+template <class F> auto Interpreter::withOperands(const BinaryExpr &e, Frame &f, F &&use)
 {
     std::optional<Variant> leftTemp, rightTemp;
     // The left operand is read in place only when the right one cannot change it.
-    const bool rightIsSimple = e.right->kind == ExprKind::Literal
-        || (e.right->kind == ExprKind::Name && isVariableBinding(static_cast<const NameExpr &>(*e.right).binding));
-    const Variant &left = rightIsSimple ? operand(*e.left, f, leftTemp)
-                                        : leftTemp.emplace(Deferred{[&] { return eval(*e.left, f); }});
+    const bool rightIsSimple
+        = e.right->kind == ExprKind::Literal
+          || (e.right->kind == ExprKind::Name
+              && isVariableBinding(static_cast<const NameExpr &>(*e.right).binding));
+    const Variant &left = rightIsSimple
+                              ? operand(*e.left, f, leftTemp)
+                              : leftTemp.emplace(Deferred{[&] { return eval(*e.left, f); }});
     const Variant &right = operand(*e.right, f, rightTemp);
     return use(left, right);
 }
-
 
 void Interpreter::notePosition(const Stmt &s, const Frame &f)
 {
@@ -529,7 +578,8 @@ Interpreter::Flow Interpreter::execBlock(const Block &body, Frame &f)
             m_err->set(e);
             continue;
         } catch (const std::bad_alloc &) {
-            // A huge array or string: the script gets VB's "out of memory" instead of the host dying.
+            // A huge array or string: the script gets VB's "out of memory" instead of the host
+            // dying.
             const vb::Error e(vb::err::OutOfMemory);
             if (!f.resumeNext) {
                 notePosition(*s, f);
@@ -553,18 +603,24 @@ Interpreter::Flow Interpreter::exec(const Stmt &s, Frame &f)
         if (call.kind == ExprKind::Call) {
             const auto &c = static_cast<const CallExpr &>(call);
             if (c.callee->kind == ExprKind::Member)
-                evalMemberCall(static_cast<const MemberExpr &>(*c.callee), &c.args, f, vb::CallKind::Method, nullptr);
+                evalMemberCall(static_cast<const MemberExpr &>(*c.callee), &c.args, f,
+                               vb::CallKind::Method, nullptr);
             else
                 evalCall(*c.callee, &c.args, f);
         } else if (call.kind == ExprKind::Member) {
-            evalMemberCall(static_cast<const MemberExpr &>(call), nullptr, f, vb::CallKind::Method, nullptr);
+            evalMemberCall(static_cast<const MemberExpr &>(call), nullptr, f, vb::CallKind::Method,
+                           nullptr);
         } else {
             evalCall(call, nullptr, f);
         }
         return Flow::Normal;
     }
-    case StmtKind::Assign: assign(static_cast<const AssignStmt &>(s), f); return Flow::Normal;
-    case StmtKind::Dim: dim(static_cast<const DimStmt &>(s).vars, false, false, f); return Flow::Normal;
+    case StmtKind::Assign:
+        assign(static_cast<const AssignStmt &>(s), f);
+        return Flow::Normal;
+    case StmtKind::Dim:
+        dim(static_cast<const DimStmt &>(s).vars, false, false, f);
+        return Flow::Normal;
     case StmtKind::ReDim: {
         const auto &r = static_cast<const ReDimStmt &>(s);
         dim(r.vars, true, r.preserve, f);
@@ -585,15 +641,22 @@ Interpreter::Flow Interpreter::exec(const Stmt &s, Frame &f)
                 return execBlock(b.body, f);
         return execBlock(i.elseBody, f);
     }
-    case StmtKind::Select: return execSelect(static_cast<const SelectStmt &>(s), f);
-    case StmtKind::For: return execFor(static_cast<const ForStmt &>(s), f);
-    case StmtKind::ForEach: return execForEach(static_cast<const ForEachStmt &>(s), f);
-    case StmtKind::Do: return execDo(static_cast<const DoStmt &>(s), f);
+    case StmtKind::Select:
+        return execSelect(static_cast<const SelectStmt &>(s), f);
+    case StmtKind::For:
+        return execFor(static_cast<const ForStmt &>(s), f);
+    case StmtKind::ForEach:
+        return execForEach(static_cast<const ForEachStmt &>(s), f);
+    case StmtKind::Do:
+        return execDo(static_cast<const DoStmt &>(s), f);
     case StmtKind::Exit:
         switch (static_cast<const ExitStmt &>(s).what) {
-        case ExitKind::Do: return Flow::ExitDo;
-        case ExitKind::For: return Flow::ExitFor;
-        case ExitKind::Procedure: return Flow::ExitProcedure;
+        case ExitKind::Do:
+            return Flow::ExitDo;
+        case ExitKind::For:
+            return Flow::ExitFor;
+        case ExitKind::Procedure:
+            return Flow::ExitProcedure;
         }
         return Flow::Normal;
     case StmtKind::With: {
@@ -644,7 +707,8 @@ void Interpreter::assign(const AssignStmt &s, Frame &f)
         if (b.op == BinOp::Concat && b.left->kind == ExprKind::Name) {
             const auto &target = static_cast<const NameExpr &>(*s.target);
             const auto &left = static_cast<const NameExpr &>(*b.left);
-            if (target.binding.kind == left.binding.kind && target.binding.index == left.binding.index) {
+            if (target.binding.kind == left.binding.kind
+                && target.binding.index == left.binding.index) {
                 Variant *v = variable(target, f);
                 if (v && v->isString()) {
                     Variant rhs = eval(*b.right, f);
@@ -698,8 +762,10 @@ void Interpreter::assignTo(const Expr &target, Frame &f, Variant value, bool isS
         case Binding::Kind::HostMember:
             m_env.objects[b.index].object->invoke(b.member, kind, std::span<Variant>(&value, 1));
             return;
-        case Binding::Kind::Undefined: vbscript::raise(err::VariableUndefined);
-        default: break;
+        case Binding::Kind::Undefined:
+            vbscript::raise(err::VariableUndefined);
+        default:
+            break;
         }
         vbscript::raise(err::IllegalAssignment);
     }
@@ -733,21 +799,24 @@ void Interpreter::assignTo(const Expr &target, Frame &f, Variant value, bool isS
             case Binding::Kind::HostMember:
             case Binding::Kind::NamedObject: {
                 const NamedObject &o = m_env.objects[n.binding.index];
-                o.object->invoke(n.binding.kind == Binding::Kind::HostMember ? n.binding.member : vb::kDefaultMember,
+                o.object->invoke(n.binding.kind == Binding::Kind::HostMember ? n.binding.member
+                                                                             : vb::kDefaultMember,
                                  kind, {values.data(), values.size()});
                 return;
             }
-            default: break;
+            default:
+                break;
             }
         }
         vbscript::raise(err::IllegalAssignment);
     }
-    default: vbscript::raise(err::IllegalAssignment);
+    default:
+        vbscript::raise(err::IllegalAssignment);
     }
 }
 
-void Interpreter::assignIndexed(Variant &target, const std::vector<ExprPtr> &args, Frame &f, Variant value,
-                                bool isSet)
+void Interpreter::assignIndexed(Variant &target, const std::vector<ExprPtr> &args, Frame &f,
+                                Variant value, bool isSet)
 {
     if (target.isArray()) {
         SmallBuffer<int32_t> index(args.size());
@@ -756,7 +825,8 @@ void Interpreter::assignIndexed(Variant &target, const std::vector<ExprPtr> &arg
                 vb::raise(vb::err::SubscriptOutOfRange);
             index[i] = subscript(eval(*args[i], f));
         }
-        target.mutableArray().at(std::span<const int32_t>(index.data(), index.size())) = std::move(value);
+        target.mutableArray().at(std::span<const int32_t>(index.data(), index.size()))
+            = std::move(value);
         return;
     }
     if (target.isObject()) {
@@ -767,7 +837,8 @@ void Interpreter::assignIndexed(Variant &target, const std::vector<ExprPtr> &arg
             values[i] = args[i] ? eval(*args[i], f) : Variant::missing();
         values[args.size()] = std::move(value);
         vb::DispatchRef keep = target.asObject();
-        keep->invoke(vb::kDefaultMember, isSet ? vb::CallKind::PropertySet : vb::CallKind::PropertyLet,
+        keep->invoke(vb::kDefaultMember,
+                     isSet ? vb::CallKind::PropertySet : vb::CallKind::PropertyLet,
                      {values.data(), values.size()});
         return;
     }
@@ -807,12 +878,18 @@ bool Interpreter::condition(const Expr &e, Frame &f)
                 if (isSmallInt(l.type()) && isSmallInt(r.type())) {
                     const int32_t x = smallInt(l), y = smallInt(r);
                     switch (b.op) {
-                    case BinOp::Equal: return x == y;
-                    case BinOp::NotEqual: return x != y;
-                    case BinOp::Less: return x < y;
-                    case BinOp::Greater: return x > y;
-                    case BinOp::LessEqual: return x <= y;
-                    default: return x >= y;
+                    case BinOp::Equal:
+                        return x == y;
+                    case BinOp::NotEqual:
+                        return x != y;
+                    case BinOp::Less:
+                        return x < y;
+                    case BinOp::Greater:
+                        return x > y;
+                    case BinOp::LessEqual:
+                        return x <= y;
+                    default:
+                        return x >= y;
                     }
                 }
                 return truth(binaryOp(b.op, l, r));
@@ -836,8 +913,8 @@ Interpreter::Flow Interpreter::execFor(const ForStmt &s, Frame &f)
     while (true) {
         const Variant &c = *counter;
         const bool go = isSmallInt(c.type()) && isSmallInt(to.type())
-            ? (down ? smallInt(c) >= smallInt(to) : smallInt(c) <= smallInt(to))
-            : truth(binaryOp(down ? BinOp::GreaterEqual : BinOp::LessEqual, c, to));
+                            ? (down ? smallInt(c) >= smallInt(to) : smallInt(c) <= smallInt(to))
+                            : truth(binaryOp(down ? BinOp::GreaterEqual : BinOp::LessEqual, c, to));
         if (!go)
             break;
         const Flow flow = execBlock(s.body, f);
@@ -928,9 +1005,12 @@ Variant *Interpreter::variable(const Expr &e, Frame &f)
         return nullptr;
     const Binding &b = static_cast<const NameExpr &>(e).binding;
     switch (b.kind) {
-    case Binding::Kind::Local: return f.frameSlots[b.index];
-    case Binding::Kind::Enclosing: return f.enclosing->frameSlots[b.index];
-    case Binding::Kind::Field: return &f.me->fields()[b.index];
+    case Binding::Kind::Local:
+        return f.frameSlots[b.index];
+    case Binding::Kind::Enclosing:
+        return f.enclosing->frameSlots[b.index];
+    case Binding::Kind::Field:
+        return &f.me->fields()[b.index];
     case Binding::Kind::Global: {
         // Constants are not variables: ByRef gets a copy, assignment an error.
         GlobalSlot &g = m_env.global(b.index);
@@ -942,7 +1022,8 @@ Variant *Interpreter::variable(const Expr &e, Frame &f)
             return &m_env.global(late.index).value;
         return nullptr;
     }
-    default: return nullptr;
+    default:
+        return nullptr;
     }
 }
 
@@ -971,9 +1052,12 @@ const Variant &Interpreter::operand(const Expr &e, Frame &f, std::optional<Varia
 Variant Interpreter::eval(const Expr &e, Frame &f)
 {
     switch (e.kind) {
-    case ExprKind::Literal: return static_cast<const LiteralExpr &>(e).value;
-    case ExprKind::Name: return evalName(static_cast<const NameExpr &>(e), f);
-    case ExprKind::Binary: return evalBinary(static_cast<const BinaryExpr &>(e), f);
+    case ExprKind::Literal:
+        return static_cast<const LiteralExpr &>(e).value;
+    case ExprKind::Name:
+        return evalName(static_cast<const NameExpr &>(e), f);
+    case ExprKind::Binary:
+        return evalBinary(static_cast<const BinaryExpr &>(e), f);
     case ExprKind::Call: {
         const auto &c = static_cast<const CallExpr &>(e);
         if (c.callee->kind == ExprKind::Member)
@@ -982,56 +1066,67 @@ Variant Interpreter::eval(const Expr &e, Frame &f)
         return evalCall(*c.callee, &c.args, f);
     }
     case ExprKind::Member:
-        return evalMemberCall(static_cast<const MemberExpr &>(e), nullptr, f, vb::CallKind::PropertyGet, nullptr);
+        return evalMemberCall(static_cast<const MemberExpr &>(e), nullptr, f,
+                              vb::CallKind::PropertyGet, nullptr);
     case ExprKind::Unary: {
         const auto &u = static_cast<const UnaryExpr &>(e);
         std::optional<Variant> temp;
         const Variant &v = operand(*u.operand, f, temp);
         switch (u.op) {
-        case UnOp::Plus: return v.isObject() ? defaultValue(v) : v;
+        case UnOp::Plus:
+            return v.isObject() ? defaultValue(v) : v;
         case UnOp::Negate:
-            if (v.type() == VarType::Integer && v.asInteger() != std::numeric_limits<int16_t>::min())
+            if (v.type() == VarType::Integer
+                && v.asInteger() != std::numeric_limits<int16_t>::min())
                 return Variant(static_cast<int16_t>(-v.asInteger()));
             if (v.type() == VarType::Long && v.asLong() != std::numeric_limits<int32_t>::min())
                 return Variant(-v.asLong());
             if (v.type() == VarType::Double)
                 return Variant(-v.asDouble());
             return vb::negate(v.isObject() ? defaultValue(v) : v);
-        case UnOp::Not: return vb::logicalNot(v.isObject() ? defaultValue(v) : v);
+        case UnOp::Not:
+            return vb::logicalNot(v.isObject() ? defaultValue(v) : v);
         }
         return {};
     }
-    case ExprKind::New: return evalNew(static_cast<const NewExpr &>(e));
-    case ExprKind::Me: return Variant(vb::DispatchRef(f.me));
+    case ExprKind::New:
+        return evalNew(static_cast<const NewExpr &>(e));
+    case ExprKind::Me:
+        return Variant(vb::DispatchRef(f.me));
     }
     return {};
 }
 
 Variant Interpreter::evalBinary(const BinaryExpr &e, Frame &f)
 {
-    return withOperands(e, f, [&](const Variant &l, const Variant &r) { return binaryOp(e.op, l, r); });
+    return withOperands(e, f,
+                        [&](const Variant &l, const Variant &r) { return binaryOp(e.op, l, r); });
 }
 
 Variant Interpreter::evalName(const NameExpr &e, Frame &f)
 {
     const Binding &b = e.binding;
     switch (b.kind) {
-    case Binding::Kind::Local: return *f.frameSlots[b.index];
-    case Binding::Kind::Field: return f.me->fields()[b.index];
+    case Binding::Kind::Local:
+        return *f.frameSlots[b.index];
+    case Binding::Kind::Field:
+        return f.me->fields()[b.index];
     case Binding::Kind::Global: {
         const GlobalSlot &g = m_env.global(b.index);
         if (g.procedure)
             return invokeProcedure(*g.procedure, nullptr, {});
         return g.value;
     }
-    default: return evalCall(e, nullptr, f);
+    default:
+        return evalCall(e, nullptr, f);
     }
 }
 
 Variant Interpreter::evalCall(const Expr &callee, const std::vector<ExprPtr> *args, Frame &f)
 {
     if (callee.kind == ExprKind::Member)
-        return evalMemberCall(static_cast<const MemberExpr &>(callee), args, f, vb::CallKind::PropertyGet, nullptr);
+        return evalMemberCall(static_cast<const MemberExpr &>(callee), args, f,
+                              vb::CallKind::PropertyGet, nullptr);
     if (callee.kind == ExprKind::Name) {
         const auto &n = static_cast<const NameExpr &>(callee);
         Binding b = n.binding;
@@ -1050,9 +1145,10 @@ Variant Interpreter::evalCall(const Expr &callee, const std::vector<ExprPtr> *ar
         case Binding::Kind::Local:
         case Binding::Kind::Enclosing:
         case Binding::Kind::Field: {
-            const Variant &v = b.kind == Binding::Kind::Local       ? *f.frameSlots[b.index]
-                : b.kind == Binding::Kind::Enclosing ? *f.enclosing->frameSlots[b.index]
-                                                     : f.me->fields()[b.index];
+            const Variant &v = b.kind == Binding::Kind::Local ? *f.frameSlots[b.index]
+                               : b.kind == Binding::Kind::Enclosing
+                                   ? *f.enclosing->frameSlots[b.index]
+                                   : f.me->fields()[b.index];
             return args ? indexValue(v, *args, f) : v;
         }
         case Binding::Kind::Method: {
@@ -1067,12 +1163,16 @@ Variant Interpreter::evalCall(const Expr &callee, const std::vector<ExprPtr> *ar
             const vb::DispatchRef &object = m_env.objects[b.index].object;
             if (!args)
                 return Variant(object);
-            return callDispatch(object.get(), vb::kDefaultMember, vb::CallKind::PropertyGet, args, f, nullptr);
+            return callDispatch(object.get(), vb::kDefaultMember, vb::CallKind::PropertyGet, args,
+                                f, nullptr);
         }
         case Binding::Kind::HostMember:
-            return callDispatch(m_env.objects[b.index].object.get(), b.member, vb::CallKind::Method, args, f, nullptr);
-        case Binding::Kind::Builtin: return callBuiltin(b.index, args, f);
-        default: vbscript::raise(err::VariableUndefined);
+            return callDispatch(m_env.objects[b.index].object.get(), b.member, vb::CallKind::Method,
+                                args, f, nullptr);
+        case Binding::Kind::Builtin:
+            return callBuiltin(b.index, args, f);
+        default:
+            vbscript::raise(err::VariableUndefined);
         }
     }
     const Variant target = eval(callee, f);
@@ -1095,7 +1195,8 @@ Variant Interpreter::indexValue(const Variant &target, const std::vector<ExprPtr
         if (!target.objectPointer())
             vb::raise(vb::err::ObjectVariableNotSet);
         const vb::DispatchRef keep = target.asObject();
-        return callDispatch(keep.get(), vb::kDefaultMember, vb::CallKind::PropertyGet, &args, f, nullptr);
+        return callDispatch(keep.get(), vb::kDefaultMember, vb::CallKind::PropertyGet, &args, f,
+                            nullptr);
     }
     if (args.empty())
         return target;
@@ -1137,8 +1238,10 @@ Variant Interpreter::evalMemberCall(const MemberExpr &m, const std::vector<ExprP
     const int id = memberIdOf(object, m);
     if (id == vb::kUnknownMember)
         throw vb::Error(vb::err::ObjectDoesNotSupportProperty,
-                        errorDescription(vb::err::ObjectDoesNotSupportProperty) + QStringLiteral(": '%1'").arg(m.name));
-    if (typeid(*object) == typeid(ScriptObject) && static_cast<ScriptObject *>(object)->engine() == this) {
+                        errorDescription(vb::err::ObjectDoesNotSupportProperty)
+                            + QStringLiteral(": '%1'").arg(m.name));
+    if (typeid(*object) == typeid(ScriptObject)
+        && static_cast<ScriptObject *>(object)->engine() == this) {
         // A script object of this engine: by-reference arguments reach the caller's variables.
         auto *script = static_cast<ScriptObject *>(object);
         const size_t n = args ? args->size() : 0;
@@ -1157,8 +1260,9 @@ Variant Interpreter::evalMemberCall(const MemberExpr &m, const std::vector<ExprP
     return callDispatch(object, id, kind, args, f, assigned);
 }
 
-Variant Interpreter::callDispatch(vb::Dispatch *object, int id, vb::CallKind kind, const std::vector<ExprPtr> *args,
-                                  Frame &f, const Variant *assigned)
+Variant Interpreter::callDispatch(vb::Dispatch *object, int id, vb::CallKind kind,
+                                  const std::vector<ExprPtr> *args, Frame &f,
+                                  const Variant *assigned)
 {
     const vb::DispatchRef keep(object);
     const size_t n = args ? args->size() : 0;
@@ -1208,13 +1312,14 @@ Variant Interpreter::evalNew(const NewExpr &e)
 
 // ---- calls
 
-Variant Interpreter::callProcedure(const Procedure &proc, ScriptObject *me, const std::vector<ExprPtr> *args,
-                                   Frame &caller)
+Variant Interpreter::callProcedure(const Procedure &proc, ScriptObject *me,
+                                   const std::vector<ExprPtr> *args, Frame &caller)
 {
     const size_t n = args ? args->size() : 0;
     ArgPack pack(n);
     for (size_t i = 0; i < n; ++i)
-        packArgument(pack, i, (*args)[i].get(), caller, i < proc.params.size() && !proc.params[i].byVal);
+        packArgument(pack, i, (*args)[i].get(), caller,
+                     i < proc.params.size() && !proc.params[i].byVal);
     Variant result = invokeProcedure(proc, me, pack.span());
     pack.writeBackElements();
     return result;
@@ -1242,7 +1347,8 @@ void Interpreter::packArgument(ArgPack &pack, size_t i, const Expr *a, Frame &f,
                         vb::raise(vb::err::SubscriptOutOfRange);
                     index.push_back(subscript(eval(*e, f)));
                 }
-                pack.refs[i] = &pack.temps[i].emplace(array->asArray().at(std::span<const int32_t>(index)));
+                pack.refs[i]
+                    = &pack.temps[i].emplace(array->asArray().at(std::span<const int32_t>(index)));
                 pack.byRef[i] = true;
                 pack.elements.push_back({i, array, std::move(index)});
                 return;
@@ -1252,7 +1358,8 @@ void Interpreter::packArgument(ArgPack &pack, size_t i, const Expr *a, Frame &f,
     pack.refs[i] = &pack.temps[i].emplace(Deferred{[&] { return eval(*a, f); }});
 }
 
-Variant Interpreter::invokeProcedure(const Procedure &proc, ScriptObject *me, std::span<Variant *> args)
+Variant Interpreter::invokeProcedure(const Procedure &proc, ScriptObject *me,
+                                     std::span<Variant *> args)
 {
     if (args.size() != proc.params.size())
         vb::raise(vb::err::WrongArgumentCount);
@@ -1300,7 +1407,8 @@ Variant Interpreter::invokeMember(ScriptObject &object, int memberIndex, vb::Cal
             SmallBuffer<int32_t> index(args.size() - 1);
             for (size_t i = 0; i + 1 < args.size(); ++i)
                 index[i] = subscript(*args[i]);
-            field.mutableArray().at(std::span<const int32_t>(index.data(), index.size())) = std::move(value);
+            field.mutableArray().at(std::span<const int32_t>(index.data(), index.size()))
+                = std::move(value);
             return {};
         }
         if (args.empty())
@@ -1318,16 +1426,25 @@ Variant Interpreter::invokeMember(ScriptObject &object, int memberIndex, vb::Cal
             if (!field.objectPointer())
                 vb::raise(vb::err::ObjectVariableNotSet);
             const vb::DispatchRef target = field.asObject();
-            return target->invoke(vb::kDefaultMember, vb::CallKind::PropertyGet, {values.data(), values.size()});
+            return target->invoke(vb::kDefaultMember, vb::CallKind::PropertyGet,
+                                  {values.data(), values.size()});
         }
         vb::raise(vb::err::TypeMismatch);
     }
     const Procedure *p = nullptr;
     switch (kind) {
-    case vb::CallKind::Method: p = m.method ? m.method : m.get; break;
-    case vb::CallKind::PropertyGet: p = m.get ? m.get : m.method; break;
-    case vb::CallKind::PropertyLet: p = m.let ? m.let : m.set; break;
-    case vb::CallKind::PropertySet: p = m.set ? m.set : m.let; break;
+    case vb::CallKind::Method:
+        p = m.method ? m.method : m.get;
+        break;
+    case vb::CallKind::PropertyGet:
+        p = m.get ? m.get : m.method;
+        break;
+    case vb::CallKind::PropertyLet:
+        p = m.let ? m.let : m.set;
+        break;
+    case vb::CallKind::PropertySet:
+        p = m.set ? m.set : m.let;
+        break;
     }
     if (!p)
         vb::raise(vb::err::ObjectDoesNotSupportProperty);
@@ -1356,7 +1473,8 @@ void Interpreter::destruct(ScriptObject &object)
 
 // ---- ProcedureReference
 
-ProcedureReference::ProcedureReference(const Procedure &procedure, std::shared_ptr<const CodeUnit> unit,
+ProcedureReference::ProcedureReference(const Procedure &procedure,
+                                       std::shared_ptr<const CodeUnit> unit,
                                        std::weak_ptr<Interpreter> engine)
     : m_procedure(procedure), m_unit(std::move(unit)), m_engine(std::move(engine))
 {
@@ -1380,11 +1498,8 @@ Variant ProcedureReference::invoke(int memberId, vb::CallKind kind, std::span<Va
 
 ScriptObject::ScriptObject(const ClassInfo &cls, std::shared_ptr<const CodeUnit> unit,
                            std::weak_ptr<Interpreter> engine)
-    : m_class(cls),
-      m_unit(std::move(unit)),
-      m_engine(std::move(engine)),
-      m_engineRaw(m_engine.lock().get()),
-      m_fields(cls.fields.size())
+    : m_class(cls), m_unit(std::move(unit)), m_engine(std::move(engine)),
+      m_engineRaw(m_engine.lock().get()), m_fields(cls.fields.size())
 {
     for (size_t i = 0; i < cls.fields.size(); ++i) {
         const FieldDecl &d = cls.fields[i];

@@ -1,8 +1,8 @@
 #pragma once
 
 // Runs resolved code over vb::Variant values: a tree-walking evaluator whose names are already
-// frameSlots. Runtime errors travel as vb::Error; the statement they pass first records its position,
-// and the entry points turn them into ScriptError.
+// frameSlots. Runtime errors travel as vb::Error; the statement they pass first records its
+// position, and the entry points turn them into ScriptError.
 
 #include "runtime.h"
 #include "scripterror.h"
@@ -124,20 +124,21 @@ private:
     vb::Variant evalMemberCall(const MemberExpr &m, const std::vector<ExprPtr> *args, Frame &f,
                                vb::CallKind kind, const vb::Variant *assigned);
     vb::Variant evalBinary(const BinaryExpr &e, Frame &f);
-    template <class F>
-    auto withOperands(const BinaryExpr &e, Frame &f, F &&use);
+    template <class F> auto withOperands(const BinaryExpr &e, Frame &f, F &&use);
     vb::Variant evalNew(const NewExpr &e);
     bool condition(const Expr &e, Frame &f);
     vb::Variant objectOf(const MemberExpr &m, Frame &f);
     Binding lateBinding(const NameExpr &e) const;
 
     // calls
-    vb::Variant callProcedure(const Procedure &proc, ScriptObject *me, const std::vector<ExprPtr> *args,
-                              Frame &caller);
+    vb::Variant callProcedure(const Procedure &proc, ScriptObject *me,
+                              const std::vector<ExprPtr> *args, Frame &caller);
     void packArgument(ArgPack &pack, size_t index, const Expr *arg, Frame &f, bool byRef);
-    vb::Variant invokeProcedure(const Procedure &proc, ScriptObject *me, std::span<vb::Variant *> args);
+    vb::Variant invokeProcedure(const Procedure &proc, ScriptObject *me,
+                                std::span<vb::Variant *> args);
     vb::Variant callDispatch(vb::Dispatch *object, int id, vb::CallKind kind,
-                             const std::vector<ExprPtr> *args, Frame &f, const vb::Variant *assigned);
+                             const std::vector<ExprPtr> *args, Frame &f,
+                             const vb::Variant *assigned);
     vb::Variant callBuiltin(int index, const std::vector<ExprPtr> *args, Frame &f);
     vb::Variant indexValue(const vb::Variant &target, const std::vector<ExprPtr> &args, Frame &f);
     void assignIndexed(vb::Variant &target, const std::vector<ExprPtr> &args, Frame &f,
@@ -161,7 +162,7 @@ private:
     int m_timeoutMs = -1;
     QElapsedTimer m_clock;
     uint32_t m_ticks = 0;
-    int m_depth = 0;                 // nested entries from the host and the script's own calls
+    int m_depth = 0;                   // nested entries from the host and the script's own calls
     const char *m_stackBase = nullptr; // the native stack at the outermost entry
     Frame *m_builtinCaller = nullptr;
     bool m_positionSet = false;

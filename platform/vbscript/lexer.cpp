@@ -22,7 +22,8 @@ const QHash<QString, Tok> &keywordTable()
 
 bool isIdentStart(QChar c)
 {
-    return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || (c.unicode() > 127 && c.isLetter());
+    return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z')
+           || (c.unicode() > 127 && c.isLetter());
 }
 
 bool isIdentPart(QChar c)
@@ -89,8 +90,9 @@ public:
                     continue; // Rem comment
             } else if (c == u'[') {
                 bracketedName(t);
-            } else if (isDigit(c) || (c == u'.' && m_pos + 1 < m_src.size() && isDigit(m_src[m_pos + 1])
-                                      && !followsOperand(tokens))) {
+            } else if (isDigit(c)
+                       || (c == u'.' && m_pos + 1 < m_src.size() && isDigit(m_src[m_pos + 1])
+                           && !followsOperand(tokens))) {
                 number(t);
             } else if (c == u'"') {
                 string(t);
@@ -215,7 +217,8 @@ private:
         t.value = isFloat ? vb::Variant(v) : integerValue(v);
     }
 
-    // &Hxx, &Oxx and &xx (octal): up to 16 bits give an Integer, up to 32 a Long, as two's complement.
+    // &Hxx, &Oxx and &xx (octal): up to 16 bits give an Integer, up to 32 a Long, as two's
+    // complement.
     void radixNumber(Token &t)
     {
         ++m_pos; // &
@@ -270,7 +273,8 @@ private:
     void dateLiteral(Token &t)
     {
         const qsizetype start = ++m_pos;
-        while (m_pos < m_src.size() && m_src[m_pos] != u'#' && m_src[m_pos] != u'\r' && m_src[m_pos] != u'\n')
+        while (m_pos < m_src.size() && m_src[m_pos] != u'#' && m_src[m_pos] != u'\r'
+               && m_src[m_pos] != u'\n')
             ++m_pos;
         if (m_pos >= m_src.size() || m_src[m_pos] != u'#')
             fail(err::SyntaxError, t.column);
@@ -284,27 +288,61 @@ private:
         const QChar c = m_src[m_pos++];
         const QChar n = m_pos < m_src.size() ? m_src[m_pos] : QChar();
         switch (c.unicode()) {
-        case ':': t.kind = Tok::Colon; return;
-        case '(': t.kind = Tok::LParen; return;
-        case ')': t.kind = Tok::RParen; return;
-        case ',': t.kind = Tok::Comma; return;
-        case '.': t.kind = Tok::Dot; return;
-        case '+': t.kind = Tok::Plus; return;
-        case '-': t.kind = Tok::Minus; return;
-        case '*': t.kind = Tok::Star; return;
-        case '/': t.kind = Tok::Slash; return;
-        case '\\': t.kind = Tok::Backslash; return;
-        case '^': t.kind = Tok::Caret; return;
-        case '&': t.kind = Tok::Ampersand; return;
-        case '=': t.kind = Tok::Equal; return;
+        case ':':
+            t.kind = Tok::Colon;
+            return;
+        case '(':
+            t.kind = Tok::LParen;
+            return;
+        case ')':
+            t.kind = Tok::RParen;
+            return;
+        case ',':
+            t.kind = Tok::Comma;
+            return;
+        case '.':
+            t.kind = Tok::Dot;
+            return;
+        case '+':
+            t.kind = Tok::Plus;
+            return;
+        case '-':
+            t.kind = Tok::Minus;
+            return;
+        case '*':
+            t.kind = Tok::Star;
+            return;
+        case '/':
+            t.kind = Tok::Slash;
+            return;
+        case '\\':
+            t.kind = Tok::Backslash;
+            return;
+        case '^':
+            t.kind = Tok::Caret;
+            return;
+        case '&':
+            t.kind = Tok::Ampersand;
+            return;
+        case '=':
+            t.kind = Tok::Equal;
+            return;
         case '<':
-            if (n == u'>') { ++m_pos; t.kind = Tok::NotEqual; }
-            else if (n == u'=') { ++m_pos; t.kind = Tok::LessEqual; }
-            else t.kind = Tok::Less;
+            if (n == u'>') {
+                ++m_pos;
+                t.kind = Tok::NotEqual;
+            } else if (n == u'=') {
+                ++m_pos;
+                t.kind = Tok::LessEqual;
+            } else
+                t.kind = Tok::Less;
             return;
         case '>':
-            if (n == u'=') { ++m_pos; t.kind = Tok::GreaterEqual; }
-            else t.kind = Tok::Greater;
+            if (n == u'=') {
+                ++m_pos;
+                t.kind = Tok::GreaterEqual;
+            } else
+                t.kind = Tok::Greater;
             return;
         default:
             fail(err::InvalidCharacter, t.column);
@@ -327,10 +365,13 @@ std::vector<Token> tokenize(const QString &source)
 QString keywordText(Tok kind)
 {
     switch (kind) {
-#define VBS_KEYWORD_TEXT(name, text) case Tok::Kw##name: return QStringLiteral(#name);
+#define VBS_KEYWORD_TEXT(name, text)                                                               \
+    case Tok::Kw##name:                                                                            \
+        return QStringLiteral(#name);
         VBS_KEYWORDS(VBS_KEYWORD_TEXT)
 #undef VBS_KEYWORD_TEXT
-    default: return {};
+    default:
+        return {};
     }
 }
 

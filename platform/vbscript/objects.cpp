@@ -41,35 +41,38 @@ vb::Variant applyDefaultMember(const vb::Variant &value, automation::Args args)
 
 const automation::Members<ErrObject> &ErrObject::members()
 {
-    static const auto table =
-        automation::Members<ErrObject>(QStringLiteral("ErrObject"))
-            .property(
-                QStringLiteral("Number"), [](ErrObject &e, Args) { return Variant(e.m_number); },
-                [](ErrObject &e, Args, const Variant &v) { e.m_number = vb::CLng(v); })
-            .property(
-                QStringLiteral("Description"), [](ErrObject &e, Args) { return Variant(e.m_description); },
-                [](ErrObject &e, Args, const Variant &v) { e.m_description = vb::CStr(v); })
-            .property(
-                QStringLiteral("Source"), [](ErrObject &e, Args) { return Variant(e.m_source); },
-                [](ErrObject &e, Args, const Variant &v) { e.m_source = vb::CStr(v); })
-            .property(
-                QStringLiteral("HelpFile"), [](ErrObject &e, Args) { return Variant(e.m_helpFile); },
-                [](ErrObject &e, Args, const Variant &v) { e.m_helpFile = vb::CStr(v); })
-            .property(
-                QStringLiteral("HelpContext"), [](ErrObject &e, Args) { return Variant(e.m_helpContext); },
-                [](ErrObject &e, Args, const Variant &v) { e.m_helpContext = vb::CLng(v); })
-            .method(QStringLiteral("Clear"),
-                    [](ErrObject &e, Args) {
-                        e.clear();
-                        return Variant();
-                    })
-            .method(QStringLiteral("Raise"),
-                    [](ErrObject &e, Args a) -> Variant {
-                        a.expect(1, 5);
-                        e.raise(vb::CLng(a.at(0)), a.isMissing(1) ? QString() : vb::CStr(a.at(1)),
-                                a.isMissing(2) ? QString() : vb::CStr(a.at(2)));
-                    })
-            .defaultMember(QStringLiteral("Number"));
+    static const auto table
+        = automation::Members<ErrObject>(QStringLiteral("ErrObject"))
+              .property(
+                  QStringLiteral("Number"), [](ErrObject &e, Args) { return Variant(e.m_number); },
+                  [](ErrObject &e, Args, const Variant &v) { e.m_number = vb::CLng(v); })
+              .property(
+                  QStringLiteral("Description"),
+                  [](ErrObject &e, Args) { return Variant(e.m_description); },
+                  [](ErrObject &e, Args, const Variant &v) { e.m_description = vb::CStr(v); })
+              .property(
+                  QStringLiteral("Source"), [](ErrObject &e, Args) { return Variant(e.m_source); },
+                  [](ErrObject &e, Args, const Variant &v) { e.m_source = vb::CStr(v); })
+              .property(
+                  QStringLiteral("HelpFile"),
+                  [](ErrObject &e, Args) { return Variant(e.m_helpFile); },
+                  [](ErrObject &e, Args, const Variant &v) { e.m_helpFile = vb::CStr(v); })
+              .property(
+                  QStringLiteral("HelpContext"),
+                  [](ErrObject &e, Args) { return Variant(e.m_helpContext); },
+                  [](ErrObject &e, Args, const Variant &v) { e.m_helpContext = vb::CLng(v); })
+              .method(QStringLiteral("Clear"),
+                      [](ErrObject &e, Args) {
+                          e.clear();
+                          return Variant();
+                      })
+              .method(QStringLiteral("Raise"),
+                      [](ErrObject &e, Args a) -> Variant {
+                          a.expect(1, 5);
+                          e.raise(vb::CLng(a.at(0)), a.isMissing(1) ? QString() : vb::CStr(a.at(1)),
+                                  a.isMissing(2) ? QString() : vb::CStr(a.at(2)));
+                      })
+              .defaultMember(QStringLiteral("Number"));
     return table;
 }
 
@@ -121,73 +124,82 @@ private:
 
 const automation::Members<Dictionary> &Dictionary::members()
 {
-    static const auto table =
-        automation::Members<Dictionary>(QStringLiteral("Dictionary"))
-            .property(
-                QStringLiteral("Item"),
-                [](Dictionary &d, Args a) {
-                    a.expect(1, 1);
-                    return d.item(a.at(0));
-                },
-                [](Dictionary &d, Args a, const Variant &v) {
-                    a.expect(1, 1);
-                    d.setItem(a.at(0), v);
-                },
-                [](Dictionary &d, Args a, const Variant &v) {
-                    a.expect(1, 1);
-                    d.setItem(a.at(0), v);
-                })
-            .method(QStringLiteral("Add"),
-                    [](Dictionary &d, Args a) {
-                        a.expect(2, 2);
-                        d.add(a.at(0), a.at(1));
-                        return Variant();
-                    })
-            .method(QStringLiteral("Exists"),
-                    [](Dictionary &d, Args a) {
-                        a.expect(1, 1);
-                        return Variant(d.exists(a.at(0)));
-                    })
-            .method(QStringLiteral("Remove"),
-                    [](Dictionary &d, Args a) {
-                        a.expect(1, 1);
-                        d.remove(a.at(0));
-                        return Variant();
-                    })
-            .method(QStringLiteral("RemoveAll"),
-                    [](Dictionary &d, Args) {
-                        d.removeAll();
-                        return Variant();
-                    })
-            .method(QStringLiteral("Keys"), [](Dictionary &d, Args) { return d.keys(); })
-            .method(QStringLiteral("Items"), [](Dictionary &d, Args) { return d.items(); })
-            .property(QStringLiteral("Count"), [](Dictionary &d, Args) { return Variant(d.count()); })
-            .property(QStringLiteral("Key"), {},
-                      [](Dictionary &d, Args a, const Variant &v) {
-                          a.expect(1, 1);
-                          d.setKey(a.at(0), v);
+    static const auto table
+        = automation::Members<Dictionary>(QStringLiteral("Dictionary"))
+              .property(
+                  QStringLiteral("Item"),
+                  [](Dictionary &d, Args a) {
+                      a.expect(1, 1);
+                      return d.item(a.at(0));
+                  },
+                  [](Dictionary &d, Args a, const Variant &v) {
+                      a.expect(1, 1);
+                      d.setItem(a.at(0), v);
+                  },
+                  [](Dictionary &d, Args a, const Variant &v) {
+                      a.expect(1, 1);
+                      d.setItem(a.at(0), v);
+                  })
+              .method(QStringLiteral("Add"),
+                      [](Dictionary &d, Args a) {
+                          a.expect(2, 2);
+                          d.add(a.at(0), a.at(1));
+                          return Variant();
                       })
-            .property(
-                QStringLiteral("CompareMode"), [](Dictionary &d, Args) { return Variant(d.compareMode()); },
-                [](Dictionary &d, Args, const Variant &v) { d.setCompareMode(vb::CLng(v)); })
-            .defaultMember(QStringLiteral("Item"));
+              .method(QStringLiteral("Exists"),
+                      [](Dictionary &d, Args a) {
+                          a.expect(1, 1);
+                          return Variant(d.exists(a.at(0)));
+                      })
+              .method(QStringLiteral("Remove"),
+                      [](Dictionary &d, Args a) {
+                          a.expect(1, 1);
+                          d.remove(a.at(0));
+                          return Variant();
+                      })
+              .method(QStringLiteral("RemoveAll"),
+                      [](Dictionary &d, Args) {
+                          d.removeAll();
+                          return Variant();
+                      })
+              .method(QStringLiteral("Keys"), [](Dictionary &d, Args) { return d.keys(); })
+              .method(QStringLiteral("Items"), [](Dictionary &d, Args) { return d.items(); })
+              .property(QStringLiteral("Count"),
+                        [](Dictionary &d, Args) { return Variant(d.count()); })
+              .property(QStringLiteral("Key"), {},
+                        [](Dictionary &d, Args a, const Variant &v) {
+                            a.expect(1, 1);
+                            d.setKey(a.at(0), v);
+                        })
+              .property(
+                  QStringLiteral("CompareMode"),
+                  [](Dictionary &d, Args) { return Variant(d.compareMode()); },
+                  [](Dictionary &d, Args, const Variant &v) { d.setCompareMode(vb::CLng(v)); })
+              .defaultMember(QStringLiteral("Item"));
     return table;
 }
 
 Dictionary::Key Dictionary::keyOf(const Variant &key) const
 {
     switch (key.type()) {
-    case vb::VarType::String: return {m_textMode ? key.asString().toLower() : key.asString(), 0};
-    case vb::VarType::Integer: return {QString::number(key.asInteger()), 1};
-    case vb::VarType::Long: return {QString::number(key.asLong()), 1};
+    case vb::VarType::String:
+        return {m_textMode ? key.asString().toLower() : key.asString(), 0};
+    case vb::VarType::Integer:
+        return {QString::number(key.asInteger()), 1};
+    case vb::VarType::Long:
+        return {QString::number(key.asLong()), 1};
     case vb::VarType::Byte:
     case vb::VarType::Single:
     case vb::VarType::Double:
-    case vb::VarType::Currency: return {QString::number(vb::CDbl(key), 'g', 17), 1};
+    case vb::VarType::Currency:
+        return {QString::number(vb::CDbl(key), 'g', 17), 1};
     case vb::VarType::Object:
         return {QString::number(reinterpret_cast<quintptr>(key.objectPointer()), 16), 2};
-    case vb::VarType::Array: vb::raise(vb::err::TypeMismatch);
-    default: return {key.typeName() + u':' + (key.isEmpty() || key.isNull() ? QString() : vb::CStr(key)), 3};
+    case vb::VarType::Array:
+        vb::raise(vb::err::TypeMismatch);
+    default:
+        return {key.typeName() + u':' + (key.isEmpty() || key.isNull() ? QString() : vb::CStr(key)),
+                3};
     }
 }
 
@@ -319,21 +331,26 @@ public:
     explicit SubMatches(std::vector<Variant> items) : m_items(std::move(items)) {}
     static const automation::Members<SubMatches> &members()
     {
-        static const auto table =
-            automation::Members<SubMatches>(QStringLiteral("ISubMatches"))
-                .property(QStringLiteral("Count"),
-                          [](SubMatches &s, Args) { return Variant(static_cast<int32_t>(s.m_items.size())); })
-                .property(QStringLiteral("Item"),
-                          [](SubMatches &s, Args a) {
-                              const int i = vb::CLng(a.at(0));
-                              if (i < 0 || i >= static_cast<int>(s.m_items.size()))
-                                  vb::raise(vb::err::InvalidProcedureCall);
-                              return s.m_items[i];
-                          })
-                .defaultMember(QStringLiteral("Item"));
+        static const auto table
+            = automation::Members<SubMatches>(QStringLiteral("ISubMatches"))
+                  .property(QStringLiteral("Count"),
+                            [](SubMatches &s, Args) {
+                                return Variant(static_cast<int32_t>(s.m_items.size()));
+                            })
+                  .property(QStringLiteral("Item"),
+                            [](SubMatches &s, Args a) {
+                                const int i = vb::CLng(a.at(0));
+                                if (i < 0 || i >= static_cast<int>(s.m_items.size()))
+                                    vb::raise(vb::err::InvalidProcedureCall);
+                                return s.m_items[i];
+                            })
+                  .defaultMember(QStringLiteral("Item"));
         return table;
     }
-    std::unique_ptr<vb::Enumerator> enumerate() override { return std::make_unique<ArrayEnumerator>(m_items); }
+    std::unique_ptr<vb::Enumerator> enumerate() override
+    {
+        return std::make_unique<ArrayEnumerator>(m_items);
+    }
 
 private:
     std::vector<Variant> m_items;
@@ -347,17 +364,22 @@ public:
     }
     static const automation::Members<Match> &members()
     {
-        static const auto table =
-            automation::Members<Match>(QStringLiteral("IMatch2"))
-                .property(QStringLiteral("Value"), [](Match &m, Args) { return Variant(m.m_value); })
-                .property(QStringLiteral("FirstIndex"), [](Match &m, Args) { return Variant(m.m_firstIndex); })
-                .property(QStringLiteral("Length"),
-                          [](Match &m, Args) { return Variant(static_cast<int32_t>(m.m_value.size())); })
-                .property(QStringLiteral("SubMatches"),
-                          [](Match &m, Args a) {
-                              return applyDefaultMember(Variant(vb::DispatchRef(new SubMatches(m.m_groups))), a);
-                          })
-                .defaultMember(QStringLiteral("Value"));
+        static const auto table
+            = automation::Members<Match>(QStringLiteral("IMatch2"))
+                  .property(QStringLiteral("Value"),
+                            [](Match &m, Args) { return Variant(m.m_value); })
+                  .property(QStringLiteral("FirstIndex"),
+                            [](Match &m, Args) { return Variant(m.m_firstIndex); })
+                  .property(QStringLiteral("Length"),
+                            [](Match &m, Args) {
+                                return Variant(static_cast<int32_t>(m.m_value.size()));
+                            })
+                  .property(QStringLiteral("SubMatches"),
+                            [](Match &m, Args a) {
+                                return applyDefaultMember(
+                                    Variant(vb::DispatchRef(new SubMatches(m.m_groups))), a);
+                            })
+                  .defaultMember(QStringLiteral("Value"));
         return table;
     }
 
@@ -372,21 +394,26 @@ public:
     explicit MatchCollection(std::vector<Variant> items) : m_items(std::move(items)) {}
     static const automation::Members<MatchCollection> &members()
     {
-        static const auto table =
-            automation::Members<MatchCollection>(QStringLiteral("IMatchCollection2"))
-                .property(QStringLiteral("Count"),
-                          [](MatchCollection &c, Args) { return Variant(static_cast<int32_t>(c.m_items.size())); })
-                .property(QStringLiteral("Item"),
-                          [](MatchCollection &c, Args a) {
-                              const int i = vb::CLng(a.at(0));
-                              if (i < 0 || i >= static_cast<int>(c.m_items.size()))
-                                  vb::raise(vb::err::InvalidProcedureCall);
-                              return c.m_items[i];
-                          })
-                .defaultMember(QStringLiteral("Item"));
+        static const auto table
+            = automation::Members<MatchCollection>(QStringLiteral("IMatchCollection2"))
+                  .property(QStringLiteral("Count"),
+                            [](MatchCollection &c, Args) {
+                                return Variant(static_cast<int32_t>(c.m_items.size()));
+                            })
+                  .property(QStringLiteral("Item"),
+                            [](MatchCollection &c, Args a) {
+                                const int i = vb::CLng(a.at(0));
+                                if (i < 0 || i >= static_cast<int>(c.m_items.size()))
+                                    vb::raise(vb::err::InvalidProcedureCall);
+                                return c.m_items[i];
+                            })
+                  .defaultMember(QStringLiteral("Item"));
         return table;
     }
-    std::unique_ptr<vb::Enumerator> enumerate() override { return std::make_unique<ArrayEnumerator>(m_items); }
+    std::unique_ptr<vb::Enumerator> enumerate() override
+    {
+        return std::make_unique<ArrayEnumerator>(m_items);
+    }
 
 private:
     std::vector<Variant> m_items;
@@ -396,35 +423,38 @@ private:
 
 const automation::Members<RegExpObject> &RegExpObject::members()
 {
-    static const auto table =
-        automation::Members<RegExpObject>(QStringLiteral("IRegExp2"))
-            .property(
-                QStringLiteral("Pattern"), [](RegExpObject &r, Args) { return Variant(r.m_pattern); },
-                [](RegExpObject &r, Args, const Variant &v) { r.m_pattern = vb::CStr(v); })
-            .property(
-                QStringLiteral("Global"), [](RegExpObject &r, Args) { return Variant(r.m_global); },
-                [](RegExpObject &r, Args, const Variant &v) { r.m_global = vb::CBool(v); })
-            .property(
-                QStringLiteral("IgnoreCase"), [](RegExpObject &r, Args) { return Variant(r.m_ignoreCase); },
-                [](RegExpObject &r, Args, const Variant &v) { r.m_ignoreCase = vb::CBool(v); })
-            .property(
-                QStringLiteral("Multiline"), [](RegExpObject &r, Args) { return Variant(r.m_multiline); },
-                [](RegExpObject &r, Args, const Variant &v) { r.m_multiline = vb::CBool(v); })
-            .method(QStringLiteral("Test"),
-                    [](RegExpObject &r, Args a) {
-                        a.expect(1, 1);
-                        return Variant(r.test(vb::CStr(a.at(0))));
-                    })
-            .method(QStringLiteral("Execute"),
-                    [](RegExpObject &r, Args a) {
-                        a.expect(1, 1);
-                        return r.execute(vb::CStr(a.at(0)));
-                    })
-            .method(QStringLiteral("Replace"),
-                    [](RegExpObject &r, Args a) {
-                        a.expect(2, 2);
-                        return Variant(r.replace(vb::CStr(a.at(0)), vb::CStr(a.at(1))));
-                    });
+    static const auto table
+        = automation::Members<RegExpObject>(QStringLiteral("IRegExp2"))
+              .property(
+                  QStringLiteral("Pattern"),
+                  [](RegExpObject &r, Args) { return Variant(r.m_pattern); },
+                  [](RegExpObject &r, Args, const Variant &v) { r.m_pattern = vb::CStr(v); })
+              .property(
+                  QStringLiteral("Global"),
+                  [](RegExpObject &r, Args) { return Variant(r.m_global); },
+                  [](RegExpObject &r, Args, const Variant &v) { r.m_global = vb::CBool(v); })
+              .property(
+                  QStringLiteral("IgnoreCase"),
+                  [](RegExpObject &r, Args) { return Variant(r.m_ignoreCase); },
+                  [](RegExpObject &r, Args, const Variant &v) { r.m_ignoreCase = vb::CBool(v); })
+              .property(
+                  QStringLiteral("Multiline"),
+                  [](RegExpObject &r, Args) { return Variant(r.m_multiline); },
+                  [](RegExpObject &r, Args, const Variant &v) { r.m_multiline = vb::CBool(v); })
+              .method(QStringLiteral("Test"),
+                      [](RegExpObject &r, Args a) {
+                          a.expect(1, 1);
+                          return Variant(r.test(vb::CStr(a.at(0))));
+                      })
+              .method(QStringLiteral("Execute"),
+                      [](RegExpObject &r, Args a) {
+                          a.expect(1, 1);
+                          return r.execute(vb::CStr(a.at(0)));
+                      })
+              .method(QStringLiteral("Replace"), [](RegExpObject &r, Args a) {
+                  a.expect(2, 2);
+                  return Variant(r.replace(vb::CStr(a.at(0)), vb::CStr(a.at(1))));
+              });
     return table;
 }
 
@@ -456,8 +486,8 @@ Variant RegExpObject::execute(const QString &text) const
         std::vector<Variant> groups;
         for (int g = 1; g <= re.captureCount(); ++g)
             groups.push_back(m.capturedStart(g) < 0 ? Variant() : Variant(m.captured(g)));
-        matches.push_back(Variant(vb::DispatchRef(
-            new Match(m.captured(0), static_cast<int32_t>(m.capturedStart(0)), std::move(groups)))));
+        matches.push_back(Variant(vb::DispatchRef(new Match(
+            m.captured(0), static_cast<int32_t>(m.capturedStart(0)), std::move(groups)))));
         if (!m_global)
             break;
     }

@@ -59,8 +59,8 @@ public:
 
 private:
     struct Key {
-        QString text;   // strings (folded in text mode) and numbers as their canonical text
-        uint8_t kind;   // 0 string, 1 number, 2 object, 3 other
+        QString text; // strings (folded in text mode) and numbers as their canonical text
+        uint8_t kind; // 0 string, 1 number, 2 object, 3 other
         bool operator==(const Key &o) const { return kind == o.kind && text == o.text; }
     };
     friend size_t qHash(const Key &k, size_t seed) { return qHash(k.text, seed) ^ k.kind; }

@@ -118,7 +118,7 @@ private:
     {
         const Tok k = peek().kind;
         return k == Tok::Newline || k == Tok::Colon || k == Tok::EndOfInput
-            || (m_singleLineIf > 0 && k == Tok::KwElse);
+               || (m_singleLineIf > 0 && k == Tok::KwElse);
     }
     void endOfStatement()
     {
@@ -137,10 +137,7 @@ private:
         const Token &t = peek();
         throw ScriptError(ErrorKind::Syntax, number, t.line, t.column, {});
     }
-    QString identifier()
-    {
-        return expect(Tok::Identifier, err::ExpectedIdentifier).text;
-    }
+    QString identifier() { return expect(Tok::Identifier, err::ExpectedIdentifier).text; }
     // Member names after a dot may be reserved words (obj.End, rs.Fields.Item, Err.Raise).
     QString memberName()
     {
@@ -322,8 +319,7 @@ private:
     }
 
     // ---- statements
-    template <class Stop>
-    Block block(Stop stop)
+    template <class Stop> Block block(Stop stop)
     {
         Nest nest(*this);
         Block body;
@@ -362,15 +358,33 @@ private:
             out.push_back(std::move(stmt));
             return;
         }
-        case Tok::KwConst: constDecl(out); return;
-        case Tok::KwIf: ifStatement(out); return;
-        case Tok::KwSelect: selectStatement(out); return;
-        case Tok::KwFor: forStatement(out); return;
-        case Tok::KwDo: doStatement(out); return;
-        case Tok::KwWhile: whileStatement(out); return;
-        case Tok::KwWith: withStatement(out); return;
-        case Tok::KwExit: exitStatement(out); return;
-        case Tok::KwOn: onErrorStatement(out); return;
+        case Tok::KwConst:
+            constDecl(out);
+            return;
+        case Tok::KwIf:
+            ifStatement(out);
+            return;
+        case Tok::KwSelect:
+            selectStatement(out);
+            return;
+        case Tok::KwFor:
+            forStatement(out);
+            return;
+        case Tok::KwDo:
+            doStatement(out);
+            return;
+        case Tok::KwWhile:
+            whileStatement(out);
+            return;
+        case Tok::KwWith:
+            withStatement(out);
+            return;
+        case Tok::KwExit:
+            exitStatement(out);
+            return;
+        case Tok::KwOn:
+            onErrorStatement(out);
+            return;
         case Tok::KwErase: {
             next();
             auto stmt = std::make_unique<EraseStmt>();
@@ -399,16 +413,20 @@ private:
             return;
         }
         case Tok::Identifier:
-            if (first.text.compare(u"let", Qt::CaseInsensitive) == 0 && peek(1).kind == Tok::Identifier)
+            if (first.text.compare(u"let", Qt::CaseInsensitive) == 0
+                && peek(1).kind == Tok::Identifier)
                 next();
             [[fallthrough]];
         case Tok::Dot:
         case Tok::KwMe:
             simpleStatement(out);
             return;
-        case Tok::KwNext: fail(err::ExpectedStatement);
-        case Tok::KwLoop: fail(err::LoopWithoutDo);
-        default: fail(err::ExpectedStatement);
+        case Tok::KwNext:
+            fail(err::ExpectedStatement);
+        case Tok::KwLoop:
+            fail(err::LoopWithoutDo);
+        default:
+            fail(err::ExpectedStatement);
         }
     }
 
@@ -758,26 +776,65 @@ private:
     static int levelOf(Tok k, BinOp &op)
     {
         switch (k) {
-        case Tok::KwImp: op = BinOp::Imp; return 0;
-        case Tok::KwEqv: op = BinOp::Eqv; return 1;
-        case Tok::KwXor: op = BinOp::Xor; return 2;
-        case Tok::KwOr: op = BinOp::Or; return 3;
-        case Tok::KwAnd: op = BinOp::And; return 4;
-        case Tok::Equal: op = BinOp::Equal; return 6;
-        case Tok::NotEqual: op = BinOp::NotEqual; return 6;
-        case Tok::Less: op = BinOp::Less; return 6;
-        case Tok::Greater: op = BinOp::Greater; return 6;
-        case Tok::LessEqual: op = BinOp::LessEqual; return 6;
-        case Tok::GreaterEqual: op = BinOp::GreaterEqual; return 6;
-        case Tok::KwIs: op = BinOp::Is; return 6;
-        case Tok::Ampersand: op = BinOp::Concat; return 7;
-        case Tok::Plus: op = BinOp::Add; return 8;
-        case Tok::Minus: op = BinOp::Subtract; return 8;
-        case Tok::KwMod: op = BinOp::Mod; return 9;
-        case Tok::Backslash: op = BinOp::IntDivide; return 10;
-        case Tok::Star: op = BinOp::Multiply; return 11;
-        case Tok::Slash: op = BinOp::Divide; return 11;
-        default: return -1;
+        case Tok::KwImp:
+            op = BinOp::Imp;
+            return 0;
+        case Tok::KwEqv:
+            op = BinOp::Eqv;
+            return 1;
+        case Tok::KwXor:
+            op = BinOp::Xor;
+            return 2;
+        case Tok::KwOr:
+            op = BinOp::Or;
+            return 3;
+        case Tok::KwAnd:
+            op = BinOp::And;
+            return 4;
+        case Tok::Equal:
+            op = BinOp::Equal;
+            return 6;
+        case Tok::NotEqual:
+            op = BinOp::NotEqual;
+            return 6;
+        case Tok::Less:
+            op = BinOp::Less;
+            return 6;
+        case Tok::Greater:
+            op = BinOp::Greater;
+            return 6;
+        case Tok::LessEqual:
+            op = BinOp::LessEqual;
+            return 6;
+        case Tok::GreaterEqual:
+            op = BinOp::GreaterEqual;
+            return 6;
+        case Tok::KwIs:
+            op = BinOp::Is;
+            return 6;
+        case Tok::Ampersand:
+            op = BinOp::Concat;
+            return 7;
+        case Tok::Plus:
+            op = BinOp::Add;
+            return 8;
+        case Tok::Minus:
+            op = BinOp::Subtract;
+            return 8;
+        case Tok::KwMod:
+            op = BinOp::Mod;
+            return 9;
+        case Tok::Backslash:
+            op = BinOp::IntDivide;
+            return 10;
+        case Tok::Star:
+            op = BinOp::Multiply;
+            return 11;
+        case Tok::Slash:
+            op = BinOp::Divide;
+            return 11;
+        default:
+            return -1;
         }
     }
     static constexpr int kNotLevel = 5;
@@ -868,7 +925,9 @@ private:
         const Token &t = peek();
         switch (t.kind) {
         case Tok::Number:
-        case Tok::String: next(); return literal(t, t.value);
+        case Tok::String:
+            next();
+            return literal(t, t.value);
         case Tok::DateLiteral: {
             const auto d = dateLiteral(t.text);
             if (!d)
@@ -876,11 +935,21 @@ private:
             next();
             return literal(t, vb::Variant(*d));
         }
-        case Tok::KwTrue: next(); return literal(t, vb::Variant(true));
-        case Tok::KwFalse: next(); return literal(t, vb::Variant(false));
-        case Tok::KwEmpty: next(); return literal(t, vb::Variant());
-        case Tok::KwNull: next(); return literal(t, vb::Variant::null());
-        case Tok::KwNothing: next(); return literal(t, vb::Variant::nothing());
+        case Tok::KwTrue:
+            next();
+            return literal(t, vb::Variant(true));
+        case Tok::KwFalse:
+            next();
+            return literal(t, vb::Variant(false));
+        case Tok::KwEmpty:
+            next();
+            return literal(t, vb::Variant());
+        case Tok::KwNull:
+            next();
+            return literal(t, vb::Variant::null());
+        case Tok::KwNothing:
+            next();
+            return literal(t, vb::Variant::nothing());
         case Tok::KwMe: {
             next();
             auto e = std::make_unique<MeExpr>();
@@ -902,7 +971,8 @@ private:
             inner->parenthesized = true;
             return inner;
         }
-        case Tok::Identifier: return name();
+        case Tok::Identifier:
+            return name();
         case Tok::Dot: {
             next();
             auto e = std::make_unique<MemberExpr>();
@@ -910,7 +980,8 @@ private:
             e->name = memberName();
             return e;
         }
-        default: fail(err::ExpectedExpression);
+        default:
+            fail(err::ExpectedExpression);
         }
     }
 
@@ -955,7 +1026,7 @@ private:
     CodeUnit &m_unit;
     int m_depth = 0;
     int m_singleLineIf = 0;
-    int m_doDepth = 0;  // Exit Do and Exit For need a loop of their kind around them
+    int m_doDepth = 0; // Exit Do and Exit For need a loop of their kind around them
     int m_forDepth = 0;
     ProcKind m_procKind = ProcKind::TopLevel;
     ExprPtr m_injected; // an operand already parsed, to be the leftmost of the next expression
@@ -972,8 +1043,9 @@ std::unique_ptr<CodeUnit> parseWith(const QString &source, bool expressionOnly)
         else
             parser.program();
     } catch (const ScriptError &e) {
-        const QString text = e.line() >= 1 && e.line() <= unit->lines.size() ? unit->lines[e.line() - 1]
-                                                                              : QString();
+        const QString text = e.line() >= 1 && e.line() <= unit->lines.size()
+                                 ? unit->lines[e.line() - 1]
+                                 : QString();
         throw ScriptError(ErrorKind::Syntax, e, e.line(), e.column(), text);
     }
     return unit;

@@ -32,13 +32,15 @@ public:
 private:
     [[noreturn]] void fail(int number, int line, int column) const
     {
-        const QString text = line >= 1 && line <= m_unit.lines.size() ? m_unit.lines[line - 1] : QString();
+        const QString text
+            = line >= 1 && line <= m_unit.lines.size() ? m_unit.lines[line - 1] : QString();
         throw ScriptError(ErrorKind::Syntax, number, line, column, text);
     }
 
     void buildClass(ClassInfo &cls)
     {
-        auto member = [&](const QString &name, bool isPublic, int line, int column) -> ClassInfo::Member & {
+        auto member
+            = [&](const QString &name, bool isPublic, int line, int column) -> ClassInfo::Member & {
             const QString key = name.toLower();
             auto it = cls.memberIndex.constFind(key);
             if (it != cls.memberIndex.constEnd())
@@ -63,11 +65,20 @@ private:
             Procedure **place = nullptr;
             switch (proc->kind) {
             case ProcKind::Sub:
-            case ProcKind::Function: place = &m.method; break;
-            case ProcKind::PropertyGet: place = &m.get; break;
-            case ProcKind::PropertyLet: place = &m.let; break;
-            case ProcKind::PropertySet: place = &m.set; break;
-            case ProcKind::TopLevel: break;
+            case ProcKind::Function:
+                place = &m.method;
+                break;
+            case ProcKind::PropertyGet:
+                place = &m.get;
+                break;
+            case ProcKind::PropertyLet:
+                place = &m.let;
+                break;
+            case ProcKind::PropertySet:
+                place = &m.set;
+                break;
+            case ProcKind::TopLevel:
+                break;
             }
             if (!place || *place || m.field >= 0)
                 fail(err::NameRedefined, proc->line, proc->column);
@@ -92,8 +103,7 @@ private:
         });
     }
 
-    template <class F>
-    void forEachDeclaration(const Block &body, const F &declare)
+    template <class F> void forEachDeclaration(const Block &body, const F &declare)
     {
         for (const StmtPtr &s : body) {
             switch (s->kind) {
@@ -121,13 +131,20 @@ private:
                 forEachDeclaration(sel.elseBody, declare);
                 break;
             }
-            case StmtKind::For: forEachDeclaration(static_cast<const ForStmt &>(*s).body, declare); break;
+            case StmtKind::For:
+                forEachDeclaration(static_cast<const ForStmt &>(*s).body, declare);
+                break;
             case StmtKind::ForEach:
                 forEachDeclaration(static_cast<const ForEachStmt &>(*s).body, declare);
                 break;
-            case StmtKind::Do: forEachDeclaration(static_cast<const DoStmt &>(*s).body, declare); break;
-            case StmtKind::With: forEachDeclaration(static_cast<const WithStmt &>(*s).body, declare); break;
-            default: break;
+            case StmtKind::Do:
+                forEachDeclaration(static_cast<const DoStmt &>(*s).body, declare);
+                break;
+            case StmtKind::With:
+                forEachDeclaration(static_cast<const WithStmt &>(*s).body, declare);
+                break;
+            default:
+                break;
             }
         }
     }
@@ -239,7 +256,9 @@ private:
     void statement(Stmt &s)
     {
         switch (s.kind) {
-        case StmtKind::Call: expr(*static_cast<CallStmt &>(s).call); break;
+        case StmtKind::Call:
+            expr(*static_cast<CallStmt &>(s).call);
+            break;
         case StmtKind::Assign: {
             auto &a = static_cast<AssignStmt &>(s);
             expr(*a.value);
@@ -263,7 +282,9 @@ private:
                     expr(*d);
             }
             break;
-        case StmtKind::Erase: expr(*static_cast<EraseStmt &>(s).target); break;
+        case StmtKind::Erase:
+            expr(*static_cast<EraseStmt &>(s).target);
+            break;
         case StmtKind::If: {
             auto &i = static_cast<IfStmt &>(s);
             for (auto &b : i.branches) {
@@ -318,15 +339,19 @@ private:
             break;
         }
         case StmtKind::Exit:
-        case StmtKind::OnError: break;
+        case StmtKind::OnError:
+            break;
         }
     }
 
     void expr(Expr &e)
     {
         switch (e.kind) {
-        case ExprKind::Literal: break;
-        case ExprKind::Name: name(static_cast<NameExpr &>(e)); break;
+        case ExprKind::Literal:
+            break;
+        case ExprKind::Name:
+            name(static_cast<NameExpr &>(e));
+            break;
         case ExprKind::Member: {
             auto &m = static_cast<MemberExpr &>(e);
             if (m.object)
@@ -353,14 +378,17 @@ private:
                     expr(*a);
             break;
         }
-        case ExprKind::Unary: expr(*static_cast<UnaryExpr &>(e).operand); break;
+        case ExprKind::Unary:
+            expr(*static_cast<UnaryExpr &>(e).operand);
+            break;
         case ExprKind::Binary: {
             auto &b = static_cast<BinaryExpr &>(e);
             expr(*b.left);
             expr(*b.right);
             break;
         }
-        case ExprKind::New: break;
+        case ExprKind::New:
+            break;
         case ExprKind::Me:
             if (!m_class)
                 fail(err::InvalidUseOfMe, e.line, e.column);

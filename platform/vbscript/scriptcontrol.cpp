@@ -21,8 +21,18 @@ void ScriptControl::configure()
                 return showMessageBox(m_siteWindow, prompt, buttons, title);
             };
         if (!services.inputBox)
-            services.inputBox = [this](const QString &prompt, const QString &title, const QString &text) {
-                return showInputBox(m_siteWindow, prompt, title, text);
+            services.inputBox
+                = [this](const QString &prompt, const QString &title, const QString &text) {
+                      return showInputBox(m_siteWindow, prompt, title, text);
+                  };
+        if (!services.continueAfterTimeout)
+            services.continueAfterTimeout = [this] {
+                constexpr int yesNoQuestion = 4 + 32, yes = 6;
+                return showMessageBox(m_siteWindow,
+                                      QStringLiteral("Un script tarda demasiado en ejecutarse. "
+                                                     "¿Desea seguir ejecutándolo?"),
+                                      yesNoQuestion, QStringLiteral("VBScript"))
+                       == yes;
             };
     }
     m_engine->host() = std::move(services);
@@ -65,8 +75,7 @@ void ScriptControl::reset()
 }
 
 // Every entry keeps the error it ends with, so hosts can read Line and Text after catching it.
-template <class F>
-auto ScriptControl::guarded(F &&body) -> decltype(body())
+template <class F> auto ScriptControl::guarded(F &&body) -> decltype(body())
 {
     m_error = ScriptError();
     configure();
@@ -112,7 +121,8 @@ vb::Variant ScriptControl::run(const QString &name, std::initializer_list<vb::Va
     return run(name, std::span<vb::Variant>(values));
 }
 
-bool ScriptControl::fireEvent(const QString &objectName, const QString &eventName, std::span<vb::Variant> args)
+bool ScriptControl::fireEvent(const QString &objectName, const QString &eventName,
+                              std::span<vb::Variant> args)
 {
     const QString handler = objectName + u'_' + eventName;
     if (m_state != State::Connected || !hasProcedure(handler))

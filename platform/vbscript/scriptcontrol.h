@@ -63,7 +63,8 @@ public:
     vb::Variant run(const QString &name, std::initializer_list<vb::Variant> args);
     // With the state Connected, runs the script's handler "<object>_<event>" when it has one;
     // false when there is none or the state is Initialized.
-    bool fireEvent(const QString &objectName, const QString &eventName, std::span<vb::Variant> args = {});
+    bool fireEvent(const QString &objectName, const QString &eventName,
+                   std::span<vb::Variant> args = {});
 
     QList<ProcedureInfo> procedures() const;
     bool hasProcedure(const QString &name) const;
@@ -73,8 +74,7 @@ public:
     void reset();
 
 private:
-    template <class F>
-    auto guarded(F &&body) -> decltype(body());
+    template <class F> auto guarded(F &&body) -> decltype(body());
     void configure();
 
     std::shared_ptr<Interpreter> m_engine;

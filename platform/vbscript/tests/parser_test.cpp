@@ -36,7 +36,8 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(SyntaxCase{"x = ", vbscript::err::ExpectedExpression, 1, 5},
                     SyntaxCase{"a = 1\r\nb = (2\r\n", vbscript::err::ExpectedRParen, 2, 7},
                     // CR alone, LF alone and CR LF each end one line.
-                    SyntaxCase{"a = 1\rb = 2\nc = 3\r\nd = \"open", vbscript::err::UnterminatedString, 4, 5},
+                    SyntaxCase{"a = 1\rb = 2\nc = 3\r\nd = \"open",
+                               vbscript::err::UnterminatedString, 4, 5},
                     SyntaxCase{"If x Then\n  y = 1\n", vbscript::err::ExpectedEnd, 3, 1},
                     SyntaxCase{"For i = 1 To 2\nLoop", vbscript::err::LoopWithoutDo, 2, 1},
                     SyntaxCase{"Sub A\nEnd Function", vbscript::err::ExpectedSub, 2, 5},

@@ -21,40 +21,45 @@ class Host : public automation::Object<Host> {
 public:
     static const automation::Members<Host> &members()
     {
-        static const auto table =
-            automation::Members<Host>(QStringLiteral("clsHost"))
-                .property(
-                    QStringLiteral("Caption"),
-                    [](Host &h, Args a) { return Variant(h.captions[vb::CLng(a.at(0))]); },
-                    [](Host &h, Args a, const Variant &v) { h.captions[vb::CLng(a.at(0))] = vb::CStr(v); })
-                .property(
-                    QStringLiteral("Cell"),
-                    [](Host &h, Args a) {
-                        a.expect(5, 5);
-                        return h.cells[key(a)];
-                    },
-                    [](Host &h, Args a, const Variant &v) {
-                        a.expect(5, 5);
-                        h.cells[key(a)] = v;
-                    })
-                .method(QStringLiteral("Fill"),
-                        [](Host &, Args a) {
-                            a.at(0) = Variant(QStringLiteral("filled"));
-                            a.at(1) = Variant(static_cast<int32_t>(42));
-                            return Variant(true);
-                        })
-                .method(QStringLiteral("Describe"),
-                        [](Host &, Args a) {
-                            if (a.isMissing(1))
-                                return Variant(QStringLiteral("missing"));
-                            return Variant(a.at(1).typeName());
-                        })
-                .method(QStringLiteral("TakeByte"), [](Host &, Args a) { return Variant(vb::CByte(a.at(0))); })
-                .method(QStringLiteral("Twice"), [](Host &, Args a) { return Variant(vb::CLng(a.at(0)) * 2); })
-                .property(QStringLiteral("Self"), [](Host &h, Args) { return Variant(vb::DispatchRef(&h)); })
-                .property(
-                    QStringLiteral("Title"), [](Host &h, Args) { return Variant(h.title); },
-                    [](Host &h, Args, const Variant &v) { h.title = vb::CStr(v); });
+        static const auto table
+            = automation::Members<Host>(QStringLiteral("clsHost"))
+                  .property(
+                      QStringLiteral("Caption"),
+                      [](Host &h, Args a) { return Variant(h.captions[vb::CLng(a.at(0))]); },
+                      [](Host &h, Args a, const Variant &v) {
+                          h.captions[vb::CLng(a.at(0))] = vb::CStr(v);
+                      })
+                  .property(
+                      QStringLiteral("Cell"),
+                      [](Host &h, Args a) {
+                          a.expect(5, 5);
+                          return h.cells[key(a)];
+                      },
+                      [](Host &h, Args a, const Variant &v) {
+                          a.expect(5, 5);
+                          h.cells[key(a)] = v;
+                      })
+                  .method(QStringLiteral("Fill"),
+                          [](Host &, Args a) {
+                              a.at(0) = Variant(QStringLiteral("filled"));
+                              a.at(1) = Variant(static_cast<int32_t>(42));
+                              return Variant(true);
+                          })
+                  .method(QStringLiteral("Describe"),
+                          [](Host &, Args a) {
+                              if (a.isMissing(1))
+                                  return Variant(QStringLiteral("missing"));
+                              return Variant(a.at(1).typeName());
+                          })
+                  .method(QStringLiteral("TakeByte"),
+                          [](Host &, Args a) { return Variant(vb::CByte(a.at(0))); })
+                  .method(QStringLiteral("Twice"),
+                          [](Host &, Args a) { return Variant(vb::CLng(a.at(0)) * 2); })
+                  .property(QStringLiteral("Self"),
+                            [](Host &h, Args) { return Variant(vb::DispatchRef(&h)); })
+                  .property(
+                      QStringLiteral("Title"), [](Host &h, Args) { return Variant(h.title); },
+                      [](Host &h, Args, const Variant &v) { h.title = vb::CStr(v); });
         return table;
     }
     std::unique_ptr<vb::Enumerator> enumerate() override
@@ -140,7 +145,8 @@ TEST_F(ScriptControlTest, ByReferenceArgumentsAreWrittenBack)
     control.addCode(QStringLiteral("Dim a, b, arr(1)\nCheck.Fill a, b\nCheck.Fill arr(0), arr(1)\n"
                                    "Dim c, d : Check.Fill (c), (d)"));
     EXPECT_EQ(control.eval(QStringLiteral("a & b")).asString(), QStringLiteral("filled42"));
-    EXPECT_EQ(control.eval(QStringLiteral("arr(0) & arr(1)")).asString(), QStringLiteral("filled42"));
+    EXPECT_EQ(control.eval(QStringLiteral("arr(0) & arr(1)")).asString(),
+              QStringLiteral("filled42"));
     EXPECT_TRUE(control.eval(QStringLiteral("IsEmpty(c) And IsEmpty(d)")).asBool());
 }
 
@@ -148,17 +154,20 @@ TEST_F(ScriptControlTest, MissingArgumentsDifferFromEmpty)
 {
     EXPECT_EQ(control.eval(QStringLiteral("Describe(1)")).asString(), QStringLiteral("missing"));
     EXPECT_EQ(control.eval(QStringLiteral("Describe(1, )")).asString(), QStringLiteral("missing"));
-    EXPECT_EQ(control.eval(QStringLiteral("Describe(1, Empty)")).asString(), QStringLiteral("Empty"));
+    EXPECT_EQ(control.eval(QStringLiteral("Describe(1, Empty)")).asString(),
+              QStringLiteral("Empty"));
 }
 
 TEST_F(ScriptControlTest, CoercionAtTheBoundaryRaisesVbErrors)
 {
     EXPECT_EQ(control.eval(QStringLiteral("TakeByte(200)")).asByte(), 200);
-    const ScriptError e = failure([&] { control.addCode(QStringLiteral("x = 1\nx = TakeByte(300)")); });
+    const ScriptError e
+        = failure([&] { control.addCode(QStringLiteral("x = 1\nx = TakeByte(300)")); });
     EXPECT_EQ(e.number(), vb::err::Overflow);
     EXPECT_EQ(e.kind(), vbscript::ErrorKind::Runtime);
     EXPECT_EQ(e.line(), 2);
-    EXPECT_EQ(failure([&] { control.eval(QStringLiteral("TakeByte(\"abc\")")); }).number(), vb::err::TypeMismatch);
+    EXPECT_EQ(failure([&] { control.eval(QStringLiteral("TakeByte(\"abc\")")); }).number(),
+              vb::err::TypeMismatch);
 }
 
 TEST_F(ScriptControlTest, MethodsReturningObjectsAndForEachOverHostCollections)
@@ -171,8 +180,9 @@ TEST_F(ScriptControlTest, MethodsReturningObjectsAndForEachOverHostCollections)
 
 TEST_F(ScriptControlTest, RunPassesArgumentsByReferenceAndReturnsTheResult)
 {
-    control.addCode(QStringLiteral("Function Add(a, ByVal b)\n  Add = a + b\n  a = 0\n  b = 0\nEnd Function\n"
-                                   "Sub NoArgs()\n  Title = \"ran\"\nEnd Sub"));
+    control.addCode(
+        QStringLiteral("Function Add(a, ByVal b)\n  Add = a + b\n  a = 0\n  b = 0\nEnd Function\n"
+                       "Sub NoArgs()\n  Title = \"ran\"\nEnd Sub"));
     std::vector<Variant> args{Variant(static_cast<int16_t>(2)), Variant(static_cast<int16_t>(3))};
     EXPECT_EQ(vb::CLng(control.run(QStringLiteral("Add"), args)), 5);
     EXPECT_EQ(vb::CLng(args[0]), 0);
@@ -186,8 +196,9 @@ TEST_F(ScriptControlTest, RunPassesArgumentsByReferenceAndReturnsTheResult)
 
 TEST_F(ScriptControlTest, ProceduresListNamesArgumentCountsAndResults)
 {
-    control.addCode(QStringLiteral("Sub fnc_InicializarControles()\nEnd Sub\nFunction F(a, b)\nEnd Function\n"
-                                   "Class Hidden\nSub Inside\nEnd Sub\nEnd Class"));
+    control.addCode(
+        QStringLiteral("Sub fnc_InicializarControles()\nEnd Sub\nFunction F(a, b)\nEnd Function\n"
+                       "Class Hidden\nSub Inside\nEnd Sub\nEnd Class"));
     const auto list = control.procedures();
     ASSERT_EQ(list.size(), 2);
     EXPECT_EQ(list[0].name, QStringLiteral("fnc_InicializarControles"));
@@ -201,8 +212,10 @@ TEST_F(ScriptControlTest, ProceduresListNamesArgumentCountsAndResults)
 
 TEST_F(ScriptControlTest, EvalSeesProceduresAndGlobalsAndComparesWithEquals)
 {
-    control.executeStatement(QStringLiteral("Function Greet(n) : Greet = \"hola \" & n : End Function\nx = 5"));
-    EXPECT_EQ(control.eval(QStringLiteral("Greet(\"ana\")")).asString(), QStringLiteral("hola ana"));
+    control.executeStatement(
+        QStringLiteral("Function Greet(n) : Greet = \"hola \" & n : End Function\nx = 5"));
+    EXPECT_EQ(control.eval(QStringLiteral("Greet(\"ana\")")).asString(),
+              QStringLiteral("hola ana"));
     EXPECT_TRUE(control.eval(QStringLiteral("x = 5")).asBool());
     EXPECT_EQ(vb::CLng(control.eval(QStringLiteral("x"))), 5);
 }
@@ -245,7 +258,9 @@ TEST_F(ScriptControlTest, ResetDropsCodeAndObjects)
     control.addCode(QStringLiteral("Sub A : End Sub"));
     control.reset();
     EXPECT_TRUE(control.procedures().isEmpty());
-    EXPECT_EQ(failure([&] { control.addCode(QStringLiteral("Option Explicit\nCheck.Title = 1")); }).number(),
+    EXPECT_EQ(failure([&] {
+                  control.addCode(QStringLiteral("Option Explicit\nCheck.Title = 1"));
+              }).number(),
               vbscript::err::VariableUndefined);
     EXPECT_THROW(control.setLanguage(QStringLiteral("JScript")), vb::Error);
 }
@@ -274,38 +289,47 @@ TEST_F(ScriptControlTest, UserInterfaceAndTimeout)
     EXPECT_NE(failure([&] { control.eval(QStringLiteral("MsgBox(\"x\")")); }).number(), 0);
 
     control.setTimeout(50);
-    EXPECT_EQ(failure([&] { control.addCode(QStringLiteral("Do\nLoop")); }).number(), vbscript::err::Timeout);
+    EXPECT_EQ(failure([&] { control.addCode(QStringLiteral("Do\nLoop")); }).number(),
+              vbscript::err::Timeout);
 }
 
 TEST_F(ScriptControlTest, CreateObjectMakesOnlyWhatTheHostAllows)
 {
-    EXPECT_EQ(control.eval(QStringLiteral("TypeName(CreateObject(\"Scripting.Dictionary\"))")).asString(),
-              QStringLiteral("Dictionary"));
-    EXPECT_EQ(failure([&] { control.eval(QStringLiteral("CreateObject(\"WScript.Shell\")")); }).number(),
-              vb::err::CannotCreateObject);
+    EXPECT_EQ(
+        control.eval(QStringLiteral("TypeName(CreateObject(\"Scripting.Dictionary\"))")).asString(),
+        QStringLiteral("Dictionary"));
+    EXPECT_EQ(
+        failure([&] { control.eval(QStringLiteral("CreateObject(\"WScript.Shell\")")); }).number(),
+        vb::err::CannotCreateObject);
     control.host().createObject = [](const QString &id) {
         return id == u"acc.Host" ? vb::DispatchRef(new Host) : vb::DispatchRef();
     };
-    EXPECT_EQ(control.eval(QStringLiteral("TypeName(CreateObject(\"acc.Host\"))")).asString(), QStringLiteral("clsHost"));
+    EXPECT_EQ(control.eval(QStringLiteral("TypeName(CreateObject(\"acc.Host\"))")).asString(),
+              QStringLiteral("clsHost"));
 }
 
 TEST_F(ScriptControlTest, ScriptObjectsAreDispatchObjectsForTheHost)
 {
-    control.addCode(QStringLiteral("Class Acc\n  Public Total\n  Public Sub Add(ByRef n)\n    Total = Total + n\n"
-                                   "    n = 0\n  End Sub\nEnd Class\nDim acc : Set acc = New Acc : acc.Total = 1"));
+    control.addCode(QStringLiteral(
+        "Class Acc\n  Public Total\n  Public Sub Add(ByRef n)\n    Total = Total + n\n"
+        "    n = 0\n  End Sub\nEnd Class\nDim acc : Set acc = New Acc : acc.Total = 1"));
     const Variant object = control.eval(QStringLiteral("acc"));
     ASSERT_TRUE(object.isObject());
     vb::Dispatch *d = object.objectPointer();
     EXPECT_EQ(d->className(), QStringLiteral("Acc"));
     Variant arg(static_cast<int32_t>(4));
-    d->invoke(d->memberId(QStringLiteral("add")), vb::CallKind::Method, std::span<Variant>(&arg, 1));
+    d->invoke(d->memberId(QStringLiteral("add")), vb::CallKind::Method,
+              std::span<Variant>(&arg, 1));
     EXPECT_EQ(vb::CLng(arg), 0);
-    EXPECT_EQ(vb::CLng(d->invoke(d->memberId(QStringLiteral("Total")), vb::CallKind::PropertyGet, {})), 5);
+    EXPECT_EQ(
+        vb::CLng(d->invoke(d->memberId(QStringLiteral("Total")), vb::CallKind::PropertyGet, {})),
+        5);
 
     // The host may keep the object after the code is gone: it still answers, with an error.
     control.reset();
     EXPECT_EQ(d->className(), QStringLiteral("Acc"));
-    EXPECT_THROW(d->invoke(d->memberId(QStringLiteral("Total")), vb::CallKind::PropertyGet, {}), vb::Error);
+    EXPECT_THROW(d->invoke(d->memberId(QStringLiteral("Total")), vb::CallKind::PropertyGet, {}),
+                 vb::Error);
 }
 
 } // namespace

@@ -62,8 +62,8 @@ int main(int argc, char *argv[])
         out.flush();
         return 1;
     };
-    control.host().inputBox = [&](const QString &prompt, const QString &, const QString &defaultText)
-        -> std::optional<QString> {
+    control.host().inputBox = [&](const QString &prompt, const QString &,
+                                  const QString &defaultText) -> std::optional<QString> {
         out << prompt << ' ';
         out.flush();
         QTextStream in(stdin);
@@ -72,15 +72,16 @@ int main(int argc, char *argv[])
     };
     control.setTimeout(vbscript::ScriptControl::kNoTimeout);
     try {
-        control.addObject(QStringLiteral("WScript"), vb::DispatchRef(new WScript(path, args, out, err)));
+        control.addObject(QStringLiteral("WScript"),
+                          vb::DispatchRef(new WScript(path, args, out, err)));
         control.addCode(code);
     } catch (const WScript::QuitRequest &quit) {
         return quit.exitCode;
     } catch (const vbscript::ScriptError &e) {
         out.flush();
         const char *what = e.kind() == vbscript::ErrorKind::Syntax ? "compilation" : "runtime";
-        err << QFileInfo(path).fileName() << '(' << e.line() << ", " << e.column() << ") Microsoft VBScript "
-            << what << " error: " << e.description() << '\n';
+        err << QFileInfo(path).fileName() << '(' << e.line() << ", " << e.column()
+            << ") Microsoft VBScript " << what << " error: " << e.description() << '\n';
         return 1;
     }
     return 0;

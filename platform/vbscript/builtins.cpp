@@ -157,192 +157,343 @@ QString unescape(const QString &s)
     return out;
 }
 
-#define FN(name, min, max, ...)                                                                    \
+// Built-ins of more than one statement.
+
+Variant sqrFunction(Interpreter &, Args a)
+{
+    if (!a[0].isNull() && real(a[0]) < 0)
+        vb::raise(vb::err::InvalidProcedureCall);
+    return math(a, std::sqrt);
+}
+
+Variant logFunction(Interpreter &, Args a)
+{
+    if (!a[0].isNull() && real(a[0]) <= 0)
+        vb::raise(vb::err::InvalidProcedureCall);
+    return math(a, std::log);
+}
+
+std::optional<double> optionalReal(Args a, size_t i)
+{
+    return given(a, i) ? std::optional(real(a[i])) : std::nullopt;
+}
+
+Variant randomizeFunction(Interpreter &in, Args a)
+{
+    in.randomize(optionalReal(a, 0));
+    return {};
+}
+
+Variant rgbFunction(Interpreter &, Args a)
+{
+    auto part = [&](int i) { return std::clamp(number(a[i]), 0, 255); };
+    return Variant(static_cast<int32_t>(part(0) + part(1) * 256 + part(2) * 65536));
+}
+
+// InStr([start,] text, find[, compare]).
+Variant inStrFunction(Interpreter &, Args a)
+{
+    const size_t s = a.size() > 2 ? 1 : 0;
+    if (anyNull(a.subspan(s), 2))
+        return Variant::null();
+    const int start = s ? number(a[0]) : 1;
+    return Variant(
+        static_cast<int32_t>(vb::InStr(start, text(a[s]), text(a[s + 1]), compareMode(a, 3))));
+}
+
+Variant inStrRevFunction(Interpreter &, Args a)
+{
+    if (anyNull(a, 2))
+        return Variant::null();
+    return Variant(static_cast<int32_t>(
+        vb::InStrRev(text(a[0]), text(a[1]), numberOr(a, 2, -1), compareMode(a, 3))));
+}
+
+Variant midFunction(Interpreter &, Args a)
+{
+    if (a[0].isNull())
+        return Variant::null();
+    return given(a, 2) ? Variant(vb::Mid(text(a[0]), number(a[1]), number(a[2])))
+                       : Variant(vb::Mid(text(a[0]), number(a[1])));
+}
+
+Variant lenFunction(Interpreter &, Args a)
+{
+    if (a[0].isNull())
+        return Variant::null();
+    return Variant(static_cast<int32_t>(vb::Len(text(Interpreter::defaultValue(a[0])))));
+}
+
+// String(count, character): the character as text or as a character code.
+Variant stringFunction(Interpreter &, Args a)
+{
+    if (a[1].isNull())
+        return Variant::null();
+    if (a[1].isString())
+        return Variant(vb::String(number(a[0]), a[1].asString()));
+    return Variant(vb::String(number(a[0]), vb::Chr(number(a[1]) & 0xFF)));
+}
+
+Variant strCompFunction(Interpreter &, Args a)
+{
+    if (anyNull(a, 2))
+        return Variant::null();
+    return integer(vb::StrComp(text(a[0]), text(a[1]), compareMode(a, 2)));
+}
+
+Variant replaceFunction(Interpreter &, Args a)
+{
+    if (a[0].isNull())
+        return Variant::null();
+    return Variant(vb::Replace(text(a[0]), text(a[1]), text(a[2]), numberOr(a, 3, 1),
+                               numberOr(a, 4, -1), compareMode(a, 5)));
+}
+
+QString delimiter(Args a, size_t i)
+{
+    return given(a, i) ? text(a[i]) : QStringLiteral(" ");
+}
+
+Variant splitFunction(Interpreter &, Args a)
+{
+    return stringList(
+        vb::Split(text(a[0]), delimiter(a, 1), numberOr(a, 2, -1), compareMode(a, 3)));
+}
+
+Variant filterFunction(Interpreter &, Args a)
+{
+    const bool include = given(a, 2) ? vb::CBool(a[2]) : true;
+    return stringList(vb::Filter(textsOf(a[0]), text(a[1]), include, compareMode(a, 3)));
+}
+
+using FormatFunction = QString (*)(const Variant &, int, int, int, int);
+
+template <FormatFunction Format> Variant formatNumberFunction(Interpreter &, Args a)
+{
+    return Variant(Format(a[0], numberOr(a, 1, -1), numberOr(a, 2, vb::kTristateUseDefault),
+                          numberOr(a, 3, vb::kTristateUseDefault),
+                          numberOr(a, 4, vb::kTristateUseDefault)));
+}
+
+Variant timerFunction(Interpreter &, Args)
+{
+    return Variant(static_cast<float>(QTime::currentTime().msecsSinceStartOfDay() / 1000.0));
+}
+
+// DateDiff gives a Long, or a Double when the count does not fit one.
+Variant dateDiffFunction(Interpreter &, Args a)
+{
+    if (anyNull(a.subspan(1), 2))
+        return Variant::null();
+    const int64_t d = vb::DateDiff(text(a[0]), vb::CDate(a[1]), vb::CDate(a[2]), numberOr(a, 3, 1),
+                                   numberOr(a, 4, 1));
+    if (d >= INT32_MIN && d <= INT32_MAX)
+        return Variant(static_cast<int32_t>(d));
+    return Variant(static_cast<double>(d));
+}
+
+Variant datePartFunction(Interpreter &, Args a)
+{
+    if (a[1].isNull())
+        return Variant::null();
+    return integer(vb::DatePart(text(a[0]), vb::CDate(a[1]), numberOr(a, 2, 1), numberOr(a, 3, 1)));
+}
+
+Variant dateValueFunction(Interpreter &, Args a)
+{
+    if (a[0].isNull())
+        return Variant::null();
+    if (a[0].type() == vb::VarType::Date) {
+        const vb::Date d = a[0].asDate();
+        return Variant(vb::DateSerial(vb::Year(d), vb::Month(d), vb::Day(d)));
+    }
+    return Variant(vb::DateValue(text(a[0])));
+}
+
+Variant timeValueFunction(Interpreter &, Args a)
+{
+    if (a[0].isNull())
+        return Variant::null();
+    if (a[0].type() == vb::VarType::Date) {
+        const vb::Date d = a[0].asDate();
+        return Variant(vb::TimeSerial(vb::Hour(d), vb::Minute(d), vb::Second(d)));
+    }
+    return Variant(vb::TimeValue(text(a[0])));
+}
+
+Variant weekdayFunction(Interpreter &, Args a)
+{
+    if (a[0].isNull())
+        return Variant::null();
+    return integer(vb::Weekday(vb::CDate(a[0]), numberOr(a, 1, 1)));
+}
+
+Variant arrayFunction(Interpreter &, Args a)
+{
+    for (const Variant &v : a)
+        if (v.isMissing())
+            vb::raise(vb::err::InvalidProcedureCall);
+    return Variant(vb::SafeArray::fromList(std::vector<Variant>(a.begin(), a.end())));
+}
+
+Variant getObjectFunction(Interpreter &, Args a)
+{
+    throw vb::Error(vb::err::CannotCreateObject, {}, given(a, 1) ? text(a[1]) : QString());
+}
+
+Variant executeFunction(Interpreter &in, Args a)
+{
+    in.executeNested(text(a[0]), false);
+    return {};
+}
+
+Variant executeGlobalFunction(Interpreter &in, Args a)
+{
+    in.executeNested(text(a[0]), true);
+    return {};
+}
+
+Variant msgBoxFunction(Interpreter &in, Args a)
+{
+    if (!in.allowUI() || !in.host().messageBox)
+        return uiNotAllowed();
+    const QString title = given(a, 2) ? text(a[2]) : QStringLiteral("VBScript");
+    return integer(in.host().messageBox(text(a[0]), numberOr(a, 1, 0), title));
+}
+
+Variant inputBoxFunction(Interpreter &in, Args a)
+{
+    if (!in.allowUI() || !in.host().inputBox)
+        return uiNotAllowed();
+    const std::optional<QString> answer = in.host().inputBox(
+        text(a[0]), given(a, 1) ? text(a[1]) : QString(), given(a, 2) ? text(a[2]) : QString());
+    return Variant(answer.value_or(QString()));
+}
+
+// One-expression built-ins are written in place.
+#define FN(name, min, max, expression)                                                             \
     {                                                                                              \
         name,                                                                                      \
             [](Interpreter &in, Args a) -> Variant {                                               \
                 Q_UNUSED(in);                                                                      \
                 Q_UNUSED(a);                                                                       \
-                __VA_ARGS__                                                                        \
+                return expression;                                                                 \
             },                                                                                     \
             min, max                                                                               \
     }
-#define CONSTANT(name, value) FN(name, 0, 0, return Variant(value);)
+#define CONSTANT(name, value) FN(name, 0, 0, Variant(value))
 
 const Builtin kBuiltins[] = {
     // conversions and math
-    FN("cbool", 1, 1, return Variant(vb::CBool(Interpreter::defaultValue(a[0])));),
-    FN("cbyte", 1, 1, return Variant(vb::CByte(Interpreter::defaultValue(a[0])));),
-    FN("ccur", 1, 1, return Variant(vb::CCur(Interpreter::defaultValue(a[0])));),
-    FN("cdate", 1, 1, return Variant(vb::CDate(Interpreter::defaultValue(a[0])));),
-    FN("cdbl", 1, 1, return Variant(vb::CDbl(Interpreter::defaultValue(a[0])));),
-    FN("cint", 1, 1, return Variant(vb::CInt(Interpreter::defaultValue(a[0])));),
-    FN("clng", 1, 1, return Variant(vb::CLng(Interpreter::defaultValue(a[0])));),
-    FN("csng", 1, 1, return Variant(vb::CSng(Interpreter::defaultValue(a[0])));),
-    FN("cstr", 1, 1, return Variant(vb::CStr(Interpreter::defaultValue(a[0])));),
-    FN("hex", 1, 1, return a[0].isNull() ? Variant::null() : Variant(vb::Hex(a[0]));),
-    FN("oct", 1, 1, return a[0].isNull() ? Variant::null() : Variant(vb::Oct(a[0]));),
-    FN("fix", 1, 1, return vb::Fix(Interpreter::defaultValue(a[0]));),
-    FN("int", 1, 1, return vb::Int(Interpreter::defaultValue(a[0]));),
-    FN("abs", 1, 1, return vb::Abs(Interpreter::defaultValue(a[0]));),
-    FN("sgn", 1, 1, return a[0].isNull() ? Variant::null() : integer(vb::Sgn(a[0]));),
-    FN("round", 1, 2, return vb::Round(Interpreter::defaultValue(a[0]), numberOr(a, 1, 0));),
-    FN("sqr", 1, 1, if (!a[0].isNull() && real(a[0]) < 0) vb::raise(vb::err::InvalidProcedureCall);
-       return math(a, std::sqrt);),
-    FN("sin", 1, 1, return math(a, std::sin);),
-    FN("cos", 1, 1, return math(a, std::cos);),
-    FN("tan", 1, 1, return math(a, std::tan);),
-    FN("atn", 1, 1, return math(a, std::atan);),
-    FN("exp", 1, 1, return math(a, std::exp);),
-    FN("log", 1, 1, if (!a[0].isNull() && real(a[0]) <= 0) vb::raise(vb::err::InvalidProcedureCall);
-       return math(a, std::log);),
-    FN("rnd", 0, 1,
-       return Variant(in.nextRandom(given(a, 0) ? std::optional(real(a[0])) : std::nullopt));),
-    FN("randomize", 0, 1, in.randomize(given(a, 0) ? std::optional(real(a[0])) : std::nullopt);
-       return {};),
-    FN(
-        "rgb", 3, 3, auto part = [&](int i) { return std::clamp(number(a[i]), 0, 255); };
-        return Variant(static_cast<int32_t>(part(0) + part(1) * 256 + part(2) * 65536));),
+    FN("cbool", 1, 1, Variant(vb::CBool(Interpreter::defaultValue(a[0])))),
+    FN("cbyte", 1, 1, Variant(vb::CByte(Interpreter::defaultValue(a[0])))),
+    FN("ccur", 1, 1, Variant(vb::CCur(Interpreter::defaultValue(a[0])))),
+    FN("cdate", 1, 1, Variant(vb::CDate(Interpreter::defaultValue(a[0])))),
+    FN("cdbl", 1, 1, Variant(vb::CDbl(Interpreter::defaultValue(a[0])))),
+    FN("cint", 1, 1, Variant(vb::CInt(Interpreter::defaultValue(a[0])))),
+    FN("clng", 1, 1, Variant(vb::CLng(Interpreter::defaultValue(a[0])))),
+    FN("csng", 1, 1, Variant(vb::CSng(Interpreter::defaultValue(a[0])))),
+    FN("cstr", 1, 1, Variant(vb::CStr(Interpreter::defaultValue(a[0])))),
+    FN("hex", 1, 1, a[0].isNull() ? Variant::null() : Variant(vb::Hex(a[0]))),
+    FN("oct", 1, 1, a[0].isNull() ? Variant::null() : Variant(vb::Oct(a[0]))),
+    FN("fix", 1, 1, vb::Fix(Interpreter::defaultValue(a[0]))),
+    FN("int", 1, 1, vb::Int(Interpreter::defaultValue(a[0]))),
+    FN("abs", 1, 1, vb::Abs(Interpreter::defaultValue(a[0]))),
+    FN("sgn", 1, 1, a[0].isNull() ? Variant::null() : integer(vb::Sgn(a[0]))),
+    FN("round", 1, 2, vb::Round(Interpreter::defaultValue(a[0]), numberOr(a, 1, 0))),
+    {"sqr", sqrFunction, 1, 1},
+    FN("sin", 1, 1, math(a, std::sin)),
+    FN("cos", 1, 1, math(a, std::cos)),
+    FN("tan", 1, 1, math(a, std::tan)),
+    FN("atn", 1, 1, math(a, std::atan)),
+    FN("exp", 1, 1, math(a, std::exp)),
+    {"log", logFunction, 1, 1},
+    FN("rnd", 0, 1, Variant(in.nextRandom(optionalReal(a, 0)))),
+    {"randomize", randomizeFunction, 0, 1},
+    {"rgb", rgbFunction, 3, 3},
     // strings
-    FN("asc", 1, 1, return integer(vb::Asc(text(a[0])));),
-    FN("ascw", 1, 1, return integer(vb::AscW(text(a[0])));),
-    FN("chr", 1, 1, return Variant(vb::Chr(number(a[0])));),
-    FN("chrw", 1, 1, return Variant(vb::ChrW(number(a[0])));),
-    FN("instr", 2, 4, const bool withStart = a.size() > 2; const size_t s = withStart ? 1 : 0;
-       if (anyNull(a.subspan(s), 2)) return Variant::null();
-       const int start = withStart ? number(a[0]) : 1; return Variant(
-           static_cast<int32_t>(vb::InStr(start, text(a[s]), text(a[s + 1]), compareMode(a, 3))));),
-    FN("instrrev", 2, 4, if (anyNull(a, 2)) return Variant::null();
-       return Variant(static_cast<int32_t>(
-           vb::InStrRev(text(a[0]), text(a[1]), numberOr(a, 2, -1), compareMode(a, 3))));),
-    FN("lcase", 1, 1, return a[0].isNull() ? Variant::null() : Variant(vb::LCase(text(a[0])));),
-    FN("ucase", 1, 1, return a[0].isNull() ? Variant::null() : Variant(vb::UCase(text(a[0])));),
-    FN("ltrim", 1, 1, return a[0].isNull() ? Variant::null() : Variant(vb::LTrim(text(a[0])));),
-    FN("rtrim", 1, 1, return a[0].isNull() ? Variant::null() : Variant(vb::RTrim(text(a[0])));),
-    FN("trim", 1, 1, return a[0].isNull() ? Variant::null() : Variant(vb::Trim(text(a[0])));),
-    FN("strreverse", 1, 1, return Variant(vb::StrReverse(text(a[0])));),
-    FN("left", 2, 2,
-       return a[0].isNull() ? Variant::null() : Variant(vb::Left(text(a[0]), number(a[1])));),
+    FN("asc", 1, 1, integer(vb::Asc(text(a[0])))),
+    FN("ascw", 1, 1, integer(vb::AscW(text(a[0])))),
+    FN("chr", 1, 1, Variant(vb::Chr(number(a[0])))),
+    FN("chrw", 1, 1, Variant(vb::ChrW(number(a[0])))),
+    {"instr", inStrFunction, 2, 4},
+    {"instrrev", inStrRevFunction, 2, 4},
+    FN("lcase", 1, 1, a[0].isNull() ? Variant::null() : Variant(vb::LCase(text(a[0])))),
+    FN("ucase", 1, 1, a[0].isNull() ? Variant::null() : Variant(vb::UCase(text(a[0])))),
+    FN("ltrim", 1, 1, a[0].isNull() ? Variant::null() : Variant(vb::LTrim(text(a[0])))),
+    FN("rtrim", 1, 1, a[0].isNull() ? Variant::null() : Variant(vb::RTrim(text(a[0])))),
+    FN("trim", 1, 1, a[0].isNull() ? Variant::null() : Variant(vb::Trim(text(a[0])))),
+    FN("strreverse", 1, 1, Variant(vb::StrReverse(text(a[0])))),
+    FN("left", 2, 2, a[0].isNull() ? Variant::null() : Variant(vb::Left(text(a[0]), number(a[1])))),
     FN("right", 2, 2,
-       return a[0].isNull() ? Variant::null() : Variant(vb::Right(text(a[0]), number(a[1])));),
-    FN("mid", 2, 3, if (a[0].isNull()) return Variant::null();
-       return given(a, 2) ? Variant(vb::Mid(text(a[0]), number(a[1]), number(a[2])))
-                          : Variant(vb::Mid(text(a[0]), number(a[1])));),
-    FN("len", 1, 1, if (a[0].isNull()) return Variant::null();
-       return Variant(static_cast<int32_t>(vb::Len(text(Interpreter::defaultValue(a[0])))));),
-    FN("space", 1, 1, return Variant(vb::Space(number(a[0])));),
-    FN("string", 2, 2, if (a[1].isNull()) return Variant::null();
-       if (a[1].isString()) return Variant(vb::String(number(a[0]), a[1].asString()));
-       return Variant(vb::String(number(a[0]), vb::Chr(number(a[1]) & 0xFF)));),
-    FN("strcomp", 2, 3, if (anyNull(a, 2)) return Variant::null();
-       return integer(vb::StrComp(text(a[0]), text(a[1]), compareMode(a, 2)));),
-    FN("replace", 3, 6, if (a[0].isNull()) return Variant::null();
-       return Variant(vb::Replace(text(a[0]), text(a[1]), text(a[2]), numberOr(a, 3, 1),
-                                  numberOr(a, 4, -1), compareMode(a, 5)));),
-    FN("split", 1, 4,
-       return stringList(vb::Split(text(a[0]), given(a, 1) ? text(a[1]) : QStringLiteral(" "),
-                                   numberOr(a, 2, -1), compareMode(a, 3)));),
-    FN("join", 1, 2,
-       return Variant(vb::Join(a[0], given(a, 1) ? text(a[1]) : QStringLiteral(" ")));),
-    FN("filter", 2, 4,
-       return stringList(vb::Filter(textsOf(a[0]), text(a[1]), given(a, 2) ? vb::CBool(a[2]) : true,
-                                    compareMode(a, 3)));),
-    FN("escape", 1, 1, return a[0].isNull() ? Variant::null() : Variant(escape(text(a[0])));),
-    FN("unescape", 1, 1, return a[0].isNull() ? Variant::null() : Variant(unescape(text(a[0])));),
+       a[0].isNull() ? Variant::null() : Variant(vb::Right(text(a[0]), number(a[1])))),
+    {"mid", midFunction, 2, 3},
+    {"len", lenFunction, 1, 1},
+    FN("space", 1, 1, Variant(vb::Space(number(a[0])))),
+    {"string", stringFunction, 2, 2},
+    {"strcomp", strCompFunction, 2, 3},
+    {"replace", replaceFunction, 3, 6},
+    {"split", splitFunction, 1, 4},
+    FN("join", 1, 2, Variant(vb::Join(a[0], delimiter(a, 1)))),
+    {"filter", filterFunction, 2, 4},
+    FN("escape", 1, 1, a[0].isNull() ? Variant::null() : Variant(escape(text(a[0])))),
+    FN("unescape", 1, 1, a[0].isNull() ? Variant::null() : Variant(unescape(text(a[0])))),
     // formatting
-    FN("formatnumber", 1, 5,
-       return Variant(vb::FormatNumber(a[0], numberOr(a, 1, -1), numberOr(a, 2, -2),
-                                       numberOr(a, 3, -2), numberOr(a, 4, -2)));),
-    FN("formatcurrency", 1, 5,
-       return Variant(vb::FormatCurrency(a[0], numberOr(a, 1, -1), numberOr(a, 2, -2),
-                                         numberOr(a, 3, -2), numberOr(a, 4, -2)));),
-    FN("formatpercent", 1, 5,
-       return Variant(vb::FormatPercent(a[0], numberOr(a, 1, -1), numberOr(a, 2, -2),
-                                        numberOr(a, 3, -2), numberOr(a, 4, -2)));),
-    FN("formatdatetime", 1, 2,
-       return Variant(vb::FormatDateTime(a[0], numberOr(a, 1, vb::kGeneralDate)));),
+    {"formatnumber", formatNumberFunction<vb::FormatNumber>, 1, 5},
+    {"formatcurrency", formatNumberFunction<vb::FormatCurrency>, 1, 5},
+    {"formatpercent", formatNumberFunction<vb::FormatPercent>, 1, 5},
+    FN("formatdatetime", 1, 2, Variant(vb::FormatDateTime(a[0], numberOr(a, 1, vb::kGeneralDate)))),
     // dates
-    FN("date", 0, 0, return Variant(vb::Today());),
-    FN("time", 0, 0, return Variant(vb::TimeNow());),
-    FN("now", 0, 0, return Variant(vb::Now());),
-    FN("timer", 0, 0,
-       return Variant(static_cast<float>(QTime::currentTime().msecsSinceStartOfDay() / 1000.0));),
-    FN("dateadd", 3, 3, return Variant(vb::DateAdd(text(a[0]), real(a[1]), vb::CDate(a[2])));),
-    FN("datediff", 3, 5, if (anyNull(a.subspan(1), 2)) return Variant::null();
-       const int64_t d = vb::DateDiff(text(a[0]), vb::CDate(a[1]), vb::CDate(a[2]),
-                                      numberOr(a, 3, 1), numberOr(a, 4, 1));
-       if (d >= INT32_MIN && d <= INT32_MAX) return Variant(static_cast<int32_t>(d));
-       return Variant(static_cast<double>(d));),
-    FN("datepart", 2, 4, if (a[1].isNull()) return Variant::null(); return integer(
-           vb::DatePart(text(a[0]), vb::CDate(a[1]), numberOr(a, 2, 1), numberOr(a, 3, 1)));),
-    FN("dateserial", 3, 3,
-       return Variant(vb::DateSerial(number(a[0]), number(a[1]), number(a[2])));),
-    FN("timeserial", 3, 3,
-       return Variant(vb::TimeSerial(number(a[0]), number(a[1]), number(a[2])));),
-    FN(
-        "datevalue", 1, 1, if (a[0].isNull()) return Variant::null();
-        if (a[0].type() == vb::VarType::Date) {
-            const vb::Date d = a[0].asDate();
-            return Variant(vb::DateSerial(vb::Year(d), vb::Month(d), vb::Day(d)));
-        } return Variant(vb::DateValue(text(a[0])));),
-    FN(
-        "timevalue", 1, 1, if (a[0].isNull()) return Variant::null();
-        if (a[0].type() == vb::VarType::Date) {
-            const vb::Date d = a[0].asDate();
-            return Variant(vb::TimeSerial(vb::Hour(d), vb::Minute(d), vb::Second(d)));
-        } return Variant(vb::TimeValue(text(a[0])));),
+    FN("date", 0, 0, Variant(vb::Today())),
+    FN("time", 0, 0, Variant(vb::TimeNow())),
+    FN("now", 0, 0, Variant(vb::Now())),
+    {"timer", timerFunction, 0, 0},
+    FN("dateadd", 3, 3, Variant(vb::DateAdd(text(a[0]), real(a[1]), vb::CDate(a[2])))),
+    {"datediff", dateDiffFunction, 3, 5},
+    {"datepart", datePartFunction, 2, 4},
+    FN("dateserial", 3, 3, Variant(vb::DateSerial(number(a[0]), number(a[1]), number(a[2])))),
+    FN("timeserial", 3, 3, Variant(vb::TimeSerial(number(a[0]), number(a[1]), number(a[2])))),
+    {"datevalue", dateValueFunction, 1, 1},
+    {"timevalue", timeValueFunction, 1, 1},
     {"day", datePart<vb::Day>, 1, 1},
     {"month", datePart<vb::Month>, 1, 1},
     {"year", datePart<vb::Year>, 1, 1},
     {"hour", datePart<vb::Hour>, 1, 1},
     {"minute", datePart<vb::Minute>, 1, 1},
     {"second", datePart<vb::Second>, 1, 1},
-    FN("weekday", 1, 2, if (a[0].isNull()) return Variant::null();
-       return integer(vb::Weekday(vb::CDate(a[0]), numberOr(a, 1, 1)));),
+    {"weekday", weekdayFunction, 1, 2},
     FN("weekdayname", 1, 3,
-       return Variant(
-           vb::WeekdayName(number(a[0]), given(a, 1) && vb::CBool(a[1]), numberOr(a, 2, 1)));),
-    FN("monthname", 1, 2,
-       return Variant(vb::MonthName(number(a[0]), given(a, 1) && vb::CBool(a[1])));),
+       Variant(vb::WeekdayName(number(a[0]), given(a, 1) && vb::CBool(a[1]), numberOr(a, 2, 1)))),
+    FN("monthname", 1, 2, Variant(vb::MonthName(number(a[0]), given(a, 1) && vb::CBool(a[1])))),
     // arrays
-    FN("array", 0, kMany,
-       for (const Variant &v
-            : a) if (v.isMissing()) vb::raise(vb::err::InvalidProcedureCall);
-       return Variant(vb::SafeArray::fromList(std::vector<Variant>(a.begin(), a.end())));),
-    FN("lbound", 1, 2, return Variant(arrayArg(a[0]).lowerBound(numberOr(a, 1, 1)));),
-    FN("ubound", 1, 2, return Variant(arrayArg(a[0]).upperBound(numberOr(a, 1, 1)));),
+    {"array", arrayFunction, 0, kMany},
+    FN("lbound", 1, 2, Variant(arrayArg(a[0]).lowerBound(numberOr(a, 1, 1)))),
+    FN("ubound", 1, 2, Variant(arrayArg(a[0]).upperBound(numberOr(a, 1, 1)))),
     // inspection
-    FN("isarray", 1, 1, return Variant(a[0].isArray());),
-    FN("isempty", 1, 1, return Variant(a[0].isEmpty());),
-    FN("isnull", 1, 1, return Variant(a[0].isNull());),
-    FN("isobject", 1, 1, return Variant(a[0].isObject());),
-    FN("isnumeric", 1, 1, return Variant(vb::IsNumeric(a[0]));),
-    FN("isdate", 1, 1, return Variant(vb::IsDate(a[0]));),
-    FN("typename", 1, 1, return Variant(a[0].typeName());),
-    FN("vartype", 1, 1, return integer(a[0].varType());),
+    FN("isarray", 1, 1, Variant(a[0].isArray())),
+    FN("isempty", 1, 1, Variant(a[0].isEmpty())),
+    FN("isnull", 1, 1, Variant(a[0].isNull())),
+    FN("isobject", 1, 1, Variant(a[0].isObject())),
+    FN("isnumeric", 1, 1, Variant(vb::IsNumeric(a[0]))),
+    FN("isdate", 1, 1, Variant(vb::IsDate(a[0]))),
+    FN("typename", 1, 1, Variant(a[0].typeName())),
+    FN("vartype", 1, 1, integer(a[0].varType())),
     // objects and the engine
-    FN("createobject", 1, 2, return Variant(in.createObject(text(a[0])));),
-    FN("getref", 1, 1, return Variant(in.procedureReference(text(a[0])));),
-    FN("getobject", 0, 2,
-       throw vb::Error(vb::err::CannotCreateObject, {}, given(a, 1) ? text(a[1]) : QString());),
-    FN("err", 0, 0, return Variant(in.errObject());),
-    FN("eval", 1, 1, return in.evalNested(text(a[0]));),
-    FN("execute", 1, 1, in.executeNested(text(a[0]), false); return {};),
-    FN("executeglobal", 1, 1, in.executeNested(text(a[0]), true); return {};),
-    FN("msgbox", 1, 5, if (!in.allowUI() || !in.host().messageBox) return uiNotAllowed();
-       const int buttons = numberOr(a, 1, 0);
-       const QString title = given(a, 2) ? text(a[2]) : QStringLiteral("VBScript");
-       return integer(in.host().messageBox(text(a[0]), buttons, title));),
-    FN("inputbox", 1, 7, if (!in.allowUI() || !in.host().inputBox) return uiNotAllowed();
-       const std::optional<QString> answer = in.host().inputBox(
-           text(a[0]), given(a, 1) ? text(a[1]) : QString(), given(a, 2) ? text(a[2]) : QString());
-       return Variant(answer.value_or(QString()));),
-    FN("scriptengine", 0, 0, return Variant(QStringLiteral("VBScript"));),
-    FN("scriptenginemajorversion", 0, 0, return Variant(static_cast<int32_t>(5));),
-    FN("scriptengineminorversion", 0, 0, return Variant(static_cast<int32_t>(8));),
-    FN("scriptenginebuildversion", 0, 0, return Variant(static_cast<int32_t>(1));),
-    FN("getlocale", 0, 0, return Variant(static_cast<int32_t>(3082));),
-    FN("setlocale", 0, 1, return Variant(static_cast<int32_t>(3082));),
+    FN("createobject", 1, 2, Variant(in.createObject(text(a[0])))),
+    FN("getref", 1, 1, Variant(in.procedureReference(text(a[0])))),
+    {"getobject", getObjectFunction, 0, 2},
+    FN("err", 0, 0, Variant(in.errObject())),
+    FN("eval", 1, 1, in.evalNested(text(a[0]))),
+    {"execute", executeFunction, 1, 1},
+    {"executeglobal", executeGlobalFunction, 1, 1},
+    {"msgbox", msgBoxFunction, 1, 5},
+    {"inputbox", inputBoxFunction, 1, 7},
+    FN("scriptengine", 0, 0, Variant(QStringLiteral("VBScript"))),
+    FN("scriptenginemajorversion", 0, 0, Variant(static_cast<int32_t>(5))),
+    FN("scriptengineminorversion", 0, 0, Variant(static_cast<int32_t>(8))),
+    FN("scriptenginebuildversion", 0, 0, Variant(static_cast<int32_t>(1))),
+    FN("getlocale", 0, 0, Variant(static_cast<int32_t>(3082))),
+    FN("setlocale", 0, 1, Variant(static_cast<int32_t>(3082))),
     // constants
     CONSTANT("vbcrlf", QStringLiteral("\r\n")),
     CONSTANT("vbnewline", QStringLiteral("\r\n")),

@@ -35,41 +35,39 @@ std::unique_ptr<Backend> openBackend(const QString &connectString)
                                                isYes(pairs.value(QStringLiteral("translate"))));
 }
 
-// Finds the table an updatable set writes to and its key among the set's columns.
-void resolveUpdatableTable(Session &session, ResultData &data)
+// Finds the base tables an updatable set can write to, each with its key among the set's columns.
+// A table whose key is not wholly there cannot be written: its rows could not be found again.
+void resolveWritableTables(Session &session, ResultData &data)
 {
-    QString table;
-    for (const ColumnInfo &c : data.columns)
-        if (!c.baseTable.isEmpty() && !c.baseColumn.isEmpty()) {
-            table = c.baseTable;
-            break;
-        }
-    if (table.isEmpty())
-        return;
-    const TableKey &key = session.tableKey(table);
-    if (key.columns.isEmpty())
-        return;
-    std::vector<int> ordinals;
-    for (const QString &keyColumn : key.columns) {
-        int found = -1;
-        for (int i = 0; i < int(data.columns.size()) && found < 0; ++i) {
-            const ColumnInfo &c = data.columns[i];
-            if (c.baseTable.compare(table, Qt::CaseInsensitive) == 0
-                && c.baseColumn.compare(keyColumn, Qt::CaseInsensitive) == 0)
-                found = i;
-        }
-        if (found < 0)
-            return; // without the whole key a row cannot be found again
-        ordinals.push_back(found);
-    }
-    for (ColumnInfo &c : data.columns) {
-        if (c.baseTable.compare(table, Qt::CaseInsensitive) != 0)
+    QStringList seen;
+    for (const ColumnInfo &column : data.columns) {
+        const QString &table = column.baseTable;
+        if (table.isEmpty() || column.baseColumn.isEmpty()
+            || seen.contains(table, Qt::CaseInsensitive))
             continue;
-        c.isKey = key.columns.contains(c.baseColumn, Qt::CaseInsensitive);
-        c.isIdentity = c.baseColumn.compare(key.identityColumn, Qt::CaseInsensitive) == 0;
+        seen << table;
+        const TableKey &key = session.tableKey(table);
+        ResultData::WritableTable writable{table, {}};
+        for (const QString &keyColumn : key.columns) {
+            for (int i = 0; i < int(data.columns.size()); ++i) {
+                const ColumnInfo &c = data.columns[i];
+                if (c.baseTable.compare(table, Qt::CaseInsensitive) == 0
+                    && c.baseColumn.compare(keyColumn, Qt::CaseInsensitive) == 0) {
+                    writable.keyOrdinals.push_back(i);
+                    break;
+                }
+            }
+        }
+        if (key.columns.isEmpty() || writable.keyOrdinals.size() != std::size_t(key.columns.size()))
+            continue;
+        for (ColumnInfo &c : data.columns) {
+            if (c.baseTable.compare(table, Qt::CaseInsensitive) != 0)
+                continue;
+            c.isKey = key.columns.contains(c.baseColumn, Qt::CaseInsensitive);
+            c.isIdentity = c.baseColumn.compare(key.identityColumn, Qt::CaseInsensitive) == 0;
+        }
+        data.tables.push_back(std::move(writable));
     }
-    data.updatableTable = table;
-    data.keyOrdinals = std::move(ordinals);
 }
 
 } // namespace
@@ -139,7 +137,7 @@ std::unique_ptr<Resultset> Connection::openResultset(const QString &sql, CursorT
     data->deleted.assign(data->rowCount(), false);
     session.rowsAffected = cursor->rowsAffected();
     if (lock != LockType::ReadOnly)
-        resolveUpdatableTable(session, *data);
+        resolveWritableTables(session, *data);
     return std::make_unique<Resultset>(m_session, std::move(data), lock);
 }
 

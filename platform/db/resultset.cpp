@@ -178,17 +178,20 @@ void Resultset::setValue(int ordinal, const vb::Variant &value)
     if (m_editMode == EditMode::None)
         raise(err::NotEditing,
               QStringLiteral("Falta Edit o AddNew antes de asignar '%1'").arg(c.name), kSource);
-    if (c.baseTable.compare(m_data->updatableTable, Qt::CaseInsensitive) != 0
-        || c.baseColumn.isEmpty() || (c.isIdentity && m_editMode == EditMode::Add))
+    // An edit writes one table: the one that owns the first column assigned.
+    const int table = m_data->tableOf(c);
+    if (table < 0 || (m_table >= 0 && table != m_table)
+        || (c.isIdentity && m_editMode == EditMode::Add))
         raise(err::NotUpdatable,
               QStringLiteral("La columna '%1' no se puede modificar").arg(c.name), kSource);
+    m_table = table;
     m_buffer[ordinal] = coerced(c, value);
     m_changed[ordinal] = true;
 }
 
 bool Resultset::isUpdatable() const
 {
-    return m_data && m_lock != LockType::ReadOnly && !m_data->updatableTable.isEmpty();
+    return m_data && m_lock != LockType::ReadOnly && !m_data->tables.empty();
 }
 
 void Resultset::edit()
@@ -214,20 +217,20 @@ void Resultset::addNew()
 void Resultset::cancelUpdate()
 {
     m_editMode = EditMode::None;
+    m_table = -1;
     m_buffer.clear();
     m_changed.clear();
 }
 
 // The WHERE clause that finds the current row as it was read: its key, and every other column
 // of the table with the value read (optimistic concurrency by values).
-static QString rowCondition(const ResultData &data, int row, std::vector<vb::Variant> &params)
+static QString rowCondition(const ResultData &data, int table, int row,
+                            std::vector<vb::Variant> &params)
 {
     QStringList terms;
     for (std::size_t i = 0; i < data.columns.size(); ++i) {
         const ColumnInfo &c = data.columns[i];
-        if (c.baseColumn.isEmpty()
-            || c.baseTable.compare(data.updatableTable, Qt::CaseInsensitive) != 0
-            || isLongType(c.type))
+        if (data.tableOf(c) != table || isLongType(c.type))
             continue;
         const QString name = bracketed(c.baseColumn);
         const vb::Variant &value = data.values.at(row, int(i));
@@ -259,7 +262,9 @@ void Resultset::update()
             names << bracketed(m_data->columns[i].baseColumn);
             params.push_back(m_buffer[i]);
         }
-    const QString table = bracketed(m_data->updatableTable);
+    if (m_table < 0)
+        m_table = 0; // AddNew without values: a row of defaults in the set's first table
+    const QString table = bracketed(m_data->tables[m_table].name);
 
     if (m_editMode == EditMode::Add) {
         QString sql;
@@ -293,7 +298,7 @@ void Resultset::update()
         assignments << name + QLatin1String(" = ?");
     const QString sql = QStringLiteral("UPDATE %1 SET %2 WHERE %3")
                             .arg(table, assignments.join(QLatin1String(", ")),
-                                 rowCondition(*m_data, m_row, params));
+                                 rowCondition(*m_data, m_table, m_row, params));
     if (m_session->run(sql, params)->rowsAffected() == 0)
         // The edit stays pending: the caller may look at its values and cancel.
         raise(err::RowChanged,
@@ -313,15 +318,14 @@ void Resultset::rereadInsertedRow()
     std::vector<int> ordinals;
     for (int i = 0; i < int(m_data->columns.size()); ++i) {
         const ColumnInfo &c = m_data->columns[i];
-        if (!c.baseColumn.isEmpty()
-            && c.baseTable.compare(m_data->updatableTable, Qt::CaseInsensitive) == 0) {
+        if (m_data->tableOf(c) == m_table) {
             columns << bracketed(c.baseColumn);
             ordinals.push_back(i);
         }
     }
     QStringList keys;
     std::vector<vb::Variant> params;
-    for (int k : m_data->keyOrdinals) {
+    for (int k : m_data->tables[m_table].keyOrdinals) {
         if (m_buffer[k].isNull())
             return; // a key the engine filled some other way: nothing to find the row by
         keys << bracketed(m_data->columns[k].baseColumn) + QLatin1String(" = ?");
@@ -329,7 +333,7 @@ void Resultset::rereadInsertedRow()
     }
     auto cursor = m_session->run(QStringLiteral("SELECT %1 FROM %2 WHERE %3")
                                      .arg(columns.join(QLatin1String(", ")),
-                                          bracketed(m_data->updatableTable),
+                                          bracketed(m_data->tables[m_table].name),
                                           keys.join(QLatin1String(" AND "))),
                                  params);
     RowStore row(cursor->columnCount());
@@ -347,7 +351,7 @@ void Resultset::deleteRow()
     std::vector<vb::Variant> params;
     const QString sql
         = QStringLiteral("DELETE FROM %1 WHERE %2")
-              .arg(bracketed(m_data->updatableTable), rowCondition(*m_data, m_row, params));
+              .arg(bracketed(m_data->tables[0].name), rowCondition(*m_data, 0, m_row, params));
     if (m_session->run(sql, params)->rowsAffected() == 0)
         raise(err::RowChanged,
               QStringLiteral(

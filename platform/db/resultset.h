@@ -16,10 +16,11 @@ struct ResultData;
 // The rows of one statement, with a current row, shaped like the data-access result set.
 //
 // Rows are read when the set opens, so several sets may be open on one connection and one may be
-// updated while another is iterated. A set opened with a lock other than ReadOnly over columns
-// of one base table (or over a join: the columns of the table the first key column belongs to)
-// is updatable through that table's primary key. Update checks by values: it fails with
-// err::RowChanged when the stored row no longer holds what was read, and nothing is written.
+// updated while another is iterated. A set opened with a lock other than ReadOnly writes, through
+// the primary key, each base table whose whole key is among its columns; over a join, an edit
+// writes the one table that owns the columns assigned (Delete removes from the first such table).
+// Update checks by values: it fails with err::RowChanged when the stored row no longer holds what
+// was read, and nothing is written.
 class Resultset {
 public:
     Resultset(std::shared_ptr<Session> session, std::unique_ptr<ResultData> data, LockType lock);
@@ -76,6 +77,7 @@ private:
     LockType m_lock;
     int m_row = 0;
     EditMode m_editMode = EditMode::None;
+    int m_table = -1; // the table the pending edit writes (ResultData::tables)
     std::vector<vb::Variant> m_buffer;
     std::vector<bool> m_changed;
 };

@@ -45,8 +45,23 @@ struct ResultData {
     RowStore values;
     std::vector<bool> deleted; // rows removed through the set
     int deletedCount = 0;
-    QString updatableTable;       // empty when the set cannot be written
-    std::vector<int> keyOrdinals; // the table's key columns among the set's columns
+    // The base tables the set can write: those whose whole key is among its columns, in the order
+    // their first column appears.
+    struct WritableTable {
+        QString name;
+        std::vector<int> keyOrdinals; // the key's columns among the set's columns
+    };
+    std::vector<WritableTable> tables;
+
+    // The index in `tables` of the table a column belongs to; -1 for a column no table writes.
+    int tableOf(const ColumnInfo &column) const
+    {
+        for (int t = 0; t < int(tables.size()); ++t)
+            if (!column.baseColumn.isEmpty()
+                && column.baseTable.compare(tables[t].name, Qt::CaseInsensitive) == 0)
+                return t;
+        return -1;
+    }
 
     int rowCount() const { return values.rowCount(); }
 };

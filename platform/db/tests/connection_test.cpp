@@ -205,6 +205,23 @@ TEST_F(ConnectionTest, AJoinedSetWritesOnlyTheTableThatOwnsTheColumns)
     EXPECT_EQ(
         scalar(QStringLiteral("SELECT TCuNombre FROM sisTipoCuenta WHERE TCuID = 12")).asString(),
         QStringLiteral("Deudores por ventas"));
+    // The owning table may come second in the join; one edit writes one table.
+    auto both
+        = updatable(*connection, QStringLiteral("SELECT e.EmpNombre, e.EmpID, c.CueID, c.CueNombre "
+                                                "FROM cceEmpresas e INNER JOIN cceCuentas c "
+                                                "ON c.CueIDEmpresa = e.EmpID WHERE c.CueID = 7"));
+    both->edit();
+    both->setValue(QStringLiteral("CueNombre"), QStringLiteral("Proveedores locales"));
+    EXPECT_EQ(errorOf([&] { both->setValue(QStringLiteral("EmpNombre"), QStringLiteral("x")); }),
+              db::err::NotUpdatable);
+    both->update();
+    EXPECT_EQ(scalar(QStringLiteral("SELECT CueNombre FROM cceCuentas WHERE CueID = 7")).asString(),
+              QStringLiteral("Proveedores locales"));
+    both->edit();
+    both->setValue(QStringLiteral("EmpNombre"), QStringLiteral("Demo S.R.L."));
+    both->update();
+    EXPECT_EQ(scalar(QStringLiteral("SELECT EmpNombre FROM cceEmpresas")).asString(),
+              QStringLiteral("Demo S.R.L."));
     EXPECT_FALSE(
         updatable(*connection, QStringLiteral("SELECT COUNT(*) FROM cceCuentas"))->isUpdatable());
     EXPECT_FALSE(

@@ -44,6 +44,14 @@ void CommandBarControl::touch()
     m_host->controlChanged(this);
 }
 
+void CommandBarControl::layoutChanged()
+{
+    if (m_container)
+        m_container->layoutChanged();
+    else
+        m_host->scheduleRefresh();
+}
+
 void CommandBarControl::setId(int id)
 {
     m_id = id;
@@ -81,7 +89,7 @@ void CommandBarControl::setIconId(int iconId)
 void CommandBarControl::setStyle(ButtonStyle style)
 {
     m_style = style;
-    m_host->scheduleRefresh(); // a style changes the control's place in its group
+    layoutChanged(); // a style changes the control's place in its group
 }
 
 // An action of the same id governs the state of every control that carries that id.
@@ -96,7 +104,7 @@ void CommandBarControl::setVisible(bool visible)
     if (m_visible == visible)
         return;
     m_visible = visible;
-    m_host->scheduleRefresh();
+    layoutChanged();
 }
 
 bool CommandBarControl::Enabled() const
@@ -146,7 +154,7 @@ void CommandBarControl::setHeight(int height)
 void CommandBarControl::setBeginGroup(bool beginGroup)
 {
     m_beginGroup = beginGroup;
-    m_host->scheduleRefresh();
+    layoutChanged();
 }
 
 QString CommandBarControl::ToolTipText() const
@@ -274,7 +282,7 @@ CommandBarControl *CommandBarControls::Add(ControlType type, int id, const QStri
     const auto at = (before < 0 || before >= Count()) ? m_controls.end()
                                                       : m_controls.begin() + before;
     m_controls.insert(at, control);
-    m_host->scheduleRefresh();
+    layoutChanged();
     return control;
 }
 
@@ -311,7 +319,7 @@ void CommandBarControls::Remove(CommandBarControl *control)
         return;
     m_controls.erase(it);
     delete control;
-    m_host->scheduleRefresh();
+    layoutChanged();
 }
 
 void CommandBarControls::DeleteAll()
@@ -322,7 +330,19 @@ void CommandBarControls::DeleteAll()
     m_controls.clear();
     for (CommandBarControl *control : controls)
         delete control;
-    m_host->scheduleRefresh();
+    layoutChanged();
+}
+
+bool CommandBarControls::drawnOnDemand() const
+{
+    const auto *bar = qobject_cast<const CommandBar *>(m_owner);
+    return bar && bar->Type() == BarType::Popup;
+}
+
+void CommandBarControls::layoutChanged()
+{
+    if (!drawnOnDemand())
+        m_host->scheduleRefresh();
 }
 
 void CommandBarControls::CheckRadio(CommandBarControl *control)

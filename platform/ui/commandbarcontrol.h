@@ -134,6 +134,8 @@ public:
 
 private:
     void touch();
+    // The control's place or presence changed: bars drawn now are redrawn.
+    void layoutChanged();
 
     CommandBars *m_host;
     CommandBarControls *m_container;
@@ -187,6 +189,10 @@ public:
     // Checks `control` and clears every other radio button of this list.
     void CheckRadio(CommandBarControl *control);
     QObject *owner() const { return m_owner; }
+    // Lists of popups and context menus are drawn when they open, so changing them needs no
+    // redraw of the bars.
+    bool drawnOnDemand() const;
+    void layoutChanged();
 
     auto begin() const { return m_controls.begin(); }
     auto end() const { return m_controls.end(); }

@@ -914,7 +914,8 @@ void CommandBarsView::offerBarMenu(CommandBar *bar, const QPoint &globalPos)
         entry->setTag(QString::number(b));
     }
     emit m_host->ToolBarContextMenu(bar, m_barMenu.get());
-    showMenu(m_barMenu.get(), globalPos);
+    if (m_barMenu->Controls().Count() > 0)
+        showMenu(m_barMenu.get(), globalPos);
 }
 
 bool CommandBarsView::handleOwnMenu(CommandBarControl *control)

@@ -322,3 +322,38 @@ TEST(CommandBars, ColourSelectorSetsItsColourAndExecutes)
     EXPECT_EQ(selector->Color(), CommandBars::GetSpecialColor(11));
     EXPECT_EQ(executed[0].second, selector->Color());
 }
+
+TEST(CommandBars, TheBarMenuListsToolBarsAndAnEmptiedOneIsNotShown)
+{
+    QWidget form;
+    CommandBars bars(&form);
+    CommandBar *toolBar = bars.AddToolBar("Standar");
+    toolBar->Controls().Add(ControlType::Button, 3, "Nuevo");
+    bars.RecalcLayout();
+    QStringList offered;
+    bool empty = true;
+    QObject::connect(&bars, &CommandBars::ToolBarContextMenu, [&](CommandBar *, CommandBar *menu) {
+        for (CommandBarControl *entry : menu->Controls())
+            offered << entry->Caption();
+        if (empty)
+            menu->Controls().DeleteAll();
+    });
+    auto shownMenus = [&form] {
+        QList<QMenu *> shown;
+        for (QMenu *menu : form.findChildren<QMenu *>())
+            if (menu->isVisible())
+                shown << menu;
+        return shown;
+    };
+    bars.raiseBarMenu(toolBar, QPoint(10, 10));
+    EXPECT_EQ(offered, QStringList{"Standar"});
+    EXPECT_TRUE(shownMenus().isEmpty());
+
+    // Left as offered, the menu shows, and its entry hides the toolbar.
+    empty = false;
+    bars.raiseBarMenu(toolBar, QPoint(10, 10));
+    const auto menus = shownMenus();
+    ASSERT_EQ(menus.size(), 1);
+    menus.front()->actions().front()->trigger();
+    EXPECT_FALSE(toolBar->Visible());
+}

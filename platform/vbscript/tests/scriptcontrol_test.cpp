@@ -218,6 +218,7 @@ TEST_F(ScriptControlTest, EvalSeesProceduresAndGlobalsAndComparesWithEquals)
               QStringLiteral("hola ana"));
     EXPECT_TRUE(control.eval(QStringLiteral("x = 5")).asBool());
     EXPECT_EQ(vb::CLng(control.eval(QStringLiteral("x"))), 5);
+    EXPECT_TRUE(control.eval(QStringLiteral("  ")).isEmpty());
 }
 
 TEST_F(ScriptControlTest, SyntaxErrorReportsItsLineAndRunsNothing)

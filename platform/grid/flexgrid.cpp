@@ -868,6 +868,7 @@ void FlexGrid::setCurrent(int row, int col, int rowSel, int colSel)
         emit RowColChange();
         emit EnterCell();
         emit AfterRowColChange(oldRow, oldCol, row, col);
+        probeCellButton();
     }
     if (selectionChanged) {
         emit SelChange();
@@ -1150,6 +1151,8 @@ void FlexGrid::setEditable(int editable)
     m_editable = editable;
     if (editable == 0 && m_editor)
         cancelEdit();
+    if (m_engine.rows() > 0 && m_engine.cols() > 0)
+        probeCellButton();
     viewport()->update();
 }
 
@@ -1212,6 +1215,24 @@ void FlexGrid::setEditText(const QString &text)
 void FlexGrid::setCellButtonPicture(const QImage &picture)
 {
     m_cellButtonPicture = picture;
+    viewport()->update();
+}
+
+void FlexGrid::probeCellButton()
+{
+    // Whether the new current cell shows its button is asked the way an edit is: BeforeEdit may
+    // refuse it or pick the button's picture.
+    m_buttonRow = m_buttonCol = -1;
+    if (m_editable == 0 || m_row < m_engine.fixedRows() || m_col < m_engine.fixedCols()
+        || m_engine.column(m_col).comboList != QLatin1String("..."))
+        return;
+    bool cancel = false;
+    emit BeforeEdit(m_row, m_col, cancel);
+    m_editComboList.clear();
+    if (!cancel) {
+        m_buttonRow = m_row;
+        m_buttonCol = m_col;
+    }
     viewport()->update();
 }
 
@@ -1428,7 +1449,7 @@ void FlexGrid::mousePressEvent(QMouseEvent *event)
         }
     }
     const bool wasCurrent = row == m_row && col == m_col;
-    if (m_engine.column(col).comboList == QLatin1String("...") && wasCurrent && m_editable != 0) {
+    if (row == m_buttonRow && col == m_buttonCol && !m_editor) {
         const QRect rect = cellRect(row, col);
         if (pos.x() > rect.right() - kCellButtonWidth) {
             emit CellButtonClick(row, col);

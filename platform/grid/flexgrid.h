@@ -366,6 +366,7 @@ private:
     void sortByHeader(int col);
     bool startEdit(const QString &typed);
     void toggleCheck(int row, int col);
+    void probeCellButton();
     void closeEditor();
     void emitAfterScroll(int oldTop, int oldLeft);
     int firstScrollableRow() const { return m_engine.fixedRows() + m_engine.frozenRows(); }
@@ -405,6 +406,8 @@ private:
     QString m_editComboList;
     vb::Variant m_comboData;
     QImage m_cellButtonPicture;
+    int m_buttonRow = -1; // the cell showing its "..." button, -1 when none
+    int m_buttonCol = -1;
     bool m_committing = false;
 
     // Mouse state.

@@ -261,8 +261,8 @@ void GridPainter::paintContent(QPainter &painter, const CellBox &box) const
     }
 
     // The cell button of a "..." column on the current cell.
-    const bool button = m_onScreen && !fixed && column.comboList == QLatin1String("...")
-        && row == m_grid.Row() && col == m_grid.Col() && m_grid.Editable() != 0;
+    const bool button = m_onScreen && row == m_grid.m_buttonRow && col == m_grid.m_buttonCol
+        && !m_grid.isEditing();
     if (button) {
         const QRect buttonRect(box.rect.right() - kButtonWidth, box.rect.top(), kButtonWidth,
                                box.rect.height() - 1);

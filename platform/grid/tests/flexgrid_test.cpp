@@ -343,13 +343,21 @@ TEST_F(FlexGridTest, CellButtonsAutoSizeAndClipboard)
 {
     grid.setEditable(2);
     grid.setColComboList(2, QStringLiteral("..."));
+    grid.setColComboList(3, QStringLiteral("..."));
+    // Entering a button cell asks BeforeEdit, which may refuse the button.
+    QObject::connect(&grid, &FlexGrid::BeforeEdit, [](int, int col, bool &cancel) { cancel = col == 3; });
     QSignalSpy buttons(&grid, &FlexGrid::CellButtonClick);
-    grid.Select(3, 2);
-    const QRect cell = grid.cellRect(3, 2);
-    QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, QPoint(cell.right() - 3, cell.center().y()));
+    auto clickButton = [&](int row, int col) {
+        grid.Select(row, col);
+        const QRect cell = grid.cellRect(row, col);
+        QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, QPoint(cell.right() - 3, cell.center().y()));
+    };
+    clickButton(3, 2);
     ASSERT_EQ(buttons.count(), 1);
     EXPECT_EQ(buttons.first().at(0).toInt(), 3);
     EXPECT_FALSE(grid.isEditing());
+    clickButton(3, 3);
+    EXPECT_EQ(buttons.count(), 1);
 
     grid.setTextMatrix(5, 1, QStringLiteral("un texto bastante más largo que la columna"));
     grid.AutoSize(1, vb::Variant(int32_t(3)));

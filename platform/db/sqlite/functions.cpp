@@ -551,6 +551,15 @@ void datepart(sqlite3_context *ctx, int, sqlite3_value **argv)
     sqlite3_result_int(ctx, r);
 }
 
+// A date in the stored form; anything that is not a date passes unchanged.
+void datetext(sqlite3_context *ctx, int, sqlite3_value **argv)
+{
+    if (sqlite3_value_type(argv[0]) == SQLITE_TEXT)
+        if (const auto date = parseDateText(textOf(argv[0])))
+            return resultText(ctx, dateText(*date));
+    sqlite3_result_value(ctx, argv[0]);
+}
+
 void getdate(sqlite3_context *ctx, int, sqlite3_value **)
 {
     const QDateTime now = QDateTime::currentDateTime();
@@ -741,6 +750,7 @@ const Function kFunctions[] = {
     {"tsql_dateadd", 3, dateadd, true},
     {"tsql_datediff", 3, datediff, true},
     {"tsql_datepart", 2, datepart, true},
+    {"tsql_datetext", 1, datetext, true},
     {"tsql_getdate", 0, getdate, false},
     {"tsql_convert", 2, convert, true},
     {"tsql_convert", 3, convert, true},

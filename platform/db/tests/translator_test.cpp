@@ -171,6 +171,8 @@ const Rule kRules[] = {
     {"Sysfiles", "SELECT COUNT(*) FROM sysfiles WHERE filename IS NOT NULL", "1"},
     {"NameWithHash", "SELECT COUNT(*) FROM (SELECT ArtID AS Art#ID FROM Art) t WHERE Art#ID > 1",
      "3"},
+    {"DateLiteralsAreStoredInOneForm", "SELECT MIN(ArtFecha) FROM Art WHERE ArtID = 1",
+     "2024-01-05"},
     {"TopParenthesised", "SELECT TOP (2) ArtID FROM Art ORDER BY ArtID DESC", "4"},
     {"SetNocountIsDropped", "SET NOCOUNT ON; SELECT 5", "5"},
     {"Ascii", "SELECT ASCII('A')", "65"},

@@ -742,23 +742,55 @@ void removeClusteredWords(Nodes &nodes)
             removeClusteredWords(n.items);
 }
 
-void rewriteCreateTable(Nodes &nodes)
+QString quotedName(const QString &name)
+{
+    return u'"' + QString(name).replace(u'"', QLatin1String("\"\"")) + u'"';
+}
+
+// Date literals arrive in several forms ('20261214', '2026-12-14T10:00:00'); triggers store
+// every date column in the one form result sets read back as dates, also where the column's
+// type is lost (MAX, UNION).
+QString dateTriggers(const QString &table, const QStringList &dateColumns)
+{
+    QStringList assignments;
+    QStringList names;
+    for (const QString &column : dateColumns) {
+        assignments << QStringLiteral("%1 = tsql_datetext(%1)").arg(quotedName(column));
+        names << quotedName(column);
+    }
+    const QString body = QStringLiteral(" BEGIN UPDATE %1 SET %2 WHERE rowid = NEW.rowid; END")
+                             .arg(quotedName(table), assignments.join(QLatin1String(", ")));
+    return QStringLiteral("; CREATE TRIGGER %1 AFTER INSERT ON %2%3; CREATE TRIGGER %4 AFTER "
+                          "UPDATE OF %5 ON %2%3")
+        .arg(quotedName(QStringLiteral("tsql_date_%1_insert").arg(table)), quotedName(table), body,
+             quotedName(QStringLiteral("tsql_date_%1_update").arg(table)),
+             names.join(QLatin1String(", ")));
+}
+
+// Rewrites CREATE TABLE; returns the statements that must follow it (the date triggers).
+QString rewriteCreateTable(Nodes &nodes)
 {
     if (nodes.size() < 4 || !nodes[0].isWord("CREATE") || !nodes[1].isWord("TABLE"))
-        return;
+        return {};
     int body = 2;
     while (body < int(nodes.size()) && !nodes[body].isGroup())
         ++body;
     if (body >= int(nodes.size()))
-        return;
+        return {};
+    const QString table = nodes[body - 1].token.text;
+    QStringList dateColumns;
     std::vector<Nodes> columns = splitArguments(nodes[body].items);
     for (Nodes &column : columns) {
+        if (column.size() >= 2 && column[0].isName() && column[1].isName()
+            && isDateType(column[1].token.text))
+            dateColumns << column[0].token.text;
         column = rewriteColumn(column);
         removeClusteredWords(column);
     }
     nodes[body].items = joinArguments(columns);
     // "ON [PRIMARY]" and similar storage clauses after the body mean nothing to SQLite.
     nodes.resize(body + 1);
+    return dateColumns.isEmpty() ? QString() : dateTriggers(table, dateColumns);
 }
 
 void rewriteCreateIndex(Nodes &nodes)
@@ -798,12 +830,12 @@ Translation translateOne(Nodes nodes)
     }
     if (nodes[0].isWord("SET") && nodes.size() == 3 && nodes[1].isWord("NOCOUNT"))
         return {};
-    rewriteCreateTable(nodes);
+    const QString following = rewriteCreateTable(nodes);
     rewriteCreateIndex(nodes);
     rewriteDelete(nodes);
     rewriteUpdate(nodes);
     rewriteExpressions(nodes);
-    return {render(nodes), {}};
+    return {render(nodes) + following, {}};
 }
 
 } // namespace

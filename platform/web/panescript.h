@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+
+#include <optional>
+
+namespace web {
+
+// The JavaScript the pane runs in its pages. Kept apart from the widget so the texts can be
+// read in one place: the bridge injected into every frame, and the snippets the pane runs in
+// the top document.
+
+// The script injected at document creation into every frame: it catches link clicks, GET form
+// submissions, window.open and script-set locations, cancels them and reports them (with the
+// frame they aim at, resolved as the browser would) on the console, marked with `token`. It also
+// reports each document's load and resize, and offers pages `browserPane.putProperty`.
+QString bridgeScript(const QString &token);
+
+// Loads `url` into one frame of the top document, found by its index path when known, else by
+// name; `replace` keeps the frame's own history untouched. Evaluates to false when there is no
+// such frame.
+QString navigateFrameScript(const std::optional<QList<int>> &framePath, const QString &frameName,
+                            const QString &url, bool replace);
+
+// Evaluates to [x, y, width, height] of the named frame's content box in the top document's
+// coordinates (CSS pixels), or null when there is no such frame.
+QString frameRectScript(const QString &frameName);
+
+} // namespace web

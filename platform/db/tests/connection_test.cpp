@@ -11,6 +11,9 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <thread>
+
 namespace {
 
 using db::CursorType;
@@ -261,6 +264,24 @@ TEST_F(ConnectionTest, SetsStayOpenTogetherAndUpdateWhileAnotherIterates)
     quotes->movePrevious();
     EXPECT_TRUE(quotes->bof());
     EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM genCotizacionesMoneda")).asLong(), 2);
+}
+
+TEST_F(ConnectionTest, AWriterWaitsForAnotherProgramsTransaction)
+{
+    connection->beginTrans();
+    connection->execute(
+        QStringLiteral("UPDATE genRamos SET RamNombre = 'Comercio mayorista' WHERE RamCodigo = 1"));
+    std::thread other([this] {
+        db::Connection second(dbsetup::connectString(path));
+        second.execute(
+            QStringLiteral("UPDATE genRamos SET RamNombre = RamNombre + '!' WHERE RamCodigo = 1"));
+    });
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    connection->commitTrans();
+    other.join();
+    EXPECT_EQ(
+        scalar(QStringLiteral("SELECT RamNombre FROM genRamos WHERE RamCodigo = 1")).asString(),
+        QStringLiteral("Comercio mayorista!"));
 }
 
 TEST_F(ConnectionTest, ValuesAreBoundNeverPasted)

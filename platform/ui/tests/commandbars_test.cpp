@@ -155,6 +155,18 @@ TEST(CommandBars, ActionsGiveControlsTheirTextsAndState)
     EXPECT_TRUE(bars.widgetFor(onBar)->isEnabled());
     EXPECT_EQ(bars.FindContextMenu(12), menu);
     EXPECT_EQ(bars.FindContextMenu(13), nullptr);
+
+    // Shown at a point of the form given in twips; an unknown menu shows nothing.
+    form.move(0, 0);
+    bars.ShowContextMenu(13, 1500, 1500);
+    bars.ShowContextMenu(12, 1500, 1500);
+    QList<QMenu *> shown;
+    for (QMenu *candidate : form.findChildren<QMenu *>())
+        if (candidate->isVisible())
+            shown << candidate;
+    ASSERT_EQ(shown.size(), 1);
+    EXPECT_EQ(shown.front()->pos(), form.mapToGlobal(QPoint(100, 100)));
+    EXPECT_EQ(shown.front()->actions().size(), 1);
 }
 
 TEST(CommandBars, KeyBindingsExecuteTheirCommandEvenWithoutABarEntry)

@@ -618,9 +618,7 @@ void FlexGrid::RemoveItem(const vb::Variant &row)
 
 void FlexGrid::setText(const QString &text)
 {
-    const int r1 = std::min(m_row, m_rowSel), r2 = std::max(m_row, m_rowSel);
-    const int c1 = std::min(m_col, m_colSel), c2 = std::max(m_col, m_colSel);
-    m_engine.setRangeText(r1, c1, r2, c2, text);
+    m_engine.setText(m_row, m_col, text);
 }
 
 QString FlexGrid::Clip() const

@@ -310,6 +310,37 @@ TEST_F(FlexGridTest, PaintsCellColoursAndResolvesSystemColours)
     EXPECT_EQ(grid::toQColor(0x00336699, grid.palette()), QColor(0x99, 0x66, 0x33));
 }
 
+TEST_F(FlexGridTest, SpilledAndMergedTextsPaintAcrossCells)
+{
+    // Whether anything but the background shows in the left half of a cell.
+    auto inked = [&](int row, int col) {
+        QImage image(grid.viewport()->size(), QImage::Format_RGB32);
+        grid.viewport()->render(&image);
+        const QRect whole = grid.cellRect(row, col);
+        const QRect cell = whole.adjusted(1, 1, -whole.width() / 2, -2);
+        const QColor back = image.pixelColor(cell.bottomRight());
+        for (int y = cell.top(); y < cell.bottom(); ++y)
+            for (int x = cell.left(); x < cell.right(); ++x)
+                if (image.pixelColor(x, y) != back)
+                    return true;
+        return false;
+    };
+    grid.setTextMatrix(2, 1, QStringLiteral("Un título largo que no cabe en su celda"));
+    grid.setTextMatrix(2, 2, QString());
+    grid.setTextMatrix(2, 3, QString());
+    grid.Select(9, 1);
+    EXPECT_FALSE(inked(2, 2));
+    grid.setMergeCells(grid::mergeSpill);
+    EXPECT_TRUE(inked(2, 2));
+
+    grid.setMergeCells(grid::mergeFree);
+    grid.setMergeRow(3, true);
+    grid.setTextMatrix(3, 2, QStringLiteral("mismo"));
+    grid.setTextMatrix(3, 3, QStringLiteral("mismo"));
+    EXPECT_TRUE(inked(3, 2));
+    EXPECT_FALSE(inked(3, 3)) << "a merged range shows its text once";
+}
+
 TEST_F(FlexGridTest, PrinterSplitsRowsAndColumnsWithoutCuttingAny)
 {
     grid.setRows(200);

@@ -135,7 +135,7 @@ public:
 
     RibbonBar *AddRibbonBar(const QString &title);
     RibbonBar *Ribbon() const { return m_ribbon; }
-    // A menu bar (the first bar added without a ribbon) or a toolbar.
+    // A classic menu bar or a toolbar; under a ribbon they are drawn below it.
     CommandBar *AddMenuBar(const QString &title);
     CommandBar *AddToolBar(const QString &title);
     int BarCount() const { return static_cast<int>(m_bars.size()); }
@@ -189,7 +189,7 @@ public:
     void scheduleRefresh();
     void scheduleStatusRefresh();
 
-    // Raised by the drawn bars; the model objects call these.
+    // The drawn bars and the model objects report through these.
     void raiseExecute(CommandBarControl *control);
     void raiseNotify(CommandBarControl *control, int code);
     void raiseKeyDown(int keyCode, int shift, CommandBarControl *focused);

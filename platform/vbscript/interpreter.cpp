@@ -291,6 +291,8 @@ private:
     Interpreter &m_in;
 };
 
+const HostServices Interpreter::kNoServices;
+
 Interpreter::Interpreter()
 {
     m_err = new ErrObject;
@@ -473,7 +475,7 @@ vb::DispatchRef Interpreter::createObject(const QString &identifier)
     if (id == u"vbscript.regexp")
         return vb::DispatchRef(new RegExpObject);
     vb::DispatchRef made
-        = m_host.createObject ? m_host.createObject(identifier) : vb::DispatchRef();
+        = m_host->createObject ? m_host->createObject(identifier) : vb::DispatchRef();
     if (!made)
         throw vb::Error(vb::err::CannotCreateObject, {}, identifier);
     return made;
@@ -532,7 +534,7 @@ void Interpreter::checkStack()
 void Interpreter::checkTimeout()
 {
     if (m_clock.elapsed() > m_timeoutMs) {
-        if (!m_allowUI || !m_host.continueAfterTimeout || !m_host.continueAfterTimeout())
+        if (!m_allowUI || !m_host->continueAfterTimeout || !m_host->continueAfterTimeout())
             vbscript::raise(err::Timeout);
         m_clock.restart();
     }

@@ -49,7 +49,10 @@ public:
     Interpreter(const Interpreter &) = delete;
     Interpreter &operator=(const Interpreter &) = delete;
 
-    HostServices &host() { return m_host; }
+    // The services live with the host (the script control), which outlives every run; callbacks
+    // are never copied, so one may run while the script calls back into the host.
+    const HostServices &host() const { return *m_host; }
+    void setHost(const HostServices *services) { m_host = services ? services : &kNoServices; }
     bool allowUI() const { return m_allowUI; }
     void setAllowUI(bool allow) { m_allowUI = allow; }
     // Milliseconds a call from the host may run; -1 for no limit.
@@ -155,7 +158,8 @@ private:
 
     Environment m_env;
     std::vector<std::shared_ptr<CodeUnit>> m_units;
-    HostServices m_host;
+    static const HostServices kNoServices;
+    const HostServices *m_host = &kNoServices;
     vb::DispatchRef m_errRef;
     ErrObject *m_err = nullptr;
     bool m_allowUI = true;

@@ -6,39 +6,27 @@ namespace vbscript {
 
 ScriptControl::ScriptControl()
 {
+    // Without a host of their own, the dialogs are Qt's, owned by the site window.
+    if (dialogsAvailable()) {
+        m_host.messageBox = [this](const QString &prompt, int buttons, const QString &title) {
+            return showMessageBox(m_siteWindow, prompt, buttons, title);
+        };
+        m_host.inputBox = [this](const QString &prompt, const QString &title, const QString &text) {
+            return showInputBox(m_siteWindow, prompt, title, text);
+        };
+        m_host.continueAfterTimeout = [this] {
+            constexpr int yesNoQuestion = 4 + 32, yes = 6;
+            return showMessageBox(m_siteWindow,
+                                  QStringLiteral("Un script tarda demasiado en ejecutarse. "
+                                                 "¿Desea seguir ejecutándolo?"),
+                                  yesNoQuestion, QStringLiteral("VBScript"))
+                   == yes;
+        };
+    }
     reset();
 }
 
 ScriptControl::~ScriptControl() = default;
-
-void ScriptControl::configure()
-{
-    HostServices services = m_host;
-    // Without a host of their own, the dialogs are Qt's, owned by the site window.
-    if (dialogsAvailable()) {
-        if (!services.messageBox)
-            services.messageBox = [this](const QString &prompt, int buttons, const QString &title) {
-                return showMessageBox(m_siteWindow, prompt, buttons, title);
-            };
-        if (!services.inputBox)
-            services.inputBox
-                = [this](const QString &prompt, const QString &title, const QString &text) {
-                      return showInputBox(m_siteWindow, prompt, title, text);
-                  };
-        if (!services.continueAfterTimeout)
-            services.continueAfterTimeout = [this] {
-                constexpr int yesNoQuestion = 4 + 32, yes = 6;
-                return showMessageBox(m_siteWindow,
-                                      QStringLiteral("Un script tarda demasiado en ejecutarse. "
-                                                     "¿Desea seguir ejecutándolo?"),
-                                      yesNoQuestion, QStringLiteral("VBScript"))
-                       == yes;
-            };
-    }
-    m_engine->host() = std::move(services);
-    m_engine->setAllowUI(m_allowUI);
-    m_engine->setTimeout(m_timeout);
-}
 
 HostServices &ScriptControl::host()
 {
@@ -69,18 +57,23 @@ void ScriptControl::setTimeout(int milliseconds)
 void ScriptControl::reset()
 {
     m_engine = std::make_shared<Interpreter>();
+    m_engine->setHost(&m_host);
+    m_engine->setAllowUI(m_allowUI);
+    m_engine->setTimeout(m_timeout);
     m_state = State::Initialized;
     m_error = ScriptError();
-    configure();
 }
 
 // Every entry keeps the error it ends with, so hosts can read Line and Text after catching it.
-template <class F> auto ScriptControl::guarded(F &&body) -> decltype(body())
+// The engine is held for the call: a Reset from a host callback while the script runs leaves the
+// running code intact.
+template <class F>
+auto ScriptControl::guarded(F &&body) -> decltype(body(std::declval<Interpreter &>()))
 {
     m_error = ScriptError();
-    configure();
+    const std::shared_ptr<Interpreter> engine = m_engine;
     try {
-        return body();
+        return body(*engine);
     } catch (const ScriptError &e) {
         m_error = e;
         throw;
@@ -92,27 +85,27 @@ template <class F> auto ScriptControl::guarded(F &&body) -> decltype(body())
 
 void ScriptControl::addObject(const QString &name, vb::DispatchRef object, bool globalMembers)
 {
-    guarded([&] { m_engine->addObject(name, std::move(object), globalMembers); });
+    guarded([&](Interpreter &e) { e.addObject(name, std::move(object), globalMembers); });
 }
 
 void ScriptControl::addCode(const QString &code)
 {
-    guarded([&] { m_engine->addCode(code); });
+    guarded([&](Interpreter &e) { e.addCode(code); });
 }
 
 vb::Variant ScriptControl::eval(const QString &expression)
 {
-    return guarded([&] { return m_engine->eval(expression); });
+    return guarded([&](Interpreter &e) { return e.eval(expression); });
 }
 
 void ScriptControl::executeStatement(const QString &statement)
 {
-    guarded([&] { m_engine->addCode(statement); });
+    guarded([&](Interpreter &e) { e.addCode(statement); });
 }
 
 vb::Variant ScriptControl::run(const QString &name, std::span<vb::Variant> args)
 {
-    return guarded([&] { return m_engine->run(name, args); });
+    return guarded([&](Interpreter &e) { return e.run(name, args); });
 }
 
 vb::Variant ScriptControl::run(const QString &name, std::initializer_list<vb::Variant> args)

@@ -49,7 +49,8 @@ public:
     // The window that owns dialogs the script shows (MsgBox, InputBox).
     quintptr sitehWnd() const { return m_siteWindow; }
     void setSitehWnd(quintptr window) { m_siteWindow = window; }
-    // MsgBox, InputBox and CreateObject go through these; they survive Reset.
+    // MsgBox, InputBox and CreateObject go through these; they survive Reset. MsgBox and InputBox
+    // start as Qt dialogs when the program has a widget application.
     HostServices &host();
 
     // Adds an object reachable by `name`; with globalMembers its members are reachable without
@@ -74,8 +75,7 @@ public:
     void reset();
 
 private:
-    template <class F> auto guarded(F &&body) -> decltype(body());
-    void configure();
+    template <class F> auto guarded(F &&body) -> decltype(body(std::declval<Interpreter &>()));
 
     std::shared_ptr<Interpreter> m_engine;
     HostServices m_host;

@@ -90,6 +90,21 @@ public:
     QString title;
 };
 
+// Calls back into the host while the script runs.
+class Hook : public automation::Object<Hook> {
+public:
+    static const automation::Members<Hook> &members()
+    {
+        static const auto table = automation::Members<Hook>(QStringLiteral("Hook"))
+                                      .method(QStringLiteral("Fire"), [](Hook &h, Args) {
+                                          h.onFire();
+                                          return Variant();
+                                      });
+        return table;
+    }
+    std::function<void()> onFire;
+};
+
 class ScriptControlTest : public testing::Test {
 protected:
     void SetUp() override
@@ -242,6 +257,38 @@ TEST_F(ScriptControlTest, SyntaxErrorReportsItsLineAndRunsNothing)
     EXPECT_EQ(twoDefaults.line(), 4);
 }
 
+// A report's code is a generated prologue (lines ending in CR alone), an empty line and the stored
+// script: an error in the stored script's first line is reported on line 15.
+TEST_F(ScriptControlTest, LinesEndingInCarriageReturnsCountForErrorLines)
+{
+    QString code
+        = QStringLiteral("Dim psIDEmpresa, psNombreEmpresa, psIDUsuario\r"
+                         "Dim prmBDDateCharSQLs, prmBDDateFormat \r"
+                         "psIDEmpresa = 1\r"
+                         "psNombreEmpresa = \"La \"\"Casa\"\"\"\r"
+                         "psIDUsuario = 7\r"
+                         "prmBDDateCharSQLs = \"'\"\r"
+                         "prmBDDateFormat = \"yyyymmdd\"\r"
+                         "prmQKey = \"ACC\"\r"
+                         "pscl_BFondo= 1: pscl_TTitulo = 2: pscl_TBorde = 3: pscl_TFondo = 4\r"
+                         "psDocEstadosNormales = \"1,2\"\r"
+                         "psAppPath = \"/tmp\"\r"
+                         "Dim gstrTDocProc, gbytExcluirTDocProc \r"
+                         "gstrTDocProc = \"\": gbytExcluirTDocProc = 0\r"
+                         "\r");
+    control.addCode(
+        code
+        + QStringLiteral("Sub fnc_InicializarControles()\r  Title = psNombreEmpresa\rEnd Sub"));
+    control.run(QStringLiteral("fnc_InicializarControles"));
+    EXPECT_EQ(host->title, QStringLiteral("La \"Casa\""));
+
+    control.reset();
+    const ScriptError e
+        = failure([&] { control.addCode(code + QStringLiteral("Sub Broken(\rEnd Sub")); });
+    EXPECT_EQ(e.line(), 15);
+    EXPECT_EQ(e.text(), QStringLiteral("Sub Broken("));
+}
+
 TEST_F(ScriptControlTest, RuntimeErrorReportsTheLineInsideTheProcedure)
 {
     control.addCode(QStringLiteral("Dim z\rz = 0\rSub Divide()\r  Dim q\r  q = 1 / z\rEnd Sub"));
@@ -264,6 +311,15 @@ TEST_F(ScriptControlTest, ResetDropsCodeAndObjects)
               }).number(),
               vbscript::err::VariableUndefined);
     EXPECT_THROW(control.setLanguage(QStringLiteral("JScript")), vb::Error);
+}
+
+TEST_F(ScriptControlTest, ResetFromAHostCallbackLeavesTheRunningCodeIntact)
+{
+    auto *hook = new Hook;
+    hook->onFire = [&] { control.reset(); };
+    control.addObject(QStringLiteral("Hook"), vb::DispatchRef(hook));
+    control.addCode(QStringLiteral("Sub Later : End Sub\nHook.Fire\nDim x : x = 1\nLater"));
+    EXPECT_TRUE(control.procedures().isEmpty());
 }
 
 TEST_F(ScriptControlTest, EventsReachTheScriptOnlyWhenConnected)

@@ -226,6 +226,14 @@ TEST(Translator, RejectsWhatSqlServerRejectsOrSqliteCannotExpress)
     }
 }
 
+TEST(Translator, LeavesProcedureDefinitionsToSqlServer)
+{
+    EXPECT_TRUE(db::tsql::translateStatement(
+                    QStringLiteral("CREATE PROCEDURE qv_Mover @id int AS BEGIN UPDATE t SET a = 1 "
+                                   "WHERE id = @id; DELETE t WHERE id = 0; END"))
+                    .sql.isEmpty());
+}
+
 TEST(Translator, CachesPerStatementText)
 {
     auto &translator = db::tsql::Translator::instance();

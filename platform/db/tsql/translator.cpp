@@ -844,6 +844,12 @@ Translation translateStatement(const QString &sql)
 {
     std::size_t i = 0;
     const std::vector<Token> tokens = tokenize(sql);
+    // A stored procedure's T-SQL is for SQL Server; SQLite runs its C++ twin
+    // (db/sqlite/procedures.h), so the batch that defines or drops one has nothing to do here.
+    if (tokens.size() >= 2
+        && (tokens[0].isWord("CREATE") || tokens[0].isWord("ALTER") || tokens[0].isWord("DROP"))
+        && (tokens[1].isWord("PROC") || tokens[1].isWord("PROCEDURE")))
+        return {};
     Nodes all = buildLevel(tokens, i, false, false);
     // Statements of a batch, one after the other.
     std::vector<Nodes> statements(1);

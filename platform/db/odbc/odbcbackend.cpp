@@ -505,11 +505,13 @@ TableKey OdbcBackend::tableKey(const QString &table)
     return key;
 }
 
+// SCOPE_IDENTITY() would answer Null here: the insert ran in a batch of its own, and the scope
+// ends with the batch; @@IDENTITY is the session's last identity value.
 vb::Variant OdbcBackend::lastIdentity()
 {
     OdbcCursor cursor(m_dbc,
                       m_translate ? QStringLiteral("SELECT last_insert_rowid()")
-                                  : QStringLiteral("SELECT SCOPE_IDENTITY()"),
+                                  : QStringLiteral("SELECT @@IDENTITY"),
                       {});
     RowStore row(cursor.columnCount());
     if (row.columns() == 0 || !cursor.fetch(row))

@@ -101,7 +101,12 @@ BrowserPane::BrowserPane(QWidget *parent) : QWidget(parent), m_token(newToken())
     m_stack->addWidget(m_webArea);
 }
 
-BrowserPane::~BrowserPane() = default;
+BrowserPane::~BrowserPane()
+{
+    // The page answers pending script callbacks with nothing as it goes; they must find the
+    // pane's members still alive.
+    delete m_view;
+}
 
 void BrowserPane::navigate(const QString &address, const QString &targetFrame, bool noHistory)
 {
@@ -254,8 +259,8 @@ void BrowserPane::placeFrameDocument(const QString &frameName, const std::option
     m_page->runJavaScript(
         frameRectScript(frameName), QWebEngineScript::MainWorld,
         [this, frameName, document, announce](const QVariant &result) {
-            if (!document || m_frameDocuments.value(frameName) != document)
-                return;
+            if (!result.isValid() || !document || m_frameDocuments.value(frameName) != document)
+                return; // no answer: the page is going away
             const QVariantList box = result.toList();
             if (box.size() != 4) {
                 if (announce)

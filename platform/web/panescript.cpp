@@ -201,7 +201,7 @@ constexpr char16_t kFrameRect[] = uR"JS(
     }
     return null;
   }
-  return rectIn(document, 0, 0);
+  return rectIn(document, 0, 0) || false;
 }).apply(null, %ARGS%)
 )JS";
 

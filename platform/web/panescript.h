@@ -24,7 +24,7 @@ QString navigateFrameScript(const std::optional<QList<int>> &framePath, const QS
                             const QString &url, bool replace);
 
 // Evaluates to [x, y, width, height] of the named frame's content box in the top document's
-// coordinates (CSS pixels), or null when there is no such frame.
+// coordinates (CSS pixels), or false when there is no such frame.
 QString frameRectScript(const QString &frameName);
 
 } // namespace web

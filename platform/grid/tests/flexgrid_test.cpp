@@ -10,11 +10,14 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QFile>
 #include <QImage>
 #include <QLineEdit>
 #include <QPainter>
+#include <QPdfWriter>
 #include <QScrollBar>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 
 using grid::FlexGrid;
@@ -368,6 +371,16 @@ TEST_F(FlexGridTest, PrinterSplitsRowsAndColumnsWithoutCuttingAny)
     painter.end();
     EXPECT_EQ(page.pixelColor(grid.colWidthPx(0) + 5, 3), grid.palette().color(QPalette::Button))
         << "the header repeats on every page";
+
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("grilla.pdf"));
+    QPdfWriter writer(pdf);
+    EXPECT_TRUE(printer.print(writer, 0, 1));
+    QFile file(pdf);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray content = file.readAll();
+    EXPECT_TRUE(content.startsWith("%PDF"));
+    EXPECT_EQ(content.count("/Type /Page\n") + content.count("/Type /Page\r"), 2);
 }
 
 TEST_F(FlexGridTest, CellButtonsAutoSizeAndClipboard)

@@ -1056,8 +1056,18 @@ std::unique_ptr<CodeUnit> parseWith(const QString &source, bool expressionOnly)
 
 QStringList splitLines(const QString &source)
 {
-    static const QRegularExpression lineEnd(QStringLiteral("\r\n|\r|\n"));
-    return source.split(lineEnd);
+    QStringList lines;
+    qsizetype start = 0;
+    for (qsizetype i = 0; i < source.size(); ++i) {
+        if (source[i] != u'\r' && source[i] != u'\n')
+            continue;
+        lines.append(source.mid(start, i - start));
+        if (source[i] == u'\r' && i + 1 < source.size() && source[i + 1] == u'\n')
+            ++i;
+        start = i + 1;
+    }
+    lines.append(source.mid(start));
+    return lines;
 }
 
 std::unique_ptr<CodeUnit> parseProgram(const QString &source)

@@ -14,6 +14,11 @@ struct SyntaxCase {
     int column;
 };
 
+void PrintTo(const SyntaxCase &c, std::ostream *out)
+{
+    *out << c.source;
+}
+
 class SyntaxErrors : public testing::TestWithParam<SyntaxCase> {};
 
 TEST_P(SyntaxErrors, ReportNumberLineAndColumn)

@@ -226,6 +226,18 @@ TEST(Translator, RejectsWhatSqlServerRejectsOrSqliteCannotExpress)
     }
 }
 
+TEST_F(TranslatorRules, ComputedColumnsHaveNoNameAndEqualsNamesAColumn)
+{
+    auto rs = connection->openResultset(QStringLiteral(
+        "SELECT ArtID, a.ArtNombre, COUNT(*), ArtID + 1, Total = SUM(ArtID), ArtGrupo g, 2 AS Dos "
+        "FROM Art a WHERE ArtID = 1 GROUP BY ArtID, a.ArtNombre, ArtGrupo"));
+    const QStringList names{"ArtID", "ArtNombre", "", "", "Total", "g", "Dos"};
+    ASSERT_EQ(rs->columnCount(), names.size());
+    for (int c = 0; c < rs->columnCount(); ++c)
+        EXPECT_EQ(rs->column(c).name, names[c]) << c;
+    EXPECT_EQ(rs->value(QStringLiteral("Total")).asLong(), 1);
+}
+
 TEST(Translator, LeavesProcedureDefinitionsToSqlServer)
 {
     EXPECT_TRUE(db::tsql::translateStatement(
@@ -238,7 +250,8 @@ TEST(Translator, CachesPerStatementText)
 {
     auto &translator = db::tsql::Translator::instance();
     const QString sql = QStringLiteral("SELECT ISNULL(a, 0) FROM [t]");
-    EXPECT_EQ(translator.translate(sql).sql, QStringLiteral("SELECT coalesce(a, 0) FROM \"t\""));
+    EXPECT_EQ(translator.translate(sql).sql,
+              QStringLiteral("SELECT coalesce(a, 0) AS \"\" FROM \"t\""));
     EXPECT_EQ(translator.translate(sql).sql, translator.translate(sql).sql);
 }
 

@@ -799,6 +799,95 @@ void rewriteCreateIndex(Nodes &nodes)
         removeClusteredWords(nodes);
 }
 
+// ---- select lists ----------------------------------------------------------------------------
+
+// The [begin, end) ranges of the items of each select list at this level (every branch of a
+// compound select), after SELECT, ALL/DISTINCT and TOP n.
+std::vector<std::pair<int, int>> selectItems(const Nodes &nodes)
+{
+    std::vector<std::pair<int, int>> items;
+    const int n = int(nodes.size());
+    for (int select = 0; select < n; ++select) {
+        if (!nodes[select].isWord("SELECT"))
+            continue;
+        int i = select + 1;
+        if (i < n && (nodes[i].isWord("ALL") || nodes[i].isWord("DISTINCT")))
+            ++i;
+        if (i + 1 < n && nodes[i].isWord("TOP"))
+            i += 2;
+        int begin = i;
+        for (; i <= n; ++i) {
+            const bool end = i == n || nodes[i].isWord("FROM") || nodes[i].isWord("INTO")
+                             || nodes[i].isWord("WHERE") || isCompoundWord(nodes[i])
+                             || nodes[i].isWord("ORDER") || nodes[i].isWord("GROUP");
+            if (end || nodes[i].isToken(TokenKind::Comma)) {
+                if (i > begin)
+                    items.emplace_back(begin, i);
+                begin = i + 1;
+            }
+            if (end)
+                break;
+        }
+        select = i - 1;
+    }
+    return items;
+}
+
+// T-SQL's "SELECT Total = SUM(x)" names a column; SQLite reads it as a comparison.
+void rewriteEqualsAliases(Nodes &nodes)
+{
+    const auto items = selectItems(nodes);
+    for (auto it = items.rbegin(); it != items.rend(); ++it) {
+        const auto [begin, end] = *it;
+        if (end - begin < 3 || !nodes[begin + 1].isOperator("=")
+            || !(nodes[begin].isName() || nodes[begin].isToken(TokenKind::String)))
+            continue;
+        Node alias = nodes[begin];
+        alias.token.kind = TokenKind::QuotedIdentifier;
+        Nodes item = slice(nodes, begin + 2, end);
+        item.push_back(word(QStringLiteral("AS")));
+        item.push_back(alias);
+        nodes.erase(nodes.begin() + begin, nodes.begin() + end);
+        nodes.insert(nodes.begin() + begin, item.begin(), item.end());
+    }
+}
+
+bool hasAlias(const Nodes &nodes, int begin, int end)
+{
+    if (end - begin < 2 || !nodes[end - 1].isName())
+        return false;
+    const Node &before = nodes[end - 2];
+    return before.isWord("AS")
+           || !(before.isToken(TokenKind::Dot) || before.isToken(TokenKind::Operator));
+}
+
+bool isColumnReference(const Nodes &nodes, int begin, int end)
+{
+    for (int i = begin; i < end; ++i) {
+        const bool expectName = (i - begin) % 2 == 0;
+        if (expectName ? !(nodes[i].isName() || nodes[i].isOperator("*"))
+                       : !nodes[i].isToken(TokenKind::Dot))
+            return false;
+    }
+    return (end - begin) % 2 == 1;
+}
+
+// SQL Server leaves a computed column without a name; SQLite would name it after the (translated)
+// expression text, which would show as a grid heading.
+void nameComputedColumns(Nodes &nodes)
+{
+    if (nodes.empty() || !nodes[0].isWord("SELECT"))
+        return;
+    const auto items = selectItems(nodes);
+    for (auto it = items.rbegin(); it != items.rend(); ++it) {
+        const auto [begin, end] = *it;
+        if (hasAlias(nodes, begin, end) || isColumnReference(nodes, begin, end))
+            continue;
+        nodes.insert(nodes.begin() + end, {word(QStringLiteral("AS")),
+                                           tokenNode(TokenKind::QuotedIdentifier, QString())});
+    }
+}
+
 // ---- driver ----------------------------------------------------------------------------------
 
 // Rules that apply at every level, innermost first.
@@ -808,6 +897,7 @@ void rewriteExpressions(Nodes &nodes)
         if (n.kind != Node::Kind::Token)
             rewriteExpressions(n.items);
     rejectEmptyIn(nodes);
+    rewriteEqualsAliases(nodes);
     rewriteFunctions(nodes);
     rewriteTop(nodes);
     rewritePlus(nodes);
@@ -834,6 +924,8 @@ Translation translateOne(Nodes nodes)
     rewriteCreateIndex(nodes);
     rewriteDelete(nodes);
     rewriteUpdate(nodes);
+    rewriteEqualsAliases(nodes); // before naming, so that "Total = …" counts as named
+    nameComputedColumns(nodes);
     rewriteExpressions(nodes);
     return {render(nodes) + following, {}};
 }

@@ -24,9 +24,9 @@ class Session;
 //                                        also holds "Translate=Yes" (a driver that speaks SQLite).
 //
 // Statements may hold "?" placeholders; their values come in `params` and are bound, never
-// pasted into the text. Every failure raises vb::Error (numbers in db::err) and is appended to
-// engineErrors(). Result sets keep the connection's session alive; after Close they fail with
-// err::NotOpen.
+// pasted into the text. Every failure raises vb::Error (numbers in db::err) and becomes the
+// content of engineErrors(). Result sets keep the connection's session alive; after Close,
+// whatever needs the database fails with err::NotOpen.
 class Connection {
 public:
     Connection();

@@ -87,6 +87,8 @@ BrowserPane::BrowserPane(QWidget *parent) : QWidget(parent), m_token(newToken())
     m_page = new PanePage(this, profile, m_view);
     m_view->setPage(m_page);
     webLayout->addWidget(m_view);
+    connect(m_view, &QWebEngineView::loadStarted, this, [this] { m_topLoading = true; });
+    connect(m_view, &QWebEngineView::loadFinished, this, [this] { m_topLoading = false; });
 
     QWebEngineScript bridge;
     bridge.setName(QStringLiteral("browser-pane-bridge"));
@@ -162,6 +164,7 @@ void BrowserPane::receive(const PaneMessage &message)
             // A new top document may have dropped the frames documents were shown in.
             layOutFrameDocuments();
         }
+        m_pendingFrames.remove(message.frameName);
         emit documentComplete(message.frameName, message.url);
         break;
     case PaneMessage::Kind::Resize:
@@ -218,17 +221,22 @@ void BrowserPane::perform(const QString &address, const QUrl &url, const Target 
     }
     if (top) {
         removeAllDocuments();
+        m_pendingFrames.clear();
         m_clearHistoryOnLoad = noHistory;
+        m_topLoading = true;
         m_view->load(url);
         return;
     }
     removeDocument(target.frameName);
+    m_pendingFrames.insert(target.frameName);
     m_page->runJavaScript(
         navigateFrameScript(target.framePath, target.frameName,
                             url.toString(QUrl::FullyEncoded), noHistory),
-        QWebEngineScript::MainWorld, [name = target.frameName](const QVariant &found) {
-            if (!found.toBool())
+        QWebEngineScript::MainWorld, [this, name = target.frameName](const QVariant &found) {
+            if (found.isValid() && !found.toBool()) {
                 qWarning() << "web: no frame named" << name;
+                m_pendingFrames.remove(name);
+            }
         });
 }
 
@@ -250,6 +258,7 @@ void BrowserPane::host(QWidget *document, const QString &address, const QString 
     document->hide();
     document->setParent(m_webArea);
     m_frameDocuments.insert(frameName, document);
+    m_pendingFrames.insert(frameName);
     placeFrameDocument(frameName, address);
 }
 
@@ -262,6 +271,8 @@ void BrowserPane::placeFrameDocument(const QString &frameName, const std::option
             if (!result.isValid() || !document || m_frameDocuments.value(frameName) != document)
                 return; // no answer: the page is going away
             const QVariantList box = result.toList();
+            if (announce)
+                m_pendingFrames.remove(frameName);
             if (box.size() != 4) {
                 if (announce)
                     qWarning() << "web: no frame named" << frameName << "to show" << *announce;

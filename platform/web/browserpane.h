@@ -6,6 +6,7 @@
 
 #include <QHash>
 #include <QPointer>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <QWidget>
@@ -61,6 +62,10 @@ public:
     void putProperty(const QString &name, const vb::Variant &value);
     vb::Variant getProperty(const QString &name) const;
 
+    // While a load the pane started (of the top document, of a frame, of a document in place
+    // of a frame) has not completed. A page that fails to load completes with an error page.
+    bool isBusy() const { return m_topLoading || !m_pendingFrames.isEmpty(); }
+
     QWebEngineView *view() const { return m_view; }
 
 signals:
@@ -106,6 +111,8 @@ private:
     QPointer<QWidget> m_paneDocument;
     QHash<QString, QPointer<QWidget>> m_frameDocuments;
     QHash<QString, vb::Variant> m_properties;
+    QSet<QString> m_pendingFrames;
+    bool m_topLoading = false;
     bool m_layoutPending = false;
     bool m_clearHistoryOnLoad = false;
 };

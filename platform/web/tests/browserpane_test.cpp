@@ -224,8 +224,11 @@ TEST_F(BrowserPaneTest, InternalLinkInOneFrameReachesTheHostAsWrittenAndOnlyItsT
     EXPECT_EQ(centroTitle(), u"centro");
 
     completed.clear();
+    EXPECT_FALSE(pane->isBusy());
     pane->navigate(pages.path(u"centro2.htm"_qs), u"centro"_qs);
+    EXPECT_TRUE(pane->isBusy());
     ASSERT_TRUE(waitForComplete(u"centro"_qs, pages.url(u"centro2.htm"_qs)));
+    EXPECT_FALSE(pane->isBusy());
     EXPECT_EQ(centroTitle(), u"centro2");
     EXPECT_EQ(inMenu(u"window.marker"_qs).toInt(), 7);
     EXPECT_EQ(js(u"location.href"_qs).toString(), pages.url(u"new_home.htm"_qs));
@@ -307,6 +310,15 @@ TEST_F(BrowserPaneTest, WhatTheHostLetsThroughLoadsTheTargetFrameAtTheAddressThe
     inMenu(u"document.getElementById('internal').click()"_qs);
     ASSERT_TRUE(waitForComplete(u"centro"_qs, pages.url(u"centro.htm"_qs)));
     EXPECT_EQ(centroTitle(), u"centro");
+
+    // An internal address left as it is cannot be loaded: the frame keeps its page.
+    decide = [](NavigationRequest &) {};
+    completed.clear();
+    inMenu(u"document.getElementById('internal').click()"_qs);
+    pump(300);
+    EXPECT_TRUE(completed.empty());
+    EXPECT_FALSE(pane->isBusy());
+    EXPECT_EQ(centroTitle(), u"centro");
 }
 
 TEST_F(BrowserPaneTest, NativeDocumentTakesThePlaceOfAFrameOrOfThePaneAndGivesItBack)
@@ -322,7 +334,9 @@ TEST_F(BrowserPaneTest, NativeDocumentTakesThePlaceOfAFrameOrOfThePaneAndGivesIt
     const QString document = pages.path(u"System/vymQuery2008.vbd?psidqy=12|"_qs);
 
     pane->navigate(document, u"centro"_qs);
+    EXPECT_TRUE(pane->isBusy());
     ASSERT_TRUE(waitForComplete(u"centro"_qs, document));
+    EXPECT_FALSE(pane->isBusy());
     ASSERT_TRUE(shown);
     EXPECT_EQ(pane->document(u"centro"_qs), shown.data());
     EXPECT_TRUE(shown->isVisible());

@@ -212,6 +212,7 @@ CommandBarControl *RibbonBar::AddSystemButton()
 {
     if (!m_systemButton) {
         m_systemButton = m_systemButtonHolder.Add(ControlType::Popup, 0, QString());
+        m_systemButton->setIconId(101);
         m_systemButton->PopupBar()->setIconSize(32);
     }
     return m_systemButton;

@@ -131,7 +131,8 @@ public:
     RibbonTab *SelectedTab() const { return m_selected; }
     void setSelectedTab(RibbonTab *tab);
 
-    // The application button: a popup whose bar is the application menu.
+    // The application button: a popup whose bar is the application menu (icon 101 unless
+    // another is set). Without entries it executes when pressed.
     CommandBarControl *AddSystemButton();
     CommandBarControl *SystemButton() const { return m_systemButton; }
     CommandBarControls &QuickAccessControls() { return m_quickAccess; }

@@ -562,17 +562,20 @@ QWidget *CommandBarsView::buildRibbon(QWidget *parent)
     if (CommandBarControl *system = ribbon->SystemButton()) {
         auto *button = new QToolButton(area);
         button->setText(system->Caption());
-        button->setIcon(m_host->icons().icon(system->IconId() > 0 ? system->IconId() : 101));
+        button->setIcon(m_host->icons().icon(system->IconId()));
         button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-        button->setPopupMode(QToolButton::InstantPopup);
-        auto *menu = new QMenu(button);
         QPointer<CommandBarControl> guarded = system;
         CommandBars *host = m_host;
-        QObject::connect(menu, &QMenu::aboutToShow, menu, [host, menu, guarded] {
-            if (guarded)
-                fillMenu(host, menu, guarded->PopupBar());
+        // Decided when pressed: the application menu when it has entries, else a command.
+        QObject::connect(button, &QToolButton::clicked, button, [this, host, guarded, button] {
+            if (!guarded)
+                return;
+            if (guarded->PopupBar()->Controls().Count() == 0) {
+                host->raiseExecute(guarded);
+                return;
+            }
+            showMenu(guarded->PopupBar(), button->mapToGlobal(QPoint(0, button->height())));
         });
-        button->setMenu(menu);
         m_widgets[system] = button;
         captionRow->addWidget(button);
     }

@@ -369,3 +369,26 @@ TEST(CommandBars, TheBarMenuListsToolBarsAndAnEmptiedOneIsNotShown)
     menus.front()->actions().front()->trigger();
     EXPECT_FALSE(toolBar->Visible());
 }
+
+TEST(CommandBars, TheApplicationButtonOpensItsMenuOrExecutesWithoutOne)
+{
+    QWidget form;
+    CommandBars bars(&form);
+    RibbonBar *ribbon = bars.AddRibbonBar("The Ribbon");
+    CommandBarControl *system = ribbon->AddSystemButton();
+    EXPECT_EQ(system->IconId(), 101);
+    bars.RecalcLayout();
+    QSignalSpy executed(&bars, &CommandBars::Execute);
+    auto *button = qobject_cast<QToolButton *>(bars.widgetFor(system));
+    ASSERT_NE(button, nullptr);
+    button->click();
+    EXPECT_EQ(executed.count(), 1);
+
+    system->PopupBar()->Controls().Add(ControlType::Button, 1002, "Nueva Empresa");
+    button->click(); // entries added after drawing still make it a menu
+    EXPECT_EQ(executed.count(), 1);
+    bool menuShown = false;
+    for (QMenu *menu : form.findChildren<QMenu *>())
+        menuShown = menuShown || (menu->isVisible() && menu->actions().size() == 1);
+    EXPECT_TRUE(menuShown);
+}

@@ -1343,9 +1343,11 @@ void FlexGrid::closeEditor()
     m_editRow = m_editCol = -1;
     m_editComboList.clear();
     editor->removeEventFilter(this);
+    const bool hadFocus = editor->hasFocus();
     editor->hide();
     editor->deleteLater();
-    setFocus();
+    if (hadFocus)
+        setFocus();
     viewport()->update();
 }
 

@@ -654,6 +654,18 @@ QRect GridEngine::mergedRange(int row, int col) const
     return single;
 }
 
+bool GridEngine::readKeyNumber(int col, const QString &text, double &number) const
+{
+    // A date column orders its dates by day, not by their text.
+    if (m_cols[col].dataType == static_cast<int>(vb::VarType::Date)) {
+        if (const std::optional<vb::Date> date = vb::parseDate(text)) {
+            number = date->serial;
+            return true;
+        }
+    }
+    return readNumber(text, number);
+}
+
 void GridEngine::sort(int setting, int row1, int col1, int row2, int col2)
 {
     if (setting == sortNone)
@@ -696,7 +708,7 @@ void GridEngine::sort(int setting, int row1, int col1, int row2, int col2)
             key.text = &m_rows[row1 + i].text[keyColumns[k].col];
             key.number = 0;
             const int s = keyColumns[k].setting;
-            key.isNumber = s <= sortNumericDescending && readNumber(*key.text, key.number);
+            key.isNumber = s <= sortNumericDescending && readKeyNumber(keyColumns[k].col, *key.text, key.number);
             const bool generic = s == sortGenericAscending || s == sortGenericDescending;
             if (generic || s == sortStringNoCaseAscending || s == sortStringNoCaseDescending)
                 key.folded = key.text->toCaseFolded();

@@ -169,7 +169,7 @@ private:
     Row makeRow() const;
     void resizeRows(int rows);
     void recomputeFolding();
-    bool rowIsNodeChildOf(int node, int row) const;
+    bool readKeyNumber(int col, const QString &text, double &number) const;
     void notify(bool layout);
 
     std::vector<Row> m_rows;

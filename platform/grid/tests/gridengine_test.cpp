@@ -182,6 +182,16 @@ TEST(GridSort, GenericComparesNumbersAsNumbersAndTextAsText)
     }
 }
 
+TEST(GridSort, DateColumnsSortByDay)
+{
+    GridEngine g;
+    g.setCols(2);
+    setColumn(g, 1, {"15/02/2024", "03/11/2023", "", "01/02/2024"});
+    g.editColumn(1).dataType = static_cast<int>(vb::VarType::Date);
+    g.sort(grid::sortGenericAscending, 1, 1, g.rows() - 1, 1);
+    EXPECT_EQ(column(g, 1), QStringList({"", "03/11/2023", "01/02/2024", "15/02/2024"}));
+}
+
 TEST(GridSort, IsStableAndCarriesRowsWhole)
 {
     GridEngine g;

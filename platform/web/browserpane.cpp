@@ -38,9 +38,8 @@ protected:
         }
         // The host's handlers may run script in the page; WebEngine deadlocks when that is
         // waited for inside this callback, so the report is handled on the next turn.
-        QTimer::singleShot(0, m_pane, [pane = m_pane, report = std::move(*report)] {
-            pane->receive(report);
-        });
+        QTimer::singleShot(0, m_pane,
+                           [pane = m_pane, report = std::move(*report)] { pane->receive(report); });
     }
 
     // The bridge reports internal addresses before the browser sees them. What still reaches
@@ -60,7 +59,8 @@ QString newToken()
 {
     quint32 words[4];
     QRandomGenerator::system()->fillRange(words);
-    return QString::fromLatin1(QByteArray(reinterpret_cast<const char *>(words), sizeof words).toHex());
+    return QString::fromLatin1(
+        QByteArray(reinterpret_cast<const char *>(words), sizeof words).toHex());
 }
 
 bool isTop(const std::optional<QList<int>> &framePath, const QString &frameName)
@@ -229,15 +229,15 @@ void BrowserPane::perform(const QString &address, const QUrl &url, const Target 
     }
     removeDocument(target.frameName);
     m_pendingFrames.insert(target.frameName);
-    m_page->runJavaScript(
-        navigateFrameScript(target.framePath, target.frameName,
-                            url.toString(QUrl::FullyEncoded), noHistory),
-        QWebEngineScript::MainWorld, [this, name = target.frameName](const QVariant &found) {
-            if (found.isValid() && !found.toBool()) {
-                qWarning() << "web: no frame named" << name;
-                m_pendingFrames.remove(name);
-            }
-        });
+    m_page->runJavaScript(navigateFrameScript(target.framePath, target.frameName,
+                                              url.toString(QUrl::FullyEncoded), noHistory),
+                          QWebEngineScript::MainWorld,
+                          [this, name = target.frameName](const QVariant &found) {
+                              if (found.isValid() && !found.toBool()) {
+                                  qWarning() << "web: no frame named" << name;
+                                  m_pendingFrames.remove(name);
+                              }
+                          });
 }
 
 void BrowserPane::host(QWidget *document, const QString &address, const QString &frameName)
@@ -262,7 +262,8 @@ void BrowserPane::host(QWidget *document, const QString &address, const QString 
     placeFrameDocument(frameName, address);
 }
 
-void BrowserPane::placeFrameDocument(const QString &frameName, const std::optional<QString> &announce)
+void BrowserPane::placeFrameDocument(const QString &frameName,
+                                     const std::optional<QString> &announce)
 {
     const QPointer<QWidget> document = m_frameDocuments.value(frameName);
     m_page->runJavaScript(

@@ -37,7 +37,8 @@ struct PaneMessage {
 };
 
 // The prefix of every report line; the token follows it.
-inline constexpr char16_t kPaneMessageMarker[] = u"\x1e" u"pane:";
+inline constexpr char16_t kPaneMessageMarker[] = u"\x1e"
+                                                 u"pane:";
 
 // Reads one console line. Lines without the marker and this token, or with a malformed body,
 // are not reports (a page cannot forge one without the token).

@@ -97,7 +97,8 @@ constexpr char16_t kBridge[] = uR"JS(
   }, false);
 
   function attributeOf(submitter, form, name) {
-    if (submitter && submitter.hasAttribute('form' + name)) return submitter.getAttribute('form' + name);
+    if (submitter && submitter.hasAttribute('form' + name))
+      return submitter.getAttribute('form' + name);
     return form.hasAttribute(name) ? form.getAttribute(name) : null;
   }
   function isGet(form, submitter) {
@@ -134,7 +135,8 @@ constexpr char16_t kBridge[] = uR"JS(
 
   window.open = function (url, name) {
     const raw = url === undefined || url === null ? '' : String(url);
-    const target = name === undefined || name === null || String(name) === '' ? '_blank' : String(name);
+    const target =
+      name === undefined || name === null || String(name) === '' ? '_blank' : String(name);
     report('open', raw, target);
     return null;
   };
@@ -212,7 +214,8 @@ QString jsonText(const QJsonArray &values)
 
 QString withFindFrame(const char16_t *source)
 {
-    return QString::fromUtf16(source).replace(QStringLiteral("%FIND_FRAME%"), QString::fromUtf16(kFindFrame));
+    return QString::fromUtf16(source).replace(QStringLiteral("%FIND_FRAME%"),
+                                              QString::fromUtf16(kFindFrame));
 }
 
 } // namespace

@@ -20,9 +20,11 @@ namespace {
 
 const QString kStyle = QStringLiteral(R"(
 body { font-family: "DejaVu Sans", sans-serif; margin: 0; color: #1f2933; background: #f5f7fa; }
-nav { padding: 18px 14px; background: #243b53; color: #d9e2ec; height: 100vh; box-sizing: border-box; }
+nav { padding: 18px 14px; background: #243b53; color: #d9e2ec; height: 100vh;
+      box-sizing: border-box; }
 nav h2 { font-size: 15px; margin: 0 0 16px; color: #fff; }
-nav a { display: block; padding: 7px 10px; margin-bottom: 4px; color: #d9e2ec; text-decoration: none;
+nav a { display: block; padding: 7px 10px; margin-bottom: 4px; color: #d9e2ec;
+        text-decoration: none;
         border-radius: 4px; font-size: 13px; }
 nav a:hover { background: #334e68; }
 nav form { margin-top: 18px; }
@@ -126,7 +128,8 @@ int main(int argc, char **argv)
         if (request.url.startsWith(u"vymcod:43"_qs))
             QTimer::singleShot(0, pane, [&] { pane->navigate(reportAddress, u"centro"_qs); });
         else if (request.url == u"vymcod:inicio"_qs)
-            QTimer::singleShot(0, pane, [&] { pane->navigate(dir.filePath(u"centro.htm"_qs), u"centro"_qs); });
+            QTimer::singleShot(
+                0, pane, [&] { pane->navigate(dir.filePath(u"centro.htm"_qs), u"centro"_qs); });
     });
     window.show();
     pane->navigate(dir.filePath(u"new_home.htm"_qs));

@@ -65,7 +65,8 @@ class Pages {
 public:
     Pages()
     {
-        write(u"new_home.htm"_qs, uR"(<html><head><meta charset="utf-8"><title>new_home</title></head>
+        write(u"new_home.htm"_qs,
+              uR"(<html><head><meta charset="utf-8"><title>new_home</title></head>
 <frameset cols="200,*" frameborder="0" border="0">
 <frame name="menu" src="menu.htm"><frame name="centro" src="centro.htm">
 </frameset></html>)"_qs);
@@ -210,9 +211,10 @@ TEST_F(BrowserPaneTest, InternalLinkInOneFrameReachesTheHostAsWrittenAndOnlyItsT
 {
     inMenu(u"window.marker = 7"_qs);
     // A real mouse click on the link, where the menu frame shows it.
-    const QVariantList box = inMenu(
-        u"(r => [r.left + 2, r.top + r.height / 2])(document.getElementById('internal').getBoundingClientRect())"_qs)
-                                 .toList();
+    const QVariantList box
+        = inMenu(u"(r => [r.left + 2, r.top + r.height / 2])"
+                 u"(document.getElementById('internal').getBoundingClientRect())"_qs)
+              .toList();
     ASSERT_EQ(box.size(), 2);
     QWidget *surface = pane->view()->focusProxy();
     ASSERT_NE(surface, nullptr);
@@ -276,25 +278,52 @@ const QList<std::pair<QString, QString>> kButtonFields{
 
 INSTANTIATE_TEST_SUITE_P(
     Ways, LeavingAPage,
-    ::testing::Values(
-        LeavingRow{"FormSentWithItsButton", u"document.getElementById('send').click()"_qs,
-                   u"vymmnu:12_100_50?q=a+b%26c&n=%C3%B1&boton=ir"_qs, u"centro"_qs,
-                   NavigationKind::FormSubmit, kButtonFields},
-        LeavingRow{"FormSentByScript", u"document.getElementById('search').submit()"_qs,
-                   u"vymmnu:12_100_50?q=a+b%26c&n=%C3%B1"_qs, u"centro"_qs,
-                   NavigationKind::FormSubmit, kSearchFields},
-        LeavingRow{"LinkWithoutTargetAimsAtItsOwnFrame", u"document.getElementById('own').click()"_qs,
-                   u"vymcod:*recargar"_qs, u"menu"_qs, NavigationKind::Link, {}},
-        LeavingRow{"WindowOpenIntoAFrame", u"window.open('vymobj:abrir 1', 'centro')"_qs,
-                   u"vymobj:abrir 1"_qs, u"centro"_qs, NavigationKind::WindowOpen, {}},
-        LeavingRow{"ScriptSetsAnotherFramesLocation", u"parent.centro.location.href = 'vymgo:-1'"_qs,
-                   u"vymgo:-1"_qs, u"centro"_qs, NavigationKind::Script, {}},
-        LeavingRow{"ScriptSetsItsOwnLocation", u"location.replace('vymvbd:nada')"_qs,
-                   u"vymvbd:nada"_qs, u"menu"_qs, NavigationKind::Script, {}},
-        LeavingRow{"LinkToAnUnknownTarget", u"document.getElementById('elsewhere').click()"_qs,
-                   u"vymnav:fuera"_qs, u"nuevo"_qs, NavigationKind::Link, {}, true},
-        LeavingRow{"WindowOpenWithoutName", u"window.open('https://example.org/')"_qs,
-                   u"https://example.org/"_qs, u"_blank"_qs, NavigationKind::WindowOpen, {}, true}),
+    ::testing::Values(LeavingRow{"FormSentWithItsButton",
+                                 u"document.getElementById('send').click()"_qs,
+                                 u"vymmnu:12_100_50?q=a+b%26c&n=%C3%B1&boton=ir"_qs, u"centro"_qs,
+                                 NavigationKind::FormSubmit, kButtonFields},
+                      LeavingRow{"FormSentByScript",
+                                 u"document.getElementById('search').submit()"_qs,
+                                 u"vymmnu:12_100_50?q=a+b%26c&n=%C3%B1"_qs, u"centro"_qs,
+                                 NavigationKind::FormSubmit, kSearchFields},
+                      LeavingRow{"LinkWithoutTargetAimsAtItsOwnFrame",
+                                 u"document.getElementById('own').click()"_qs,
+                                 u"vymcod:*recargar"_qs,
+                                 u"menu"_qs,
+                                 NavigationKind::Link,
+                                 {}},
+                      LeavingRow{"WindowOpenIntoAFrame",
+                                 u"window.open('vymobj:abrir 1', 'centro')"_qs,
+                                 u"vymobj:abrir 1"_qs,
+                                 u"centro"_qs,
+                                 NavigationKind::WindowOpen,
+                                 {}},
+                      LeavingRow{"ScriptSetsAnotherFramesLocation",
+                                 u"parent.centro.location.href = 'vymgo:-1'"_qs,
+                                 u"vymgo:-1"_qs,
+                                 u"centro"_qs,
+                                 NavigationKind::Script,
+                                 {}},
+                      LeavingRow{"ScriptSetsItsOwnLocation",
+                                 u"location.replace('vymvbd:nada')"_qs,
+                                 u"vymvbd:nada"_qs,
+                                 u"menu"_qs,
+                                 NavigationKind::Script,
+                                 {}},
+                      LeavingRow{"LinkToAnUnknownTarget",
+                                 u"document.getElementById('elsewhere').click()"_qs,
+                                 u"vymnav:fuera"_qs,
+                                 u"nuevo"_qs,
+                                 NavigationKind::Link,
+                                 {},
+                                 true},
+                      LeavingRow{"WindowOpenWithoutName",
+                                 u"window.open('https://example.org/')"_qs,
+                                 u"https://example.org/"_qs,
+                                 u"_blank"_qs,
+                                 NavigationKind::WindowOpen,
+                                 {},
+                                 true}),
     [](const ::testing::TestParamInfo<LeavingRow> &info) { return std::string(info.param.name); });
 
 TEST_F(BrowserPaneTest, WhatTheHostLetsThroughLoadsTheTargetFrameAtTheAddressTheHostLeft)

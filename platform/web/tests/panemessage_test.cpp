@@ -64,9 +64,9 @@ TEST(PaneMessage, PublishedPropertiesBecomeVariants)
         {u"null", vb::Variant::null()},
     };
     for (const Row &row : rows) {
-        const auto message = parsePaneMessage(
-            line(uR"({"k":"put","name":"ptyMenu","value":)"_qs + QString::fromUtf16(row.value) + u'}'),
-            kToken);
+        const auto message = parsePaneMessage(line(uR"({"k":"put","name":"ptyMenu","value":)"_qs
+                                                   + QString::fromUtf16(row.value) + u'}'),
+                                              kToken);
         ASSERT_TRUE(message) << QString::fromUtf16(row.value).toStdString();
         EXPECT_EQ(message->propertyName, u"ptyMenu");
         EXPECT_TRUE(message->propertyValue.sameAs(row.expected))
@@ -81,7 +81,7 @@ TEST(PaneMessage, LinesThatAreNotReportsAreRefused)
 {
     const QString body = uR"({"k":"nav","how":"link","url":"vymapp:/bin/sh","target":""})"_qs;
     const QString rows[] = {
-        line(body, u"000000"_qs),               // a page guessing at the token
+        line(body, u"000000"_qs),                // a page guessing at the token
         line(body, QString()),                   // no token at all
         body,                                    // an ordinary console line
         line(u"{\"k\":\"nav\""_qs),              // cut short

@@ -230,6 +230,10 @@ void GridState::read(FlexGrid &grid, const QByteArray &data)
         || frozenRows > rows - fixedRows || frozenCols < 0 || frozenCols > cols - fixedCols
         || mergeMode < mergeNever || mergeMode > mergeSpill)
         fail(QStringLiteral("las dimensiones no son válidas"));
+    // Each row takes at least a length per cell and its own fields: a count the data cannot
+    // hold is damage, and must not reserve memory for rows that are not there.
+    if (qint64(rows) * (qint64(cols) * 4 + 16) > decoded.decoded.size())
+        fail(QStringLiteral("las dimensiones no son válidas"));
     state.m_fixedRows = fixedRows;
     state.m_fixedCols = fixedCols;
     state.m_frozenRows = frozenRows;

@@ -139,6 +139,12 @@ TEST_F(GridFileTest, DamagedOrForeignStateFilesFailAndLeaveTheGridAlone)
     flipped[headerEnd + 10] = flipped[headerEnd + 10] == 'A' ? 'B' : 'A';
     QByteArray newer = good;
     newer.replace("ACCGRID 1 ", "ACCGRID 9 ");
+    // Consistent framing around a row count the data cannot hold (the first field).
+    QByteArray payload = QByteArray::fromBase64(good.mid(headerEnd + 1).replace("\n", ""));
+    payload.replace(0, 4, QByteArray("\x02\x62\x5A\x00", 4)); // 40,000,000 rows
+    const QByteArray encoded = payload.toBase64();
+    const QByteArray huge = "ACCGRID 1 " + QByteArray::number(encoded.size()) + ' '
+        + QByteArray::number(qChecksum(payload)) + '\n' + encoded + '\n';
     struct Case {
         const char *name;
         QByteArray content;
@@ -150,6 +156,7 @@ TEST_F(GridFileTest, DamagedOrForeignStateFilesFailAndLeaveTheGridAlone)
         {"changed byte", flipped},
         {"newer version", newer},
         {"bad header", "ACCGRID x y z\n" + good.mid(headerEnd + 1)},
+        {"rows beyond the data", huge},
     };
     FlexGrid target;
     target.setRows(3);

@@ -319,8 +319,6 @@ struct CodeUnit {
     std::vector<std::unique_ptr<Procedure>> procedures;
     std::vector<std::unique_ptr<ClassInfo>> classes;
     std::unique_ptr<Procedure> topLevel;
-    // Global variable declarations (Dim/Public/Private at top level), hoisted by the resolver.
-    QStringList globalNames;
 };
 
 } // namespace vbscript

@@ -362,19 +362,6 @@ std::vector<Token> tokenize(const QString &source)
     return Lexer(source).run();
 }
 
-QString keywordText(Tok kind)
-{
-    switch (kind) {
-#define VBS_KEYWORD_TEXT(name, text)                                                               \
-    case Tok::Kw##name:                                                                            \
-        return QStringLiteral(#name);
-        VBS_KEYWORDS(VBS_KEYWORD_TEXT)
-#undef VBS_KEYWORD_TEXT
-    default:
-        return {};
-    }
-}
-
 bool isKeyword(Tok kind)
 {
     return kind >= Tok::KwAnd;

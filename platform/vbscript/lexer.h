@@ -12,16 +12,17 @@ namespace vbscript {
 // one place, such as Error, Explicit, Preserve, Step, Get, Let, Default and Property's Set).
 #define VBS_KEYWORDS(X)                                                                            \
     X(And, "and")                                                                                  \
-    X(ByRef, "byref") X(ByVal, "byval") X(Call, "call") X(Case, "case") X(Class, "class")          \
-        X(Const, "const") X(Dim, "dim") X(Do, "do") X(Each, "each") X(Else, "else")                \
-            X(ElseIf, "elseif") X(Empty, "empty") X(End, "end") X(Eqv, "eqv") X(Erase, "erase")    \
-                X(Exit, "exit") X(False, "false") X(For, "for") X(Function, "function")            \
-                    X(If, "if") X(Imp, "imp") X(In, "in") X(Is, "is") X(Loop, "loop") X(Me, "me")  \
-                        X(Mod, "mod") X(New, "new") X(Next, "next") X(Not, "not")                  \
-                            X(Nothing, "nothing") X(Null, "null") X(On, "on") X(Option, "option")  \
-                                X(Or, "or") X(Private, "private") X(Public, "public")              \
-                                    X(ReDim, "redim") X(Select, "select") X(Set, "set")            \
-                                        X(Sub, "sub") X(Then, "then") X(To, "to") X(True, "true")  \
+    X(ByRef, "byref")                                                                              \
+    X(ByVal, "byval") X(Call, "call") X(Case, "case") X(Class, "class") X(Const, "const")          \
+        X(Dim, "dim") X(Do, "do") X(Each, "each") X(Else, "else") X(ElseIf, "elseif")              \
+            X(Empty, "empty") X(End, "end") X(Eqv, "eqv") X(Erase, "erase") X(Exit, "exit")        \
+                X(False, "false") X(For, "for") X(Function, "function") X(If, "if") X(Imp, "imp")  \
+                    X(In, "in") X(Is, "is") X(Loop, "loop") X(Me, "me") X(Mod, "mod")              \
+                        X(New, "new") X(Next, "next") X(Not, "not") X(Nothing, "nothing")          \
+                            X(Null, "null") X(On, "on") X(Option, "option") X(Or, "or")            \
+                                X(Private, "private") X(Public, "public") X(ReDim, "redim")        \
+                                    X(Select, "select") X(Set, "set") X(Sub, "sub")                \
+                                        X(Then, "then") X(To, "to") X(True, "true")                \
                                             X(Until, "until") X(Wend, "wend") X(While, "while")    \
                                                 X(With, "with") X(Xor, "xor")
 
@@ -69,8 +70,7 @@ struct Token {
 // ScriptError of kind Syntax with the position.
 std::vector<Token> tokenize(const QString &source);
 
-// The keyword spelling of a token kind, for messages and for words used as member names.
-QString keywordText(Tok kind);
+// Reserved words may still be member names after a dot (obj.End, Err.Raise).
 bool isKeyword(Tok kind);
 
 } // namespace vbscript

@@ -20,9 +20,6 @@ class ErrObject : public automation::Object<ErrObject> {
 public:
     static const automation::Members<ErrObject> &members();
 
-    int number() const { return m_number; }
-    const QString &description() const { return m_description; }
-    const QString &source() const { return m_source; }
     void set(const vb::Error &error);
     void clear();
     // Err.Raise: the standard description when none is given.

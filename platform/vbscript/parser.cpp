@@ -74,7 +74,8 @@ public:
         auto result = std::make_unique<NameExpr>();
         result->binding = {Binding::Kind::Local, 0, -1};
         stmt->target = std::move(result);
-        // An empty expression is worth Empty, so that hosts may evaluate whatever text they cut out.
+        // An empty expression is worth Empty, so that hosts may evaluate whatever text they cut
+        // out.
         stmt->value = at(Tok::EndOfInput) ? literal(peek(), vb::Variant()) : expression();
         if (!at(Tok::EndOfInput))
             fail(err::ExpectedEndOfStatement);

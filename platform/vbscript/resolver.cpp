@@ -39,20 +39,17 @@ private:
 
     void buildClass(ClassInfo &cls)
     {
-        auto member
-            = [&](const QString &name, bool isPublic, int line, int column) -> ClassInfo::Member & {
+        auto member = [&](const QString &name, bool isPublic) -> ClassInfo::Member & {
             const QString key = name.toLower();
             auto it = cls.memberIndex.constFind(key);
             if (it != cls.memberIndex.constEnd())
                 return cls.members[*it];
             cls.memberIndex.insert(key, static_cast<int>(cls.members.size()));
             cls.members.push_back({name, isPublic});
-            Q_UNUSED(line);
-            Q_UNUSED(column);
             return cls.members.back();
         };
         for (int i = 0; i < static_cast<int>(cls.fields.size()); ++i) {
-            ClassInfo::Member &m = member(cls.fields[i].name, cls.fields[i].isPublic, 0, 0);
+            ClassInfo::Member &m = member(cls.fields[i].name, cls.fields[i].isPublic);
             m.field = i;
         }
         for (auto &proc : cls.procedures) {
@@ -61,7 +58,7 @@ private:
                 cls.initialize = proc.get();
             else if (lower == u"class_terminate" && proc->kind == ProcKind::Sub)
                 cls.terminate = proc.get();
-            ClassInfo::Member &m = member(proc->name, proc->isPublic, proc->line, proc->column);
+            ClassInfo::Member &m = member(proc->name, proc->isPublic);
             Procedure **place = nullptr;
             switch (proc->kind) {
             case ProcKind::Sub:
@@ -96,11 +93,7 @@ private:
     // Dim, Public, Private and Const at the top level make globals, wherever they stand.
     void declareTopLevel(const Block &body)
     {
-        forEachDeclaration(body, [&](const QString &name) {
-            if (m_env.findGlobal(name) < 0)
-                m_unit.globalNames.append(name);
-            m_env.declareGlobal(name);
-        });
+        forEachDeclaration(body, [&](const QString &name) { m_env.declareGlobal(name); });
     }
 
     template <class F> void forEachDeclaration(const Block &body, const F &declare)
@@ -211,11 +204,8 @@ private:
             return b;
         if (m_unit.optionExplicit && !declareIfMissing)
             return {Binding::Kind::Undefined};
-        if (isTopLevel()) {
-            if (m_env.findGlobal(name) < 0)
-                m_unit.globalNames.append(name);
+        if (isTopLevel())
             return {Binding::Kind::Global, m_env.declareGlobal(name)};
-        }
         return {Binding::Kind::Local, local(name)};
     }
 

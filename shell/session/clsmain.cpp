@@ -1,0 +1,29 @@
+#include "clsmain.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QRandomGenerator>
+
+namespace shell {
+
+QString clsMain::NavError() const
+{
+    const QString path = QDir(TempDir).filePath(QStringLiteral("error.htm"));
+    return QFileInfo(path).isFile() ? path : NavBlank();
+}
+
+QString clsMain::NuevaClaveSesion(const QString &tempDir)
+{
+    const QDir dir(tempDir);
+    for (;;) {
+        const QString key = QString::number(QRandomGenerator::system()->bounded(1, INT32_MAX));
+        const QStringList inUse = dir.entryList(
+            {QStringLiteral("csctmp_") + key + QLatin1Char('_') + QLatin1Char('*'),
+             QStringLiteral("lg") + key + QLatin1Char('_') + QLatin1Char('*')},
+            QDir::Files);
+        if (inUse.isEmpty())
+            return key;
+    }
+}
+
+} // namespace shell

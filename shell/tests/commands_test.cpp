@@ -1,0 +1,170 @@
+#include "fakes.h"
+
+#include "shell/navigation/auxiliares.h"
+#include "shell/navigation/historynav.h"
+#include "shell/navigation/shellcommands.h"
+
+#include "common/seguridad.h"
+
+#include <gtest/gtest.h>
+
+using namespace shell;
+using namespace shelltest;
+
+namespace {
+
+class FakeSeguridad : public common::Seguridad {
+public:
+    uint8_t result = kClaveCambiada;
+    QString received;
+    uint8_t IniciarSesion(db::Connection &, const QString &, const QString &, const QString &) override { return 0; }
+    common::UsuarioSesion UsuarioActual(db::Connection &, const QString &) override { return {}; }
+    void CerrarSesion(const QString &) override {}
+    uint8_t CambiarClave(db::Connection &, const QString &appKey, int32_t userId, const QString &oldPassword,
+                         const QString &newPassword) override
+    {
+        received = QStringLiteral("%1|%2|%3|%4").arg(appKey).arg(userId).arg(oldPassword, newPassword);
+        return result;
+    }
+    QString Permisos(db::Connection &, const QString &, const QString &, int32_t) override { return {}; }
+    QString UsuariosConPermiso(db::Connection &, const QString &, const QString &, int32_t, const QString &) override
+    {
+        return {};
+    }
+};
+
+struct Commands : Session {
+    FakeSeguridad seguridad;
+    db::Connection *connection = reinterpret_cast<db::Connection *>(this); // never dereferenced by the fakes
+    Log shown;
+    clsHistoryNav history{[this](const QString &a, const QString &f) { shown << a + QLatin1Char('|') + f; },
+                          [](bool, bool) {}};
+    ShellContext ctx = [this] {
+        ShellContext c = context();
+        c.seguridad = &seguridad;
+        c.conexion = connection;
+        return c;
+    }();
+    Auxiliares auxiliares{ctx, hub, session, timers, window};
+    ShellCommands commands{ctx, hub, session, timers, history, auxiliares, launchers};
+
+    Log run(const QString &address, bool addToHistory = true)
+    {
+        log.clear();
+        commands.MainNavigate(address, QStringLiteral("centro"), addToHistory);
+        return log;
+    }
+};
+
+TEST(MainNavigate, CommandWords)
+{
+    struct Case {
+        const char *address;
+        Log calls;
+    } cases[] = {
+        {"NAVVYMCOD?-1", {"DiferirHistorial(-1)"}},
+        {"main_CambiarEmpresa?12", {"EjecutarAccionMenu(CambiarEmpresa|12)"}},
+        {"do_Login", {"LogOFFUsuario"}},
+        {"do_Login?t_login-Name=Jos%E9%20Mar%eda&t_login-PWD=a%20b", {"UserLogIn(José María|a b)"}},
+        {"navhelp?context|Informes\\Ratios.htm", {"MostrarAyuda(vym01|15|620)"}},
+        {"navhelp?main|77", {"MostrarAyuda(vym01|15|77)"}},
+        {"navhelp?toc|", {"MostrarAyuda(vym01|1|0)"}},
+        {"navhelp?other|", {}},
+        {"cot_SaveConfiguracion?1_3", {"GrabarPreferencias", "GenerarCodeScript(new_home<prm>[prmPanel]:=0</prm>|centro|nav=1|file=1|)"}},
+        {"PanelLoad2?columna1=1", {"GenerarCodeScript(new_home<prm>[prmPanel]:=2</prm>|centro|nav=1|file=1|)", "GrabarPreferencias"}},
+        {"panelload2", {"GenerarCodeScript(new_home<prm>[prmPanel]:=2</prm>|centro|nav=1|file=1|)"}},
+        {"webacceso?110|x y", {"AbrirNavegadorExterno(https://www.pelmozodavide.example/app_cliente.asp?ref=110&lan=0&cou=0&prmref=x%20y)"}},
+        {"frame_ConfigMisCotizaciones",
+         {"ConfigurarMisCotizaciones(1)",
+          "GenerarCodeScript(tmp_ErrConfiguracion<prm>[prmSrcGo]:=vymNav:frame_ConfigMisCotizaciones||nav=0|file=1|cnf_reload.htm)",
+          "GenerarCodeScript(frame_ConfCotizacion<prm>[prmTipo]:=cot;;[prmDisponible]:=1,2;;[prmSelect]:=2</prm>|centro|nav=1|file=1|)"}},
+    };
+    for (const Case &c : cases) {
+        Commands t;
+        t.userPrms.ConfigPanel[2] = QStringLiteral("old");
+        EXPECT_EQ(t.run(QString::fromUtf8(c.address)), c.calls) << c.address;
+    }
+    Commands t;
+    t.run(QStringLiteral("PanelLoad2?columna1=1"));
+    EXPECT_EQ(t.userPrms.ConfigPanel[2], QStringLiteral("columna1=1"));
+    t.run(QStringLiteral("DO_LOGOFF"));
+    EXPECT_EQ(t.timers.state(Timer::Wait).tag, QStringLiteral("2"));
+    EXPECT_EQ(t.timers.state(Timer::Wait).interval, 50);
+}
+
+TEST(MainNavigate, CompanyCommandsNeedACompany)
+{
+    Commands t;
+    t.empresa.ID = 0;
+    EXPECT_TRUE(t.run(QStringLiteral("frame_ConfigGraCotizaciones")).isEmpty());
+    EXPECT_TRUE(t.run(QStringLiteral("panelcnfg1")).isEmpty());
+}
+
+TEST(MainNavigate, PlainAddressesAreRecordedAndNavigated)
+{
+    Commands t;
+    EXPECT_EQ(t.run(QStringLiteral("/tmp/i/csctmp_1_a.htm?x=1")), Log{"NavegarURL(/tmp/i/csctmp_1_a.htm|centro)"});
+    EXPECT_EQ(t.history.entries(), QStringList{"/tmp/i/csctmp_1_a.htm?x=1"});
+    EXPECT_EQ(t.run(QStringLiteral("/tmp/i/csctmp_1_a.htm?x=1"), false), Log{"NavegarURL(/tmp/i/csctmp_1_a.htm|centro)"});
+    EXPECT_EQ(t.run(QStringLiteral("/opt/System/vymQuery2008.vbd?psidqy=1|a=b"), false),
+              Log{"NavegarURL(/opt/System/vymQuery2008.vbd?psidqy=1|a=b|centro)"});
+    EXPECT_EQ(t.run(QStringLiteral("About:Blank")), Log{"NavegarURL(About:Blank|centro)"});
+    EXPECT_EQ(t.run(QStringLiteral("navhelp?toc")), Log{"NavegarURL(navhelp|centro)"}) << "help without a bar is an address";
+    t.run(QStringLiteral("x.htm?go=vymcod:abc"));
+    t.run(QStringLiteral("x.htm?t_login-Name=a&t_login-PWD=secret"));
+    EXPECT_EQ(t.history.entries(), (QStringList{"/tmp/i/csctmp_1_a.htm?x=1", "navhelp?toc"}));
+}
+
+TEST(MainNavigate, PasswordChange)
+{
+    struct Case {
+        uint8_t result;
+        Log calls;
+    } cases[] = {
+        {common::Seguridad::kClaveCambiada, {}},
+        {common::Seguridad::kUsuarioDesconocido, {"MsgInfo(texto 803|48|Pelmo Zodavide 2009)"}},
+        {common::Seguridad::kClaveIncorrecta, {"MsgInfo(texto 804|48|Pelmo Zodavide 2009)"}},
+        {common::Seguridad::kErrorClave, {"MsgError(Error GrabarDatosUsuario: |Pelmo Zodavide 2009|Pelmo Zodavide 2009|)"}},
+    };
+    for (const Case &c : cases) {
+        Commands t;
+        t.history.AddItem(QStringLiteral("A"));
+        t.history.AddItem(QStringLiteral("B"));
+        t.seguridad.result = c.result;
+        EXPECT_EQ(t.run(QStringLiteral("do_LogEditPWD?t_PWD-old=viejo&t_pwd-new=nuevo")), c.calls);
+        EXPECT_EQ(t.seguridad.received, QStringLiteral("vym01|3|viejo|nuevo"));
+        EXPECT_EQ(t.shown.size(), c.result == 0 ? 1 : 0) << "a changed password moves one step back";
+    }
+}
+
+TEST(MainNavigate, ErrorsNeverShowCredentials)
+{
+    Commands t;
+    const Log calls = t.run(QStringLiteral("do_Login?t_login-Name=ana;t_login-PWD=s3cret"));
+    ASSERT_EQ(calls.size(), 1);
+    EXPECT_TRUE(calls[0].startsWith(QStringLiteral("MsgError(Error MainNavigate: 9 - ")));
+    EXPECT_FALSE(calls[0].contains(QStringLiteral("s3cret")));
+}
+
+TEST(Auxiliares, WildcardDocumentCloseAndUpgrade)
+{
+    Commands t;
+    t.auxiliares.AbrirVBDComodin(QStringLiteral("vymingasiento"), true);
+    EXPECT_EQ(t.log.last(),
+              QStringLiteral("GenerarCodeScript(Frame_Comodin<prm>[nombrevbd]:=vymingasiento;;[pshacerasi]:=si</prm>||nav=1|file=1|)"));
+
+    t.log.clear();
+    t.auxiliares.ActualizarVersion();
+    EXPECT_TRUE(t.log.isEmpty()) << "a cancelled file choice starts nothing";
+    EXPECT_FALSE(t.timers.state(Timer::Wait).enabled);
+
+    t.window.zipFile = QStringLiteral("/home/ana/mis descargas/act.zip");
+    t.auxiliares.ActualizarVersion();
+    ASSERT_EQ(t.log.size(), 1);
+    EXPECT_TRUE(t.log[0].startsWith(
+        QStringLiteral("EjecutarAplicacion(/opt/pelmo/Aplicaciones/patcher|app=Pelmo Zodavide|id=/home/ana/mis descargas/act.zip|exeName=")));
+    EXPECT_EQ(t.timers.state(Timer::Wait).tag, QStringLiteral("4"));
+    EXPECT_EQ(t.timers.state(Timer::Wait).interval, 100);
+}
+
+} // namespace

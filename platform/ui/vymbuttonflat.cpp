@@ -40,6 +40,20 @@ void vymButtonFlat::setBorderColor(VbColor color)
     update();
 }
 
+void vymButtonFlat::copyPropertiesFrom(const vymButtonFlat &other)
+{
+    setCaption(other.Caption());
+    m_backColor = other.m_backColor;
+    m_foreColor = other.m_foreColor;
+    m_borderColor = other.m_borderColor;
+    m_tag = other.m_tag;
+    setFont(other.font());
+    setToolTip(other.toolTip());
+    setEnabled(other.isEnabled());
+    setGeometry(other.geometry());
+    update();
+}
+
 QSize vymButtonFlat::sizeHint() const
 {
     const QFontMetrics fm(font());

@@ -28,6 +28,9 @@ public:
     int Index() const { return m_index; }
     void setIndex(int index) { m_index = index; }
 
+    // Everything but the index and visibility, as a new element of a control array gets.
+    void copyPropertiesFrom(const vymButtonFlat &other);
+
     QSize sizeHint() const override;
 
 signals:

@@ -141,6 +141,19 @@ void vymComboFlat::setForeColor(VbColor color)
     applyColors();
 }
 
+void vymComboFlat::copyPropertiesFrom(const vymComboFlat &other)
+{
+    setEditable(other.isEditable());
+    m_backColor = other.m_backColor;
+    m_foreColor = other.m_foreColor;
+    m_tag = other.m_tag;
+    m_tabIndex = other.m_tabIndex;
+    setFont(other.font());
+    setEnabled(other.isEnabled());
+    setGeometry(other.geometry());
+    applyColors();
+}
+
 void vymComboFlat::applyColors()
 {
     QPalette p = palette();

@@ -55,6 +55,10 @@ public:
     int Index() const { return m_index; }
     void setIndex(int index) { m_index = index; }
 
+    // Look, place and settings but not the items, the index or visibility, as a new element of
+    // a control array gets.
+    void copyPropertiesFrom(const vymComboFlat &other);
+
 signals:
     void Click();
     void Change();

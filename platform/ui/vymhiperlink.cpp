@@ -31,6 +31,20 @@ void vymHiperLink::setBackColor(VbColor color)
     applyLook();
 }
 
+void vymHiperLink::copyPropertiesFrom(const vymHiperLink &other)
+{
+    setCaption(other.Caption());
+    m_foreColor = other.m_foreColor;
+    m_hoverColor = other.m_hoverColor;
+    m_backColor = other.m_backColor;
+    m_tag = other.m_tag;
+    setFont(other.font());
+    setAlignment(other.alignment());
+    setEnabled(other.isEnabled());
+    setGeometry(other.geometry());
+    applyLook();
+}
+
 void vymHiperLink::applyLook()
 {
     const bool hot = m_hover && isEnabled();

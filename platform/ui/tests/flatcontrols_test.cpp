@@ -1,5 +1,6 @@
 #include "ui/vymbuttonflat.h"
 #include "ui/vymcomboflat.h"
+#include "ui/controlarray.h"
 #include "ui/tabcontrol.h"
 #include "ui/vymhiperlink.h"
 
@@ -155,4 +156,37 @@ TEST(TabControl, CloseCanBeCancelledAndAPseudoTabCancelsItsClick)
     auto *bar = tabs.findChild<QTabBar *>();
     QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(1).center());
     EXPECT_EQ(tabs.Selected()->Tag(), "0");
+}
+
+TEST(ControlArray, LoadCopiesElementZeroAndMissingElementsRaise)
+{
+    QWidget form;
+    auto *first = new vymButtonFlat(&form);
+    first->setCaption("&Opciones");
+    first->setBackColor(rgb(10, 20, 30));
+    first->setGeometry(8, 4, 80, 24);
+    ControlArray<vymButtonFlat> bMenu(first);
+
+    vymButtonFlat *second = bMenu.Load(2);
+    EXPECT_EQ(second->Index(), 2);
+    EXPECT_EQ(second->Caption(), "&Opciones");
+    EXPECT_EQ(second->BackColor(), rgb(10, 20, 30));
+    EXPECT_EQ(second->geometry(), first->geometry());
+    EXPECT_TRUE(second->isHidden());
+    EXPECT_EQ(bMenu.indexes(), (std::vector<int>{0, 2}));
+
+    auto errorOf = [](auto &&call) {
+        try {
+            call();
+        } catch (const vb::Error &error) {
+            return error.number();
+        }
+        return 0;
+    };
+    EXPECT_EQ(errorOf([&] { bMenu(1); }), 340);
+    EXPECT_EQ(errorOf([&] { bMenu.Load(2); }), 360);
+    EXPECT_EQ(errorOf([&] { bMenu.Unload(0); }), 362);
+    bMenu.Unload(2);
+    EXPECT_FALSE(bMenu.exists(2));
+    EXPECT_EQ(bMenu.UBound(), 0);
 }

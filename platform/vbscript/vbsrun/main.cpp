@@ -5,8 +5,8 @@
 
 #include "vbscript/scriptcontrol.h"
 
-#include "vb/conversion.h"
 #include "vb/regional.h"
+#include "vb/strings.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -27,8 +27,13 @@ QString readScript(const QString &path, bool &ok)
     // UTF-8 when it decodes cleanly (or has a BOM), otherwise the Windows code page of the scripts.
     QStringDecoder utf8(QStringDecoder::Utf8);
     QString text = utf8.decode(bytes);
-    if (utf8.hasError())
-        text = QStringDecoder(QStringDecoder::Latin1).decode(bytes);
+    if (utf8.hasError()) {
+        text.clear();
+        for (const char byte : bytes) {
+            const auto code = static_cast<unsigned char>(byte);
+            text += code < 0x80 ? QString(QChar(code)) : vb::Chr(code);
+        }
+    }
     if (text.startsWith(QChar(0xFEFF)))
         text.remove(0, 1);
     return text;

@@ -42,7 +42,24 @@ Class Holder
   End Property
 End Class
 
-Dim c, h, x
+Class Grid
+  Private m_cells
+  Private Sub Class_Initialize()
+    ReDim m_cells(2, 2)
+  End Sub
+  Public Default Property Get Cell(r, c)
+    Cell = m_cells(r, c)
+  End Property
+  Public Property Let Cell(r, c, v)
+    m_cells(r, c) = v
+  End Property
+End Class
+
+Dim c, h, x, g
+Set g = New Grid
+g.Cell(1, 2) = "x"
+g(0, 0) = "y"
+WScript.Echo "properties with arguments:", g.Cell(1, 2), g(0, 0), g(1, 2)
 Set c = New Counter
 c.Name = "first"
 c.Value = 5

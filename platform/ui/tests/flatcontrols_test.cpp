@@ -190,3 +190,33 @@ TEST(ControlArray, LoadCopiesElementZeroAndMissingElementsRaise)
     EXPECT_FALSE(bMenu.exists(2));
     EXPECT_EQ(bMenu.UBound(), 0);
 }
+
+TEST(FlatCombo, ValidateCanKeepTheFocus)
+{
+    QWidget form;
+    auto *combo = new vymComboFlat(&form);
+    combo->setEditable(true);
+    auto *next = new vymButtonFlat(&form);
+    next->move(0, 40);
+    next->setFocus();
+    form.show();
+    form.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+
+    QSignalSpy gotFocus(combo, &vymComboFlat::GotFocus);
+    QSignalSpy lostFocus(combo, &vymComboFlat::LostFocus);
+    bool refuse = true;
+    QObject::connect(combo, &vymComboFlat::Validate, [&](bool &cancel) { cancel = refuse; });
+    combo->setFocus();
+    EXPECT_EQ(gotFocus.count(), 1);
+
+    next->setFocus();
+    QTest::qWait(20);
+    EXPECT_TRUE(combo->hasFocus()); // refused: the focus came back
+    EXPECT_EQ(lostFocus.count(), 0);
+
+    refuse = false;
+    next->setFocus();
+    EXPECT_EQ(lostFocus.count(), 1);
+    EXPECT_TRUE(next->hasFocus());
+}

@@ -42,11 +42,14 @@ protected:
                            [pane = m_pane, report = std::move(*report)] { pane->receive(report); });
     }
 
-    // The bridge reports internal addresses before the browser sees them. What still reaches
-    // here (a POST form, a refresh tag) cannot be loaded: its handler would only fail it.
+    // The bridge reports internal addresses before the browser sees them; one that still gets
+    // here (from a page whose script was turned off, say) cannot be loaded.
     bool acceptNavigationRequest(const QUrl &url, NavigationType, bool) override
     {
-        return !isInternalScheme(url.scheme());
+        if (!isInternalScheme(url.scheme()))
+            return true;
+        qWarning() << "web: internal address not reported by its page:" << url.toString();
+        return false;
     }
 
 private:
@@ -95,7 +98,7 @@ BrowserPane::BrowserPane(QWidget *parent) : QWidget(parent), m_token(newToken())
     bridge.setInjectionPoint(QWebEngineScript::DocumentCreation);
     bridge.setWorldId(QWebEngineScript::MainWorld);
     bridge.setRunsOnSubFrames(true);
-    bridge.setSourceCode(bridgeScript(m_token));
+    bridge.setSourceCode(bridgeScript(m_token, internalSchemes()));
     m_page->scripts().insert(bridge);
 
     m_stack = new QStackedLayout(this);

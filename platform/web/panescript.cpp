@@ -31,7 +31,7 @@ function findFrame(w, name) {
 // window.open; the console functions and the token are captured before any page script runs,
 // so a page can neither read the token nor silence the reports.
 constexpr char16_t kBridge[] = uR"JS(
-(function (mark) {
+(function (mark, schemes) {
   'use strict';
   const log = console.log.bind(console);
   const stringify = JSON.stringify;
@@ -101,35 +101,51 @@ constexpr char16_t kBridge[] = uR"JS(
       return submitter.getAttribute('form' + name);
     return form.hasAttribute(name) ? form.getAttribute(name) : null;
   }
-  function isGet(form, submitter) {
-    return String(attributeOf(submitter, form, 'method') || 'get').trim().toLowerCase() === 'get';
+  function methodOf(form, submitter) {
+    return String(attributeOf(submitter, form, 'method') || 'get').trim().toLowerCase();
   }
-  // The address the browser would build: the action without its query, '?', the fields
-  // encoded as application/x-www-form-urlencoded, then the action's fragment.
-  function submitForm(form, submitter) {
+  function actionOf(form, submitter) {
     const action = attributeOf(submitter, form, 'action') || '';
+    return action.trim() === '' ? document.URL : action;
+  }
+  function isInternal(address) {
+    const scheme = /^\s*([a-z][a-z0-9+.-]*):/i.exec(address);
+    return scheme !== null && schemes.indexOf(scheme[1].toLowerCase()) >= 0;
+  }
+  // GET forms, and POST forms sent to an internal scheme (which cannot be loaded); other POST
+  // forms go to the browser.
+  function isCaught(form, submitter) {
+    const method = methodOf(form, submitter);
+    return method === 'get' || (method === 'post' && isInternal(actionOf(form, submitter)));
+  }
+  // A GET form's address is the one the browser would build: the action without its query,
+  // '?', the fields encoded as application/x-www-form-urlencoded, then the action's fragment.
+  // A POST form keeps its action; its fields travel apart.
+  function submitForm(form, submitter) {
     const fields = [];
     for (const [name, value] of new FormData(form))
       fields.push([name, typeof value === 'string' ? value : value.name]);
     if (submitter && submitter.name) fields.push([submitter.name, submitter.value]);
-    let address = action.trim() === '' ? document.URL : action;
-    let fragment = '';
-    const hash = address.indexOf('#');
-    if (hash >= 0) { fragment = address.slice(hash); address = address.slice(0, hash); }
-    const query = address.indexOf('?');
-    if (query >= 0) address = address.slice(0, query);
+    let address = actionOf(form, submitter);
+    if (methodOf(form, submitter) === 'get') {
+      let fragment = '';
+      const hash = address.indexOf('#');
+      if (hash >= 0) { fragment = address.slice(hash); address = address.slice(0, hash); }
+      const query = address.indexOf('?');
+      if (query >= 0) address = address.slice(0, query);
+      address += '?' + new URLSearchParams(fields).toString() + fragment;
+    }
     const target = attributeOf(submitter, form, 'target');
-    report('form', address + '?' + new URLSearchParams(fields).toString() + fragment,
-           target === null ? baseTarget() : target, fields);
+    report('form', address, target === null ? baseTarget() : target, fields);
   }
   window.addEventListener('submit', function (event) {
-    if (event.defaultPrevented || !isGet(event.target, event.submitter)) return;
+    if (event.defaultPrevented || !isCaught(event.target, event.submitter)) return;
     event.preventDefault();
     submitForm(event.target, event.submitter);
   }, false);
   const nativeSubmit = HTMLFormElement.prototype.submit;
   HTMLFormElement.prototype.submit = function () {
-    if (!isGet(this, null)) return nativeSubmit.call(this);
+    if (!isCaught(this, null)) return nativeSubmit.call(this);
     submitForm(this, null);
   };
 
@@ -162,7 +178,7 @@ constexpr char16_t kBridge[] = uR"JS(
   Object.defineProperty(window, 'browserPane', { value: Object.freeze({
     putProperty: function (name, value) { send({ k: 'put', name: String(name), value: value }); }
   }) });
-})(%MARK%);
+})(%MARK%, %SCHEMES%);
 )JS";
 
 constexpr char16_t kNavigateFrame[] = uR"JS(
@@ -220,12 +236,14 @@ QString withFindFrame(const char16_t *source)
 
 } // namespace
 
-QString bridgeScript(const QString &token)
+QString bridgeScript(const QString &token, const QStringList &internalSchemes)
 {
     const QString mark = QString::fromUtf16(kPaneMessageMarker) + token + u' ';
-    QString array = jsonText({mark});
-    const QString markLiteral = array.mid(1, array.size() - 2);
-    return withFindFrame(kBridge).replace(QStringLiteral("%MARK%"), markLiteral);
+    const QString markArray = jsonText({mark});
+    return withFindFrame(kBridge)
+        .replace(QStringLiteral("%MARK%"), markArray.mid(1, markArray.size() - 2))
+        .replace(QStringLiteral("%SCHEMES%"),
+                 jsonText(QJsonArray::fromStringList(internalSchemes)));
 }
 
 QString navigateFrameScript(const std::optional<QList<int>> &framePath, const QString &frameName,

@@ -2,6 +2,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
@@ -12,10 +13,12 @@ namespace web {
 // the top document.
 
 // The script injected at document creation into every frame: it catches link clicks, GET form
-// submissions, window.open and script-set locations, cancels them and reports them (with the
-// frame they aim at, resolved as the browser would) on the console, marked with `token`. It also
-// reports each document's load and resize, and offers pages `browserPane.putProperty`.
-QString bridgeScript(const QString &token);
+// submissions (POST ones too when sent to one of `internalSchemes`, lower case without the
+// colon), window.open and script-set locations and refresh tags, cancels them and reports them
+// (with the frame they aim at, resolved as the browser would) on the console, marked with
+// `token`. It also reports each document's load and resize, and offers pages
+// `browserPane.putProperty`.
+QString bridgeScript(const QString &token, const QStringList &internalSchemes);
 
 // Loads `url` into one frame of the top document, found by its index path when known, else by
 // name; `replace` keeps the frame's own history untouched. Evaluates to false when there is no

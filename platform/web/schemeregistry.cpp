@@ -54,6 +54,11 @@ bool isInternalScheme(const QString &scheme)
     return registeredSchemes().contains(scheme.toLower());
 }
 
+const QStringList &internalSchemes()
+{
+    return registeredSchemes();
+}
+
 void installSchemeHandlers(QWebEngineProfile *profile)
 {
     for (const QString &scheme : registeredSchemes()) {

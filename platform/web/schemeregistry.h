@@ -13,6 +13,7 @@ namespace web {
 // Declares the schemes; only the first call counts (WebEngine accepts them once).
 void registerSchemes(const QStringList &schemes);
 bool isInternalScheme(const QString &scheme);
+const QStringList &internalSchemes();
 // Installs on `profile` a handler that refuses every request of the registered schemes: the
 // pane routes them to its host and never loads them. Safe to call for every pane.
 void installSchemeHandlers(QWebEngineProfile *profile);

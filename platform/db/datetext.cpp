@@ -16,10 +16,11 @@ bool readNumber(QStringView text, qsizetype &at, int digits, int &value)
         return false;
     value = 0;
     for (int k = 0; k < digits; ++k) {
-        const QChar c = text[at + k];
-        if (!c.isDigit())
+        // Stored dates are ASCII; other digits are not part of the stored forms.
+        const char16_t c = text[at + k].unicode();
+        if (c < u'0' || c > u'9')
             return false;
-        value = value * 10 + c.digitValue();
+        value = value * 10 + (c - u'0');
     }
     at += digits;
     return true;

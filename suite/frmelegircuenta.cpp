@@ -1,6 +1,7 @@
 #include "frmelegircuenta.h"
 
-#include "ui/vymbuttonflat.h"
+#include "dialogbuttons.h"
+
 
 #include <QComboBox>
 #include <QFormLayout>
@@ -47,18 +48,8 @@ frmElegirCuenta::frmElegirCuenta(const ChoiceList &accounts, const QString &type
     else
         delete analytic;
 
-    auto *buttons = new QHBoxLayout;
-    buttons->addStretch();
-    auto *ok = new ui::vymButtonFlat(this);
-    ok->setCaption(QStringLiteral("&Aceptar"));
-    auto *cancel = new ui::vymButtonFlat(this);
-    cancel->setCaption(QStringLiteral("&Cancelar"));
-    buttons->addWidget(ok);
-    buttons->addWidget(cancel);
-    layout->addLayout(buttons);
+    addChoiceButtons(*this, *layout);
 
-    connect(ok, &ui::vymButtonFlat::Click, this, &frmElegirCuenta::accept);
-    connect(cancel, &ui::vymButtonFlat::Click, this, &QDialog::reject);
     connect(m_table, &QTableWidget::cellDoubleClicked, this, [this] { accept(); });
     connect(m_filter, &QLineEdit::textChanged, this, &frmElegirCuenta::refill);
     refill();

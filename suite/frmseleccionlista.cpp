@@ -1,7 +1,6 @@
 #include "frmseleccionlista.h"
 
-#include "ui/twips.h"
-#include "ui/vymbuttonflat.h"
+#include "dialogbuttons.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -63,18 +62,8 @@ frmSeleccionLista::frmSeleccionLista(const ChoiceList &list, std::vector<ChoiceC
     m_table->horizontalHeader()->setStretchLastSection(true);
     layout->addWidget(m_table);
 
-    auto *buttons = new QHBoxLayout;
-    buttons->addStretch();
-    auto *ok = new ui::vymButtonFlat(this);
-    ok->setCaption(QStringLiteral("&Aceptar"));
-    auto *cancel = new ui::vymButtonFlat(this);
-    cancel->setCaption(QStringLiteral("&Cancelar"));
-    buttons->addWidget(ok);
-    buttons->addWidget(cancel);
-    layout->addLayout(buttons);
+    addChoiceButtons(*this, *layout);
 
-    connect(ok, &ui::vymButtonFlat::Click, this, &frmSeleccionLista::accept);
-    connect(cancel, &ui::vymButtonFlat::Click, this, &QDialog::reject);
     connect(m_table, &QTableWidget::cellDoubleClicked, this, [this] { accept(); });
     connect(m_filter, &QLineEdit::textChanged, this, &frmSeleccionLista::refill);
 

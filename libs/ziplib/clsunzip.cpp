@@ -1,5 +1,7 @@
 #include "clsunzip.h"
 
+#include "archivesupport.h"
+
 #include "automation/registry.h"
 #include "vb/conversion.h"
 #include "vb/datetime.h"
@@ -17,40 +19,31 @@ public:
 
     void progress(const QString &message) override
     {
-        guarded([&] { emit m_unzip.Progress(1, message); });
+        ziplib::guardedHandler([&] { emit m_unzip.Progress(1, message); });
     }
     bool cancelEntry(const QString &entryName) override
     {
         bool cancel = false;
-        guarded([&] { emit m_unzip.Cancel(entryName, cancel); });
+        ziplib::guardedHandler([&] { emit m_unzip.Cancel(entryName, cancel); });
         return cancel;
     }
     int overwrite(const QString &fileName) override
     {
         int response = clsUnZip::euzDoNotOverwrite;
-        guarded([&] { emit m_unzip.OverWritePrompt(fileName, response); });
+        ziplib::guardedHandler([&] { emit m_unzip.OverWritePrompt(fileName, response); });
         return response;
     }
     std::optional<QString> password() override
     {
         QString text;
         bool cancel = false;
-        guarded([&] { emit m_unzip.PWDRequest(text, cancel); });
+        ziplib::guardedHandler([&] { emit m_unzip.PWDRequest(text, cancel); });
         if (cancel)
             return std::nullopt;
         return text;
     }
 
 private:
-    // A failing handler must not leave an extraction half done.
-    template <class F>
-    static void guarded(F &&f)
-    {
-        try {
-            f();
-        } catch (...) {
-        }
-    }
     clsUnZip &m_unzip;
 };
 

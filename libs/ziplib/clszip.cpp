@@ -1,5 +1,6 @@
 #include "clszip.h"
 
+#include "archivesupport.h"
 #include "zipstatus.h"
 
 #include "automation/registry.h"
@@ -7,27 +8,26 @@
 
 namespace {
 
-// Turns the operation's requests into the object's signals. A failing handler must not stop
-// the archive half-written, so whatever a handler throws is dropped here.
+// Turns the operation's requests into the object's signals.
 class SignalClient : public ziplib::ZipClient {
 public:
     explicit SignalClient(clsZip &zip) : m_zip(zip) {}
 
     void progress(const QString &message) override
     {
-        guarded([&] { emit m_zip.Progress(1, message); });
+        ziplib::guardedHandler([&] { emit m_zip.Progress(1, message); });
     }
     bool cancelEntry(const QString &entryName) override
     {
         bool cancel = false;
-        guarded([&] { emit m_zip.Cancel(entryName, cancel); });
+        ziplib::guardedHandler([&] { emit m_zip.Cancel(entryName, cancel); });
         return cancel;
     }
     std::optional<QString> comment() override
     {
         QString text;
         bool cancel = false;
-        guarded([&] { emit m_zip.CommentRequest(text, cancel); });
+        ziplib::guardedHandler([&] { emit m_zip.CommentRequest(text, cancel); });
         if (cancel)
             return std::nullopt;
         return text;
@@ -36,21 +36,13 @@ public:
     {
         QString text;
         bool cancel = false;
-        guarded([&] { emit m_zip.PWDRequest(text, maxLength, confirm, cancel); });
+        ziplib::guardedHandler([&] { emit m_zip.PWDRequest(text, maxLength, confirm, cancel); });
         if (cancel)
             return std::nullopt;
         return text.left(maxLength - 1);
     }
 
 private:
-    template <class F>
-    static void guarded(F &&f)
-    {
-        try {
-            f();
-        } catch (...) {
-        }
-    }
     clsZip &m_zip;
 };
 

@@ -1,5 +1,6 @@
 #include "zipreader.h"
 
+#include "archivesupport.h"
 #include "filespec.h"
 #include "textconversion.h"
 #include "zipstatus.h"
@@ -17,11 +18,6 @@
 namespace ziplib {
 
 namespace {
-
-struct ArchiveCloser {
-    void operator()(zip_t *archive) const { zip_discard(archive); }
-};
-using ArchivePtr = std::unique_ptr<zip_t, ArchiveCloser>;
 
 struct EntryCloser {
     void operator()(zip_file_t *file) const { zip_fclose(file); }
@@ -47,13 +43,6 @@ QString methodName(zip_uint16_t method)
     case ZIP_CM_XZ: return QStringLiteral("XZ");
     default: return QStringLiteral("Unknown");
     }
-}
-
-QString displayName(const QString &path)
-{
-    QString text = path;
-    text.replace(u'/', u'\\');
-    return text;
 }
 
 class Extraction {
@@ -210,16 +199,7 @@ private:
 
     std::optional<QString> askPassword()
     {
-        if (m_cancelled)
-            return std::nullopt;
-        std::optional<QString> answer = m_client.password();
-        if (answer)
-            answer = answer->trimmed();
-        if (!answer || answer->isEmpty()) {
-            m_cancelled = true;
-            return std::nullopt;
-        }
-        return answer;
+        return m_questions.ask([&] { return m_client.password(); });
     }
 
     void say(const QString &message)
@@ -233,7 +213,7 @@ private:
     QString m_folder;
     UnzipClient &m_client;
     QByteArray m_password;
-    bool m_cancelled = false;
+    ClientQuestions m_questions;
     bool m_overwriteAll = false;
     bool m_overwriteNone = false;
     int m_status = unzipstatus::Ok;

@@ -1,5 +1,6 @@
 #include "zipwriter.h"
 
+#include "archivesupport.h"
 #include "filespec.h"
 #include "textconversion.h"
 #include "zipstatus.h"
@@ -8,25 +9,10 @@
 #include <QFile>
 #include <QFileInfo>
 
-#include <zip.h>
-
-#include <memory>
 
 namespace ziplib {
 
 namespace {
-
-struct ArchiveCloser {
-    void operator()(zip_t *archive) const { zip_discard(archive); }
-};
-using ArchivePtr = std::unique_ptr<zip_t, ArchiveCloser>;
-
-QString displayName(const QString &entryName)
-{
-    QString text = entryName;
-    text.replace(u'/', u'\\');
-    return text;
-}
 
 // Zip stores times with two-second resolution: a file counts as newer only past that.
 bool isNewerThanEntry(zip_t *archive, zip_int64_t index, const QFileInfo &file)
@@ -144,30 +130,12 @@ private:
 
     std::optional<QString> requestPassword(bool confirm)
     {
-        if (m_cancelled)
-            return std::nullopt;
-        std::optional<QString> answer = m_client.password(kPasswordBufferSize, confirm);
-        if (answer)
-            answer = answer->trimmed();
-        if (!answer || answer->isEmpty()) {
-            m_cancelled = true;
-            return std::nullopt;
-        }
-        return answer;
+        return m_questions.ask([&] { return m_client.password(kPasswordBufferSize, confirm); });
     }
 
     std::optional<QString> askComment()
     {
-        if (m_cancelled)
-            return std::nullopt;
-        std::optional<QString> answer = m_client.comment();
-        if (answer)
-            answer = answer->trimmed();
-        if (!answer || answer->isEmpty()) {
-            m_cancelled = true;
-            return std::nullopt;
-        }
-        return answer;
+        return m_questions.ask([&] { return m_client.comment(); });
     }
 
     int addEntry(const SpecMatch &match, int &written)
@@ -236,7 +204,7 @@ private:
     ZipClient &m_client;
     ArchivePtr m_archive;
     QByteArray m_password;
-    bool m_cancelled = false;
+    ClientQuestions m_questions;
 };
 
 } // namespace

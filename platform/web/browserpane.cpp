@@ -159,14 +159,12 @@ void BrowserPane::receive(const PaneMessage &message)
         handleNewWindow(message);
         break;
     case PaneMessage::Kind::Complete:
-        if (isTop(message.framePath, message.frameName)) {
-            if (m_clearHistoryOnLoad) {
-                m_view->history()->clear();
-                m_clearHistoryOnLoad = false;
-            }
-            // A new top document may have dropped the frames documents were shown in.
-            layOutFrameDocuments();
+        if (m_clearHistoryOnLoad && isTop(message.framePath, message.frameName)) {
+            m_view->history()->clear();
+            m_clearHistoryOnLoad = false;
         }
+        // A new document may have dropped frames that documents were shown in.
+        layOutFrameDocuments();
         m_pendingFrames.remove(message.frameName);
         emit documentComplete(message.frameName, message.url);
         break;
@@ -212,6 +210,12 @@ void BrowserPane::perform(const QString &address, const QUrl &url, const Target 
                           bool noHistory)
 {
     const bool top = isTop(target.framePath, target.frameName);
+    if (!top && m_paneDocument) {
+        // The document took the place of the whole page, frames included.
+        qWarning() << "web: no frame named" << target.frameName
+                   << "while a document fills the pane";
+        return;
+    }
     if (m_provider) {
         if (QWidget *document = m_provider(address)) {
             host(document, address, top ? QString() : target.frameName);

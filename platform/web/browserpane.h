@@ -46,7 +46,8 @@ public:
     // Asks beforeNavigate (kind Host) and, unless cancelled, loads `address` (a URL or a local
     // file path) into the frame named `targetFrame`, or into the whole pane when it is empty.
     // With `noHistory` the frame's browser history gets no entry. An address the document
-    // provider claims becomes a hosted document instead.
+    // provider claims becomes a hosted document instead. While a document fills the whole
+    // pane there are no frames to load into.
     void navigate(const QString &address, const QString &targetFrame = {}, bool noHistory = true);
 
     // Decides which addresses are native documents: returns a new widget for them (the pane

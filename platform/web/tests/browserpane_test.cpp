@@ -404,6 +404,10 @@ TEST_F(BrowserPaneTest, NativeDocumentTakesThePlaceOfAFrameOrOfThePaneAndGivesIt
     EXPECT_EQ(pane->document(), shown.data());
     EXPECT_TRUE(shown->isVisible());
     EXPECT_FALSE(pane->view()->isVisible());
+    // The frames went with the page it replaced.
+    pane->navigate(pages.path(u"centro.htm"_qs), u"centro"_qs);
+    EXPECT_FALSE(pane->isBusy());
+    EXPECT_EQ(pane->document(), shown.data());
     loadHome();
     EXPECT_EQ(pane->document(), nullptr);
     EXPECT_TRUE(pane->view()->isVisible());

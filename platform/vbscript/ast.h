@@ -171,6 +171,7 @@ struct DimVar {
     std::unique_ptr<NameExpr> name;
     bool isArray = false;      // declared with parentheses
     std::vector<ExprPtr> dims; // upper bounds; empty for "x()"
+    bool fixedArray = false;   // ReDim: set by the resolver when Dim gave the array its size
 };
 
 struct DimStmt : Stmt {
@@ -187,6 +188,7 @@ struct ReDimStmt : Stmt {
 struct EraseStmt : Stmt {
     EraseStmt() : Stmt(StmtKind::Erase) {}
     ExprPtr target;
+    bool fixedArray = false; // set by the resolver: a fixed array keeps its size, its elements reset
 };
 
 struct IfStmt : Stmt {

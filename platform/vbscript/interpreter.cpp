@@ -629,11 +629,16 @@ Interpreter::Flow Interpreter::exec(const Stmt &s, Frame &f)
         return Flow::Normal;
     }
     case StmtKind::Erase: {
-        Variant *v = variable(*static_cast<const EraseStmt &>(s).target, f);
+        const auto &erase = static_cast<const EraseStmt &>(s);
+        Variant *v = variable(*erase.target, f);
         if (!v || !v->isArray())
             vb::raise(vb::err::TypeMismatch);
-        for (Variant &item : v->mutableArray().data())
-            item = Variant();
+        if (erase.fixedArray) {
+            for (Variant &item : v->mutableArray().data())
+                item = Variant();
+        } else {
+            *v = Variant(std::make_shared<vb::SafeArray>());
+        }
         return Flow::Normal;
     }
     case StmtKind::If: {
@@ -855,6 +860,8 @@ void Interpreter::dim(const std::vector<DimVar> &vars, bool redim, bool preserve
         Variant *v = variable(*d.name, f);
         if (!v)
             vbscript::raise(err::IllegalAssignment);
+        if (redim && d.fixedArray)
+            vb::raise(vb::err::ArrayFixedOrLocked);
         std::vector<vb::ArrayBound> bounds;
         for (const ExprPtr &e : d.dims) {
             const int32_t upper = subscript(eval(*e, f));

@@ -3,6 +3,8 @@
 #include "builtins.h"
 #include "scripterror.h"
 
+#include <QSet>
+
 namespace vbscript {
 
 namespace {
@@ -93,7 +95,11 @@ private:
     // Dim, Public, Private and Const at the top level make globals, wherever they stand.
     void declareTopLevel(const Block &body)
     {
-        forEachDeclaration(body, [&](const QString &name) { m_env.declareGlobal(name); });
+        forEachDeclaration(body, [&](const QString &name, bool fixedArray) {
+            const int slot = m_env.declareGlobal(name);
+            if (fixedArray)
+                m_env.global(slot).isFixedArray = true;
+        });
     }
 
     template <class F> void forEachDeclaration(const Block &body, const F &declare)
@@ -102,12 +108,12 @@ private:
             switch (s->kind) {
             case StmtKind::Dim:
                 for (const DimVar &v : static_cast<const DimStmt &>(*s).vars)
-                    declare(v.name->name);
+                    declare(v.name->name, !v.dims.empty());
                 break;
             case StmtKind::Assign: {
                 const auto &a = static_cast<const AssignStmt &>(*s);
                 if (a.isConst)
-                    declare(static_cast<const NameExpr &>(*a.target).name);
+                    declare(static_cast<const NameExpr &>(*a.target).name, false);
                 break;
             }
             case StmtKind::If: {
@@ -148,6 +154,7 @@ private:
         m_proc = &proc;
         m_class = cls;
         m_locals.clear();
+        m_fixedLocals.clear();
         m_withSlots.clear();
         const bool topLevel = proc.kind == ProcKind::TopLevel;
         int slot = 1;
@@ -158,7 +165,11 @@ private:
         }
         proc.slotCount = slot;
         if (!topLevel)
-            forEachDeclaration(proc.body, [&](const QString &name) { local(name); });
+            forEachDeclaration(proc.body, [&](const QString &name, bool fixedArray) {
+                const int slot = local(name);
+                if (fixedArray)
+                    m_fixedLocals.insert(slot);
+            });
         block(proc.body);
         proc.localSlots = m_locals;
         if (proc.returnsValue())
@@ -175,6 +186,20 @@ private:
         const int slot = m_proc->slotCount++;
         m_locals.insert(key, slot);
         return slot;
+    }
+
+    bool isFixedArray(const Binding &b)
+    {
+        switch (b.kind) {
+        case Binding::Kind::Local:
+            return !isTopLevel() && m_fixedLocals.contains(b.index);
+        case Binding::Kind::Global:
+            return m_env.global(b.index).isFixedArray;
+        case Binding::Kind::Field:
+            return !m_class->fields[b.index].dims.empty();
+        default:
+            return false;
+        }
     }
 
     bool isTopLevel() const { return m_proc->kind == ProcKind::TopLevel; }
@@ -268,13 +293,19 @@ private:
         case StmtKind::ReDim:
             for (DimVar &v : static_cast<ReDimStmt &>(s).vars) {
                 name(*v.name, true);
+                v.fixedArray = isFixedArray(v.name->binding);
                 for (ExprPtr &d : v.dims)
                     expr(*d);
             }
             break;
-        case StmtKind::Erase:
-            expr(*static_cast<EraseStmt &>(s).target);
+        case StmtKind::Erase: {
+            auto &erase = static_cast<EraseStmt &>(s);
+            expr(*erase.target);
+            if (erase.target->kind == ExprKind::Name)
+                erase.fixedArray
+                    = isFixedArray(static_cast<const NameExpr &>(*erase.target).binding);
             break;
+        }
         case StmtKind::If: {
             auto &i = static_cast<IfStmt &>(s);
             for (auto &b : i.branches) {
@@ -393,6 +424,7 @@ private:
     ClassInfo *m_class = nullptr;
     QHash<QString, int> m_locals;
     std::vector<int> m_withSlots;
+    QSet<int> m_fixedLocals;
 };
 
 } // namespace

@@ -18,6 +18,7 @@ struct GlobalSlot {
     vb::Variant value;
     const Procedure *procedure = nullptr; // a global Sub or Function: the name calls it
     bool isConst = false;
+    bool isFixedArray = false; // declared with its size (Dim a(9)): ReDim refuses it
 };
 
 struct NamedObject {

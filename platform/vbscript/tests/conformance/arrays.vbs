@@ -33,10 +33,18 @@ b = Array(1, Array(2, 3), "four")
 WScript.Echo "nested:", b(1)(1), UBound(b(1)), IsArray(b), IsArray(b(0))
 
 Erase a
-WScript.Echo "erase:", UBound(a), IsEmpty(a(0))
+WScript.Echo "erase keeps a fixed array's size:", UBound(a), IsEmpty(a(0))
+Erase d
+WScript.Echo "erase frees a dynamic array:", IsArray(d)
 
 WScript.Echo "split/join:", Join(Split("a,b,c", ","), "-"), UBound(Split("")), UBound(Split("x y z"))
 
 On Error Resume Next
 WScript.Echo a(9)
 WScript.Echo "out of range:", Err.Number, Err.Description
+Err.Clear
+WScript.Echo UBound(d)
+WScript.Echo "bounds of an erased array:", Err.Number
+Err.Clear
+ReDim a(5)
+WScript.Echo "redim of a fixed array:", Err.Number

@@ -644,7 +644,7 @@ Interpreter::Flow Interpreter::exec(const Stmt &s, Frame &f)
     case StmtKind::If: {
         const auto &i = static_cast<const IfStmt &>(s);
         for (const auto &b : i.branches)
-            if (condition(*b.condition, f))
+            if (branchTaken(*b.condition, f))
                 return execBlock(b.body, f);
         return execBlock(i.elseBody, f);
     }
@@ -907,6 +907,21 @@ bool Interpreter::condition(const Expr &e, Frame &f)
     }
     std::optional<Variant> temp;
     return truth(operand(e, f, temp));
+}
+
+// Under On Error Resume Next, execution goes on with the statement after the one that failed; for
+// a failing If condition that is the first statement of its block, as the language has always done.
+bool Interpreter::branchTaken(const Expr &conditionExpr, Frame &f)
+{
+    if (!f.resumeNext)
+        return condition(conditionExpr, f);
+    try {
+        return condition(conditionExpr, f);
+    } catch (const vb::Error &e) {
+        m_positionSet = false;
+        m_err->set(e);
+        return true;
+    }
 }
 
 Interpreter::Flow Interpreter::execFor(const ForStmt &s, Frame &f)

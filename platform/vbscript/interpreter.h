@@ -130,6 +130,7 @@ private:
     template <class F> auto withOperands(const BinaryExpr &e, Frame &f, F &&use);
     vb::Variant evalNew(const NewExpr &e);
     bool condition(const Expr &e, Frame &f);
+    bool branchTaken(const Expr &condition, Frame &f);
     vb::Variant objectOf(const MemberExpr &m, Frame &f);
     Binding lateBinding(const NameExpr &e) const;
 

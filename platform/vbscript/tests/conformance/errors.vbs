@@ -43,6 +43,12 @@ Err.Clear
 Set o = CreateObject("No.SuchThing")
 WScript.Echo "cannot create:", Err.Number, Err.Source
 Err.Clear
+If 1 / 0 > 1 Then
+  WScript.Echo "a failing If condition enters its block:", Err.Number
+Else
+  WScript.Echo "not here"
+End If
+Err.Clear
 Const LIMIT = 10
 LIMIT = 11
 WScript.Echo "assigning a constant:", Err.Number, LIMIT

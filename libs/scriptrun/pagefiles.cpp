@@ -1,0 +1,95 @@
+#include "pagefiles.h"
+
+#include "suite/clsentorno.h"
+#include "suite/clsestacion.h"
+#include "vb/error.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRandomGenerator>
+#include <QRegularExpression>
+
+namespace scriptrun::pagefiles {
+namespace {
+
+constexpr int kPathFileAccessError = 75;
+
+[[noreturn]] void fileError(const QString &description)
+{
+    throw vb::Error(kPathFileAccessError, description, QStringLiteral("scriptrun"));
+}
+
+// Pages written for the old code page may declare it; the file is UTF-8, so is the declaration.
+QString withUtf8Declaration(const QString &text)
+{
+    static const QRegularExpression declared(
+        QStringLiteral("(<meta\\b[^>]*\\bcharset\\s*=\\s*[\"']?)([\\w.:-]+)"),
+        QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression head(QStringLiteral("<head\\b[^>]*>"),
+                                         QRegularExpression::CaseInsensitiveOption);
+    QString out = text;
+    if (out.contains(declared))
+        return out.replace(declared, QStringLiteral("\\1utf-8"));
+    const QRegularExpressionMatch match = head.match(out);
+    if (match.hasMatch())
+        out.insert(match.capturedEnd(), QLatin1String("<meta charset=\"utf-8\">"));
+    return out;
+}
+
+} // namespace
+
+QString userFolder()
+{
+    return clsEntorno().CarpetaUsuario();
+}
+
+QString outputFolder(const QString &given)
+{
+    QString folder = given;
+    if (folder.isEmpty()) {
+        const QString user = userFolder();
+        folder = user.isEmpty() ? clsEstacion().CarpetaLocal()
+                                : QDir(user).filePath(QStringLiteral("Interface"));
+    }
+    folder = QDir::fromNativeSeparators(folder);
+    if (!folder.endsWith(u'/'))
+        folder += u'/';
+    if (!QFileInfo(folder).isDir() && !QDir().mkdir(folder))
+        fileError(QStringLiteral("No se pudo crear la carpeta «%1».").arg(folder));
+    return folder;
+}
+
+QString includeFileName(const QString &folder, const QString &key)
+{
+    const QString stem = QStringLiteral("csctmp_") + key + u'_'
+                         + QDateTime::currentDateTime().toString(QStringLiteral("ddHHmmss"));
+    const int start = QRandomGenerator::global()->bounded(1, 100);
+    // Two includes in the same second must not share a file: the next free number is taken.
+    for (int k = 0;; ++k) {
+        const int number = k < 99 ? (start - 1 + k) % 99 + 1 : k + 1;
+        const QString name = stem + QString::number(number) + QLatin1String(".htm");
+        if (!QFileInfo::exists(QDir(folder).filePath(name)))
+            return name;
+    }
+}
+
+void write(const QString &path, const QString &text)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        fileError(QStringLiteral("No se pudo escribir «%1»: %2").arg(path, file.errorString()));
+    const QByteArray bytes
+        = QByteArray("\xEF\xBB\xBF") + (withUtf8Declaration(text) + QLatin1String("\r\n")).toUtf8();
+    if (file.write(bytes) != bytes.size() || !file.flush())
+        fileError(QStringLiteral("No se pudo escribir «%1»: %2").arg(path, file.errorString()));
+}
+
+bool isPlainFileName(const QString &name)
+{
+    return !name.isEmpty() && !name.contains(u'/') && !name.contains(u'\\')
+           && name != QLatin1String(".") && name != QLatin1String("..");
+}
+
+} // namespace scriptrun::pagefiles

@@ -1,5 +1,6 @@
 #include "suite/clsseleccionlista.h"
 #include "suite/frmseleccionlista.h"
+#include "suite/clsselectorarticulo.h"
 
 #include "db/connection.h"
 #include "db/dbsetup.h"
@@ -80,6 +81,23 @@ TEST_F(ChooserTest, TypedQuotesAndWildcardsAreText)
     EXPECT_EQ(vb::CLng(chooser.Valor(0)), 4);
     EXPECT_EQ(chooser.BuscarEntes(connection, "_na", 1), clsSeleccionLista::kNoRows);
     EXPECT_EQ(chooser.BuscarEntes(connection, "a*ez", 1), clsSeleccionLista::kChosen);
+}
+
+TEST(ArticlePicker, PicksTheOneMatchingArticleOfTheCompany)
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath("articles.db");
+    dbsetup::createDatabase(file, true);
+    db::Connection connection(dbsetup::connectString(file));
+    clsSelectorArticulo picker;
+    picker.setConexion(&connection);
+    picker.setAppKey("vym01");
+    picker.setEmpresa(1);
+    EXPECT_EQ(picker.Seleccionar("queso"), 2);
+    EXPECT_EQ(picker.Seleccionar("a003"), 3);
+    EXPECT_EQ(picker.Seleccionar("nada parecido"), 0);
+    picker.setEmpresa(99);
+    EXPECT_EQ(picker.Seleccionar("queso"), 0);
 }
 
 TEST(ChooserHeaders, AlignmentHiddenKeysAndColumnSettings)

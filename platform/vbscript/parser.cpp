@@ -14,6 +14,8 @@ namespace vbscript {
 namespace {
 
 constexpr int kMaxNesting = 200;
+// Operators in one statement: a longer chain would make a tree too deep to walk on the stack.
+constexpr int kMaxOperators = 2000;
 
 // Date literals are read the same on every machine: month/day/year or year-month-day, then an
 // optional time with AM/PM.
@@ -338,6 +340,7 @@ private:
 
     void statement(Block &out)
     {
+        m_operators = 0;
         const Token &first = peek();
         switch (first.kind) {
         case Tok::KwDim: {
@@ -850,6 +853,8 @@ private:
             const int level = levelOf(peek().kind, op);
             if (level < minLevel || level < 0)
                 return left;
+            if (++m_operators > kMaxOperators)
+                fail(err::TooDeeplyNested);
             const Token &optok = next();
             auto e = std::make_unique<BinaryExpr>();
             position(*e, optok);
@@ -1028,6 +1033,7 @@ private:
     CodeUnit &m_unit;
     int m_depth = 0;
     int m_singleLineIf = 0;
+    int m_operators = 0; // binary operators in the statement being parsed
     int m_doDepth = 0; // Exit Do and Exit For need a loop of their kind around them
     int m_forDepth = 0;
     ProcKind m_procKind = ProcKind::TopLevel;

@@ -52,6 +52,22 @@ INSTANTIATE_TEST_SUITE_P(
                     SyntaxCase{"Do\n  Exit For\nLoop", vbscript::err::InvalidExit, 2, 8},
                     SyntaxCase{"x = 5 ' comment\n? = 1", vbscript::err::InvalidCharacter, 2, 1}));
 
+TEST(Parser, RefusesExpressionsTooDeepToEvaluate)
+{
+    QString chain = QStringLiteral("x = 1");
+    for (int i = 0; i < 5000; ++i)
+        chain += QStringLiteral(" + 1");
+    QString nested = QStringLiteral("x = ") + QString(500, u'(') + u'1' + QString(500, u')');
+    for (const QString &source : {chain, nested}) {
+        try {
+            vbscript::parseProgram(source);
+            ADD_FAILURE() << "parsed";
+        } catch (const ScriptError &e) {
+            EXPECT_EQ(e.number(), vbscript::err::TooDeeplyNested);
+        }
+    }
+}
+
 TEST(Parser, LineTextComesWithTheError)
 {
     try {

@@ -1,6 +1,11 @@
 // dbtool: creates, queries and checks the system's databases.
 //
-//   dbtool create <file> [--demo]   a new database with the schema and the system content
+//   dbtool create <file> [--demo] [--admin <user>]
+//                                   a new database with the schema and the system content; with
+//                                   --admin, an administrator whose password comes from the
+//                                   environment variable DBTOOL_ADMIN_PASSWORD or, without it,
+//                                   from the first line of standard input (never the command line,
+//                                   which other users of the machine can read)
 //   dbtool query <file> "<sql>"     runs a T-SQL statement; rows as tab-separated text
 //   dbtool check <file>             compares a database with the schema
 //
@@ -11,9 +16,11 @@
 #include "db/connection.h"
 #include "db/dbsetup.h"
 #include "db/resultset.h"
+#include "suite/clsseguridad.h"
 #include "vb/error.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QFileInfo>
 #include <QStringList>
 #include <QTextStream>
@@ -39,7 +46,7 @@ int usage(const QString &problem)
 {
     err() << "dbtool: " << problem << "\n"
           << "Uso:\n"
-          << "  dbtool create <archivo> [--demo]\n"
+          << "  dbtool create <archivo> [--demo] [--admin <usuario>]\n"
           << "  dbtool query <archivo> \"<sql>\"\n"
           << "  dbtool check <archivo>\n";
     return kBadInput;
@@ -59,23 +66,62 @@ bool requireExisting(const QString &file)
     return false;
 }
 
+QString adminPassword()
+{
+    const QString fromEnvironment = qEnvironmentVariable("DBTOOL_ADMIN_PASSWORD");
+    if (!fromEnvironment.isEmpty())
+        return fromEnvironment;
+    QTextStream in(stdin);
+    return in.readLine();
+}
+
+// Adds the administrator; a database that cannot get one is removed, as a failed creation.
+void addAdministrator(const QString &file, const QString &user, const QString &password)
+{
+    try {
+        db::Connection connection(dbsetup::connectString(file));
+        clsSeguridad::CrearUsuario(connection, user, password, true);
+    } catch (const vb::Error &) {
+        QFile::remove(file);
+        throw;
+    }
+}
+
 int create(const QStringList &args)
 {
     QStringList files;
     bool demo = false;
-    for (const QString &a : args) {
-        if (a == QLatin1String("--demo"))
+    QString admin;
+    for (qsizetype i = 0; i < args.size(); ++i) {
+        const QString &a = args[i];
+        if (a == QLatin1String("--demo")) {
             demo = true;
-        else if (a.startsWith(QLatin1String("--")))
+        } else if (a == QLatin1String("--admin")) {
+            if (i + 1 >= args.size() || args[i + 1].trimmed().isEmpty())
+                return usage(QStringLiteral("--admin necesita un nombre de usuario"));
+            admin = args[++i].trimmed();
+        } else if (a.startsWith(QLatin1String("--"))) {
             return usage(QStringLiteral("opción desconocida %1").arg(a));
-        else
+        } else {
             files << a;
+        }
     }
     if (files.size() != 1)
         return usage(QStringLiteral("create necesita un archivo"));
+    QString password;
+    if (!admin.isEmpty()) {
+        password = adminPassword();
+        if (password.isEmpty())
+            return fail(QStringLiteral("falta la contraseña del administrador (DBTOOL_ADMIN_PASSWORD o "
+                                       "la entrada estándar)"));
+    }
     dbsetup::createDatabase(files.first(), demo);
+    if (!admin.isEmpty())
+        addAdministrator(files.first(), admin, password);
     out() << "Base de datos creada: " << files.first()
           << (demo ? " (con la empresa de demostración)" : "") << "\n";
+    if (!admin.isEmpty())
+        out() << "Administrador: " << admin << "\n";
     return 0;
 }
 

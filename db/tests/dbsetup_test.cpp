@@ -4,6 +4,7 @@
 #include "vb/error.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 
@@ -17,10 +18,15 @@ struct ToolRun {
     QString err;
 };
 
-ToolRun dbtool(const QStringList &args)
+ToolRun dbtool(const QStringList &args, const QByteArray &input = {})
 {
     QProcess p;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.remove(QStringLiteral("DBTOOL_ADMIN_PASSWORD"));
+    p.setProcessEnvironment(environment);
     p.start(QStringLiteral(ACC_BINARY_DIR "/bin/dbtool"), args);
+    p.write(input);
+    p.closeWriteChannel();
     p.waitForFinished(60000);
     return {p.exitCode(), QString::fromUtf8(p.readAllStandardOutput()),
             QString::fromUtf8(p.readAllStandardError())};
@@ -41,6 +47,24 @@ TEST(DbTool, CreatesTheDemoDatabaseThatCheckAccepts)
     ASSERT_EQ(queried.exitCode, 0) << qPrintable(queried.err);
     EXPECT_EQ(queried.out, QStringLiteral("CueCodigo\tCueNombre\tCueSaldo\tCueEsCarpeta\n1\tActivo"
                                           "\tNULL\t1\n1.1\tCaja\tNULL\t0\n"));
+}
+
+TEST(DbTool, CreatesAnAdministratorWithAPasswordFromStandardInput)
+{
+    QTemporaryDir dir;
+    const QString file = QDir(dir.path()).filePath(QStringLiteral("admin.db"));
+    ToolRun created = dbtool({QStringLiteral("create"), file, QStringLiteral("--admin"), QStringLiteral("jefe")},
+                             "s3creta\n");
+    ASSERT_EQ(created.exitCode, 0) << qPrintable(created.err);
+    ToolRun users = dbtool({QStringLiteral("query"), file,
+                            QStringLiteral("SELECT UsuNombre, UsuAdministrador, UsuClave FROM sisUsuarios")});
+    EXPECT_TRUE(users.out.contains(QStringLiteral("jefe\t1\tpbkdf2-sha256$"))) << qPrintable(users.out);
+    EXPECT_FALSE(users.out.contains(QStringLiteral("s3creta")));
+
+    const QString noPassword = QDir(dir.path()).filePath(QStringLiteral("nopass.db"));
+    ToolRun refused = dbtool({QStringLiteral("create"), noPassword, QStringLiteral("--admin"), QStringLiteral("jefe")});
+    EXPECT_EQ(refused.exitCode, 2);
+    EXPECT_FALSE(QFileInfo::exists(noPassword));
 }
 
 TEST(DbTool, BadInputGivesAMessageAndExitCode2)

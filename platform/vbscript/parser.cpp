@@ -971,7 +971,6 @@ private:
             return e;
         }
         case Tok::LParen: {
-            Nest nest(*this);
             next();
             ExprPtr inner = expression();
             expect(Tok::RParen, err::ExpectedRParen);

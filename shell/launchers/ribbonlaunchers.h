@@ -17,8 +17,6 @@ public:
     virtual QString vymobj_MainCreateObject(const QString &comando) = 0;
     // Enables a command-bar control found by id anywhere on the bars; unknown ids are skipped.
     virtual void HabilitarControl(int32_t id, bool habilitado) = 0;
-    // Brings the Query tab (2000) to the front.
-    virtual void SeleccionarTabQuery() = 0;
 };
 
 } // namespace shell

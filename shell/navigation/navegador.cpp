@@ -15,6 +15,9 @@
 #include "vb/conversion.h"
 #include "vb/error.h"
 
+#include <QDir>
+#include <QUrl>
+
 #include <array>
 
 namespace shell {
@@ -98,6 +101,31 @@ void Navegador::Navegar(QString &url, const QString &targetFrame, bool &cancel)
         m_context.dialogs.MsgError(QStringLiteral("Error Navegar ") + OcultarCredenciales(processed) + QChar(13) + text,
                                    kTituloApp, kTituloApp, text);
     }
+}
+
+bool Navegador::OrigenPropio(const QString &sourceUrl) const
+{
+    if (sourceUrl.isEmpty() || sourceUrl.compare(clsMain::NavBlank(), Qt::CaseInsensitive) == 0)
+        return true;
+    const QUrl source(sourceUrl);
+    if (!source.isLocalFile())
+        return false;
+    const QString path = QDir::cleanPath(source.toLocalFile());
+    for (const QString &folder : {m_context.main.TempDir, m_context.main.RootPath}) {
+        if (!folder.isEmpty() && path.startsWith(QDir::cleanPath(folder) + QLatin1Char('/')))
+            return true;
+    }
+    return false;
+}
+
+void Navegador::NavegarDesdePagina(QString &url, const QString &targetFrame, const QString &sourceUrl, bool &cancel)
+{
+    if (OrigenPropio(sourceUrl)) {
+        Navegar(url, targetFrame, cancel);
+        return;
+    }
+    if (ReconocerEsquema(url))
+        cancel = true;
 }
 
 void Navegador::actuar(Esquema esquema, const QString &payload, QString &url, const QString &targetFrame, bool &cancel)

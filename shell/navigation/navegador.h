@@ -37,6 +37,11 @@ public:
               PopupMenus &popups, ShellWindow &window);
 
     void Navegar(QString &url, const QString &targetFrame, bool &cancel);
+    // A navigation the browser pane reports, with the address of the page that asked for it. Only
+    // the shell's own pages (files under the temporary or installation folder, the blank page)
+    // may use the internal schemes; from any other page such a request is cancelled unheard.
+    void NavegarDesdePagina(QString &url, const QString &targetFrame, const QString &sourceUrl, bool &cancel);
+    bool OrigenPropio(const QString &sourceUrl) const;
     void MostrarPaginaError(const QString &text);
 
     // The six session placeholders of a payload, letters compared without regard to case.

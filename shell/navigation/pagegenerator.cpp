@@ -120,7 +120,6 @@ QString PageGenerator::generar(const QString &request, const QString &targetFram
     const std::unique_ptr<PageScriptRunner> runner = m_runners();
     for (const auto &[name, value] : ParametrosSesion(targetFrame))
         runner->AddParameter(name, value);
-    runner->setConnect(m_context.conexion);
     runner->setIDAppContenedor(m_context.main.ClaveSesion);
     for (const auto &[name, value] : page.pairs)
         runner->AddParameter(name, value);

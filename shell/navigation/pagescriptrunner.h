@@ -7,19 +7,16 @@
 #include <functional>
 #include <memory>
 
-namespace db {
-class Connection;
-}
-
 namespace shell {
 
 // The page-script runner as page generation drives it: one object per generated page. The
-// runner library serves it through an adapter; tests use a fake that records the calls.
+// runner library serves it (CodeScriptRunner); tests use a fake that records the calls. The
+// runner reads its sources through the connection start-up hands it once for the thread, so no
+// connection passes through here.
 class PageScriptRunner {
 public:
     virtual ~PageScriptRunner() = default;
 
-    virtual void setConnect(db::Connection *connection) = 0;
     virtual void setIDAppContenedor(const QString &key) = 0;
     // Appends one placeholder and its text, kept in the order of the calls.
     virtual void AddParameter(const QString &name, const QString &value) = 0;

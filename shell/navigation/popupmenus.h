@@ -33,7 +33,6 @@ struct PopupItem {
     QString caption;
     QString action;
     bool beginGroup = false;
-    friend bool operator==(const PopupItem &, const PopupItem &) = default;
 };
 
 // The shell's popup menus: the calendar of months and the stored menus. Each request builds the

@@ -34,6 +34,11 @@ public:
     void AgregarHistorial(const QString &address) override;
     void DiferirHistorial(const QString &request) override;
 
+    // What the browser pane reports: see Navegador::NavegarDesdePagina.
+    void NavegarDesdePagina(QString &url, const QString &targetFrame, const QString &sourceUrl, bool &cancel)
+    {
+        m_navegador.NavegarDesdePagina(url, targetFrame, sourceUrl, cancel);
+    }
     void MoverHistorial(const QString &request);
     void AccionPopUpMenu(const QString &accion) { m_popupActions.AccionPopUpMenu(accion); }
     void AccionObjetoEmpresa(const QString &comando) { m_commands.AccionObjetoEmpresa(comando); }

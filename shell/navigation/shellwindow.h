@@ -13,9 +13,8 @@ public:
 
     // True when the pane's current document is the shell's frame set (it has frames).
     virtual bool DocumentoTieneFrames() = 0;
-    // The pane's named property mailbox ("ptyMenu", "ptyAcciones").
+    // Writes the pane's named property mailbox ("ptyMenu", "ptyAcciones").
     virtual void PutProperty(const QString &name, const QString &value) = 0;
-    virtual QString GetProperty(const QString &name) = 0;
     // The screen size in pixels.
     virtual QSize PantallaPixeles() = 0;
     // The short invisible pause of an empty page message (about 180 ms).

@@ -128,7 +128,6 @@ public:
         return companyToReturn;
     }
     void HabilitarControl(int32_t id, bool habilitado) override { enabled[id] = habilitado; }
-    void SeleccionarTabQuery() override { m_log << QStringLiteral("SeleccionarTabQuery"); }
 
     QString companyToReturn;
     std::map<int32_t, bool> enabled;
@@ -142,7 +141,6 @@ public:
     explicit FakeWindow(Log &log) : m_log(log) {}
     bool DocumentoTieneFrames() override { return hasFrames; }
     void PutProperty(const QString &name, const QString &value) override { properties[name] = value; }
-    QString GetProperty(const QString &name) override { return properties[name]; }
     QSize PantallaPixeles() override { return {1920, 1080}; }
     void PausaBreve() override { m_log << QStringLiteral("PausaBreve"); }
     void RestaurarPunteroYRepintar() override {}

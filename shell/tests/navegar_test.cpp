@@ -211,3 +211,36 @@ TEST(Navegar, LoginFailuresNeverShowThePassword)
 }
 
 } // namespace
+
+namespace {
+
+TEST(Navegar, OnlyTheShellsOwnPagesUseInternalSchemes)
+{
+    struct Case {
+        const char *source;
+        bool heard;
+    } cases[] = {
+        {"", true},
+        {"about:blank", true},
+        {"file:///tmp/pelmo/Interface/csctmp_4711_menu_090507.htm", true},
+        {"file:///opt/pelmo/System/ayuda.htm", true},
+        {"file:///tmp/pelmo/Interface/../../../home/ana/x.htm", false},
+        {"file:///tmp/pelmo/Interfaces/x.htm", false},
+        {"https://example.com/", false},
+    };
+    for (const Case &c : cases) {
+        Router r;
+        QString url = QStringLiteral("vymapp:/bin/sh");
+        bool cancel = false;
+        r.navegador.NavegarDesdePagina(url, {}, QString::fromUtf8(c.source), cancel);
+        EXPECT_TRUE(cancel) << c.source;
+        EXPECT_EQ(r.log.size(), c.heard ? 1 : 0) << c.source;
+    }
+    Router r;
+    QString url = QStringLiteral("https://example.com/next");
+    bool cancel = false;
+    r.navegador.NavegarDesdePagina(url, {}, QStringLiteral("https://example.com/"), cancel);
+    EXPECT_FALSE(cancel) << "ordinary links of a foreign page still work";
+}
+
+} // namespace

@@ -65,7 +65,6 @@ struct RunnerScript {
 class FakeRunner : public PageScriptRunner {
 public:
     explicit FakeRunner(RunnerScript &script) : m_script(script) {}
-    void setConnect(db::Connection *) override {}
     void setIDAppContenedor(const QString &key) override { m_script.calls << QStringLiteral("IDAppContenedor=") + key; }
     void AddParameter(const QString &name, const QString &value) override { m_script.calls << name + QStringLiteral("=") + value; }
     void setPrm_InAction(int action) override { m_script.calls << QStringLiteral("action=%1").arg(action); }

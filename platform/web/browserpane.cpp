@@ -115,7 +115,7 @@ BrowserPane::~BrowserPane()
 
 void BrowserPane::navigate(const QString &address, const QString &targetFrame, bool noHistory)
 {
-    NavigationRequest request{address, targetFrame, NavigationKind::Host, {}, false};
+    NavigationRequest request{address, targetFrame, NavigationKind::Host, {}, {}, false};
     emit beforeNavigate(request);
     if (request.cancel)
         return;
@@ -179,8 +179,8 @@ void BrowserPane::receive(const PaneMessage &message)
 
 void BrowserPane::handleNavigate(const PaneMessage &message)
 {
-    NavigationRequest request{message.url, message.frameName, message.navigation,
-                              message.formFields, false};
+    NavigationRequest request{message.url,        message.frameName, message.navigation,
+                              message.formFields, message.sourceUrl, false};
     emit beforeNavigate(request);
     if (request.cancel)
         return;
@@ -196,8 +196,8 @@ void BrowserPane::handleNavigate(const PaneMessage &message)
 
 void BrowserPane::handleNewWindow(const PaneMessage &message)
 {
-    NavigationRequest request{message.url, message.frameName, message.navigation,
-                              message.formFields, false};
+    NavigationRequest request{message.url,        message.frameName, message.navigation,
+                              message.formFields, message.sourceUrl, false};
     emit newWindow(request);
     if (request.cancel)
         return;

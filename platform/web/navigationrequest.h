@@ -27,6 +27,10 @@ struct NavigationRequest {
     NavigationKind kind = NavigationKind::Link;
     // The name/value pairs of a form submission, in the order the browser sends them.
     QList<std::pair<QString, QString>> formFields;
+    // The address of the document that asked (for a script-set location, of the document
+    // being replaced; empty for the host's own requests), so that the host can refuse internal
+    // addresses coming from pages it did not generate.
+    QString sourceUrl;
     bool cancel = false;
 };
 

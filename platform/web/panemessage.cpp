@@ -102,6 +102,7 @@ std::optional<PaneMessage> parsePaneMessage(const QString &line, const QString &
         message.frameName = body.value(u"target").toString();
         message.framePath = framePath(body.value(u"path"));
         message.formFields = *fields;
+        message.sourceUrl = body.value(u"from").toString();
     } else if (kind == u"done") {
         message.kind = PaneMessage::Kind::Complete;
         message.url = body.value(u"url").toString();

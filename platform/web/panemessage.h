@@ -31,6 +31,7 @@ struct PaneMessage {
     // Unknown when a cross-origin frame hides the way.
     std::optional<QList<int>> framePath;
     QList<std::pair<QString, QString>> formFields;
+    QString sourceUrl; // the document that asked (Navigate, NewWindow)
 
     QString propertyName;
     vb::Variant propertyValue;

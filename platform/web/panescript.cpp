@@ -75,7 +75,7 @@ constexpr char16_t kBridge[] = uR"JS(
   }
   function report(how, raw, targetText, fields) {
     const target = resolveTarget(targetText);
-    const body = { how: how, url: raw, abs: absolute(raw), fields: fields || [] };
+    const body = { how: how, url: raw, abs: absolute(raw), fields: fields || [], from: location.href };
     if (target) {
       body.k = 'nav'; body.target = nameOf(target); body.path = pathOf(target);
     } else {
@@ -166,7 +166,7 @@ constexpr char16_t kBridge[] = uR"JS(
       event.preventDefault();
       const address = event.destination.url;
       send({ k: 'nav', how: 'script', url: address, abs: address, target: nameOf(window),
-             path: pathOf(window), fields: [] });
+             path: pathOf(window), fields: [], from: location.href });
     });
   }
 

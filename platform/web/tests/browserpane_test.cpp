@@ -225,6 +225,7 @@ TEST_F(BrowserPaneTest, InternalLinkInOneFrameReachesTheHostAsWrittenAndOnlyItsT
     EXPECT_EQ(requests[0].url, u" vymnav:Página uno?x=%zz&y=[psIDEmpresa] ");
     EXPECT_EQ(requests[0].targetFrame, u"centro");
     EXPECT_EQ(requests[0].kind, NavigationKind::Link);
+    EXPECT_EQ(requests[0].sourceUrl, pages.url(u"menu.htm"_qs));
     EXPECT_EQ(centroTitle(), u"centro");
 
     completed.clear();
@@ -250,6 +251,7 @@ struct LeavingRow {
     NavigationKind kind;
     QList<std::pair<QString, QString>> fields;
     bool newWindow = false;
+    QString source = u"menu.htm"_qs; // the page named as the request's source
 };
 
 void PrintTo(const LeavingRow &row, std::ostream *out)
@@ -269,6 +271,7 @@ TEST_P(LeavingAPage, ReachesTheHostWithTheTextAndTargetThePageGave)
     EXPECT_EQ(seen[0].targetFrame, row.target);
     EXPECT_EQ(seen[0].kind, row.kind);
     EXPECT_EQ(seen[0].formFields, row.fields);
+    EXPECT_EQ(seen[0].sourceUrl, pages.url(row.source));
     pump(50);
     EXPECT_EQ(requests.size() + windows.size(), 1u);
     EXPECT_EQ(centroTitle(), u"centro");
@@ -310,7 +313,9 @@ INSTANTIATE_TEST_SUITE_P(
                    u"vymgo:-1"_qs,
                    u"centro"_qs,
                    NavigationKind::Script,
-                   {}},
+                   {},
+                   false,
+                   u"centro.htm"_qs},
         LeavingRow{"ScriptSetsItsOwnLocation",
                    u"location.replace('vymvbd:nada')"_qs,
                    u"vymvbd:nada"_qs,

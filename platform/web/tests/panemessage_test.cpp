@@ -20,7 +20,7 @@ TEST(PaneMessage, NavigationKeepsRawTextFieldsAndFramePath)
     const auto message = parsePaneMessage(
         line(uR"({"k":"nav","how":"form","url":"vymmnu:12_100_50?q=a+b%26c",)"
              uR"("abs":"vymmnu:12_100_50?q=a+b%26c","target":"centro","path":[1],)"
-             uR"("fields":[["q","a b&c"],["n","ñ"]]})"_qs),
+             uR"("fields":[["q","a b&c"],["n","ñ"]],"from":"file:///p/menu.htm"})"_qs),
         kToken);
     ASSERT_TRUE(message);
     EXPECT_EQ(message->kind, PaneMessage::Kind::Navigate);
@@ -31,6 +31,7 @@ TEST(PaneMessage, NavigationKeepsRawTextFieldsAndFramePath)
     EXPECT_EQ(*message->framePath, QList<int>{1});
     const QList<std::pair<QString, QString>> fields{{u"q"_qs, u"a b&c"_qs}, {u"n"_qs, u"ñ"_qs}};
     EXPECT_EQ(message->formFields, fields);
+    EXPECT_EQ(message->sourceUrl, u"file:///p/menu.htm");
 }
 
 TEST(PaneMessage, TargetsBehindCrossOriginFramesAndNewWindowsHaveNoPath)

@@ -202,6 +202,12 @@ void GridPainter::paintContent(QPainter &painter, const CellBox &box) const
         if (format->strikeout >= 0)
             font.setStrikeOut(format->strikeout);
     }
+    // Cells are laid out in the grid's own pixels. On a device of another resolution (a printer)
+    // a font in points would be resolved at that resolution and then scaled once more with the
+    // painter, so it is fixed in the grid's pixels first.
+    const QPaintDevice *device = painter.device();
+    if (font.pixelSize() <= 0 && device && device->logicalDpiY() != m_grid.logicalDpiY())
+        font.setPixelSize(std::max(1, qRound(font.pointSizeF() * m_grid.logicalDpiY() / 72.0)));
     painter.setFont(font);
 
     VbColor fore;

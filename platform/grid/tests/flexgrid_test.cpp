@@ -383,6 +383,40 @@ TEST_F(FlexGridTest, PrinterSplitsRowsAndColumnsWithoutCuttingAny)
     EXPECT_EQ(content.count("/Type /Page\n") + content.count("/Type /Page\r"), 2);
 }
 
+TEST_F(FlexGridTest, PagesOfHigherResolutionKeepTheTextsSize)
+{
+    grid.setTextMatrix(1, 1, QStringLiteral("HHHH"));
+    grid::GridPrinter printer(grid);
+    const QSize area(grid.colWidthPx(0) + grid.colWidthPx(1), grid.rowHeightPx(0) + grid.rowHeightPx(1));
+    printer.paginate(area);
+    // The height of the inked text of cell (1, 1) on a page painted at `factor` times the resolution.
+    auto textHeight = [&](int factor) {
+        QImage page(area * factor, QImage::Format_RGB32);
+        page.setDotsPerMeterX(qRound(grid.logicalDpiX() * factor / 0.0254));
+        page.setDotsPerMeterY(qRound(grid.logicalDpiY() * factor / 0.0254));
+        page.fill(Qt::white);
+        QPainter painter(&page);
+        painter.scale(factor, factor);
+        printer.paintPage(painter, 0);
+        painter.end();
+        const QRect cell = grid.cellRect(1, 1);
+        int top = -1, bottom = -1;
+        for (int y = (cell.top() + 2) * factor; y < (cell.bottom() - 1) * factor; ++y) {
+            for (int x = (cell.left() + 2) * factor; x < (cell.right() - 1) * factor; ++x) {
+                if (qGray(page.pixel(x, y)) < 100) {
+                    top = top < 0 ? y : top;
+                    bottom = y;
+                    break;
+                }
+            }
+        }
+        return bottom - top + 1;
+    };
+    const int screen = textHeight(1);
+    ASSERT_GT(screen, 3);
+    EXPECT_NEAR(textHeight(4), 4 * screen, 2 * 4);
+}
+
 TEST_F(FlexGridTest, CellButtonsAutoSizeAndClipboard)
 {
     grid.setEditable(2);

@@ -239,7 +239,10 @@ QString CStr(const Variant &value)
 
 double Val(const QString &text)
 {
-    return numbertext::parseVal(text);
+    const double value = numbertext::parseVal(text);
+    if (!std::isfinite(value))
+        raise(err::Overflow);
+    return value;
 }
 
 bool IsNumeric(const Variant &value)

@@ -152,6 +152,7 @@ TEST(Conversion, ValReadsTheLeadingNumberWithAPoint)
     };
     for (const Row &r : rows)
         EXPECT_DOUBLE_EQ(vb::Val(QString::fromUtf16(r.text)), r.expected) << QString::fromUtf16(r.text).toStdString();
+    EXPECT_EQ(vbErrorOf([] { vb::Val(QStringLiteral("1e999")); }), vb::err::Overflow);
 }
 
 TEST(Conversion, CDateReadsTheRegionalShortDateOrder)

@@ -27,9 +27,9 @@ class PanePage;
 //
 // One web view shows the pages with their real frames, so framesets, targets, <base target> and
 // pages scripting each other behave as in any browser. A script injected into every frame
-// reports each link click, GET form submission, window.open and script-set location before
-// anything happens; the host decides through beforeNavigate, and the pane performs what it lets
-// through. A document in place of a frame is laid over that frame's box and follows it.
+// reports each link click, GET form submission (and POST to an internal scheme), window.open,
+// script-set location and refresh tag before anything happens; the host decides through
+// beforeNavigate, and the pane performs what it lets through. A document in place of a frame is laid over that frame's box and follows it.
 //
 // The pane keeps no history of its own beyond what each frame's browser history holds; the
 // host keeps the navigation history.
@@ -67,6 +67,7 @@ public:
     // of a frame) has not completed. A page that fails to load completes with an error page.
     bool isBusy() const { return m_topLoading || !m_pendingFrames.isEmpty(); }
 
+    // The web view, for what the pane does not wrap (zoom, printing, scripts of the host).
     QWebEngineView *view() const { return m_view; }
 
 signals:

@@ -15,8 +15,6 @@
 #include <QWebEnginePage>
 #include <QWebEngineView>
 
-#include <unistd.h>
-
 #include <ostream>
 
 #include <functional>
@@ -440,10 +438,13 @@ TEST_F(BrowserPaneTest, PropertyMailboxIsSharedByHostDocumentsAndPages)
 
 int main(int argc, char **argv)
 {
-    // WebEngine refuses to start as root inside its sandbox; software rendering suits offscreen.
-    if (geteuid() == 0)
+    // The test loads only its own local pages. WebEngine's sandbox refuses root and needs kernel
+    // features that build containers often lack; software rendering suits offscreen, and a
+    // container's small /dev/shm must not starve the renderer.
+    if (!qEnvironmentVariableIsSet("QTWEBENGINE_DISABLE_SANDBOX"))
         qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
-    qputenv("QTWEBENGINE_CHROMIUM_FLAGS", "--disable-gpu");
+    if (!qEnvironmentVariableIsSet("QTWEBENGINE_CHROMIUM_FLAGS"))
+        qputenv("QTWEBENGINE_CHROMIUM_FLAGS", "--disable-gpu --disable-dev-shm-usage");
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     BrowserPane::registerInternalSchemes({u"vymgo"_qs, u"vymnav"_qs, u"vymapp"_qs, u"vymobj"_qs,
                                           u"vymmnu"_qs, u"vymsrc"_qs, u"vymerr"_qs, u"vymvbd"_qs,

@@ -101,7 +101,7 @@ std::vector<int> IdsEjecutables();
 
 // Tab, group and control ids of the shell's own ribbon.
 namespace ids {
-constexpr int TabAsientos = 906 - 1;
+constexpr int TabAsientos = 905;
 constexpr int TabAyuda = 906;
 constexpr int TabQuery = 2000;
 constexpr int GrupoBienvenidos = 1031;

@@ -85,8 +85,9 @@ QString ParameterList::substitute(const QString &source) const
     // Contexts are read once from the source; an inserted value takes the context of the place
     // it went to, and `inserted` remembers whose value each character is for the final marker check.
     QString text = source;
-    std::vector<Context> contexts = markup::classify(source);
-    std::vector<int> inserted(contexts.size(), -1); // slot index, -1 for the source
+    std::vector<Context> contexts;
+    std::vector<int> inserted; // slot index, -1 for the source
+    bool classified = false;   // only once a placeholder occurs
 
     for (int index = 0; index < m_slots.size(); ++index) {
         const Slot &slot = m_slots[index];
@@ -98,6 +99,11 @@ QString ParameterList::substitute(const QString &source) const
         qsizetype from = 0;
         for (qsizetype at; (at = text.indexOf(slot.name, from, Qt::CaseInsensitive)) >= 0;
              from = at + slot.name.size()) {
+            if (!classified) {
+                contexts = markup::classify(source);
+                inserted.assign(contexts.size(), -1);
+                classified = true;
+            }
             const Context context = contexts[at];
             for (qsizetype k = at; k < at + slot.name.size(); ++k)
                 if (contexts[k] != context)
@@ -120,6 +126,8 @@ QString ParameterList::substitute(const QString &source) const
         inserted = std::move(outInserted);
     }
 
+    if (!classified)
+        return text;
     // No marker may come from a value, alone or joined with the text around it.
     const std::vector<Context> result = markup::classify(text);
     for (size_t k = 0; k < result.size(); ++k)

@@ -104,6 +104,11 @@ struct RunnerCase {
     QString errorPart;   // a part of LastError, when it fails
 };
 
+void PrintTo(const RunnerCase &c, std::ostream *os)
+{
+    *os << c.label;
+}
+
 class RunnerCases : public RunnerTest, public ::testing::WithParamInterface<RunnerCase> {};
 
 TEST_P(RunnerCases, ExpandsTheRequest)

@@ -34,7 +34,7 @@ TEST(PageScripts, PageScriptsSeeTheFirstFiveMembersOnly)
 {
     CountedFunctions functions;
     EXPECT_EQ(EjecutarScripts("<ScriptEval>VBA.Format(3, \"00\")</ScriptEval>", {}, functions.factory()), "03");
-    EXPECT_THROW(EjecutarScripts("<ScriptEval>qnFFQuery(Now)</ScriptEval>", {}, functions.factory()),
+    EXPECT_THROW(EjecutarScripts("<ScriptEval>VBA.qnFFQuery(Now)</ScriptEval>", {}, functions.factory()),
                  vb::Error);
     EXPECT_THROW(EjecutarScripts("<ScriptEval>VBA.TipoDeCambio(1, 2, Now)</ScriptEval>", {},
                                  functions.factory()),

@@ -17,6 +17,8 @@
 #include <QWebEngineScriptCollection>
 #include <QWebEngineView>
 
+#include <algorithm>
+
 namespace web {
 
 // Hands the bridge's console reports to the pane and keeps internal schemes from loading.
@@ -133,6 +135,12 @@ QWidget *BrowserPane::document(const QString &frameName) const
     return frameName.isEmpty() ? m_paneDocument.data() : m_frameDocuments.value(frameName).data();
 }
 
+bool BrowserPane::hasFrames() const
+{
+    return std::any_of(m_locations.keyBegin(), m_locations.keyEnd(),
+                       [](const QString &frameName) { return !frameName.isEmpty(); });
+}
+
 void BrowserPane::putProperty(const QString &name, const vb::Variant &value)
 {
     m_properties.insert(name, value);
@@ -166,6 +174,8 @@ void BrowserPane::receive(const PaneMessage &message)
         // A new document may have dropped frames that documents were shown in.
         layOutFrameDocuments();
         m_pendingFrames.remove(message.frameName);
+        if (!message.frameName.isEmpty() || isTop(message.framePath, message.frameName))
+            m_locations.insert(message.frameName, message.url);
         emit documentComplete(message.frameName, message.url);
         break;
     case PaneMessage::Kind::Resize:
@@ -229,6 +239,7 @@ void BrowserPane::perform(const QString &address, const QUrl &url, const Target 
     if (top) {
         removeAllDocuments();
         m_pendingFrames.clear();
+        m_locations.clear();
         m_clearHistoryOnLoad = noHistory;
         m_topLoading = true;
         m_view->load(url);
@@ -251,6 +262,7 @@ void BrowserPane::host(QWidget *document, const QString &address, const QString 
 {
     if (frameName.isEmpty()) {
         removeAllDocuments();
+        m_locations = {{QString(), address}};
         m_paneDocument = document;
         m_stack->addWidget(document);
         m_stack->setCurrentWidget(document);
@@ -293,8 +305,10 @@ void BrowserPane::placeFrameDocument(const QString &frameName,
             document->setGeometry(area.toAlignedRect().translated(m_view->pos()));
             document->show();
             document->raise();
-            if (announce)
+            if (announce) {
+                m_locations.insert(frameName, *announce);
                 emit documentComplete(frameName, *announce);
+            }
         });
 }
 

@@ -29,7 +29,8 @@ class PanePage;
 // pages scripting each other behave as in any browser. A script injected into every frame
 // reports each link click, GET form submission (and POST to an internal scheme), window.open,
 // script-set location and refresh tag before anything happens; the host decides through
-// beforeNavigate, and the pane performs what it lets through. A document in place of a frame is laid over that frame's box and follows it.
+// beforeNavigate, and the pane performs what it lets through. A document in place of a frame is
+// laid over that frame's box and follows it.
 //
 // The pane keeps no history of its own beyond what each frame's browser history holds; the
 // host keeps the navigation history.
@@ -62,6 +63,12 @@ public:
     // An unknown name reads as Empty. Names are compared exactly.
     void putProperty(const QString &name, const vb::Variant &value);
     vb::Variant getProperty(const QString &name) const;
+
+    // The address last completed in the named frame (empty name: the whole pane), hosted
+    // documents included; empty for a frame the pane has not seen complete.
+    QString location(const QString &frameName = {}) const { return m_locations.value(frameName); }
+    // Whether the page shown has completed frames of its own (a frameset, iframes).
+    bool hasFrames() const;
 
     // While a load the pane started (of the top document, of a frame, of a document in place
     // of a frame) has not completed. A page that fails to load completes with an error page.
@@ -113,6 +120,7 @@ private:
     QPointer<QWidget> m_paneDocument;
     QHash<QString, QPointer<QWidget>> m_frameDocuments;
     QHash<QString, vb::Variant> m_properties;
+    QHash<QString, QString> m_locations; // by frame name; "" is the top document
     QSet<QString> m_pendingFrames;
     bool m_topLoading = false;
     bool m_layoutPending = false;

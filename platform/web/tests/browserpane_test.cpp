@@ -202,6 +202,9 @@ TEST_F(BrowserPaneTest, EveryFrameReportsCompleteBeforeItsFrameset)
     ASSERT_GE(centro, 0);
     EXPECT_LT(menu, top);
     EXPECT_LT(centro, top);
+    EXPECT_TRUE(pane->hasFrames());
+    EXPECT_EQ(pane->location(u"centro"_qs), pages.url(u"centro.htm"_qs));
+    EXPECT_EQ(pane->location(), pages.url(u"new_home.htm"_qs));
     ASSERT_EQ(hostRequests.size(), 1u);
     EXPECT_EQ(hostRequests[0].url, pages.path(u"new_home.htm"_qs));
     EXPECT_TRUE(hostRequests[0].targetFrame.isEmpty());
@@ -385,6 +388,7 @@ TEST_F(BrowserPaneTest, NativeDocumentTakesThePlaceOfAFrameOrOfThePaneAndGivesIt
     EXPECT_FALSE(pane->isBusy());
     ASSERT_TRUE(shown);
     EXPECT_EQ(pane->document(u"centro"_qs), shown.data());
+    EXPECT_EQ(pane->location(u"centro"_qs), document);
     EXPECT_TRUE(shown->isVisible());
     EXPECT_EQ(shown->geometry(), QRect(200, 0, 600, 600));
     EXPECT_EQ(inMenu(u"window.marker"_qs).toInt(), 7);
@@ -405,6 +409,8 @@ TEST_F(BrowserPaneTest, NativeDocumentTakesThePlaceOfAFrameOrOfThePaneAndGivesIt
     ASSERT_TRUE(waitForComplete(QString(), document));
     ASSERT_TRUE(shown);
     EXPECT_EQ(pane->document(), shown.data());
+    EXPECT_EQ(pane->location(), document);
+    EXPECT_FALSE(pane->hasFrames());
     EXPECT_TRUE(shown->isVisible());
     EXPECT_FALSE(pane->view()->isVisible());
     // The frames went with the page it replaced.

@@ -30,7 +30,8 @@ Date TimeSerial(int hour, int minute, int second);
 // the target month (31/01 + 1 month is 28 or 29/02); a result outside 100–9999 raises 5.
 Date DateAdd(const QString &interval, double number, Date date);
 // Counts interval boundaries crossed: "yyyy" counts new years, "ww" weeks starting on
-// firstDayOfWeek, "w" whole weeks of seven days.
+// firstDayOfWeek, "w" whole weeks of seven days. firstWeekOfYear is checked but, as in VB, no
+// interval depends on it.
 int64_t DateDiff(const QString &interval, Date date1, Date date2, int firstDayOfWeek = 1,
                  int firstWeekOfYear = 1);
 int DatePart(const QString &interval, Date date, int firstDayOfWeek = 1, int firstWeekOfYear = 1);

@@ -75,7 +75,8 @@ constexpr char16_t kBridge[] = uR"JS(
   }
   function report(how, raw, targetText, fields) {
     const target = resolveTarget(targetText);
-    const body = { how: how, url: raw, abs: absolute(raw), fields: fields || [], from: location.href };
+    const body = { how: how, url: raw, abs: absolute(raw), fields: fields || [],
+                   from: location.href };
     if (target) {
       body.k = 'nav'; body.target = nameOf(target); body.path = pathOf(target);
     } else {

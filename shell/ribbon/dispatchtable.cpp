@@ -8,20 +8,25 @@ namespace {
 
 using A = Accion;
 
-FilaComando reporte(int32_t id, int32_t numero) { return {id, A::Reporte, {}, numero}; }
-FilaComando pagina(int32_t id, const char *nombre) { return {id, A::Pagina, QString::fromUtf8(nombre)}; }
+FilaComando fila(int32_t id, Accion accion, const QString &texto = {}, int32_t numero = 0, bool bandera = false,
+                 const QString &argumentos = {})
+{
+    return {id, accion, texto, numero, bandera, argumentos};
+}
+FilaComando reporte(int32_t id, int32_t numero) { return fila(id, A::Reporte, {}, numero); }
+FilaComando pagina(int32_t id, const char *nombre) { return fila(id, A::Pagina, QString::fromUtf8(nombre)); }
 FilaComando documento(int32_t id, const char *nombre, bool entrada = false)
 {
-    return {id, A::Documento, QString::fromUtf8(nombre), 0, entrada};
+    return fila(id, A::Documento, QString::fromUtf8(nombre), 0, entrada);
 }
-FilaComando codigo(int32_t id, const char *code) { return {id, A::CodigoDocumento, QString::fromLatin1(code)}; }
+FilaComando codigo(int32_t id, const char *code) { return fila(id, A::CodigoDocumento, QString::fromLatin1(code)); }
 FilaComando con(int32_t id, Accion accion, const char *texto = "", int32_t numero = 0)
 {
-    return {id, accion, QString::fromUtf8(texto), numero};
+    return fila(id, accion, QString::fromUtf8(texto), numero);
 }
 FilaComando programa(int32_t id, const char *ruta, const char *argumentos)
 {
-    return {id, A::Programa, QString::fromLatin1(ruta), 0, false, QString::fromLatin1(argumentos)};
+    return fila(id, A::Programa, QString::fromLatin1(ruta), 0, false, QString::fromLatin1(argumentos));
 }
 
 // The import tools read "key=" and "ide=", the set-up assistant "EMP=" and "KEY=": each program's
@@ -136,7 +141,7 @@ std::vector<FilaComando> construir()
         reporte(1192, 36),
 
         // Herramientas. No calculator ships with the system: the desktop's own is started.
-        {1144, A::ProgramaSistema, QStringLiteral("gnome-calculator")},
+        con(1144, A::ProgramaSistema, "gnome-calculator"),
         documento(1145, "vymTrash"),
         documento(1146, "vymRights"),
         reporte(1147, 38),

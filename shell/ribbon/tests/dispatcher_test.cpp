@@ -121,8 +121,8 @@ TEST(DispatchTable, HasOneRowPerCommandIdOfTheCatalogue)
     }
 
     // Rows for commands that no catalogue control carries: popup entries, search-box reports and
-    // options pages, and the status bar's user pane.
-    std::set<int32_t> sinControl = {1000, 1078, 3000, 5003};
+    // options pages, the status bar's user pane and the help button that hosting a document adds.
+    std::set<int32_t> sinControl = {1000, 1078, 2009, 3000, 5003};
     for (int id : IdsEjecutables()) {
         EXPECT_EQ(idsTabla.count(id), 1u) << "catalogue id without a row: " << id;
         sinControl.insert(id);

@@ -201,8 +201,6 @@ QString clsVBAFuncs::Dir(const QString &path, int16_t attributes)
         filters |= QDir::Dirs;
     if (attributes & kHidden)
         filters |= QDir::Hidden;
-    else
-        filters |= QDir::NoDotAndDotDot;
     const QDir listed(folder);
     for (const QString &entry : listed.entryList(filters, QDir::Name | QDir::DirsFirst)) {
         // "." and ".." are listed with directories, as Dir gives them; other dot names are hidden.

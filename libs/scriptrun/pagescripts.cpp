@@ -3,6 +3,7 @@
 #include "scriptmarkup.h"
 
 #include "vb/conversion.h"
+#include "vb/error.h"
 #include "vbscript/scriptcontrol.h"
 
 namespace scriptrun {
@@ -39,7 +40,13 @@ QString EjecutarScripts(const QString &source, const vb::DispatchRef &connection
         expression.replace(kEvalClose, QString(), Qt::CaseInsensitive);
         expression.remove(QLatin1String("\r\n"));
         expression.remove(u'\t');
-        text.replace(tag, vb::CStr(engine.eval(expression)), Qt::CaseInsensitive);
+        const QString value = vb::CStr(engine.eval(expression));
+        // A value that holds its own tag would be found and replaced again without end.
+        if (value.contains(tag, Qt::CaseInsensitive))
+            throw vb::Error(vb::err::InvalidProcedureCall,
+                            QStringLiteral("La expresión «%1» devuelve su propia marca.").arg(expression),
+                            QStringLiteral("scriptrun"));
+        text.replace(tag, value, Qt::CaseInsensitive);
     }
 }
 

@@ -41,6 +41,15 @@ TEST(PageScripts, PageScriptsSeeTheFirstFiveMembersOnly)
                  vb::Error);
 }
 
+TEST(PageScripts, AnExpressionReturningItsOwnTagFailsInsteadOfLooping)
+{
+    CountedFunctions functions;
+    EXPECT_THROW(EjecutarScripts("<ScriptCode>Function T()\r\nT = \"<Script\" & \"Eval>T()</Script\" & "
+                                 "\"Eval>\"\r\nEnd Function</ScriptCode>a<ScriptEval>T()</ScriptEval>", {},
+                                 functions.factory()),
+                 vb::Error);
+}
+
 TEST(PageScripts, CodeBlocksAreCutOutInOrder)
 {
     QString text = "a<ScriptCode>x = 1</scriptcode>b<SCRIPTCODE>y = 2</ScriptCode>c<ScriptCode>z";

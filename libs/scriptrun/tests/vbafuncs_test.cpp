@@ -100,7 +100,10 @@ TEST_F(VbaTest, DirWalksTheMatchesOfTheUsersFoldersOnly)
     EXPECT_EQ(eval("Dir()"), "b.txt");
     EXPECT_EQ(eval("Dir()"), "c.log");
     EXPECT_EQ(eval("Dir()"), "");
-    EXPECT_EQ(eval("Dir(\"s*\", 16)"), "sub");
+    EXPECT_EQ(eval("Dir(\"*\", 16)"), ".");
+    EXPECT_EQ(eval("Dir()"), "..");
+    EXPECT_EQ(eval("Dir()"), "sub");
+    EXPECT_EQ(eval("Dir()"), "a.txt");
     EXPECT_EQ(eval("Dir(\"*.txt\", 2)"), ".oculto.txt");
     EXPECT_EQ(eval("Dir(\"nada.*\")"), "");
 

@@ -92,7 +92,6 @@ void Navegador::Navegar(QString &url, const QString &targetFrame, bool &cancel)
         if (!found)
             return;
         cancel = true;
-        processed = found->payload;
         const QString payload = RellenarMarcadores(found->payload);
         processed = payload;
         actuar(found->esquema, payload, url, targetFrame, cancel);

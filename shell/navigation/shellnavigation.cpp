@@ -71,4 +71,10 @@ void ShellNavigation::MoverHistorial(const QString &request)
     shell::MoverHistorial(request, m_context, *this, m_history, m_session);
 }
 
+void ShellNavigation::ReiniciarInicio()
+{
+    m_history.Inicializar();
+    m_session.MostrarPaginaInicio(true);
+}
+
 } // namespace shell

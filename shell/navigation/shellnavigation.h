@@ -40,6 +40,9 @@ public:
         m_navegador.NavegarDesdePagina(url, targetFrame, sourceUrl, cancel);
     }
     void MoverHistorial(const QString &request);
+    // The wait timer's company-change state: the history emptied, the home page shown with the
+    // ribbon refreshed.
+    void ReiniciarInicio();
     void AccionPopUpMenu(const QString &accion) { m_popupActions.AccionPopUpMenu(accion); }
     void AccionObjetoEmpresa(const QString &comando) { m_commands.AccionObjetoEmpresa(comando); }
 

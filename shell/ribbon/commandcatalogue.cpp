@@ -161,10 +161,10 @@ SystemMenuSpec construirMenuSistema()
     menu.botones = {Boton(1002, 50), Boton(1011, 51), Boton(1012, 52), Boton(1013, 53), Boton(1014, 54)};
     menu.paginas = {
         {Popup(1015, 55).separador(), 1021,
-         {Boton(1016, 56), Boton(1017, 57), Boton(1018, 58).tooltip(59), Boton(1019, 60).tooltip(61).separador(),
-          Boton(1020, 62).tooltip(63)}},
-        {Popup(1022, 64), 1, {Boton(1024, 65).tooltip(66), Boton(1025, 67).tooltip(68), Boton(1026, 69).tooltip(70).separador()}},
-        {Popup(1023, 71), 1, {Boton(1027, 72).tooltip(73), Boton(1028, 74).tooltip(75)}},
+         {Boton(1016, 56), Boton(1017, 57), Boton(1018, 58).descripcion(59), Boton(1019, 60).descripcion(61).separador(),
+          Boton(1020, 62).descripcion(63)}},
+        {Popup(1022, 64), 1, {Boton(1024, 65).descripcion(66), Boton(1025, 67).descripcion(68), Boton(1026, 69).descripcion(70).separador()}},
+        {Popup(1023, 71), 1, {Boton(1027, 72).descripcion(73), Boton(1028, 74).descripcion(75)}},
     };
     menu.textoUltimas = 76;
     menu.idsEmpresasRecientes = {1183, 1184, 1185, 1186, 1187};

@@ -25,6 +25,7 @@ struct ControlSpec {
     int ancho = 0;
     int alto = 0;
     int textoTooltip = 0;
+    int textoDescripcion = 0;
     bool negrita = false;
     Marca marca = Marca::Ninguna;
     std::vector<ControlSpec> items;
@@ -39,6 +40,7 @@ struct ControlSpec {
     ControlSpec width(int n) const { return with([n](ControlSpec &c) { c.ancho = n; }); }
     ControlSpec height(int n) const { return with([n](ControlSpec &c) { c.alto = n; }); }
     ControlSpec tooltip(int n) const { return with([n](ControlSpec &c) { c.textoTooltip = n; }); }
+    ControlSpec descripcion(int n) const { return with([n](ControlSpec &c) { c.textoDescripcion = n; }); }
     ControlSpec bold() const { return with([](ControlSpec &c) { c.negrita = true; }); }
     ControlSpec marcada(Marca m = Marca::Marcada) const { return with([m](ControlSpec &c) { c.marca = m; }); }
     ControlSpec con(std::vector<ControlSpec> lista) const

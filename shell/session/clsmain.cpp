@@ -12,11 +12,11 @@ QString clsMain::NavError() const
     return QFileInfo(path).isFile() ? path : NavBlank();
 }
 
-QString clsMain::NuevaClaveSesion(const QString &tempDir)
+QString clsMain::NuevaClaveSesion(const QString &tempDir, const std::function<int32_t()> &draw)
 {
     const QDir dir(tempDir);
     for (;;) {
-        const QString key = QString::number(QRandomGenerator::system()->bounded(1, INT32_MAX));
+        const QString key = QString::number(draw ? draw() : QRandomGenerator::system()->bounded(1, INT32_MAX));
         const QStringList inUse = dir.entryList(
             {QStringLiteral("csctmp_") + key + QLatin1Char('_') + QLatin1Char('*'),
              QStringLiteral("lg") + key + QLatin1Char('_') + QLatin1Char('*')},

@@ -3,6 +3,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <functional>
 
 namespace shell {
 
@@ -45,7 +46,8 @@ public:
     // A fresh session key: a positive 31-bit decimal number from the system's random source,
     // drawn again while files of that key are present in `tempDir`, so that one session's
     // clean-up ("csctmp_" + key + "_…", "lg" + key + "_…") never reaches another's files.
-    static QString NuevaClaveSesion(const QString &tempDir);
+    // `draw` gives the candidates (tests pin it); by default the system's random source.
+    static QString NuevaClaveSesion(const QString &tempDir, const std::function<int32_t()> &draw = {});
 };
 
 } // namespace shell

@@ -124,6 +124,10 @@ TEST_F(EndToEnd, BackAndForwardThroughTheTimers)
     EXPECT_EQ(armedPage().first, navigation->history().entries().at(0));
     EXPECT_TRUE(launchers.enabled[107]);
     EXPECT_FALSE(launchers.enabled[108]);
+
+    navigation->ReiniciarInicio();
+    EXPECT_EQ(navigation->history().QElementos(), 0);
+    EXPECT_EQ(log, Log{"MostrarPaginaInicio(1)"});
 }
 
 } // namespace

@@ -36,3 +36,15 @@ TEST(NavError, FallsBackToBlankWithoutTheFile)
     file.remove();
     EXPECT_EQ(main.NavError(), QStringLiteral("about:blank"));
 }
+
+TEST(ClaveSesion, SkipsKeysWhoseFilesAreStillThere)
+{
+    QTemporaryDir dir;
+    for (const char *name : {"csctmp_5_menu_101010.htm", "lg6_grid.qgr", "csctmp_77_x.htm"}) {
+        QFile file(QDir(dir.path()).filePath(QString::fromUtf8(name)));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    }
+    int next = 5;
+    EXPECT_EQ(clsMain::NuevaClaveSesion(dir.path(), [&] { return next++; }), QStringLiteral("7"))
+        << "7 is free although files of 77 exist";
+}

@@ -11,6 +11,8 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 
+#include <algorithm>
+
 namespace {
 
 using automation::Args;
@@ -112,10 +114,10 @@ const automation::Members<clsVBAFuncs> &clsVBAFuncs::members()
                   a.expect(3, 6);
                   Variant unused;
                   Variant &retFecha = a.isMissing(5) ? unused : a.at(5);
-                  return Variant(f.TipoDeCambio(
-                      vb::CInt(a.at(0)), vb::CInt(a.at(1)), vb::CDate(a.at(2)),
-                      vb::CInt(a.value(3, Variant(int16_t(0)))),
-                      vb::CByte(a.value(4, Variant(uint8_t(0)))), retFecha));
+                  return Variant(
+                      f.TipoDeCambio(vb::CInt(a.at(0)), vb::CInt(a.at(1)), vb::CDate(a.at(2)),
+                                     vb::CInt(a.value(3, Variant(int16_t(0)))),
+                                     vb::CByte(a.value(4, Variant(uint8_t(0)))), retFecha));
               });
     return table;
 }
@@ -159,8 +161,8 @@ Variant clsVBAFuncs::Format(const Variant &expression, const Variant &pattern,
                             const Variant &firstDayOfWeek, const Variant &firstWeekOfYear) const
 {
     const QString formatText = pattern.isMissing() ? QString() : vb::CStr(pattern);
-    return Variant(vb::Format(expression, formatText, vb::CLng(firstDayOfWeek),
-                              vb::CLng(firstWeekOfYear)));
+    return Variant(
+        vb::Format(expression, formatText, vb::CLng(firstDayOfWeek), vb::CLng(firstWeekOfYear)));
 }
 
 Variant clsVBAFuncs::iiF(const Variant &expression, const Variant &truePart,
@@ -187,13 +189,16 @@ QString clsVBAFuncs::Dir(const QString &path, int16_t attributes)
     const QString pattern = QString(path).replace(u'\\', u'/');
     const qsizetype slash = pattern.lastIndexOf(u'/');
     const QString folder = resolved(
-        QDir(m_host.folders.first()).absoluteFilePath(slash < 0 ? QStringLiteral(".") : pattern.left(slash + 1)));
-    const bool allowed = std::any_of(m_host.folders.cbegin(), m_host.folders.cend(),
-                                     [&](const QString &root) { return isInside(folder, resolved(root)); });
+        QDir(m_host.folders.first())
+            .absoluteFilePath(slash < 0 ? QStringLiteral(".") : pattern.left(slash + 1)));
+    const bool allowed
+        = std::any_of(m_host.folders.cbegin(), m_host.folders.cend(),
+                      [&](const QString &root) { return isInside(folder, resolved(root)); });
     if (!allowed)
-        throw vb::Error(kPathFileAccessError,
-                        QStringLiteral("La carpeta «%1» no es una carpeta del usuario.").arg(folder),
-                        QStringLiteral("Dir"));
+        throw vb::Error(
+            kPathFileAccessError,
+            QStringLiteral("La carpeta «%1» no es una carpeta del usuario.").arg(folder),
+            QStringLiteral("Dir"));
 
     const QRegularExpression name = namePattern(pattern.mid(slash + 1));
     QDir::Filters filters = QDir::Files | QDir::System;

@@ -17,7 +17,8 @@ public:
     // through a currency both are quoted in (rounded to three decimals), else 1. `fechaCotizacion`
     // receives the date of the quote used, or the adjusted date when there was none.
     virtual vb::Currency TasaCambio(int16_t origen, int16_t destino, int16_t tipo, vb::Date fecha,
-                                    vb::Date &fechaCotizacion) = 0;
+                                    vb::Date &fechaCotizacion)
+        = 0;
 };
 
 } // namespace common

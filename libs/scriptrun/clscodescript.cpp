@@ -175,7 +175,8 @@ const automation::Members<clsCodeScript> &clsCodeScript::members()
     using C = clsCodeScript;
     static const auto table
         = automation::Members<C>(QStringLiteral("clsCodeScript"))
-              .property(QStringLiteral("LastError"), [](C &c, Args) { return Variant(c.LastError()); })
+              .property(QStringLiteral("LastError"),
+                        [](C &c, Args) { return Variant(c.LastError()); })
               .property(QStringLiteral("Connect"), {}, {},
                         [](C &, Args, const Variant &v) { Connect(v.asObject()); })
               .property(QStringLiteral("prm_InAction"), {},
@@ -206,4 +207,5 @@ const automation::Members<clsCodeScript> &clsCodeScript::members()
     return table;
 }
 
-ACC_REGISTER_CLASS(scriptrun_clsCodeScript, "scriptrun.clsCodeScript", [] { return new clsCodeScript; });
+ACC_REGISTER_CLASS(scriptrun_clsCodeScript, "scriptrun.clsCodeScript",
+                   [] { return new clsCodeScript; });

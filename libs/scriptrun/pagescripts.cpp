@@ -43,9 +43,10 @@ QString EjecutarScripts(const QString &source, const vb::DispatchRef &connection
         const QString value = vb::CStr(engine.eval(expression));
         // A value that holds its own tag would be found and replaced again without end.
         if (value.contains(tag, Qt::CaseInsensitive))
-            throw vb::Error(vb::err::InvalidProcedureCall,
-                            QStringLiteral("La expresión «%1» devuelve su propia marca.").arg(expression),
-                            QStringLiteral("scriptrun"));
+            throw vb::Error(
+                vb::err::InvalidProcedureCall,
+                QStringLiteral("La expresión «%1» devuelve su propia marca.").arg(expression),
+                QStringLiteral("scriptrun"));
         text.replace(tag, value, Qt::CaseInsensitive);
     }
 }

@@ -22,8 +22,7 @@ using markup::Context;
 
 bool isBracketed(const QString &name)
 {
-    return name.size() > 2 && name.startsWith(u'[') && name.endsWith(u']')
-           && name.count(u']') == 1;
+    return name.size() > 2 && name.startsWith(u'[') && name.endsWith(u']') && name.count(u']') == 1;
 }
 
 bool isPlainNumber(const QString &value)
@@ -48,9 +47,11 @@ QString escaped(const QString &name, const QString &value, Context context)
     }
     case Context::Code:
         if (!isBracketed(name))
-            refuse(name, QStringLiteral("solo un nombre entre corchetes puede usarse en el código"));
+            refuse(name,
+                   QStringLiteral("solo un nombre entre corchetes puede usarse en el código"));
         if (!isPlainNumber(value))
-            refuse(name, QStringLiteral("el código espera un número y el valor es «%1»").arg(value));
+            refuse(name,
+                   QStringLiteral("el código espera un número y el valor es «%1»").arg(value));
         return value;
     case Context::Comment: {
         QString out = value;
@@ -60,7 +61,8 @@ QString escaped(const QString &name, const QString &value, Context context)
     }
     case Context::DateLiteral:
         if (value.contains(u'#') || value.contains(u'\r') || value.contains(u'\n'))
-            refuse(name, QStringLiteral("el valor «%1» no es válido dentro de una fecha").arg(value));
+            refuse(name,
+                   QStringLiteral("el valor «%1» no es válido dentro de una fecha").arg(value));
         return value;
     case Context::Marker:
         break;
@@ -83,7 +85,8 @@ void ParameterList::add(const QString &name, const QString &value)
 QString ParameterList::substitute(const QString &source) const
 {
     // Contexts are read once from the source; an inserted value takes the context of the place
-    // it went to, and `inserted` remembers whose value each character is for the final marker check.
+    // it went to, and `inserted` remembers whose value each character is for the final marker
+    // check.
     QString text = source;
     std::vector<Context> contexts;
     std::vector<int> inserted; // slot index, -1 for the source
@@ -132,7 +135,8 @@ QString ParameterList::substitute(const QString &source) const
     const std::vector<Context> result = markup::classify(text);
     for (size_t k = 0; k < result.size(); ++k)
         if (result[k] == Context::Marker && inserted[k] >= 0)
-            refuse(m_slots[inserted[k]].name, QStringLiteral("su valor formaría una marca de script"));
+            refuse(m_slots[inserted[k]].name,
+                   QStringLiteral("su valor formaría una marca de script"));
     return text;
 }
 

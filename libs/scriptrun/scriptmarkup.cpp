@@ -19,7 +19,8 @@ bool startsToken(const QString &code, qsizetype i)
 // REM starts a comment where a statement can start: at a token start, followed by a blank.
 bool isRem(const QString &code, qsizetype i)
 {
-    if (!startsToken(code, i) || code.mid(i, 3).compare(QLatin1String("rem"), Qt::CaseInsensitive) != 0)
+    if (!startsToken(code, i)
+        || code.mid(i, 3).compare(QLatin1String("rem"), Qt::CaseInsensitive) != 0)
         return false;
     return i + 3 == code.size() || code[i + 3].isSpace();
 }
@@ -104,7 +105,8 @@ std::vector<Context> classify(const QString &text)
     for (;;) {
         const qsizetype open = text.indexOf(kCodeOpen, from, Qt::CaseInsensitive);
         const qsizetype close
-            = open < 0 ? -1 : text.indexOf(kCodeClose, open + kCodeOpen.size(), Qt::CaseInsensitive);
+            = open < 0 ? -1
+                       : text.indexOf(kCodeClose, open + kCodeOpen.size(), Qt::CaseInsensitive);
         const qsizetype end = open < 0 ? text.size() : open;
         rest += QStringView(text).mid(from, end - from);
         for (qsizetype k = from; k < end; ++k)
@@ -120,7 +122,8 @@ std::vector<Context> classify(const QString &text)
         const qsizetype open = rest.indexOf(kEvalOpen, from, Qt::CaseInsensitive);
         if (open < 0)
             break;
-        const qsizetype close = rest.indexOf(kEvalClose, open + kEvalOpen.size(), Qt::CaseInsensitive);
+        const qsizetype close
+            = rest.indexOf(kEvalClose, open + kEvalOpen.size(), Qt::CaseInsensitive);
         markBlock(contexts, restPositions, open, kEvalOpen.size(), close, kEvalClose.size(), rest);
         from = close < 0 ? open + kEvalOpen.size() : close + kEvalClose.size();
     }

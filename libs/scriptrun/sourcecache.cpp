@@ -23,7 +23,8 @@ std::optional<Row> queryBound(db::Connection &connection, const vb::Variant &req
                                                  : vb::Variant(vb::CStr(request))};
     const auto rs = connection.openResultset(
         byId ? QStringLiteral("SELECT FueID, FueNombre, FueDato FROM genFuentes WHERE FueID = ?")
-             : QStringLiteral("SELECT FueID, FueNombre, FueDato FROM genFuentes WHERE FueNombre = ?"),
+             : QStringLiteral(
+                 "SELECT FueID, FueNombre, FueDato FROM genFuentes WHERE FueNombre = ?"),
         db::CursorType::Dynamic, db::LockType::Values, params);
     if (rs->eof())
         return std::nullopt;
@@ -43,23 +44,28 @@ vb::Variant call(vb::Dispatch &object, const QString &member, vb::CallKind kind,
 // written by us, the name as a quoted literal.
 std::optional<Row> queryLateBound(vb::Dispatch &connection, const vb::Variant &request, bool byId)
 {
-    const QString where = byId ? QStringLiteral("FueID = %1").arg(vb::CDbl(request))
-                               : QStringLiteral("FueNombre = %1").arg(db::quoted(vb::CStr(request)));
+    const QString where = byId
+                              ? QStringLiteral("FueID = %1").arg(vb::CDbl(request))
+                              : QStringLiteral("FueNombre = %1").arg(db::quoted(vb::CStr(request)));
     const vb::Variant rs = call(
         connection, QStringLiteral("OpenResultset"), vb::CallKind::Method,
-        {vb::Variant(QStringLiteral("SELECT FueID, FueNombre, FueDato FROM genFuentes WHERE ") + where),
-         vb::Variant(int16_t(db::CursorType::Dynamic)), vb::Variant(int16_t(db::LockType::Values))});
+        {vb::Variant(QStringLiteral("SELECT FueID, FueNombre, FueDato FROM genFuentes WHERE ")
+                     + where),
+         vb::Variant(int16_t(db::CursorType::Dynamic)),
+         vb::Variant(int16_t(db::LockType::Values))});
     vb::Dispatch *set = rs.asObject().get();
     if (!set)
         vb::raise(vb::err::ObjectVariableNotSet);
     std::optional<Row> row;
     if (!vb::CBool(call(*set, QStringLiteral("EOF"), vb::CallKind::PropertyGet))) {
         auto column = [&](int ordinal) {
-            const vb::Variant field = call(*set, QStringLiteral("rdoColumns"),
-                                           vb::CallKind::PropertyGet, {vb::Variant(int16_t(ordinal))});
+            const vb::Variant field
+                = call(*set, QStringLiteral("rdoColumns"), vb::CallKind::PropertyGet,
+                       {vb::Variant(int16_t(ordinal))});
             if (!field.asObject().get())
                 vb::raise(vb::err::ObjectVariableNotSet);
-            return call(*field.asObject().get(), QStringLiteral("Value"), vb::CallKind::PropertyGet);
+            return call(*field.asObject().get(), QStringLiteral("Value"),
+                        vb::CallKind::PropertyGet);
         };
         row = Row{column(0), column(1), column(2)};
     }
@@ -86,7 +92,8 @@ QString SourceCache::load(const vb::Variant &request, const SourceConnection &li
         vb::raise(vb::err::ObjectVariableNotSet, QStringLiteral("scriptrun"));
     if (!row)
         return {};
-    m_entries.push_back(Entry{vb::CInt(row->id), vb::CStr(row->name).trimmed(), vb::CStr(row->text)});
+    m_entries.push_back(
+        Entry{vb::CInt(row->id), vb::CStr(row->name).trimmed(), vb::CStr(row->text)});
     return m_entries.back().text;
 }
 

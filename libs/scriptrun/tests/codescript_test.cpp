@@ -31,11 +31,13 @@ const Source kSources[] = {
     {4, "hijo", "h=[v],g=[g]"},
     {5, "padre2", "<vymCodeID>hijo<prm>[v]:=2</prm></vymCodeID>"},
     {6, "cinco", "x=[x]"},
-    {7, "orden", "<ScriptEval>Doble(4)</ScriptEval><ScriptCode>Function Doble(n)\r\n"
-                 "Doble = n * 2\r\nEnd Function</ScriptCode>"},
-    {8, "contador", "<ScriptCode>Dim n\r\nn = 0\r\nFunction Sig()\r\nn = n + 1\r\nSig = n\r\n"
-                    "End Function</ScriptCode><ScriptEval>Sig()</ScriptEval>-<ScriptEval>Sig()"
-                    "</ScriptEval>-<ScriptEval>Sig() </ScriptEval>"},
+    {7, "orden",
+     "<ScriptEval>Doble(4)</ScriptEval><ScriptCode>Function Doble(n)\r\n"
+     "Doble = n * 2\r\nEnd Function</ScriptCode>"},
+    {8, "contador",
+     "<ScriptCode>Dim n\r\nn = 0\r\nFunction Sig()\r\nn = n + 1\r\nSig = n\r\n"
+     "End Function</ScriptCode><ScriptEval>Sig()</ScriptEval>-<ScriptEval>Sig()"
+     "</ScriptEval>-<ScriptEval>Sig() </ScriptEval>"},
     {9, "sincierre", "a<ScriptEval>b"},
     {10, "codigoabierto", "a<ScriptCode>b"},
     {11, "inclusionabierta", "x<vymCodeID>hijo"},
@@ -75,9 +77,11 @@ protected:
 
     static void setSource(int16_t id, const QString &name, const QString &text)
     {
-        const std::array<vb::Variant, 3> params{vb::Variant(id), vb::Variant(name), vb::Variant(text)};
+        const std::array<vb::Variant, 3> params{vb::Variant(id), vb::Variant(name),
+                                                vb::Variant(text)};
         connection->execute("DELETE FROM genFuentes WHERE FueID = ?", std::span(params).first(1));
-        connection->execute("INSERT INTO genFuentes (FueID, FueNombre, FueDato) VALUES (?, ?, ?)", params);
+        connection->execute("INSERT INTO genFuentes (FueID, FueNombre, FueDato) VALUES (?, ?, ?)",
+                            params);
     }
 
     static QStringList pageFiles(const QString &folder)
@@ -100,8 +104,8 @@ struct RunnerCase {
     const char *label;
     std::vector<std::pair<QString, QString>> parameters; // added with AddParameter, in order
     vb::Variant request;
-    QString result;      // the text, when the call succeeds
-    QString errorPart;   // a part of LastError, when it fails
+    QString result;    // the text, when the call succeeds
+    QString errorPart; // a part of LastError, when it fails
 };
 
 void PrintTo(const RunnerCase &c, std::ostream *os)
@@ -133,13 +137,37 @@ TEST_P(RunnerCases, ExpandsTheRequest)
 using P = std::vector<std::pair<QString, QString>>;
 
 const RunnerCase kRunnerCases[] = {
-    {"ByName", {{"[nombre]", "Ana"}, {"[edad]", "30"}}, QString("saludo"), "Hola Ana, tienes 30 años", {}},
+    {"ByName",
+     {{"[nombre]", "Ana"}, {"[edad]", "30"}},
+     QString("saludo"),
+     "Hola Ana, tienes 30 años",
+     {}},
     {"ById", {{"[nombre]", "Ana"}}, int16_t(1), "Hola Ana, tienes [edad] años", {}},
-    {"PrmBlockPairs", {}, QString("saludo<prm>[nombre]:=Eva;;[EDAD]:=7</prm>"), "Hola Eva, tienes 7 años", {}},
-    {"ParametersInOrderOnTheResultOfTheEarlier", {{"[a]", "[b]"}, {"[b]", "x"}}, QString("cadena"), "x", {}},
-    {"LaterParameterDoesNotReachEarlierValue", {{"[b]", "x"}, {"[a]", "[b]"}}, QString("cadena"), "[b]", {}},
-    {"AddParameterWinsOverPrmPair", {{"[v]", "añadido"}}, QString("hijo<prm>[v]:=bloque</prm>"), "h=añadido,g=[g]", {}},
-    {"PrmPairsStayWithTheirSource", {{"[g]", "G"}}, QString("padre<prm>[v]:=1</prm>"), "p=1;h=[v],g=G", {}},
+    {"PrmBlockPairs",
+     {},
+     QString("saludo<prm>[nombre]:=Eva;;[EDAD]:=7</prm>"),
+     "Hola Eva, tienes 7 años",
+     {}},
+    {"ParametersInOrderOnTheResultOfTheEarlier",
+     {{"[a]", "[b]"}, {"[b]", "x"}},
+     QString("cadena"),
+     "x",
+     {}},
+    {"LaterParameterDoesNotReachEarlierValue",
+     {{"[b]", "x"}, {"[a]", "[b]"}},
+     QString("cadena"),
+     "[b]",
+     {}},
+    {"AddParameterWinsOverPrmPair",
+     {{"[v]", "añadido"}},
+     QString("hijo<prm>[v]:=bloque</prm>"),
+     "h=añadido,g=[g]",
+     {}},
+    {"PrmPairsStayWithTheirSource",
+     {{"[g]", "G"}},
+     QString("padre<prm>[v]:=1</prm>"),
+     "p=1;h=[v],g=G",
+     {}},
     {"IncludeWithItsOwnPrmBlock", {}, QString("padre2"), "h=2,g=[g]", {}},
     {"ValueHoldingTheSourceNumberStaysWhole", {}, QString("6<prm>[x]:=16</prm>"), "x=16", {}},
     {"MissingPageIsEmpty", {}, QString("noexiste"), "", {}},
@@ -149,22 +177,47 @@ const RunnerCase kRunnerCases[] = {
     {"ExpressionWithoutClosingMarker", {}, QString("sincierre"), "ab", {}},
     {"CodeBlockWithoutClosingMarker", {}, QString("codigoabierto"), "ab", {}},
     {"IncludeWithoutClosingMarker", {}, QString("inclusionabierta"), "x<vymCodeID>hijo", {}},
-    {"ClosingIncludeMarkerFirst", {}, QString("cierreantes"), "</vymCodeID><vymCodeID>hijo</vymCodeID>", {}},
+    {"ClosingIncludeMarkerFirst",
+     {},
+     QString("cierreantes"),
+     "</vymCodeID><vymCodeID>hijo</vymCodeID>",
+     {}},
     {"EmptyIncludeIsDropped", {}, QString("vacia"), "ab", {}},
     {"SelfIncludeEnds", {}, QString("bucle"), {}, "se incluye a sí misma"},
     {"ScriptErrorFails", {}, QString("errorscript"), {}, "cero"},
     {"ExpressionOverSeveralLines", {}, QString("multilinea"), "3", {}},
-    {"QuoteInsideStringLiteralIsDoubled", {}, QString("texto<prm>[t]:=di \"hola\"</prm>"), "di \"hola\"", {}},
-    {"ValueCannotLeaveTheStringLiteral", {{"[t]", "\" & rdoCBase.Execute(\"DELETE FROM genFuentes\") & \""}},
-     QString("texto"), "\" & rdoCBase.Execute(\"DELETE FROM genFuentes\") & \"", {}},
+    {"QuoteInsideStringLiteralIsDoubled",
+     {},
+     QString("texto<prm>[t]:=di \"hola\"</prm>"),
+     "di \"hola\"",
+     {}},
+    {"ValueCannotLeaveTheStringLiteral",
+     {{"[t]", "\" & rdoCBase.Execute(\"DELETE FROM genFuentes\") & \""}},
+     QString("texto"),
+     "\" & rdoCBase.Execute(\"DELETE FROM genFuentes\") & \"",
+     {}},
     {"LineBreakStaysInsideTheStringLiteral", {{"[t]", "a\r\nb"}}, QString("texto"), "a\r\nb", {}},
     {"NumberWhereCodeExpectsOne", {{"[n]", "21"}}, QString("numero"), "42", {}},
-    {"TextWhereCodeExpectsANumberIsRefused", {{"[n]", "1 : rdoCBase.Execute(\"DELETE FROM genFuentes\")"}},
-     QString("numero"), {}, "espera un número"},
-    {"LineBreakInACommentCannotStartCode", {{"[t]", "\r\nrdoCBase.Execute \"DELETE FROM genFuentes\""}},
-     QString("comentario"), "ok", {}},
-    {"ValueCannotBringAScript", {{"[nombre]", "<ScriptEval>1+1</ScriptEval>"}}, QString("saludo"), {}, "marca de script"},
-    {"ValuesCannotJoinIntoAMarker", {{"[a]", "<ScriptEv"}, {"[b]", "al>1+1"}}, QString("partes"), {}, "marca de script"},
+    {"TextWhereCodeExpectsANumberIsRefused",
+     {{"[n]", "1 : rdoCBase.Execute(\"DELETE FROM genFuentes\")"}},
+     QString("numero"),
+     {},
+     "espera un número"},
+    {"LineBreakInACommentCannotStartCode",
+     {{"[t]", "\r\nrdoCBase.Execute \"DELETE FROM genFuentes\""}},
+     QString("comentario"),
+     "ok",
+     {}},
+    {"ValueCannotBringAScript",
+     {{"[nombre]", "<ScriptEval>1+1</ScriptEval>"}},
+     QString("saludo"),
+     {},
+     "marca de script"},
+    {"ValuesCannotJoinIntoAMarker",
+     {{"[a]", "<ScriptEv"}, {"[b]", "al>1+1"}},
+     QString("partes"),
+     {},
+     "marca de script"},
     {"NameWithAQuoteIsEscapedAsALiteral", {}, QString("d'Artagnan"), "mosquetero", {}},
 };
 
@@ -193,9 +246,12 @@ TEST_F(RunnerTest, PrmPairsLeaveTheParameterListAsItWas)
 TEST_F(RunnerTest, IncludesAreReadOncePerExecute)
 {
     // The include's own script rewrites it in the database: a second read would see the change.
-    setSource(30, "cambia", "<ScriptCode>rdoCBase.Execute \"UPDATE genFuentes SET FueDato = 'nuevo' "
-                            "WHERE FueID = 30\"</ScriptCode>viejo");
-    setSource(31, "dosveces", "<vymCodeID>cambia</vymCodeID>+<vymCodeID>30</vymCodeID>+<vymCodeID> cambia</vymCodeID>");
+    setSource(30, "cambia",
+              "<ScriptCode>rdoCBase.Execute \"UPDATE genFuentes SET FueDato = 'nuevo' "
+              "WHERE FueID = 30\"</ScriptCode>viejo");
+    setSource(
+        31, "dosveces",
+        "<vymCodeID>cambia</vymCodeID>+<vymCodeID>30</vymCodeID>+<vymCodeID> cambia</vymCodeID>");
     clsCodeScript runner;
     ASSERT_TRUE(runner.Execute(QString("dosveces"))) << runner.LastError().toStdString();
     EXPECT_EQ(runner.prmOutResult(), "viejo+viejo+viejo");
@@ -206,7 +262,8 @@ TEST_F(RunnerTest, IncludesAreReadOncePerExecute)
 TEST_F(RunnerTest, SourceIncludesWriteOneFilePerIdentifier)
 {
     QTemporaryDir out;
-    setSource(32, "marcos", "<vymSrcID>hijo</vymSrcID>|<vymSrcID>hijo</vymSrcID>|<vymSrcID>cinco</vymSrcID>");
+    setSource(32, "marcos",
+              "<vymSrcID>hijo</vymSrcID>|<vymSrcID>hijo</vymSrcID>|<vymSrcID>cinco</vymSrcID>");
     clsCodeScript runner;
     runner.setIDAppContenedor("S1");
     runner.setPrmInFilePath(out.path());
@@ -225,14 +282,16 @@ TEST_F(RunnerTest, SourceIncludesWriteOneFilePerIdentifier)
 
 TEST_F(RunnerTest, ResultFileIsUtf8WithItsCharsetDeclared)
 {
-    setSource(33, "documento", "<html><head><meta http-equiv=\"Content-Type\" content=\"text/html; "
-                               "charset=windows-1252\"></head><body>año [v]</body></html>");
+    setSource(33, "documento",
+              "<html><head><meta http-equiv=\"Content-Type\" content=\"text/html; "
+              "charset=windows-1252\"></head><body>año [v]</body></html>");
     setSource(34, "sincabecera", "<html><head><title>t</title></head>ñ</html>");
     QTemporaryDir out;
     clsCodeScript runner;
     runner.setPrmInFilePath(out.path());
     runner.setPrmInAction(1);
-    ASSERT_TRUE(runner.Execute(QString("documento<prm>[v]:=ñandú</prm>"))) << runner.LastError().toStdString();
+    ASSERT_TRUE(runner.Execute(QString("documento<prm>[v]:=ñandú</prm>")))
+        << runner.LastError().toStdString();
     EXPECT_EQ(runner.prmInFilePath(), QDir(out.path()).path() + "/");
     // Without IDAppContenedor and a file name: two underscores in a row.
     EXPECT_EQ(runner.prmInFileName().toStdString(), "csctmp__documento<prm>[v]:=ñandú<_prm>.htm");
@@ -250,7 +309,8 @@ TEST_F(RunnerTest, ResultFileIsUtf8WithItsCharsetDeclared)
     second.setPrmInFileName("pagina.htm");
     second.setPrmInAction(1);
     ASSERT_TRUE(second.Execute(QString("sincabecera")));
-    EXPECT_TRUE(read(QDir(out.path()).filePath("pagina.htm")).contains("<head><meta charset=\"utf-8\"><title>"));
+    EXPECT_TRUE(read(QDir(out.path()).filePath("pagina.htm"))
+                    .contains("<head><meta charset=\"utf-8\"><title>"));
 }
 
 TEST_F(RunnerTest, ResultFileGoesToTheUsersInterfaceFolderByDefault)
@@ -293,11 +353,14 @@ TEST_F(RunnerTest, ScriptsReachTheRunnerByIdentifier)
         return runner->invoke(runner->memberId(member), kind, args);
     };
     call("Connect", vb::CallKind::PropertySet, {vb::Variant(db::connectionObject(connection))});
-    call("AddParameter", vb::CallKind::Method, {vb::Variant(QString("[nombre]")), vb::Variant(QString("Luz"))});
-    EXPECT_TRUE(vb::CBool(call("Execute", vb::CallKind::Method, {vb::Variant(QString("d'Artagnan"))})));
+    call("AddParameter", vb::CallKind::Method,
+         {vb::Variant(QString("[nombre]")), vb::Variant(QString("Luz"))});
+    EXPECT_TRUE(
+        vb::CBool(call("Execute", vb::CallKind::Method, {vb::Variant(QString("d'Artagnan"))})));
     EXPECT_EQ(vb::CStr(call("prm_OutResult", vb::CallKind::PropertyGet, {})), "mosquetero");
     EXPECT_TRUE(vb::CBool(call("Execute", vb::CallKind::Method, {vb::Variant(int16_t(1))})));
-    EXPECT_EQ(vb::CStr(call("prm_OutResult", vb::CallKind::PropertyGet, {})), "Hola Luz, tienes [edad] años");
+    EXPECT_EQ(vb::CStr(call("prm_OutResult", vb::CallKind::PropertyGet, {})),
+              "Hola Luz, tienes [edad] años");
     EXPECT_EQ(vb::CStr(call("LastError", vb::CallKind::PropertyGet, {})), "");
 }
 

@@ -161,18 +161,23 @@ protected:
         connection.open(dbsetup::connectString(file));
         // 10 and 11 quoted in 12; 13 quoted in nothing.
         for (int id : {12, 10, 11, 13}) {
-            const std::array<Variant, 2> p{Variant(int16_t(id)),
-                                           id == 10 || id == 11 ? Variant(int16_t(12)) : Variant::null()};
-            connection.execute("INSERT INTO genMonedas (MonID, MonNombre, MonSimbolo, MonTipo, MonCotizaEn)"
-                               " VALUES (?, 'M', 'M', 1, ?)", p);
+            const std::array<Variant, 2> p{Variant(int16_t(id)), id == 10 || id == 11
+                                                                     ? Variant(int16_t(12))
+                                                                     : Variant::null()};
+            connection.execute(
+                "INSERT INTO genMonedas (MonID, MonNombre, MonSimbolo, MonTipo, MonCotizaEn)"
+                " VALUES (?, 'M', 'M', 1, ?)",
+                p);
         }
     }
     void quote(int moneda, int en, int tipo, vb::Date fecha, double compra)
     {
         const std::array<Variant, 5> p{Variant(int16_t(moneda)), Variant(int16_t(en)),
                                        Variant(int16_t(tipo)), Variant(fecha), Variant(compra)};
-        connection.execute("INSERT INTO genCotizacionesMoneda (CMoMoneda, CMoCotizaEn, CMoTipoCotizacion,"
-                           " CMoFecha, CMoCompra) VALUES (?, ?, ?, ?, ?)", p);
+        connection.execute(
+            "INSERT INTO genCotizacionesMoneda (CMoMoneda, CMoCotizaEn, CMoTipoCotizacion,"
+            " CMoFecha, CMoCompra) VALUES (?, ?, ?, ?, ?)",
+            p);
     }
     clsVBAFuncs::Host companyHost(int16_t tipo, uint8_t modo)
     {
@@ -195,12 +200,12 @@ protected:
 
 TEST_F(TipoDeCambioTest, RatesFollowTheQuoteRules)
 {
-    quote(10, 12, 1, day(2026, 5, 10), 40);      // 10 in 12, direct
-    quote(11, 12, 1, day(2026, 5, 9), 3);        // 11 in 12
-    quote(13, 10, 1, day(2026, 5, 12), 4);       // 13 in 10: the inverse of 10 in 13
-    quote(10, 13, 1, day(2026, 5, 10), 0.2);     // an older direct quote of 10 in 13
+    quote(10, 12, 1, day(2026, 5, 10), 40);  // 10 in 12, direct
+    quote(11, 12, 1, day(2026, 5, 9), 3);    // 11 in 12
+    quote(13, 10, 1, day(2026, 5, 12), 4);   // 13 in 10: the inverse of 10 in 13
+    quote(10, 13, 1, day(2026, 5, 10), 0.2); // an older direct quote of 10 in 13
     quote(10, 12, 2, day(2026, 5, 10), 12.34567);
-    quote(11, 10, 2, day(2026, 5, 10), 5);       // same date as a direct quote of 10 in 11
+    quote(11, 10, 2, day(2026, 5, 10), 5); // same date as a direct quote of 10 in 11
     quote(10, 11, 2, day(2026, 5, 10), 7);
     start(clsVBAFuncs::Scope::Document, companyHost(1, 0));
 
@@ -218,8 +223,8 @@ TEST_F(TipoDeCambioTest, RatesFollowTheQuoteRules)
         {"10, 11", "DateSerial(2026, 5, 20)", "", 13.333, day(2026, 5, 9)}, // cross through 12
         {"10, 12", "DateSerial(2026, 5, 20)", "2", 12.3457, day(2026, 5, 10)},
         {"10, 11", "DateSerial(2026, 5, 20)", "2", 7, day(2026, 5, 10)}, // equal dates: direct
-        {"10, 12", "DateSerial(2026, 5, 1)", "", 1, day(2026, 5, 1)},     // none yet
-        {"13, 12", "DateSerial(2026, 5, 20)", "", 1, day(2026, 5, 20)},   // no common currency
+        {"10, 12", "DateSerial(2026, 5, 1)", "", 1, day(2026, 5, 1)},    // none yet
+        {"13, 12", "DateSerial(2026, 5, 20)", "", 1, day(2026, 5, 20)},  // no common currency
     };
     for (const Case &c : cases) {
         const QString call
@@ -238,10 +243,12 @@ TEST_F(TipoDeCambioTest, CompanySettingsFillWhatTheScriptLeavesOut)
     quote(10, 12, 1, day(2026, 3, 14), 43);
     start(clsVBAFuncs::Scope::Document, companyHost(2, 3));
     // Type 2 and the last day of the previous month, from the company.
-    EXPECT_EQ(vb::CCur(engine.eval("TipoDeCambio(10, 12, DateSerial(2026, 3, 15))")), vb::CCur(Variant(41)));
+    EXPECT_EQ(vb::CCur(engine.eval("TipoDeCambio(10, 12, DateSerial(2026, 3, 15))")),
+              vb::CCur(Variant(41)));
     EXPECT_EQ(lastMode, 3);
     // Given explicitly: type 1, the day before.
-    EXPECT_EQ(vb::CCur(engine.eval("TipoDeCambio(10, 12, DateSerial(2026, 3, 15), 1, 2)")), vb::CCur(Variant(43)));
+    EXPECT_EQ(vb::CCur(engine.eval("TipoDeCambio(10, 12, DateSerial(2026, 3, 15), 1, 2)")),
+              vb::CCur(Variant(43)));
     EXPECT_EQ(lastMode, 2);
 }
 

@@ -1,6 +1,7 @@
 #include "shellnavigation.h"
 
 #include "shell/launchers/ribbonlaunchers.h"
+#include "shell/session/sessionoperations.h"
 
 namespace shell {
 

@@ -30,19 +30,58 @@ struct ControlSpec {
     Marca marca = Marca::Ninguna;
     std::vector<ControlSpec> items;
 
-    ControlSpec grande() const { return with([](ControlSpec &c) { c.estilo = ui::ButtonStyle::IconAbove; }); }
-    ControlSpec chico() const { return with([](ControlSpec &c) { c.estilo = ui::ButtonStyle::IconAndCaption; }); }
-    ControlSpec soloIcono() const { return with([](ControlSpec &c) { c.estilo = ui::ButtonStyle::Icon; }); }
-    ControlSpec soloTexto() const { return with([](ControlSpec &c) { c.estilo = ui::ButtonStyle::Caption; }); }
-    ControlSpec separador() const { return with([](ControlSpec &c) { c.inicioGrupo = true; }); }
-    ControlSpec icon(int n) const { return with([n](ControlSpec &c) { c.icono = n; }); }
-    ControlSpec param(int n) const { return with([n](ControlSpec &c) { c.parametro = n; }); }
-    ControlSpec width(int n) const { return with([n](ControlSpec &c) { c.ancho = n; }); }
-    ControlSpec height(int n) const { return with([n](ControlSpec &c) { c.alto = n; }); }
-    ControlSpec tooltip(int n) const { return with([n](ControlSpec &c) { c.textoTooltip = n; }); }
-    ControlSpec descripcion(int n) const { return with([n](ControlSpec &c) { c.textoDescripcion = n; }); }
-    ControlSpec bold() const { return with([](ControlSpec &c) { c.negrita = true; }); }
-    ControlSpec marcada(Marca m = Marca::Marcada) const { return with([m](ControlSpec &c) { c.marca = m; }); }
+    ControlSpec grande() const
+    {
+        return with([](ControlSpec &c) { c.estilo = ui::ButtonStyle::IconAbove; });
+    }
+    ControlSpec chico() const
+    {
+        return with([](ControlSpec &c) { c.estilo = ui::ButtonStyle::IconAndCaption; });
+    }
+    ControlSpec soloIcono() const
+    {
+        return with([](ControlSpec &c) { c.estilo = ui::ButtonStyle::Icon; });
+    }
+    ControlSpec soloTexto() const
+    {
+        return with([](ControlSpec &c) { c.estilo = ui::ButtonStyle::Caption; });
+    }
+    ControlSpec separador() const
+    {
+        return with([](ControlSpec &c) { c.inicioGrupo = true; });
+    }
+    ControlSpec icon(int n) const
+    {
+        return with([n](ControlSpec &c) { c.icono = n; });
+    }
+    ControlSpec param(int n) const
+    {
+        return with([n](ControlSpec &c) { c.parametro = n; });
+    }
+    ControlSpec width(int n) const
+    {
+        return with([n](ControlSpec &c) { c.ancho = n; });
+    }
+    ControlSpec height(int n) const
+    {
+        return with([n](ControlSpec &c) { c.alto = n; });
+    }
+    ControlSpec tooltip(int n) const
+    {
+        return with([n](ControlSpec &c) { c.textoTooltip = n; });
+    }
+    ControlSpec descripcion(int n) const
+    {
+        return with([n](ControlSpec &c) { c.textoDescripcion = n; });
+    }
+    ControlSpec bold() const
+    {
+        return with([](ControlSpec &c) { c.negrita = true; });
+    }
+    ControlSpec marcada(Marca m = Marca::Marcada) const
+    {
+        return with([m](ControlSpec &c) { c.marca = m; });
+    }
     ControlSpec con(std::vector<ControlSpec> lista) const
     {
         ControlSpec c = *this;
@@ -91,7 +130,7 @@ struct MenuPageSpec {
 struct SystemMenuSpec {
     std::vector<ControlSpec> botones;
     std::vector<MenuPageSpec> paginas;
-    int textoUltimas = 0;                 // caption of the recent-company list
+    int textoUltimas = 0;                  // caption of the recent-company list
     std::vector<int> idsEmpresasRecientes; // placeholders the session fills
     std::vector<ControlSpec> pie;
 };

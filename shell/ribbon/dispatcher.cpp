@@ -98,7 +98,8 @@ void Dispatcher::ejecutarFila(const FilaComando &fila, const QString &parametro)
         break;
     case Accion::ReporteComentarios:
         m_shell.AbrirDocumentoVBD(QStringLiteral("43"), fila.numero,
-                                  QStringLiteral("IDTipo=") + QString::number(vb::CLng(vb::Variant(vb::Val(parametro)))));
+                                  QStringLiteral("IDTipo=")
+                                      + QString::number(vb::CLng(vb::Variant(vb::Val(parametro)))));
         break;
     case Accion::ConsultaDinamica:
         AccionQueryDinamica(texto);
@@ -131,7 +132,8 @@ void Dispatcher::ejecutarFila(const FilaComando &fila, const QString &parametro)
         m_shell.cls_OrganizarABM(texto);
         break;
     case Accion::Programa:
-        m_shell.EjecutarAplicacion(QDir(m_shell.RootPath()).filePath(texto), expandir(fila.argumentos, parametro));
+        m_shell.EjecutarAplicacion(QDir(m_shell.RootPath()).filePath(texto),
+                                   expandir(fila.argumentos, parametro));
         break;
     case Accion::ProgramaSistema:
         m_shell.EjecutarAplicacion(texto, QString());
@@ -197,8 +199,8 @@ void Dispatcher::AccionQueryDinamica(const QString &parametro)
         m_shell.AbrirDocumentoVBD(consulta.ruta, consulta.reporte, consulta.extra);
     } catch (const vb::Error &error) {
         const QString texto = common::TextoError(error);
-        m_dialogs.MsgError(QStringLiteral("Error - Error en la función 'AccionQueryDinamica'."), kTituloApp,
-                           kTituloApp, texto);
+        m_dialogs.MsgError(QStringLiteral("Error - Error en la función 'AccionQueryDinamica'."),
+                           kTituloApp, kTituloApp, texto);
     }
 }
 

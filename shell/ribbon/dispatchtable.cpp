@@ -8,25 +8,35 @@ namespace {
 
 using A = Accion;
 
-FilaComando fila(int32_t id, Accion accion, const QString &texto = {}, int32_t numero = 0, bool bandera = false,
-                 const QString &argumentos = {})
+FilaComando fila(int32_t id, Accion accion, const QString &texto = {}, int32_t numero = 0,
+                 bool bandera = false, const QString &argumentos = {})
 {
     return {id, accion, texto, numero, bandera, argumentos};
 }
-FilaComando reporte(int32_t id, int32_t numero) { return fila(id, A::Reporte, {}, numero); }
-FilaComando pagina(int32_t id, const char *nombre) { return fila(id, A::Pagina, QString::fromUtf8(nombre)); }
+FilaComando reporte(int32_t id, int32_t numero)
+{
+    return fila(id, A::Reporte, {}, numero);
+}
+FilaComando pagina(int32_t id, const char *nombre)
+{
+    return fila(id, A::Pagina, QString::fromUtf8(nombre));
+}
 FilaComando documento(int32_t id, const char *nombre, bool entrada = false)
 {
     return fila(id, A::Documento, QString::fromUtf8(nombre), 0, entrada);
 }
-FilaComando codigo(int32_t id, const char *code) { return fila(id, A::CodigoDocumento, QString::fromLatin1(code)); }
+FilaComando codigo(int32_t id, const char *code)
+{
+    return fila(id, A::CodigoDocumento, QString::fromLatin1(code));
+}
 FilaComando con(int32_t id, Accion accion, const char *texto = "", int32_t numero = 0)
 {
     return fila(id, accion, QString::fromUtf8(texto), numero);
 }
 FilaComando programa(int32_t id, const char *ruta, const char *argumentos)
 {
-    return fila(id, A::Programa, QString::fromLatin1(ruta), 0, false, QString::fromLatin1(argumentos));
+    return fila(id, A::Programa, QString::fromLatin1(ruta), 0, false,
+                QString::fromLatin1(argumentos));
 }
 
 // The import tools read "key=" and "ide=", the set-up assistant "EMP=" and "KEY=": each program's
@@ -209,7 +219,8 @@ std::vector<FilaComando> construir()
         codigo(2065, "FMT_PIE3D"),
         codigo(2066, "FMT_AREA"),
     };
-    std::sort(filas.begin(), filas.end(), [](const FilaComando &a, const FilaComando &b) { return a.id < b.id; });
+    std::sort(filas.begin(), filas.end(),
+              [](const FilaComando &a, const FilaComando &b) { return a.id < b.id; });
     return filas;
 }
 
@@ -252,8 +263,9 @@ const std::vector<FilaComando> &TablaComandos()
 const FilaComando *BuscarFila(int32_t id)
 {
     const std::vector<FilaComando> &filas = TablaComandos();
-    const auto it = std::lower_bound(filas.begin(), filas.end(), id,
-                                     [](const FilaComando &fila, int32_t value) { return fila.id < value; });
+    const auto it
+        = std::lower_bound(filas.begin(), filas.end(), id,
+                           [](const FilaComando &fila, int32_t value) { return fila.id < value; });
     return it != filas.end() && it->id == id ? &*it : nullptr;
 }
 

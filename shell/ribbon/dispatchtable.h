@@ -13,37 +13,45 @@ enum class Accion {
     ReporteComentarios, // report `numero` with "IDTipo=" and the control's leading number
     ConsultaDinamica,   // search-box report entry: route, report and extras packed in the parameter
     Pagina,
-    Documento,          // `texto` the document, `bandera` its entry flag
+    Documento, // `texto` the document, `bandera` its entry flag
     ComandoObjeto,
     ComandoEmpresa,
     AsistenteMovFrecuentes,
     WMFrecuentes,
     TareasVarias,
     GeneradorAR,
-    PestanaOpciones,    // `texto` the page name ("{PRM}": the control's parameter)
-    Programa,           // `texto` path under the installation, `argumentos` the one argument
-    ProgramaSistema,    // `texto` a program found on the system's path
+    PestanaOpciones, // `texto` the page name ("{PRM}": the control's parameter)
+    Programa,        // `texto` path under the installation, `argumentos` the one argument
+    ProgramaSistema, // `texto` a program found on the system's path
     CodigoDocumento,
     ImprimirDocumento,
     VistaPreviaDocumento,
     OpcionImpresion,
     PinDocumento,
-    ComandoShell,       // MainNavigate
-    CambiarEmpresa,     // `texto` the company page ("{PRM}": the control's parameter)
+    ComandoShell,   // MainNavigate
+    CambiarEmpresa, // `texto` the company page ("{PRM}": the control's parameter)
     CerrarSesion,
     CambiarBD,
     PublicarBase,
     Salir,
-    Respaldo,           // `numero` the mode
-    TipoAyuda,          // `numero` the help type
-    Web,                // `numero` the web page reference
+    Respaldo,  // `numero` the mode
+    TipoAyuda, // `numero` the help type
+    Web,       // `numero` the web page reference
     Ayuda,
     AcercaDe,
     MenuEmergente,
 };
 
 // The seven kinds of action the ribbon offers, for grouping the rows.
-enum class Clase { Reporte, Pagina, Documento, ComandoObjeto, PestanaOpciones, Programa, OperacionShell };
+enum class Clase {
+    Reporte,
+    Pagina,
+    Documento,
+    ComandoObjeto,
+    PestanaOpciones,
+    Programa,
+    OperacionShell
+};
 Clase ClaseDe(Accion accion);
 
 // One row: a control id and its action. In texts, "{EM}" stands for the current company id and

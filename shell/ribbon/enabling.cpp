@@ -15,8 +15,12 @@ Regla control(int id, std::optional<bool> habilitado, std::optional<bool> visibl
 {
     return Regla{Alcance::Control, id, habilitado, visible, icono, 0};
 }
-Regla visible(int id, bool mostrar) { return control(id, std::nullopt, mostrar); }
-Regla de(Alcance alcance, int id, std::optional<bool> habilitado, std::optional<bool> mostrar = std::nullopt)
+Regla visible(int id, bool mostrar)
+{
+    return control(id, std::nullopt, mostrar);
+}
+Regla de(Alcance alcance, int id, std::optional<bool> habilitado,
+         std::optional<bool> mostrar = std::nullopt)
 {
     return Regla{alcance, id, habilitado, mostrar, 0, 0};
 }
@@ -54,9 +58,11 @@ void aplicarAMenu(const std::vector<Regla> &reglas, Alcance alcance, ui::Command
 Condiciones CalcularCondiciones(const EstadoSesion &e)
 {
     Condiciones c;
-    c.usuario = (e.idUsuario > 0 && e.multiUsuario) || (e.idUsuario == 0 && !e.multiUsuario && e.hayConexion);
+    c.usuario = (e.idUsuario > 0 && e.multiUsuario)
+                || (e.idUsuario == 0 && !e.multiUsuario && e.hayConexion);
     c.empresa = e.idEmpresa > 0 && c.usuario;
-    c.autoriza = e.valoresUsuarioYAutoriza.size() == 2 && e.valoresUsuarioYAutoriza.at(1) == QLatin1Char('1');
+    c.autoriza = e.valoresUsuarioYAutoriza.size() == 2
+                 && e.valoresUsuarioYAutoriza.at(1) == QLatin1Char('1');
     return c;
 }
 
@@ -84,7 +90,8 @@ std::vector<Regla> ReglasHabilitacion(const EstadoSesion &e)
         de(Alcance::MenuBaseDatos, 1016, c.usuario),
         de(Alcance::MenuBaseDatos, 1017, c.usuario, motorCompleto),
         // A hidden compaction keeps whatever enabled state it had.
-        de(Alcance::MenuBaseDatos, 1018, compactable ? std::optional<bool>(c.usuario) : std::nullopt, compactable),
+        de(Alcance::MenuBaseDatos, 1018,
+           compactable ? std::optional<bool>(c.usuario) : std::nullopt, compactable),
         de(Alcance::MenuBaseDatos, 1019, true, true),
         de(Alcance::MenuBaseDatos, 1020, c.usuario, motorCompleto),
         de(Alcance::MenuBaseDatos, 1021, true),
@@ -112,7 +119,8 @@ std::vector<Regla> ReglasHabilitacion(const EstadoSesion &e)
     return reglas;
 }
 
-void AplicarHabilitacion(const std::vector<Regla> &reglas, ui::CommandBars &bars, const TextoRecurso &texto)
+void AplicarHabilitacion(const std::vector<Regla> &reglas, ui::CommandBars &bars,
+                         const TextoRecurso &texto)
 {
     ui::RibbonBar *ribbon = bars.Ribbon();
     if (!ribbon)
@@ -148,8 +156,10 @@ void AplicarHabilitacion(const std::vector<Regla> &reglas, ui::CommandBars &bars
             break;
         case Alcance::MenuBaseDatos:
             if (sistema && r.id == 0)
-                if (ui::CommandBarControl *base = sistema->PopupBar()->Controls().Find(ids::MenuBaseDatos, false))
-                    aplicarAMenu(reglas, Alcance::MenuBaseDatos, base->PopupBar()->Controls(), texto);
+                if (ui::CommandBarControl *base
+                    = sistema->PopupBar()->Controls().Find(ids::MenuBaseDatos, false))
+                    aplicarAMenu(reglas, Alcance::MenuBaseDatos, base->PopupBar()->Controls(),
+                                 texto);
             break;
         }
     }

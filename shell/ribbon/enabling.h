@@ -25,7 +25,7 @@ struct EstadoSesion {
     int32_t idEmpresa = 0;
     uint8_t clase = 0; // 0 with no company: every class rule then hides its target
     uint8_t advertencia = 0;
-    QString valoresUsuarioYAutoriza;
+    QString valoresUsuarioYAutoriza = {};
     bool alertasOff = false; // for the current company
     bool existeAsientoPrimeraApertura = false;
 };
@@ -55,7 +55,8 @@ struct Regla {
 // The rules for a state, in the order they apply (a later rule overrides an earlier one).
 std::vector<Regla> ReglasHabilitacion(const EstadoSesion &estado);
 // Applies the rules to the built ribbon; a missing target is skipped.
-void AplicarHabilitacion(const std::vector<Regla> &reglas, ui::CommandBars &bars, const TextoRecurso &texto);
+void AplicarHabilitacion(const std::vector<Regla> &reglas, ui::CommandBars &bars,
+                         const TextoRecurso &texto);
 
 // The icon of a shell administration command (1 to 36) for a hosted document's menu; 0 when the
 // number has none.

@@ -20,7 +20,8 @@ constexpr int kAnchoMenu = 290;
 
 class Constructor {
 public:
-    Constructor(ui::CommandBars &bars, const TextoRecurso &texto, uint8_t tipoAyuda, common::DialogService &dialogs)
+    Constructor(ui::CommandBars &bars, const TextoRecurso &texto, uint8_t tipoAyuda,
+                common::DialogService &dialogs)
         : m_bars(bars), m_texto(texto), m_tipoAyuda(tipoAyuda), m_dialogs(dialogs)
     {
     }
@@ -38,8 +39,8 @@ public:
         try {
             buscador();
         } catch (const vb::Error &error) {
-            m_dialogs.MsgError(QStringLiteral("Error - Error en la función 'CrearComboBuscador'."), kTituloApp,
-                               kTituloApp, common::TextoError(error));
+            m_dialogs.MsgError(QStringLiteral("Error - Error en la función 'CrearComboBuscador'."),
+                               kTituloApp, kTituloApp, common::TextoError(error));
         }
         for (int id : {ids::HistoriaAtras, ids::HistoriaAdelante, ids::PaginaInicio})
             m_resultado.ribbon->QuickAccessControls().Add(ControlType::Button, id, QString());
@@ -54,8 +55,8 @@ private:
             paso();
         } catch (const vb::Error &error) {
             const QString detalle = common::TextoError(error);
-            m_dialogs.MsgError(QStringLiteral("Error ") + nombre + QStringLiteral(": ") + detalle, kTituloApp,
-                               kTituloApp, detalle);
+            m_dialogs.MsgError(QStringLiteral("Error ") + nombre + QStringLiteral(": ") + detalle,
+                               kTituloApp, kTituloApp, detalle);
         }
     }
 
@@ -142,8 +143,8 @@ private:
             ui::CommandBarControl *popup = agregar(lista, pagina.popup);
             ui::CommandBar *pag = popup->PopupBar();
             pag->setIconSize(32);
-            ui::CommandBarControl *encabezado =
-                pag->Controls().Add(ControlType::Label, pagina.idEncabezado, popup->Caption());
+            ui::CommandBarControl *encabezado
+                = pag->Controls().Add(ControlType::Label, pagina.idEncabezado, popup->Caption());
             encabezado->setDefaultItem(true);
             encabezado->setStyle(ui::ButtonStyle::Caption);
             encabezado->setWidth(kAnchoMenu);
@@ -151,13 +152,15 @@ private:
                 agregar(pag->Controls(), b)->setStyle(ui::ButtonStyle::CaptionAndDescription);
             }
         }
-        ui::CommandBarControl *ultimas = lista.Add(ControlType::Label, 0, m_texto(menu.textoUltimas));
+        ui::CommandBarControl *ultimas
+            = lista.Add(ControlType::Label, 0, m_texto(menu.textoUltimas));
         ultimas->setBeginGroup(true);
         ultimas->setDefaultItem(true);
         ultimas->setWidth(kAnchoMenu);
         int n = 0;
         for (int id : menu.idsEmpresasRecientes)
-            lista.Add(ControlType::Button, id, QStringLiteral("Empresa %1").arg(++n))->setWidth(kAnchoMenu);
+            lista.Add(ControlType::Button, id, QStringLiteral("Empresa %1").arg(++n))
+                ->setWidth(kAnchoMenu);
         for (const ControlSpec &c : menu.pie)
             agregar(lista, c);
     }
@@ -182,7 +185,8 @@ private:
             pane->setText(texto(p.texto));
             pane->setToolTip(texto(p.tooltip));
         }
-        for (int id : {ui::StatusBar::CapsLockPane, ui::StatusBar::NumLockPane, ui::StatusBar::ScrollLockPane})
+        for (int id : {ui::StatusBar::CapsLockPane, ui::StatusBar::NumLockPane,
+                       ui::StatusBar::ScrollLockPane})
             barra.AddPane(id);
         barra.setIdleText(hoy);
     }
@@ -191,11 +195,11 @@ private:
     {
         ui::CommandBarControls &barra = m_resultado.ribbon->Controls();
         ui::CommandBarControl *combo = barra.Add(ControlType::ComboBox, ids::Buscador, QString());
-        m_resultado.desplegableBuscador =
-            std::make_unique<ui::CommandBar>(&m_bars, ui::BarType::Popup, QStringLiteral("Combo Popup"));
+        m_resultado.desplegableBuscador = std::make_unique<ui::CommandBar>(
+            &m_bars, ui::BarType::Popup, QStringLiteral("Combo Popup"));
         auto lista = [this](int id, int items) {
-            ui::CommandBarControl *galeria =
-                m_resultado.desplegableBuscador->Controls().Add(ControlType::Gallery, id, QString());
+            ui::CommandBarControl *galeria = m_resultado.desplegableBuscador->Controls().Add(
+                ControlType::Gallery, id, QString());
             galeria->setWidth(185);
             galeria->setHeight(0);
             galeria->setShowScrollBar(false);
@@ -228,8 +232,8 @@ RibbonConstruido::~RibbonConstruido() = default;
 RibbonConstruido::RibbonConstruido(RibbonConstruido &&) noexcept = default;
 RibbonConstruido &RibbonConstruido::operator=(RibbonConstruido &&) noexcept = default;
 
-RibbonConstruido ConfigurarRibbon(ui::CommandBars &bars, const TextoRecurso &texto, uint8_t tipoAyuda,
-                                  common::DialogService &dialogs)
+RibbonConstruido ConfigurarRibbon(ui::CommandBars &bars, const TextoRecurso &texto,
+                                  uint8_t tipoAyuda, common::DialogService &dialogs)
 {
     return Constructor(bars, texto, tipoAyuda, dialogs).construir();
 }

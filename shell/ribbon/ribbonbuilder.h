@@ -43,7 +43,7 @@ struct RibbonConstruido {
 // status bar, the search box and the quick-access buttons. Each builder reports its own failure
 // ("Error AgregarTabCuentas: ...") and the next one still runs. `tipoAyuda` sets the help-style
 // check marks.
-RibbonConstruido ConfigurarRibbon(ui::CommandBars &bars, const TextoRecurso &texto, uint8_t tipoAyuda,
-                                  common::DialogService &dialogs);
+RibbonConstruido ConfigurarRibbon(ui::CommandBars &bars, const TextoRecurso &texto,
+                                  uint8_t tipoAyuda, common::DialogService &dialogs);
 
 } // namespace ribbon

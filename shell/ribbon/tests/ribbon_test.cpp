@@ -1,0 +1,231 @@
+#include "fakes.h"
+
+#include "ribbon/commandcatalogue.h"
+#include "ribbon/enabling.h"
+#include "ribbon/ribbonbuilder.h"
+
+#include "ui/commandbar.h"
+#include "ui/commandbars.h"
+
+#include <gtest/gtest.h>
+
+#include <QWidget>
+
+#include <memory>
+
+namespace ribbon {
+namespace {
+
+using testing::FakeDialogs;
+
+QString textoDePrueba(int32_t id)
+{
+    return QStringLiteral("T%1").arg(id);
+}
+
+// A main window stand-in with the whole ribbon built on it.
+struct Ventana {
+    explicit Ventana(uint8_t tipoAyuda = 0, TextoRecurso texto = textoDePrueba)
+        : bars(&form), construido(ConfigurarRibbon(bars, texto, tipoAyuda, dialogs))
+    {
+        form.resize(1000, 600);
+    }
+    ui::CommandBarControl *control(int id) const { return bars.FindControl(id); }
+    ui::CommandBarControl *menu(int id) const
+    {
+        return construido.ribbon->SystemButton()->PopupBar()->Controls().Find(id, true);
+    }
+    void habilitar(const EstadoSesion &estado) { AplicarHabilitacion(ReglasHabilitacion(estado), bars, textoDePrueba); }
+
+    QWidget form;
+    FakeDialogs dialogs;
+    ui::CommandBars bars;
+    RibbonConstruido construido;
+};
+
+TEST(RibbonBuild, ShowsTheNineTabsInOrderWithTheQueryTabHidden)
+{
+    Ventana v;
+    ui::RibbonBar *ribbon = v.construido.ribbon;
+    ASSERT_EQ(ribbon->TabCount(), 9);
+    const QStringList esperado = {"T223", "T115", "T133", "T79", "T154", "T173", "T191", "T204", "T500"};
+    for (int i = 0; i < 9; ++i) {
+        EXPECT_EQ(ribbon->Tab(i)->Caption(), esperado[i]);
+        EXPECT_EQ(ribbon->Tab(i)->Visible(), i != 8);
+        EXPECT_GT(ribbon->Tab(i)->GroupCount(), 0);
+    }
+    EXPECT_EQ(ribbon->FindTab(ids::TabQuery), ribbon->Tab(8));
+    EXPECT_TRUE(v.dialogs.errores.isEmpty());
+
+    // Settings of the catalogue reach the controls.
+    EXPECT_TRUE(v.control(2043)->Checked());
+    EXPECT_FALSE(v.control(2045)->Checked());
+    EXPECT_EQ(v.control(2042)->Caption(), "T509");
+    EXPECT_EQ(v.control(1032)->ToolTipText(), "T245");
+    EXPECT_EQ(v.control(1074)->IconId(), 1075);
+    EXPECT_EQ(v.control(1180)->Style(), ui::ButtonStyle::IconAbove);
+    EXPECT_TRUE(v.control(1180)->BeginGroup());
+    EXPECT_EQ(v.bars.FindControls(1077).size(), 3u);
+    ASSERT_NE(v.construido.grupoDocumento, nullptr);
+    EXPECT_FALSE(v.construido.grupoDocumento->Visible());
+
+    // The comments report carries its document type on the Comprobantes tab only.
+    const auto comentarios = v.bars.FindControls(1105);
+    ASSERT_EQ(comentarios.size(), 2u);
+    EXPECT_EQ(comentarios[0]->Parameter(), "");
+    EXPECT_EQ(comentarios[1]->Parameter(), "3");
+
+    // Application menu, search box, quick access and status bar.
+    EXPECT_EQ(v.menu(1018)->DescriptionText(), "T59");
+    EXPECT_EQ(v.menu(1021)->Caption(), "T55");
+    EXPECT_EQ(v.menu(1187)->Caption(), "Empresa 5");
+    EXPECT_EQ(v.construido.buscador->EditHint(), "T252");
+    EXPECT_EQ(v.construido.buscador->DropDownBar(), v.construido.desplegableBuscador.get());
+    EXPECT_FALSE(v.construido.botonAccion->Visible());
+    ASSERT_EQ(ribbon->QuickAccessControls().Count(), 3);
+    EXPECT_EQ(ribbon->QuickAccessControls().Item(0)->Id(), ids::HistoriaAtras);
+    EXPECT_EQ(v.bars.statusBar().PaneCount(), 7);
+    EXPECT_EQ(v.bars.statusBar().FindPane(5003)->ToolTip(), "T15");
+}
+
+TEST(RibbonBuild, HelpStyleMarksFollowTheHelpType)
+{
+    for (uint8_t tipo : {0, 1, 2}) {
+        Ventana v(tipo);
+        EXPECT_EQ(v.control(1168)->Checked(), tipo != 1) << int(tipo);
+        EXPECT_EQ(v.control(1169)->Checked(), tipo == 1) << int(tipo);
+    }
+}
+
+TEST(RibbonBuild, AFailingBuilderIsReportedAndTheOthersStillRun)
+{
+    Ventana v(0, [](int32_t id) -> QString {
+        if (id == 140) // a caption of the Cuentas tab
+            vb::raise(vb::err::SubscriptOutOfRange);
+        return textoDePrueba(id);
+    });
+    ASSERT_EQ(v.dialogs.errores.size(), 1);
+    EXPECT_TRUE(v.dialogs.errores[0].startsWith("Error AgregarTabCuentas: 9 - "));
+    EXPECT_EQ(v.construido.ribbon->TabCount(), 9);
+    EXPECT_NE(v.control(1055), nullptr); // made before the failure
+    EXPECT_EQ(v.bars.FindControls(1058).size(), 0u);
+    EXPECT_NE(v.control(1098), nullptr) << "a later builder was skipped";
+}
+
+TEST(RibbonEnabling, MultiUserBeforeLogIn)
+{
+    Ventana v;
+    v.habilitar({.idUsuario = 0, .multiUsuario = true, .hayConexion = true});
+    EXPECT_FALSE(v.control(1004)->Enabled());
+    EXPECT_FALSE(v.control(2010)->Enabled());
+    EXPECT_TRUE(v.control(1178)->Enabled()) << "the Ayuda tab stays enabled";
+    EXPECT_FALSE(v.construido.buscador->Enabled());
+    EXPECT_FALSE(v.menu(1011)->Enabled());
+    EXPECT_FALSE(v.menu(1016)->Enabled());
+    EXPECT_TRUE(v.menu(5004)->Visible());
+    EXPECT_FALSE(v.menu(5004)->Enabled());
+    EXPECT_TRUE(v.menu(106)->Enabled());
+    EXPECT_TRUE(v.menu(1015)->Enabled());
+    EXPECT_TRUE(v.menu(1019)->Enabled());
+    EXPECT_FALSE(v.control(1033)->Visible());
+}
+
+TEST(RibbonEnabling, SingleUserWithoutCompany)
+{
+    Ventana v;
+    v.habilitar({.idUsuario = 0, .multiUsuario = false, .hayConexion = true});
+    EXPECT_TRUE(v.menu(1011)->Enabled());
+    EXPECT_TRUE(v.menu(1016)->Enabled());
+    EXPECT_TRUE(v.menu(1017)->Enabled());
+    EXPECT_FALSE(v.menu(1002)->Enabled());
+    EXPECT_FALSE(v.menu(1183)->Enabled());
+    EXPECT_FALSE(v.control(1057)->Enabled());
+    EXPECT_FALSE(v.menu(5004)->Visible());
+    // No company: every class rule hides its target.
+    EXPECT_FALSE(v.construido.ribbon->FindTab(ids::TabAsientos)->Visible());
+    EXPECT_FALSE(v.control(1180)->Visible());
+}
+
+TEST(RibbonEnabling, CompanyClassesSelectTheirCommands)
+{
+    for (uint8_t clase : {1, 2}) {
+        Ventana v;
+        v.habilitar({.idUsuario = 3, .multiUsuario = true, .hayConexion = true, .idEmpresa = 5, .clase = clase});
+        const bool c1 = clase == 1;
+        EXPECT_TRUE(v.control(1057)->Enabled());
+        EXPECT_TRUE(v.construido.buscador->Enabled());
+        EXPECT_EQ(v.construido.ribbon->FindTab(ids::TabAsientos)->Visible(), c1);
+        EXPECT_EQ(v.construido.ribbon->FindGroup(ids::GrupoPatrimonio)->Visible(), c1);
+        for (int id : {1005, 1025, 1119, 1121, 1131, 1190})
+            EXPECT_EQ(((id == 1025) ? v.menu(id) : v.control(id))->Visible(), c1) << id << " class " << int(clase);
+        EXPECT_EQ(v.control(1180)->Visible(), !c1);
+        EXPECT_EQ(v.control(1181)->Visible(), !c1);
+        EXPECT_TRUE(v.control(1033)->Visible());
+    }
+}
+
+TEST(RibbonEnabling, AuthorisationCommandsNeedTheFlagAndMultiUserMode)
+{
+    struct Caso {
+        const char *valores;
+        bool multi;
+        bool visible;
+    };
+    for (const Caso &caso : {Caso{"01", true, true}, Caso{"1", true, false}, Caso{"011", true, false},
+                             Caso{"00", true, false}, Caso{"01", false, false}}) {
+        Ventana v;
+        EstadoSesion estado{.idUsuario = caso.multi ? 3 : 0, .multiUsuario = caso.multi, .hayConexion = true,
+                            .idEmpresa = 5, .clase = 1};
+        estado.valoresUsuarioYAutoriza = QString::fromLatin1(caso.valores);
+        v.habilitar(estado);
+        EXPECT_EQ(v.control(1182)->Visible(), caso.visible) << caso.valores << caso.multi;
+        EXPECT_EQ(v.control(1114)->Visible(), caso.visible) << caso.valores << caso.multi;
+        EXPECT_EQ(v.control(1182)->IconId(), 1210);
+    }
+}
+
+TEST(RibbonEnabling, EngineKindsHideTheDatabaseCommands)
+{
+    struct Caso {
+        int32_t tipo;
+        bool sqlServer;
+        bool restaurar, compactar, publicar;
+    };
+    for (const Caso &caso : {Caso{1, false, false, false, false}, Caso{2, true, true, false, true},
+                             Caso{2, false, true, true, true}}) {
+        Ventana v;
+        v.habilitar({.hayConexion = true, .tipoMotorBD = caso.tipo, .esSQLServer = caso.sqlServer});
+        EXPECT_EQ(v.menu(1017)->Visible(), caso.restaurar) << caso.tipo << caso.sqlServer;
+        EXPECT_EQ(v.menu(1018)->Visible(), caso.compactar) << caso.tipo << caso.sqlServer;
+        EXPECT_EQ(v.menu(1020)->Visible(), caso.publicar) << caso.tipo << caso.sqlServer;
+        EXPECT_TRUE(v.menu(1019)->Visible());
+    }
+}
+
+TEST(RibbonEnabling, OpeningEntryAndWelcomeGroupAndRepeatedCalls)
+{
+    Ventana v;
+    EstadoSesion estado{.idUsuario = 0, .hayConexion = true, .idEmpresa = 5, .clase = 1, .advertencia = 1};
+    v.habilitar(estado);
+    EXPECT_TRUE(v.control(1119)->Visible());
+    EXPECT_TRUE(v.construido.ribbon->FindGroup(ids::GrupoBienvenidos)->Visible());
+    estado.existeAsientoPrimeraApertura = true;
+    estado.advertencia = 0;
+    v.habilitar(estado);
+    v.habilitar(estado);
+    EXPECT_FALSE(v.control(1119)->Visible());
+    EXPECT_FALSE(v.construido.ribbon->FindGroup(ids::GrupoBienvenidos)->Visible());
+}
+
+TEST(RibbonEnabling, AdministrationIcons)
+{
+    EXPECT_EQ(IDControlAdministracion(34), 1075);
+    EXPECT_EQ(IDControlAdministracion(1), 1067);
+    EXPECT_EQ(IDControlAdministracion(36), 1104);
+    EXPECT_EQ(IDControlAdministracion(6), 0);
+    EXPECT_EQ(IDControlAdministracion(37), 0);
+    EXPECT_EQ(IDControlAdministracion(0), 0);
+}
+
+} // namespace
+} // namespace ribbon

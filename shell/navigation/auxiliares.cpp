@@ -2,10 +2,10 @@
 
 #include "navigationhub.h"
 #include "pagerequest.h"
-#include "shellwindow.h"
 #include "shell/session/clsmain.h"
 #include "shell/session/sessionoperations.h"
 #include "shell/window/deferredtimers.h"
+#include "shellwindow.h"
 
 #include "common/dialogservice.h"
 #include "common/entorno.h"
@@ -18,8 +18,8 @@
 
 namespace shell {
 
-Auxiliares::Auxiliares(ShellContext context, NavigationHub &hub, SessionOperations &session, DeferredTimers &timers,
-                       ShellWindow &window)
+Auxiliares::Auxiliares(ShellContext context, NavigationHub &hub, SessionOperations &session,
+                       DeferredTimers &timers, ShellWindow &window)
     : m_context(context), m_hub(hub), m_session(session), m_timers(timers), m_window(window)
 {
 }
@@ -28,9 +28,10 @@ QString Auxiliares::DireccionWeb(const QString &sitio, int16_t pagina, uint8_t i
                                  const QString &parametros)
 {
     // The page's own text is a value of the query: escaped so that it cannot add parameters.
-    return sitio + QStringLiteral("/app_cliente.asp?ref=") + QString::number(pagina) + QStringLiteral("&lan=")
-        + QString::number(idioma) + QStringLiteral("&cou=") + QString::number(pais) + QStringLiteral("&prmref=")
-        + QString::fromLatin1(QUrl::toPercentEncoding(parametros));
+    return sitio + QStringLiteral("/app_cliente.asp?ref=") + QString::number(pagina)
+           + QStringLiteral("&lan=") + QString::number(idioma) + QStringLiteral("&cou=")
+           + QString::number(pais) + QStringLiteral("&prmref=")
+           + QString::fromLatin1(QUrl::toPercentEncoding(parametros));
 }
 
 void Auxiliares::Navegar2Web(int16_t pagina, const QString &parametros)
@@ -38,25 +39,28 @@ void Auxiliares::Navegar2Web(int16_t pagina, const QString &parametros)
     const QString sitio = m_context.main.SitioWeb();
     if (sitio.isEmpty())
         return;
-    m_window.AbrirNavegadorExterno(DireccionWeb(sitio, pagina, m_context.main.Idioma, m_context.main.Pais, parametros));
+    m_window.AbrirNavegadorExterno(
+        DireccionWeb(sitio, pagina, m_context.main.Idioma, m_context.main.Pais, parametros));
     if (!m_context.entorno)
         return;
     try {
         m_context.entorno->PaginaWebAbierta(kAppKey);
     } catch (const vb::Error &error) {
         const QString text = common::TextoError(error);
-        m_context.dialogs.MsgError(QStringLiteral("Error Navegar2Web: ") + text, kTituloApp, kTituloApp, text);
+        m_context.dialogs.MsgError(QStringLiteral("Error Navegar2Web: ") + text, kTituloApp,
+                                   kTituloApp, text);
     }
 }
 
 void Auxiliares::AbrirVBDComodin(const QString &documento, bool hacerAsiento)
 {
     bool show = true;
-    m_hub.GenerarCodeScript(BuildPageRequest(clsMain::FrameComodin(),
-                                             {{QStringLiteral("[nombrevbd]"), documento},
-                                              {QStringLiteral("[pshacerasi]"), hacerAsiento ? QStringLiteral("si")
-                                                                                             : QStringLiteral("no")}}),
-                            clsMain::FrameCentro(), show, true);
+    m_hub.GenerarCodeScript(
+        BuildPageRequest(clsMain::FrameComodin(),
+                         {{QStringLiteral("[nombrevbd]"), documento},
+                          {QStringLiteral("[pshacerasi]"),
+                           hacerAsiento ? QStringLiteral("si") : QStringLiteral("no")}}),
+        clsMain::FrameCentro(), show, true);
 }
 
 void Auxiliares::SolicitarCierre()
@@ -66,7 +70,8 @@ void Auxiliares::SolicitarCierre()
 
 QString Auxiliares::ArgumentoActualizacion(const QString &archivoZip, const QString &programa)
 {
-    return QStringLiteral("app=Pelmo Zodavide|id=") + archivoZip + QStringLiteral("|exeName=") + programa;
+    return QStringLiteral("app=Pelmo Zodavide|id=") + archivoZip + QStringLiteral("|exeName=")
+           + programa;
 }
 
 void Auxiliares::ActualizarVersion()
@@ -75,8 +80,10 @@ void Auxiliares::ActualizarVersion()
         const QString zip = m_window.SeleccionarArchivoZip();
         if (zip.isEmpty())
             return;
-        const QString patcher = QDir(m_context.main.RootPath).filePath(QStringLiteral("Aplicaciones/patcher"));
-        m_session.EjecutarAplicacion(patcher, ArgumentoActualizacion(zip, QCoreApplication::applicationFilePath()));
+        const QString patcher
+            = QDir(m_context.main.RootPath).filePath(QStringLiteral("Aplicaciones/patcher"));
+        m_session.EjecutarAplicacion(
+            patcher, ArgumentoActualizacion(zip, QCoreApplication::applicationFilePath()));
         SolicitarCierre();
     } catch (...) {
         // The upgrade ends silently: nothing is started and the shell stays open.
@@ -87,8 +94,9 @@ void Auxiliares::RecargarConfiguracion(const QString &destino)
 {
     bool navigate = false;
     // No closing tag: the rest of the text is the value.
-    m_hub.GenerarCodeScript(QStringLiteral("tmp_ErrConfiguracion<prm>[prmSrcGo]:=") + destino, clsMain::FrameCentro(),
-                            navigate, true, QStringLiteral("cnf_reload.htm"));
+    m_hub.GenerarCodeScript(QStringLiteral("tmp_ErrConfiguracion<prm>[prmSrcGo]:=") + destino,
+                            clsMain::FrameCentro(), navigate, true,
+                            QStringLiteral("cnf_reload.htm"));
 }
 
 } // namespace shell

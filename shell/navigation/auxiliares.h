@@ -17,8 +17,8 @@ class ShellWindow;
 // document in the wildcard page, the close request, the upgrade and the configuration reload page.
 class Auxiliares {
 public:
-    Auxiliares(ShellContext context, NavigationHub &hub, SessionOperations &session, DeferredTimers &timers,
-               ShellWindow &window);
+    Auxiliares(ShellContext context, NavigationHub &hub, SessionOperations &session,
+               DeferredTimers &timers, ShellWindow &window);
 
     // The maker's web page for a page number, in the desktop's browser; nothing without an address.
     void Navegar2Web(int16_t pagina, const QString &parametros);

@@ -1,9 +1,9 @@
 #include "documents.h"
 
 #include "navigationhub.h"
-#include "shellwindow.h"
 #include "shell/session/clsempresa.h"
 #include "shell/session/clsmain.h"
+#include "shellwindow.h"
 
 #include "common/utilidades.h"
 #include "vb/conversion.h"
@@ -60,9 +60,12 @@ QString BuildDocumentUrl(const DocumentRoute &route, const DocumentSession &sess
 {
     const QString kind = route.route.toLower();
     QString url = session.rutaBase
-        + (kind == QLatin1String("43") ? kQueryTemplate : kind == QLatin1String("27") ? kChartTemplate : kNamedTemplate);
-    const QString keyInit = session.claveSesion + QLatin1Char('_')
-        + vb::Format(vb::Variant(vb::fromQDateTime(session.now)), QStringLiteral("mmddhhnnss"));
+                  + (kind == QLatin1String("43")   ? kQueryTemplate
+                     : kind == QLatin1String("27") ? kChartTemplate
+                                                   : kNamedTemplate);
+    const QString keyInit
+        = session.claveSesion + QLatin1Char('_')
+          + vb::Format(vb::Variant(vb::fromQDateTime(session.now)), QStringLiteral("mmddhhnnss"));
     // Filled in this order: "[prmprm]" after the session values, so extra parameters cannot
     // forge them, but the temporary names after it, so pages may ask for those.
     const std::pair<const char *, QString> values[] = {
@@ -73,7 +76,8 @@ QString BuildDocumentUrl(const DocumentRoute &route, const DocumentSession &sess
         {"[psckey]", kAppKey},
         {"[psKeyInit]", keyInit},
         {"[prmprm]", route.extra},
-        {"[psIniTempFile]", QStringLiteral("csctmp_") + session.claveSesion + QStringLiteral("_GRAPH_")},
+        {"[psIniTempFile]",
+         QStringLiteral("csctmp_") + session.claveSesion + QStringLiteral("_GRAPH_")},
         {"[psTempDir]", session.tempDir},
     };
     for (const auto &[placeholder, value] : values)
@@ -99,11 +103,13 @@ QString DocumentParameterString(const QString &url, const QString &navigateTag)
     return mark < 0 ? QString() : source.mid(mark + 1);
 }
 
-std::vector<std::pair<QString, QString>> ParseDocumentParameters(const QString &parameters, bool decodeSpaces)
+std::vector<std::pair<QString, QString>> ParseDocumentParameters(const QString &parameters,
+                                                                 bool decodeSpaces)
 {
     std::vector<std::pair<QString, QString>> result;
     for (const QString &item : parameters.split(QLatin1Char('|'))) {
-        if (item == QLatin1String("[prmprm]") || item.compare(QLatin1String("%5Bprmprm%5D"), Qt::CaseInsensitive) == 0)
+        if (item == QLatin1String("[prmprm]")
+            || item.compare(QLatin1String("%5Bprmprm%5D"), Qt::CaseInsensitive) == 0)
             continue;
         const qsizetype equals = item.indexOf(QLatin1Char('='));
         if (equals < 0)
@@ -124,7 +130,8 @@ DocumentOpener::DocumentOpener(ShellContext context, NavigationHub &hub, ShellWi
 {
 }
 
-void DocumentOpener::AbrirDocumentoVBD(const QString &routeName, int16_t reportId, const QString &text)
+void DocumentOpener::AbrirDocumentoVBD(const QString &routeName, int16_t reportId,
+                                       const QString &text)
 {
     m_window.PutProperty(QStringLiteral("ptyMenu"), QStringLiteral("..."));
     m_window.PutProperty(QStringLiteral("ptyAcciones"), QStringLiteral("..."));
@@ -133,8 +140,9 @@ void DocumentOpener::AbrirDocumentoVBD(const QString &routeName, int16_t reportI
         route = {routeName, QString::number(reportId), text};
     else
         route = DocumentRoute::parse(text);
-    const DocumentSession session{m_context.utilidades.RutaBase(), m_context.empresa.ID, m_context.main.IDUsuario,
-                                  m_context.main.ClaveSesion,      m_context.main.TempDir, m_clock()};
+    const DocumentSession session{m_context.utilidades.RutaBase(), m_context.empresa.ID,
+                                  m_context.main.IDUsuario,        m_context.main.ClaveSesion,
+                                  m_context.main.TempDir,          m_clock()};
     const QString url = BuildDocumentUrl(route, session);
     m_hub.AgregarHistorial(url);
     m_hub.NavegarURL(url, QString());

@@ -49,7 +49,8 @@ QString DocumentParameterString(const QString &url, const QString &navigateTag);
 
 // A document's reading of its parameter string: items split at "|", names lower-cased, "%7C"
 // and "%22" (and for charts "%20") decoded in values, unfilled "[prmprm]" items dropped.
-std::vector<std::pair<QString, QString>> ParseDocumentParameters(const QString &parameters, bool decodeSpaces);
+std::vector<std::pair<QString, QString>> ParseDocumentParameters(const QString &parameters,
+                                                                 bool decodeSpaces);
 
 // AbrirDocumentoVBD: resets the pane's property mailbox, records the document URL in the
 // history and arms its navigation into the whole pane.

@@ -2,12 +2,12 @@
 
 #include "navigationhub.h"
 #include "popupmenus.h"
-#include "shellwindow.h"
-#include "urltext.h"
 #include "shell/session/clsempresa.h"
 #include "shell/session/clsmain.h"
 #include "shell/session/sessionoperations.h"
 #include "shell/window/deferredtimers.h"
+#include "shellwindow.h"
+#include "urltext.h"
 
 #include "common/dialogservice.h"
 #include "common/languagetext.h"
@@ -59,14 +59,16 @@ std::optional<EsquemaReconocido> ReconocerEsquema(const QString &url)
         else if (archivo)
             at = posicionEnArchivo(url, scheme);
         if (at >= 0)
-            return EsquemaReconocido{static_cast<Esquema>(i), url.mid(at + scheme.size()).trimmed()};
+            return EsquemaReconocido{static_cast<Esquema>(i),
+                                     url.mid(at + scheme.size()).trimmed()};
     }
     return std::nullopt;
 }
 
-Navegador::Navegador(ShellContext context, NavigationHub &hub, SessionOperations &session, DeferredTimers &timers,
-                     PopupMenus &popups, ShellWindow &window)
-    : m_context(context), m_hub(hub), m_session(session), m_timers(timers), m_popups(popups), m_window(window)
+Navegador::Navegador(ShellContext context, NavigationHub &hub, SessionOperations &session,
+                     DeferredTimers &timers, PopupMenus &popups, ShellWindow &window)
+    : m_context(context), m_hub(hub), m_session(session), m_timers(timers), m_popups(popups),
+      m_window(window)
 {
 }
 
@@ -80,7 +82,8 @@ QString Navegador::RellenarMarcadores(const QString &payload) const
     text = ReplaceNoCase(text, QStringLiteral("[psIDUsuario]"), QString::number(main.IDUsuario));
     text = ReplaceNoCase(text, QStringLiteral("[psNombreUsuario]"), main.NombreUsuario);
     text = ReplaceNoCase(text, QStringLiteral("[psNombreEmpresa]"), empresa.Nombre);
-    text = ReplaceNoCase(text, QStringLiteral("[psIDSucursal]"), QString::number(empresa.IDSucursal));
+    text = ReplaceNoCase(text, QStringLiteral("[psIDSucursal]"),
+                         QString::number(empresa.IDSucursal));
     return text;
 }
 
@@ -97,7 +100,8 @@ void Navegador::Navegar(QString &url, const QString &targetFrame, bool &cancel)
         actuar(found->esquema, payload, url, targetFrame, cancel);
     } catch (const vb::Error &error) {
         const QString text = common::TextoError(error);
-        m_context.dialogs.MsgError(QStringLiteral("Error Navegar ") + OcultarCredenciales(processed) + QChar(13) + text,
+        m_context.dialogs.MsgError(QStringLiteral("Error Navegar ") + OcultarCredenciales(processed)
+                                       + QChar(13) + text,
                                    kTituloApp, kTituloApp, text);
     }
 }
@@ -117,7 +121,8 @@ bool Navegador::OrigenPropio(const QString &sourceUrl) const
     return false;
 }
 
-void Navegador::NavegarDesdePagina(QString &url, const QString &targetFrame, const QString &sourceUrl, bool &cancel)
+void Navegador::NavegarDesdePagina(QString &url, const QString &targetFrame,
+                                   const QString &sourceUrl, bool &cancel)
 {
     if (OrigenPropio(sourceUrl)) {
         Navegar(url, targetFrame, cancel);
@@ -127,7 +132,8 @@ void Navegador::NavegarDesdePagina(QString &url, const QString &targetFrame, con
         cancel = true;
 }
 
-void Navegador::actuar(Esquema esquema, const QString &payload, QString &url, const QString &targetFrame, bool &cancel)
+void Navegador::actuar(Esquema esquema, const QString &payload, QString &url,
+                       const QString &targetFrame, bool &cancel)
 {
     switch (esquema) {
     case Esquema::VymErr:
@@ -171,7 +177,8 @@ void Navegador::codigo(const QString &payload, const QString &targetFrame)
     QString route = ReplaceNoCase(payload, QStringLiteral("iFrame_Query"), QStringLiteral("43"));
     route = ReplaceNoCase(route, QStringLiteral("frame_GraficaQuery"), QStringLiteral("27"));
     if (route.startsWith(QLatin1String("43<prm>")) || route.startsWith(QLatin1String("27<prm>"))
-        || route.contains(QLatin1String("vymReprice")) || route.contains(QLatin1String("vymCatalog"))) {
+        || route.contains(QLatin1String("vymReprice"))
+        || route.contains(QLatin1String("vymCatalog"))) {
         m_hub.AbrirDocumentoVBD(QString(), 0, route);
     } else if (route.startsWith(QLatin1Char('*'))) {
         bool navigate = false;

@@ -33,14 +33,15 @@ std::optional<EsquemaReconocido> ReconocerEsquema(const QString &url);
 // routine that carries it out; any other address is left to the browser.
 class Navegador {
 public:
-    Navegador(ShellContext context, NavigationHub &hub, SessionOperations &session, DeferredTimers &timers,
-              PopupMenus &popups, ShellWindow &window);
+    Navegador(ShellContext context, NavigationHub &hub, SessionOperations &session,
+              DeferredTimers &timers, PopupMenus &popups, ShellWindow &window);
 
     void Navegar(QString &url, const QString &targetFrame, bool &cancel);
     // A navigation the browser pane reports, with the address of the page that asked for it. Only
     // the shell's own pages (files under the temporary or installation folder, the blank page)
     // may use the internal schemes; from any other page such a request is cancelled unheard.
-    void NavegarDesdePagina(QString &url, const QString &targetFrame, const QString &sourceUrl, bool &cancel);
+    void NavegarDesdePagina(QString &url, const QString &targetFrame, const QString &sourceUrl,
+                            bool &cancel);
     bool OrigenPropio(const QString &sourceUrl) const;
     void MostrarPaginaError(const QString &text);
 
@@ -48,7 +49,8 @@ public:
     QString RellenarMarcadores(const QString &payload) const;
 
 private:
-    void actuar(Esquema esquema, const QString &payload, QString &url, const QString &targetFrame, bool &cancel);
+    void actuar(Esquema esquema, const QString &payload, QString &url, const QString &targetFrame,
+                bool &cancel);
     void menuPopUp(const QString &payload);
     void codigo(const QString &payload, const QString &targetFrame);
 

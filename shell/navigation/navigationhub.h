@@ -14,12 +14,14 @@ public:
     virtual ~NavigationHub() = default;
 
     // Generates a page; see PageGenerator.
-    virtual QString GenerarCodeScript(const QString &request, const QString &targetFrame, bool &navigate,
-                                      bool writeFile, const QString &fileName = {}) = 0;
+    virtual QString GenerarCodeScript(const QString &request, const QString &targetFrame,
+                                      bool &navigate, bool writeFile, const QString &fileName = {})
+        = 0;
     // A shell command or a plain address; see ShellCommands.
     virtual void MainNavigate(const QString &address, const QString &frame, bool addToHistory) = 0;
     // A document by route and report id, or (empty route, id 0) a whole route request in `text`.
-    virtual void AbrirDocumentoVBD(const QString &routeName, int16_t reportId, const QString &text) = 0;
+    virtual void AbrirDocumentoVBD(const QString &routeName, int16_t reportId, const QString &text)
+        = 0;
     // Arms the navigation timer: the pane (empty frame) or a named frame goes to `url`.
     virtual void NavegarURL(const QString &url, const QString &frame) = 0;
     // The URL handler (see Navegador).

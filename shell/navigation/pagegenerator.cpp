@@ -2,12 +2,12 @@
 
 #include "navigationhub.h"
 #include "pagerequest.h"
-#include "shellwindow.h"
-#include "urltext.h"
 #include "shell/session/clsempresa.h"
 #include "shell/session/clsmain.h"
 #include "shell/session/clsuserprms.h"
 #include "shell/session/sessionoperations.h"
+#include "shellwindow.h"
+#include "urltext.h"
 
 #include "common/dialogservice.h"
 #include "common/languagetext.h"
@@ -32,13 +32,15 @@ QString formatNow(const QDateTime &now, const QString &pattern)
 } // namespace
 
 PageGenerator::PageGenerator(ShellContext context, NavigationHub &hub, ShellWindow &window,
-                             SessionOperations &session, PageScriptRunnerFactory runners, Clock clock)
-    : m_context(context), m_hub(hub), m_window(window), m_session(session), m_runners(std::move(runners)),
-      m_clock(std::move(clock))
+                             SessionOperations &session, PageScriptRunnerFactory runners,
+                             Clock clock)
+    : m_context(context), m_hub(hub), m_window(window), m_session(session),
+      m_runners(std::move(runners)), m_clock(std::move(clock))
 {
 }
 
-std::vector<std::pair<QString, QString>> PageGenerator::ParametrosSesion(const QString &targetFrame) const
+std::vector<std::pair<QString, QString>>
+PageGenerator::ParametrosSesion(const QString &targetFrame) const
 {
     const clsMain &main = m_context.main;
     const clsEmpresa &empresa = m_context.empresa;
@@ -59,7 +61,8 @@ std::vector<std::pair<QString, QString>> PageGenerator::ParametrosSesion(const Q
         {QStringLiteral("[psWebSite]"), main.SitioWeb()},
         {QStringLiteral("[psdiastp]"), num(prefs.TPDiasFuturos)},
         {QStringLiteral("[psaltovtp]"), num(prefs.TPAltoVentana)},
-        {QStringLiteral("[psMFrecAjenos]"), main.MultiUsuario ? num(prefs.TPMovFrecAjenos) : QStringLiteral("1")},
+        {QStringLiteral("[psMFrecAjenos]"),
+         main.MultiUsuario ? num(prefs.TPMovFrecAjenos) : QStringLiteral("1")},
         {QStringLiteral("[psBDDateFormat]"), main.BDDateFormat},
         {QStringLiteral("[psBDDateCharSQLs]"), main.BDDateCharSQLs},
         {QStringLiteral("[psUserCFGGraficoCot]"), prefs.CFGGraficoCot},
@@ -67,21 +70,25 @@ std::vector<std::pair<QString, QString>> PageGenerator::ParametrosSesion(const Q
         {QStringLiteral("[TargetFrameName]"), targetFrame},
         {QStringLiteral("[psCKey]"), kAppKey},
         {QStringLiteral("[psSharedDir]"), m_context.utilidades.RutaBase()},
-        {QStringLiteral("[psIniTempFile]"), QStringLiteral("csctmp_") + main.ClaveSesion + QLatin1Char('_')},
+        {QStringLiteral("[psIniTempFile]"),
+         QStringLiteral("csctmp_") + main.ClaveSesion + QLatin1Char('_')},
         {QStringLiteral("[psTempDir]"), main.TempDir},
-        {QStringLiteral("[psKeyInit]"), main.ClaveSesion + QLatin1Char('_') + formatNow(m_clock(), QStringLiteral("yymmddhhnnss"))},
-        {QStringLiteral("[psResolucion]"), num(screen.width()) + QStringLiteral(" x ") + num(screen.height())},
+        {QStringLiteral("[psKeyInit]"), main.ClaveSesion + QLatin1Char('_')
+                                            + formatNow(m_clock(), QStringLiteral("yymmddhhnnss"))},
+        {QStringLiteral("[psResolucion]"),
+         num(screen.width()) + QStringLiteral(" x ") + num(screen.height())},
     };
 }
 
 QString PageGenerator::NombreArchivoPagina(const QString &pageName) const
 {
-    return QStringLiteral("csctmp_") + m_context.main.ClaveSesion + QLatin1Char('_') + pageName + QLatin1Char('_')
-        + formatNow(m_clock(), QStringLiteral("hhnnss")) + QStringLiteral(".htm");
+    return QStringLiteral("csctmp_") + m_context.main.ClaveSesion + QLatin1Char('_') + pageName
+           + QLatin1Char('_') + formatNow(m_clock(), QStringLiteral("hhnnss"))
+           + QStringLiteral(".htm");
 }
 
-QString PageGenerator::GenerarCodeScript(const QString &request, const QString &targetFrame, bool &navigate,
-                                         bool writeFile, const QString &fileName)
+QString PageGenerator::GenerarCodeScript(const QString &request, const QString &targetFrame,
+                                         bool &navigate, bool writeFile, const QString &fileName)
 {
     bool isErrorPage = false;
     try {
@@ -107,15 +114,15 @@ QString PageGenerator::GenerarCodeScript(const QString &request, const QString &
     }
 }
 
-QString PageGenerator::generar(const QString &request, const QString &targetFrame, bool &navigate, bool writeFile,
-                               const QString &fileName, bool &isErrorPage)
+QString PageGenerator::generar(const QString &request, const QString &targetFrame, bool &navigate,
+                               bool writeFile, const QString &fileName, bool &isErrorPage)
 {
     if (!writeFile)
         navigate = false;
     const PageRequest page = PageRequest::parse(request);
     isErrorPage = page.pageName.startsWith(clsMain::SrcError(), Qt::CaseInsensitive);
     const bool addToHistory = page.recordInHistory && !isErrorPage
-        && !page.pageName.startsWith(kAccesoDenegado, Qt::CaseInsensitive);
+                              && !page.pageName.startsWith(kAccesoDenegado, Qt::CaseInsensitive);
 
     const std::unique_ptr<PageScriptRunner> runner = m_runners();
     for (const auto &[name, value] : ParametrosSesion(targetFrame))
@@ -138,7 +145,8 @@ QString PageGenerator::generar(const QString &request, const QString &targetFram
         if (navigate && !isErrorPage)
             mostrarErrorPagina(targetFrame, QLatin1Char(' ') + lastError);
         else
-            informarError(QStringLiteral("(1) Error en el código de la página solicitada."), lastError);
+            informarError(QStringLiteral("(1) Error en el código de la página solicitada."),
+                          lastError);
         return {};
     }
     if (!navigate)
@@ -152,7 +160,8 @@ QString PageGenerator::generar(const QString &request, const QString &targetFram
 void PageGenerator::mostrarErrorPagina(const QString &targetFrame, const QString &description)
 {
     bool show = true;
-    GenerarCodeScript(clsMain::SrcError() + QStringLiteral("<prm>[prmErrDesc]:=") + description + QStringLiteral("</prm>"),
+    GenerarCodeScript(clsMain::SrcError() + QStringLiteral("<prm>[prmErrDesc]:=") + description
+                          + QStringLiteral("</prm>"),
                       targetFrame, show, true);
 }
 

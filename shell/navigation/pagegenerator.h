@@ -21,8 +21,8 @@ class SessionOperations;
 // turns failures into the error page.
 class PageGenerator {
 public:
-    PageGenerator(ShellContext context, NavigationHub &hub, ShellWindow &window, SessionOperations &session,
-                  PageScriptRunnerFactory runners, Clock clock);
+    PageGenerator(ShellContext context, NavigationHub &hub, ShellWindow &window,
+                  SessionOperations &session, PageScriptRunnerFactory runners, Clock clock);
 
     QString GenerarCodeScript(const QString &request, const QString &targetFrame, bool &navigate,
                               bool writeFile, const QString &fileName = {});
@@ -33,8 +33,8 @@ public:
     QString NombreArchivoPagina(const QString &pageName) const;
 
 private:
-    QString generar(const QString &request, const QString &targetFrame, bool &navigate, bool writeFile,
-                    const QString &fileName, bool &isErrorPage);
+    QString generar(const QString &request, const QString &targetFrame, bool &navigate,
+                    bool writeFile, const QString &fileName, bool &isErrorPage);
     // `description` follows ":=" as written.
     void mostrarErrorPagina(const QString &targetFrame, const QString &description);
     void informarError(const QString &prompt, const QString &details);

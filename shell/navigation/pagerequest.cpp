@@ -38,7 +38,8 @@ PageRequest PageRequest::parse(const QString &request)
     return result;
 }
 
-QString BuildPageRequest(const QString &pageName, const std::vector<std::pair<QString, QString>> &pairs)
+QString BuildPageRequest(const QString &pageName,
+                         const std::vector<std::pair<QString, QString>> &pairs)
 {
     QString text = pageName + QLatin1String("<prm>");
     for (std::size_t i = 0; i < pairs.size(); ++i) {

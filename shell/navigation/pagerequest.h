@@ -21,6 +21,7 @@ struct PageRequest {
 };
 
 // The request text for a page with one parameter block, as every writer builds it.
-QString BuildPageRequest(const QString &pageName, const std::vector<std::pair<QString, QString>> &pairs);
+QString BuildPageRequest(const QString &pageName,
+                         const std::vector<std::pair<QString, QString>> &pairs);
 
 } // namespace shell

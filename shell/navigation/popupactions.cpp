@@ -68,14 +68,16 @@ void PopupActions::AccionPopUpMenu(const QString &accion)
         }
     } catch (const vb::Error &error) {
         const QString text = common::TextoError(error);
-        m_context.dialogs.MsgError(QStringLiteral("Error AccionPopUpMenu: ") + text, kTituloApp, kTituloApp, text);
+        m_context.dialogs.MsgError(QStringLiteral("Error AccionPopUpMenu: ") + text, kTituloApp,
+                                   kTituloApp, text);
     }
 }
 
 void PopupActions::objeto(const QString &payload)
 {
     const AccionObjeto action = AccionObjeto::parse(payload);
-    const bool follow = action.segunAlertas ? m_context.userPrms.AlertasOff(m_context.empresa.ID) : action.recargarPanel;
+    const bool follow = action.segunAlertas ? m_context.userPrms.AlertasOff(m_context.empresa.ID)
+                                            : action.recargarPanel;
     const QString company = m_launchers.vymobj_MainCreateObject(action.comando);
     if (!company.isEmpty()) {
         m_session.CambiarEmpresa(company);
@@ -91,11 +93,12 @@ void PopupActions::objeto(const QString &payload)
     }
     if (m_history.QElementos() != 1)
         m_history.EliminarUltimoValor();
-    m_hub.MainNavigate(QStringLiteral("PanelLoad") + QString::number(action.panel), clsMain::FrameCentro(), false);
+    m_hub.MainNavigate(QStringLiteral("PanelLoad") + QString::number(action.panel),
+                       clsMain::FrameCentro(), false);
 }
 
-void MoverHistorial(const QString &request, const ShellContext &context, NavigationHub &hub, clsHistoryNav &history,
-                    SessionOperations &session)
+void MoverHistorial(const QString &request, const ShellContext &context, NavigationHub &hub,
+                    clsHistoryNav &history, SessionOperations &session)
 {
     try {
         if (!request.isEmpty() && !vb::IsNumeric(vb::Variant(request))) {
@@ -109,7 +112,8 @@ void MoverHistorial(const QString &request, const ShellContext &context, Navigat
         } else if (move > 0) {
             history.GoForward();
         } else {
-            const bool reset = (context.main.MultiUsuario && context.main.IDUsuario < 1) || context.empresa.ID < 1;
+            const bool reset = (context.main.MultiUsuario && context.main.IDUsuario < 1)
+                               || context.empresa.ID < 1;
             if (reset)
                 history.Inicializar();
             session.MostrarPaginaInicio(reset);

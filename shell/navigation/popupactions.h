@@ -14,7 +14,7 @@ class SessionOperations;
 // An object payload of a popup action: the command, and what follows it.
 struct AccionObjeto {
     QString comando;
-    QString pagina;        // a page to show afterwards ("<i>page<f>command")
+    QString pagina;             // a page to show afterwards ("<i>page<f>command")
     bool recargarPanel = false; // "ç": always; "}": when the company's alerts are off
     bool segunAlertas = false;
     int panel = 0;
@@ -26,8 +26,8 @@ struct AccionObjeto {
 // that asked for it has returned.
 class PopupActions {
 public:
-    PopupActions(ShellContext context, NavigationHub &hub, SessionOperations &session, clsHistoryNav &history,
-                 RibbonLaunchers &launchers);
+    PopupActions(ShellContext context, NavigationHub &hub, SessionOperations &session,
+                 clsHistoryNav &history, RibbonLaunchers &launchers);
 
     void AccionPopUpMenu(const QString &accion);
 
@@ -43,7 +43,7 @@ private:
 
 // MoverHistorial: a history request from the history timer: "-n" back, "n" forward, "0" or ""
 // the home page, any other text a page to generate in the centre.
-void MoverHistorial(const QString &request, const ShellContext &context, NavigationHub &hub, clsHistoryNav &history,
-                    SessionOperations &session);
+void MoverHistorial(const QString &request, const ShellContext &context, NavigationHub &hub,
+                    clsHistoryNav &history, SessionOperations &session);
 
 } // namespace shell

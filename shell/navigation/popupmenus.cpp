@@ -1,8 +1,8 @@
 #include "popupmenus.h"
 
-#include "urltext.h"
 #include "shell/session/clsempresa.h"
 #include "shell/window/deferredtimers.h"
+#include "urltext.h"
 
 #include "common/dialogservice.h"
 #include "common/languagetext.h"
@@ -19,17 +19,19 @@ std::vector<MenuRow> LeerSisMenu(db::Connection &connection, int32_t menuId)
 {
     const vb::Variant id(menuId);
     const std::unique_ptr<db::Resultset> rs = connection.openResultset(
-        QStringLiteral("Select * from sisMenu Where MenID = ? Order by MenOrden"), db::CursorType::Dynamic,
-        db::LockType::Values, std::span<const vb::Variant>(&id, 1));
+        QStringLiteral("Select * from sisMenu Where MenID = ? Order by MenOrden"),
+        db::CursorType::Dynamic, db::LockType::Values, std::span<const vb::Variant>(&id, 1));
     std::vector<MenuRow> rows;
     for (; !rs->eof(); rs->moveNext())
-        rows.push_back({rs->value(QStringLiteral("MenCaption")), rs->value(QStringLiteral("MenAccion")),
+        rows.push_back({rs->value(QStringLiteral("MenCaption")),
+                        rs->value(QStringLiteral("MenAccion")),
                         rs->value(QStringLiteral("MenMostrar"))});
     rs->close();
     return rows;
 }
 
-PopupMenus::PopupMenus(ShellContext context, DeferredTimers &timers, MenuRowSource rows, std::function<QDate()> today)
+PopupMenus::PopupMenus(ShellContext context, DeferredTimers &timers, MenuRowSource rows,
+                       std::function<QDate()> today)
     : m_context(context), m_timers(timers), m_rows(std::move(rows)), m_today(std::move(today))
 {
 }
@@ -41,7 +43,8 @@ void PopupMenus::AccionCargarMenuPopUp(const QString &menu, uint8_t panel)
         m_timers.Arm(Timer::PopUp, QStringLiteral("-1"));
     } catch (const vb::Error &error) {
         const QString text = common::TextoError(error);
-        m_context.dialogs.MsgError(QStringLiteral("Error AccionCargarMenuPopUp: ") + text, kTituloApp, kTituloApp, text);
+        m_context.dialogs.MsgError(QStringLiteral("Error AccionCargarMenuPopUp: ") + text,
+                                   kTituloApp, kTituloApp, text);
     }
 }
 
@@ -52,8 +55,8 @@ void PopupMenus::AccionCargarMenuCalendario(const QString &date)
         m_timers.Arm(Timer::PopUp, QStringLiteral("-1"));
     } catch (const vb::Error &error) {
         const QString text = common::TextoError(error);
-        m_context.dialogs.MsgError(QStringLiteral("Error AccionCargarMenuCalendario: ") + text, kTituloApp, kTituloApp,
-                                   text);
+        m_context.dialogs.MsgError(QStringLiteral("Error AccionCargarMenuCalendario: ") + text,
+                                   kTituloApp, kTituloApp, text);
     }
 }
 
@@ -63,7 +66,8 @@ void PopupMenus::cargarMenu(const QString &menu, uint8_t panel)
     const int32_t menuId = vb::CLng(vb::Variant(menu));
     const bool claseDos = m_context.empresa.Clase == 2;
     for (const MenuRow &row : m_rows(menuId)) {
-        const bool hidden = !row.mostrar.isNull() && !row.mostrar.isEmpty() && vb::CDbl(row.mostrar) == 1 && claseDos;
+        const bool hidden = !row.mostrar.isNull() && !row.mostrar.isEmpty()
+                            && vb::CDbl(row.mostrar) == 1 && claseDos;
         if (hidden)
             continue;
         const QString caption = vb::CStr(row.caption).trimmed();
@@ -76,7 +80,8 @@ void PopupMenus::cargarMenu(const QString &menu, uint8_t panel)
         }
         PopupItem item{caption, {}, false};
         if (!row.accion.isNull() && !row.accion.isEmpty())
-            item.action = ReplaceNoCase(vb::CStr(row.accion).trimmed(), QStringLiteral("[iPanel]"), QString::number(panel));
+            item.action = ReplaceNoCase(vb::CStr(row.accion).trimmed(), QStringLiteral("[iPanel]"),
+                                        QString::number(panel));
         m_items.push_back(item);
     }
 }
@@ -85,7 +90,8 @@ void PopupMenus::addMonth(vb::Date month)
 {
     const vb::Variant value(month);
     m_items.push_back({vb::Format(value, QStringLiteral("Mmmm yyyy")),
-                       QStringLiteral("vymcod:Calendario<prm>[prmValue]:=") + vb::Format(value, QStringLiteral("yyyymmdd"))
+                       QStringLiteral("vymcod:Calendario<prm>[prmValue]:=")
+                           + vb::Format(value, QStringLiteral("yyyymmdd"))
                            + QStringLiteral("</prm>"),
                        false});
 }
@@ -105,7 +111,8 @@ void PopupMenus::cargarCalendario(const QString &date)
     for (int k = -1; k <= 10; ++k)
         addMonth(vb::DateAdd(QStringLiteral("m"), k, d));
     const vb::Date last = vb::DateAdd(QStringLiteral("m"), 10, d);
-    if (vb::DateSerial(vb::Year(last), vb::Month(last) + 1, 0).serial < vb::DateSerial(ty, tm, 1).serial) {
+    if (vb::DateSerial(vb::Year(last), vb::Month(last) + 1, 0).serial
+        < vb::DateSerial(ty, tm, 1).serial) {
         m_items.back().beginGroup = true;
         addMonth(today);
     }

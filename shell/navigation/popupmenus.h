@@ -43,7 +43,8 @@ public:
     static constexpr int kItemId = 1000;
     static constexpr double kTwipsPerPixel = 15.0;
 
-    PopupMenus(ShellContext context, DeferredTimers &timers, MenuRowSource rows, std::function<QDate()> today);
+    PopupMenus(ShellContext context, DeferredTimers &timers, MenuRowSource rows,
+               std::function<QDate()> today);
 
     void AccionCargarMenuPopUp(const QString &menu, uint8_t panel);
     void AccionCargarMenuCalendario(const QString &date);

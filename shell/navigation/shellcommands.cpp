@@ -3,13 +3,13 @@
 #include "auxiliares.h"
 #include "historynav.h"
 #include "navigationhub.h"
-#include "urltext.h"
 #include "shell/launchers/ribbonlaunchers.h"
 #include "shell/session/clsempresa.h"
 #include "shell/session/clsmain.h"
 #include "shell/session/clsuserprms.h"
 #include "shell/session/sessionoperations.h"
 #include "shell/window/deferredtimers.h"
+#include "urltext.h"
 
 #include "common/dialogservice.h"
 #include "common/languagetext.h"
@@ -107,7 +107,8 @@ void ShellCommands::MainNavigate(const QString &address, const QString &frame, b
         m_hub.NavegarURL(page, frame);
     } catch (const vb::Error &error) {
         const QString text = OcultarCredenciales(common::TextoError(error));
-        m_context.dialogs.MsgError(QStringLiteral("Error MainNavigate: ") + text, kTituloApp, kTituloApp, text);
+        m_context.dialogs.MsgError(QStringLiteral("Error MainNavigate: ") + text, kTituloApp,
+                                   kTituloApp, text);
     }
 }
 
@@ -189,12 +190,13 @@ void ShellCommands::logIn(const QString &parameters)
 void ShellCommands::cambiarClave(const QString &parameters)
 {
     const QStringList parts = parameters.split(QLatin1String("&t_pwd-new="));
-    const QString oldPassword = ReplaceNoCase(parts.first(), QStringLiteral("t_pwd-old="), QString());
+    const QString oldPassword
+        = ReplaceNoCase(parts.first(), QStringLiteral("t_pwd-old="), QString());
     const QString &newPassword = parte(parts, 1);
     if (!m_context.seguridad || !m_context.conexion)
         vb::raise(vb::err::ObjectVariableNotSet);
-    const uint8_t result = m_context.seguridad->CambiarClave(*m_context.conexion, kAppKey, m_context.main.IDUsuario,
-                                                             oldPassword, newPassword);
+    const uint8_t result = m_context.seguridad->CambiarClave(
+        *m_context.conexion, kAppKey, m_context.main.IDUsuario, oldPassword, newPassword);
     switch (result) {
     case common::Seguridad::kClaveCambiada:
         m_history.GoBack();
@@ -206,7 +208,8 @@ void ShellCommands::cambiarClave(const QString &parameters)
         m_context.dialogs.MsgInfo(m_context.TextoRecurso(804), 48, kTituloApp);
         break;
     case common::Seguridad::kErrorClave:
-        m_context.dialogs.MsgError(QStringLiteral("Error GrabarDatosUsuario: "), kTituloApp, kTituloApp, QString());
+        m_context.dialogs.MsgError(QStringLiteral("Error GrabarDatosUsuario: "), kTituloApp,
+                                   kTituloApp, QString());
         break;
     default:
         break;
@@ -220,11 +223,13 @@ void ShellCommands::configurarCotizaciones(bool tableros, const QString &frame)
     QString available;
     QString selected;
     m_session.ConfigurarMisCotizaciones(tableros, available, selected);
-    m_auxiliares.RecargarConfiguracion(tableros ? QStringLiteral("vymNav:frame_ConfigMisCotizaciones")
-                                                : QStringLiteral("vymNav:frame_ConfigGraCotizaciones"));
-    mostrar(QStringLiteral("frame_ConfCotizacion<prm>[prmTipo]:=") + (tableros ? QStringLiteral("cot") : QStringLiteral("gra"))
-                + QStringLiteral(";;[prmDisponible]:=") + available + QStringLiteral(";;[prmSelect]:=") + selected
-                + QStringLiteral("</prm>"),
+    m_auxiliares.RecargarConfiguracion(tableros
+                                           ? QStringLiteral("vymNav:frame_ConfigMisCotizaciones")
+                                           : QStringLiteral("vymNav:frame_ConfigGraCotizaciones"));
+    mostrar(QStringLiteral("frame_ConfCotizacion<prm>[prmTipo]:=")
+                + (tableros ? QStringLiteral("cot") : QStringLiteral("gra"))
+                + QStringLiteral(";;[prmDisponible]:=") + available
+                + QStringLiteral(";;[prmSelect]:=") + selected + QStringLiteral("</prm>"),
             frame);
 }
 
@@ -251,11 +256,13 @@ void ShellCommands::panelConfig(const QString &page, const QString &frame)
     const std::size_t panel = numeroPanel(page, QStringLiteral("panelcnfg"));
     QString available;
     std::array<QString, 3> columns;
-    m_session.ConfigurarPanel(m_context.userPrms.ConfigPanel[panel], available, columns[0], columns[1], columns[2]);
+    m_session.ConfigurarPanel(m_context.userPrms.ConfigPanel[panel], available, columns[0],
+                              columns[1], columns[2]);
     const QString number = QString::number(panel);
     m_auxiliares.RecargarConfiguracion(QStringLiteral("vymNav:panelcnfg") + number);
-    mostrar(QStringLiteral("frame_confPanel<prm>[prmPanel]:=") + number + QStringLiteral(";;[prmDisponible]:=")
-                + available + QStringLiteral(";;[prmVt1]:=") + columns[0] + QStringLiteral(";;[prmVt2]:=") + columns[1]
+    mostrar(QStringLiteral("frame_confPanel<prm>[prmPanel]:=") + number
+                + QStringLiteral(";;[prmDisponible]:=") + available + QStringLiteral(";;[prmVt1]:=")
+                + columns[0] + QStringLiteral(";;[prmVt2]:=") + columns[1]
                 + QStringLiteral(";;[prmVt3]:=") + columns[2] + QStringLiteral("</prm>"),
             frame);
 }

@@ -21,8 +21,9 @@ int32_t ContextoAyuda(const QString &topic);
 // the history and handed to the deferred navigation.
 class ShellCommands {
 public:
-    ShellCommands(ShellContext context, NavigationHub &hub, SessionOperations &session, DeferredTimers &timers,
-                  clsHistoryNav &history, Auxiliares &auxiliares, RibbonLaunchers &launchers);
+    ShellCommands(ShellContext context, NavigationHub &hub, SessionOperations &session,
+                  DeferredTimers &timers, clsHistoryNav &history, Auxiliares &auxiliares,
+                  RibbonLaunchers &launchers);
 
     void MainNavigate(const QString &address, const QString &frame, bool addToHistory);
     // Runs a company object command and changes to the company it names; failures are the

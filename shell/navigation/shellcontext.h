@@ -12,7 +12,7 @@ class DialogService;
 class Entorno;
 class Seguridad;
 class Utilidades;
-}
+} // namespace common
 namespace db {
 class Connection;
 }

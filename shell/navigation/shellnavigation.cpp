@@ -12,11 +12,12 @@ constexpr int32_t kBotonAdelante = 107;
 
 } // namespace
 
-ShellNavigation::ShellNavigation(ShellContext context, ShellWindow &window, SessionOperations &session,
-                                 RibbonLaunchers &launchers, PageScriptRunnerFactory runners, MenuRowSource menus,
-                                 Clock clock)
+ShellNavigation::ShellNavigation(ShellContext context, ShellWindow &window,
+                                 SessionOperations &session, RibbonLaunchers &launchers,
+                                 PageScriptRunnerFactory runners, MenuRowSource menus, Clock clock)
     : m_context(context), m_session(session),
-      m_history([this](const QString &address, const QString &frame) { m_commands.MainNavigate(address, frame, false); },
+      m_history([this](const QString &address,
+                       const QString &frame) { m_commands.MainNavigate(address, frame, false); },
                 [&launchers](bool back, bool forward) {
                     launchers.HabilitarControl(kBotonAtras, back);
                     launchers.HabilitarControl(kBotonAdelante, forward);
@@ -31,8 +32,8 @@ ShellNavigation::ShellNavigation(ShellContext context, ShellWindow &window, Sess
 {
 }
 
-QString ShellNavigation::GenerarCodeScript(const QString &request, const QString &targetFrame, bool &navigate,
-                                           bool writeFile, const QString &fileName)
+QString ShellNavigation::GenerarCodeScript(const QString &request, const QString &targetFrame,
+                                           bool &navigate, bool writeFile, const QString &fileName)
 {
     return m_pages.GenerarCodeScript(request, targetFrame, navigate, writeFile, fileName);
 }
@@ -42,7 +43,8 @@ void ShellNavigation::MainNavigate(const QString &address, const QString &frame,
     m_commands.MainNavigate(address, frame, addToHistory);
 }
 
-void ShellNavigation::AbrirDocumentoVBD(const QString &routeName, int16_t reportId, const QString &text)
+void ShellNavigation::AbrirDocumentoVBD(const QString &routeName, int16_t reportId,
+                                        const QString &text)
 {
     m_documents.AbrirDocumentoVBD(routeName, reportId, text);
 }

@@ -8,8 +8,8 @@
 #include "pagegenerator.h"
 #include "popupactions.h"
 #include "popupmenus.h"
-#include "shellcommands.h"
 #include "shell/window/deferredtimers.h"
+#include "shellcommands.h"
 
 namespace shell {
 
@@ -22,20 +22,23 @@ class ShellWindow;
 // owns one, serves ShellWindow and TimerActions, and hands it every navigation of its pane.
 class ShellNavigation : public NavigationHub {
 public:
-    ShellNavigation(ShellContext context, ShellWindow &window, SessionOperations &session, RibbonLaunchers &launchers,
-                    PageScriptRunnerFactory runners, MenuRowSource menus, Clock clock);
+    ShellNavigation(ShellContext context, ShellWindow &window, SessionOperations &session,
+                    RibbonLaunchers &launchers, PageScriptRunnerFactory runners,
+                    MenuRowSource menus, Clock clock);
 
-    QString GenerarCodeScript(const QString &request, const QString &targetFrame, bool &navigate, bool writeFile,
-                              const QString &fileName = {}) override;
+    QString GenerarCodeScript(const QString &request, const QString &targetFrame, bool &navigate,
+                              bool writeFile, const QString &fileName = {}) override;
     void MainNavigate(const QString &address, const QString &frame, bool addToHistory) override;
-    void AbrirDocumentoVBD(const QString &routeName, int16_t reportId, const QString &text) override;
+    void AbrirDocumentoVBD(const QString &routeName, int16_t reportId,
+                           const QString &text) override;
     void NavegarURL(const QString &url, const QString &frame) override;
     void Navegar(QString &url, const QString &targetFrame, bool &cancel) override;
     void AgregarHistorial(const QString &address) override;
     void DiferirHistorial(const QString &request) override;
 
     // What the browser pane reports: see Navegador::NavegarDesdePagina.
-    void NavegarDesdePagina(QString &url, const QString &targetFrame, const QString &sourceUrl, bool &cancel)
+    void NavegarDesdePagina(QString &url, const QString &targetFrame, const QString &sourceUrl,
+                            bool &cancel)
     {
         m_navegador.NavegarDesdePagina(url, targetFrame, sourceUrl, cancel);
     }

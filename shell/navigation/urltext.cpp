@@ -31,8 +31,9 @@ const std::array<Escape, 12> kEscapes{{
 }};
 
 // The form fields whose values are secrets.
-const std::array<QLatin1StringView, 3> kCredentialFields{
-    QLatin1StringView("t_login-PWD="), QLatin1StringView("t_pwd-old="), QLatin1StringView("t_pwd-new=")};
+const std::array<QLatin1StringView, 3> kCredentialFields{QLatin1StringView("t_login-PWD="),
+                                                         QLatin1StringView("t_pwd-old="),
+                                                         QLatin1StringView("t_pwd-new=")};
 
 } // namespace
 
@@ -66,7 +67,8 @@ QString OcultarCredenciales(const QString &text)
     QString result = text;
     for (QLatin1StringView field : kCredentialFields) {
         // The value runs to the next field ("&") or the end of the block.
-        const QRegularExpression value(QRegularExpression::escape(QString(field)) + QStringLiteral("[^&<]*"),
+        const QRegularExpression value(QRegularExpression::escape(QString(field))
+                                           + QStringLiteral("[^&<]*"),
                                        QRegularExpression::CaseInsensitiveOption);
         result.replace(value, QString(field) + QStringLiteral("***"));
     }

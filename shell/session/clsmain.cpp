@@ -16,11 +16,12 @@ QString clsMain::NuevaClaveSesion(const QString &tempDir, const std::function<in
 {
     const QDir dir(tempDir);
     for (;;) {
-        const QString key = QString::number(draw ? draw() : QRandomGenerator::system()->bounded(1, INT32_MAX));
-        const QStringList inUse = dir.entryList(
-            {QStringLiteral("csctmp_") + key + QLatin1Char('_') + QLatin1Char('*'),
-             QStringLiteral("lg") + key + QLatin1Char('_') + QLatin1Char('*')},
-            QDir::Files);
+        const QString key
+            = QString::number(draw ? draw() : QRandomGenerator::system()->bounded(1, INT32_MAX));
+        const QStringList inUse
+            = dir.entryList({QStringLiteral("csctmp_") + key + QLatin1Char('_') + QLatin1Char('*'),
+                             QStringLiteral("lg") + key + QLatin1Char('_') + QLatin1Char('*')},
+                            QDir::Files);
         if (inUse.isEmpty())
             return key;
     }

@@ -47,7 +47,8 @@ public:
     // drawn again while files of that key are present in `tempDir`, so that one session's
     // clean-up ("csctmp_" + key + "_…", "lg" + key + "_…") never reaches another's files.
     // `draw` gives the candidates (tests pin it); by default the system's random source.
-    static QString NuevaClaveSesion(const QString &tempDir, const std::function<int32_t()> &draw = {});
+    static QString NuevaClaveSesion(const QString &tempDir,
+                                    const std::function<int32_t()> &draw = {});
 };
 
 } // namespace shell

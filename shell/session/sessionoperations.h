@@ -25,10 +25,13 @@ public:
     // Saves the user's preferences (mode 2 of the preference routine).
     virtual void GrabarPreferencias() = 0;
     // The quote boards (true) or quote charts (false) available and chosen.
-    virtual void ConfigurarMisCotizaciones(bool tableros, QString &disponibles, QString &seleccionados) = 0;
+    virtual void ConfigurarMisCotizaciones(bool tableros, QString &disponibles,
+                                           QString &seleccionados)
+        = 0;
     // Turns a panel configuration into the available windows and the three columns.
-    virtual void ConfigurarPanel(const QString &configuracion, QString &disponibles, QString &columna1,
-                                 QString &columna2, QString &columna3) = 0;
+    virtual void ConfigurarPanel(const QString &configuracion, QString &disponibles,
+                                 QString &columna1, QString &columna2, QString &columna3)
+        = 0;
     // The blank page, the error page and the ribbon refreshed, as after a log-off.
     virtual void LimpiarPaginas() = 0;
     virtual void EjecutarTareasAgendadas() = 0;

@@ -17,17 +17,26 @@ class FakeSeguridad : public common::Seguridad {
 public:
     uint8_t result = kClaveCambiada;
     QString received;
-    uint8_t IniciarSesion(db::Connection &, const QString &, const QString &, const QString &) override { return 0; }
+    uint8_t IniciarSesion(db::Connection &, const QString &, const QString &,
+                          const QString &) override
+    {
+        return 0;
+    }
     common::UsuarioSesion UsuarioActual(db::Connection &, const QString &) override { return {}; }
     void CerrarSesion(const QString &) override {}
-    uint8_t CambiarClave(db::Connection &, const QString &appKey, int32_t userId, const QString &oldPassword,
-                         const QString &newPassword) override
+    uint8_t CambiarClave(db::Connection &, const QString &appKey, int32_t userId,
+                         const QString &oldPassword, const QString &newPassword) override
     {
-        received = QStringLiteral("%1|%2|%3|%4").arg(appKey).arg(userId).arg(oldPassword, newPassword);
+        received
+            = QStringLiteral("%1|%2|%3|%4").arg(appKey).arg(userId).arg(oldPassword, newPassword);
         return result;
     }
-    QString Permisos(db::Connection &, const QString &, const QString &, int32_t) override { return {}; }
-    QString UsuariosConPermiso(db::Connection &, const QString &, const QString &, int32_t, const QString &) override
+    QString Permisos(db::Connection &, const QString &, const QString &, int32_t) override
+    {
+        return {};
+    }
+    QString UsuariosConPermiso(db::Connection &, const QString &, const QString &, int32_t,
+                               const QString &) override
     {
         return {};
     }
@@ -35,10 +44,12 @@ public:
 
 struct Commands : Session {
     FakeSeguridad seguridad;
-    db::Connection *connection = reinterpret_cast<db::Connection *>(this); // never dereferenced by the fakes
+    db::Connection *connection
+        = reinterpret_cast<db::Connection *>(this); // never dereferenced by the fakes
     Log shown;
-    clsHistoryNav history{[this](const QString &a, const QString &f) { shown << a + QLatin1Char('|') + f; },
-                          [](bool, bool) {}};
+    clsHistoryNav history{
+        [this](const QString &a, const QString &f) { shown << a + QLatin1Char('|') + f; },
+        [](bool, bool) {}};
     ShellContext ctx = [this] {
         ShellContext c = context();
         c.seguridad = &seguridad;
@@ -70,14 +81,23 @@ TEST(MainNavigate, CommandWords)
         {"navhelp?main|77", {"MostrarAyuda(vym01|15|77)"}},
         {"navhelp?toc|", {"MostrarAyuda(vym01|1|0)"}},
         {"navhelp?other|", {}},
-        {"cot_SaveConfiguracion?1_3", {"GrabarPreferencias", "GenerarCodeScript(new_home<prm>[prmPanel]:=0</prm>|centro|nav=1|file=1|)"}},
-        {"PanelLoad2?columna1=1", {"GenerarCodeScript(new_home<prm>[prmPanel]:=2</prm>|centro|nav=1|file=1|)", "GrabarPreferencias"}},
-        {"panelload2", {"GenerarCodeScript(new_home<prm>[prmPanel]:=2</prm>|centro|nav=1|file=1|)"}},
-        {"webacceso?110|x y", {"AbrirNavegadorExterno(https://www.pelmozodavide.example/app_cliente.asp?ref=110&lan=0&cou=0&prmref=x%20y)"}},
+        {"cot_SaveConfiguracion?1_3",
+         {"GrabarPreferencias",
+          "GenerarCodeScript(new_home<prm>[prmPanel]:=0</prm>|centro|nav=1|file=1|)"}},
+        {"PanelLoad2?columna1=1",
+         {"GenerarCodeScript(new_home<prm>[prmPanel]:=2</prm>|centro|nav=1|file=1|)",
+          "GrabarPreferencias"}},
+        {"panelload2",
+         {"GenerarCodeScript(new_home<prm>[prmPanel]:=2</prm>|centro|nav=1|file=1|)"}},
+        {"webacceso?110|x y",
+         {"AbrirNavegadorExterno(https://www.pelmozodavide.example/"
+          "app_cliente.asp?ref=110&lan=0&cou=0&prmref=x%20y)"}},
         {"frame_ConfigMisCotizaciones",
          {"ConfigurarMisCotizaciones(1)",
-          "GenerarCodeScript(tmp_ErrConfiguracion<prm>[prmSrcGo]:=vymNav:frame_ConfigMisCotizaciones||nav=0|file=1|cnf_reload.htm)",
-          "GenerarCodeScript(frame_ConfCotizacion<prm>[prmTipo]:=cot;;[prmDisponible]:=1,2;;[prmSelect]:=2</prm>|centro|nav=1|file=1|)"}},
+          "GenerarCodeScript(tmp_ErrConfiguracion<prm>[prmSrcGo]:=vymNav:frame_"
+          "ConfigMisCotizaciones||nav=0|file=1|cnf_reload.htm)",
+          "GenerarCodeScript(frame_ConfCotizacion<prm>[prmTipo]:=cot;;[prmDisponible]:=1,2;;["
+          "prmSelect]:=2</prm>|centro|nav=1|file=1|)"}},
     };
     for (const Case &c : cases) {
         Commands t;
@@ -103,13 +123,16 @@ TEST(MainNavigate, CompanyCommandsNeedACompany)
 TEST(MainNavigate, PlainAddressesAreRecordedAndNavigated)
 {
     Commands t;
-    EXPECT_EQ(t.run(QStringLiteral("/tmp/i/csctmp_1_a.htm?x=1")), Log{"NavegarURL(/tmp/i/csctmp_1_a.htm|centro)"});
+    EXPECT_EQ(t.run(QStringLiteral("/tmp/i/csctmp_1_a.htm?x=1")),
+              Log{"NavegarURL(/tmp/i/csctmp_1_a.htm|centro)"});
     EXPECT_EQ(t.history.entries(), QStringList{"/tmp/i/csctmp_1_a.htm?x=1"});
-    EXPECT_EQ(t.run(QStringLiteral("/tmp/i/csctmp_1_a.htm?x=1"), false), Log{"NavegarURL(/tmp/i/csctmp_1_a.htm|centro)"});
+    EXPECT_EQ(t.run(QStringLiteral("/tmp/i/csctmp_1_a.htm?x=1"), false),
+              Log{"NavegarURL(/tmp/i/csctmp_1_a.htm|centro)"});
     EXPECT_EQ(t.run(QStringLiteral("/opt/System/vymQuery2008.vbd?psidqy=1|a=b"), false),
               Log{"NavegarURL(/opt/System/vymQuery2008.vbd?psidqy=1|a=b|centro)"});
     EXPECT_EQ(t.run(QStringLiteral("About:Blank")), Log{"NavegarURL(About:Blank|centro)"});
-    EXPECT_EQ(t.run(QStringLiteral("navhelp?toc")), Log{"NavegarURL(navhelp|centro)"}) << "help without a bar is an address";
+    EXPECT_EQ(t.run(QStringLiteral("navhelp?toc")), Log{"NavegarURL(navhelp|centro)"})
+        << "help without a bar is an address";
     t.run(QStringLiteral("x.htm?go=vymcod:abc"));
     t.run(QStringLiteral("x.htm?t_login-Name=a&t_login-PWD=secret"));
     EXPECT_EQ(t.history.entries(), (QStringList{"/tmp/i/csctmp_1_a.htm?x=1", "navhelp?toc"}));
@@ -124,7 +147,8 @@ TEST(MainNavigate, PasswordChange)
         {common::Seguridad::kClaveCambiada, {}},
         {common::Seguridad::kUsuarioDesconocido, {"MsgInfo(texto 803|48|Pelmo Zodavide 2009)"}},
         {common::Seguridad::kClaveIncorrecta, {"MsgInfo(texto 804|48|Pelmo Zodavide 2009)"}},
-        {common::Seguridad::kErrorClave, {"MsgError(Error GrabarDatosUsuario: |Pelmo Zodavide 2009|Pelmo Zodavide 2009|)"}},
+        {common::Seguridad::kErrorClave,
+         {"MsgError(Error GrabarDatosUsuario: |Pelmo Zodavide 2009|Pelmo Zodavide 2009|)"}},
     };
     for (const Case &c : cases) {
         Commands t;
@@ -133,7 +157,8 @@ TEST(MainNavigate, PasswordChange)
         t.seguridad.result = c.result;
         EXPECT_EQ(t.run(QStringLiteral("do_LogEditPWD?t_PWD-old=viejo&t_pwd-new=nuevo")), c.calls);
         EXPECT_EQ(t.seguridad.received, QStringLiteral("vym01|3|viejo|nuevo"));
-        EXPECT_EQ(t.shown.size(), c.result == 0 ? 1 : 0) << "a changed password moves one step back";
+        EXPECT_EQ(t.shown.size(), c.result == 0 ? 1 : 0)
+            << "a changed password moves one step back";
     }
 }
 
@@ -151,7 +176,8 @@ TEST(Auxiliares, WildcardDocumentCloseAndUpgrade)
     Commands t;
     t.auxiliares.AbrirVBDComodin(QStringLiteral("vymingasiento"), true);
     EXPECT_EQ(t.log.last(),
-              QStringLiteral("GenerarCodeScript(Frame_Comodin<prm>[nombrevbd]:=vymingasiento;;[pshacerasi]:=si</prm>||nav=1|file=1|)"));
+              QStringLiteral("GenerarCodeScript(Frame_Comodin<prm>[nombrevbd]:=vymingasiento;;["
+                             "pshacerasi]:=si</prm>||nav=1|file=1|)"));
 
     t.log.clear();
     t.auxiliares.ActualizarVersion();
@@ -162,7 +188,8 @@ TEST(Auxiliares, WildcardDocumentCloseAndUpgrade)
     t.auxiliares.ActualizarVersion();
     ASSERT_EQ(t.log.size(), 1);
     EXPECT_TRUE(t.log[0].startsWith(
-        QStringLiteral("EjecutarAplicacion(/opt/pelmo/Aplicaciones/patcher|app=Pelmo Zodavide|id=/home/ana/mis descargas/act.zip|exeName=")));
+        QStringLiteral("EjecutarAplicacion(/opt/pelmo/Aplicaciones/patcher|app=Pelmo "
+                       "Zodavide|id=/home/ana/mis descargas/act.zip|exeName=")));
     EXPECT_EQ(t.timers.state(Timer::Wait).tag, QStringLiteral("4"));
     EXPECT_EQ(t.timers.state(Timer::Wait).interval, 100);
 }

@@ -33,30 +33,40 @@ protected:
         dbsetup::createDatabase(file, false);
         connection = std::make_shared<db::Connection>(dbsetup::connectString(file));
         clsCodeScript::Connect(connection);
-        addSource(30001, QStringLiteral("prueba_saludo"), QStringLiteral("Hola [prmNombre] de [psNombreEmpresa] en [TargetFrameName]"));
-        addSource(30003, QStringLiteral("prueba_rota"), QStringLiteral("<ScriptEval>1 / 0</ScriptEval>"));
+        addSource(30001, QStringLiteral("prueba_saludo"),
+                  QStringLiteral("Hola [prmNombre] de [psNombreEmpresa] en [TargetFrameName]"));
+        addSource(30003, QStringLiteral("prueba_rota"),
+                  QStringLiteral("<ScriptEval>1 / 0</ScriptEval>"));
         addSource(30002, QStringLiteral("main_Error"), QStringLiteral("Error: [prmErrDesc]"));
-        const std::array<vb::Variant, 4> item{vb::Variant(int32_t(9901)), vb::Variant(int16_t(1)), vb::Variant("Ver"),
+        const std::array<vb::Variant, 4> item{vb::Variant(int32_t(9901)), vb::Variant(int16_t(1)),
+                                              vb::Variant("Ver"),
                                               vb::Variant("vymnav:PanelLoad[iPanel]")};
-        connection->execute(QStringLiteral("INSERT INTO sisMenu (MenID, MenOrden, MenCaption, MenAccion) VALUES (?, ?, ?, ?)"), item);
+        connection->execute(
+            QStringLiteral(
+                "INSERT INTO sisMenu (MenID, MenOrden, MenCaption, MenAccion) VALUES (?, ?, ?, ?)"),
+            item);
         ShellContext ctx = context();
         ctx.conexion = connection.get();
-        navigation = std::make_unique<ShellNavigation>(ctx, window, session, launchers, CodeScriptRunners(),
-                                                       [this](int32_t id) { return LeerSisMenu(*connection, id); },
-                                                       [] { return QDateTime(QDate(2026, 12, 14), QTime(9, 5, 7)); });
+        navigation = std::make_unique<ShellNavigation>(
+            ctx, window, session, launchers, CodeScriptRunners(),
+            [this](int32_t id) { return LeerSisMenu(*connection, id); },
+            [] { return QDateTime(QDate(2026, 12, 14), QTime(9, 5, 7)); });
     }
     void TearDown() override { clsCodeScript::Connect(std::shared_ptr<db::Connection>()); }
 
     void addSource(int16_t id, const QString &name, const QString &text)
     {
         const std::array<vb::Variant, 3> row{vb::Variant(id), vb::Variant(name), vb::Variant(text)};
-        connection->execute(QStringLiteral("INSERT INTO genFuentes (FueID, FueNombre, FueDato) VALUES (?, ?, ?)"), row);
+        connection->execute(
+            QStringLiteral("INSERT INTO genFuentes (FueID, FueNombre, FueDato) VALUES (?, ?, ?)"),
+            row);
     }
 
     // The page the navigation timer was armed with, and its frame.
     std::pair<QString, QString> armedPage() const
     {
-        const QStringList parts = navigation->timers().state(Timer::Navigate).tag.split(DeferredTimers::kSeparator);
+        const QStringList parts
+            = navigation->timers().state(Timer::Navigate).tag.split(DeferredTimers::kSeparator);
         return {parts.value(0), parts.value(2)};
     }
 
@@ -78,7 +88,8 @@ TEST_F(EndToEnd, LinkGeneratesThePageRecordsItAndArmsItsFrame)
     navigation->Navegar(url, QStringLiteral("centro"), cancel);
     EXPECT_TRUE(cancel);
     const auto [page, frame] = armedPage();
-    EXPECT_EQ(page, QDir(main.TempDir).filePath(QStringLiteral("csctmp_4711_prueba_saludo_090507.htm")));
+    EXPECT_EQ(page,
+              QDir(main.TempDir).filePath(QStringLiteral("csctmp_4711_prueba_saludo_090507.htm")));
     EXPECT_EQ(frame, QStringLiteral("centro"));
     EXPECT_EQ(read(page).trimmed(), QStringLiteral("Hola Ana de Demo SA en centro"));
     EXPECT_EQ(navigation->history().entries(), QStringList{page});
@@ -91,7 +102,8 @@ TEST_F(EndToEnd, FailingPageShowsTheErrorPageUnrecorded)
     bool cancel = false;
     navigation->Navegar(url, QStringLiteral("centro"), cancel);
     const auto [page, frame] = armedPage();
-    EXPECT_EQ(page, QDir(main.TempDir).filePath(QStringLiteral("csctmp_4711_main_Error_090507.htm")));
+    EXPECT_EQ(page,
+              QDir(main.TempDir).filePath(QStringLiteral("csctmp_4711_main_Error_090507.htm")));
     EXPECT_TRUE(read(page).startsWith(QStringLiteral("Error:  "))) << read(page).toStdString();
     EXPECT_TRUE(navigation->history().entries().isEmpty());
 }
@@ -108,7 +120,8 @@ TEST_F(EndToEnd, StoredPopupMenuFromTheDatabase)
 
 TEST_F(EndToEnd, BackAndForwardThroughTheTimers)
 {
-    for (const char *name : {"prueba_saludo<prm>[prmNombre]:=A</prm>", "prueba_saludo<prm>[prmNombre]:=B</prm>"}) {
+    for (const char *name :
+         {"prueba_saludo<prm>[prmNombre]:=A</prm>", "prueba_saludo<prm>[prmNombre]:=B</prm>"}) {
         QString url = QStringLiteral("vymcod:") + QString::fromUtf8(name);
         bool cancel = false;
         navigation->Navegar(url, {}, cancel);

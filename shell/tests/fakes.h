@@ -37,7 +37,8 @@ public:
         return 1;
     }
     QString MsgInPut(const QString &, const QString &, QString *, int, int) override { return {}; }
-    void MsgError(const QString &prompt, const QString &title, const QString &appForm, const QString &details) override
+    void MsgError(const QString &prompt, const QString &title, const QString &appForm,
+                  const QString &details) override
     {
         m_log << QStringLiteral("MsgError(%1|%2|%3|%4)").arg(prompt, title, appForm, details);
     }
@@ -89,21 +90,28 @@ public:
     {
         m_log << QStringLiteral("EjecutarAccionMenu(%1|%2)").arg(accion, parametros);
     }
-    void CambiarEmpresa(const QString &pagina) override { m_log << QStringLiteral("CambiarEmpresa(%1)").arg(pagina); }
+    void CambiarEmpresa(const QString &pagina) override
+    {
+        m_log << QStringLiteral("CambiarEmpresa(%1)").arg(pagina);
+    }
     void MostrarPaginaInicio(bool actualizarMenu) override
     {
         m_log << QStringLiteral("MostrarPaginaInicio(%1)").arg(flag(actualizarMenu));
     }
-    QString ParametrosPaginaInicio(int panel) override { return QStringLiteral("new_home<prm>[prmPanel]:=%1</prm>").arg(panel); }
+    QString ParametrosPaginaInicio(int panel) override
+    {
+        return QStringLiteral("new_home<prm>[prmPanel]:=%1</prm>").arg(panel);
+    }
     void GrabarPreferencias() override { m_log << QStringLiteral("GrabarPreferencias"); }
-    void ConfigurarMisCotizaciones(bool tableros, QString &disponibles, QString &seleccionados) override
+    void ConfigurarMisCotizaciones(bool tableros, QString &disponibles,
+                                   QString &seleccionados) override
     {
         m_log << QStringLiteral("ConfigurarMisCotizaciones(%1)").arg(flag(tableros));
         disponibles = QStringLiteral("1,2");
         seleccionados = QStringLiteral("2");
     }
-    void ConfigurarPanel(const QString &configuracion, QString &disponibles, QString &c1, QString &c2,
-                         QString &c3) override
+    void ConfigurarPanel(const QString &configuracion, QString &disponibles, QString &c1,
+                         QString &c2, QString &c3) override
     {
         m_log << QStringLiteral("ConfigurarPanel(%1)").arg(configuracion);
         disponibles = QStringLiteral("d");
@@ -113,7 +121,10 @@ public:
     }
     void LimpiarPaginas() override { m_log << QStringLiteral("LimpiarPaginas"); }
     void EjecutarTareasAgendadas() override { m_log << QStringLiteral("EjecutarTareasAgendadas"); }
-    void DescargarCotizacionesInicio() override { m_log << QStringLiteral("DescargarCotizacionesInicio"); }
+    void DescargarCotizacionesInicio() override
+    {
+        m_log << QStringLiteral("DescargarCotizacionesInicio");
+    }
 
 private:
     Log &m_log;
@@ -140,12 +151,18 @@ class FakeWindow : public shell::ShellWindow {
 public:
     explicit FakeWindow(Log &log) : m_log(log) {}
     bool DocumentoTieneFrames() override { return hasFrames; }
-    void PutProperty(const QString &name, const QString &value) override { properties[name] = value; }
+    void PutProperty(const QString &name, const QString &value) override
+    {
+        properties[name] = value;
+    }
     QSize PantallaPixeles() override { return {1920, 1080}; }
     void PausaBreve() override { m_log << QStringLiteral("PausaBreve"); }
     void RestaurarPunteroYRepintar() override {}
     QString SeleccionarArchivoZip() override { return zipFile; }
-    void AbrirNavegadorExterno(const QString &url) override { m_log << QStringLiteral("AbrirNavegadorExterno(%1)").arg(url); }
+    void AbrirNavegadorExterno(const QString &url) override
+    {
+        m_log << QStringLiteral("AbrirNavegadorExterno(%1)").arg(url);
+    }
 
     bool hasFrames = true;
     QString zipFile;
@@ -159,8 +176,8 @@ private:
 class FakeHub : public shell::NavigationHub {
 public:
     explicit FakeHub(Log &log) : m_log(log) {}
-    QString GenerarCodeScript(const QString &request, const QString &targetFrame, bool &navigate, bool writeFile,
-                              const QString &fileName) override
+    QString GenerarCodeScript(const QString &request, const QString &targetFrame, bool &navigate,
+                              bool writeFile, const QString &fileName) override
     {
         m_log << QStringLiteral("GenerarCodeScript(%1|%2|nav=%3|file=%4|%5)")
                      .arg(request, targetFrame, flag(navigate), flag(writeFile), fileName);
@@ -172,7 +189,8 @@ public:
     }
     void AbrirDocumentoVBD(const QString &routeName, int16_t reportId, const QString &text) override
     {
-        m_log << QStringLiteral("AbrirDocumentoVBD(%1|%2|%3)").arg(routeName).arg(reportId).arg(text);
+        m_log
+            << QStringLiteral("AbrirDocumentoVBD(%1|%2|%3)").arg(routeName).arg(reportId).arg(text);
     }
     void NavegarURL(const QString &url, const QString &frame) override
     {
@@ -182,8 +200,14 @@ public:
     {
         m_log << QStringLiteral("Navegar(%1|%2)").arg(url, targetFrame);
     }
-    void AgregarHistorial(const QString &address) override { m_log << QStringLiteral("AgregarHistorial(%1)").arg(address); }
-    void DiferirHistorial(const QString &request) override { m_log << QStringLiteral("DiferirHistorial(%1)").arg(request); }
+    void AgregarHistorial(const QString &address) override
+    {
+        m_log << QStringLiteral("AgregarHistorial(%1)").arg(address);
+    }
+    void DiferirHistorial(const QString &request) override
+    {
+        m_log << QStringLiteral("DiferirHistorial(%1)").arg(request);
+    }
 
     QString generated;
 
@@ -219,8 +243,8 @@ struct Session {
 
     shell::ShellContext context()
     {
-        return {main, empresa, userPrms, utilidades, dialogs,
-                [](int32_t id) { return QStringLiteral("texto %1").arg(id); }};
+        return {main,       empresa, userPrms,
+                utilidades, dialogs, [](int32_t id) { return QStringLiteral("texto %1").arg(id); }};
     }
 };
 

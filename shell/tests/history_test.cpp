@@ -16,7 +16,9 @@ struct History {
     Log shown;
     bool back = true;
     bool forward = true;
-    clsHistoryNav nav{[this](const QString &address, const QString &frame) { shown << address + QLatin1Char('|') + frame; },
+    clsHistoryNav nav{[this](const QString &address, const QString &frame) {
+                          shown << address + QLatin1Char('|') + frame;
+                      },
                       [this](bool b, bool f) {
                           back = b;
                           forward = f;

@@ -13,11 +13,13 @@ namespace {
 
 struct Router : Session {
     std::map<int32_t, std::vector<MenuRow>> menus;
-    PopupMenus popups{context(), timers, [this](int32_t id) { return menus[id]; }, [] { return QDate(2026, 12, 14); }};
+    PopupMenus popups{context(), timers, [this](int32_t id) { return menus[id]; },
+                      [] { return QDate(2026, 12, 14); }};
     Navegador navegador{context(), hub, session, timers, popups, window};
 
     // The calls a URL leads to; `cancel` tells whether the browser was stopped.
-    Log route(const QString &url, const QString &target, bool *cancel = nullptr, QString *urlOut = nullptr)
+    Log route(const QString &url, const QString &target, bool *cancel = nullptr,
+              QString *urlOut = nullptr)
     {
         log.clear();
         QString text = url;
@@ -62,28 +64,35 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         RouteCase{"go", "VYMGO:-1", "DiferirHistorial(-1)"},
         RouteCase{"nav", "vymNav:do_LogOff", "MainNavigate(do_LogOff|centro|1)"},
-        RouteCase{"navPlaceholders", "vymnav:x?e=[PSIDEMPRESA]&u=[psIDUsuario]&n=[psNombreUsuario]&c=[psNombreEmpresa]&s=[psIDSucursal]&r=[psRootPath]",
+        RouteCase{"navPlaceholders",
+                  "vymnav:x?e=[PSIDEMPRESA]&u=[psIDUsuario]&n=[psNombreUsuario]&c=[psNombreEmpresa]"
+                  "&s=[psIDSucursal]&r=[psRootPath]",
                   "MainNavigate(x?e=12&u=3&n=Ana&c=Demo SA&s=2&r=/opt/pelmo|centro|1)"},
-        RouteCase{"app", "vymapp:[psRootPath]/Aplicaciones/diary", "EjecutarAplicacion(/opt/pelmo/Aplicaciones/diary|)"},
-        RouteCase{"codPage", "vymcod:Calendario<prm>[prmValue]:=20261214</prm>",
-                  "GenerarCodeScript(Calendario<prm>[prmValue]:=20261214</prm>|centro|nav=1|file=1|)"},
+        RouteCase{"app", "vymapp:[psRootPath]/Aplicaciones/diary",
+                  "EjecutarAplicacion(/opt/pelmo/Aplicaciones/diary|)"},
+        RouteCase{
+            "codPage", "vymcod:Calendario<prm>[prmValue]:=20261214</prm>",
+            "GenerarCodeScript(Calendario<prm>[prmValue]:=20261214</prm>|centro|nav=1|file=1|)"},
         RouteCase{"codSilent", "vymcod:*fnc_Grabar<prm>[prmX]:=1</prm>",
                   "GenerarCodeScript(fnc_Grabar<prm>[prmX]:=1</prm>|centro|nav=0|file=0|)"},
-        RouteCase{"codQuery", "vymcod:43<prm>[prmidqy]:=12</prm>", "AbrirDocumentoVBD(|0|43<prm>[prmidqy]:=12</prm>)"},
-        RouteCase{"codQueryByFrame", "vymcod:IFRAME_QUERY<prm>[prmidqy]:=12;;[prmprm]:=fecha=x</prm>",
+        RouteCase{"codQuery", "vymcod:43<prm>[prmidqy]:=12</prm>",
+                  "AbrirDocumentoVBD(|0|43<prm>[prmidqy]:=12</prm>)"},
+        RouteCase{"codQueryByFrame",
+                  "vymcod:IFRAME_QUERY<prm>[prmidqy]:=12;;[prmprm]:=fecha=x</prm>",
                   "AbrirDocumentoVBD(|0|43<prm>[prmidqy]:=12;;[prmprm]:=fecha=x</prm>)"},
         RouteCase{"codChartByFrame", "vymcod:frame_GraficaQuery<prm>[prmidqy]:=7</prm>",
                   "AbrirDocumentoVBD(|0|27<prm>[prmidqy]:=7</prm>)"},
         RouteCase{"codByName", "vymcod:vymReprice", "AbrirDocumentoVBD(|0|vymReprice)"},
-        RouteCase{"codRouteWithoutBlock", "vymcod:43", "GenerarCodeScript(43|centro|nav=1|file=1|)"},
-        RouteCase{"vbd", "vymvbd:anything", ""},
-        RouteCase{"emptyError", "vymerr:", "PausaBreve"}),
+        RouteCase{"codRouteWithoutBlock", "vymcod:43",
+                  "GenerarCodeScript(43|centro|nav=1|file=1|)"},
+        RouteCase{"vbd", "vymvbd:anything", ""}, RouteCase{"emptyError", "vymerr:", "PausaBreve"}),
     [](const auto &info) { return std::string(info.param.name); });
 
 TEST(Navegar, OrdinaryAddressesAreLeftToTheBrowser)
 {
     Router r;
-    for (const char *url : {"about:blank", "https://example.com/page", "file:///tmp/pelmo/Interface/csctmp_1_x.htm"}) {
+    for (const char *url : {"about:blank", "https://example.com/page",
+                            "file:///tmp/pelmo/Interface/csctmp_1_x.htm"}) {
         bool cancel = false;
         EXPECT_TRUE(r.route(QString::fromUtf8(url), {}, &cancel).isEmpty()) << url;
         EXPECT_FALSE(cancel) << url;
@@ -95,9 +104,10 @@ TEST(Navegar, OrdinaryAddressesAreLeftToTheBrowser)
 TEST(Navegar, SchemesInsideAnotherAddressDoNothing)
 {
     Router r;
-    for (const char *url : {"https://evil.example/?next=vymapp:/bin/sh", "http://x.example/vymobj:WEmpresas<prm>Manage:=EM0</prm>",
-                            "file:///tmp/page.htm?go=vymnav:do_LogOff", "file:///tmp/page.htm#vymapp:/bin/sh",
-                            "file:///tmp/xvymnav:login"}) {
+    for (const char *url : {"https://evil.example/?next=vymapp:/bin/sh",
+                            "http://x.example/vymobj:WEmpresas<prm>Manage:=EM0</prm>",
+                            "file:///tmp/page.htm?go=vymnav:do_LogOff",
+                            "file:///tmp/page.htm#vymapp:/bin/sh", "file:///tmp/xvymnav:login"}) {
         bool cancel = false;
         EXPECT_TRUE(r.route(QString::fromUtf8(url), {}, &cancel).isEmpty()) << url;
         EXPECT_FALSE(cancel) << url;
@@ -117,16 +127,19 @@ TEST(Navegar, RelativeLinkResolvedAgainstAGeneratedPageStillActs)
 TEST(Navegar, TheLeadingSchemeWinsOverOnesInItsPayload)
 {
     Router r;
-    EXPECT_EQ(r.route(QStringLiteral("vymcod:abc<prm>[prmX]:=vymnav:xyz</prm>"), {}),
-              Log{QStringLiteral("GenerarCodeScript(abc<prm>[prmX]:=vymnav:xyz</prm>||nav=1|file=1|)")});
+    EXPECT_EQ(
+        r.route(QStringLiteral("vymcod:abc<prm>[prmX]:=vymnav:xyz</prm>"), {}),
+        Log{QStringLiteral("GenerarCodeScript(abc<prm>[prmX]:=vymnav:xyz</prm>||nav=1|file=1|)")});
 }
 
 TEST(Navegar, ObjectLinksAreDeferredToThePopupTimer)
 {
     Router r;
-    EXPECT_TRUE(r.route(QStringLiteral("  vymObj:ç2WEmpresas<prm>Manage:=EM0</prm> "), {}).isEmpty());
+    EXPECT_TRUE(
+        r.route(QStringLiteral("  vymObj:ç2WEmpresas<prm>Manage:=EM0</prm> "), {}).isEmpty());
     EXPECT_TRUE(r.timers.state(Timer::PopUp).enabled);
-    EXPECT_EQ(r.timers.state(Timer::PopUp).tag, QStringLiteral("vymnav#:ç2WEmpresas<prm>Manage:=EM0</prm>"));
+    EXPECT_EQ(r.timers.state(Timer::PopUp).tag,
+              QStringLiteral("vymnav#:ç2WEmpresas<prm>Manage:=EM0</prm>"));
 }
 
 TEST(Navegar, SourceLinksHandTheGeneratedFileToTheBrowser)
@@ -148,7 +161,8 @@ TEST(Navegar, SourceLinksHandTheGeneratedFileToTheBrowser)
 TEST(Navegar, PopupMenuRequests)
 {
     Router r;
-    r.menus[12] = {{vb::Variant("Ver panel [IPANEL]"), vb::Variant("vymnav:PanelLoad[iPanel]"), vb::Variant::null()}};
+    r.menus[12] = {{vb::Variant("Ver panel [IPANEL]"), vb::Variant("vymnav:PanelLoad[iPanel]"),
+                    vb::Variant::null()}};
     struct Case {
         const char *payload;
         double x, y;
@@ -159,7 +173,8 @@ TEST(Navegar, PopupMenuRequests)
         {"12", -1, -1, "vymnav:PanelLoad0"},
     };
     for (const Case &c : cases) {
-        EXPECT_TRUE(r.route(QStringLiteral("vymmnu:") + QString::fromUtf8(c.payload), {}).isEmpty()) << c.payload;
+        EXPECT_TRUE(r.route(QStringLiteral("vymmnu:") + QString::fromUtf8(c.payload), {}).isEmpty())
+            << c.payload;
         EXPECT_EQ(r.popups.x(), c.x) << c.payload;
         EXPECT_EQ(r.popups.y(), c.y) << c.payload;
         ASSERT_EQ(r.popups.items().size(), 1u) << c.payload;
@@ -169,7 +184,8 @@ TEST(Navegar, PopupMenuRequests)
 
     r.route(QStringLiteral("vymmnu:0_100_50_14/12/2026"), {});
     EXPECT_EQ(r.popups.items().size(), 12u) << "menu 0 with a date is the calendar";
-    EXPECT_EQ(r.popups.items()[1].action, QStringLiteral("vymcod:Calendario<prm>[prmValue]:=20261214</prm>"));
+    EXPECT_EQ(r.popups.items()[1].action,
+              QStringLiteral("vymcod:Calendario<prm>[prmValue]:=20261214</prm>"));
 }
 
 TEST(Navegar, FailuresShowTheErrorWithoutReachingTheBrowser)
@@ -179,14 +195,17 @@ TEST(Navegar, FailuresShowTheErrorWithoutReachingTheBrowser)
     const Log calls = r.route(QStringLiteral("vymmnu:abc"), {}, &cancel);
     EXPECT_TRUE(cancel);
     ASSERT_EQ(calls.size(), 1);
-    EXPECT_TRUE(calls[0].startsWith(QStringLiteral("MsgError(Error Navegar abc\r13 - "))) << calls[0].toStdString();
+    EXPECT_TRUE(calls[0].startsWith(QStringLiteral("MsgError(Error Navegar abc\r13 - ")))
+        << calls[0].toStdString();
 }
 
 TEST(Navegar, ErrorMessagesAreDecoded)
 {
     Router r;
-    const Log calls = r.route(QStringLiteral("vymerr:MsgError?msg=Fecha+inv%E1lida%20en%0D%0Ala+l%EDnea+%f1%3D"), {});
-    EXPECT_EQ(calls, Log{QStringLiteral("MsgError(Fecha inválida en\rla línea ñ%3D|Pelmo Zodavide 2009|Pelmo Zodavide 2009|)")});
+    const Log calls = r.route(
+        QStringLiteral("vymerr:MsgError?msg=Fecha+inv%E1lida%20en%0D%0Ala+l%EDnea+%f1%3D"), {});
+    EXPECT_EQ(calls, Log{QStringLiteral("MsgError(Fecha inválida en\rla línea ñ%3D|Pelmo Zodavide "
+                                        "2009|Pelmo Zodavide 2009|)")});
 }
 
 TEST(DecodificarURL, DecodesOnlyItsOwnEscapes)
@@ -199,7 +218,8 @@ TEST(OcultarCredenciales, HidesPasswordFields)
 {
     EXPECT_EQ(OcultarCredenciales(QStringLiteral("do_Login?t_login-Name=ana&t_login-PWD=s3cret")),
               QStringLiteral("do_Login?t_login-Name=ana&t_login-PWD=***"));
-    EXPECT_EQ(OcultarCredenciales(QStringLiteral("t_pwd-old=a&t_pwd-new=b")), QStringLiteral("t_pwd-old=***&t_pwd-new=***"));
+    EXPECT_EQ(OcultarCredenciales(QStringLiteral("t_pwd-old=a&t_pwd-new=b")),
+              QStringLiteral("t_pwd-old=***&t_pwd-new=***"));
 }
 
 TEST(Navegar, LoginFailuresNeverShowThePassword)

@@ -23,7 +23,10 @@ TEST(PageRequest, ReadsNameAndBlock)
         const char *page;
         Pairs pairs;
     } cases[] = {
-        {"Calendario<prm>[prmValue]:=20261214</prm>", true, "Calendario", {{"[prmValue]", "20261214"}}},
+        {"Calendario<prm>[prmValue]:=20261214</prm>",
+         true,
+         "Calendario",
+         {{"[prmValue]", "20261214"}}},
         {"-inicio", false, "inicio", {}},
         {"p<PRM>[a]:=1;;[b]:=<\\prm>", true, "p", {{"[a]", "1"}, {"[b]", ""}}},
         {"p<prm>[a]:=1;;[b]:=2", true, "p", {{"[a]", "1"}, {"[b]", "2"}}},
@@ -43,7 +46,8 @@ TEST(PageRequest, ReadsNameAndBlock)
 
 TEST(PageRequest, PiecesWithoutAssignmentFail)
 {
-    for (const char *request : {"p<prm>[a]:=1;;</prm>", "p<prm>[a]:=1;;;;[b]:=2</prm>", "p<prm>[a]</prm>"}) {
+    for (const char *request :
+         {"p<prm>[a]:=1;;</prm>", "p<prm>[a]:=1;;;;[b]:=2</prm>", "p<prm>[a]</prm>"}) {
         try {
             PageRequest::parse(QString::fromUtf8(request));
             ADD_FAILURE() << request;
@@ -65,9 +69,18 @@ struct RunnerScript {
 class FakeRunner : public PageScriptRunner {
 public:
     explicit FakeRunner(RunnerScript &script) : m_script(script) {}
-    void setIDAppContenedor(const QString &key) override { m_script.calls << QStringLiteral("IDAppContenedor=") + key; }
-    void AddParameter(const QString &name, const QString &value) override { m_script.calls << name + QStringLiteral("=") + value; }
-    void setPrm_InAction(int action) override { m_script.calls << QStringLiteral("action=%1").arg(action); }
+    void setIDAppContenedor(const QString &key) override
+    {
+        m_script.calls << QStringLiteral("IDAppContenedor=") + key;
+    }
+    void AddParameter(const QString &name, const QString &value) override
+    {
+        m_script.calls << name + QStringLiteral("=") + value;
+    }
+    void setPrm_InAction(int action) override
+    {
+        m_script.calls << QStringLiteral("action=%1").arg(action);
+    }
     void setPrm_InFilePath(const QString &path) override { m_path = path; }
     QString prm_InFilePath() const override { return m_path + QLatin1Char('/'); }
     void setPrm_InFileName(const QString &name) override { m_name = name; }
@@ -91,7 +104,10 @@ private:
 
 struct Generator : Session {
     RunnerScript runner;
-    PageGenerator pages{context(), hub, window, session,
+    PageGenerator pages{context(),
+                        hub,
+                        window,
+                        session,
                         [this] { return std::make_unique<FakeRunner>(runner); },
                         [] { return QDateTime(QDate(2026, 12, 14), QTime(9, 5, 7)); }};
 
@@ -117,8 +133,8 @@ TEST(GenerarCodeScript, HandsTheRunnerTheSessionThenTheBlock)
     g.main.BDDateFormat = QStringLiteral("yyyy-mm-dd");
     g.main.BDDateCharSQLs = QStringLiteral("'");
     bool navigate = false;
-    EXPECT_EQ(g.pages.GenerarCodeScript(QStringLiteral("inicio<prm>[prmA]:=1</prm>"), QStringLiteral("centro"), navigate,
-                                        false),
+    EXPECT_EQ(g.pages.GenerarCodeScript(QStringLiteral("inicio<prm>[prmA]:=1</prm>"),
+                                        QStringLiteral("centro"), navigate, false),
               QStringLiteral("<html/>"));
     const Log expected{
         QStringLiteral("[psRootPath]=file:///opt/pelmo"),
@@ -172,9 +188,11 @@ TEST(GenerarCodeScript, ShowsThePageThroughMainNavigateAndRecordsItByName)
         Generator g;
         const PageRequest request = PageRequest::parse(QString::fromUtf8(c.request));
         EXPECT_EQ(g.show(QString::fromUtf8(c.request)), QString()) << c.request;
-        const QString file = QStringLiteral("/tmp/pelmo/Interface/csctmp_4711_") + request.pageName + QStringLiteral("_090507.htm");
-        EXPECT_EQ(g.log, (Log{QStringLiteral("NavegarURL(about:blank|centro)"),
-                              QStringLiteral("MainNavigate(%1|centro|%2)").arg(file, flag(c.recorded))}))
+        const QString file = QStringLiteral("/tmp/pelmo/Interface/csctmp_4711_") + request.pageName
+                             + QStringLiteral("_090507.htm");
+        EXPECT_EQ(g.log,
+                  (Log{QStringLiteral("NavegarURL(about:blank|centro)"),
+                       QStringLiteral("MainNavigate(%1|centro|%2)").arg(file, flag(c.recorded))}))
             << c.request;
     }
 }
@@ -183,7 +201,8 @@ TEST(GenerarCodeScript, MakesAFileUnderItsOwnNameWithoutNavigating)
 {
     Generator g;
     bool navigate = false;
-    EXPECT_EQ(g.pages.GenerarCodeScript(QStringLiteral("conf_ventanas"), {}, navigate, true, QStringLiteral("ventanas.htm")),
+    EXPECT_EQ(g.pages.GenerarCodeScript(QStringLiteral("conf_ventanas"), {}, navigate, true,
+                                        QStringLiteral("ventanas.htm")),
               QStringLiteral("/tmp/pelmo/Interface/ventanas.htm"));
     EXPECT_TRUE(g.log.isEmpty());
 }
@@ -195,7 +214,9 @@ TEST(GenerarCodeScript, RunnerFailureShowsTheErrorPageInTheSameFrame)
     g.runner.lastError = QStringLiteral("Fuente inexistente");
     g.show(QStringLiteral("roto"));
     EXPECT_TRUE(g.runner.calls.contains(QStringLiteral("[prmErrDesc]= Fuente inexistente")));
-    EXPECT_EQ(g.log.last(), QStringLiteral("MainNavigate(/tmp/pelmo/Interface/csctmp_4711_main_Error_090507.htm|centro|0)"));
+    EXPECT_EQ(g.log.last(),
+              QStringLiteral(
+                  "MainNavigate(/tmp/pelmo/Interface/csctmp_4711_main_Error_090507.htm|centro|0)"));
 }
 
 TEST(GenerarCodeScript, FailingErrorPageEndsInAMessage)
@@ -204,8 +225,10 @@ TEST(GenerarCodeScript, FailingErrorPageEndsInAMessage)
     g.runner.failing = QStringList{QStringLiteral("roto"), QStringLiteral("main_Error")};
     g.runner.lastError = QStringLiteral("sin fuente");
     g.show(QStringLiteral("roto"));
-    EXPECT_EQ(g.log, Log{QStringLiteral("MsgError((1) Error en el código de la página solicitada.|Pelmo Zodavide 2009|"
-                                        "Pelmo Zodavide 2009|sin fuente)")});
+    EXPECT_EQ(g.log,
+              Log{QStringLiteral(
+                  "MsgError((1) Error en el código de la página solicitada.|Pelmo Zodavide 2009|"
+                  "Pelmo Zodavide 2009|sin fuente)")});
 }
 
 TEST(GenerarCodeScript, BadBlockShowsItsErrorPageOrClearsThePages)
@@ -213,8 +236,10 @@ TEST(GenerarCodeScript, BadBlockShowsItsErrorPageOrClearsThePages)
     Generator g;
     g.show(QStringLiteral("p<prm>[a]:=1;;</prm>"));
     ASSERT_FALSE(g.runner.calls.isEmpty());
-    EXPECT_TRUE(g.runner.calls.filter(QStringLiteral("[prmErrDesc]=5 - ")).size() == 1) << g.runner.calls.join('\n').toStdString();
-    EXPECT_EQ(g.runner.calls.last(), QStringLiteral("Execute(main_Error) file=csctmp_4711_main_Error_090507.htm"));
+    EXPECT_TRUE(g.runner.calls.filter(QStringLiteral("[prmErrDesc]=5 - ")).size() == 1)
+        << g.runner.calls.join('\n').toStdString();
+    EXPECT_EQ(g.runner.calls.last(),
+              QStringLiteral("Execute(main_Error) file=csctmp_4711_main_Error_090507.htm"));
 
     Generator noFrames;
     noFrames.window.hasFrames = false;
@@ -231,8 +256,10 @@ TEST(GenerarCodeScript, BadBlockShowsItsErrorPageOrClearsThePages)
 TEST(GenerarCodeScript, SameSecondSameFileName)
 {
     Generator g;
-    EXPECT_EQ(g.pages.NombreArchivoPagina(QStringLiteral("menu")), g.pages.NombreArchivoPagina(QStringLiteral("menu")));
-    EXPECT_EQ(g.pages.NombreArchivoPagina(QStringLiteral("menu")), QStringLiteral("csctmp_4711_menu_090507.htm"));
+    EXPECT_EQ(g.pages.NombreArchivoPagina(QStringLiteral("menu")),
+              g.pages.NombreArchivoPagina(QStringLiteral("menu")));
+    EXPECT_EQ(g.pages.NombreArchivoPagina(QStringLiteral("menu")),
+              QStringLiteral("csctmp_4711_menu_090507.htm"));
 }
 
 } // namespace

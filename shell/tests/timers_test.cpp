@@ -16,7 +16,10 @@ class RecordingActions : public TimerActions {
 public:
     Log log;
     bool failPopup = false;
-    void Navegar(const QString &url, const QString &frame) override { log << QStringLiteral("Navegar(%1|%2)").arg(url, frame); }
+    void Navegar(const QString &url, const QString &frame) override
+    {
+        log << QStringLiteral("Navegar(%1|%2)").arg(url, frame);
+    }
     void EsperarNavegador() override { log << QStringLiteral("EsperarNavegador"); }
     void MostrarMenuPopUp() override
     {
@@ -24,13 +27,22 @@ public:
             throw vb::Error(5);
         log << QStringLiteral("MostrarMenuPopUp");
     }
-    void AccionPopUpMenu(const QString &accion) override { log << QStringLiteral("AccionPopUpMenu(%1)").arg(accion); }
-    void MoverHistorial(const QString &request) override { log << QStringLiteral("MoverHistorial(%1)").arg(request); }
+    void AccionPopUpMenu(const QString &accion) override
+    {
+        log << QStringLiteral("AccionPopUpMenu(%1)").arg(accion);
+    }
+    void MoverHistorial(const QString &request) override
+    {
+        log << QStringLiteral("MoverHistorial(%1)").arg(request);
+    }
     void EjecutarTareasAgendadas() override { log << QStringLiteral("EjecutarTareasAgendadas"); }
     void ReiniciarInicio() override { log << QStringLiteral("ReiniciarInicio"); }
     void LogOFFUsuario() override { log << QStringLiteral("LogOFFUsuario"); }
     void DescargarVentana() override { log << QStringLiteral("DescargarVentana"); }
-    void DescargarCotizacionesInicio() override { log << QStringLiteral("DescargarCotizacionesInicio"); }
+    void DescargarCotizacionesInicio() override
+    {
+        log << QStringLiteral("DescargarCotizacionesInicio");
+    }
     void SeleccionarTabQuery() override { log << QStringLiteral("SeleccionarTabQuery"); }
 };
 
@@ -48,8 +60,10 @@ TEST(DeferredTimers, NavigationTagAndOneShotFiring)
     timers.NavegarURL(QStringLiteral("/tmp/b.htm"), 0, QStringLiteral("centro"));
     EXPECT_EQ(timers.state(Timer::Navigate).tag, QStringLiteral("/tmp/b.htm@#@-0@#@-centro"));
     timers.Fire(Timer::Navigate, actions);
-    EXPECT_EQ(actions.log, (Log{"Navegar(/tmp/b.htm|centro)", "EsperarNavegador"})) << "only the last request runs";
-    EXPECT_EQ(timers.state(Timer::Navigate).tag, QStringLiteral("/tmp/b.htm@#@-0@#@-centro")) << "the tag is kept";
+    EXPECT_EQ(actions.log, (Log{"Navegar(/tmp/b.htm|centro)", "EsperarNavegador"}))
+        << "only the last request runs";
+    EXPECT_EQ(timers.state(Timer::Navigate).tag, QStringLiteral("/tmp/b.htm@#@-0@#@-centro"))
+        << "the tag is kept";
 
     actions.log.clear();
     timers.Arm(Timer::Navigate, QStringLiteral("/tmp/c.htm"));
@@ -67,7 +81,8 @@ TEST(DeferredTimers, PopupAndHistoryTags)
     timers.Fire(Timer::PopUp, actions);
     timers.Arm(Timer::BackNext, QStringLiteral("-1"));
     timers.Fire(Timer::BackNext, actions);
-    EXPECT_EQ(actions.log, (Log{"MostrarMenuPopUp", "AccionPopUpMenu( vymnav#:x )", "MoverHistorial(-1)"}));
+    EXPECT_EQ(actions.log,
+              (Log{"MostrarMenuPopUp", "AccionPopUpMenu( vymnav#:x )", "MoverHistorial(-1)"}));
 
     actions.failPopup = true;
     timers.Arm(Timer::PopUp, QStringLiteral("-1"));
@@ -81,8 +96,14 @@ TEST(DeferredTimers, WaitStateMachine)
         const char *tag;
         Log calls;
     } cases[] = {
-        {"1", {"ReiniciarInicio"}}, {"2", {"LogOFFUsuario"}},  {"4", {"DescargarVentana"}},
-        {"6", {"SeleccionarTabQuery"}}, {"3", {}}, {"7", {}}, {"-1", {}}, {"6abc", {"SeleccionarTabQuery"}},
+        {"1", {"ReiniciarInicio"}},
+        {"2", {"LogOFFUsuario"}},
+        {"4", {"DescargarVentana"}},
+        {"6", {"SeleccionarTabQuery"}},
+        {"3", {}},
+        {"7", {}},
+        {"-1", {}},
+        {"6abc", {"SeleccionarTabQuery"}},
     };
     for (const Case &c : cases) {
         DeferredTimers timers;

@@ -13,7 +13,14 @@ namespace shell {
 enum class Timer { Navigate, PopUp, BackNext, Wait };
 
 // The states of the wait timer, written into its tag as numbers.
-enum class WaitState { TareasInicio = 0, CambioEmpresa = 1, LogOff = 2, Cierre = 4, Cotizaciones = 5, TabQuery = 6 };
+enum class WaitState {
+    TareasInicio = 0,
+    CambioEmpresa = 1,
+    LogOff = 2,
+    Cierre = 4,
+    Cotizaciones = 5,
+    TabQuery = 6
+};
 
 // What the timers do when they fire; the main window serves it.
 class TimerActions {

@@ -23,4 +23,15 @@ void Args::expect(int min, int max) const
         vb::raise(vb::err::WrongArgumentCount);
 }
 
+vb::Variant applyDefaultMember(const vb::Variant &value, Args args)
+{
+    if (args.count() == 0 || !value.isObject() || !value.objectPointer())
+        return value;
+    std::vector<vb::Variant> arguments;
+    arguments.reserve(size_t(args.count()));
+    for (int i = 0; i < args.count(); ++i)
+        arguments.push_back(args.at(i));
+    return value.asObject()->invoke(vb::kDefaultMember, vb::CallKind::PropertyGet, arguments);
+}
+
 } // namespace automation

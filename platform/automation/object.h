@@ -32,6 +32,10 @@ private:
     std::span<vb::Variant> m_args;
 };
 
+// Reads the default member of `value` with `args` when there are any: what late binding does
+// with arguments given to a property that takes none ("obj.Items(0)" is "obj.Items.Item(0)").
+vb::Variant applyDefaultMember(const vb::Variant &value, Args args);
+
 // A class's published members: names bound to C++ callables, looked up without regard to case.
 // Built once per class as a static table:
 //
@@ -58,6 +62,15 @@ public:
         e.get = std::move(get);
         e.let = std::move(let);
         e.set = std::move(set);
+        return *this;
+    }
+    // A property without parameters that returns an object: arguments given to it go to that
+    // object's default member.
+    Members &objectProperty(const QString &name, Getter get)
+    {
+        entry(name).get = [get = std::move(get)](T &self, Args args) {
+            return applyDefaultMember(get(self, Args({})), args);
+        };
         return *this;
     }
     Members &method(const QString &name, Method call)

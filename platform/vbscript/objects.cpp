@@ -26,17 +26,6 @@ QString describe(int number)
 
 } // namespace
 
-vb::Variant applyDefaultMember(const vb::Variant &value, automation::Args args)
-{
-    if (args.count() == 0 || !value.isObject() || !value.objectPointer())
-        return value;
-    std::vector<Variant> copy;
-    for (int i = 0; i < args.count(); ++i)
-        copy.push_back(args.at(i));
-    const vb::DispatchRef object = value.asObject();
-    return object->invoke(vb::kDefaultMember, vb::CallKind::PropertyGet, copy);
-}
-
 // ---- Err
 
 const automation::Members<ErrObject> &ErrObject::members()
@@ -374,11 +363,10 @@ public:
                             [](Match &m, Args) {
                                 return Variant(static_cast<int32_t>(m.m_value.size()));
                             })
-                  .property(QStringLiteral("SubMatches"),
-                            [](Match &m, Args a) {
-                                return applyDefaultMember(
-                                    Variant(vb::DispatchRef(new SubMatches(m.m_groups))), a);
-                            })
+                  .objectProperty(QStringLiteral("SubMatches"),
+                                  [](Match &m, Args) {
+                                      return Variant(vb::DispatchRef(new SubMatches(m.m_groups)));
+                                  })
                   .defaultMember(QStringLiteral("Value"));
         return table;
     }

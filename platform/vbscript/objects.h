@@ -12,10 +12,6 @@
 
 namespace vbscript {
 
-// A property without parameters read with arguments: the arguments go to the default member of
-// the value it returns ("m.SubMatches(0)", "WScript.Arguments(1)"), as late binding does it.
-vb::Variant applyDefaultMember(const vb::Variant &value, automation::Args args);
-
 class ErrObject : public automation::Object<ErrObject> {
 public:
     static const automation::Members<ErrObject> &members();

@@ -25,6 +25,7 @@ public:
                         })
                 .method("Optional",
                         [](Box &, Args a) { return vb::Variant(a.isMissing(0)); })
+                .objectProperty("Self", [](Box &b, Args) { return vb::Variant(vb::DispatchRef(&b)); })
                 .defaultMember("Caption");
         return table;
     }
@@ -53,6 +54,14 @@ TEST(AutomationObject, ByReferenceAndMissingArguments)
     EXPECT_EQ(args[0].asString(), "b");
     EXPECT_TRUE(call(*box, "Optional", vb::CallKind::Method, {vb::Variant::missing()}).asBool());
     EXPECT_FALSE(call(*box, "Optional", vb::CallKind::Method, {vb::Variant()}).asBool());
+}
+
+TEST(AutomationObject, ArgumentsToAnObjectPropertyGoToItsDefaultMember)
+{
+    vb::DispatchRef box(new Box);
+    call(*box, "Caption", vb::CallKind::PropertyLet, {vb::Variant(int32_t(2)), vb::Variant("dos")});
+    EXPECT_EQ(call(*box, "Self", vb::CallKind::PropertyGet, {vb::Variant(int32_t(2))}).asString(), "dos");
+    EXPECT_TRUE(call(*box, "Self", vb::CallKind::PropertyGet, {}).isObject());
 }
 
 TEST(AutomationObject, UnknownMembersAndWrongCallsRaise438)

@@ -124,10 +124,8 @@ const automation::Members<WScript> &WScript::members()
                               static_cast<unsigned long>(std::max(0, vb::CLng(a.at(0)))));
                           return Variant();
                       })
-              .property(QStringLiteral("Arguments"),
-                        [](WScript &w, Args a) {
-                            return vbscript::applyDefaultMember(Variant(w.m_arguments), a);
-                        })
+              .objectProperty(QStringLiteral("Arguments"),
+                              [](WScript &w, Args) { return Variant(w.m_arguments); })
               .property(QStringLiteral("StdOut"),
                         [](WScript &w, Args) { return Variant(w.m_stdOut); })
               .property(QStringLiteral("StdErr"),

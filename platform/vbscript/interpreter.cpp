@@ -1222,8 +1222,8 @@ Variant Interpreter::indexValue(const Variant &target, const std::vector<ExprPtr
         return callDispatch(keep.get(), vb::kDefaultMember, vb::CallKind::PropertyGet, &args, f,
                             nullptr);
     }
-    if (args.empty())
-        return target;
+    // Parentheses after a value that is neither an array nor an object call something that is
+    // not there ("NoExiste()"): VBScript's type mismatch, even without arguments.
     vb::raise(vb::err::TypeMismatch);
 }
 

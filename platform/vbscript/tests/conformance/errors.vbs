@@ -16,6 +16,14 @@ x = CInt("abc")
 WScript.Echo "type mismatch:", Err.Number, Err.Description
 Err.Clear
 WScript.Echo "cleared:", Err.Number, "[" & Err.Description & "]"
+x = NoExiste()
+WScript.Echo "calling what is not there:", Err.Number
+Err.Clear
+Dim scalar
+scalar = 5
+x = scalar()
+WScript.Echo "parentheses after a number:", Err.Number
+Err.Clear
 Err.Raise 1000, "MyScript", "custom failure"
 WScript.Echo "raise:", Err.Number, Err.Source, Err.Description
 Err.Raise vbObjectError + 7

@@ -17,6 +17,13 @@
 #include <QStringList>
 
 #include <map>
+#include <ostream>
+
+// Readable QString values in failure messages.
+inline void PrintTo(const QString &text, std::ostream *os)
+{
+    *os << '"' << text.toStdString() << '"';
+}
 
 namespace shelltest {
 

@@ -2,6 +2,11 @@
 
 #include "shell/window/deferredtimers.h"
 #include "shell/window/esperanavegador.h"
+#include "shell/window/timerdriver.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
 
 #include "vb/error.h"
 
@@ -142,6 +147,27 @@ TEST(DeferredTimers, NothingRunsOnceTheWindowCloses)
         EXPECT_FALSE(timers.state(t).enabled);
     }
     EXPECT_TRUE(actions.log.isEmpty());
+}
+
+TEST(TimerDriver, ArmedTimersFireOnTheEventLoopInTheirOrder)
+{
+    int argc = 0;
+    QCoreApplication app(argc, nullptr);
+    DeferredTimers timers;
+    RecordingActions actions;
+    TimerDriver driver(timers, actions);
+    timers.Fire(Timer::Navigate, actions); // the load-time firing, with nothing to do
+    timers.Arm(Timer::Wait, QStringLiteral("1"), 300);
+    timers.Arm(Timer::BackNext, QStringLiteral("-1"));
+    timers.NavegarURL(QStringLiteral("/tmp/a.htm"), 0, QStringLiteral("centro"));
+    QElapsedTimer clock;
+    clock.start();
+    while (actions.log.size() < 4 && clock.elapsed() < 5000)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+    EXPECT_EQ(actions.log, (Log{"MoverHistorial(-1)", "Navegar(/tmp/a.htm|centro)",
+                                "EsperarNavegador", "ReiniciarInicio"}));
+    for (Timer t : {Timer::Navigate, Timer::PopUp, Timer::BackNext, Timer::Wait})
+        EXPECT_FALSE(timers.state(t).enabled);
 }
 
 TEST(EsperarNavegador, EndsWhenSettledClosingOrAtItsLimit)

@@ -1,0 +1,134 @@
+#include "fakes.h"
+
+#include "ribbon/backuplauncher.h"
+
+#include "common/seguridad.h"
+#include "common/utilidades.h"
+#include "db/connection.h"
+
+#include <gtest/gtest.h>
+
+namespace ribbon {
+namespace {
+
+using testing::FakeDialogs;
+
+class FakeSeguridad : public common::Seguridad {
+public:
+    QString letras;
+    QStringList consultas;
+    uint8_t IniciarSesion(db::Connection &, const QString &, const QString &, const QString &) override { return 0; }
+    common::UsuarioSesion UsuarioActual(db::Connection &, const QString &) override { return {}; }
+    void CerrarSesion(const QString &) override {}
+    uint8_t CambiarClave(db::Connection &, const QString &, int32_t, const QString &, const QString &) override
+    {
+        return 0;
+    }
+    QString Permisos(db::Connection &, const QString &appKey, const QString &object, int32_t company) override
+    {
+        consultas << QStringLiteral("%1/%2/%3").arg(appKey, object).arg(company);
+        return letras;
+    }
+    QString UsuariosConPermiso(db::Connection &, const QString &, const QString &, int32_t, const QString &) override
+    {
+        return {};
+    }
+};
+
+class FakeUtilidades : public common::Utilidades {
+public:
+    bool programaExiste = true;
+    QStringList programas;
+    int32_t TableCounter(db::Connection &, const QString &) override { return -1; }
+    vb::Date FechaServidor(db::Connection &) override { return {}; }
+    QString RutaBase() override { return {}; }
+    bool ConectarBD(db::Connection &, const QString &, int32_t) override { return false; }
+    vb::Variant LeerConfiguracion(const QString &) override { return {}; }
+    vb::Variant LeerConfiguracionApp(const QString &, const QString &) override { return {}; }
+    QString TextoBusqueda(const QString &typed) override { return typed; }
+    QString TextoCampo(const vb::Variant &) override { return {}; }
+    int32_t ColorRGB(int32_t color) override { return color; }
+    int32_t ColorVariante(int32_t rgb, int32_t) override { return rgb; }
+    QString FormatoPorNumero(int32_t) override { return {}; }
+    bool EjecutarPrograma(const QString &path, const QString &arguments, bool) override
+    {
+        programas << path + QStringLiteral(" [") + arguments + QStringLiteral("]");
+        return programaExiste;
+    }
+    void MostrarAyuda(const QString &, int32_t, int32_t) override {}
+};
+
+struct Caso {
+    const char *nombre;
+    uint8_t modo;
+    const char *letras;
+    bool servidor;
+    int respuesta;
+    const char *mensaje;  // the box shown, "" for none
+    const char *programa; // the program started, "" for none
+    bool cierra;
+};
+
+class BackupTest : public ::testing::TestWithParam<Caso> {};
+
+TEST_P(BackupTest, ChecksRightsConfirmsStartsAndCloses)
+{
+    const Caso &caso = GetParam();
+    FakeSeguridad seguridad;
+    seguridad.letras = QString::fromLatin1(caso.letras);
+    FakeUtilidades utilidades;
+    FakeDialogs dialogs;
+    dialogs.respuesta = caso.respuesta;
+    db::Connection conexion;
+    int cierres = 0;
+    BackupLauncher launcher({seguridad, conexion, utilidades, dialogs,
+                             [](int32_t id) { return QStringLiteral("T%1").arg(id); },
+                             [&] { return caso.servidor; }, [&] { ++cierres; }});
+    launcher.RespaldarRestaurar(caso.modo, {3, "/opt/Pelmo%20Zodavide", "/opt/pelmo/acctmain"});
+
+    EXPECT_EQ(seguridad.consultas, QStringList{"vym01/BackupRestore/0"});
+    EXPECT_EQ(dialogs.mensajes, *caso.mensaje ? QStringList{QString::fromLatin1(caso.mensaje)} : QStringList{});
+    EXPECT_EQ(utilidades.programas, *caso.programa ? QStringList{QString::fromUtf8(caso.programa)} : QStringList{});
+    EXPECT_EQ(cierres, caso.cierra ? 1 : 0);
+}
+
+#define SAFEKEEP "/opt/Pelmo Zodavide/Aplicaciones/safekeep "
+INSTANTIATE_TEST_SUITE_P(
+    Modos, BackupTest,
+    ::testing::Values(
+        Caso{"Backup", 1, "Q", false, 6, "36:T816",
+             SAFEKEEP "[app=Pelmo Zodavide|id=1|prm=vym01|uid=3|exeName=/opt/pelmo/acctmain]", true},
+        Caso{"BackupDeclined", 1, "Q", false, 7, "36:T816", "", false},
+        Caso{"CompactWithLowerCaseRight", 3, "xq", false, 6, "36:T819",
+             SAFEKEEP "[app=Pelmo Zodavide|id=3|prm=vym01|uid=3|exeName=/opt/pelmo/acctmain]", true},
+        Caso{"RestoreNeedsA", 2, "q", false, 6, "48:T821", "", false},
+        Caso{"NoRightsNoBackup", 1, "", false, 6, "48:T821", "", false},
+        Caso{"ServerBackupAsksNothingAndStaysOpen", 1, "QA", true, 6, "",
+             SAFEKEEP "[app=Pelmo Zodavide|id=4|prm=vym01|uid=3|exeName=]", false},
+        Caso{"ServerRestore", 2, "A", true, 6, "36:T817",
+             SAFEKEEP "[app=Pelmo Zodavide|id=5|prm=vym01|uid=3|exeName=/opt/pelmo/acctmain]", true},
+        Caso{"ServerCompactDoesNothing", 3, "Q", true, 6, "", "", false}),
+    [](const ::testing::TestParamInfo<Caso> &info) { return std::string(info.param.nombre); });
+
+TEST(Backup, AProgramThatCannotStartRaisesAndKeepsTheShellOpen)
+{
+    FakeSeguridad seguridad;
+    seguridad.letras = "QA";
+    FakeUtilidades utilidades;
+    utilidades.programaExiste = false;
+    FakeDialogs dialogs;
+    db::Connection conexion;
+    int cierres = 0;
+    BackupLauncher launcher({seguridad, conexion, utilidades, dialogs, [](int32_t) { return QString(); },
+                             [] { return false; }, [&] { ++cierres; }});
+    try {
+        launcher.RespaldarRestaurar(2, {1, "/opt/pelmo", "/opt/pelmo/acctmain"});
+        FAIL() << "no error for a missing program";
+    } catch (const vb::Error &e) {
+        EXPECT_EQ(e.number(), vb::err::FileNotFound);
+    }
+    EXPECT_EQ(cierres, 0);
+}
+
+} // namespace
+} // namespace ribbon

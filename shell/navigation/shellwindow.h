@@ -13,8 +13,13 @@ public:
 
     // True when the pane's current document is the shell's frame set (it has frames).
     virtual bool DocumentoTieneFrames() = 0;
-    // Writes the pane's named property mailbox ("ptyMenu", "ptyAcciones").
+    // The pane's named property mailbox ("ptyMenu", "ptyAcciones").
     virtual void PutProperty(const QString &name, const QString &value) = 0;
+    virtual QString GetProperty(const QString &name) = 0;
+    // Calls Inicializar of the document the pane hosts with its parameter string.
+    virtual void InicializarDocumento(const QString &parametros) = 0;
+    // Lets pending user-interface events run once.
+    virtual void ProcesarEventos() = 0;
     // The screen size in pixels.
     virtual QSize PantallaPixeles() = 0;
     // The short invisible pause of an empty page message (about 180 ms).

@@ -16,8 +16,11 @@
 
 #include <QStringList>
 
+#include <chrono>
 #include <map>
 #include <ostream>
+#include <tuple>
+#include <vector>
 
 // Readable QString values in failure messages.
 inline void PrintTo(const QString &text, std::ostream *os)
@@ -146,6 +149,40 @@ public:
         return companyToReturn;
     }
     void HabilitarControl(int32_t id, bool habilitado) override { enabled[id] = habilitado; }
+    void MostrarGrupo(int32_t id, bool visible) override
+    {
+        m_log << QStringLiteral("MostrarGrupo(%1|%2)").arg(id).arg(flag(visible));
+    }
+    void MostrarControl(int32_t id, bool visible) override
+    {
+        m_log << QStringLiteral("MostrarControl(%1|%2)").arg(id).arg(flag(visible));
+    }
+    void ConfigurarMenuImpresion(bool activar) override
+    {
+        m_log << QStringLiteral("ConfigurarMenuImpresion(%1)").arg(flag(activar));
+    }
+    void VaciarGrupoDocumento() override { m_log << QStringLiteral("VaciarGrupoDocumento"); }
+    void CrearRibbonDinamico(const QString &menu) override
+    {
+        m_log << QStringLiteral("CrearRibbonDinamico(%1)").arg(menu);
+    }
+    void AgregarBotonDocumento(int32_t id, const QString &caption, int estilo) override
+    {
+        m_log << QStringLiteral("AgregarBotonDocumento(%1|%2|%3)").arg(id).arg(caption).arg(estilo);
+    }
+    void NoMostrarCtrls(const QString &acciones) override
+    {
+        m_log << QStringLiteral("NoMostrarCtrls(%1)").arg(acciones);
+    }
+    void MostrarGrupoDocumento(bool visible) override
+    {
+        m_log << QStringLiteral("MostrarGrupoDocumento(%1)").arg(flag(visible));
+    }
+    void MostrarTabQuery(const QString &caption) override
+    {
+        m_log << QStringLiteral("MostrarTabQuery(%1)").arg(caption);
+    }
+    void OcultarTabQuery() override { m_log << QStringLiteral("OcultarTabQuery"); }
 
     QString companyToReturn;
     std::map<int32_t, bool> enabled;
@@ -162,6 +199,20 @@ public:
     {
         properties[name] = value;
     }
+    QString GetProperty(const QString &name) override { return properties[name]; }
+    void InicializarDocumento(const QString &parametros) override
+    {
+        m_log << QStringLiteral("InicializarDocumento(%1)").arg(parametros);
+    }
+    // Each pass of events takes 100 ms and may publish a property the document set by then.
+    void ProcesarEventos() override
+    {
+        now += std::chrono::milliseconds(100);
+        for (const auto &[at, name, value] : publications) {
+            if (at == now)
+                properties[name] = value;
+        }
+    }
     QSize PantallaPixeles() override { return {1920, 1080}; }
     void PausaBreve() override { m_log << QStringLiteral("PausaBreve"); }
     void RestaurarPunteroYRepintar() override {}
@@ -174,6 +225,8 @@ public:
     bool hasFrames = true;
     QString zipFile;
     std::map<QString, QString> properties;
+    std::chrono::milliseconds now{0};
+    std::vector<std::tuple<std::chrono::milliseconds, QString, QString>> publications;
 
 private:
     Log &m_log;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "auxiliares.h"
+#include "documenthandshake.h"
 #include "documents.h"
 #include "historynav.h"
 #include "navegador.h"
@@ -47,6 +48,8 @@ public:
     // ribbon refreshed.
     void ReiniciarInicio();
     void AccionPopUpMenu(const QString &accion) { m_popupActions.AccionPopUpMenu(accion); }
+    // The pane's document-complete event, for the pane and each of its frames.
+    void InicializarDocumentoVBD(const QString &url) { m_handshake.InicializarDocumentoVBD(url); }
     void AccionObjetoEmpresa(const QString &comando) { m_commands.AccionObjetoEmpresa(comando); }
 
     DeferredTimers &timers() { return m_timers; }
@@ -64,6 +67,7 @@ private:
     PopupMenus m_popups;
     PageGenerator m_pages;
     DocumentOpener m_documents;
+    DocumentHandshake m_handshake;
     Auxiliares m_auxiliares;
     ShellCommands m_commands;
     PopupActions m_popupActions;

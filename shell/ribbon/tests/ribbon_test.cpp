@@ -1,6 +1,7 @@
 #include "fakes.h"
 
 #include "ribbon/commandcatalogue.h"
+#include "ribbon/documentcommands.h"
 #include "ribbon/enabling.h"
 #include "ribbon/ribbonbuilder.h"
 
@@ -225,6 +226,129 @@ TEST(RibbonEnabling, AdministrationIcons)
     EXPECT_EQ(IDControlAdministracion(6), 0);
     EXPECT_EQ(IDControlAdministracion(37), 0);
     EXPECT_EQ(IDControlAdministracion(0), 0);
+}
+
+// The Query tab with a recording document behind it.
+struct Consulta : Ventana {
+    Consulta()
+        : comandos(bars, textoDePrueba, [this](const vb::Variant &v) { enviados << vb::CStr(v); }, dialogs)
+    {
+    }
+    QStringList enviados;
+    ComandosDocumento comandos;
+};
+
+TEST(QueryTab, PreviewTogglesAndDisablesTheRestOfTheTab)
+{
+    Consulta q;
+    q.comandos.AccionVistaPreviaDocumento();
+    EXPECT_EQ(q.enviados, QStringList{"IMP_VPR1HOJA"});
+    EXPECT_EQ(q.control(2011)->Caption(), "T537");
+    EXPECT_EQ(q.control(2011)->IconId(), 2040);
+    EXPECT_TRUE(q.control(2011)->Enabled());
+    EXPECT_FALSE(q.control(2012)->Enabled());
+    EXPECT_FALSE(q.control(2010)->Enabled());
+
+    q.comandos.AccionVistaPreviaDocumento();
+    EXPECT_EQ(q.enviados.last(), "IMP_OCULTARVP");
+    EXPECT_EQ(q.control(2011)->Caption(), "T538");
+    EXPECT_TRUE(q.control(2012)->Enabled());
+}
+
+TEST(QueryTab, PrintUsesTheChosenOption)
+{
+    Consulta q;
+    q.comandos.MarcarOpcionImpresion(2044);
+    EXPECT_EQ(q.control(2042)->Caption(), "T536");
+    EXPECT_TRUE(q.enviados.isEmpty()) << "choosing an option prints nothing";
+    q.comandos.AccionImprimirDocumento();
+    EXPECT_EQ(q.enviados, QStringList{"IMP_IMPNHOJAS2"});
+    EXPECT_EQ(q.comandos.OpcionImpresionMarcada(), 2044);
+
+    q.control(2044)->setChecked(false);
+    q.enviados.clear();
+    q.comandos.AccionImprimirDocumento();
+    q.comandos.AccionVistaPreviaDocumento();
+    EXPECT_TRUE(q.enviados.isEmpty());
+    EXPECT_EQ(q.control(2011)->Caption(), "T538");
+    EXPECT_TRUE(q.control(2012)->Enabled());
+}
+
+TEST(QueryTab, PinsSendTheirCodeAndNameThePopup)
+{
+    Consulta q;
+    q.comandos.AccionPinDocumento(2028);
+    EXPECT_EQ(q.control(2026)->Caption(), "T529");
+    q.comandos.AccionPinDocumento(2041);
+    EXPECT_EQ(q.enviados, (QStringList{"PIN_CONTAR", "PIN_OFF"}));
+    EXPECT_EQ(q.control(2026)->Caption(), "T539");
+}
+
+TEST(QueryTab, UnsupportedActionsAreHiddenUntilTheNextDocument)
+{
+    Consulta q;
+    q.comandos.NoMostrarCtrls("Ayuda:=1\r\nBuscar:=0\r\nfiltrar:=0");
+    EXPECT_FALSE(q.control(2018)->Visible());
+    EXPECT_FALSE(q.control(2020)->Visible());
+    EXPECT_FALSE(q.control(2023)->Visible());
+    EXPECT_TRUE(q.control(2033)->Visible());
+
+    q.comandos.NoMostrarCtrls("Buscar:=1\r\nGrabar:=palabra");
+    EXPECT_TRUE(q.control(2018)->Visible());
+    EXPECT_TRUE(q.control(2020)->Visible());
+    EXPECT_FALSE(q.control(2024)->Visible());
+    EXPECT_FALSE(q.control(2025)->Visible());
+    EXPECT_TRUE(q.dialogs.errores.isEmpty());
+
+    q.comandos.NoMostrarCtrls("Ordenar:=0\r\n");
+    EXPECT_TRUE(q.control(2033)->Visible()) << "a malformed text hides nothing";
+    EXPECT_TRUE(q.control(2024)->Visible());
+    ASSERT_EQ(q.dialogs.errores.size(), 1);
+    EXPECT_TRUE(q.dialogs.errores[0].startsWith("Error NoMostrarCtrls: 9 - "));
+}
+
+TEST(QueryTab, DocumentMenuBecomesTheDocumentGroup)
+{
+    Consulta q;
+    ui::RibbonGroup &grupo = *q.construido.grupoDocumento;
+    q.comandos.CrearRibbonDinamico(grupo, "Acciones del informe\r\n"
+                                          "10001|0|Recalcular|1|4|0|34||0\r\n"
+                                          "10002|0|Vistas|2|0|1|0||0\r\n"
+                                          "10003|10002|Mensual|11|0|0|0|1|0\r\n"
+                                          "10004|10002|Anual|11|0|0|0|0|0\r\n"
+                                          "sin campos\r\n"
+                                          "10005|0|Detalle|9|0|0|0|1|0\r\n"
+                                          "10006|0|Marcar|90|0|0|0|1|0");
+    EXPECT_EQ(grupo.Caption(), "Acciones del informe");
+    ASSERT_EQ(grupo.Controls().Count(), 4);
+    EXPECT_EQ(q.control(10001)->Style(), ui::ButtonStyle::IconAbove);
+    EXPECT_EQ(q.control(10001)->IconId(), 1075);
+    EXPECT_TRUE(q.control(10002)->BeginGroup());
+    EXPECT_EQ(q.control(10002)->PopupBar()->Controls().Count(), 2);
+    EXPECT_TRUE(q.control(10003)->Checked());
+    EXPECT_EQ(q.control(10006)->Type(), ui::ControlType::Button);
+    EXPECT_EQ(q.control(10006)->Parameter(), "90");
+    EXPECT_FALSE(q.control(10006)->Checked()) << "a toggle button starts unchecked";
+
+    // Executing the document's own controls.
+    q.comandos.AccionBotonDocumento(10005);
+    q.comandos.AccionBotonDocumento(10006);
+    q.comandos.AccionBotonDocumento(10004);
+    EXPECT_EQ(q.enviados, (QStringList{"10005", "10006", "10004"}));
+    EXPECT_FALSE(q.control(10005)->Checked());
+    EXPECT_TRUE(q.control(10006)->Checked());
+    EXPECT_TRUE(q.control(10004)->Checked());
+    EXPECT_FALSE(q.control(10003)->Checked());
+}
+
+TEST(QueryTab, AChildBeforeAnyPopupStopsTheBuild)
+{
+    Consulta q;
+    ui::RibbonGroup &grupo = *q.construido.grupoDocumento;
+    q.comandos.CrearRibbonDinamico(grupo, "Informe\r\n10001|0|Uno|1|0|0|0||0\r\n"
+                                          "10003|10002|Hijo|1|0|0|0||0\r\n10004|0|Dos|1|0|0|0||0");
+    EXPECT_EQ(grupo.Controls().Count(), 1);
+    EXPECT_EQ(q.control(10004), nullptr);
 }
 
 } // namespace

@@ -8,8 +8,11 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
+#include <algorithm>
+#include <array>
 #include <map>
 
 namespace dbsetup {
@@ -124,6 +127,52 @@ void runScript(db::Connection &connection, const Script &script)
     }
 }
 
+QList<PageSource> pageSources()
+{
+    static const QRegularExpression fileName(QStringLiteral("^(\\d{1,5})_(.+)\\.htm$"));
+    QList<PageSource> result;
+    QDirIterator it(QStringLiteral(":/db/seed/pages"), {QStringLiteral("*.htm")}, QDir::Files);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        const QRegularExpressionMatch match = fileName.match(QFileInfo(path).fileName());
+        const int id = match.hasMatch() ? match.captured(1).toInt() : 0;
+        if (id < 1 || id > 32767)
+            throw vb::Error(vb::err::InvalidProcedureCall,
+                            QStringLiteral("El nombre de la página %1 no tiene la forma "
+                                           "<FueID>_<FueNombre>.htm")
+                                .arg(path.mid(4)),
+                            kSource);
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly))
+            throw vb::Error(vb::err::FileNotFound,
+                            QStringLiteral("No se puede leer la página %1").arg(path.mid(4)),
+                            kSource);
+        result.append(PageSource{int16_t(id), match.captured(2), QString::fromUtf8(file.readAll())});
+    }
+    std::sort(result.begin(), result.end(),
+              [](const PageSource &a, const PageSource &b) { return a.id < b.id; });
+    return result;
+}
+
+void insertPageSources(db::Connection &connection)
+{
+    for (const PageSource &page : pageSources()) {
+        const std::array<vb::Variant, 3> row{vb::Variant(page.id), vb::Variant(page.name),
+                                             vb::Variant(page.text)};
+        try {
+            connection.execute(
+                QStringLiteral("INSERT INTO genFuentes (FueID, FueNombre, FueDato) VALUES (?, ?, ?)"),
+                row);
+        } catch (const vb::Error &e) {
+            throw vb::Error(e.number(),
+                            QStringLiteral("seed/pages/%1_%2.htm: %3")
+                                .arg(page.id)
+                                .arg(page.name, e.description()),
+                            kSource);
+        }
+    }
+}
+
 void createDatabase(const QString &path, bool demo)
 {
     if (QFileInfo::exists(path))
@@ -137,6 +186,8 @@ void createDatabase(const QString &path, bool demo)
                 continue;
             for (const Script &script : scripts(content))
                 runScript(connection, script);
+            if (content == Content::Seed)
+                insertPageSources(connection);
         }
         connection.commitTrans();
     } catch (...) {

@@ -3,6 +3,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <cstdint>
+
 namespace db {
 class Connection;
 }
@@ -25,9 +27,22 @@ QStringList batches(const QString &text);
 // Runs every batch; a failing batch raises vb::Error naming the script and the batch's line.
 void runScript(db::Connection &connection, const Script &script);
 
-// Creates a new SQLite database file with the schema and the seed (and the demo company when
-// asked), in one transaction. Raises vb::Error when the file exists or a script fails; a failed
-// creation leaves no file behind.
+// A page source of genFuentes, kept in db/seed/pages as "<FueID>_<FueNombre>.htm" (UTF-8).
+struct PageSource {
+    int16_t id;
+    QString name;
+    QString text;
+};
+
+// The page sources in FueID order. Raises vb::Error for a file whose name does not give a
+// FueID from 1 to 32767 and a FueNombre.
+QList<PageSource> pageSources();
+// Inserts every page source into genFuentes; raises vb::Error naming the file that fails.
+void insertPageSources(db::Connection &connection);
+
+// Creates a new SQLite database file with the schema, the seed and the page sources (and the
+// demo company when asked), in one transaction. Raises vb::Error when the file exists or a
+// script fails; a failed creation leaves no file behind.
 void createDatabase(const QString &path, bool demo);
 
 // What differs between the database and the schema (missing tables, views and columns, column

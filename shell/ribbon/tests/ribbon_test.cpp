@@ -7,9 +7,11 @@
 
 #include "ui/commandbar.h"
 #include "ui/commandbars.h"
+#include "ui/imageset.h"
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QWidget>
 
 #include <memory>
@@ -87,6 +89,28 @@ TEST(RibbonBuild, ShowsTheNineTabsInOrderWithTheQueryTabHidden)
     EXPECT_EQ(ribbon->QuickAccessControls().Item(0)->Id(), ids::HistoriaAtras);
     EXPECT_EQ(v.bars.statusBar().PaneCount(), 7);
     EXPECT_EQ(v.bars.statusBar().FindPane(5003)->ToolTip(), "T15");
+}
+
+TEST(RibbonBuild, EveryTabRendersItsGroupsWithIcons)
+{
+    Ventana v;
+    v.form.show();
+    ui::RibbonBar *ribbon = v.construido.ribbon;
+    ribbon->FindTab(ids::TabQuery)->setVisible(true);
+    for (int i = 0; i < ribbon->TabCount(); ++i) {
+        ui::RibbonTab *tab = ribbon->Tab(i);
+        ribbon->setSelectedTab(tab);
+        v.bars.RecalcLayout();
+        QApplication::processEvents();
+        for (int g = 0; g < tab->GroupCount(); ++g) {
+            ui::RibbonGroup *grupo = tab->Group(g);
+            if (grupo->Controls().Count() == 0)
+                continue;
+            ui::CommandBarControl *primero = grupo->Controls().Item(0);
+            EXPECT_NE(v.bars.widgetFor(primero), nullptr) << tab->Caption().toStdString() << " " << grupo->Id();
+            EXPECT_FALSE(v.bars.icons().pixmap(primero->IconId(), 32).isNull()) << primero->Id();
+        }
+    }
 }
 
 TEST(RibbonBuild, HelpStyleMarksFollowTheHelpType)

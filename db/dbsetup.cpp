@@ -147,7 +147,8 @@ QList<PageSource> pageSources()
             throw vb::Error(vb::err::FileNotFound,
                             QStringLiteral("No se puede leer la página %1").arg(path.mid(4)),
                             kSource);
-        result.append(PageSource{int16_t(id), match.captured(2), QString::fromUtf8(file.readAll())});
+        result.append(
+            PageSource{int16_t(id), match.captured(2), QString::fromUtf8(file.readAll())});
     }
     std::sort(result.begin(), result.end(),
               [](const PageSource &a, const PageSource &b) { return a.id < b.id; });
@@ -161,7 +162,8 @@ void insertPageSources(db::Connection &connection)
                                              vb::Variant(page.text)};
         try {
             connection.execute(
-                QStringLiteral("INSERT INTO genFuentes (FueID, FueNombre, FueDato) VALUES (?, ?, ?)"),
+                QStringLiteral(
+                    "INSERT INTO genFuentes (FueID, FueNombre, FueDato) VALUES (?, ?, ?)"),
                 row);
         } catch (const vb::Error &e) {
             throw vb::Error(e.number(),

@@ -75,7 +75,8 @@ const std::vector<PageCase> &pageCases()
     static const std::vector<PageCase> all{
         {"dat_login",
          {"action=\"vymnav:do_Login\"", "name=\"t_login-Name\"", "name=\"t_login-PWD\""}},
-        {"login_empresa<prm>[prmEmps]:=1·|_Comercial <Sur>·|_Comercio·|_0#||#7·|_Taller·|_Hogareña·|_2</prm>",
+        {"login_empresa<prm>[prmEmps]:=1·|_Comercial "
+         "<Sur>·|_Comercio·|_0#||#7·|_Taller·|_Hogareña·|_2</prm>",
          {"href=\"vymnav:main_CambiarEmpresa?1\"", "Comercial &lt;Sur&gt;",
           "href=\"vymnav:main_CambiarEmpresa?7\"", "Hogareña"}},
         {"login_empresa<prm>[prmEmps]:=#SinPermisos#</prm>", {"No tiene permiso"}},
@@ -96,10 +97,13 @@ const std::vector<PageCase> &pageCases()
         {"Frame_Comodin<prm>[nombrevbd]:=vymReprice;;[pshacerasi]:=si</prm>",
          {"src=\"vymcod:vymReprice<prm>[prmprm]:=pshacerasi=si</prm>\""}},
         {"Calendario<prm>[prmValue]:=20240229</prm>",
-         {"Febrero de 2024", "<td class=\"hoy\"><a href=\"vymcod:Calendario<prm>[prmValue]:=20240229</prm>\">29</a>",
-          "[prmValue]:=20240101</prm>\">&larr; Mes anterior", "[prmValue]:=20240301</prm>\">Mes siguiente"}},
+         {"Febrero de 2024",
+          "<td class=\"hoy\"><a href=\"vymcod:Calendario<prm>[prmValue]:=20240229</prm>\">29</a>",
+          "[prmValue]:=20240101</prm>\">&larr; Mes anterior",
+          "[prmValue]:=20240301</prm>\">Mes siguiente"}},
         {"Calendario<prm>[prmValue]:=20241340</prm>", {"Calendario<prm>[prmValue]:="}},
-        {"frame_confPanel<prm>[prmPanel]:=2;;[prmDisponible]:=4§Bancos¬9§Agenda;;[prmVt1]:=15§Saldos"
+        {"frame_confPanel<prm>[prmPanel]:=2;;[prmDisponible]:=4§Bancos¬9§Agenda;;[prmVt1]:="
+         "15§Saldos"
          ";;[prmVt2]:=6§Tareas¬5§Alertas;;[prmVt3]:=</prm>",
          {"action=\"vymnav:panelload2\"", "name=\"columna1\" value=\"15\"",
           "name=\"columna2\" value=\"6_5\"", "name=\"columna3\" value=\"\"", "<td>Agenda</td>"}},
@@ -111,8 +115,7 @@ const std::vector<PageCase> &pageCases()
          {"action=\"vymnav:gra_SaveCfgCotizacion\"", "value=\"\""}},
         {"Edit_UserLog",
          {"action=\"vymnav:do_LogEditPWD\"", "name=\"t_pwd-old\"", "name=\"t_pwd-new\""}},
-        {"tmp_ErrConfiguracion<prm>[prmSrcGo]:=vymNav:panelcnfg1",
-         {"href=\"vymNav:panelcnfg1\""}},
+        {"tmp_ErrConfiguracion<prm>[prmSrcGo]:=vymNav:panelcnfg1", {"href=\"vymNav:panelcnfg1\""}},
         {"frame_Conciliaciones", {"componente externo"}},
     };
     return all;
@@ -156,22 +159,23 @@ TEST_F(SeededPages, AFreshDatabaseHoldsEveryPageSource)
     for (const dbsetup::PageSource &page : pages)
         EXPECT_TRUE(stored.count(QString::number(page.id) + '|' + page.name + '|' + page.text))
             << qPrintable(page.name);
-    for (const char *name : {"new_home", "frame_IZQ", "dat_login", "login_empresa",
-                             "frame_InfoInicial", "main_Error", "inf_AccesoDenegado",
-                             "Frame_Comodin", "Calendario", "frame_confPanel",
-                             "frame_ConfCotizacion", "Edit_UserLog", "tmp_ErrConfiguracion",
-                             "vent_Ventanas", "vent_configVentanas"})
-        EXPECT_TRUE(std::any_of(pages.begin(), pages.end(),
-                                [&](const dbsetup::PageSource &p) { return p.name == name; }))
-            << name;
+    for (const char *name :
+         {"new_home", "frame_IZQ", "dat_login", "login_empresa", "frame_InfoInicial", "main_Error",
+          "inf_AccesoDenegado", "Frame_Comodin", "Calendario", "frame_confPanel",
+          "frame_ConfCotizacion", "Edit_UserLog", "tmp_ErrConfiguracion", "vent_Ventanas",
+          "vent_configVentanas"})
+        EXPECT_TRUE(std::any_of(pages.begin(), pages.end(), [&](const dbsetup::PageSource &p) {
+            return p.name == name;
+        })) << name;
 }
 
 // Every stored page is a whole HTML document once expanded: no runner error, no script tag or
 // placeholder left, the shared style sheet included.
 TEST_F(SeededPages, EveryPageExpandsToAWholeDocumentInEverySession)
 {
-    const QRegularExpression leftOver(QStringLiteral("\\[(ps|prm)[A-Za-z]+\\]|</?Script(Code|Eval)|</?vym"),
-                                      QRegularExpression::CaseInsensitiveOption);
+    const QRegularExpression leftOver(
+        QStringLiteral("\\[(ps|prm)[A-Za-z]+\\]|</?Script(Code|Eval)|</?vym"),
+        QRegularExpression::CaseInsensitiveOption);
     for (const Session &session : sessions()) {
         for (const dbsetup::PageSource &page : dbsetup::pageSources()) {
             if (page.name == "est_Estilos")
@@ -205,7 +209,8 @@ TEST_F(SeededPages, PagesCarryTheirLinksFormsAndEscapedTexts)
             runner.setIDAppContenedor("k1");
             for (const auto &[name, value] : session.parameters)
                 runner.AddParameter(name, value);
-            ASSERT_TRUE(runner.Execute(vb::Variant(page.request))) << qPrintable(runner.LastError());
+            ASSERT_TRUE(runner.Execute(vb::Variant(page.request)))
+                << qPrintable(runner.LastError());
             const QString html = runner.prmOutResult();
             for (const QString &part : page.expected)
                 EXPECT_TRUE(html.contains(part)) << qPrintable(part + "\n---\n" + html);
@@ -218,8 +223,9 @@ TEST_F(SeededPages, TheMenuFollowsTheSession)
 {
     const std::vector<std::pair<int, QStringList>> expected{
         {0, {"vymcod:dat_login"}},
-        {1, {"vymnav:panelload0", "vymcod:Calendario", "vymcod:Edit_UserLog", "vymnav:do_LogOff",
-             "Comercial &lt;Sur&gt; &amp; Cía.", "Ana &quot;Admin&quot; &lt;Pérez&gt;"}}};
+        {1,
+         {"vymnav:panelload0", "vymcod:Calendario", "vymcod:Edit_UserLog", "vymnav:do_LogOff",
+          "Comercial &lt;Sur&gt; &amp; Cía.", "Ana &quot;Admin&quot; &lt;Pérez&gt;"}}};
     for (const auto &[index, parts] : expected) {
         clsCodeScript runner;
         for (const auto &[name, value] : sessions()[index].parameters)

@@ -1,4 +1,8 @@
+#include "fakes.h"
+
+#include "ribbon/ribbonbuilder.h"
 #include "ribbon/searchbox.h"
+#include "ribbon/searchboxcontroller.h"
 
 #include "ui/commandbar.h"
 #include "ui/commandbars.h"
@@ -110,6 +114,48 @@ TEST(SearchBox, ListHeightsFollowTheNumberOfEntries)
     EXPECT_TRUE(recientes->Items()[0].isLabel);
     EXPECT_EQ(recientes->Items()[0].caption, "T253");
     EXPECT_EQ(recientes->Items()[1].id, 1103);
+}
+
+TEST(SearchBox, TypingSearchesAndChoosingRunsTheCommand)
+{
+    QWidget form;
+    ui::CommandBars bars(&form);
+    testing::FakeDialogs dialogs;
+    const TextoRecurso texto = [](int32_t id) { return QStringLiteral("T%1").arg(id); };
+    RibbonConstruido r = ConfigurarRibbon(bars, texto, 0, dialogs);
+    std::vector<std::pair<int32_t, QString>> ejecutados;
+    ControladorBuscador buscador(bars, r, diccionario(), [](const QString &t) { return t; }, texto,
+                                 [&](int32_t id, const QString &p) { ejecutados.emplace_back(id, p); }, dialogs);
+
+    bars.raiseNotify(r.buscador, 3);
+    r.buscador->setText("diario");
+    bars.raiseNotify(r.buscador, 5);
+    EXPECT_TRUE(buscador.busquedaPendiente());
+    buscador.Buscar();
+    EXPECT_EQ(buscador.estado(), ControladorBuscador::Abierto);
+    EXPECT_TRUE(r.buscador->IsDroppedDown());
+    ASSERT_EQ(r.resultados->Items().size(), 1u);
+
+    // Choosing the result runs its command with its parameter and lists it as recent.
+    r.resultados->setSelectedItem(0);
+    buscador.EjecutarAccionBuscador(true);
+    ASSERT_EQ(ejecutados.size(), 1u);
+    EXPECT_EQ(ejecutados[0], std::make_pair(int32_t(3000), QString("43·#4")));
+    EXPECT_EQ(buscador.ultimas().entradas()[0].Nombre, "Libro diario");
+    ASSERT_EQ(r.ultimas->Items().size(), 2u);
+
+    // Picking the recent entry runs it again and leaves the box.
+    r.ultimas->setSelectedItem(1);
+    bars.raiseNotify(r.ultimas, 4114);
+    ASSERT_EQ(ejecutados.size(), 2u);
+    EXPECT_EQ(ejecutados[1].first, 3000);
+    EXPECT_EQ(buscador.estado(), ControladorBuscador::SinFoco);
+
+    // An edit while the box has no focus starts no search.
+    r.buscador->setText("mayor");
+    bars.raiseNotify(r.buscador, 5);
+    EXPECT_FALSE(buscador.busquedaPendiente());
+    EXPECT_TRUE(dialogs.errores.isEmpty());
 }
 
 } // namespace

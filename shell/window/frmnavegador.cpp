@@ -1,0 +1,310 @@
+#include "frmnavegador.h"
+
+#include "esperanavegador.h"
+#include "timerdriver.h"
+
+#include "shell/navigation/codescriptrunner.h"
+#include "shell/navigation/shellnavigation.h"
+#include "shell/ribbon/commandcatalogue.h"
+#include "shell/ribbon/ribbonbuilder.h"
+#include "shell/session/clsmain.h"
+#include "shell/session/sessionoperations.h"
+
+#include "common/dialogservice.h"
+#include "common/languagetext.h"
+#include "ui/commandbar.h"
+#include "ui/commandbarcontrol.h"
+#include "ui/commandbars.h"
+#include "vb/conversion.h"
+#include "vb/error.h"
+#include "web/browserpane.h"
+#include "web/navigationrequest.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDesktopServices>
+#include <QEventLoop>
+#include <QFileDialog>
+#include <QScreen>
+#include <QTimer>
+#include <QUrl>
+
+namespace shell {
+
+namespace {
+
+constexpr int kMenuPopUp = 100;
+constexpr int kPausaBreveMs = 180;
+constexpr int kPasoEventosMs = 10;
+
+MenuRowSource menusDe(db::Connection *conexion)
+{
+    return [conexion](int32_t menuId) {
+        return conexion ? LeerSisMenu(*conexion, menuId) : std::vector<MenuRow>{};
+    };
+}
+
+} // namespace
+
+QStringList EsquemasInternos()
+{
+    return {QStringLiteral("vymgo"),  QStringLiteral("vymnav"), QStringLiteral("vymapp"),
+            QStringLiteral("vymobj"), QStringLiteral("vymmnu"), QStringLiteral("vymsrc"),
+            QStringLiteral("vymerr"), QStringLiteral("vymvbd"), QStringLiteral("vymcod")};
+}
+
+frmNavegador::frmNavegador(ShellContext context, SessionOperations &session,
+                           VentanaLaunchers::CrearObjeto crearObjeto, QWidget *parent)
+    : QWidget(parent), m_context(context), m_session(session),
+      m_bars(std::make_unique<ui::CommandBars>(this)), m_pane(new web::BrowserPane(this)),
+      m_launchers(*m_bars, std::move(crearObjeto))
+{
+    setWindowTitle(kCaption);
+    m_navegacion = std::make_unique<ShellNavigation>(
+        context, *this, session, m_launchers, CodeScriptRunners(), menusDe(context.conexion),
+        [] { return QDateTime::currentDateTime(); });
+
+    connect(m_pane, &web::BrowserPane::beforeNavigate, this, &frmNavegador::antesDeNavegar,
+            Qt::DirectConnection);
+    connect(m_pane, &web::BrowserPane::documentComplete, this,
+            [this](const QString &, const QString &url) {
+                m_navegacion->InicializarDocumentoVBD(url);
+            });
+    // The shell never opens a second browser window.
+    connect(m_pane, &web::BrowserPane::newWindow, this,
+            [](web::NavigationRequest &request) { request.cancel = true; }, Qt::DirectConnection);
+
+    m_pane->navigate(clsMain::NavBlank(), {}, true);
+    EsperarNavegador();
+    m_ribbon = std::make_unique<ribbon::RibbonConstruido>(ribbon::ConfigurarRibbon(
+        *m_bars, m_context.TextoRecurso, m_context.main.TipoAyuda, m_context.dialogs));
+    connect(m_bars.get(), &ui::CommandBars::Execute, this, &frmNavegador::ejecutar);
+    connect(m_bars.get(), &ui::CommandBars::Resize, this, &frmNavegador::cmdBars_Resize);
+    cmdBars_Resize();
+
+    m_timerDriver = std::make_unique<TimerDriver>(m_navegacion->timers(), *this, this);
+}
+
+frmNavegador::~frmNavegador()
+{
+    // The driver mirrors timers the navigation core owns: it goes first.
+    m_timerDriver.reset();
+}
+
+bool frmNavegador::DocumentoTieneFrames()
+{
+    return m_pane->hasFrames();
+}
+
+void frmNavegador::PutProperty(const QString &name, const QString &value)
+{
+    m_pane->putProperty(name, vb::Variant(value));
+}
+
+QString frmNavegador::GetProperty(const QString &name)
+{
+    return vb::CStr(m_pane->getProperty(name));
+}
+
+void frmNavegador::InicializarDocumento(const QString &parametros)
+{
+    QWidget *documento = m_pane->document();
+    if (!documento)
+        throw vb::Error(vb::err::ObjectVariableNotSet, {}, QStringLiteral("frmNavegador"));
+    if (!QMetaObject::invokeMethod(documento, "Inicializar", Q_ARG(QString, parametros)))
+        throw vb::Error(vb::err::ObjectDoesNotSupportProperty, {}, QStringLiteral("frmNavegador"));
+}
+
+void frmNavegador::ProcesarEventos()
+{
+    bombearEventos(kPasoEventosMs);
+}
+
+QSize frmNavegador::PantallaPixeles()
+{
+    return screen()->size();
+}
+
+void frmNavegador::PausaBreve()
+{
+    bombearEventos(kPausaBreveMs);
+}
+
+void frmNavegador::RestaurarPunteroYRepintar()
+{
+    while (QApplication::overrideCursor())
+        QApplication::restoreOverrideCursor();
+    unsetCursor();
+    repaint();
+}
+
+QString frmNavegador::SeleccionarArchivoZip()
+{
+    return QFileDialog::getOpenFileName(this, QString(), QString(), QStringLiteral("Zip (*.zip)"));
+}
+
+void frmNavegador::AbrirNavegadorExterno(const QString &url)
+{
+    QDesktopServices::openUrl(QUrl::fromUserInput(url));
+}
+
+void frmNavegador::Navegar(const QString &url, const QString &frame)
+{
+    m_pane->navigate(url, frame, true);
+}
+
+void frmNavegador::EsperarNavegador()
+{
+    const EsperaNavegador espera{[this] { return m_pane->isBusy(); },
+                                 [this] { ProcesarEventos(); },
+                                 [this] { return m_navegacion->timers().cerrando(); }};
+    espera();
+}
+
+void frmNavegador::MostrarMenuPopUp()
+{
+    const std::vector<PopupItem> &items = m_navegacion->popups().items();
+    ui::CommandBar *menu = m_bars->FindContextMenu(kMenuPopUp);
+    if (!menu)
+        menu = m_bars->AddContextMenu(kMenuPopUp, QString());
+    menu->Controls().DeleteAll();
+    for (const PopupItem &item : items) {
+        ui::CommandBarControl *control
+            = menu->Controls().Add(ui::ControlType::Button, PopupMenus::kItemId, item.caption);
+        control->setParameter(item.action);
+        control->setBeginGroup(item.beginGroup);
+    }
+    const PopupMenus &popups = m_navegacion->popups();
+    if (popups.x() >= 0)
+        m_bars->ShowContextMenu(kMenuPopUp, popups.x(), popups.y());
+    else
+        m_bars->ShowContextMenu(kMenuPopUp);
+}
+
+void frmNavegador::AccionPopUpMenu(const QString &accion)
+{
+    m_navegacion->AccionPopUpMenu(accion);
+}
+
+void frmNavegador::MoverHistorial(const QString &request)
+{
+    m_navegacion->MoverHistorial(request);
+}
+
+void frmNavegador::EjecutarTareasAgendadas()
+{
+    m_session.EjecutarTareasAgendadas();
+}
+
+void frmNavegador::ReiniciarInicio()
+{
+    m_navegacion->ReiniciarInicio();
+}
+
+void frmNavegador::LogOFFUsuario()
+{
+    m_session.LogOFFUsuario();
+}
+
+void frmNavegador::DescargarVentana()
+{
+    close();
+}
+
+void frmNavegador::DescargarCotizacionesInicio()
+{
+    m_session.DescargarCotizacionesInicio();
+}
+
+void frmNavegador::SeleccionarTabQuery()
+{
+    m_launchers.SeleccionarTabQuery();
+}
+
+void frmNavegador::closeEvent(QCloseEvent *event)
+{
+    descargar();
+    QWidget::closeEvent(event);
+}
+
+void frmNavegador::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::WindowStateChange && isMinimized())
+        m_bars->RecalcLayout();
+    QWidget::changeEvent(event);
+}
+
+void frmNavegador::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    if (!m_activado) {
+        m_bars->RecalcLayout();
+        cmdBars_Resize();
+        m_activado = true;
+    }
+}
+
+// Every navigation of the pane, its frames and the shell's own, goes through the URL handler.
+void frmNavegador::antesDeNavegar(web::NavigationRequest &request)
+{
+    try {
+        m_navegacion->NavegarDesdePagina(request.url, request.targetFrame, request.sourceUrl,
+                                         request.cancel);
+    } catch (const vb::Error &error) {
+        request.cancel = true;
+        m_context.dialogs.MsgError(QStringLiteral("Error Navegar: ") + error.description(),
+                                   kTituloApp, kTituloApp, common::TextoError(error));
+    }
+}
+
+// The popup entries and the history buttons; the rest of the ribbon's commands belong to the
+// ribbon's dispatcher.
+void frmNavegador::ejecutar(ui::CommandBarControl *control)
+{
+    QString mover;
+    switch (control->Id()) {
+    case PopupMenus::kItemId:
+        m_navegacion->timers().Arm(Timer::PopUp, control->Parameter());
+        return;
+    case ribbon::ids::HistoriaAtras:
+        mover = QStringLiteral("-1");
+        break;
+    case ribbon::ids::HistoriaAdelante:
+        mover = QStringLiteral("1");
+        break;
+    case ribbon::ids::PaginaInicio:
+        mover = QStringLiteral("0");
+        break;
+    default:
+        return;
+    }
+    m_navegacion->DiferirHistorial(mover);
+}
+
+void frmNavegador::cmdBars_Resize()
+{
+    m_pane->setGeometry(m_bars->ClientRect());
+}
+
+// Closing: no deferred action runs any more, the pane lets go of its page or document.
+void frmNavegador::descargar()
+{
+    if (m_descargada)
+        return;
+    m_descargada = true;
+    DeferredTimers &timers = m_navegacion->timers();
+    timers.setCerrando();
+    timers.Disable(Timer::Wait);
+    timers.Disable(Timer::Navigate);
+    m_pane->navigate(clsMain::NavBlank(), {}, true);
+    EsperarNavegador();
+}
+
+void frmNavegador::bombearEventos(int ms)
+{
+    QEventLoop loop;
+    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+} // namespace shell

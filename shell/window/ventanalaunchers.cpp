@@ -1,0 +1,127 @@
+#include "ventanalaunchers.h"
+
+#include "shell/ribbon/commandcatalogue.h"
+
+#include "ui/commandbar.h"
+#include "ui/commandbarcontrol.h"
+#include "ui/commandbars.h"
+#include "vb/error.h"
+
+namespace shell {
+
+namespace {
+
+// The document group's published menu and actions have their own text format, read by the
+// ribbon module; until it offers the readers, documents that publish them are refused plainly.
+[[noreturn]] void sinLector(const QString &que)
+{
+    throw vb::Error(vb::err::ObjectDoesNotSupportProperty,
+                    QStringLiteral("La cinta de opciones aún no interpreta ") + que,
+                    QStringLiteral("frmNavegador"));
+}
+
+} // namespace
+
+VentanaLaunchers::VentanaLaunchers(ui::CommandBars &bars, CrearObjeto crearObjeto)
+    : m_bars(bars), m_crearObjeto(std::move(crearObjeto))
+{
+}
+
+QString VentanaLaunchers::vymobj_MainCreateObject(const QString &comando)
+{
+    return m_crearObjeto ? m_crearObjeto(comando) : QString();
+}
+
+void VentanaLaunchers::HabilitarControl(int32_t id, bool habilitado)
+{
+    for (ui::CommandBarControl *control : m_bars.FindControls(id))
+        control->setEnabled(habilitado);
+}
+
+void VentanaLaunchers::MostrarGrupo(int32_t id, bool visible)
+{
+    if (ui::RibbonGroup *g = grupo(id))
+        g->setVisible(visible);
+}
+
+void VentanaLaunchers::MostrarControl(int32_t id, bool visible)
+{
+    for (ui::CommandBarControl *control : m_bars.FindControls(id))
+        control->setVisible(visible);
+}
+
+void VentanaLaunchers::ConfigurarMenuImpresion(bool)
+{
+    sinLector(QStringLiteral("las opciones de impresión de un documento"));
+}
+
+void VentanaLaunchers::VaciarGrupoDocumento()
+{
+    if (ui::RibbonGroup *g = grupo(ribbon::ids::GrupoDocumento)) {
+        g->Controls().DeleteAll();
+        g->setCaption(QString());
+        g->setVisible(false);
+    }
+}
+
+void VentanaLaunchers::CrearRibbonDinamico(const QString &)
+{
+    sinLector(QStringLiteral("el menú publicado por un documento"));
+}
+
+void VentanaLaunchers::AgregarBotonDocumento(int32_t id, const QString &caption, int estilo)
+{
+    if (ui::RibbonGroup *g = grupo(ribbon::ids::GrupoDocumento)) {
+        ui::CommandBarControl *boton = g->Add(ui::ControlType::Button, id, caption);
+        boton->setStyle(static_cast<ui::ButtonStyle>(estilo));
+    }
+}
+
+void VentanaLaunchers::NoMostrarCtrls(const QString &)
+{
+    sinLector(QStringLiteral("las acciones publicadas por un documento"));
+}
+
+void VentanaLaunchers::MostrarGrupoDocumento(bool visible)
+{
+    MostrarGrupo(ribbon::ids::GrupoDocumento, visible);
+}
+
+void VentanaLaunchers::MostrarTabQuery(const QString &caption)
+{
+    if (ui::RibbonTab *t = tab(ribbon::ids::TabQuery)) {
+        t->setCaption(caption);
+        t->setVisible(true);
+    }
+}
+
+void VentanaLaunchers::OcultarTabQuery()
+{
+    ui::RibbonTab *query = tab(ribbon::ids::TabQuery);
+    if (!query)
+        return;
+    const bool seleccionada = query->Selected();
+    query->setVisible(false);
+    if (seleccionada) {
+        if (ui::RibbonTab *inicio = tab(kTabInicio))
+            inicio->setSelected(true);
+    }
+}
+
+void VentanaLaunchers::SeleccionarTabQuery()
+{
+    if (ui::RibbonTab *query = tab(ribbon::ids::TabQuery))
+        query->setSelected(true);
+}
+
+ui::RibbonTab *VentanaLaunchers::tab(int32_t id) const
+{
+    return m_bars.Ribbon() ? m_bars.Ribbon()->FindTab(id) : nullptr;
+}
+
+ui::RibbonGroup *VentanaLaunchers::grupo(int32_t id) const
+{
+    return m_bars.Ribbon() ? m_bars.Ribbon()->FindGroup(id) : nullptr;
+}
+
+} // namespace shell

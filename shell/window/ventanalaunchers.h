@@ -1,0 +1,51 @@
+#pragma once
+
+#include "shell/launchers/ribbonlaunchers.h"
+
+#include <functional>
+
+namespace ui {
+class CommandBars;
+class RibbonGroup;
+class RibbonTab;
+} // namespace ui
+
+namespace shell {
+
+// The navigation core's calls into the ribbon, carried out on the main window's command bars.
+// Object commands go to `crearObjeto` (the business-object launcher of the ribbon module).
+class VentanaLaunchers : public RibbonLaunchers {
+public:
+    // The home tab, selected when the Query tab goes away while in front.
+    static constexpr int32_t kTabInicio = 904;
+
+    using CrearObjeto = std::function<QString(const QString &comando)>;
+
+    // `bars` outlives this object.
+    VentanaLaunchers(ui::CommandBars &bars, CrearObjeto crearObjeto);
+
+    QString vymobj_MainCreateObject(const QString &comando) override;
+    void HabilitarControl(int32_t id, bool habilitado) override;
+    void MostrarGrupo(int32_t id, bool visible) override;
+    void MostrarControl(int32_t id, bool visible) override;
+    void ConfigurarMenuImpresion(bool activar) override;
+    void VaciarGrupoDocumento() override;
+    void CrearRibbonDinamico(const QString &menu) override;
+    void AgregarBotonDocumento(int32_t id, const QString &caption, int estilo) override;
+    void NoMostrarCtrls(const QString &acciones) override;
+    void MostrarGrupoDocumento(bool visible) override;
+    void MostrarTabQuery(const QString &caption) override;
+    void OcultarTabQuery() override;
+
+    // Brings the Query tab to the front (the wait timer's state 6).
+    void SeleccionarTabQuery();
+
+private:
+    ui::RibbonTab *tab(int32_t id) const;
+    ui::RibbonGroup *grupo(int32_t id) const;
+
+    ui::CommandBars &m_bars;
+    CrearObjeto m_crearObjeto;
+};
+
+} // namespace shell

@@ -89,7 +89,7 @@ const std::vector<PageCase> &pageCases()
          {"href=\"vymnav:panelload0\"", "href=\"vymnav:panelload1\" class=\"activa\"",
           "href=\"vymnav:PanelCnfg1\"", "Ventana 15", "todavía no está configurada"}},
         {"frame_InfoInicial<prm>[prmPanel]:=0;;[prmLink]:=PanelCnfg0;;[prmVentanas]:=columna1="
-         "&columna2=;;[prmVAdvertencia]:=0</prm>",
+         "&columna2=1e20_0x1_-1_1 OR 1;;[prmVAdvertencia]:=0</prm>",
          {"href=\"vymnav:panelload0\" class=\"activa\"", "Este panel no tiene ventanas"}},
         {"main_Error<prm>[prmErrDesc]:= Falta la tabla <x> \"y\"</prm>",
          {"Falta la tabla &lt;x&gt; &quot;y&quot;"}},

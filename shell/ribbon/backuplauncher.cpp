@@ -32,7 +32,8 @@ QString BackupLauncher::ProgramaRespaldo(const QString &rootPath)
     return QDir(raiz).filePath(QStringLiteral("Aplicaciones/safekeep"));
 }
 
-QString BackupLauncher::ArgumentosRespaldo(uint8_t modo, int32_t idUsuario, const QString &programaShell)
+QString BackupLauncher::ArgumentosRespaldo(uint8_t modo, int32_t idUsuario,
+                                           const QString &programaShell)
 {
     return QStringLiteral("app=Pelmo Zodavide|id=%1|prm=%2|uid=%3|exeName=%4")
         .arg(modo)
@@ -43,8 +44,8 @@ QString BackupLauncher::ArgumentosRespaldo(uint8_t modo, int32_t idUsuario, cons
 
 void BackupLauncher::RespaldarRestaurar(uint8_t modo, const Sesion &sesion)
 {
-    const QString permisos =
-        m_s.seguridad.Permisos(m_s.conexion, kAppKey, QStringLiteral("BackupRestore"), 0);
+    const QString permisos
+        = m_s.seguridad.Permisos(m_s.conexion, kAppKey, QStringLiteral("BackupRestore"), 0);
     const QString letra = modo == kRestaurar ? QStringLiteral("A") : QStringLiteral("Q");
     if (!permisos.contains(letra, Qt::CaseInsensitive)) {
         m_s.dialogs.MsgInfo(m_s.texto(821), kBotonesAviso, kTituloApp);
@@ -63,9 +64,10 @@ void BackupLauncher::RespaldarRestaurar(uint8_t modo, const Sesion &sesion)
             modo = static_cast<uint8_t>(modo + 3);
     }
     const QString programa = ProgramaRespaldo(sesion.rootPath);
-    if (!m_s.utilidades.EjecutarPrograma(programa, ArgumentosRespaldo(modo, sesion.idUsuario, sesion.programaShell),
-                                         false))
-        throw vb::Error(vb::err::FileNotFound, QStringLiteral("No se encontró el programa %1.").arg(programa),
+    if (!m_s.utilidades.EjecutarPrograma(
+            programa, ArgumentosRespaldo(modo, sesion.idUsuario, sesion.programaShell), false))
+        throw vb::Error(vb::err::FileNotFound,
+                        QStringLiteral("No se encontró el programa %1.").arg(programa),
                         QStringLiteral("RespaldarRestaurar"));
     if (modo != kRespaldoServidor)
         m_s.solicitarCierre();

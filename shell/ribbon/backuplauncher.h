@@ -48,7 +48,8 @@ public:
     static QString ProgramaRespaldo(const QString &rootPath);
     // "app=Pelmo Zodavide|id=2|prm=vym01|uid=3|exeName=/opt/pelmo/acctmain"; mode 4 (a server
     // backup that keeps the shell open) hands no program name.
-    static QString ArgumentosRespaldo(uint8_t modo, int32_t idUsuario, const QString &programaShell);
+    static QString ArgumentosRespaldo(uint8_t modo, int32_t idUsuario,
+                                      const QString &programaShell);
 
 private:
     Servicios m_s;

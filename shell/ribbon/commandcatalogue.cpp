@@ -1,7 +1,5 @@
 #include "commandcatalogue.h"
 
-#include <algorithm>
-#include <functional>
 #include <set>
 
 namespace ribbon {

@@ -10,6 +10,7 @@ class DialogService;
 
 namespace ribbon {
 
+struct FilaComando;
 class ShellOperations;
 
 // Turns an executed command into its action. Holds no state: every call reads the command table
@@ -28,7 +29,7 @@ public:
     void PocesarAccionMnuRibbon(int32_t id, const QString &parametro);
 
 private:
-    void ejecutarFila(const struct FilaComando &fila, const QString &parametro);
+    void ejecutarFila(const FilaComando &fila, const QString &parametro);
     void AccionQueryDinamica(const QString &parametro);
     QString expandir(const QString &texto, const QString &parametro) const;
 

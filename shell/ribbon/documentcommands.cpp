@@ -110,8 +110,8 @@ void ComandosDocumento::MarcarOpcionImpresion(int32_t id)
     ui::CommandBarControl *popup = m_bars.FindControl(kOpciones);
     if (!popup)
         return;
-    static const std::array<std::pair<int, int>, 3> textos = {
-        {{kHojaActual, 534}, {kTodasLasHojas, 535}, {kTodas1PorPagina, 536}}};
+    static const std::array<std::pair<int, int>, 3> textos
+        = {{{kHojaActual, 534}, {kTodasLasHojas, 535}, {kTodas1PorPagina, 536}}};
     for (const auto &[opcion, texto] : textos)
         if (opcion == id)
             popup->setCaption(m_texto(texto));
@@ -140,7 +140,8 @@ void ComandosDocumento::AccionPinDocumento(int32_t id)
                 pines->setCaption(m_texto(539));
             return;
         }
-        m_enviar(vb::Variant(id == kPinSumar ? QStringLiteral("PIN_SUMA") : QStringLiteral("PIN_CONTAR")));
+        m_enviar(vb::Variant(id == kPinSumar ? QStringLiteral("PIN_SUMA")
+                                             : QStringLiteral("PIN_CONTAR")));
         ui::CommandBarControl *control = m_bars.FindControl(id);
         if (pines && control)
             pines->setCaption(control->Caption());
@@ -156,7 +157,8 @@ void ComandosDocumento::AccionBotonDocumento(int32_t id)
         ui::CommandBarControl *control = m_bars.FindControl(id);
         if (!control)
             return;
-        if (control->Type() == ui::ControlType::CheckBox || control->Parameter() == QString::number(kBotonAlternar))
+        if (control->Type() == ui::ControlType::CheckBox
+            || control->Parameter() == QString::number(kBotonAlternar))
             control->setChecked(!control->Checked());
         else if (control->Type() == ui::ControlType::RadioButton && control->Parent())
             control->Parent()->CheckRadio(control);
@@ -197,11 +199,13 @@ void ComandosDocumento::NoMostrarCtrls(const QString &acciones)
                 c->setVisible(false);
     } catch (const vb::Error &error) {
         const QString texto = common::TextoError(error);
-        m_dialogs.MsgError(QStringLiteral("Error NoMostrarCtrls: ") + texto, kTituloApp, kTituloApp, texto);
+        m_dialogs.MsgError(QStringLiteral("Error NoMostrarCtrls: ") + texto, kTituloApp, kTituloApp,
+                           texto);
     }
 }
 
-ui::CommandBarControl *ComandosDocumento::agregarItemRibbon(const QString &linea, ui::RibbonGroup *grupo,
+ui::CommandBarControl *ComandosDocumento::agregarItemRibbon(const QString &linea,
+                                                            ui::RibbonGroup *grupo,
                                                             ui::CommandBarControls *controles)
 {
     try {
@@ -209,8 +213,8 @@ ui::CommandBarControl *ComandosDocumento::agregarItemRibbon(const QString &linea
         if (campos.size() < 4)
             return nullptr;
         const uint8_t codigo = vb::CByte(vb::Variant(vb::Val(campos.at(3))));
-        const std::optional<ui::ControlType> tipo =
-            ui::controlTypeFromNumber(codigo == kBotonAlternar ? 1 : codigo);
+        const std::optional<ui::ControlType> tipo
+            = ui::controlTypeFromNumber(codigo == kBotonAlternar ? 1 : codigo);
         if (!tipo)
             return nullptr;
         ui::CommandBarControls *destino = grupo ? &grupo->Controls() : controles;

@@ -28,7 +28,8 @@ public:
     using Enviar = std::function<void(const vb::Variant &codigo)>;
 
     // The command bars outlive this object.
-    ComandosDocumento(ui::CommandBars &bars, TextoRecurso texto, Enviar enviar, common::DialogService &dialogs);
+    ComandosDocumento(ui::CommandBars &bars, TextoRecurso texto, Enviar enviar,
+                      common::DialogService &dialogs);
 
     void AccionImprimirDocumento();
     // Opens or closes the print preview (control 2011).

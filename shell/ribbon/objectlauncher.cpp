@@ -26,9 +26,10 @@ vb::Variant numero(const QString &texto)
 
 } // namespace
 
-ObjectLauncher::ObjectLauncher(SesionComponentes &sesion, common::DialogService &dialogs, TextoRecurso texto,
-                               AvisoAlertas avisoAlertas)
-    : m_sesion(sesion), m_dialogs(dialogs), m_texto(std::move(texto)), m_avisoAlertas(std::move(avisoAlertas))
+ObjectLauncher::ObjectLauncher(SesionComponentes &sesion, common::DialogService &dialogs,
+                               TextoRecurso texto, AvisoAlertas avisoAlertas)
+    : m_sesion(sesion), m_dialogs(dialogs), m_texto(std::move(texto)),
+      m_avisoAlertas(std::move(avisoAlertas))
 {
 }
 
@@ -54,7 +55,9 @@ QString ObjectLauncher::vymobj_MainCreateObject(const QString &comando)
     if (!cmd)
         return {};
     const QString &p = cmd->parametros;
-    auto es = [&](const char *nombre) { return cmd->objeto.compare(QLatin1String(nombre), Qt::CaseInsensitive) == 0; };
+    auto es = [&](const char *nombre) {
+        return cmd->objeto.compare(QLatin1String(nombre), Qt::CaseInsensitive) == 0;
+    };
     try {
         if (es("MantGenerico"))
             cls_MantGenerico(p);
@@ -94,8 +97,10 @@ void ObjectLauncher::cls_MantGenerico(const QString &parametros)
     const qsizetype at = parametros.indexOf(QStringLiteral(":="));
     if (at < 0)
         vb::raise(vb::err::SubscriptOutOfRange);
-    const int32_t lista = vb::CLng(numero(parametros.mid(at + 2).section(QStringLiteral(":="), 0, 0)));
-    listas.llamar(QStringLiteral("MostrarLista"), {vb::Variant(lista), vb::Variant(int32_t(0)), vb::Variant(QString())});
+    const int32_t lista
+        = vb::CLng(numero(parametros.mid(at + 2).section(QStringLiteral(":="), 0, 0)));
+    listas.llamar(QStringLiteral("MostrarLista"),
+                  {vb::Variant(lista), vb::Variant(int32_t(0)), vb::Variant(QString())});
 }
 
 void ObjectLauncher::cls_WizardCFG(const QString &parametros)
@@ -106,13 +111,15 @@ void ObjectLauncher::cls_WizardCFG(const QString &parametros)
     std::optional<Componente> asistente;
     auto crear = [&] {
         if (!asistente)
-            asistente = Componente::crear(Identificador(QStringLiteral("clsAsistenteConfiguracion")));
+            asistente
+                = Componente::crear(Identificador(QStringLiteral("clsAsistenteConfiguracion")));
     };
     for (const QString &item : form.valores->split(QLatin1Char(','))) {
         if (vb::Val(item) <= 0)
             continue;
         crear();
-        asistente->llamar(QStringLiteral("AgregarPaso"), {vb::Variant(vb::CLng(vb::Variant(item)))});
+        asistente->llamar(QStringLiteral("AgregarPaso"),
+                          {vb::Variant(vb::CLng(vb::Variant(item)))});
     }
     crear();
     asistente->escribir(QStringLiteral("Empresa"), vb::Variant(m_sesion.idEmpresa));
@@ -129,7 +136,8 @@ void ObjectLauncher::cls_WCuentas(const QString &parametros)
     if (!form.is(QStringLiteral("ShowWizard")))
         return;
     Componente cuentas = Componente::crear(Identificador(QStringLiteral("clsCuentas")));
-    cuentas.llamar(QStringLiteral("MostrarAsistente"), {m_sesion.conexion, vb::Variant(em), vb::Variant(pv)});
+    cuentas.llamar(QStringLiteral("MostrarAsistente"),
+                   {m_sesion.conexion, vb::Variant(em), vb::Variant(pv)});
 }
 
 void ObjectLauncher::cls_Entes(const QString &parametros)
@@ -138,7 +146,8 @@ void ObjectLauncher::cls_Entes(const QString &parametros)
     Componente ficha = Componente::crear(Identificador(QStringLiteral("clsFichaContacto")));
     ficha.asignar(QStringLiteral("Conexion"), m_sesion.conexion);
     if (form.is(QStringLiteral("ShowEnte"))) {
-        ficha.llamar(QStringLiteral("MostrarEnte"), {vb::Variant(vb::CLng(numero(form.requireValores())))});
+        ficha.llamar(QStringLiteral("MostrarEnte"),
+                     {vb::Variant(vb::CLng(numero(form.requireValores())))});
     } else if (form.is(QStringLiteral("NewEnte"))) {
         const QString valores = form.requireValores();
         int16_t tipo = 0;
@@ -151,7 +160,8 @@ void ObjectLauncher::cls_Entes(const QString &parametros)
         }
         if (tipo == 0)
             tipo = 1;
-        ficha.llamar(QStringLiteral("NuevoEnte"), {vb::Variant(tipo), vb::Variant(nombre), vb::Variant(QString())});
+        ficha.llamar(QStringLiteral("NuevoEnte"),
+                     {vb::Variant(tipo), vb::Variant(nombre), vb::Variant(QString())});
     }
 }
 
@@ -178,20 +188,24 @@ QString ObjectLauncher::cls_WEmpresas(const QString &parametros)
     int32_t elegida = antes;
 
     if (form.is(QStringLiteral("ShowWizard"))) {
-        Componente asistente = Componente::crear(Identificador(QStringLiteral("clsEmpresasAsistente")));
-        if (vb::CBool(asistente.llamar(QStringLiteral("MostrarAsistente"), {m_sesion.conexion, vb::Variant(em)}))) {
+        Componente asistente
+            = Componente::crear(Identificador(QStringLiteral("clsEmpresasAsistente")));
+        if (vb::CBool(asistente.llamar(QStringLiteral("MostrarAsistente"),
+                                       {m_sesion.conexion, vb::Variant(em)}))) {
             const int32_t creada = vb::CLng(asistente.leer(QStringLiteral("IDEmpresa")));
             if (m_sesion.idEmpresa == 0) {
                 elegida = creada;
             } else if (valores == QLatin1String("EM0") && creada >= 1) {
-                const bool trabajar =
-                    m_dialogs.MsgInfo(m_texto(805), kBotonesSiNoPregunta, kTituloApp) == kSi;
+                const bool trabajar
+                    = m_dialogs.MsgInfo(m_texto(805), kBotonesSiNoPregunta, kTituloApp) == kSi;
                 elegida = trabajar ? creada : m_sesion.idEmpresa;
             }
         }
     } else if (form.is(QStringLiteral("Manage"))) {
-        Componente asistente = Componente::crear(Identificador(QStringLiteral("clsEmpresasAsistente")));
-        asistente.llamar(QStringLiteral("Administrar"), {m_sesion.conexion, vb::Variant(elegida), vb::Variant(op)});
+        Componente asistente
+            = Componente::crear(Identificador(QStringLiteral("clsEmpresasAsistente")));
+        asistente.llamar(QStringLiteral("Administrar"),
+                         {m_sesion.conexion, vb::Variant(elegida), vb::Variant(op)});
         if (!op.isEmpty()) {
             const int32_t id = vb::CLng(asistente.leer(QStringLiteral("IDEmpresa")));
             elegida = id >= 1 ? id : m_sesion.idEmpresa;
@@ -212,7 +226,8 @@ int32_t ObjectLauncher::cls_WMFrecuentes(const QString &parametros)
     const CodeList codigos(form.requireValores());
     const int32_t mf = codigos.Long(QStringLiteral("MF"));
     const uint8_t ti = codigos.Byte(QStringLiteral("TI"));
-    const bool agenda = !codigos.has(QStringLiteral("AG")) || codigos.Long(QStringLiteral("AG")) != 0;
+    const bool agenda
+        = !codigos.has(QStringLiteral("AG")) || codigos.Long(QStringLiteral("AG")) != 0;
     if (!form.is(QStringLiteral("ShowWizard")))
         return 0;
 
@@ -220,23 +235,27 @@ int32_t ObjectLauncher::cls_WMFrecuentes(const QString &parametros)
     mov.asignar(QStringLiteral("Conexion"), m_sesion.conexion);
     mov.escribir(QStringLiteral("Empresa"), vb::Variant(m_sesion.idEmpresa));
     if (ti == 5)
-        return vb::CLng(mov.llamar(QStringLiteral("AbrirMovimiento"),
-                                   {vb::Variant(mf), vb::Variant(m_sesion.idUsuario), vb::Variant(int32_t(0))}));
+        return vb::CLng(mov.llamar(
+            QStringLiteral("AbrirMovimiento"),
+            {vb::Variant(mf), vb::Variant(m_sesion.idUsuario), vb::Variant(int32_t(0))}));
     Componente datos = mov.objeto(QStringLiteral("Datos"));
     Componente movimiento = datos.objeto(QStringLiteral("Movimiento"));
     if (mf > 0) {
         movimiento.escribir(QStringLiteral("IDMovimiento"), vb::Variant(mf));
     } else {
-        movimiento.escribir(QStringLiteral("Empresa"), vb::Variant(vb::CInt(vb::Variant(m_sesion.idEmpresa))));
+        movimiento.escribir(QStringLiteral("Empresa"),
+                            vb::Variant(vb::CInt(vb::Variant(m_sesion.idEmpresa))));
         movimiento.escribir(QStringLiteral("Tipo"), vb::Variant(ti));
         if (agenda) {
             Componente agendaDatos = datos.objeto(QStringLiteral("Agenda"));
-            agendaDatos.escribir(QStringLiteral("FechaDesde"),
-                                 vb::Variant(vb::FormatDateTime(vb::Variant(vb::Today()), vb::kShortDate)));
+            agendaDatos.escribir(
+                QStringLiteral("FechaDesde"),
+                vb::Variant(vb::FormatDateTime(vb::Variant(vb::Today()), vb::kShortDate)));
             agendaDatos.escribir(QStringLiteral("Activa"), vb::Variant(int16_t(1)));
         }
     }
-    return vb::CLng(mov.llamar(QStringLiteral("MostrarAsistente"), {vb::Variant(m_sesion.idUsuario)}));
+    return vb::CLng(
+        mov.llamar(QStringLiteral("MostrarAsistente"), {vb::Variant(m_sesion.idUsuario)}));
 }
 
 void ObjectLauncher::AbrirAsistenteMovFrecuentes(const QString &parametros)
@@ -266,7 +285,8 @@ void ObjectLauncher::ejecutarTareas(const QString &clase, const QString &paramet
     const KeyPairs pares = ParseKeyPairs(parametros);
     Componente componente = Componente::crear(Identificador(clase));
     componente.asignar(QStringLiteral("Conexion"), m_sesion.conexion);
-    componente.llamar(QStringLiteral("Ejecutar"), {vb::Variant(pares.ide), vb::Variant(pares.idt), vb::Variant(pares.mprms)});
+    componente.llamar(QStringLiteral("Ejecutar"),
+                      {vb::Variant(pares.ide), vb::Variant(pares.idt), vb::Variant(pares.mprms)});
 }
 
 void ObjectLauncher::cls_TareasVarias(const QString &parametros)
@@ -284,10 +304,12 @@ void ObjectLauncher::cls_GeneradorAR(const QString &parametros)
         return;
     }
     try {
-        Componente generador = Componente::crear(Identificador(QStringLiteral("clsGeneradorAsientos")));
+        Componente generador
+            = Componente::crear(Identificador(QStringLiteral("clsGeneradorAsientos")));
         generador.asignar(QStringLiteral("Conexion"), m_sesion.conexion);
-        generador.llamar(QStringLiteral("Ejecutar"),
-                         {vb::Variant(pares.ide), vb::Variant(pares.idt), vb::Variant(pares.mprms)});
+        generador.llamar(
+            QStringLiteral("Ejecutar"),
+            {vb::Variant(pares.ide), vb::Variant(pares.idt), vb::Variant(pares.mprms)});
     } catch (const vb::Error &error) {
         mostrarError(QStringLiteral("Error cls_GeneradorAR 2: "), error);
     }
@@ -309,16 +331,21 @@ void ObjectLauncher::cls_Monedas(const QString &parametros)
         if (codigos.has(QStringLiteral("FE")))
             fe = vb::CDate(vb::Variant(codigos.Text(QStringLiteral("FE"))));
     }
-    Componente monedas = Componente::crear(Identificador(QStringLiteral("clsMonedasYCotizaciones")));
+    Componente monedas
+        = Componente::crear(Identificador(QStringLiteral("clsMonedasYCotizaciones")));
     monedas.escribir(QStringLiteral("InfoWEB"), vb::Variant(infoWeb()));
     monedas.escribir(QStringLiteral("PathApp"), vb::Variant(m_sesion.rootPath));
-    auto es = [&](const char *nombre) { return metodo.compare(QLatin1String(nombre), Qt::CaseInsensitive) == 0; };
+    auto es = [&](const char *nombre) {
+        return metodo.compare(QLatin1String(nombre), Qt::CaseInsensitive) == 0;
+    };
     if (es("ShowMonedas"))
         monedas.llamar(QStringLiteral("MostrarMonedas"),
-                       {m_sesion.conexion, vb::Variant(int32_t(id)), vb::Variant(uint8_t(1)), vb::Variant(QString())});
+                       {m_sesion.conexion, vb::Variant(int32_t(id)), vb::Variant(uint8_t(1)),
+                        vb::Variant(QString())});
     else if (es("ShowCotizaciones"))
         monedas.llamar(QStringLiteral("MostrarCotizaciones"),
-                       {m_sesion.conexion, vb::Variant(mi), vb::Variant(tc), vb::Variant(id), vb::Variant(fe)});
+                       {m_sesion.conexion, vb::Variant(mi), vb::Variant(tc), vb::Variant(id),
+                        vb::Variant(fe)});
     else if (es("ShowTipoCotizaciones"))
         monedas.llamar(QStringLiteral("MostrarTiposCotizacion"),
                        {m_sesion.conexion, vb::Variant(int32_t(id)), vb::Variant(QString())});
@@ -334,14 +361,16 @@ void ObjectLauncher::cls_DwnCotizaciones(const QString &parametros)
     const QString valores = form.valores.value_or(QString());
     if (form.is(QStringLiteral("config")) || form.is(QStringLiteral("down"))) {
         if (vb::IsNumeric(vb::Variant(valores)))
-            descarga.llamar(form.is(QStringLiteral("config")) ? QStringLiteral("Configurar") : QStringLiteral("Descargar"),
+            descarga.llamar(form.is(QStringLiteral("config")) ? QStringLiteral("Configurar")
+                                                              : QStringLiteral("Descargar"),
                             {m_sesion.conexion, vb::Variant(vb::CInt(vb::Variant(valores)))});
     } else if (form.is(QStringLiteral("downall")) || form.is(QStringLiteral("allsilence"))) {
         const QString tableros = CotizacionesConfiguradas();
         if (form.is(QStringLiteral("allsilence")))
             descarga.escribir(QStringLiteral("Silencioso"), vb::Variant(true));
         if (!tableros.isEmpty())
-            descarga.llamar(QStringLiteral("DescargarTodas"), {m_sesion.conexion, vb::Variant(tableros)});
+            descarga.llamar(QStringLiteral("DescargarTodas"),
+                            {m_sesion.conexion, vb::Variant(tableros)});
     }
 }
 
@@ -351,8 +380,8 @@ QString ObjectLauncher::CotizacionesConfiguradas()
         if (!m_sesion.baseDatos)
             vb::raise(vb::err::ObjectVariableNotSet);
         QStringList codigos;
-        auto rs = m_sesion.baseDatos->openResultset(
-            QStringLiteral("Select TCMCodigo From genTipoCotizacionMoneda Where TCMDownConfig Is Not Null"));
+        auto rs = m_sesion.baseDatos->openResultset(QStringLiteral(
+            "Select TCMCodigo From genTipoCotizacionMoneda Where TCMDownConfig Is Not Null"));
         for (; !rs->eof(); rs->moveNext())
             codigos << vb::CStr(rs->value(0));
         return codigos.join(QLatin1Char(','));

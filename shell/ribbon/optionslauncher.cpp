@@ -23,8 +23,14 @@ std::optional<uint8_t> PaginaOpciones(const QString &pagina)
     if (vb::IsNumeric(vb::Variant(pagina)))
         return vb::CByte(vb::Variant(pagina));
     static const std::array<std::pair<const char *, uint8_t>, 8> paginas = {{
-        {"CONTACTOS", 0}, {"VISTACONTACTOS", 1}, {"COMPROBANTES", 2}, {"COTIZACIONES", 3},
-        {"FACTURACION", 4}, {"PRECIOS", 5}, {"STOCK", 6}, {"OTROS", 7},
+        {"CONTACTOS", 0},
+        {"VISTACONTACTOS", 1},
+        {"COMPROBANTES", 2},
+        {"COTIZACIONES", 3},
+        {"FACTURACION", 4},
+        {"PRECIOS", 5},
+        {"STOCK", 6},
+        {"OTROS", 7},
     }};
     const QString nombre = pagina.toUpper();
     for (const auto &[texto, numero] : paginas)
@@ -33,8 +39,8 @@ std::optional<uint8_t> PaginaOpciones(const QString &pagina)
     return std::nullopt;
 }
 
-uint8_t cls_OrganizarABM(const QString &pagina, SesionOpciones &sesion, PreferenciasShell &preferencias,
-                         common::DialogService &dialogs)
+uint8_t cls_OrganizarABM(const QString &pagina, SesionOpciones &sesion,
+                         PreferenciasShell &preferencias, common::DialogService &dialogs)
 {
     uint8_t resultado = 0;
     bool cambioAlertas = false;
@@ -43,22 +49,25 @@ uint8_t cls_OrganizarABM(const QString &pagina, SesionOpciones &sesion, Preferen
         {
             Componente opciones = Componente::crear(IdentificadorOpciones());
             opciones.asignar(QStringLiteral("ConexionRDO"), sesion.conexion);
-            opciones.escribir(QStringLiteral("IDEmpresa"), vb::Variant(vb::CInt(vb::Variant(sesion.idEmpresa))));
+            opciones.escribir(QStringLiteral("IDEmpresa"),
+                              vb::Variant(vb::CInt(vb::Variant(sesion.idEmpresa))));
             opciones.escribir(QStringLiteral("IDSucursal"), vb::Variant(sesion.idSucursal));
             opciones.escribir(QStringLiteral("QKEYAPP"), vb::Variant(kAppKey));
             opciones.escribir(QStringLiteral("Usuario"), vb::Variant(sesion.idUsuario));
             if (const std::optional<uint8_t> numero = PaginaOpciones(pagina))
                 opciones.escribir(QStringLiteral("ActivarTab"), vb::Variant(*numero));
-            opciones.escribir(QStringLiteral("InfoWEB"),
-                              vb::Variant(QStringLiteral("&cou=%1&lan=%2").arg(sesion.pais).arg(sesion.idioma)));
+            opciones.escribir(
+                QStringLiteral("InfoWEB"),
+                vb::Variant(QStringLiteral("&cou=%1&lan=%2").arg(sesion.pais).arg(sesion.idioma)));
             opciones.escribir(QStringLiteral("PathApp"), vb::Variant(sesion.rootPath));
             opciones.llamar(QStringLiteral("Opciones"));
             sesion.idSucursal = vb::CLng(opciones.leer(QStringLiteral("IDSucursal")));
 
-            const PreferenciasAlertas dialogo{vb::CStr(opciones.leer(QStringLiteral("EmpresasAlertasOFF"))),
-                                              vb::CLng(opciones.leer(QStringLiteral("TPDiasFuturos"))),
-                                              vb::CLng(opciones.leer(QStringLiteral("TPAltoVentana"))),
-                                              vb::CInt(opciones.leer(QStringLiteral("TPMovFrecAjenos")))};
+            const PreferenciasAlertas dialogo{
+                vb::CStr(opciones.leer(QStringLiteral("EmpresasAlertasOFF"))),
+                vb::CLng(opciones.leer(QStringLiteral("TPDiasFuturos"))),
+                vb::CLng(opciones.leer(QStringLiteral("TPAltoVentana"))),
+                vb::CInt(opciones.leer(QStringLiteral("TPMovFrecAjenos")))};
             if (!(dialogo == preferencias.Preferencias())) {
                 const bool antes = preferencias.AlertasOff(sesion.idEmpresa);
                 preferencias.RecargarPreferencias();
@@ -75,7 +84,8 @@ uint8_t cls_OrganizarABM(const QString &pagina, SesionOpciones &sesion, Preferen
         }
     } catch (const vb::Error &error) {
         const QString texto = common::TextoError(error);
-        dialogs.MsgError(QStringLiteral("Error cls_OrganizarABM: ") + texto, kTituloApp, kTituloApp, texto);
+        dialogs.MsgError(QStringLiteral("Error cls_OrganizarABM: ") + texto, kTituloApp, kTituloApp,
+                         texto);
     }
     return resultado;
 }

@@ -52,8 +52,8 @@ std::optional<uint8_t> PaginaOpciones(const QString &pagina);
 
 // Opens the options dialog on a page with the session's values and takes back what it changed.
 // 1 when the user's preferences were reloaded, 0 otherwise; errors are shown.
-uint8_t cls_OrganizarABM(const QString &pagina, SesionOpciones &sesion, PreferenciasShell &preferencias,
-                         common::DialogService &dialogs);
+uint8_t cls_OrganizarABM(const QString &pagina, SesionOpciones &sesion,
+                         PreferenciasShell &preferencias, common::DialogService &dialogs);
 
 // The identifier the options class is created by.
 QString IdentificadorOpciones();

@@ -42,7 +42,8 @@ std::vector<AccionBuscador> CargarDiccionario(db::Connection &conexion)
     return acciones;
 }
 
-std::vector<AccionBuscador> BuscarAcciones(const std::vector<AccionBuscador> &diccionario, const QString &preparado)
+std::vector<AccionBuscador> BuscarAcciones(const std::vector<AccionBuscador> &diccionario,
+                                           const QString &preparado)
 {
     QString t = preparado;
     t.replace(QLatin1Char(' '), QLatin1Char('*'));
@@ -75,9 +76,9 @@ void UltimasAcciones::Agregar(int32_t id, const QString &nombre, const QString &
     m_entradas.front() = nueva;
 }
 
-bool LlenarListasBuscador(const std::vector<AccionBuscador> &resultados, const UltimasAcciones &ultimas,
-                          ui::CommandBarControl &listaResultados, ui::CommandBarControl &listaUltimas,
-                          const TextoRecurso &texto)
+bool LlenarListasBuscador(const std::vector<AccionBuscador> &resultados,
+                          const UltimasAcciones &ultimas, ui::CommandBarControl &listaResultados,
+                          ui::CommandBarControl &listaUltimas, const TextoRecurso &texto)
 {
     listaResultados.ClearItems();
     for (const AccionBuscador &a : resultados)

@@ -34,7 +34,8 @@ std::vector<AccionBuscador> CargarDiccionario(db::Connection &conexion);
 // The actions whose name or description begins with `preparado` or has a word that begins with
 // it; blanks between typed words match any text. `preparado` is the typed text as the utility's
 // TextoBusqueda returns it. A text that is empty, "*" or "**" finds nothing.
-std::vector<AccionBuscador> BuscarAcciones(const std::vector<AccionBuscador> &diccionario, const QString &preparado);
+std::vector<AccionBuscador> BuscarAcciones(const std::vector<AccionBuscador> &diccionario,
+                                           const QString &preparado);
 
 // The last three actions run from the box, most recent first; lives as long as the window.
 class UltimasAcciones {
@@ -52,8 +53,8 @@ private:
 // Fills the two lists of the box's drop-down for a search: results and, when any action was
 // run, a caption row with the recent ones; sets their heights. True when the drop-down has
 // something to show.
-bool LlenarListasBuscador(const std::vector<AccionBuscador> &resultados, const UltimasAcciones &ultimas,
-                          ui::CommandBarControl &listaResultados, ui::CommandBarControl &listaUltimas,
-                          const TextoRecurso &texto);
+bool LlenarListasBuscador(const std::vector<AccionBuscador> &resultados,
+                          const UltimasAcciones &ultimas, ui::CommandBarControl &listaResultados,
+                          ui::CommandBarControl &listaUltimas, const TextoRecurso &texto);
 
 } // namespace ribbon

@@ -19,19 +19,21 @@ constexpr int kElementoElegido = 4114;
 
 ControladorBuscador::ControladorBuscador(ui::CommandBars &bars, const RibbonConstruido &construido,
                                          std::vector<AccionBuscador> diccionario, Preparar preparar,
-                                         TextoRecurso texto, Ejecutar ejecutar, common::DialogService &dialogs,
-                                         QObject *parent)
-    : QObject(parent), m_ribbon(construido), m_diccionario(std::move(diccionario)), m_preparar(std::move(preparar)),
-      m_texto(std::move(texto)), m_ejecutar(std::move(ejecutar)), m_dialogs(dialogs)
+                                         TextoRecurso texto, Ejecutar ejecutar,
+                                         common::DialogService &dialogs, QObject *parent)
+    : QObject(parent), m_ribbon(construido), m_diccionario(std::move(diccionario)),
+      m_preparar(std::move(preparar)), m_texto(std::move(texto)), m_ejecutar(std::move(ejecutar)),
+      m_dialogs(dialogs)
 {
     m_timer.setSingleShot(true);
     m_timer.setInterval(1000);
     connect(&m_timer, &QTimer::timeout, this, &ControladorBuscador::Buscar);
     connect(&bars, &ui::CommandBars::ControlNotify, this, &ControladorBuscador::notificacion);
-    connect(&bars, &ui::CommandBars::KeyDown, this, [this](int tecla, int shift, ui::CommandBarControl *foco) {
-        if (tecla == kEnter && shift == 0 && foco && foco == m_ribbon.buscador)
-            EjecutarAccionBuscador(false);
-    });
+    connect(&bars, &ui::CommandBars::KeyDown, this,
+            [this](int tecla, int shift, ui::CommandBarControl *foco) {
+                if (tecla == kEnter && shift == 0 && foco && foco == m_ribbon.buscador)
+                    EjecutarAccionBuscador(false);
+            });
 }
 
 void ControladorBuscador::notificacion(ui::CommandBarControl *control, int codigo)
@@ -92,8 +94,10 @@ void ControladorBuscador::CargarComboBuscador(const QString &texto, bool mostrar
     if (!box || !m_ribbon.resultados || !m_ribbon.ultimas)
         return;
     try {
-        const std::vector<AccionBuscador> encontradas = BuscarAcciones(m_diccionario, m_preparar(texto));
-        const bool hay = LlenarListasBuscador(encontradas, m_ultimas, *m_ribbon.resultados, *m_ribbon.ultimas, m_texto);
+        const std::vector<AccionBuscador> encontradas
+            = BuscarAcciones(m_diccionario, m_preparar(texto));
+        const bool hay = LlenarListasBuscador(encontradas, m_ultimas, *m_ribbon.resultados,
+                                              *m_ribbon.ultimas, m_texto);
         if (hay && mostrar) {
             if (m_estado == Cerrado || m_estado == Enfocado) {
                 m_estado = Abierto;
@@ -109,8 +113,8 @@ void ControladorBuscador::CargarComboBuscador(const QString &texto, bool mostrar
             box->setDroppedDown(false);
         }
     } catch (const vb::Error &error) {
-        m_dialogs.MsgError(QStringLiteral("Error - Error en la función 'CargarComboBuscador'."), kTituloApp,
-                           kTituloApp, common::TextoError(error));
+        m_dialogs.MsgError(QStringLiteral("Error - Error en la función 'CargarComboBuscador'."),
+                           kTituloApp, kTituloApp, common::TextoError(error));
     }
 }
 
@@ -120,7 +124,8 @@ void ControladorBuscador::EjecutarAccionBuscador(bool desdeLista)
     std::optional<ui::GalleryItem> elegido;
     if (lista) {
         const int i = lista->SelectedItem();
-        if (i >= 0 && i < static_cast<int>(lista->Items().size()) && !lista->Items()[static_cast<size_t>(i)].isLabel)
+        if (i >= 0 && i < static_cast<int>(lista->Items().size())
+            && !lista->Items()[static_cast<size_t>(i)].isLabel)
             elegido = lista->Items()[static_cast<size_t>(i)];
     }
     if (m_ribbon.buscador) {

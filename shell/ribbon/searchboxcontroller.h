@@ -33,8 +33,9 @@ public:
     // Listens to the command bars' notifications for the box built in `construido`; both outlive
     // the controller.
     ControladorBuscador(ui::CommandBars &bars, const RibbonConstruido &construido,
-                        std::vector<AccionBuscador> diccionario, Preparar preparar, TextoRecurso texto,
-                        Ejecutar ejecutar, common::DialogService &dialogs, QObject *parent = nullptr);
+                        std::vector<AccionBuscador> diccionario, Preparar preparar,
+                        TextoRecurso texto, Ejecutar ejecutar, common::DialogService &dialogs,
+                        QObject *parent = nullptr);
 
     // Runs the selected result (`desdeLista`) or the selected recent action.
     void EjecutarAccionBuscador(bool desdeLista);

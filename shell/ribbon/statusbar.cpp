@@ -16,20 +16,23 @@ double valor(const QString &texto)
 
 } // namespace
 
-std::optional<bool> HayActualizacion(const QString &web, const QString &componentes, const QString &bd)
+std::optional<bool> HayActualizacion(const QString &web, const QString &componentes,
+                                     const QString &bd)
 {
     if (!web.contains(kPunto))
         return false;
     if (!bd.contains(kPunto))
         return std::nullopt; // its database part cannot be cut out
     const QString webComponentes = web.section(kPunto, 1);
-    const QString instalados = componentes.contains(kPunto) ? componentes.section(kPunto, 1) : componentes;
-    return valor(instalados) < valor(webComponentes) || valor(bd.section(kPunto, 0, 0)) < valor(web.section(kPunto, 0, 0));
+    const QString instalados
+        = componentes.contains(kPunto) ? componentes.section(kPunto, 1) : componentes;
+    return valor(instalados) < valor(webComponentes)
+           || valor(bd.section(kPunto, 0, 0)) < valor(web.section(kPunto, 0, 0));
 }
 
-void ConfigurarStatusBar(ui::CommandBars &bars, const QString &webVersion, const QString &versionComponentes,
-                         const QString &versionBD, bool homeMultiUsuario, int32_t idUsuario,
-                         const QString &nombreUsuario)
+void ConfigurarStatusBar(ui::CommandBars &bars, const QString &webVersion,
+                         const QString &versionComponentes, const QString &versionBD,
+                         bool homeMultiUsuario, int32_t idUsuario, const QString &nombreUsuario)
 {
     const std::optional<bool> aviso = HayActualizacion(webVersion, versionComponentes, versionBD);
     if (!aviso)

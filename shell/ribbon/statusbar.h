@@ -19,8 +19,8 @@ std::optional<bool> HayActualizacion(const QString &webVersion, const QString &v
 
 // Shows the update notice and the user panes (pane 5003 with the user's name) as the session
 // and the versions say; changes nothing when a version cannot be read.
-void ConfigurarStatusBar(ui::CommandBars &bars, const QString &webVersion, const QString &versionComponentes,
-                         const QString &versionBD, bool homeMultiUsuario, int32_t idUsuario,
-                         const QString &nombreUsuario);
+void ConfigurarStatusBar(ui::CommandBars &bars, const QString &webVersion,
+                         const QString &versionComponentes, const QString &versionBD,
+                         bool homeMultiUsuario, int32_t idUsuario, const QString &nombreUsuario);
 
 } // namespace ribbon

@@ -17,19 +17,26 @@ class FakeSeguridad : public common::Seguridad {
 public:
     QString letras;
     QStringList consultas;
-    uint8_t IniciarSesion(db::Connection &, const QString &, const QString &, const QString &) override { return 0; }
-    common::UsuarioSesion UsuarioActual(db::Connection &, const QString &) override { return {}; }
-    void CerrarSesion(const QString &) override {}
-    uint8_t CambiarClave(db::Connection &, const QString &, int32_t, const QString &, const QString &) override
+    uint8_t IniciarSesion(db::Connection &, const QString &, const QString &,
+                          const QString &) override
     {
         return 0;
     }
-    QString Permisos(db::Connection &, const QString &appKey, const QString &object, int32_t company) override
+    common::UsuarioSesion UsuarioActual(db::Connection &, const QString &) override { return {}; }
+    void CerrarSesion(const QString &) override {}
+    uint8_t CambiarClave(db::Connection &, const QString &, int32_t, const QString &,
+                         const QString &) override
+    {
+        return 0;
+    }
+    QString Permisos(db::Connection &, const QString &appKey, const QString &object,
+                     int32_t company) override
     {
         consultas << QStringLiteral("%1/%2/%3").arg(appKey, object).arg(company);
         return letras;
     }
-    QString UsuariosConPermiso(db::Connection &, const QString &, const QString &, int32_t, const QString &) override
+    QString UsuariosConPermiso(db::Connection &, const QString &, const QString &, int32_t,
+                               const QString &) override
     {
         return {};
     }
@@ -87,8 +94,10 @@ TEST_P(BackupTest, ChecksRightsConfirmsStartsAndCloses)
     launcher.RespaldarRestaurar(caso.modo, {3, "/opt/Pelmo%20Zodavide", "/opt/pelmo/acctmain"});
 
     EXPECT_EQ(seguridad.consultas, QStringList{"vym01/BackupRestore/0"});
-    EXPECT_EQ(dialogs.mensajes, *caso.mensaje ? QStringList{QString::fromLatin1(caso.mensaje)} : QStringList{});
-    EXPECT_EQ(utilidades.programas, *caso.programa ? QStringList{QString::fromUtf8(caso.programa)} : QStringList{});
+    EXPECT_EQ(dialogs.mensajes,
+              *caso.mensaje ? QStringList{QString::fromLatin1(caso.mensaje)} : QStringList{});
+    EXPECT_EQ(utilidades.programas,
+              *caso.programa ? QStringList{QString::fromUtf8(caso.programa)} : QStringList{});
     EXPECT_EQ(cierres, caso.cierra ? 1 : 0);
 }
 
@@ -97,16 +106,19 @@ INSTANTIATE_TEST_SUITE_P(
     Modos, BackupTest,
     ::testing::Values(
         Caso{"Backup", 1, "Q", false, 6, "36:T816",
-             SAFEKEEP "[app=Pelmo Zodavide|id=1|prm=vym01|uid=3|exeName=/opt/pelmo/acctmain]", true},
+             SAFEKEEP "[app=Pelmo Zodavide|id=1|prm=vym01|uid=3|exeName=/opt/pelmo/acctmain]",
+             true},
         Caso{"BackupDeclined", 1, "Q", false, 7, "36:T816", "", false},
         Caso{"CompactWithLowerCaseRight", 3, "xq", false, 6, "36:T819",
-             SAFEKEEP "[app=Pelmo Zodavide|id=3|prm=vym01|uid=3|exeName=/opt/pelmo/acctmain]", true},
+             SAFEKEEP "[app=Pelmo Zodavide|id=3|prm=vym01|uid=3|exeName=/opt/pelmo/acctmain]",
+             true},
         Caso{"RestoreNeedsA", 2, "q", false, 6, "48:T821", "", false},
         Caso{"NoRightsNoBackup", 1, "", false, 6, "48:T821", "", false},
         Caso{"ServerBackupAsksNothingAndStaysOpen", 1, "QA", true, 6, "",
              SAFEKEEP "[app=Pelmo Zodavide|id=4|prm=vym01|uid=3|exeName=]", false},
         Caso{"ServerRestore", 2, "A", true, 6, "36:T817",
-             SAFEKEEP "[app=Pelmo Zodavide|id=5|prm=vym01|uid=3|exeName=/opt/pelmo/acctmain]", true},
+             SAFEKEEP "[app=Pelmo Zodavide|id=5|prm=vym01|uid=3|exeName=/opt/pelmo/acctmain]",
+             true},
         Caso{"ServerCompactDoesNothing", 3, "Q", true, 6, "", "", false}),
     [](const ::testing::TestParamInfo<Caso> &info) { return std::string(info.param.nombre); });
 
@@ -119,8 +131,9 @@ TEST(Backup, AProgramThatCannotStartRaisesAndKeepsTheShellOpen)
     FakeDialogs dialogs;
     db::Connection conexion;
     int cierres = 0;
-    BackupLauncher launcher({seguridad, conexion, utilidades, dialogs, [](int32_t) { return QString(); },
-                             [] { return false; }, [&] { ++cierres; }});
+    BackupLauncher launcher({seguridad, conexion, utilidades, dialogs,
+                             [](int32_t) { return QString(); }, [] { return false; },
+                             [&] { ++cierres; }});
     try {
         launcher.RespaldarRestaurar(2, {1, "/opt/pelmo", "/opt/pelmo/acctmain"});
         FAIL() << "no error for a missing program";

@@ -48,19 +48,22 @@ TEST_F(SeededDatabase, EverySeededActionIsACommandOfTheDispatcher)
 
 TEST_F(SeededDatabase, AWordOfAReportsNameFindsAndOpensIt)
 {
-    const std::vector<AccionBuscador> encontradas = BuscarAcciones(CargarDiccionario(*conexion), "mayor");
+    const std::vector<AccionBuscador> encontradas
+        = BuscarAcciones(CargarDiccionario(*conexion), "mayor");
     ASSERT_FALSE(encontradas.empty());
     EXPECT_EQ(encontradas.front().Nombre, "Mayor de Cuentas");
 
     testing::FakeShell shell;
     testing::FakeDialogs dialogs;
-    Dispatcher(shell, dialogs).cmdBars_Execute(encontradas.front().ID, encontradas.front().Parametros);
+    Dispatcher(shell, dialogs)
+        .cmdBars_Execute(encontradas.front().ID, encontradas.front().Parametros);
     EXPECT_EQ(shell.llamadas, QStringList{"AbrirDocumentoVBD(43, 11, )"});
 }
 
 TEST_F(SeededDatabase, StoredMenusHoldObjectCommandsTheLauncherReads)
 {
-    auto rs = conexion->openResultset(QStringLiteral("Select MenCaption, MenAccion From sisMenu Order By MenID, MenOrden"));
+    auto rs = conexion->openResultset(
+        QStringLiteral("Select MenCaption, MenAccion From sisMenu Order By MenID, MenOrden"));
     int items = 0;
     for (; !rs->eof(); rs->moveNext()) {
         if (rs->value(1).isNull())

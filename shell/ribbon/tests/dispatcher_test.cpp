@@ -32,7 +32,8 @@ TEST_P(DispatcherTest, RunsTheActionOfTheRow)
     FakeDialogs dialogs;
     Dispatcher(shell, dialogs).cmdBars_Execute(caso.id, QString::fromUtf8(caso.parametro));
 
-    const QStringList esperado = *caso.llamada ? QStringList{QString::fromUtf8(caso.llamada)} : QStringList{};
+    const QStringList esperado
+        = *caso.llamada ? QStringList{QString::fromUtf8(caso.llamada)} : QStringList{};
     EXPECT_EQ(shell.llamadas, esperado);
     EXPECT_TRUE(dialogs.errores.isEmpty()) << dialogs.errores.join('\n').toStdString();
 }
@@ -45,14 +46,19 @@ INSTANTIATE_TEST_SUITE_P(
         Caso{"Page", 1137, "", 5, "GenerarCodeScript(main_Estadisticas)"},
         Caso{"Document", 1119, "", 5, "AbrirVBDComodin(vymingasiento, True)"},
         Caso{"DocumentDefaultFlag", 1005, "", 5, "AbrirVBDComodin(vymingasiento, False)"},
-        Caso{"ObjectCommand", 1055, "", 5, "vymobj_MainCreateObject(WCuentas<prm>ShowWizard:=EM5</prm>)"},
-        Caso{"CompanyCommand", 1011, "", 12, "AccionObjetoEmpresa(WEmpresas<prm>Manage:=EM12|OP1</prm>)"},
+        Caso{"ObjectCommand", 1055, "", 5,
+             "vymobj_MainCreateObject(WCuentas<prm>ShowWizard:=EM5</prm>)"},
+        Caso{"CompanyCommand", 1011, "", 12,
+             "AccionObjetoEmpresa(WEmpresas<prm>Manage:=EM12|OP1</prm>)"},
         Caso{"KeyPairLauncher", 1068, "", 7, "cls_GeneradorAR(ide:=7;;idT:=2)"},
         Caso{"OptionsTab", 1074, "", 5, "cls_OrganizarABM(Otros)"},
         Caso{"OptionsTabFromParameter", 1078, "Stock", 5, "cls_OrganizarABM(Stock)"},
-        Caso{"Program", 1025, "", 5, "EjecutarAplicacion(/opt/pelmo/Aplicaciones/bulkimport11, key=vym01|ide=5)"},
-        Caso{"ProgramNoCompany", 1032, "", 0, "EjecutarAplicacion(/opt/pelmo/Aplicaciones/tuneup, EMP=0|KEY=vym01)"},
-        Caso{"ProgramWizardPage", 1026, "", 3, "EjecutarAplicacion(/opt/pelmo/Aplicaciones/bulkimport20, key=vym01|ide=3|idw=3)"},
+        Caso{"Program", 1025, "", 5,
+             "EjecutarAplicacion(/opt/pelmo/Aplicaciones/bulkimport11, key=vym01|ide=5)"},
+        Caso{"ProgramNoCompany", 1032, "", 0,
+             "EjecutarAplicacion(/opt/pelmo/Aplicaciones/tuneup, EMP=0|KEY=vym01)"},
+        Caso{"ProgramWizardPage", 1026, "", 3,
+             "EjecutarAplicacion(/opt/pelmo/Aplicaciones/bulkimport20, key=vym01|ide=3|idw=3)"},
         Caso{"ShellOperation", 1012, "", 5, "CambiarEmpresa(empresa_0)"},
         Caso{"Backup", 1017, "", 5, "RespaldarRestaurar(2)"},
         Caso{"ShellCommand", 1154, "", 5, "MainNavigate(PanelLoad1)"},
@@ -65,7 +71,8 @@ INSTANTIATE_TEST_SUITE_P(
         Caso{"CommentsWithType", 1105, " 3", 5, "AbrirDocumentoVBD(43, 201, IDTipo=3)"},
         Caso{"CommentsWithoutType", 1105, "", 5, "AbrirDocumentoVBD(43, 201, IDTipo=0)"},
         Caso{"SearchReport", 3000, "43·#15", 5, "AbrirDocumentoVBD(43, 15, )"},
-        Caso{"SearchReportExtras", 3000, "27·#4·#Año=2009", 5, "AbrirDocumentoVBD(27, 4, Año=2009)"},
+        Caso{"SearchReportExtras", 3000, "27·#4·#Año=2009", 5,
+             "AbrirDocumentoVBD(27, 4, Año=2009)"},
         Caso{"SearchReportTooManyParts", 3000, "43·#4·#a·#b", 5, "AbrirDocumentoVBD(43, 4, )"},
         // The entry's own ids.
         Caso{"HistoryForward", 107, "", 5, "Navegar(VYMGO:1)"},
@@ -74,8 +81,7 @@ INSTANTIATE_TEST_SUITE_P(
         Caso{"SearchBoxWithoutSelection", 3001, "", 5, ""},
         // Ids without rows.
         Caso{"DocumentControl", 10005, "", 5, "AccionBotonDocumento(10005)"},
-        Caso{"Id10000", 10000, "", 5, ""},
-        Caso{"UnknownId", 1001, "", 5, ""}),
+        Caso{"Id10000", 10000, "", 5, ""}, Caso{"UnknownId", 1001, "", 5, ""}),
     [](const ::testing::TestParamInfo<Caso> &info) { return std::string(info.param.nombre); });
 
 TEST(Dispatcher, SearchBoxRunsItsSelectedEntry)
@@ -94,7 +100,8 @@ TEST(Dispatcher, ErrorsOfAnActionAreShownAndSwallowed)
     Dispatcher dispatcher(shell, dialogs);
     dispatcher.cmdBars_Execute(2010, {});
     ASSERT_EQ(dialogs.errores.size(), 1);
-    EXPECT_TRUE(dialogs.errores[0].startsWith("Error ProcesarAccionMnu: 438 - ")) << dialogs.errores[0].toStdString();
+    EXPECT_TRUE(dialogs.errores[0].startsWith("Error ProcesarAccionMnu: 438 - "))
+        << dialogs.errores[0].toStdString();
     EXPECT_EQ(QString("Error ProcesarAccionMnu: ") + dialogs.detalles[0], dialogs.errores[0]);
 }
 
@@ -105,7 +112,9 @@ TEST(Dispatcher, MalformedSearchReportsAreReportedAsTheReportEntrysError)
         FakeDialogs dialogs;
         Dispatcher(shell, dialogs).cmdBars_Execute(3000, QString::fromUtf8(parametro));
         EXPECT_TRUE(shell.llamadas.isEmpty()) << parametro;
-        EXPECT_EQ(dialogs.errores, QStringList{"Error - Error en la función 'AccionQueryDinamica'."}) << parametro;
+        EXPECT_EQ(dialogs.errores,
+                  QStringList{"Error - Error en la función 'AccionQueryDinamica'."})
+            << parametro;
     }
 }
 

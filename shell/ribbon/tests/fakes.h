@@ -34,13 +34,22 @@ public:
     }
     void vymobj_MainCreateObject(const QString &c) override { log("vymobj_MainCreateObject", {c}); }
     void AccionObjetoEmpresa(const QString &c) override { log("AccionObjetoEmpresa", {c}); }
-    void AbrirAsistenteMovFrecuentes(const QString &p) override { log("AbrirAsistenteMovFrecuentes", {p}); }
+    void AbrirAsistenteMovFrecuentes(const QString &p) override
+    {
+        log("AbrirAsistenteMovFrecuentes", {p});
+    }
     void cls_WMFrecuentes(const QString &p) override { log("cls_WMFrecuentes", {p}); }
     void cls_TareasVarias(const QString &p) override { log("cls_TareasVarias", {p}); }
     void cls_GeneradorAR(const QString &p) override { log("cls_GeneradorAR", {p}); }
     void cls_OrganizarABM(const QString &p) override { log("cls_OrganizarABM", {p}); }
-    void RespaldarRestaurar(uint8_t modo) override { log("RespaldarRestaurar", {QString::number(modo)}); }
-    void EjecutarAplicacion(const QString &p, const QString &a) override { log("EjecutarAplicacion", {p, a}); }
+    void RespaldarRestaurar(uint8_t modo) override
+    {
+        log("RespaldarRestaurar", {QString::number(modo)});
+    }
+    void EjecutarAplicacion(const QString &p, const QString &a) override
+    {
+        log("EjecutarAplicacion", {p, a});
+    }
     void CambiarEmpresa(const QString &p) override { log("CambiarEmpresa", {p}); }
     void LogOFFUsuario() override { log("LogOFFUsuario", {}); }
     void CambiarBD() override { log("CambiarBD", {}); }
@@ -57,17 +66,30 @@ public:
         log("AccionDocumento", {vb::CStr(codigo)});
     }
     void AccionImprimirDocumento() override { log("AccionImprimirDocumento", {}); }
-    void AccionVistaPreviaDocumento(int32_t id) override { log("AccionVistaPreviaDocumento", {QString::number(id)}); }
-    void MarcarOpcionImpresion(int32_t id) override { log("MarcarOpcionImpresion", {QString::number(id)}); }
-    void AccionPinDocumento(int32_t id) override { log("AccionPinDocumento", {QString::number(id)}); }
-    void AccionBotonDocumento(int32_t id) override { log("AccionBotonDocumento", {QString::number(id)}); }
+    void AccionVistaPreviaDocumento(int32_t id) override
+    {
+        log("AccionVistaPreviaDocumento", {QString::number(id)});
+    }
+    void MarcarOpcionImpresion(int32_t id) override
+    {
+        log("MarcarOpcionImpresion", {QString::number(id)});
+    }
+    void AccionPinDocumento(int32_t id) override
+    {
+        log("AccionPinDocumento", {QString::number(id)});
+    }
+    void AccionBotonDocumento(int32_t id) override
+    {
+        log("AccionBotonDocumento", {QString::number(id)});
+    }
     void IniciarPopUp(const QString &a) override { log("IniciarPopUp", {a}); }
     void EjecutarAccionBuscador() override { log("EjecutarAccionBuscador", {}); }
 
 private:
     void log(const char *name, const QStringList &args)
     {
-        llamadas << QString::fromLatin1(name) + QLatin1Char('(') + args.join(QStringLiteral(", ")) + QLatin1Char(')');
+        llamadas << QString::fromLatin1(name) + QLatin1Char('(') + args.join(QStringLiteral(", "))
+                        + QLatin1Char(')');
     }
 };
 
@@ -85,7 +107,8 @@ public:
         return respuesta;
     }
     QString MsgInPut(const QString &, const QString &, QString *, int, int) override { return {}; }
-    void MsgError(const QString &prompt, const QString &, const QString &, const QString &details) override
+    void MsgError(const QString &prompt, const QString &, const QString &,
+                  const QString &details) override
     {
         errores << prompt;
         detalles << details;

@@ -104,8 +104,10 @@ public:
         QStringList texto;
         for (const vb::Variant &a : args)
             texto << (a.isObject() ? a.objectPointer()->className() : vb::CStr(a));
-        Registro::get().llamadas << clave + (kind == vb::CallKind::Method ? "(" + texto.join(", ") + ")"
-                                                                          : "=" + texto.join(""));
+        Registro::get().llamadas << clave
+                                        + (kind == vb::CallKind::Method
+                                               ? "(" + texto.join(", ") + ")"
+                                               : "=" + texto.join(""));
         return Registro::get().respuestas.value(clave);
     }
     QString className() const override { return m_clase; }
@@ -119,9 +121,10 @@ class LauncherTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        for (const char *clase : {"clsListasContacto", "clsAsistenteConfiguracion", "clsFichaContacto",
-                                  "clsVisorComprobantes", "clsEmpresasAsistente", "clsMovFrecuentes",
-                                  "clsMonedasYCotizaciones", "clsTareasDiversas", "clsGeneradorAsientos"}) {
+        for (const char *clase :
+             {"clsListasContacto", "clsAsistenteConfiguracion", "clsFichaContacto",
+              "clsVisorComprobantes", "clsEmpresasAsistente", "clsMovFrecuentes",
+              "clsMonedasYCotizaciones", "clsTareasDiversas", "clsGeneradorAsientos"}) {
             const QString nombre = QString::fromLatin1(clase);
             automation::Registry::instance().registerClass(ObjectLauncher::Identificador(nombre),
                                                            [nombre] { return new Falso(nombre); });
@@ -137,7 +140,8 @@ protected:
     SesionComponentes sesion;
     FakeDialogs dialogs;
     std::vector<int32_t> alertas;
-    ObjectLauncher launcher{sesion, dialogs, [](int32_t id) { return QStringLiteral("T%1").arg(id); },
+    ObjectLauncher launcher{sesion, dialogs,
+                            [](int32_t id) { return QStringLiteral("T%1").arg(id); },
                             [this](int32_t r) { alertas.push_back(r); }};
 };
 
@@ -145,16 +149,19 @@ TEST_F(LauncherTest, CompanyWizardAsksBeforeSwitchingToTheNewCompany)
 {
     Registro::get().respuestas["clsEmpresasAsistente.MostrarAsistente"] = vb::Variant(true);
     Registro::get().respuestas["clsEmpresasAsistente.IDEmpresa"] = vb::Variant(int32_t(12));
-    EXPECT_EQ(launcher.vymobj_MainCreateObject("WEmpresas<prm>ShowWizard:=EM0</prm>"), "Empresa_12");
+    EXPECT_EQ(launcher.vymobj_MainCreateObject("WEmpresas<prm>ShowWizard:=EM0</prm>"),
+              "Empresa_12");
     EXPECT_EQ(dialogs.mensajes, QStringList{"36:T805"});
     EXPECT_EQ(llamadas(), QStringList{"clsEmpresasAsistente.MostrarAsistente(conn, 0)"});
 
     dialogs.respuesta = 7;
-    EXPECT_EQ(launcher.vymobj_MainCreateObject("WEmpresas<prm>ShowWizard:=EM0</prm>"), "Empresa_left");
+    EXPECT_EQ(launcher.vymobj_MainCreateObject("WEmpresas<prm>ShowWizard:=EM0</prm>"),
+              "Empresa_left");
 
     sesion.idEmpresa = 0;
     dialogs.mensajes.clear();
-    EXPECT_EQ(launcher.vymobj_MainCreateObject("wempresas <PRM>ShowWizard:=EM0</PRM>"), "Empresa_12");
+    EXPECT_EQ(launcher.vymobj_MainCreateObject("wempresas <PRM>ShowWizard:=EM0</PRM>"),
+              "Empresa_12");
     EXPECT_TRUE(dialogs.mensajes.isEmpty());
 }
 
@@ -178,15 +185,19 @@ TEST_F(LauncherTest, ComponentsReceiveTheValuesOfTheirCommand)
     };
     const QString fecha = vb::CStr(vb::Variant(vb::DateSerial(1901, 1, 1)));
     const Caso casos[] = {
-        {"Entes<prm>NewEnte:=2;;</prm>", {"clsFichaContacto.Conexion=conn", "clsFichaContacto.NuevoEnte(2, , )"}},
-        {"Entes<prm>NewEnte:=</prm>", {"clsFichaContacto.Conexion=conn", "clsFichaContacto.NuevoEnte(1, , )"}},
-        {"Entes<prm>NewEnte:=3;; Ana </prm>", {"clsFichaContacto.Conexion=conn", "clsFichaContacto.NuevoEnte(3, Ana, )"}},
+        {"Entes<prm>NewEnte:=2;;</prm>",
+         {"clsFichaContacto.Conexion=conn", "clsFichaContacto.NuevoEnte(2, , )"}},
+        {"Entes<prm>NewEnte:=</prm>",
+         {"clsFichaContacto.Conexion=conn", "clsFichaContacto.NuevoEnte(1, , )"}},
+        {"Entes<prm>NewEnte:=3;; Ana </prm>",
+         {"clsFichaContacto.Conexion=conn", "clsFichaContacto.NuevoEnte(3, Ana, )"}},
         {"Comprobantes<prm>Show:=em3|id7</prm>", {"clsVisorComprobantes.Mostrar(conn, 3, 7)"}},
         {"WizardCFG<prm>AddWizard:=7,0,6,8</prm>",
          {"clsAsistenteConfiguracion.AgregarPaso(7)", "clsAsistenteConfiguracion.AgregarPaso(6)",
           "clsAsistenteConfiguracion.AgregarPaso(8)", "clsAsistenteConfiguracion.Empresa=5",
           "clsAsistenteConfiguracion.Usuario=3", "clsAsistenteConfiguracion.Mostrar(conn)"}},
-        {"MantGenerico <prm>ID:=4</prm>xyz", {"clsListasContacto.Conexion=conn", "clsListasContacto.MostrarLista(4, 0, )"}},
+        {"MantGenerico <prm>ID:=4</prm>xyz",
+         {"clsListasContacto.Conexion=conn", "clsListasContacto.MostrarLista(4, 0, )"}},
         {"Monedas<prm>ShowMonedas</prm>",
          {"clsMonedasYCotizaciones.InfoWEB=&cou=0&lan=0", "clsMonedasYCotizaciones.PathApp=",
           "clsMonedasYCotizaciones.MostrarMonedas(conn, 0, 1, )"}},
@@ -200,7 +211,8 @@ TEST_F(LauncherTest, ComponentsReceiveTheValuesOfTheirCommand)
     };
     for (const Caso &caso : casos) {
         Registro::get().llamadas.clear();
-        EXPECT_EQ(launcher.vymobj_MainCreateObject(QString::fromUtf8(caso.comando)), "") << caso.comando;
+        EXPECT_EQ(launcher.vymobj_MainCreateObject(QString::fromUtf8(caso.comando)), "")
+            << caso.comando;
         EXPECT_EQ(llamadas(), caso.esperado) << caso.comando;
     }
     EXPECT_TRUE(dialogs.errores.isEmpty()) << dialogs.errores.join('\n').toStdString();

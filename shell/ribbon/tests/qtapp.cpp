@@ -22,6 +22,7 @@ private:
     std::unique_ptr<QApplication> m_app;
 };
 
-[[maybe_unused]] auto *const environment = ::testing::AddGlobalTestEnvironment(new QtApplicationEnvironment);
+[[maybe_unused]] auto *const environment
+    = ::testing::AddGlobalTestEnvironment(new QtApplicationEnvironment);
 
 } // namespace

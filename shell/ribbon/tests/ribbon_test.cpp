@@ -38,7 +38,10 @@ struct Ventana {
     {
         return construido.ribbon->SystemButton()->PopupBar()->Controls().Find(id, true);
     }
-    void habilitar(const EstadoSesion &estado) { AplicarHabilitacion(ReglasHabilitacion(estado), bars, textoDePrueba); }
+    void habilitar(const EstadoSesion &estado)
+    {
+        AplicarHabilitacion(ReglasHabilitacion(estado), bars, textoDePrueba);
+    }
 
     QWidget form;
     FakeDialogs dialogs;
@@ -51,7 +54,8 @@ TEST(RibbonBuild, ShowsTheNineTabsInOrderWithTheQueryTabHidden)
     Ventana v;
     ui::RibbonBar *ribbon = v.construido.ribbon;
     ASSERT_EQ(ribbon->TabCount(), 9);
-    const QStringList esperado = {"T223", "T115", "T133", "T79", "T154", "T173", "T191", "T204", "T500"};
+    const QStringList esperado
+        = {"T223", "T115", "T133", "T79", "T154", "T173", "T191", "T204", "T500"};
     for (int i = 0; i < 9; ++i) {
         EXPECT_EQ(ribbon->Tab(i)->Caption(), esperado[i]);
         EXPECT_EQ(ribbon->Tab(i)->Visible(), i != 8);
@@ -107,7 +111,8 @@ TEST(RibbonBuild, EveryTabRendersItsGroupsWithIcons)
             if (grupo->Controls().Count() == 0)
                 continue;
             ui::CommandBarControl *primero = grupo->Controls().Item(0);
-            EXPECT_NE(v.bars.widgetFor(primero), nullptr) << tab->Caption().toStdString() << " " << grupo->Id();
+            EXPECT_NE(v.bars.widgetFor(primero), nullptr)
+                << tab->Caption().toStdString() << " " << grupo->Id();
             EXPECT_FALSE(v.bars.icons().pixmap(primero->IconId(), 32).isNull()) << primero->Id();
         }
     }
@@ -175,14 +180,19 @@ TEST(RibbonEnabling, CompanyClassesSelectTheirCommands)
 {
     for (uint8_t clase : {1, 2}) {
         Ventana v;
-        v.habilitar({.idUsuario = 3, .multiUsuario = true, .hayConexion = true, .idEmpresa = 5, .clase = clase});
+        v.habilitar({.idUsuario = 3,
+                     .multiUsuario = true,
+                     .hayConexion = true,
+                     .idEmpresa = 5,
+                     .clase = clase});
         const bool c1 = clase == 1;
         EXPECT_TRUE(v.control(1057)->Enabled());
         EXPECT_TRUE(v.construido.buscador->Enabled());
         EXPECT_EQ(v.construido.ribbon->FindTab(ids::TabAsientos)->Visible(), c1);
         EXPECT_EQ(v.construido.ribbon->FindGroup(ids::GrupoPatrimonio)->Visible(), c1);
         for (int id : {1005, 1025, 1119, 1121, 1131, 1190})
-            EXPECT_EQ(((id == 1025) ? v.menu(id) : v.control(id))->Visible(), c1) << id << " class " << int(clase);
+            EXPECT_EQ(((id == 1025) ? v.menu(id) : v.control(id))->Visible(), c1)
+                << id << " class " << int(clase);
         EXPECT_EQ(v.control(1180)->Visible(), !c1);
         EXPECT_EQ(v.control(1181)->Visible(), !c1);
         EXPECT_TRUE(v.control(1033)->Visible());
@@ -196,11 +206,15 @@ TEST(RibbonEnabling, AuthorisationCommandsNeedTheFlagAndMultiUserMode)
         bool multi;
         bool visible;
     };
-    for (const Caso &caso : {Caso{"01", true, true}, Caso{"1", true, false}, Caso{"011", true, false},
-                             Caso{"00", true, false}, Caso{"01", false, false}}) {
+    for (const Caso &caso :
+         {Caso{"01", true, true}, Caso{"1", true, false}, Caso{"011", true, false},
+          Caso{"00", true, false}, Caso{"01", false, false}}) {
         Ventana v;
-        EstadoSesion estado{.idUsuario = caso.multi ? 3 : 0, .multiUsuario = caso.multi, .hayConexion = true,
-                            .idEmpresa = 5, .clase = 1};
+        EstadoSesion estado{.idUsuario = caso.multi ? 3 : 0,
+                            .multiUsuario = caso.multi,
+                            .hayConexion = true,
+                            .idEmpresa = 5,
+                            .clase = 1};
         estado.valoresUsuarioYAutoriza = QString::fromLatin1(caso.valores);
         v.habilitar(estado);
         EXPECT_EQ(v.control(1182)->Visible(), caso.visible) << caso.valores << caso.multi;
@@ -230,7 +244,8 @@ TEST(RibbonEnabling, EngineKindsHideTheDatabaseCommands)
 TEST(RibbonEnabling, OpeningEntryAndWelcomeGroupAndRepeatedCalls)
 {
     Ventana v;
-    EstadoSesion estado{.idUsuario = 0, .hayConexion = true, .idEmpresa = 5, .clase = 1, .advertencia = 1};
+    EstadoSesion estado{
+        .idUsuario = 0, .hayConexion = true, .idEmpresa = 5, .clase = 1, .advertencia = 1};
     v.habilitar(estado);
     EXPECT_TRUE(v.control(1119)->Visible());
     EXPECT_TRUE(v.construido.ribbon->FindGroup(ids::GrupoBienvenidos)->Visible());
@@ -255,7 +270,8 @@ TEST(RibbonEnabling, AdministrationIcons)
 // The Query tab with a recording document behind it.
 struct Consulta : Ventana {
     Consulta()
-        : comandos(bars, textoDePrueba, [this](const vb::Variant &v) { enviados << vb::CStr(v); }, dialogs)
+        : comandos(
+            bars, textoDePrueba, [this](const vb::Variant &v) { enviados << vb::CStr(v); }, dialogs)
     {
     }
     QStringList enviados;

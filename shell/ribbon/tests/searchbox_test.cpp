@@ -42,7 +42,9 @@ TEST(SearchBox, MatchesTheStartOfTheNameOrOfAWordOfNameOrDescription)
         QStringList esperado;
     };
     const Caso casos[] = {
-        {"cuen", {"Mayor de Cuentas", "Plan de Cuentas", "Cuentas Corrientes", "Balancete", "Conciliación de Cuentas"}},
+        {"cuen",
+         {"Mayor de Cuentas", "Plan de Cuentas", "Cuentas Corrientes", "Balancete",
+          "Conciliación de Cuentas"}},
         {"CUENTAS CO", {"Cuentas Corrientes"}},
         {"mayor cuentas", {"Mayor de Cuentas"}},
         {"cuentas mayor", {}},
@@ -52,12 +54,14 @@ TEST(SearchBox, MatchesTheStartOfTheNameOrOfAWordOfNameOrDescription)
         {"*", {}},
         {"**", {}},
         {" ", {}},
-        {"***", {"Mayor de Cuentas", "Plan de Cuentas", "Cuentas Corrientes", "Recuentos de movimientos",
-                 "Balancete", "Conciliación de Cuentas", "Libro diario"}},
+        {"***",
+         {"Mayor de Cuentas", "Plan de Cuentas", "Cuentas Corrientes", "Recuentos de movimientos",
+          "Balancete", "Conciliación de Cuentas", "Libro diario"}},
         {"di?rio", {"Libro diario"}},
     };
     for (const Caso &caso : casos)
-        EXPECT_EQ(nombres(BuscarAcciones(diccionario(), QString::fromUtf8(caso.tipeado))), caso.esperado)
+        EXPECT_EQ(nombres(BuscarAcciones(diccionario(), QString::fromUtf8(caso.tipeado))),
+                  caso.esperado)
             << caso.tipeado;
 }
 
@@ -99,8 +103,10 @@ TEST(SearchBox, ListHeightsFollowTheNumberOfEntries)
         int alto;
         bool barra;
     };
-    for (const Caso &caso : {Caso{13, 305, true}, Caso{12, 305, false}, Caso{1, 30, false}, Caso{0, 0, false}}) {
-        const std::vector<AccionBuscador> lista(static_cast<size_t>(caso.n), AccionBuscador{1057, "Mayor", "", ""});
+    for (const Caso &caso :
+         {Caso{13, 305, true}, Caso{12, 305, false}, Caso{1, 30, false}, Caso{0, 0, false}}) {
+        const std::vector<AccionBuscador> lista(static_cast<size_t>(caso.n),
+                                                AccionBuscador{1057, "Mayor", "", ""});
         EXPECT_EQ(LlenarListasBuscador(lista, ultimas, *resultados, *recientes, texto), caso.n > 0);
         EXPECT_EQ(resultados->Height(), caso.alto) << caso.n;
         EXPECT_EQ(resultados->ShowScrollBar(), caso.barra) << caso.n;
@@ -124,8 +130,9 @@ TEST(SearchBox, TypingSearchesAndChoosingRunsTheCommand)
     const TextoRecurso texto = [](int32_t id) { return QStringLiteral("T%1").arg(id); };
     RibbonConstruido r = ConfigurarRibbon(bars, texto, 0, dialogs);
     std::vector<std::pair<int32_t, QString>> ejecutados;
-    ControladorBuscador buscador(bars, r, diccionario(), [](const QString &t) { return t; }, texto,
-                                 [&](int32_t id, const QString &p) { ejecutados.emplace_back(id, p); }, dialogs);
+    ControladorBuscador buscador(
+        bars, r, diccionario(), [](const QString &t) { return t; }, texto,
+        [&](int32_t id, const QString &p) { ejecutados.emplace_back(id, p); }, dialogs);
 
     bars.raiseNotify(r.buscador, 3);
     r.buscador->setText("diario");

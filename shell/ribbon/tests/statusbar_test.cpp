@@ -18,7 +18,8 @@ TEST(StatusBar, UpdateNoticeComparesComponentsAndDatabaseParts)
                           Caso{"", "0031.0037", "0031.0000", false},
                           Caso{"00310040", "0031.0037", "0031.0000", false},
                           Caso{"0031.0040", "0031.0037", "0031", std::nullopt}})
-        EXPECT_EQ(HayActualizacion(c.web, c.componentes, c.bd), c.aviso) << c.web << " " << c.componentes << " " << c.bd;
+        EXPECT_EQ(HayActualizacion(c.web, c.componentes, c.bd), c.aviso)
+            << c.web << " " << c.componentes << " " << c.bd;
 }
 
 } // namespace

@@ -1,5 +1,9 @@
 #include "searchbox.h"
 
+#include "shelltexts.h"
+
+#include "common/dialogservice.h"
+#include "common/languagetext.h"
 #include "db/connection.h"
 #include "db/resultset.h"
 #include "ui/commandbarcontrol.h"
@@ -24,20 +28,26 @@ QString texto(const vb::Variant &v)
 
 } // namespace
 
-std::vector<AccionBuscador> CargarDiccionario(db::Connection &conexion)
+std::vector<AccionBuscador> CargarDiccionario(db::Connection &conexion,
+                                              common::DialogService &dialogs)
 {
     // Entry 0 is only taken as filled once its id is not 0: a first row with id 0 is overwritten.
     std::vector<AccionBuscador> acciones(1);
-    auto rs = conexion.openResultset(
-        QStringLiteral("Select * From Acciones Where AccSistema = 2 Order By AccNombre"));
-    for (; !rs->eof(); rs->moveNext()) {
-        if (acciones.front().ID != 0)
-            acciones.emplace_back();
-        AccionBuscador &a = acciones.back();
-        a.ID = vb::CInt(rs->value(QStringLiteral("AccIDAccion")));
-        a.Nombre = texto(rs->value(QStringLiteral("AccNombre")));
-        a.Descripcion = texto(rs->value(QStringLiteral("AccDescripcion")));
-        a.Parametros = texto(rs->value(QStringLiteral("AccParametros")));
+    try {
+        auto rs = conexion.openResultset(
+            QStringLiteral("Select * From Acciones Where AccSistema = 2 Order By AccNombre"));
+        for (; !rs->eof(); rs->moveNext()) {
+            if (acciones.front().ID != 0)
+                acciones.emplace_back();
+            AccionBuscador &a = acciones.back();
+            a.ID = vb::CInt(rs->value(QStringLiteral("AccIDAccion")));
+            a.Nombre = texto(rs->value(QStringLiteral("AccNombre")));
+            a.Descripcion = texto(rs->value(QStringLiteral("AccDescripcion")));
+            a.Parametros = texto(rs->value(QStringLiteral("AccParametros")));
+        }
+    } catch (const vb::Error &error) {
+        dialogs.MsgError(QStringLiteral("Error - Error en la función 'CargarDiccionario'."),
+                         kTituloApp, kTituloApp, common::TextoError(error));
     }
     return acciones;
 }

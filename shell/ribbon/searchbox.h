@@ -8,6 +8,9 @@
 #include <cstdint>
 #include <vector>
 
+namespace common {
+class DialogService;
+}
 namespace db {
 class Connection;
 }
@@ -28,8 +31,10 @@ struct AccionBuscador {
     bool vacia() const { return ID <= 0; }
 };
 
-// The system's actions of table "Acciones", in name order. Read once per main window.
-std::vector<AccionBuscador> CargarDiccionario(db::Connection &conexion);
+// The system's actions of table "Acciones", in name order. Read once per main window; a failed
+// read is reported and leaves the actions read so far.
+std::vector<AccionBuscador> CargarDiccionario(db::Connection &conexion,
+                                              common::DialogService &dialogs);
 
 // The actions whose name or description begins with `preparado` or has a word that begins with
 // it; blanks between typed words match any text. `preparado` is the typed text as the utility's

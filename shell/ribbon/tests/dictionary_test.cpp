@@ -30,11 +30,12 @@ protected:
 
     QTemporaryDir dir;
     std::unique_ptr<db::Connection> conexion;
+    testing::FakeDialogs dialogs;
 };
 
 TEST_F(SeededDatabase, EverySeededActionIsACommandOfTheDispatcher)
 {
-    const std::vector<AccionBuscador> acciones = CargarDiccionario(*conexion);
+    const std::vector<AccionBuscador> acciones = CargarDiccionario(*conexion, dialogs);
     ASSERT_GT(acciones.size(), 90u);
     for (const AccionBuscador &a : acciones) {
         EXPECT_NE(BuscarFila(a.ID), nullptr) << a.Nombre.toStdString();
@@ -49,15 +50,21 @@ TEST_F(SeededDatabase, EverySeededActionIsACommandOfTheDispatcher)
 TEST_F(SeededDatabase, AWordOfAReportsNameFindsAndOpensIt)
 {
     const std::vector<AccionBuscador> encontradas
-        = BuscarAcciones(CargarDiccionario(*conexion), "mayor");
+        = BuscarAcciones(CargarDiccionario(*conexion, dialogs), "mayor");
     ASSERT_FALSE(encontradas.empty());
     EXPECT_EQ(encontradas.front().Nombre, "Mayor de Cuentas");
 
     testing::FakeShell shell;
-    testing::FakeDialogs dialogs;
     Dispatcher(shell, dialogs)
         .cmdBars_Execute(encontradas.front().ID, encontradas.front().Parametros);
     EXPECT_EQ(shell.llamadas, QStringList{"AbrirDocumentoVBD(43, 11, )"});
+}
+
+TEST_F(SeededDatabase, AFailedReadIsReported)
+{
+    conexion->execute(QStringLiteral("DROP TABLE Acciones"));
+    EXPECT_EQ(CargarDiccionario(*conexion, dialogs).size(), 1u);
+    EXPECT_EQ(dialogs.errores, QStringList{"Error - Error en la función 'CargarDiccionario'."});
 }
 
 TEST_F(SeededDatabase, StoredMenusHoldObjectCommandsTheLauncherReads)

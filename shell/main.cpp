@@ -98,7 +98,7 @@ int main(int argc, char **argv)
         return 1;
     }
 
-    SesionBasica operaciones(dialogs);
+    SesionBasica operaciones(sesion, empresa, preferencias, dialogs);
     const ShellContext contexto{sesion,
                                 empresa,
                                 preferencias,

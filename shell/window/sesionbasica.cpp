@@ -3,6 +3,7 @@
 #include "shell/navigation/navigationhub.h"
 #include "shell/session/clsempresa.h"
 #include "shell/session/clsmain.h"
+#include "shell/session/clsuserprms.h"
 
 #include "common/dialogservice.h"
 #include "db/connection.h"
@@ -86,13 +87,39 @@ void SesionBasica::MostrarPaginaInicio(bool)
 {
     if (!m_hub)
         return;
-    bool navegar = true;
-    m_hub->GenerarCodeScript(kPaginaInicio, clsMain::FrameCentro(), navegar, true);
+    try {
+        QString centro;
+        if (m_main.IDUsuario == 0 && m_main.MultiUsuario)
+            centro = QStringLiteral("dat_login");
+        else if (m_empresa.ID == 0)
+            centro = QStringLiteral("login_empresa");
+        else
+            centro = ParametrosPaginaInicio(0);
+        bool mostrar = false;
+        const QString archivo
+            = m_hub->GenerarCodeScript(centro, clsMain::FrameCentro(), mostrar, true);
+        if (archivo.isEmpty())
+            return;
+        mostrar = true;
+        m_hub->GenerarCodeScript(QStringLiteral("new_home<prm>[prmFCentro]:=") + archivo
+                                     + QStringLiteral("</prm>"),
+                                 clsMain::FrameCentro(), mostrar, true);
+    } catch (const vb::Error &) {
+        LimpiarPaginas();
+    }
 }
 
 QString SesionBasica::ParametrosPaginaInicio(int panel)
 {
-    return kPaginaInicio + QStringLiteral("<prm>[prmPanel]:=") + QString::number(panel)
+    const QString numero = QString::number(panel);
+    const QString configuracion
+        = panel >= 0 && panel < int(m_preferencias.ConfigPanel.size())
+              ? m_preferencias.ConfigPanel[std::size_t(panel)]
+              : QString();
+    return QStringLiteral("frame_InfoInicial<prm>[prmPanel]:=") + numero
+           + QStringLiteral(";;[prmLink]:=PanelCnfg") + numero
+           + QStringLiteral(";;[prmVentanas]:=") + configuracion
+           + QStringLiteral(";;[prmVAdvertencia]:=") + QString::number(m_empresa.Advertencia)
            + QStringLiteral("</prm>");
 }
 

@@ -17,6 +17,7 @@ namespace shell {
 
 class NavigationHub;
 class clsMain;
+class clsUserPrms;
 struct clsEmpresa;
 
 // Makes company `idEmpresa` and user `usuario` (name) the session's: their rows are read from
@@ -29,9 +30,12 @@ void CargarSesion(db::Connection &conexion, int32_t idEmpresa, const QString &us
 // generated into the pane, and every other session operation answers that it is not available.
 class SesionBasica : public SessionOperations {
 public:
-    static inline const QString kPaginaInicio = QStringLiteral("new_home");
-
-    explicit SesionBasica(common::DialogService &dialogs) : m_dialogs(dialogs) {}
+    // All four outlive the session.
+    SesionBasica(clsMain &main, clsEmpresa &empresa, const clsUserPrms &preferencias,
+                 common::DialogService &dialogs)
+        : m_main(main), m_empresa(empresa), m_preferencias(preferencias), m_dialogs(dialogs)
+    {
+    }
 
     // The navigation core the home page is generated through; set once the window exists.
     void setNavegacion(NavigationHub *hub) { m_hub = hub; }
@@ -41,6 +45,8 @@ public:
     void LogOFFUsuario() override;
     void EjecutarAccionMenu(const QString &accion, const QString &parametros) override;
     void CambiarEmpresa(const QString &paginaEmpresa) override;
+    // The frame set "new_home" around the centre page: the log-in page when a user must log
+    // in, the company list without a company, else the company's start page.
     void MostrarPaginaInicio(bool actualizarMenu) override;
     QString ParametrosPaginaInicio(int panel) override;
     void GrabarPreferencias() override;
@@ -56,6 +62,9 @@ public:
 private:
     [[noreturn]] void noDisponible(const QString &operacion) const;
 
+    clsMain &m_main;
+    clsEmpresa &m_empresa;
+    const clsUserPrms &m_preferencias;
     common::DialogService &m_dialogs;
     NavigationHub *m_hub = nullptr;
 };

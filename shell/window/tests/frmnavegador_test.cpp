@@ -78,20 +78,20 @@ protected:
         ayudaFile.write("<html><head><title>ayuda</title></head><body>Ayuda</body></html>");
         ayudaFile.close();
 
-        // The frame set's frames are generated with it.
+        // The menu frame is generated with the frame set, the centre page just before it.
         addSource(31001, QStringLiteral("new_home"), QStringLiteral(R"(<html><head>
 <meta charset="utf-8"><title>inicio</title></head>
 <frameset cols="220,*"><frame name="menu" src="<vymSrcID>prueba_menu</vymSrcID>">
-<frame name="centro" src="<vymSrcID>prueba_centro</vymSrcID>"></frameset></html>)"));
+<frame name="centro" src="[prmFCentro]"></frameset></html>)"));
         addSource(31002, QStringLiteral("prueba_menu"), QStringLiteral(R"(<html><head>
 <meta charset="utf-8"><title>menu</title></head><body>
 <a id="cod" href="vymcod:prueba_otra" target="centro">Otra</a>
 <a id="nav" href="vymnav:%1" target="centro">Ayuda</a>
 </body></html>)")
                                                             .arg(ayuda));
-        addSource(31003, QStringLiteral("prueba_centro"),
-                  QStringLiteral("<html><head><title>centro</title></head><body>Bienvenido "
-                                 "a [psNombreEmpresa]</body></html>"));
+        addSource(31003, QStringLiteral("frame_InfoInicial"),
+                  QStringLiteral("<html><head><title>centro</title></head><body>Panel "
+                                 "[prmPanel] de [psNombreEmpresa]</body></html>"));
         addSource(31004, QStringLiteral("prueba_otra"),
                   QStringLiteral("<html><head><title>otra</title></head><body>Otra</body></html>"));
 
@@ -167,7 +167,7 @@ protected:
     clsMain main;
     clsEmpresa empresa;
     clsUserPrms prefs;
-    SesionBasica session{dialogs};
+    SesionBasica session{main, empresa, prefs, dialogs};
     std::shared_ptr<db::Connection> connection;
     QString ayuda;
     std::unique_ptr<frmNavegador> ventana;
@@ -181,7 +181,7 @@ TEST_F(VentanaTest, HomePageLinksAndHistory)
     ASSERT_TRUE(titulo(QStringLiteral("centro"), QStringLiteral("centro")));
     EXPECT_TRUE(ventana->pane().hasFrames());
     EXPECT_EQ(js(QStringLiteral("frames.centro.document.body.innerText")).toString().trimmed(),
-              QStringLiteral("Bienvenido a Empresa de demostración S.A."));
+              QStringLiteral("Panel 0 de Empresa de demostración S.A."));
 
     // A page link in the menu frame generates its page into the central frame.
     js(QStringLiteral("frames.menu.document.getElementById('cod').click()"));

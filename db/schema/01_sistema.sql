@@ -36,8 +36,12 @@ CREATE TABLE sisMenu (
 )
 GO
 
+-- The ribbon search box's dictionary. AccIDAccion is the ribbon command an entry runs: many
+-- entries share one command (every report runs the report command with its own parameter),
+-- so the rows have a key of their own.
 CREATE TABLE Acciones (
-    AccIDAccion smallint NOT NULL PRIMARY KEY,
+    AccID int NOT NULL PRIMARY KEY,
+    AccIDAccion smallint NOT NULL,
     AccNombre varchar(100) NOT NULL,
     AccDescripcion varchar(500) NULL,
     AccParametros varchar(255) NULL,

@@ -54,8 +54,11 @@ protected:
     }
     void TearDown() override { clsCodeScript::Connect(std::shared_ptr<db::Connection>()); }
 
+    // Puts a page source of the test in place of any seeded one of the same name.
     void addSource(int16_t id, const QString &name, const QString &text)
     {
+        const vb::Variant pageName(name);
+        connection->execute(QStringLiteral("DELETE FROM genFuentes WHERE FueNombre = ?"), {&pageName, 1});
         const std::array<vb::Variant, 3> row{vb::Variant(id), vb::Variant(name), vb::Variant(text)};
         connection->execute(
             QStringLiteral("INSERT INTO genFuentes (FueID, FueNombre, FueDato) VALUES (?, ?, ?)"),

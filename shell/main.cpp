@@ -5,6 +5,7 @@
 // and ACC_USUARIO (user name, default "admin") choose the session; they are not a product
 // feature and the program takes no command-line arguments.
 #include "shell/navigation/shellnavigation.h"
+#include "shell/ribbon/objectlauncher.h"
 #include "shell/session/clsempresa.h"
 #include "shell/session/clsmain.h"
 #include "shell/session/clsuserprms.h"
@@ -13,6 +14,7 @@
 
 #include "common/languagetext.h"
 #include "db/connection.h"
+#include "db/rdobinding.h"
 #include "dialogs/clsdialog.h"
 #include "scriptrun/clscodescript.h"
 #include "suite/clsentorno.h"
@@ -108,9 +110,22 @@ int main(int argc, char **argv)
                                 &seguridad,
                                 &entorno,
                                 conexion.get()};
+    ribbon::SesionComponentes componentes;
+    componentes.conexion = db::connectionObject(conexion);
+    componentes.baseDatos = conexion.get();
+    componentes.idUsuario = sesion.IDUsuario;
+    componentes.pais = sesion.Pais;
+    componentes.idioma = sesion.Idioma;
+    componentes.rootPath = sesion.RootPath;
+    ribbon::ObjectLauncher objetos(componentes, dialogs, contexto.TextoRecurso);
+    const auto crearObjeto = [&](const QString &comando) {
+        componentes.idEmpresa = empresa.ID;
+        return objetos.vymobj_MainCreateObject(comando);
+    };
+
     int resultado = 0;
     {
-        frmNavegador ventana(contexto, operaciones);
+        frmNavegador ventana(contexto, operaciones, crearObjeto);
         operaciones.setNavegacion(&ventana.navegacion());
         ventana.setWindowTitle(kTituloApp + QStringLiteral(" - ") + empresa.Nombre);
         ventana.resize(1200, 800);

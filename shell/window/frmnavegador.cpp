@@ -5,7 +5,7 @@
 
 #include "shell/navigation/codescriptrunner.h"
 #include "shell/navigation/shellnavigation.h"
-#include "shell/ribbon/commandcatalogue.h"
+#include "shell/ribbon/dispatcher.h"
 #include "shell/ribbon/ribbonbuilder.h"
 #include "shell/session/clsmain.h"
 #include "shell/session/sessionoperations.h"
@@ -63,6 +63,9 @@ frmNavegador::frmNavegador(ShellContext context, SessionOperations &session,
     m_navegacion = std::make_unique<ShellNavigation>(
         context, *this, session, m_launchers, CodeScriptRunners(), menusDe(context.conexion),
         [] { return QDateTime::currentDateTime(); });
+    m_operaciones = std::make_unique<OperacionesVentana>(context, *m_navegacion, session,
+                                                         m_launchers, *m_pane);
+    m_dispatcher = std::make_unique<ribbon::Dispatcher>(*m_operaciones, context.dialogs);
 
     connect(m_pane, &web::BrowserPane::beforeNavigate, this, &frmNavegador::antesDeNavegar,
             Qt::DirectConnection);
@@ -257,28 +260,9 @@ void frmNavegador::antesDeNavegar(web::NavigationRequest &request)
     }
 }
 
-// The popup entries and the history buttons; the rest of the ribbon's commands belong to the
-// ribbon's dispatcher.
 void frmNavegador::ejecutar(ui::CommandBarControl *control)
 {
-    QString mover;
-    switch (control->Id()) {
-    case PopupMenus::kItemId:
-        m_navegacion->timers().Arm(Timer::PopUp, control->Parameter());
-        return;
-    case ribbon::ids::HistoriaAtras:
-        mover = QStringLiteral("-1");
-        break;
-    case ribbon::ids::HistoriaAdelante:
-        mover = QStringLiteral("1");
-        break;
-    case ribbon::ids::PaginaInicio:
-        mover = QStringLiteral("0");
-        break;
-    default:
-        return;
-    }
-    m_navegacion->DiferirHistorial(mover);
+    m_dispatcher->cmdBars_Execute(control->Id(), control->Parameter());
 }
 
 void frmNavegador::cmdBars_Resize()

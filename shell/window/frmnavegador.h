@@ -1,6 +1,7 @@
 #pragma once
 
 #include "deferredtimers.h"
+#include "operacionesventana.h"
 #include "ventanalaunchers.h"
 
 #include "shell/navigation/shellcontext.h"
@@ -12,8 +13,9 @@
 #include <memory>
 
 namespace ribbon {
+class Dispatcher;
 struct RibbonConstruido;
-}
+} // namespace ribbon
 namespace ui {
 class CommandBarControl;
 class CommandBars;
@@ -41,7 +43,7 @@ public:
     static inline const QString kCaption = QStringLiteral("Pelmo Zodavide - Contabilidad");
 
     // Loads the window: blank page, ribbon, timers. `context` and `session` outlive it;
-    // `crearObjeto` runs object commands (may be empty: they then do nothing).
+    // `crearObjeto` runs object commands (may be empty: they then fail with error 429).
     frmNavegador(ShellContext context, SessionOperations &session,
                  VentanaLaunchers::CrearObjeto crearObjeto = {}, QWidget *parent = nullptr);
     ~frmNavegador() override;
@@ -95,6 +97,8 @@ private:
     web::BrowserPane *m_pane = nullptr;
     VentanaLaunchers m_launchers;
     std::unique_ptr<ShellNavigation> m_navegacion;
+    std::unique_ptr<OperacionesVentana> m_operaciones;
+    std::unique_ptr<ribbon::Dispatcher> m_dispatcher;
     std::unique_ptr<TimerDriver> m_timerDriver;
     bool m_activado = false;
     bool m_descargada = false;

@@ -29,7 +29,9 @@ VentanaLaunchers::VentanaLaunchers(ui::CommandBars &bars, CrearObjeto crearObjet
 
 QString VentanaLaunchers::vymobj_MainCreateObject(const QString &comando)
 {
-    return m_crearObjeto ? m_crearObjeto(comando) : QString();
+    if (!m_crearObjeto)
+        throw vb::Error(vb::err::CannotCreateObject, comando, QStringLiteral("frmNavegador"));
+    return m_crearObjeto(comando);
 }
 
 void VentanaLaunchers::HabilitarControl(int32_t id, bool habilitado)

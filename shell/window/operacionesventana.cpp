@@ -1,0 +1,213 @@
+#include "operacionesventana.h"
+
+#include "shell/launchers/ribbonlaunchers.h"
+#include "shell/navigation/shellnavigation.h"
+#include "shell/session/clsempresa.h"
+#include "shell/session/clsmain.h"
+#include "shell/session/sessionoperations.h"
+
+#include "common/utilidades.h"
+#include "vb/conversion.h"
+#include "vb/error.h"
+#include "web/browserpane.h"
+
+#include <QVariant>
+
+namespace shell {
+
+namespace {
+
+[[noreturn]] void noDisponible(const QString &orden)
+{
+    throw vb::Error(vb::err::InvalidProcedureCall,
+                    QStringLiteral("Orden no disponible en esta versión: ") + orden,
+                    QStringLiteral("frmNavegador"));
+}
+
+} // namespace
+
+OperacionesVentana::OperacionesVentana(ShellContext context, ShellNavigation &navegacion,
+                                       SessionOperations &session, RibbonLaunchers &launchers,
+                                       web::BrowserPane &pane)
+    : m_context(context), m_navegacion(navegacion), m_session(session), m_launchers(launchers),
+      m_pane(pane)
+{
+}
+
+int32_t OperacionesVentana::IDEmpresa() const
+{
+    return m_context.empresa.ID;
+}
+
+QString OperacionesVentana::RootPath() const
+{
+    return m_context.main.RootPath;
+}
+
+void OperacionesVentana::Navegar(const QString &url)
+{
+    // Through the pane, so that the URL handler sees it as any other navigation.
+    m_pane.navigate(url, clsMain::FrameCentro(), true);
+}
+
+void OperacionesVentana::GenerarCodeScript(const QString &pagina)
+{
+    bool mostrar = true;
+    m_navegacion.GenerarCodeScript(pagina, clsMain::FrameCentro(), mostrar, true);
+}
+
+void OperacionesVentana::MainNavigate(const QString &comando)
+{
+    m_navegacion.MainNavigate(comando, clsMain::FrameCentro(), true);
+}
+
+void OperacionesVentana::AbrirDocumentoVBD(const QString &ruta, int32_t reporte,
+                                           const QString &extra)
+{
+    m_navegacion.AbrirDocumentoVBD(ruta, vb::CInt(vb::Variant(reporte)), extra);
+}
+
+void OperacionesVentana::AbrirVBDComodin(const QString &documento, bool)
+{
+    noDisponible(documento);
+}
+
+void OperacionesVentana::vymobj_MainCreateObject(const QString &comando)
+{
+    const QString empresa = m_launchers.vymobj_MainCreateObject(comando);
+    if (!empresa.isEmpty())
+        m_session.CambiarEmpresa(empresa);
+}
+
+void OperacionesVentana::AccionObjetoEmpresa(const QString &comando)
+{
+    m_navegacion.AccionObjetoEmpresa(comando);
+}
+
+void OperacionesVentana::AbrirAsistenteMovFrecuentes(const QString &)
+{
+    noDisponible(QStringLiteral("asistente de movimientos frecuentes"));
+}
+
+void OperacionesVentana::cls_WMFrecuentes(const QString &)
+{
+    noDisponible(QStringLiteral("movimientos frecuentes"));
+}
+
+void OperacionesVentana::cls_TareasVarias(const QString &)
+{
+    noDisponible(QStringLiteral("tareas varias"));
+}
+
+void OperacionesVentana::cls_GeneradorAR(const QString &)
+{
+    noDisponible(QStringLiteral("generador de asientos"));
+}
+
+void OperacionesVentana::cls_OrganizarABM(const QString &)
+{
+    noDisponible(QStringLiteral("opciones"));
+}
+
+void OperacionesVentana::RespaldarRestaurar(uint8_t)
+{
+    noDisponible(QStringLiteral("copia de seguridad"));
+}
+
+void OperacionesVentana::EjecutarAplicacion(const QString &programa, const QString &argumentos)
+{
+    m_session.EjecutarAplicacion(programa, argumentos);
+}
+
+void OperacionesVentana::CambiarEmpresa(const QString &paginaEmpresa)
+{
+    m_session.CambiarEmpresa(paginaEmpresa);
+}
+
+void OperacionesVentana::LogOFFUsuario()
+{
+    m_session.LogOFFUsuario();
+}
+
+void OperacionesVentana::CambiarBD()
+{
+    noDisponible(QStringLiteral("cambio de base de datos"));
+}
+
+void OperacionesVentana::PublicarBase()
+{
+    noDisponible(QStringLiteral("publicación de la base de datos"));
+}
+
+void OperacionesVentana::SolicitarCierre()
+{
+    m_navegacion.auxiliares().SolicitarCierre();
+}
+
+void OperacionesVentana::CambiarTipoAyuda(uint8_t tipo)
+{
+    m_context.main.TipoAyuda = tipo;
+}
+
+void OperacionesVentana::Navegar2Web(int32_t pagina)
+{
+    m_navegacion.auxiliares().Navegar2Web(vb::CInt(vb::Variant(pagina)), QString());
+}
+
+void OperacionesVentana::MostrarAyuda()
+{
+    m_context.utilidades.MostrarAyuda(kAppKey, m_context.main.TipoAyuda, 0);
+}
+
+void OperacionesVentana::MostrarAcercaDe()
+{
+    noDisponible(QStringLiteral("acerca de"));
+}
+
+// The hosted document takes its commands through its "accion" property.
+void OperacionesVentana::AccionDocumento(const vb::Variant &codigo)
+{
+    QWidget *documento = m_pane.document();
+    if (!documento)
+        throw vb::Error(vb::err::ObjectVariableNotSet, {}, QStringLiteral("frmNavegador"));
+    const QVariant valor = codigo.isString() ? QVariant(vb::CStr(codigo))
+                                             : QVariant(vb::CLng(codigo));
+    documento->setProperty("accion", valor);
+}
+
+void OperacionesVentana::AccionImprimirDocumento()
+{
+    noDisponible(QStringLiteral("impresión del documento"));
+}
+
+void OperacionesVentana::AccionVistaPreviaDocumento(int32_t)
+{
+    noDisponible(QStringLiteral("vista previa del documento"));
+}
+
+void OperacionesVentana::MarcarOpcionImpresion(int32_t)
+{
+    noDisponible(QStringLiteral("opciones de impresión"));
+}
+
+void OperacionesVentana::AccionPinDocumento(int32_t)
+{
+    noDisponible(QStringLiteral("fijar el documento"));
+}
+
+void OperacionesVentana::AccionBotonDocumento(int32_t idControl)
+{
+    AccionDocumento(vb::Variant(idControl));
+}
+
+void OperacionesVentana::IniciarPopUp(const QString &accion)
+{
+    m_navegacion.timers().Arm(Timer::PopUp, accion);
+}
+
+void OperacionesVentana::EjecutarAccionBuscador()
+{
+    noDisponible(QStringLiteral("buscador"));
+}
+
+} // namespace shell

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <QHash>
+#include <QTemporaryDir>
 #include <QVector>
 
 namespace ribbon {
@@ -231,12 +232,18 @@ TEST_F(LauncherTest, FailuresAreReportedWithTheSystemsOwnErrorAndNothingCrashes)
         {"Comprobantes<prm>Show:=EM1|ID99999999999</prm>", "Error vymobj_MainCreateObject: 6 - "},
         {"generadorar<prm>ide:=1;;idt:=300</prm>", "Error cls_GeneradorAR: 6 - "},
     };
+    // A machine without the suite's components: no library can be loaded by name.
+    QTemporaryDir sinComponentes;
+    const QString carpeta = automation::Registry::instance().libraryFolder();
+    automation::Registry::instance().setLibraryFolder(sinComponentes.path());
     for (const Caso &caso : casos) {
         dialogs.errores.clear();
         launcher.vymobj_MainCreateObject(QString::fromUtf8(caso.comando));
-        ASSERT_EQ(dialogs.errores.size(), 1) << caso.comando;
-        EXPECT_TRUE(dialogs.errores[0].startsWith(caso.prompt)) << dialogs.errores[0].toStdString();
+        EXPECT_EQ(dialogs.errores.size(), 1) << caso.comando;
+        EXPECT_TRUE(!dialogs.errores.isEmpty() && dialogs.errores[0].startsWith(caso.prompt))
+            << caso.comando;
     }
+    automation::Registry::instance().setLibraryFolder(carpeta);
 }
 
 TEST_F(LauncherTest, FrequentMovementsWizardFillsTheNewMovementAndRaisesTheAlert)

@@ -1,0 +1,54 @@
+#include "vymobjects/outsidecomponent.h"
+
+#include "automation/registry.h"
+#include "vb/conversion.h"
+#include "vb/error.h"
+
+#include <QStringList>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+vb::Variant call(vb::Dispatch &d, const QString &name, vb::CallKind kind, std::vector<vb::Variant> args = {})
+{
+    return d.invoke(d.memberId(name), kind, args);
+}
+
+TEST(OutsideComponents, TakeTheSessionAndSayWhatTheyWouldOpen)
+{
+    vb::DispatchRef company = automation::Registry::instance().create("vymobjects.clsEmpresasAsistente");
+    ASSERT_TRUE(company);
+    EXPECT_EQ(company->className(), "clsEmpresasAsistente");
+
+    call(*company, "IDEmpresa", vb::CallKind::PropertyLet, {vb::Variant(int32_t(7))});
+    EXPECT_EQ(vb::CLng(call(*company, "idempresa", vb::CallKind::PropertyGet)), 7);
+    // A property nobody assigned is a part of the component, and Empty as a value.
+    const vb::Variant datos = call(*company, "Datos", vb::CallKind::PropertyGet);
+    ASSERT_TRUE(datos.isObject());
+    EXPECT_EQ(vb::CLng(datos), 0);
+    EXPECT_TRUE(call(*datos.asObject(), "Movimiento", vb::CallKind::PropertyGet).isObject());
+    EXPECT_THROW(company->invoke(999, vb::CallKind::Method, {}), vb::Error);
+
+    QStringList shown;
+    vymobjects::OutsideComponent::setNotifier([&](const QString &message, const QString &title) {
+        shown << title + ": " + message;
+    });
+    EXPECT_TRUE(call(*company, "ShowWizard", vb::CallKind::Method, {vb::Variant(int32_t(0))}).isEmpty());
+    ASSERT_EQ(shown.size(), 1);
+    EXPECT_TRUE(shown[0].startsWith("El asistente y mantenimiento de empresas: "));
+    EXPECT_TRUE(shown[0].contains("ShowWizard (clsEmpresasAsistente)"));
+}
+
+TEST(OutsideComponents, EveryKnownComponentExists)
+{
+    const QStringList classes = {"clsListasContacto", "clsAsistenteConfiguracion", "clsCuentas",
+                                 "clsFichaContacto", "clsVisorComprobantes", "clsEmpresasAsistente",
+                                 "clsMovFrecuentes", "clsAltaFrecuente", "clsGeneradorAsientos",
+                                 "clsMonedasYCotizaciones", "clsDescargaCotizacion", "clsTareasDiversas"};
+    for (const QString &c : classes)
+        EXPECT_TRUE(automation::Registry::instance().create("vymobjects." + c)) << c.toStdString();
+    EXPECT_THROW(automation::Registry::instance().create("vymobjects.clsNoExiste"), vb::Error);
+}
+
+} // namespace

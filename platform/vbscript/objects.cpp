@@ -315,23 +315,28 @@ std::unique_ptr<vb::Enumerator> Dictionary::enumerate()
 
 namespace {
 
-class SubMatches : public automation::Object<SubMatches> {
+// A read-only collection of values indexed from 0: a match's SubMatches and a RegExp's Matches.
+class ValueCollection : public automation::Object<ValueCollection> {
 public:
-    explicit SubMatches(std::vector<Variant> items) : m_items(std::move(items)) {}
-    static const automation::Members<SubMatches> &members()
+    ValueCollection(QString className, std::vector<Variant> items)
+        : m_className(std::move(className)), m_items(std::move(items))
+    {
+    }
+    QString className() const override { return m_className; }
+    static const automation::Members<ValueCollection> &members()
     {
         static const auto table
-            = automation::Members<SubMatches>(QStringLiteral("ISubMatches"))
+            = automation::Members<ValueCollection>(QStringLiteral("ValueCollection"))
                   .property(QStringLiteral("Count"),
-                            [](SubMatches &s, Args) {
-                                return Variant(static_cast<int32_t>(s.m_items.size()));
+                            [](ValueCollection &c, Args) {
+                                return Variant(static_cast<int32_t>(c.m_items.size()));
                             })
                   .property(QStringLiteral("Item"),
-                            [](SubMatches &s, Args a) {
+                            [](ValueCollection &c, Args a) {
                                 const int i = vb::CLng(a.at(0));
-                                if (i < 0 || i >= static_cast<int>(s.m_items.size()))
+                                if (i < 0 || i >= static_cast<int>(c.m_items.size()))
                                     vb::raise(vb::err::InvalidProcedureCall);
-                                return s.m_items[i];
+                                return c.m_items[i];
                             })
                   .defaultMember(QStringLiteral("Item"));
         return table;
@@ -342,6 +347,7 @@ public:
     }
 
 private:
+    QString m_className;
     std::vector<Variant> m_items;
 };
 
@@ -365,7 +371,7 @@ public:
                             })
                   .objectProperty(QStringLiteral("SubMatches"),
                                   [](Match &m, Args) {
-                                      return Variant(vb::DispatchRef(new SubMatches(m.m_groups)));
+                                      return Variant(vb::DispatchRef(new ValueCollection(QStringLiteral("ISubMatches"), m.m_groups)));
                                   })
                   .defaultMember(QStringLiteral("Value"));
         return table;
@@ -375,36 +381,6 @@ private:
     QString m_value;
     int32_t m_firstIndex;
     std::vector<Variant> m_groups;
-};
-
-class MatchCollection : public automation::Object<MatchCollection> {
-public:
-    explicit MatchCollection(std::vector<Variant> items) : m_items(std::move(items)) {}
-    static const automation::Members<MatchCollection> &members()
-    {
-        static const auto table
-            = automation::Members<MatchCollection>(QStringLiteral("IMatchCollection2"))
-                  .property(QStringLiteral("Count"),
-                            [](MatchCollection &c, Args) {
-                                return Variant(static_cast<int32_t>(c.m_items.size()));
-                            })
-                  .property(QStringLiteral("Item"),
-                            [](MatchCollection &c, Args a) {
-                                const int i = vb::CLng(a.at(0));
-                                if (i < 0 || i >= static_cast<int>(c.m_items.size()))
-                                    vb::raise(vb::err::InvalidProcedureCall);
-                                return c.m_items[i];
-                            })
-                  .defaultMember(QStringLiteral("Item"));
-        return table;
-    }
-    std::unique_ptr<vb::Enumerator> enumerate() override
-    {
-        return std::make_unique<ArrayEnumerator>(m_items);
-    }
-
-private:
-    std::vector<Variant> m_items;
 };
 
 } // namespace
@@ -479,7 +455,8 @@ Variant RegExpObject::execute(const QString &text) const
         if (!m_global)
             break;
     }
-    return Variant(vb::DispatchRef(new MatchCollection(std::move(matches))));
+    return Variant(vb::DispatchRef(
+        new ValueCollection(QStringLiteral("IMatchCollection2"), std::move(matches))));
 }
 
 // Replacement text as the script language writes it: $1..$99 groups, $& the match, $$ a dollar,

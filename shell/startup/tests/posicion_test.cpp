@@ -1,0 +1,95 @@
+#include "shell/startup/posicionventana.h"
+
+#include "suite/clsregistrykeys.h"
+#include "vb/regional.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QTemporaryDir>
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+using shell::startup::PosicionVentana;
+
+namespace {
+
+TEST(PosicionVentana, TextRoundTrip)
+{
+    vb::setRegional(vb::RegionalSettings::spanishDefaults());
+    const QRect r(40, 30, 1000, 700);
+    const QString texto = PosicionVentana::TextoPosicion(r);
+    EXPECT_EQ(texto, QStringLiteral("450:600:15000:10500"));
+    EXPECT_EQ(PosicionVentana::ValoresPosicion(texto), (QList<double>{450, 600, 15000, 10500}));
+    EXPECT_EQ(PosicionVentana::PosicionPredeterminada(QSize(28800, 16200)),
+              QStringLiteral("405:720:27360:14580"));
+}
+
+TEST(PosicionVentana, BadValuesStopAtTheFirstUnreadablePart)
+{
+    const struct {
+        const char *texto;
+        QList<double> valores;
+    } casos[] = {
+        {"", {}},
+        {"450", {450}},
+        {"450:600", {450, 600}},
+        {"450:abc:15000:10500", {450}},
+        {"x:600:15000:10500", {}},
+        {"450:600:15000:10500:99", {450, 600, 15000, 10500}},
+        {"450::15000:10500", {450}},
+    };
+    for (const auto &caso : casos)
+        EXPECT_EQ(PosicionVentana::ValoresPosicion(QString::fromLatin1(caso.texto)), caso.valores)
+            << caso.texto;
+}
+
+class PosicionGuardada : public ::testing::Test {
+protected:
+    QTemporaryDir home;
+    void SetUp() override
+    {
+        qputenv("XDG_CONFIG_HOME", QDir(home.path()).filePath("config").toUtf8());
+        qputenv("XDG_DATA_HOME", QDir(home.path()).filePath("data").toUtf8());
+        vb::setRegional(vb::RegionalSettings::spanishDefaults());
+    }
+    static QString guardada()
+    {
+        clsRegistryKeys registro;
+        QString clave, valor;
+        if (registro.AbrirClave(clsRegistryKeys::HKEY_CURRENT_USER, PosicionVentana::ClaveShell(), clave))
+            registro.LeerValor(clave, PosicionVentana::NombreValor(), valor);
+        return valor;
+    }
+};
+
+TEST_F(PosicionGuardada, FirstRunStoresTheDefaultAndSavingKeepsOnlyTheNormalState)
+{
+    int argc = 1;
+    char nombre[] = "posicion_test";
+    char *argv[] = {nombre};
+    QApplication app(argc, argv);
+    const PosicionVentana posicion;
+
+    EXPECT_EQ(guardada(), QString());
+    const QString predeterminada = posicion.LeerPosicionForm(QSize(28800, 16200));
+    EXPECT_EQ(predeterminada, QStringLiteral("405:720:27360:14580"));
+    EXPECT_EQ(guardada(), predeterminada);
+
+    QWidget ventana;
+    ventana.setGeometry(50, 60, 640, 480);
+    posicion.GrabarPosicionForm(ventana);
+    EXPECT_EQ(guardada(), QStringLiteral("900:750:9600:7200"));
+
+    QWidget otra;
+    posicion.RestaurarPosicionForm(otra);
+    EXPECT_EQ(otra.geometry(), QRect(50, 60, 640, 480));
+
+    ventana.showMaximized();
+    QApplication::processEvents();
+    ASSERT_TRUE(ventana.isMaximized());
+    posicion.GrabarPosicionForm(ventana);
+    EXPECT_EQ(guardada(), QStringLiteral("900:750:9600:7200"));
+}
+
+} // namespace

@@ -1,0 +1,113 @@
+#include "empresas.h"
+
+#include "clsempresa.h"
+#include "clsuserprms.h"
+
+#include "shell/navigation/shellcontext.h"
+
+#include "common/seguridad.h"
+#include "db/connection.h"
+#include "db/resultset.h"
+#include "vb/conversion.h"
+
+#include <QStringList>
+
+#include <array>
+#include <vector>
+
+namespace shell {
+
+bool PermisoEmpresa(common::Seguridad &seguridad, db::Connection &conexion, int32_t idEmpresa,
+                    const QString &letras)
+{
+    const QString permisos
+        = seguridad.Permisos(conexion, kAppKey, QStringLiteral("Empresa"), idEmpresa);
+    for (const QChar letra : letras) {
+        if (permisos.contains(letra, Qt::CaseInsensitive))
+            return true;
+    }
+    return false;
+}
+
+bool CargarEmpresa(db::Connection &conexion, int32_t idEmpresa, const QString &giroSinRamo,
+                   clsEmpresa &empresa)
+{
+    empresa = clsEmpresa{};
+    if (idEmpresa == 0)
+        return false;
+    const std::array<vb::Variant, 1> id{vb::Variant(idEmpresa)};
+    auto fila = conexion.openResultset(
+        QStringLiteral("SELECT cceEmpresas.*, RamNombre FROM cceEmpresas LEFT OUTER JOIN genRamos "
+                       "ON cceEmpresas.EmpGiro = genRamos.RamCodigo WHERE EmpID = ?"),
+        db::CursorType::ForwardOnly, db::LockType::ReadOnly, id);
+    if (fila->eof())
+        return false;
+    try {
+        clsEmpresa leida;
+        leida.ID = vb::CLng(fila->value(QStringLiteral("EmpID")));
+        leida.Nombre = vb::CStr(fila->value(QStringLiteral("EmpNombre"))).trimmed();
+        const vb::Variant &icono = fila->value(QStringLiteral("EmpIcono"));
+        leida.Icono = icono.isNull() ? 0 : vb::CInt(icono);
+        const vb::Variant &ramo = fila->value(QStringLiteral("RamNombre"));
+        leida.Giro = ramo.isNull() ? giroSinRamo : vb::CStr(ramo).trimmed();
+        const vb::Variant &valores = fila->value(QStringLiteral("EmpValoresUsuarioYAuroriza"));
+        if (!valores.isNull())
+            leida.ValoresUsuarioYAutoriza = vb::CStr(valores).trimmed();
+        const vb::Variant &moneda = fila->value(QStringLiteral("EmpMonedaContabilidad"));
+        if (!moneda.isNull())
+            leida.MonedaContabilidad = vb::CStr(moneda);
+        const vb::Variant &advertencia = fila->value(QStringLiteral("EmpAdvertencia"));
+        leida.Advertencia = advertencia.isNull() ? 1 : vb::CByte(advertencia);
+        leida.Clase = vb::CByte(fila->value(QStringLiteral("EmpClase")));
+        empresa = leida;
+    } catch (...) {
+        empresa = clsEmpresa{};
+        throw;
+    }
+    return empresa.ID >= 1;
+}
+
+QString ListaEmpresasIngresadas(db::Connection &conexion, common::Seguridad &seguridad,
+                                const clsUserPrms &preferencias, const QString &giroSinRamo)
+{
+    // The visited ids are bound, one placeholder each; "0" stands for an empty list.
+    std::vector<vb::Variant> ids;
+    for (int32_t id : preferencias.IdsVisitadas())
+        ids.emplace_back(id);
+    if (ids.empty())
+        ids.emplace_back(int32_t(0));
+    const QString marcas = QStringList(qsizetype(ids.size()), QStringLiteral("?"))
+                               .join(QLatin1Char(','));
+    std::vector<vb::Variant> parametros = ids;
+    parametros.insert(parametros.end(), ids.begin(), ids.end());
+    const QString columnas = QStringLiteral(
+        " FROM cceEmpresas LEFT OUTER JOIN genRamos ON cceEmpresas.EmpGiro = genRamos.RamCodigo");
+    auto filas = conexion.openResultset(
+        QStringLiteral("SELECT EmpID, EmpNombre, EmpIcono, RamNombre, 1 AS Tipo") + columnas
+            + QStringLiteral(" WHERE EmpID IN (") + marcas
+            + QStringLiteral(") UNION ALL SELECT EmpID, EmpNombre, EmpIcono, RamNombre, 2 AS Tipo")
+            + columnas + QStringLiteral(" WHERE EmpID NOT IN (") + marcas
+            + QStringLiteral(") ORDER BY Tipo, EmpNombre"),
+        db::CursorType::ForwardOnly, db::LockType::ReadOnly, parametros);
+
+    QStringList items;
+    bool hayEmpresas = false;
+    for (; !filas->eof(); filas->moveNext()) {
+        hayEmpresas = true;
+        const int32_t id = vb::CLng(filas->value(0));
+        if (!PermisoEmpresa(seguridad, conexion, id, QStringLiteral("Q")))
+            continue;
+        const vb::Variant &ramo = filas->value(3);
+        const vb::Variant &icono = filas->value(2);
+        items << QStringList{QString::number(id), vb::CStr(filas->value(1)).trimmed(),
+                             ramo.isNull() ? giroSinRamo : vb::CStr(ramo).trimmed(),
+                             icono.isNull() ? QStringLiteral("0") : vb::CStr(icono)}
+                     .join(QStringLiteral("·|_"));
+    }
+    QString lista = items.join(QStringLiteral("#||#"));
+    if (lista.isEmpty())
+        lista = hayEmpresas ? QStringLiteral("#SinPermisos#") : QStringLiteral("#NoEmpIngresadas#");
+    return QStringLiteral("<prm>[prmEmps]:=") + lista + QStringLiteral("</prm>");
+}
+
+} // namespace shell

@@ -1,0 +1,377 @@
+#include "sesion.h"
+
+#include "clsempresa.h"
+#include "clsmain.h"
+#include "clsuserprms.h"
+#include "empresas.h"
+
+#include "shell/navigation/navigationhub.h"
+
+#include "common/languagetext.h"
+#include "common/preferencias.h"
+#include "common/seguridad.h"
+#include "vb/conversion.h"
+#include "vb/error.h"
+
+namespace shell {
+
+namespace {
+
+// Text 10 of section Main: the business line of a company without one.
+constexpr int32_t kTextoSinRamo = 10;
+constexpr int32_t kMsgOtraSesion = 826;
+constexpr int32_t kMsgClaveIncorrecta = 835;
+
+// The pending-tasks panel defaults a session without a user starts from.
+void preferenciasSinUsuario(clsMain &main, clsUserPrms &prefs)
+{
+    main.IDUsuario = 0;
+    main.NombreUsuario.clear();
+    prefs.TPDiasFuturos = 2;
+    prefs.TPAltoVentana = 320;
+}
+
+} // namespace
+
+Sesion::Sesion(ShellContext context, VentanaSesion &ventana, CrearPreferencias preferencias)
+    : m_context(std::move(context)), m_ventana(ventana),
+      m_crearPreferencias(std::move(preferencias))
+{
+}
+
+db::Connection &Sesion::conexion() const
+{
+    if (!m_context.conexion)
+        vb::raise(vb::err::ObjectVariableNotSet);
+    return *m_context.conexion;
+}
+
+common::Seguridad &Sesion::seguridad() const
+{
+    if (!m_context.seguridad)
+        vb::raise(vb::err::ObjectVariableNotSet);
+    return *m_context.seguridad;
+}
+
+QString Sesion::texto(int32_t id) const
+{
+    return m_context.TextoRecurso ? m_context.TextoRecurso(id) : QString();
+}
+
+void Sesion::reportar(const QString &procedimiento, const vb::Error &error)
+{
+    const QString descripcion = common::TextoError(error);
+    m_context.dialogs.MsgError(QStringLiteral("Error ") + procedimiento + QStringLiteral(": ")
+                                   + descripcion,
+                               kTituloApp, kTituloApp, descripcion);
+}
+
+void Sesion::IniciarSesion()
+{
+    m_ventana.PonerTitulo(kTituloApp);
+    try {
+        if (m_context.main.MultiUsuario) {
+            m_ventana.CargarUltimasEmpresas();
+            if (CargarPreferenciasUsuario() && m_context.main.IDUsuario > 0)
+                entrarUsuario();
+            else
+                MostrarPaginaInicio(true);
+        } else if (CargarPreferenciasUsuario()) {
+            entrarUsuario();
+        } else {
+            LimpiarPaginas();
+        }
+    } catch (const vb::Error &) {
+        LimpiarPaginas();
+    }
+}
+
+void Sesion::entrarUsuario()
+{
+    InicializarEmpresa(GetLastEmpresa());
+    m_ventana.IniciarAlertas();
+    MostrarPaginaInicio(true);
+    m_ventana.IniciarTareasInicio();
+}
+
+bool Sesion::CargarPreferenciasUsuario()
+{
+    try {
+        const common::UsuarioSesion usuario = seguridad().UsuarioActual(conexion(), kAppKey);
+        m_context.main.NombreUsuario = usuario.nombre;
+        const int16_t id = vb::CInt(vb::Variant(usuario.id));
+        m_context.main.IDUsuario = id == -1 ? 0 : id;
+        UserPrms(kCargar, m_context.main.IDUsuario, m_context.main.MultiUsuario);
+        return true;
+    } catch (const vb::Error &) {
+        LimpiarPaginas();
+        return false;
+    }
+}
+
+void Sesion::UserPrms(uint8_t accion, int16_t idUsuario, bool multiUsuario)
+{
+    if (idUsuario == 0 && multiUsuario)
+        return;
+    try {
+        const std::unique_ptr<common::Preferencias> store = m_crearPreferencias();
+        if (!store)
+            vb::raise(vb::err::ObjectVariableNotSet);
+        store->setConexion(m_context.conexion);
+        store->setUsuario(idUsuario);
+        if (accion == kCargar)
+            m_context.userPrms.Cargar(*store);
+        else if (accion == kGrabar)
+            m_context.userPrms.Grabar(*store);
+        m_context.userPrms.LeerConfigTareasPendientes();
+    } catch (const vb::Error &error) {
+        reportar(QStringLiteral("UserPrms"), error);
+    }
+}
+
+void Sesion::AddEmpresaVisitada(int32_t idEmpresa)
+{
+    if (idEmpresa == 0)
+        return;
+    const clsMain &main = m_context.main;
+    UserPrms(kCargar, main.IDUsuario, main.MultiUsuario);
+    m_context.userPrms.AgregarEmpresaVisitada(idEmpresa);
+    UserPrms(kGrabar, main.IDUsuario, main.MultiUsuario);
+}
+
+int32_t Sesion::GetLastEmpresa()
+{
+    const int32_t id = m_context.userPrms.PrimeraVisitada();
+    if (id == 0)
+        return 0;
+    try {
+        return PermisoEmpresa(seguridad(), conexion(), id, QStringLiteral("QT")) ? id : 0;
+    } catch (const vb::Error &) {
+        return 0;
+    }
+}
+
+void Sesion::InicializarEmpresa(int32_t idEmpresa)
+{
+    try {
+        if (CargarEmpresa(conexion(), idEmpresa, texto(kTextoSinRamo), m_context.empresa))
+            AddEmpresaVisitada(m_context.empresa.ID);
+        m_ventana.CargarUltimasEmpresas();
+    } catch (const vb::Error &error) {
+        reportar(QStringLiteral("InicializarEmpresa"), error);
+    }
+    ponerTituloEmpresa();
+}
+
+void Sesion::ponerTituloEmpresa()
+{
+    const QString nombre = m_context.empresa.Nombre.trimmed();
+    m_ventana.PonerTitulo(nombre.isEmpty() ? kTituloApp
+                                           : kTituloApp + QStringLiteral(" - ") + nombre);
+}
+
+// The password is handed to the users component only: it reaches no message, history entry or
+// log, and a refusal says the same whether the name or the password was wrong.
+void Sesion::UserLogIn(const QString &usuario, const QString &clave)
+{
+    try {
+        if (m_ventana.ExisteOtraInstancia()) {
+            // Another copy may only share its own user: a different name is refused before the
+            // password is even looked at. The same user still proves who types with the
+            // password, as another running copy says nothing about who sits at the keyboard.
+            const common::UsuarioSesion abierto = seguridad().UsuarioActual(conexion(), kAppKey);
+            const bool mismo = abierto.id > 0
+                               && (abierto.nombre.compare(usuario, Qt::CaseInsensitive) == 0
+                                   || (vb::IsNumeric(vb::Variant(usuario))
+                                       && vb::Val(usuario) == abierto.numero));
+            if (abierto.id > 0 && !mismo) {
+                QString mensaje = texto(kMsgOtraSesion);
+                mensaje.replace(QStringLiteral("[p]"), kTituloApp, Qt::CaseInsensitive);
+                m_context.dialogs.MsgInfo(mensaje, 48, kTituloApp);
+                return;
+            }
+        }
+        if (seguridad().IniciarSesion(conexion(), kAppKey, usuario, clave) == 0) {
+            m_context.dialogs.MsgInfo(texto(kMsgClaveIncorrecta), 48, kTituloApp);
+            return;
+        }
+        m_ventana.InicializarHistorial();
+        if (CargarPreferenciasUsuario())
+            entrarUsuario();
+    } catch (const vb::Error &error) {
+        reportar(QStringLiteral("UserLogIn"), error);
+    }
+}
+
+void Sesion::LogOFFUsuario()
+{
+    clsMain &main = m_context.main;
+    int paso = 1;
+    try {
+        m_ventana.CloseAlert();
+        paso = 2;
+        UserPrms(kGrabar, main.IDUsuario, main.MultiUsuario);
+        paso = 3;
+        InicializarEmpresa(0);
+        paso = 4;
+        if (!m_ventana.ExisteOtraInstancia())
+            seguridad().CerrarSesion(kAppKey);
+        paso = 5;
+        preferenciasSinUsuario(main, m_context.userPrms);
+        paso = 6;
+        UserPrms(kCargar, 0, main.MultiUsuario);
+        paso = 7;
+        m_ventana.InicializarHistorial();
+        paso = 10;
+        if (main.MultiUsuario) {
+            paso = 11;
+            MostrarPaginaInicio(true);
+        } else {
+            paso = 12;
+            IniciarSesion();
+        }
+    } catch (const vb::Error &error) {
+        const QString descripcion = common::TextoError(error);
+        m_context.dialogs.MsgError(QStringLiteral("Error LogOFFUsuario: ") + QString::number(paso)
+                                       + QStringLiteral("(open) ") + descripcion,
+                                   kTituloApp, kTituloApp, descripcion);
+    }
+}
+
+void Sesion::EjecutarAccionMenu(const QString &accion, const QString &parametros)
+{
+    if (accion.toLower() != QLatin1String("cambiarempresa"))
+        return;
+    m_ventana.CloseAlert();
+    InicializarEmpresa(vb::CLng(vb::Round(vb::Variant(vb::Val(parametros)))));
+    m_ventana.IniciarAlertas();
+    m_ventana.ReiniciarInicio();
+}
+
+void Sesion::CambiarEmpresa(const QString &paginaEmpresa)
+{
+    const QString prefijo = QStringLiteral("empresa_");
+    if (!paginaEmpresa.startsWith(prefijo, Qt::CaseInsensitive))
+        return;
+    try {
+        if (paginaEmpresa.compare(QLatin1String("empresa_left"), Qt::CaseInsensitive) == 0) {
+            const clsEmpresa antes = m_context.empresa;
+            if (antes.ID <= 0)
+                return;
+            if (!CargarEmpresa(conexion(), antes.ID, texto(kTextoSinRamo), m_context.empresa))
+                return;
+            const clsEmpresa &ahora = m_context.empresa;
+            if (ahora.Nombre != antes.Nombre || ahora.Clase != antes.Clase) {
+                MostrarPaginaInicio(true);
+                return;
+            }
+            if (ahora.Icono != antes.Icono && m_hub) {
+                bool mostrar = true;
+                m_hub->GenerarCodeScript(QStringLiteral("frame_IZQ"), QStringLiteral("menu"),
+                                         mostrar, true);
+            }
+            if (ahora.ValoresUsuarioYAutoriza != antes.ValoresUsuarioYAutoriza)
+                m_ventana.HabilitarMenu();
+            return;
+        }
+        m_ventana.CloseAlert();
+        const QString resto = paginaEmpresa.mid(prefijo.size());
+        bool numerico = false;
+        const int32_t id = resto.trimmed().toInt(&numerico);
+        if (numerico) {
+            InicializarEmpresa(id);
+            m_ventana.InicializarHistorial();
+            if (m_context.empresa.ID > 0)
+                m_ventana.IniciarAlertas();
+            MostrarPaginaInicio(true);
+            if (m_context.empresa.ID > 0)
+                m_ventana.IniciarTareasInicio();
+        }
+    } catch (const vb::Error &error) {
+        reportar(QStringLiteral("CambiarEmpresa"), error);
+    }
+    ponerTituloEmpresa();
+}
+
+void Sesion::MostrarPaginaInicio(bool actualizarMenu)
+{
+    if (!m_hub)
+        return;
+    clsEmpresa &empresa = m_context.empresa;
+    if (empresa.Advertencia == 1 && !actualizarMenu && empresa.ID > 0) {
+        try {
+            CargarEmpresa(conexion(), empresa.ID, texto(kTextoSinRamo), empresa);
+            if (empresa.Advertencia == 0)
+                m_ventana.HabilitarMenu();
+        } catch (const vb::Error &) {
+            // The home page below still shows what can be shown.
+        }
+    }
+    try {
+        QString centro;
+        bool mostrar = false;
+        if (m_context.main.IDUsuario == 0 && m_context.main.MultiUsuario) {
+            centro = m_hub->GenerarCodeScript(QStringLiteral("dat_login"), clsMain::FrameCentro(),
+                                              mostrar, true);
+        } else if (empresa.ID == 0) {
+            centro = m_hub->GenerarCodeScript(
+                QStringLiteral("login_empresa")
+                    + ListaEmpresasIngresadas(conexion(), seguridad(), m_context.userPrms,
+                                              texto(kTextoSinRamo)),
+                clsMain::FrameCentro(), mostrar, true);
+        } else {
+            centro = m_hub->GenerarCodeScript(ParametrosPaginaInicio(0), clsMain::FrameCentro(),
+                                              mostrar, true);
+            if (centro.isEmpty())
+                centro = m_hub->GenerarCodeScript(QStringLiteral("-1") + clsMain::SrcError(),
+                                                  clsMain::FrameCentro(), mostrar, true);
+        }
+        if (centro.isEmpty()) {
+            LimpiarPaginas();
+            return;
+        }
+        mostrar = true;
+        m_hub->GenerarCodeScript(QStringLiteral("new_home<prm>[prmFCentro]:=") + centro
+                                     + QStringLiteral("</prm>"),
+                                 clsMain::FrameCentro(), mostrar, true);
+        if (actualizarMenu) {
+            m_ventana.HabilitarMenu();
+            m_ventana.ConfigurarStatusBar();
+        }
+    } catch (const vb::Error &) {
+        LimpiarPaginas();
+    }
+}
+
+QString Sesion::ParametrosPaginaInicio(int panel)
+{
+    const QString numero = QString::number(panel);
+    const auto &paneles = m_context.userPrms.ConfigPanel;
+    const QString configuracion
+        = panel >= 0 && panel < int(paneles.size()) ? paneles[std::size_t(panel)] : QString();
+    return QStringLiteral("frame_InfoInicial<prm>[prmPanel]:=") + numero
+           + QStringLiteral(";;[prmLink]:=PanelCnfg") + numero
+           + QStringLiteral(";;[prmVentanas]:=") + configuracion
+           + QStringLiteral(";;[prmVAdvertencia]:=") + QString::number(m_context.empresa.Advertencia)
+           + QStringLiteral("</prm>");
+}
+
+void Sesion::GrabarPreferencias()
+{
+    UserPrms(kGrabar, m_context.main.IDUsuario, m_context.main.MultiUsuario);
+}
+
+// The user's id stays, the name is emptied: the pages then show no user while the ribbon and
+// the log-off still know whose session failed.
+void Sesion::LimpiarPaginas()
+{
+    if (m_hub) {
+        m_hub->NavegarURL(clsMain::NavBlank(), QString());
+        m_hub->NavegarURL(m_context.main.NavError(), QString());
+    }
+    m_context.empresa.ID = 0;
+    m_context.main.NombreUsuario.clear();
+    m_ventana.HabilitarMenu();
+}
+
+} // namespace shell

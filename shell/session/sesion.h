@@ -1,0 +1,100 @@
+#pragma once
+
+#include "shell/navigation/shellcontext.h"
+
+#include <functional>
+#include <memory>
+
+namespace common {
+class Preferencias;
+}
+namespace vb {
+class Error;
+}
+
+namespace shell {
+
+class NavigationHub;
+
+// What the session asks of the main window and its timers.
+class VentanaSesion {
+public:
+    virtual ~VentanaSesion() = default;
+
+    virtual void PonerTitulo(const QString &titulo) = 0;
+    virtual void IniciarAlertas() = 0;
+    virtual void CloseAlert() = 0;
+    // Ribbon enabling by session and company state; the status-bar panes.
+    virtual void HabilitarMenu() = 0;
+    virtual void ConfigurarStatusBar() = 0;
+    // The recent-company entries of the application menu, from the visited list.
+    virtual void CargarUltimasEmpresas() = 0;
+    // Arms the deferred-action timer for the start-up tasks ("0", 1000 ms) or for the history
+    // reset and home page after a company change ("1").
+    virtual void IniciarTareasInicio() = 0;
+    virtual void ReiniciarInicio() = 0;
+    virtual void InicializarHistorial() = 0;
+    // True when another copy of the shell runs for this user.
+    virtual bool ExisteOtraInstancia() = 0;
+};
+
+// A new preference store, released after each load or save.
+using CrearPreferencias = std::function<std::unique_ptr<common::Preferencias>()>;
+
+// The user's session: log-in and log-off, the first session, the current company and its
+// change, the home page of each state and the user's preferences. The window serves navigation
+// with it (see SesionVentana).
+class Sesion {
+public:
+    // Loading and saving preferences of a user.
+    static constexpr uint8_t kCargar = 1;
+    static constexpr uint8_t kGrabar = 2;
+
+    // `context` (with its users component and connection), `ventana` and what `preferencias`
+    // creates outlive the session.
+    Sesion(ShellContext context, VentanaSesion &ventana, CrearPreferencias preferencias);
+
+    // The navigation core pages are generated through; set once the window exists.
+    void setNavegacion(NavigationHub *hub) { m_hub = hub; }
+
+    // The first session: the user the users component has open (single-user mode, or a user
+    // already open in multi-user mode) goes to their last company; else the log-in page.
+    void IniciarSesion();
+    // Takes the users component's current user into the globals and loads their preferences.
+    bool CargarPreferenciasUsuario();
+    // Loads (kCargar) or saves (kGrabar) the preferences of a user; nothing for user 0 in
+    // multi-user mode. Reports its errors.
+    void UserPrms(uint8_t accion, int16_t idUsuario, bool multiUsuario);
+    // Puts a company first in the stored visited list.
+    void AddEmpresaVisitada(int32_t idEmpresa);
+    // The last visited company when the user may still reach it ("Q" or "T"), else 0.
+    int32_t GetLastEmpresa();
+    // Makes a company current: loads it, records the visit, rebuilds the recent entries and
+    // sets the caption.
+    void InicializarEmpresa(int32_t idEmpresa);
+
+    void UserLogIn(const QString &usuario, const QString &clave);
+    void LogOFFUsuario();
+    void EjecutarAccionMenu(const QString &accion, const QString &parametros);
+    void CambiarEmpresa(const QString &paginaEmpresa);
+    void MostrarPaginaInicio(bool actualizarMenu);
+    QString ParametrosPaginaInicio(int panel);
+    void GrabarPreferencias();
+    void LimpiarPaginas();
+
+private:
+    void reportar(const QString &procedimiento, const vb::Error &error);
+    void ponerTituloEmpresa();
+    // Last company, alerts, home page and start-up tasks of a user just taken over.
+    void entrarUsuario();
+    QString texto(int32_t id) const;
+    db::Connection &conexion() const;
+    common::Seguridad &seguridad() const;
+
+    ShellContext m_context;
+    VentanaSesion &m_ventana;
+    CrearPreferencias m_crearPreferencias;
+    NavigationHub *m_hub = nullptr;
+};
+
+} // namespace shell

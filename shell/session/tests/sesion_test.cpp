@@ -1,0 +1,201 @@
+// The session over a real database, users component and preference store, with the window and
+// the page generator recorded.
+#include "dbfixture.h"
+
+#include "shell/navigation/navigationhub.h"
+#include "shell/session/clsempresa.h"
+#include "shell/session/clsmain.h"
+#include "shell/session/clsuserprms.h"
+#include "shell/session/sesion.h"
+
+#include "common/dialogservice.h"
+#include "common/utilidades.h"
+#include "suite/clspreferencias.h"
+#include "suite/clsutilidades.h"
+
+#include <QStringList>
+
+using namespace shell;
+using namespace sessiontest;
+
+namespace {
+
+class Dialogos : public common::DialogService {
+public:
+    int MsgInfo(const QString &prompt, int buttons, const QString &) override
+    {
+        mensajes << prompt + QLatin1Char('|') + QString::number(buttons);
+        return 1;
+    }
+    QString MsgInPut(const QString &, const QString &, QString *, int, int) override { return {}; }
+    void MsgError(const QString &prompt, const QString &, const QString &, const QString &) override
+    {
+        mensajes << prompt;
+    }
+    void setMsgIdioma(uint8_t) override {}
+    uint8_t msgIdioma() const override { return 1; }
+    QStringList mensajes;
+};
+
+// Generated pages are the files "f1", "f2"…; a shown page gives no file.
+class Paginas : public NavigationHub {
+public:
+    QString GenerarCodeScript(const QString &request, const QString &, bool &navigate, bool,
+                              const QString &) override
+    {
+        pedidos << request;
+        return navigate ? QString() : QStringLiteral("f") + QString::number(pedidos.size());
+    }
+    void MainNavigate(const QString &, const QString &, bool) override {}
+    void AbrirDocumentoVBD(const QString &, int16_t, const QString &) override {}
+    void NavegarURL(const QString &url, const QString &) override { pedidos << url; }
+    void Navegar(QString &, const QString &, bool &) override {}
+    // Whichever form the history hook has, the session never records history itself.
+    void AgregarHistorial(const QString &) {}
+    void AgregarHistorial(const QString &, const QString &) {}
+    void DiferirHistorial(const QString &) override {}
+    QStringList pedidos;
+};
+
+class Ventana : public VentanaSesion {
+public:
+    void PonerTitulo(const QString &titulo) override { this->titulo = titulo; }
+    void IniciarAlertas() override { acciones << QStringLiteral("alertas"); }
+    void CloseAlert() override { acciones << QStringLiteral("cerrar alertas"); }
+    void HabilitarMenu() override {}
+    void ConfigurarStatusBar() override {}
+    void CargarUltimasEmpresas() override {}
+    void IniciarTareasInicio() override { acciones << QStringLiteral("tareas"); }
+    void ReiniciarInicio() override { acciones << QStringLiteral("reiniciar"); }
+    void InicializarHistorial() override { acciones << QStringLiteral("historial"); }
+    bool ExisteOtraInstancia() override { return otraInstancia; }
+    QString titulo;
+    QStringList acciones;
+    bool otraInstancia = false;
+};
+
+QString textoMain(int32_t id)
+{
+    switch (id) {
+    case 10:
+        return QStringLiteral("Hogareña");
+    case 826:
+        return QStringLiteral("No pueden haber dos sesiones de '[P]' con usuarios distintos.");
+    case 835:
+        return QStringLiteral("Usuario o clave incorrecta.");
+    default:
+        return QString();
+    }
+}
+
+class SesionTest : public BaseDatos {
+protected:
+    void SetUp() override
+    {
+        BaseDatos::SetUp();
+        main.MultiUsuario = true;
+        sesion = std::make_unique<Sesion>(
+            ShellContext{main, empresa, prefs, utilidades, dialogos, textoMain,
+                         &seguridad, nullptr, conexion.get()},
+            ventana, [] { return std::make_unique<clsPreferencias>(); });
+        sesion->setNavegacion(&paginas);
+    }
+    clsMain main;
+    clsEmpresa empresa;
+    clsUserPrms prefs;
+    Dialogos dialogos;
+    clsUtilidades utilidades{&dialogos};
+    Paginas paginas;
+    Ventana ventana;
+    std::unique_ptr<Sesion> sesion;
+};
+
+} // namespace
+
+TEST_F(SesionTest, LogInTakesTheUserToTheCompanyList)
+{
+    permitir(1, QStringLiteral("Q"));
+    sesion->UserLogIn(QStringLiteral("ANA"), kClaveAna);
+    EXPECT_TRUE(dialogos.mensajes.isEmpty()) << dialogos.mensajes.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(main.IDUsuario, ana);
+    EXPECT_EQ(main.NombreUsuario, QStringLiteral("ana"));
+    ASSERT_EQ(paginas.pedidos.size(), 2);
+    EXPECT_EQ(paginas.pedidos[0],
+              QStringLiteral("login_empresa<prm>[prmEmps]:=1·|_Empresa de demostración S.A."
+                             "·|_Comercio·|_1</prm>"));
+    EXPECT_EQ(paginas.pedidos[1], QStringLiteral("new_home<prm>[prmFCentro]:=f1</prm>"));
+    EXPECT_EQ(ventana.acciones, (QStringList{QStringLiteral("historial"), QStringLiteral("alertas"),
+                                             QStringLiteral("tareas")}));
+}
+
+// One answer whatever was wrong, and the password typed shows nowhere.
+TEST_F(SesionTest, RefusedLogInChangesNothing)
+{
+    const QString typed = QStringLiteral("mala & clave ñ");
+    for (const QString &usuario : {QStringLiteral("ana"), QStringLiteral("nadie")}) {
+        dialogos.mensajes.clear();
+        sesion->UserLogIn(usuario, typed);
+        EXPECT_EQ(dialogos.mensajes, QStringList{QStringLiteral("Usuario o clave incorrecta.|48")});
+    }
+    EXPECT_EQ(main.IDUsuario, 0);
+    EXPECT_TRUE(paginas.pedidos.isEmpty());
+    EXPECT_TRUE(ventana.acciones.isEmpty());
+}
+
+// Another running copy proves nothing about who types: its user still needs the password, and
+// another user is refused outright.
+TEST_F(SesionTest, AnotherCopyNeverSkipsThePassword)
+{
+    ASSERT_NE(seguridad.IniciarSesion(*conexion, kAppKey, QStringLiteral("ana"), kClaveAna), 0);
+    ventana.otraInstancia = true;
+    sesion->UserLogIn(QStringLiteral("admin"), QStringLiteral("cualquiera"));
+    EXPECT_EQ(dialogos.mensajes,
+              QStringList{QStringLiteral("No pueden haber dos sesiones de 'Pelmo Zodavide 2009' "
+                                         "con usuarios distintos.|48")});
+
+    dialogos.mensajes.clear();
+    sesion->UserLogIn(QStringLiteral("Ana"), QStringLiteral("adivinada"));
+    EXPECT_EQ(dialogos.mensajes, QStringList{QStringLiteral("Usuario o clave incorrecta.|48")});
+    EXPECT_EQ(main.IDUsuario, 0);
+
+    dialogos.mensajes.clear();
+    sesion->UserLogIn(QStringLiteral("ana"), kClaveAna);
+    EXPECT_TRUE(dialogos.mensajes.isEmpty());
+    EXPECT_EQ(main.IDUsuario, ana);
+}
+
+TEST_F(SesionTest, CompanyChangeIsRememberedAcrossLogOff)
+{
+    permitir(1, QStringLiteral("Q"));
+    sesion->UserLogIn(QStringLiteral("ana"), kClaveAna);
+    paginas.pedidos.clear();
+    ventana.acciones.clear();
+
+    sesion->CambiarEmpresa(QStringLiteral("EMPRESA_1"));
+    EXPECT_EQ(empresa.ID, 1);
+    EXPECT_EQ(ventana.titulo, QStringLiteral("Pelmo Zodavide 2009 - Empresa de demostración S.A."));
+    ASSERT_FALSE(paginas.pedidos.isEmpty());
+    EXPECT_TRUE(paginas.pedidos[0].startsWith(
+        QStringLiteral("frame_InfoInicial<prm>[prmPanel]:=0;;[prmLink]:=PanelCnfg0;;")));
+    EXPECT_EQ(prefs.EmpresasVisitadas, QStringLiteral("1"));
+
+    sesion->LogOFFUsuario();
+    EXPECT_EQ(main.IDUsuario, 0);
+    EXPECT_EQ(empresa.ID, 0);
+    EXPECT_EQ(ventana.titulo, QStringLiteral("Pelmo Zodavide 2009"));
+    EXPECT_EQ(paginas.pedidos.mid(paginas.pedidos.size() - 2, 1),
+              QStringList{QStringLiteral("dat_login")});
+
+    prefs = clsUserPrms{};
+    sesion->UserLogIn(QStringLiteral("ana"), kClaveAna);
+    EXPECT_EQ(empresa.ID, 1) << "the last company comes back after the next log-in";
+    EXPECT_TRUE(dialogos.mensajes.isEmpty()) << dialogos.mensajes.join(QLatin1Char('\n')).toStdString();
+
+    ventana.acciones.clear();
+    sesion->CambiarEmpresa(QStringLiteral("empresa_x"));
+    EXPECT_EQ(ventana.acciones, QStringList{QStringLiteral("cerrar alertas")});
+    EXPECT_EQ(empresa.ID, 1);
+    sesion->CambiarEmpresa(QStringLiteral("empresa_0"));
+    EXPECT_EQ(empresa.ID, 0);
+    EXPECT_TRUE(paginas.pedidos.last().startsWith(QStringLiteral("new_home")));
+}

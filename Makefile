@@ -1,6 +1,9 @@
-# The two commands of the README. Everything else is set up on the way.
+# The commands of the README. Everything else is set up on the way.
 BUILD_DIR ?= build
 JOBS ?= $(shell nproc)
+# The password of the demo administrator "admin", used only when `make run` creates the demo
+# database; override it with `make run DEMO_PASSWORD=...`.
+DEMO_PASSWORD ?= demo
 export CCACHE_BASEDIR := $(abspath $(CURDIR)/..)
 export CCACHE_NOHASHDIR := 1
 
@@ -8,7 +11,7 @@ ifeq ($(shell id -u),0)
 export QTWEBENGINE_DISABLE_SANDBOX := 1
 endif
 
-.PHONY: deps configure build test
+.PHONY: deps configure build test run
 
 deps:
 	@scripts/install-deps
@@ -21,3 +24,11 @@ build: configure
 
 test: build
 	cd $(BUILD_DIR) && env -u DISPLAY QT_QPA_PLATFORM=offscreen ctest -j $(JOBS) --output-on-failure --timeout 600
+
+# The password reaches dbtool through the environment, never through a command line. The
+# display is checked before the build, so that a machine without one hears it at once.
+run: export DBTOOL_ADMIN_PASSWORD := $(DEMO_PASSWORD)
+run:
+	@scripts/run-acctmain --check-display
+	@$(MAKE) --no-print-directory build
+	@BUILD_DIR=$(BUILD_DIR) scripts/run-acctmain

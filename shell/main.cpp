@@ -1,5 +1,8 @@
-// acctmain: the accounting shell. Opens the database of the application key, makes the session's
-// company and user current, and shows the main window with the home page.
+// acctmain: the accounting shell. Loads its texts, checks the regional settings, prepares the
+// session's temporary folder, opens the database of the application key (starting the
+// workstation's configuration program when the key is not configured), makes the session's
+// company and user current and shows the main window where it was left. On exit it stores the
+// window's place, hands the connection back and deletes the session's temporary files.
 //
 // Until log-in and company change exist, the development aids ACC_EMPRESA (company id, default 1)
 // and ACC_USUARIO (user name, default "admin") choose the session; they are not a product
@@ -9,6 +12,11 @@
 #include "shell/session/clsempresa.h"
 #include "shell/session/clsmain.h"
 #include "shell/session/clsuserprms.h"
+#include "shell/startup/arranque.h"
+#include "shell/startup/limpiezasalida.h"
+#include "shell/startup/parametros.h"
+#include "shell/startup/posicionventana.h"
+#include "shell/startup/validacionregional.h"
 #include "shell/window/frmnavegador.h"
 #include "shell/window/sesionbasica.h"
 
@@ -21,10 +29,14 @@
 #include "suite/clsseguridad.h"
 #include "suite/clsutilidades.h"
 #include "vb/error.h"
+#include "vb/regional.h"
 #include "web/browserpane.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QFileInfo>
+#include <QPainter>
+#include <QSplashScreen>
 #include <QStandardPaths>
 
 #include <memory>
@@ -32,14 +44,6 @@
 namespace {
 
 using namespace shell;
-
-QString carpetaTemporal()
-{
-    const QString carpeta = QDir(QStandardPaths::writableLocation(QStandardPaths::CacheLocation))
-                                .filePath(QStringLiteral("Interface"));
-    QDir().mkpath(carpeta);
-    return carpeta;
-}
 
 int32_t empresaElegida()
 {
@@ -52,6 +56,34 @@ QString usuarioElegido()
 {
     const QString usuario = qEnvironmentVariable("ACC_USUARIO");
     return usuario.isEmpty() ? QStringLiteral("admin") : usuario;
+}
+
+// The product picture of the start-up window, 400 x 234 pixels.
+QPixmap imagenInicio()
+{
+    QPixmap imagen(400, 234);
+    imagen.fill(QColor(0x1f, 0x4e, 0x79));
+    QPainter pintor(&imagen);
+    pintor.setPen(Qt::white);
+    QFont letra = pintor.font();
+    letra.setPointSize(24);
+    letra.setBold(true);
+    pintor.setFont(letra);
+    pintor.drawText(imagen.rect(), Qt::AlignCenter, QStringLiteral("Pelmo Zodavide"));
+    return imagen;
+}
+
+// The exit clean-up: the session's files go, the user's session is closed and the connection is
+// closed; after it nothing of the start-up is usable.
+void LimpiarAlSalir(const clsMain &sesion, clsSeguridad &seguridad, db::Connection &conexion,
+                    common::LanguageText &idioma)
+{
+    startup::BorrarArchivosSesion(sesion.TempDir, sesion.ClaveSesion);
+    seguridad.CerrarSesion(kAppKey);
+    clsCodeScript::Connect(std::shared_ptr<db::Connection>());
+    if (conexion.isOpen())
+        conexion.close();
+    idioma.LiberarIdioma();
 }
 
 } // namespace
@@ -73,33 +105,65 @@ int main(int argc, char **argv)
         dialogs, kTituloApp);
     if (idioma.CargarIdioma(kAppKey, kAppKey, QStringLiteral("Main")) == 0)
         return 1;
+    const auto textoRecurso = [&idioma](int32_t id) { return idioma.TextoRecurso(id); };
+
+    QSplashScreen inicio(imagenInicio());
+    inicio.setWindowTitle(QStringLiteral("Pelmo Zodavide"));
+    inicio.show();
+    QApplication::processEvents();
 
     auto conexion = std::make_shared<db::Connection>();
-    const uint8_t estado = entorno.ConexionAbrir(kAppKey, *conexion);
-    if (estado != common::Entorno::kOpen) {
-        dialogs.MsgError(estado == common::Entorno::kNotConfigured
-                             ? QStringLiteral("La base de datos no está configurada.")
-                             : QStringLiteral("No se pudo abrir la base de datos."),
-                         kTituloApp, kTituloApp, entorno.NombreBD());
+    clsMain sesion;
+    sesion.RootPath = utilidades.RutaBase();
+    const startup::ValidacionRegional regional(dialogs, textoRecurso, kTituloApp);
+    const startup::PasosConexion pasosConexion{
+        [&] { return startup::AbrirConexion(entorno, *conexion, sesion, kAppKey); },
+        [&] { return entorno.CambiarBaseDatos(kAppKey) && utilidades.ConectarBD(*conexion, kAppKey, 10); },
+        [&] { return startup::LoadParameter(*conexion, kAppKey, sesion, dialogs, kTituloApp); }};
+    const startup::PasosValidacion pasos{
+        [&] {
+            vb::RegionalSettings ajustes = vb::regional();
+            if (!regional.ValidarConfiguracionRegional(ajustes))
+                return false;
+            if (!(ajustes == vb::regional())) {
+                vb::setRegional(ajustes);
+                vb::saveRegional();
+            }
+            return true;
+        },
+        [&] { return regional.ValidarFormatoFecha(); },
+        [&] {
+            sesion.TempDir = startup::PrepararCarpetaTemporal(
+                QStandardPaths::writableLocation(QStandardPaths::CacheLocation));
+            if (sesion.TempDir.isEmpty())
+                return false;
+            sesion.ClaveSesion = clsMain::NuevaClaveSesion(sesion.TempDir);
+            return true;
+        },
+        [&] { return startup::ConectarBaseDatos(pasosConexion); },
+        [&](const QString &ruta, const QString &argumentos) {
+            return utilidades.EjecutarPrograma(ruta, argumentos, false);
+        }};
+    const startup::DatosAplicacion datos{sesion.RootPath, QFileInfo(QApplication::applicationFilePath()).baseName(),
+                                         kTituloApp, textoRecurso};
+    if (!startup::ValidarConfiguraciones(pasos, datos, dialogs)) {
+        inicio.close();
+        LimpiarAlSalir(sesion, seguridad, *conexion, idioma);
         return 1;
     }
     clsCodeScript::Connect(conexion);
 
-    clsMain sesion;
     clsEmpresa empresa;
     clsUserPrms preferencias;
-    sesion.RootPath = utilidades.RutaBase();
-    sesion.TempDir = carpetaTemporal();
-    sesion.ClaveSesion = clsMain::NuevaClaveSesion(sesion.TempDir);
-    sesion.MotorBD = entorno.MotorBD();
-    sesion.TipoMotorBD = entorno.TipoMotorBD();
     try {
         CargarSesion(*conexion, empresaElegida(), usuarioElegido(), sesion, empresa);
     } catch (const vb::Error &error) {
-        dialogs.MsgError(error.description(), kTituloApp, kTituloApp, common::TextoError(error));
+        inicio.close();
+        dialogs.MsgError(QStringLiteral("Error Main: ") + common::TextoError(error), kTituloApp,
+                         kTituloApp, common::TextoError(error));
+        LimpiarAlSalir(sesion, seguridad, *conexion, idioma);
         return 1;
     }
-
     SesionBasica operaciones(sesion, empresa, preferencias, dialogs);
     const ShellContext contexto{sesion,
                                 empresa,
@@ -128,14 +192,17 @@ int main(int argc, char **argv)
         frmNavegador ventana(contexto, operaciones, crearObjeto);
         operaciones.setNavegacion(&ventana.navegacion());
         ventana.setWindowTitle(kTituloApp + QStringLiteral(" - ") + empresa.Nombre);
-        ventana.resize(1200, 800);
+        const startup::PosicionVentana posicion;
+        posicion.RestaurarPosicionForm(ventana);
         operaciones.MostrarPaginaInicio(true);
+        inicio.finish(&ventana);
         ventana.show();
         resultado = QApplication::exec();
+        // The window is closed but still here: its last place is what the next run restores.
+        posicion.GrabarPosicionForm(ventana);
     }
-    clsCodeScript::Connect(std::shared_ptr<db::Connection>());
     entorno.ConexionCerrar(*conexion);
-    conexion->close();
-    idioma.LiberarIdioma();
+    entorno.ConexionLiberar(kAppKey);
+    LimpiarAlSalir(sesion, seguridad, *conexion, idioma);
     return resultado;
 }

@@ -10,6 +10,7 @@
 #include "db/resultset.h"
 #include "vb/conversion.h"
 
+#include <QHash>
 #include <QStringList>
 
 #include <array>
@@ -108,6 +109,38 @@ QString ListaEmpresasIngresadas(db::Connection &conexion, common::Seguridad &seg
     if (lista.isEmpty())
         lista = hayEmpresas ? QStringLiteral("#SinPermisos#") : QStringLiteral("#NoEmpIngresadas#");
     return QStringLiteral("<prm>[prmEmps]:=") + lista + QStringLiteral("</prm>");
+}
+
+QList<EmpresaReciente> EmpresasRecientes(db::Connection &conexion, common::Seguridad &seguridad,
+                                         const clsUserPrms &preferencias)
+{
+    QList<EmpresaReciente> entradas;
+    const QList<int32_t> ids = preferencias.IdsVisitadas();
+    if (ids.isEmpty())
+        return entradas;
+    const std::vector<vb::Variant> parametros(ids.begin(), ids.end());
+    auto filas = conexion.openResultset(
+        QStringLiteral("SELECT EmpID, EmpNombre FROM cceEmpresas WHERE EmpID IN (")
+            + QStringList(qsizetype(ids.size()), QStringLiteral("?")).join(QLatin1Char(','))
+            + QStringLiteral(") ORDER BY EmpID"),
+        db::CursorType::ForwardOnly, db::LockType::ReadOnly, parametros);
+    QHash<int32_t, QString> permitidas;
+    for (; !filas->eof(); filas->moveNext()) {
+        const int32_t id = vb::CLng(filas->value(0));
+        if (PermisoEmpresa(seguridad, conexion, id, QStringLiteral("QT")))
+            permitidas.insert(id, vb::CStr(filas->value(1)).trimmed());
+    }
+    // The entry number follows the position in the stored list, as the user last saw it.
+    const QStringList partes = preferencias.EmpresasVisitadas.split(QLatin1Char('_'));
+    for (int p = 0; p < 5 && p < partes.size(); ++p) {
+        bool ok = false;
+        const int32_t id = partes[p].trimmed().toInt(&ok);
+        if (ok && permitidas.contains(id))
+            entradas << EmpresaReciente{p, QString::number(p + 1) + QStringLiteral(") ")
+                                               + permitidas.value(id),
+                                        QString::number(id)};
+    }
+    return entradas;
 }
 
 } // namespace shell

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 
 #include <cstdint>
@@ -12,6 +13,15 @@ class Connection;
 }
 
 namespace shell {
+
+// A recent-company entry of the application menu: its position in the visited list (0 to 4),
+// caption ("1) Mi Empresa") and parameter (the company id).
+struct EmpresaReciente {
+    int posicion = 0;
+    QString titulo;
+    QString parametro;
+    bool operator==(const EmpresaReciente &) const = default;
+};
 
 struct clsEmpresa;
 class clsUserPrms;
@@ -33,5 +43,11 @@ bool CargarEmpresa(db::Connection &conexion, int32_t idEmpresa, const QString &g
 // "#NoEmpIngresadas#" when there is no company. Raises vb::Error on a database failure.
 QString ListaEmpresasIngresadas(db::Connection &conexion, common::Seguridad &seguridad,
                                 const clsUserPrms &preferencias, const QString &giroSinRamo);
+
+// The recent-company entries of the visited list that still exist and that the user may reach
+// ("Q" or "T"); a company gone or not allowed leaves its position empty. Raises vb::Error on a
+// database failure.
+QList<EmpresaReciente> EmpresasRecientes(db::Connection &conexion, common::Seguridad &seguridad,
+                                         const clsUserPrms &preferencias);
 
 } // namespace shell

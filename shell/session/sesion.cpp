@@ -71,7 +71,7 @@ void Sesion::IniciarSesion()
     m_ventana.PonerTitulo(kTituloApp);
     try {
         if (m_context.main.MultiUsuario) {
-            m_ventana.CargarUltimasEmpresas();
+            CargarUltimasEmpresas();
             if (CargarPreferenciasUsuario() && m_context.main.IDUsuario > 0)
                 entrarUsuario();
             else
@@ -156,11 +156,22 @@ void Sesion::InicializarEmpresa(int32_t idEmpresa)
     try {
         if (CargarEmpresa(conexion(), idEmpresa, texto(kTextoSinRamo), m_context.empresa))
             AddEmpresaVisitada(m_context.empresa.ID);
-        m_ventana.CargarUltimasEmpresas();
+        CargarUltimasEmpresas();
     } catch (const vb::Error &error) {
         reportar(QStringLiteral("InicializarEmpresa"), error);
     }
     ponerTituloEmpresa();
+}
+
+void Sesion::CargarUltimasEmpresas()
+{
+    try {
+        m_ventana.MostrarEmpresasRecientes(
+            EmpresasRecientes(conexion(), seguridad(), m_context.userPrms));
+    } catch (const vb::Error &error) {
+        m_ventana.MostrarEmpresasRecientes({});
+        reportar(QStringLiteral("CargarUltimasEmpresas"), error);
+    }
 }
 
 void Sesion::ponerTituloEmpresa()
@@ -222,8 +233,11 @@ void Sesion::LogOFFUsuario()
         UserPrms(kCargar, 0, main.MultiUsuario);
         paso = 7;
         m_ventana.InicializarHistorial();
-        paso = 10;
-        if (main.MultiUsuario) {
+        paso = 8;
+        if (!m_ventana.LoadParameter()) {
+            paso = 9;
+            LimpiarPaginas();
+        } else if (main.MultiUsuario) {
             paso = 11;
             MostrarPaginaInicio(true);
         } else {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "empresas.h"
+
 #include "shell/navigation/shellcontext.h"
 
 #include <functional>
@@ -27,8 +29,10 @@ public:
     // Ribbon enabling by session and company state; the status-bar panes.
     virtual void HabilitarMenu() = 0;
     virtual void ConfigurarStatusBar() = 0;
-    // The recent-company entries of the application menu, from the visited list.
-    virtual void CargarUltimasEmpresas() = 0;
+    // Shows these recent-company entries of the application menu and hides the others.
+    virtual void MostrarEmpresasRecientes(const QList<EmpresaReciente> &entradas) = 0;
+    // Reads the system parameters again; false when they could not be read (already reported).
+    virtual bool LoadParameter() = 0;
     // Arms the deferred-action timer for the start-up tasks ("0", 1000 ms) or for the history
     // reset and home page after a company change ("1").
     virtual void IniciarTareasInicio() = 0;
@@ -69,6 +73,8 @@ public:
     void AddEmpresaVisitada(int32_t idEmpresa);
     // The last visited company when the user may still reach it ("Q" or "T"), else 0.
     int32_t GetLastEmpresa();
+    // Rebuilds the recent-company entries from the visited list.
+    void CargarUltimasEmpresas();
     // Makes a company current: loads it, records the visit, rebuilds the recent entries and
     // sets the caption.
     void InicializarEmpresa(int32_t idEmpresa);

@@ -58,3 +58,18 @@ TEST_F(Empresas, LoadFillsFieldsWithTheirNullRules)
     EXPECT_EQ(empresa.ID, 0);
     EXPECT_TRUE(empresa.Nombre.isEmpty());
 }
+
+TEST_F(Empresas, RecentEntriesKeepTheirPositionsAndNeedQOrT)
+{
+    permitir(1, QStringLiteral("Q"));
+    permitir(3, QStringLiteral("t"));
+    ASSERT_NE(seguridad.IniciarSesion(*conexion, kAppKey, QStringLiteral("ana"), kClaveAna), 0);
+    prefs.EmpresasVisitadas = QStringLiteral("2_3_9_1");
+    EXPECT_EQ(EmpresasRecientes(*conexion, seguridad, prefs),
+              (QList<EmpresaReciente>{{1, QStringLiteral("2) Zeta"), QStringLiteral("3")},
+                                      {3, QStringLiteral("4) Empresa de demostración S.A."),
+                                       QStringLiteral("1")}}))
+        << "2 is not allowed and 9 is gone: their entries stay hidden";
+    prefs.EmpresasVisitadas = QStringLiteral("0");
+    EXPECT_TRUE(EmpresasRecientes(*conexion, seguridad, prefs).isEmpty());
+}

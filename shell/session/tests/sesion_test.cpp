@@ -64,13 +64,18 @@ public:
     void CloseAlert() override { acciones << QStringLiteral("cerrar alertas"); }
     void HabilitarMenu() override {}
     void ConfigurarStatusBar() override {}
-    void CargarUltimasEmpresas() override {}
+    void MostrarEmpresasRecientes(const QList<EmpresaReciente> &entradas) override
+    {
+        recientes = entradas;
+    }
+    bool LoadParameter() override { return true; }
     void IniciarTareasInicio() override { acciones << QStringLiteral("tareas"); }
     void ReiniciarInicio() override { acciones << QStringLiteral("reiniciar"); }
     void InicializarHistorial() override { acciones << QStringLiteral("historial"); }
     bool ExisteOtraInstancia() override { return otraInstancia; }
     QString titulo;
     QStringList acciones;
+    QList<EmpresaReciente> recientes;
     bool otraInstancia = false;
 };
 
@@ -178,6 +183,9 @@ TEST_F(SesionTest, CompanyChangeIsRememberedAcrossLogOff)
     EXPECT_TRUE(paginas.pedidos[0].startsWith(
         QStringLiteral("frame_InfoInicial<prm>[prmPanel]:=0;;[prmLink]:=PanelCnfg0;;")));
     EXPECT_EQ(prefs.EmpresasVisitadas, QStringLiteral("1"));
+    EXPECT_EQ(ventana.recientes,
+              (QList<EmpresaReciente>{{0, QStringLiteral("1) Empresa de demostración S.A."),
+                                       QStringLiteral("1")}}));
 
     sesion->LogOFFUsuario();
     EXPECT_EQ(main.IDUsuario, 0);

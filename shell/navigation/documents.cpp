@@ -144,7 +144,7 @@ void DocumentOpener::AbrirDocumentoVBD(const QString &routeName, int16_t reportI
                                   m_context.main.IDUsuario,        m_context.main.ClaveSesion,
                                   m_context.main.TempDir,          m_clock()};
     const QString url = BuildDocumentUrl(route, session);
-    m_hub.AgregarHistorial(url);
+    m_hub.AgregarHistorial(url, QString());
     m_hub.NavegarURL(url, QString());
 }
 

@@ -1,7 +1,5 @@
 #include "historynav.h"
 
-#include "shell/session/clsmain.h"
-
 #include "vb/error.h"
 
 namespace shell {
@@ -19,14 +17,14 @@ void clsHistoryNav::Inicializar()
     m_position = 0;
 }
 
-void clsHistoryNav::AddItem(const QString &address)
+void clsHistoryNav::AddItem(const QString &address, const QString &frame)
 {
     if (m_entries.size() >= kMaxEntries)
         vb::raise(vb::err::Overflow);
     while (m_position < m_entries.size() - 1)
         m_entries.removeLast();
     m_position = static_cast<int16_t>(m_entries.size());
-    m_entries.append(address);
+    m_entries.append({address, frame});
     ActualizarBotonesHistorial();
 }
 
@@ -36,7 +34,8 @@ void clsHistoryNav::GoBack()
         return;
     --m_position;
     ActualizarBotonesHistorial();
-    m_navigate(m_entries.at(m_position), clsMain::FrameCentro());
+    const Entry &entry = m_entries.at(m_position);
+    m_navigate(entry.address, entry.frame);
 }
 
 void clsHistoryNav::GoForward()
@@ -45,13 +44,32 @@ void clsHistoryNav::GoForward()
         return;
     ++m_position;
     ActualizarBotonesHistorial();
-    m_navigate(m_entries.at(m_position), clsMain::FrameCentro());
+    const Entry &entry = m_entries.at(m_position);
+    m_navigate(entry.address, entry.frame);
 }
 
 void clsHistoryNav::EliminarUltimoValor()
 {
     if (!m_entries.isEmpty())
         m_entries.removeLast();
+}
+
+QStringList clsHistoryNav::entries() const
+{
+    QStringList addresses;
+    addresses.reserve(m_entries.size());
+    for (const Entry &entry : m_entries)
+        addresses << entry.address;
+    return addresses;
+}
+
+QStringList clsHistoryNav::frames() const
+{
+    QStringList names;
+    names.reserve(m_entries.size());
+    for (const Entry &entry : m_entries)
+        names << entry.frame;
+    return names;
 }
 
 void clsHistoryNav::ActualizarBotonesHistorial()

@@ -9,9 +9,10 @@
 namespace shell {
 
 // clsHistoryNav: the shell's own history of shown pages and documents (the browser's history is
-// off for every navigation the shell starts). Moves navigate again to a recorded address through
-// `navigate` (address, frame); `buttons` (back enabled, forward enabled) keeps the quick-access
-// buttons in step.
+// off for every navigation the shell starts). Each entry keeps the frame it was shown in, so that
+// a move shows it there again through `navigate` (address, frame): a page of the home page's
+// central frame comes back in that frame, beside the menu, and a frame set or a document in the
+// whole pane. `buttons` (back enabled, forward enabled) keeps the quick-access buttons in step.
 class clsHistoryNav {
 public:
     using Navigate = std::function<void(const QString &address, const QString &frame)>;
@@ -24,21 +25,30 @@ public:
 
     void Inicializar();
     int16_t QElementos() const { return static_cast<int16_t>(m_entries.size()); }
-    // Raises vb::Error 6 (overflow) when the history is full.
-    void AddItem(const QString &address);
+    // Records `address` as shown in `frame` (empty: the whole pane). Raises vb::Error 6
+    // (overflow) when the history is full.
+    void AddItem(const QString &address, const QString &frame);
     void GoBack();
     void GoForward();
     void EliminarUltimoValor();
 
     int16_t position() const { return m_position; }
-    const QStringList &entries() const { return m_entries; }
+    // The recorded addresses, oldest first.
+    QStringList entries() const;
+    // The frame each entry was shown in, in the order of entries().
+    QStringList frames() const;
 
 private:
+    struct Entry {
+        QString address;
+        QString frame;
+    };
+
     void ActualizarBotonesHistorial();
 
     Navigate m_navigate;
     Buttons m_buttons;
-    QStringList m_entries;
+    QList<Entry> m_entries;
     int16_t m_position = 0;
 };
 

@@ -26,8 +26,9 @@ public:
     virtual void NavegarURL(const QString &url, const QString &frame) = 0;
     // The URL handler (see Navegador).
     virtual void Navegar(QString &url, const QString &targetFrame, bool &cancel) = 0;
-    // Records an address in the navigation history.
-    virtual void AgregarHistorial(const QString &address) = 0;
+    // Records an address in the navigation history, with the frame it is shown in (empty: the
+    // whole pane).
+    virtual void AgregarHistorial(const QString &address, const QString &frame) = 0;
     // Arms the history timer with a move ("-1", "1", "0" or a page name).
     virtual void DiferirHistorial(const QString &request) = 0;
 };

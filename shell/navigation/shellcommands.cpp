@@ -100,7 +100,7 @@ void ShellCommands::MainNavigate(const QString &address, const QString &frame, b
         if (!blank) {
             // Addresses that carry log-in fields are never kept.
             if (addToHistory && !esDireccionInterna(address) && !ContieneCredenciales(address))
-                m_history.AddItem(address);
+                m_history.AddItem(address, frame);
             if (!addToHistory && page.contains(QLatin1String(".vbd"), Qt::CaseInsensitive))
                 page += QLatin1Char('?') + parameters;
         }

@@ -59,9 +59,9 @@ void ShellNavigation::Navegar(QString &url, const QString &targetFrame, bool &ca
     m_navegador.Navegar(url, targetFrame, cancel);
 }
 
-void ShellNavigation::AgregarHistorial(const QString &address)
+void ShellNavigation::AgregarHistorial(const QString &address, const QString &frame)
 {
-    m_history.AddItem(address);
+    m_history.AddItem(address, frame);
 }
 
 void ShellNavigation::DiferirHistorial(const QString &request)

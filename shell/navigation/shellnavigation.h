@@ -34,7 +34,7 @@ public:
                            const QString &text) override;
     void NavegarURL(const QString &url, const QString &frame) override;
     void Navegar(QString &url, const QString &targetFrame, bool &cancel) override;
-    void AgregarHistorial(const QString &address) override;
+    void AgregarHistorial(const QString &address, const QString &frame) override;
     void DiferirHistorial(const QString &request) override;
 
     // What the browser pane reports: see Navegador::NavegarDesdePagina.

@@ -136,6 +136,7 @@ TEST(MainNavigate, PlainAddressesAreRecordedAndNavigated)
     t.run(QStringLiteral("x.htm?go=vymcod:abc"));
     t.run(QStringLiteral("x.htm?t_login-Name=a&t_login-PWD=secret"));
     EXPECT_EQ(t.history.entries(), (QStringList{"/tmp/i/csctmp_1_a.htm?x=1", "navhelp?toc"}));
+    EXPECT_EQ(t.history.frames(), (QStringList{"centro", "centro"}));
 }
 
 TEST(MainNavigate, PasswordChange)
@@ -152,8 +153,8 @@ TEST(MainNavigate, PasswordChange)
     };
     for (const Case &c : cases) {
         Commands t;
-        t.history.AddItem(QStringLiteral("A"));
-        t.history.AddItem(QStringLiteral("B"));
+        t.history.AddItem(QStringLiteral("A"), {});
+        t.history.AddItem(QStringLiteral("B"), {});
         t.seguridad.result = c.result;
         EXPECT_EQ(t.run(QStringLiteral("do_LogEditPWD?t_PWD-old=viejo&t_pwd-new=nuevo")), c.calls);
         EXPECT_EQ(t.seguridad.received, QStringLiteral("vym01|3|viejo|nuevo"));

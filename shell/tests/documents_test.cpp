@@ -81,7 +81,7 @@ TEST(AbrirDocumentoVBD, ResetsTheMailboxRecordsAndNavigatesThePane)
     const QString url = QStringLiteral("/opt/pelmo/System/"
                                        "vymQuery2008.vbd?psidqy=5|psidempresa=12|psidusuario=3|"
                                        "psckey=vym01|psKeyInit=4711_1214090507|");
-    EXPECT_EQ(s.log, (Log{QStringLiteral("AgregarHistorial(") + url + QLatin1Char(')'),
+    EXPECT_EQ(s.log, (Log{QStringLiteral("AgregarHistorial(") + url + QStringLiteral("|)"),
                           QStringLiteral("NavegarURL(") + url + QStringLiteral("|)")}));
     EXPECT_EQ(s.window.properties[QStringLiteral("ptyMenu")], QStringLiteral("..."));
     EXPECT_EQ(s.window.properties[QStringLiteral("ptyAcciones")], QStringLiteral("..."));

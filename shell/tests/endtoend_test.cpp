@@ -121,6 +121,39 @@ TEST_F(EndToEnd, StoredPopupMenuFromTheDatabase)
     EXPECT_EQ(navigation->timers().state(Timer::PopUp).tag, QStringLiteral("-1"));
 }
 
+TEST_F(EndToEnd, HistoryMovesShowEachPageInTheFrameItWasShownIn)
+{
+    addSource(30004, QStringLiteral("prueba_inicio"), QStringLiteral("Inicio"));
+    const auto navegar = [this](const char *request, const QString &frame) {
+        QString url = QStringLiteral("vymcod:") + QString::fromUtf8(request);
+        bool cancel = false;
+        navigation->Navegar(url, frame, cancel);
+        return armedPage();
+    };
+    const auto mover = [this](const char *request) {
+        QString url = QStringLiteral("vymgo:") + QString::fromUtf8(request);
+        bool cancel = false;
+        navigation->Navegar(url, {}, cancel);
+        navigation->MoverHistorial(navigation->timers().state(Timer::BackNext).tag);
+        return armedPage();
+    };
+    const QString centro = QStringLiteral("centro");
+    const auto inicio = navegar("prueba_inicio", {});
+    const auto primera = navegar("prueba_saludo<prm>[prmNombre]:=A</prm>", centro);
+    navegar("prueba_rota", centro); // the error page in between is not recorded
+    const auto segunda = navegar("prueba_saludo<prm>[prmNombre]:=B</prm>", centro);
+    ASSERT_EQ(navigation->history().QElementos(), 3);
+
+    // The menu frame beside the central one stays: only the central frame goes back.
+    EXPECT_EQ(mover("-1"), primera);
+    EXPECT_EQ(mover("-1"), inicio);
+    EXPECT_EQ(mover("1"), primera);
+    EXPECT_EQ(mover("1"), segunda);
+    EXPECT_EQ(primera.second, centro);
+    EXPECT_TRUE(inicio.second.isEmpty());
+    EXPECT_TRUE(log.isEmpty()) << log.join('\n').toStdString();
+}
+
 TEST_F(EndToEnd, BackAndForwardThroughTheTimers)
 {
     for (const char *name :

@@ -260,9 +260,9 @@ public:
     {
         m_log << QStringLiteral("Navegar(%1|%2)").arg(url, targetFrame);
     }
-    void AgregarHistorial(const QString &address) override
+    void AgregarHistorial(const QString &address, const QString &frame) override
     {
-        m_log << QStringLiteral("AgregarHistorial(%1)").arg(address);
+        m_log << QStringLiteral("AgregarHistorial(%1|%2)").arg(address, frame);
     }
     void DiferirHistorial(const QString &request) override
     {

@@ -24,10 +24,11 @@ struct History {
                           forward = f;
                       }};
 
+    // Records addresses shown in the central frame.
     void record(std::initializer_list<const char *> addresses)
     {
         for (const char *address : addresses)
-            nav.AddItem(QString::fromUtf8(address));
+            nav.AddItem(QString::fromUtf8(address), QStringLiteral("centro"));
     }
 };
 
@@ -40,24 +41,28 @@ TEST(HistoryNav, MovesBackAndForwardWithoutRecording)
     h.nav.GoForward();
     EXPECT_TRUE(h.shown.isEmpty());
 
-    h.record({"A", "B", "C"});
+    // Each entry comes back in the frame it was shown in: the frame set in the whole pane, its
+    // pages in the central frame.
+    h.nav.AddItem(QStringLiteral("A"), QString());
+    h.record({"B", "C"});
     EXPECT_EQ(h.nav.position(), 2);
     EXPECT_TRUE(h.back);
     EXPECT_FALSE(h.forward);
     h.nav.GoBack();
     h.nav.GoBack();
     h.nav.GoBack();
-    EXPECT_EQ(h.shown, (Log{"B|", "A|"}));
+    EXPECT_EQ(h.shown, (Log{"B|centro", "A|"}));
     EXPECT_EQ(h.nav.position(), 0);
     EXPECT_FALSE(h.back);
     EXPECT_TRUE(h.forward);
     h.nav.GoForward();
-    EXPECT_EQ(h.shown.last(), QStringLiteral("B|"));
+    EXPECT_EQ(h.shown.last(), QStringLiteral("B|centro"));
     EXPECT_EQ(h.nav.entries().size(), 3);
 
     h.nav.GoBack();
     h.record({"D"});
     EXPECT_EQ(h.nav.entries(), (QStringList{"A", "D"}));
+    EXPECT_EQ(h.nav.frames(), (QStringList{"", "centro"}));
     EXPECT_EQ(h.nav.position(), 1);
     EXPECT_FALSE(h.forward);
 }
@@ -84,9 +89,9 @@ TEST(HistoryNav, FullHistoryOverflowsBeforeAdding)
 {
     History h;
     for (int i = 0; i < clsHistoryNav::kMaxEntries; ++i)
-        h.nav.AddItem(QStringLiteral("p"));
+        h.nav.AddItem(QStringLiteral("p"), QString());
     try {
-        h.nav.AddItem(QStringLiteral("q"));
+        h.nav.AddItem(QStringLiteral("q"), QString());
         ADD_FAILURE();
     } catch (const vb::Error &error) {
         EXPECT_EQ(error.number(), vb::err::Overflow);
@@ -106,7 +111,7 @@ TEST(MoverHistorial, RequestsBySign)
         Log shown;
         int entries;
     } cases[] = {
-        {"-3", false, 3, 12, {}, {"B|"}, 3},
+        {"-3", false, 3, 12, {}, {"B|centro"}, 3},
         {"", true, 3, 12, {"MostrarPaginaInicio(0)"}, {}, 3},
         {"0", true, 0, 12, {"MostrarPaginaInicio(1)"}, {}, 0},
         {"0", false, 3, 0, {"MostrarPaginaInicio(1)"}, {}, 0},

@@ -144,8 +144,8 @@ TEST(AccionPopUpMenu, ObjectPayloadsAndWhatFollowsThem)
     };
     for (const Case &c : cases) {
         Actions a;
-        a.history.AddItem(QStringLiteral("A"));
-        a.history.AddItem(QStringLiteral("B"));
+        a.history.AddItem(QStringLiteral("A"), {});
+        a.history.AddItem(QStringLiteral("B"), {});
         a.userPrms.EmpresasAlertasOff = c.alertsOff ? QStringLiteral("3,12") : QStringLiteral("3");
         a.launchers.companyToReturn = QString::fromUtf8(c.company);
         a.actions.AccionPopUpMenu(QString::fromUtf8(c.action));

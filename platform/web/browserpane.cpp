@@ -45,12 +45,16 @@ protected:
     }
 
     // The bridge reports internal addresses before the browser sees them; one that still gets
-    // here (from a page whose script was turned off, say) cannot be loaded.
-    bool acceptNavigationRequest(const QUrl &url, NavigationType, bool) override
+    // here cannot be loaded. It may come from a frame still on its first, empty document, which
+    // no script hears leave: the pane looks for that frame and reports it instead.
+    bool acceptNavigationRequest(const QUrl &url, NavigationType, bool isMainFrame) override
     {
         if (!isInternalScheme(url.scheme()))
             return true;
-        qWarning() << "web: internal address not reported by its page:" << url.toString();
+        if (isMainFrame)
+            qWarning() << "web: internal address not reported by its page:" << url.toString();
+        else
+            QTimer::singleShot(0, m_pane, [pane = m_pane, url] { pane->reportEmptyFrame(url); });
         return false;
     }
 
@@ -202,6 +206,33 @@ void BrowserPane::handleNavigate(const PaneMessage &message)
     if (request.targetFrame == message.frameName)
         target.framePath = message.framePath;
     perform(request.url, url, target, false);
+}
+
+void BrowserPane::reportEmptyFrame(const QUrl &url)
+{
+    m_page->runJavaScript(
+        emptyFramesScript(), QWebEngineScript::MainWorld, [this, url](const QVariant &result) {
+            const QVariantList frames = result.toList();
+            // With several empty frames nothing tells which one was sent away.
+            if (frames.size() != 1) {
+                qWarning() << "web: internal address not reported by its page:" << url.toString();
+                return;
+            }
+            const QVariantList frame = frames.first().toList();
+            PaneMessage message;
+            message.kind = PaneMessage::Kind::Navigate;
+            message.navigation = NavigationKind::Script;
+            message.url = url.toString();
+            message.absoluteUrl = message.url;
+            message.frameName = frame.value(0).toString();
+            QList<int> path;
+            for (const QVariant &index : frame.value(1).toList())
+                path << index.toInt();
+            message.framePath = path;
+            message.sourceUrl = frame.value(2).toString();
+            // As with the bridge's reports, the host's handlers run on the next turn.
+            QTimer::singleShot(0, this, [this, message] { handleNavigate(message); });
+        });
 }
 
 void BrowserPane::handleNewWindow(const PaneMessage &message)

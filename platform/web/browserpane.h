@@ -29,7 +29,9 @@ class PanePage;
 // pages scripting each other behave as in any browser. A script injected into every frame
 // reports each link click, GET form submission (and POST to an internal scheme), window.open,
 // script-set location and refresh tag before anything happens; the host decides through
-// beforeNavigate, and the pane performs what it lets through. A document in place of a frame is
+// beforeNavigate, and the pane performs what it lets through. A frame still on its first, empty
+// document cannot report being sent away by script: the pane finds it and reports it, with the
+// frame set that holds it as the source. A document in place of a frame is
 // laid over that frame's box and follows it.
 //
 // The pane keeps no history of its own beyond what each frame's browser history holds; the
@@ -102,6 +104,8 @@ private:
     void receive(const PaneMessage &message);
     void handleNavigate(const PaneMessage &message);
     void handleNewWindow(const PaneMessage &message);
+    // An internal address a sub-frame was sent to without its bridge reporting it.
+    void reportEmptyFrame(const QUrl &url);
     void perform(const QString &address, const QUrl &url, const Target &target, bool noHistory);
     void host(QWidget *document, const QString &address, const QString &frameName);
     // Lays the document over its frame; `announce` (its address) reports it complete once shown.

@@ -201,6 +201,27 @@ constexpr char16_t kNavigateFrame[] = uR"JS(
 }).apply(null, %ARGS%)
 )JS";
 
+// The navigation API of a frame's first, empty document is off: it has no current entry.
+// Frames another origin hides are skipped, their own frames still searched.
+constexpr char16_t kEmptyFrames[] = uR"JS(
+(function () {
+  const found = [];
+  function visit(w, path) {
+    for (let i = 0; i < w.frames.length; ++i) {
+      const child = w.frames[i];
+      const childPath = path.concat([i]);
+      try {
+        if (child.navigation && child.navigation.currentEntry === null)
+          found.push([String(child.name), childPath, w.location.href]);
+      } catch (e) {}
+      visit(child, childPath);
+    }
+  }
+  visit(window, []);
+  return found;
+})()
+)JS";
+
 // Frames of nested framesets are reached through their same-origin documents; each level
 // adds its frame's position and border.
 constexpr char16_t kFrameRect[] = uR"JS(
@@ -259,6 +280,11 @@ QString navigateFrameScript(const std::optional<QList<int>> &framePath, const QS
     }
     return withFindFrame(kNavigateFrame)
         .replace(QStringLiteral("%ARGS%"), jsonText({path, frameName, url, replace}));
+}
+
+QString emptyFramesScript()
+{
+    return QString::fromUtf16(kEmptyFrames);
 }
 
 QString frameRectScript(const QString &frameName)

@@ -26,6 +26,11 @@ QString bridgeScript(const QString &token, const QStringList &internalSchemes);
 QString navigateFrameScript(const std::optional<QList<int>> &framePath, const QString &frameName,
                             const QString &url, bool replace);
 
+// Evaluates to the frames still on their first, empty document (frames without a src of their
+// own): a list of [name, index path, address of the document holding the frame]. Browsers tell
+// no script of such a document that it is being navigated, so the bridge cannot report it.
+QString emptyFramesScript();
+
 // Evaluates to [x, y, width, height] of the named frame's content box in the top document's
 // coordinates (CSS pixels), or false when there is no such frame.
 QString frameRectScript(const QString &frameName);

@@ -79,6 +79,10 @@ public:
 <form id="save" method="post" action="vymnav:guardar" target="centro">
 <input name="nota" value="x y"></form>
 </body></html>)"_qs);
+        // A frame set that fills its empty central frame from its own script.
+        write(u"vacio.htm"_qs, uR"(<html><head><meta charset="utf-8"><title>vacio</title></head>
+<frameset cols="200,*" onload="frames.centro.location.href = 'vymcod:frame_InfoInicial'">
+<frame name="menu" src="menu.htm"><frame name="centro"></frameset></html>)"_qs);
         write(u"centro.htm"_qs, page(u"centro"_qs));
         write(u"centro2.htm"_qs, page(u"centro2"_qs));
     }
@@ -345,6 +349,21 @@ INSTANTIATE_TEST_SUITE_P(
                    {},
                    true}),
     [](const ::testing::TestParamInfo<LeavingRow> &info) { return std::string(info.param.name); });
+
+TEST_F(BrowserPaneTest, FrameSetFillingAnEmptyFrameByScriptReachesTheHost)
+{
+    decide = [this](NavigationRequest &r) { r.url = pages.path(u"centro.htm"_qs); };
+    completed.clear();
+    pane->navigate(pages.path(u"vacio.htm"_qs));
+    ASSERT_TRUE(waitUntil([&] { return !requests.empty(); })) << seen();
+    EXPECT_EQ(requests[0].url, u"vymcod:frame_InfoInicial");
+    EXPECT_EQ(requests[0].targetFrame, u"centro");
+    EXPECT_EQ(requests[0].kind, NavigationKind::Script);
+    EXPECT_EQ(requests[0].sourceUrl, pages.url(u"vacio.htm"_qs));
+    ASSERT_TRUE(waitForComplete(u"centro"_qs, pages.url(u"centro.htm"_qs))) << seen();
+    EXPECT_EQ(centroTitle(), u"centro");
+    EXPECT_EQ(requests.size(), 1u);
+}
 
 TEST_F(BrowserPaneTest, WhatTheHostLetsThroughLoadsTheTargetFrameAtTheAddressTheHostLeft)
 {

@@ -2,6 +2,7 @@
 
 #include "shell/launchers/ribbonlaunchers.h"
 #include "shell/session/sessionoperations.h"
+#include "shellwindow.h"
 
 namespace shell {
 
@@ -16,8 +17,13 @@ ShellNavigation::ShellNavigation(ShellContext context, ShellWindow &window,
                                  SessionOperations &session, RibbonLaunchers &launchers,
                                  PageScriptRunnerFactory runners, MenuRowSource menus, Clock clock)
     : m_context(context), m_session(session),
-      m_history([this](const QString &address,
-                       const QString &frame) { m_commands.MainNavigate(address, frame, false); },
+      m_history(
+          [this, &window](const QString &address, const QString &frame) {
+              // While a document or a page without frames fills the pane, a frame's page has
+              // nowhere else to go than the whole pane.
+              m_commands.MainNavigate(address, window.DocumentoTieneFrames() ? frame : QString(),
+                                      false);
+          },
                 [&launchers](bool back, bool forward) {
                     launchers.HabilitarControl(kBotonAtras, back);
                     launchers.HabilitarControl(kBotonAdelante, forward);

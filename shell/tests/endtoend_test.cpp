@@ -151,6 +151,10 @@ TEST_F(EndToEnd, HistoryMovesShowEachPageInTheFrameItWasShownIn)
     EXPECT_EQ(mover("1"), segunda);
     EXPECT_EQ(primera.second, centro);
     EXPECT_TRUE(inicio.second.isEmpty());
+
+    // Without the frame set (a document took the whole pane) the page takes the whole pane.
+    window.hasFrames = false;
+    EXPECT_EQ(mover("-1"), std::make_pair(primera.first, QString()));
     EXPECT_TRUE(log.isEmpty()) << log.join('\n').toStdString();
 }
 

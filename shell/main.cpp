@@ -1,12 +1,9 @@
 // acctmain: the accounting shell. Loads its texts, checks the regional settings, prepares the
 // session's temporary folder, opens the database of the application key (starting the
 // workstation's configuration program when the key is not configured), makes the session's
-// company and user current and shows the main window where it was left. On exit it stores the
-// window's place, hands the connection back and deletes the session's temporary files.
-//
-// Until log-in and company change exist, the development aids ACC_EMPRESA (company id, default 1)
-// and ACC_USUARIO (user name, default "admin") choose the session; they are not a product
-// feature and the program takes no command-line arguments.
+// user's session (log-in page, company list or last company) and shows the main window where it
+// was left. On exit it stores the window's place, hands the connection back and deletes the
+// session's temporary files. The program takes no command-line arguments.
 #include "shell/navigation/shellnavigation.h"
 #include "shell/ribbon/objectlauncher.h"
 #include "shell/session/clsempresa.h"
@@ -18,7 +15,7 @@
 #include "shell/startup/posicionventana.h"
 #include "shell/startup/validacionregional.h"
 #include "shell/window/frmnavegador.h"
-#include "shell/window/sesionbasica.h"
+#include "shell/window/sesionventana.h"
 
 #include "common/languagetext.h"
 #include "db/connection.h"
@@ -26,6 +23,7 @@
 #include "dialogs/clsdialog.h"
 #include "scriptrun/clscodescript.h"
 #include "suite/clsentorno.h"
+#include "suite/clspreferencias.h"
 #include "suite/clsseguridad.h"
 #include "suite/clsutilidades.h"
 #include "vb/error.h"
@@ -44,19 +42,6 @@
 namespace {
 
 using namespace shell;
-
-int32_t empresaElegida()
-{
-    bool ok = false;
-    const int32_t id = qEnvironmentVariableIntValue("ACC_EMPRESA", &ok);
-    return ok ? id : 1;
-}
-
-QString usuarioElegido()
-{
-    const QString usuario = qEnvironmentVariable("ACC_USUARIO");
-    return usuario.isEmpty() ? QStringLiteral("admin") : usuario;
-}
 
 // The product picture of the start-up window, 400 x 234 pixels.
 QPixmap imagenInicio()
@@ -155,16 +140,6 @@ int main(int argc, char **argv)
 
     clsEmpresa empresa;
     clsUserPrms preferencias;
-    try {
-        CargarSesion(*conexion, empresaElegida(), usuarioElegido(), sesion, empresa);
-    } catch (const vb::Error &error) {
-        inicio.close();
-        dialogs.MsgError(QStringLiteral("Error Main: ") + common::TextoError(error), kTituloApp,
-                         kTituloApp, common::TextoError(error));
-        LimpiarAlSalir(sesion, seguridad, *conexion, idioma);
-        return 1;
-    }
-    SesionBasica operaciones(sesion, empresa, preferencias, dialogs);
     const ShellContext contexto{sesion,
                                 empresa,
                                 preferencias,
@@ -174,6 +149,9 @@ int main(int argc, char **argv)
                                 &seguridad,
                                 &entorno,
                                 conexion.get()};
+    SesionVentana operaciones(
+        contexto, [] { return std::make_unique<clsPreferencias>(); },
+        [&] { return startup::LoadParameter(*conexion, kAppKey, sesion, dialogs, kTituloApp); });
     ribbon::SesionComponentes componentes;
     componentes.conexion = db::connectionObject(conexion);
     componentes.baseDatos = conexion.get();
@@ -184,17 +162,17 @@ int main(int argc, char **argv)
     ribbon::ObjectLauncher objetos(componentes, dialogs, contexto.TextoRecurso);
     const auto crearObjeto = [&](const QString &comando) {
         componentes.idEmpresa = empresa.ID;
+        componentes.idUsuario = sesion.IDUsuario;
         return objetos.vymobj_MainCreateObject(comando);
     };
 
     int resultado = 0;
     {
         frmNavegador ventana(contexto, operaciones, crearObjeto);
-        operaciones.setNavegacion(&ventana.navegacion());
-        ventana.setWindowTitle(kTituloApp + QStringLiteral(" - ") + empresa.Nombre);
+        operaciones.setVentana(&ventana);
         const startup::PosicionVentana posicion;
         posicion.RestaurarPosicionForm(ventana);
-        operaciones.MostrarPaginaInicio(true);
+        operaciones.sesion().IniciarSesion();
         inicio.finish(&ventana);
         ventana.show();
         resultado = QApplication::exec();

@@ -7,7 +7,9 @@
 #include "shell/session/clsuserprms.h"
 #include "shell/tests/fakes.h"
 #include "shell/window/frmnavegador.h"
-#include "shell/window/sesionbasica.h"
+#include "shell/window/sesionventana.h"
+
+#include "common/preferencias.h"
 
 #include "db/connection.h"
 #include "db/dbsetup.h"
@@ -98,8 +100,10 @@ protected:
         const ShellContext context{main,       empresa, prefs, utilidades, dialogs,
                                    [](int32_t id) { return QStringLiteral("Texto %1").arg(id); },
                                    nullptr,    nullptr, connection.get()};
-        ventana = std::make_unique<frmNavegador>(context, session);
-        session.setNavegacion(&ventana->navegacion());
+        session = std::make_unique<SesionVentana>(
+            context, [] { return std::unique_ptr<common::Preferencias>(); }, [] { return true; });
+        ventana = std::make_unique<frmNavegador>(context, *session);
+        session->setVentana(ventana.get());
         ventana->resize(1000, 700);
         ventana->show();
     }
@@ -167,15 +171,15 @@ protected:
     clsMain main;
     clsEmpresa empresa;
     clsUserPrms prefs;
-    SesionBasica session{main, empresa, prefs, dialogs};
     std::shared_ptr<db::Connection> connection;
     QString ayuda;
+    std::unique_ptr<SesionVentana> session;
     std::unique_ptr<frmNavegador> ventana;
 };
 
 TEST_F(VentanaTest, HomePageLinksAndHistory)
 {
-    session.MostrarPaginaInicio(true);
+    session->MostrarPaginaInicio(true);
     ASSERT_TRUE(muestra({}, paginaGenerada(QStringLiteral("new_home")))) << log.join('\n').toStdString();
     ASSERT_TRUE(titulo(QStringLiteral("menu"), QStringLiteral("menu")));
     ASSERT_TRUE(titulo(QStringLiteral("centro"), QStringLiteral("centro")));

@@ -1,0 +1,193 @@
+#include "sesionventana.h"
+
+#include "frmnavegador.h"
+
+#include "shell/navigation/shellnavigation.h"
+#include "shell/ribbon/enabling.h"
+#include "shell/ribbon/statusbar.h"
+#include "shell/session/clsempresa.h"
+#include "shell/session/clsmain.h"
+#include "shell/session/clsuserprms.h"
+
+#include "common/dialogservice.h"
+#include "db/connection.h"
+#include "ui/commandbarcontrol.h"
+#include "ui/commandbars.h"
+#include "vb/error.h"
+
+#include <QDesktopServices>
+#include <QFileInfo>
+#include <QProcess>
+#include <QUrl>
+
+namespace shell {
+
+namespace {
+
+// The recent-company entries of the application menu, in visited-list order.
+constexpr int kPrimeraEmpresaReciente = 1183;
+constexpr int kEmpresasRecientes = 5;
+// The deferred-action timer's start-up tasks run a second after the home page.
+constexpr int kEsperaTareasInicio = 1000;
+
+} // namespace
+
+SesionVentana::SesionVentana(ShellContext context, CrearPreferencias preferencias,
+                             LeerParametros parametros)
+    : m_context(context), m_sesion(context, *this, std::move(preferencias)),
+      m_leerParametros(std::move(parametros))
+{
+}
+
+void SesionVentana::setVentana(frmNavegador *ventana)
+{
+    m_ventana = ventana;
+    m_sesion.setNavegacion(ventana ? &ventana->navegacion() : nullptr);
+}
+
+bool SesionVentana::EjecutarAplicacion(const QString &ruta, const QString &argumentos)
+{
+    const QFileInfo programa(ruta);
+    if (programa.isFile() && programa.isExecutable())
+        return QProcess::startDetached(ruta, QProcess::splitCommand(argumentos));
+    if (programa.exists())
+        return QDesktopServices::openUrl(QUrl::fromLocalFile(ruta));
+    m_context.dialogs.MsgInfo(QStringLiteral("No se encontró el programa o archivo: ") + ruta, 48,
+                              kTituloApp);
+    return false;
+}
+
+void SesionVentana::UserLogIn(const QString &usuario, const QString &clave)
+{
+    m_sesion.UserLogIn(usuario, clave);
+}
+
+void SesionVentana::LogOFFUsuario()
+{
+    m_sesion.LogOFFUsuario();
+}
+
+void SesionVentana::EjecutarAccionMenu(const QString &accion, const QString &parametros)
+{
+    m_sesion.EjecutarAccionMenu(accion, parametros);
+}
+
+void SesionVentana::CambiarEmpresa(const QString &paginaEmpresa)
+{
+    m_sesion.CambiarEmpresa(paginaEmpresa);
+}
+
+void SesionVentana::MostrarPaginaInicio(bool actualizarMenu)
+{
+    m_sesion.MostrarPaginaInicio(actualizarMenu);
+}
+
+QString SesionVentana::ParametrosPaginaInicio(int panel)
+{
+    return m_sesion.ParametrosPaginaInicio(panel);
+}
+
+void SesionVentana::GrabarPreferencias()
+{
+    m_sesion.GrabarPreferencias();
+}
+
+void SesionVentana::ConfigurarMisCotizaciones(bool, QString &, QString &)
+{
+    noDisponible(QStringLiteral("la configuración de cotizaciones"));
+}
+
+void SesionVentana::ConfigurarPanel(const QString &, QString &, QString &, QString &, QString &)
+{
+    noDisponible(QStringLiteral("la configuración de paneles"));
+}
+
+void SesionVentana::LimpiarPaginas()
+{
+    m_sesion.LimpiarPaginas();
+}
+
+void SesionVentana::PonerTitulo(const QString &titulo)
+{
+    if (m_ventana)
+        m_ventana->setWindowTitle(titulo);
+}
+
+void SesionVentana::HabilitarMenu()
+{
+    if (!m_ventana)
+        return;
+    const clsMain &main = m_context.main;
+    const clsEmpresa &empresa = m_context.empresa;
+    ribbon::EstadoSesion estado;
+    estado.idUsuario = main.IDUsuario;
+    estado.multiUsuario = main.MultiUsuario;
+    estado.hayConexion = m_context.conexion && m_context.conexion->isOpen();
+    estado.tipoMotorBD = main.TipoMotorBD;
+    estado.esSQLServer = main.MotorBD.compare(QLatin1String("SQL Server"), Qt::CaseInsensitive) == 0;
+    estado.idEmpresa = empresa.ID;
+    estado.clase = empresa.ID > 0 ? empresa.Clase : 0;
+    estado.advertencia = empresa.Advertencia;
+    estado.valoresUsuarioYAutoriza = empresa.ValoresUsuarioYAutoriza;
+    estado.alertasOff = m_context.userPrms.AlertasOff(empresa.ID);
+    ribbon::AplicarHabilitacion(ribbon::ReglasHabilitacion(estado), m_ventana->commandBars(),
+                                m_context.TextoRecurso);
+}
+
+void SesionVentana::ConfigurarStatusBar()
+{
+    if (!m_ventana)
+        return;
+    const clsMain &main = m_context.main;
+    ribbon::ConfigurarStatusBar(m_ventana->commandBars(), main.WebVersion,
+                                main.VersionComponentes, main.VersionBD, main.HomeMultiUsuario,
+                                main.IDUsuario, main.NombreUsuario);
+}
+
+void SesionVentana::MostrarEmpresasRecientes(const QList<EmpresaReciente> &entradas)
+{
+    if (!m_ventana)
+        return;
+    ui::CommandBars &barras = m_ventana->commandBars();
+    for (int i = 0; i < kEmpresasRecientes; ++i) {
+        for (ui::CommandBarControl *control : barras.FindControls(kPrimeraEmpresaReciente + i))
+            control->setVisible(false);
+    }
+    for (const EmpresaReciente &entrada : entradas) {
+        for (ui::CommandBarControl *control :
+             barras.FindControls(kPrimeraEmpresaReciente + entrada.posicion)) {
+            control->setCaption(entrada.titulo);
+            control->setParameter(entrada.parametro);
+            control->setVisible(true);
+            control->setEnabled(true);
+        }
+    }
+}
+
+void SesionVentana::IniciarTareasInicio()
+{
+    if (m_ventana)
+        m_ventana->navegacion().timers().Arm(Timer::Wait, QStringLiteral("0"),
+                                             kEsperaTareasInicio);
+}
+
+void SesionVentana::ReiniciarInicio()
+{
+    if (m_ventana)
+        m_ventana->navegacion().timers().Arm(Timer::Wait, QStringLiteral("1"));
+}
+
+void SesionVentana::InicializarHistorial()
+{
+    if (m_ventana)
+        m_ventana->navegacion().history().Inicializar();
+}
+
+void SesionVentana::noDisponible(const QString &operacion) const
+{
+    throw vb::Error(vb::err::InvalidProcedureCall,
+                    QStringLiteral("No disponible en esta sesión: ") + operacion,
+                    QStringLiteral("Sesion"));
+}
+
+} // namespace shell

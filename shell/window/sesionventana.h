@@ -1,0 +1,71 @@
+#pragma once
+
+#include "shell/session/sesion.h"
+#include "shell/session/sessionoperations.h"
+
+#include <functional>
+
+namespace shell {
+
+class frmNavegador;
+
+// The user's session as the main window serves it: navigation's session operations go to the
+// session (log-in, log-off, company, home page, preferences), and the session's requests to the
+// window (caption, recent-company entries, status bar, deferred-action timer, history) come
+// back here.
+class SesionVentana : public SessionOperations, public VentanaSesion {
+public:
+    // Answers whether the system parameters could be read again (log-off).
+    using LeerParametros = std::function<bool()>;
+
+    // `context` and what it refers to outlive the session.
+    SesionVentana(ShellContext context, CrearPreferencias preferencias, LeerParametros parametros);
+
+    // The window the session shows itself in; set once the window exists, before any session
+    // operation runs.
+    void setVentana(frmNavegador *ventana);
+    Sesion &sesion() { return m_sesion; }
+
+    // SessionOperations
+    bool EjecutarAplicacion(const QString &ruta, const QString &argumentos) override;
+    void UserLogIn(const QString &usuario, const QString &clave) override;
+    void LogOFFUsuario() override;
+    void EjecutarAccionMenu(const QString &accion, const QString &parametros) override;
+    void CambiarEmpresa(const QString &paginaEmpresa) override;
+    void MostrarPaginaInicio(bool actualizarMenu) override;
+    QString ParametrosPaginaInicio(int panel) override;
+    void GrabarPreferencias() override;
+    void ConfigurarMisCotizaciones(bool tableros, QString &disponibles,
+                                   QString &seleccionados) override;
+    void ConfigurarPanel(const QString &configuracion, QString &disponibles, QString &columna1,
+                         QString &columna2, QString &columna3) override;
+    void LimpiarPaginas() override;
+    // No scheduled tasks and no quote downloads run in this program yet.
+    void EjecutarTareasAgendadas() override {}
+    void DescargarCotizacionesInicio() override {}
+
+    // VentanaSesion
+    void PonerTitulo(const QString &titulo) override;
+    // There is no alerts program yet: the session's requests for it change nothing.
+    void IniciarAlertas() override {}
+    void CloseAlert() override {}
+    void HabilitarMenu() override;
+    void ConfigurarStatusBar() override;
+    void MostrarEmpresasRecientes(const QList<EmpresaReciente> &entradas) override;
+    void IniciarTareasInicio() override;
+    void ReiniciarInicio() override;
+    void InicializarHistorial() override;
+    // One copy of the shell per user is all this program knows of.
+    bool ExisteOtraInstancia() override { return false; }
+    bool LoadParameter() override { return m_leerParametros(); }
+
+private:
+    [[noreturn]] void noDisponible(const QString &operacion) const;
+
+    ShellContext m_context;
+    Sesion m_sesion;
+    LeerParametros m_leerParametros;
+    frmNavegador *m_ventana = nullptr;
+};
+
+} // namespace shell

@@ -7,6 +7,7 @@
 #include "shell/session/clsempresa.h"
 #include "shell/session/clsmain.h"
 #include "shell/session/clsuserprms.h"
+#include "shell/session/formulario.h"
 #include "shell/session/sessionoperations.h"
 #include "shell/window/deferredtimers.h"
 #include "urltext.h"
@@ -182,17 +183,21 @@ void ShellCommands::logIn(const QString &parameters)
         m_session.LogOFFUsuario();
         return;
     }
-    const QStringList parts = DecodificarURL(parameters).split(QLatin1String("&t_login-PWD="));
-    const QString user = ReplaceNoCase(parts.first(), QStringLiteral("t_login-Name="), QString());
-    m_session.UserLogIn(user, parte(parts, 1));
+    const QHash<QString, QString> campos = CamposFormulario(parameters);
+    const QString clave = QStringLiteral("t_login-pwd");
+    if (!campos.contains(clave))
+        vb::raise(vb::err::SubscriptOutOfRange);
+    m_session.UserLogIn(campos.value(QStringLiteral("t_login-name")), campos.value(clave));
 }
 
 void ShellCommands::cambiarClave(const QString &parameters)
 {
-    const QStringList parts = parameters.split(QLatin1String("&t_pwd-new="));
-    const QString oldPassword
-        = ReplaceNoCase(parts.first(), QStringLiteral("t_pwd-old="), QString());
-    const QString &newPassword = parte(parts, 1);
+    const QHash<QString, QString> campos = CamposFormulario(parameters);
+    const QString nueva = QStringLiteral("t_pwd-new");
+    if (!campos.contains(nueva))
+        vb::raise(vb::err::SubscriptOutOfRange);
+    const QString oldPassword = campos.value(QStringLiteral("t_pwd-old"));
+    const QString newPassword = campos.value(nueva);
     if (!m_context.seguridad || !m_context.conexion)
         vb::raise(vb::err::ObjectVariableNotSet);
     const uint8_t result = m_context.seguridad->CambiarClave(

@@ -1,7 +1,7 @@
 #include "formulario.h"
 
 #include <QStringList>
-#include <QUrl>
+#include <QStringDecoder>
 
 namespace shell {
 
@@ -10,7 +10,11 @@ namespace {
 QString decodificar(QString text)
 {
     text.replace(QLatin1Char('+'), QLatin1Char(' '));
-    return QUrl::fromPercentEncoding(text.toUtf8());
+    const QByteArray bytes = QByteArray::fromPercentEncoding(text.toUtf8());
+    QStringDecoder utf8(QStringDecoder::Utf8);
+    const QString decodificado = utf8(bytes);
+    // Pages written in the old single-byte encoding send their accented letters as one byte.
+    return utf8.hasError() ? QString::fromLatin1(bytes) : decodificado;
 }
 
 } // namespace
@@ -20,7 +24,7 @@ QHash<QString, QString> CamposFormulario(const QString &consulta)
     QHash<QString, QString> campos;
     for (const QString &par : consulta.split(QLatin1Char('&'), Qt::SkipEmptyParts)) {
         const qsizetype igual = par.indexOf(QLatin1Char('='));
-        const QString nombre = decodificar(igual < 0 ? par : par.left(igual));
+        const QString nombre = decodificar(igual < 0 ? par : par.left(igual)).toLower();
         if (!campos.contains(nombre))
             campos.insert(nombre, igual < 0 ? QString() : decodificar(par.mid(igual + 1)));
     }

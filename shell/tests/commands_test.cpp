@@ -163,6 +163,18 @@ TEST(MainNavigate, PasswordChange)
     }
 }
 
+// The log-in and the password change read their form the same way: reserved and accented
+// characters typed in either arrive as typed.
+TEST(MainNavigate, FormValuesDecodedAlikeInLogInAndPasswordChange)
+{
+    Commands t;
+    EXPECT_EQ(t.run(QStringLiteral("do_Login?t_login-Name=Jos%C3%A9&t_login-PWD=a%26b%3D%2B+%C3%B1%25")),
+              (Log{"UserLogIn(José|a&b=+ ñ%)"}));
+    t.seguridad.result = common::Seguridad::kClaveCambiada;
+    t.run(QStringLiteral("do_LogEditPWD?t_pwd-old=a%26b%3D%2B+%C3%B1%25&t_pwd-new=%C3%91%26x"));
+    EXPECT_EQ(t.seguridad.received, QStringLiteral("vym01|3|a&b=+ ñ%|Ñ&x"));
+}
+
 TEST(MainNavigate, ErrorsNeverShowCredentials)
 {
     Commands t;

@@ -19,20 +19,21 @@ TEST(CamposFormulario, DecodesEveryTypedCharacterTheSameWay)
         {"t_login-Name=ana&t_login-PWD=%C3%B1and%C3%BA%E2%82%AC", "ñandú€"},
         {"t_login-Name=ana&t_login-PWD=ñandú", "ñandú"},
         {"t_login-Name=ana&t_login-PWD=%3Cprm%3E%3B%3B%23", "<prm>;;#"},
+        {"t_login-Name=ana&t_login-PWD=Jos%E9%20Mar%eda", "José María"},
         {"t_login-Name=ana&t_login-PWD=", ""},
     };
     for (const Caso &caso : casos) {
         const auto campos = CamposFormulario(QString::fromUtf8(caso.consulta));
-        EXPECT_EQ(campos.value(QStringLiteral("t_login-PWD")), QString::fromUtf8(caso.clave))
+        EXPECT_EQ(campos.value(QStringLiteral("t_login-pwd")), QString::fromUtf8(caso.clave))
             << caso.consulta;
-        EXPECT_EQ(campos.value(QStringLiteral("t_login-Name")), QStringLiteral("ana"));
+        EXPECT_EQ(campos.value(QStringLiteral("t_login-name")), QStringLiteral("ana"));
     }
 }
 
 TEST(CamposFormulario, NamesDecodedAndFirstValueKept)
 {
     const auto campos = CamposFormulario(
-        QStringLiteral("t_pwd-old=Se%C3%B1a+vieja&t_pwd-new=x%26t_pwd-old%3Dy&t_pwd-old=otra"));
+        QStringLiteral("t_PWD-old=Se%C3%B1a+vieja&t_pwd-new=x%26t_pwd-old%3Dy&t_pwd-old=otra"));
     EXPECT_EQ(campos.value(QStringLiteral("t_pwd-old")), QStringLiteral("Seña vieja"));
     EXPECT_EQ(campos.value(QStringLiteral("t_pwd-new")), QStringLiteral("x&t_pwd-old=y"));
     EXPECT_EQ(campos.size(), 2);

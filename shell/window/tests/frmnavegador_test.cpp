@@ -202,11 +202,13 @@ TEST_F(VentanaTest, HomePageLinksAndHistory)
     EXPECT_EQ(entries.last(), ayuda);
     EXPECT_EQ(QUrl::fromLocalFile(entries.at(entries.size() - 2)).toString(), paginaGenerada(otra));
 
-    // Back and forward move through the recorded pages in the whole pane.
+    // Back and forward bring each page back in the frame it was shown in, beside the menu.
     ventana->navegacion().DiferirHistorial(QStringLiteral("-1"));
-    EXPECT_TRUE(muestra({}, paginaGenerada(otra)));
+    EXPECT_TRUE(muestra(QStringLiteral("centro"), paginaGenerada(otra)));
     ventana->navegacion().DiferirHistorial(QStringLiteral("1"));
-    EXPECT_TRUE(muestra({}, ayudaUrl));
+    EXPECT_TRUE(muestra(QStringLiteral("centro"), ayudaUrl));
+    EXPECT_EQ(ventana->pane().location(), paginaGenerada(QStringLiteral("new_home")));
+    EXPECT_TRUE(titulo(QStringLiteral("menu"), QStringLiteral("menu")));
     EXPECT_TRUE(log.isEmpty()) << log.join('\n').toStdString();
 }
 

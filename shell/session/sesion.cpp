@@ -7,7 +7,10 @@
 
 #include "shell/navigation/navigationhub.h"
 
+#include "common/entorno.h"
 #include "common/languagetext.h"
+#include "common/utilidades.h"
+#include "db/connection.h"
 #include "common/preferencias.h"
 #include "common/seguridad.h"
 #include "vb/conversion.h"
@@ -19,7 +22,12 @@ namespace {
 
 // Text 10 of section Main: the business line of a company without one.
 constexpr int32_t kTextoSinRamo = 10;
+constexpr int32_t kMsgOtrasInstancias = 820;
 constexpr int32_t kMsgOtraSesion = 826;
+constexpr int32_t kMsgCerrarAgenda = 828;
+constexpr int32_t kMsgSinConexion = 841;
+// The caption of the agenda program's window.
+const QString kVentanaAgenda = QStringLiteral("Pelmo Agenda");
 constexpr int32_t kMsgClaveIncorrecta = 835;
 
 // The pending-tasks panel defaults a session without a user starts from.
@@ -53,9 +61,23 @@ common::Seguridad &Sesion::seguridad() const
     return *m_context.seguridad;
 }
 
+common::Entorno &Sesion::entorno() const
+{
+    if (!m_context.entorno)
+        vb::raise(vb::err::ObjectVariableNotSet);
+    return *m_context.entorno;
+}
+
 QString Sesion::texto(int32_t id) const
 {
     return m_context.TextoRecurso ? m_context.TextoRecurso(id) : QString();
+}
+
+QString Sesion::textoConTitulo(int32_t id) const
+{
+    QString mensaje = texto(id);
+    mensaje.replace(QStringLiteral("[p]"), kTituloApp, Qt::CaseInsensitive);
+    return mensaje;
 }
 
 void Sesion::reportar(const QString &procedimiento, const vb::Error &error)
@@ -196,9 +218,7 @@ void Sesion::UserLogIn(const QString &usuario, const QString &clave)
                                    || (vb::IsNumeric(vb::Variant(usuario))
                                        && vb::Val(usuario) == abierto.numero));
             if (abierto.id > 0 && !mismo) {
-                QString mensaje = texto(kMsgOtraSesion);
-                mensaje.replace(QStringLiteral("[p]"), kTituloApp, Qt::CaseInsensitive);
-                m_context.dialogs.MsgInfo(mensaje, 48, kTituloApp);
+                m_context.dialogs.MsgInfo(textoConTitulo(kMsgOtraSesion), 48, kTituloApp);
                 return;
             }
         }
@@ -386,6 +406,74 @@ void Sesion::LimpiarPaginas()
     m_context.empresa.ID = 0;
     m_context.main.NombreUsuario.clear();
     m_ventana.HabilitarMenu();
+}
+
+} // namespace shell
+
+namespace shell {
+
+void Sesion::CambiarBD()
+{
+    try {
+        if (m_ventana.ExisteOtraInstancia()) {
+            m_context.dialogs.MsgInfo(textoConTitulo(kMsgOtrasInstancias), 64, kTituloApp);
+            return;
+        }
+        if (m_ventana.ExisteVentana(kVentanaAgenda)) {
+            m_context.dialogs.MsgInfo(texto(kMsgCerrarAgenda), 64, kTituloApp);
+            return;
+        }
+        if (!entorno().CambiarBaseDatos(kAppKey))
+            return;
+        clsMain &main = m_context.main;
+        m_ventana.CloseAlert();
+        m_ventana.PonerTitulo(kTituloApp);
+        UserPrms(kGrabar, main.IDUsuario, main.MultiUsuario);
+        seguridad().CerrarSesion(kAppKey);
+        m_ventana.InicializarHistorial();
+        m_context.empresa = clsEmpresa{};
+        m_context.userPrms.EmpresasVisitadas.clear();
+        m_ventana.MostrarEmpresasRecientes({});
+        preferenciasSinUsuario(main, m_context.userPrms);
+        main.MotorBD.clear();
+        main.TipoMotorBD = 1;
+        if (m_hub)
+            m_hub->NavegarURL(clsMain::NavBlank(), QString());
+        if (ReiniciarConexion()) {
+            IniciarSesion();
+        } else {
+            m_context.dialogs.MsgInfo(texto(kMsgSinConexion), 48, kTituloApp);
+            LimpiarPaginas();
+        }
+    } catch (const vb::Error &error) {
+        reportar(QStringLiteral("CambiarBD"), error);
+    }
+}
+
+bool Sesion::ReiniciarConexion()
+{
+    try {
+        db::Connection &cnn = conexion();
+        if (cnn.isOpen())
+            cnn.close();
+        if (!m_context.utilidades.ConectarBD(cnn, kAppKey, 10))
+            return false;
+        m_context.main.MotorBD = entorno().MotorBD();
+        m_context.main.TipoMotorBD = entorno().TipoMotorBD();
+        return m_ventana.LoadParameter();
+    } catch (const vb::Error &error) {
+        reportar(QStringLiteral("ReiniciarConexion"), error);
+        return false;
+    }
+}
+
+void Sesion::PublicarBase()
+{
+    try {
+        entorno().PublicarBaseDatos(kAppKey);
+    } catch (const vb::Error &error) {
+        reportar(QStringLiteral("PublicarBase"), error);
+    }
 }
 
 } // namespace shell

@@ -8,6 +8,7 @@
 #include <memory>
 
 namespace common {
+class Entorno;
 class Preferencias;
 }
 namespace vb {
@@ -38,8 +39,10 @@ public:
     virtual void IniciarTareasInicio() = 0;
     virtual void ReiniciarInicio() = 0;
     virtual void InicializarHistorial() = 0;
-    // True when another copy of the shell runs for this user.
+    // True when another copy of the shell runs for this user; when a program window with this
+    // caption is open.
     virtual bool ExisteOtraInstancia() = 0;
+    virtual bool ExisteVentana(const QString &titulo) = 0;
 };
 
 // A new preference store, released after each load or save.
@@ -87,6 +90,13 @@ public:
     QString ParametrosPaginaInicio(int panel);
     void GrabarPreferencias();
     void LimpiarPaginas();
+    // The database change: refused while another copy of the shell or the agenda runs; after
+    // the user chose another database, the session starts again on it.
+    void CambiarBD();
+    void PublicarBase();
+    // Reconnects the shared connection and reads the system parameters; false when either
+    // failed.
+    bool ReiniciarConexion();
 
 private:
     void reportar(const QString &procedimiento, const vb::Error &error);
@@ -94,8 +104,11 @@ private:
     // Last company, alerts, home page and start-up tasks of a user just taken over.
     void entrarUsuario();
     QString texto(int32_t id) const;
+    // The text with "[p]" (any case) replaced by the application title.
+    QString textoConTitulo(int32_t id) const;
     db::Connection &conexion() const;
     common::Seguridad &seguridad() const;
+    common::Entorno &entorno() const;
 
     ShellContext m_context;
     VentanaSesion &m_ventana;

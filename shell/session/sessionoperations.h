@@ -34,6 +34,10 @@ public:
         = 0;
     // The blank page, the error page and the ribbon refreshed, as after a log-off.
     virtual void LimpiarPaginas() = 0;
+    // Lets the user choose another database and starts a session on it; publishes the current
+    // database.
+    virtual void CambiarBD() = 0;
+    virtual void PublicarBase() = 0;
     virtual void EjecutarTareasAgendadas() = 0;
     virtual void DescargarCotizacionesInicio() = 0;
 };

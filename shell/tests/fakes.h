@@ -130,6 +130,8 @@ public:
         c3 = QStringLiteral("c");
     }
     void LimpiarPaginas() override { m_log << QStringLiteral("LimpiarPaginas"); }
+    void CambiarBD() override { m_log << QStringLiteral("CambiarBD"); }
+    void PublicarBase() override { m_log << QStringLiteral("PublicarBase"); }
     void EjecutarTareasAgendadas() override { m_log << QStringLiteral("EjecutarTareasAgendadas"); }
     void DescargarCotizacionesInicio() override
     {

@@ -131,12 +131,12 @@ void OperacionesVentana::LogOFFUsuario()
 
 void OperacionesVentana::CambiarBD()
 {
-    noDisponible(QStringLiteral("cambio de base de datos"));
+    m_session.CambiarBD();
 }
 
 void OperacionesVentana::PublicarBase()
 {
-    noDisponible(QStringLiteral("publicación de la base de datos"));
+    m_session.PublicarBase();
 }
 
 void OperacionesVentana::SolicitarCierre()

@@ -107,6 +107,16 @@ void SesionVentana::LimpiarPaginas()
     m_sesion.LimpiarPaginas();
 }
 
+void SesionVentana::CambiarBD()
+{
+    m_sesion.CambiarBD();
+}
+
+void SesionVentana::PublicarBase()
+{
+    m_sesion.PublicarBase();
+}
+
 void SesionVentana::PonerTitulo(const QString &titulo)
 {
     if (m_ventana)

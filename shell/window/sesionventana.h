@@ -40,6 +40,8 @@ public:
     void ConfigurarPanel(const QString &configuracion, QString &disponibles, QString &columna1,
                          QString &columna2, QString &columna3) override;
     void LimpiarPaginas() override;
+    void CambiarBD() override;
+    void PublicarBase() override;
     // No scheduled tasks and no quote downloads run in this program yet.
     void EjecutarTareasAgendadas() override {}
     void DescargarCotizacionesInicio() override {}
@@ -57,6 +59,8 @@ public:
     void InicializarHistorial() override;
     // One copy of the shell per user is all this program knows of.
     bool ExisteOtraInstancia() override { return false; }
+    // No other program of the suite (the agenda) runs beside this one.
+    bool ExisteVentana(const QString &) override { return false; }
     bool LoadParameter() override { return m_leerParametros(); }
 
 private:

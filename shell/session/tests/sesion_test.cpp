@@ -73,6 +73,7 @@ public:
     void ReiniciarInicio() override { acciones << QStringLiteral("reiniciar"); }
     void InicializarHistorial() override { acciones << QStringLiteral("historial"); }
     bool ExisteOtraInstancia() override { return otraInstancia; }
+    bool ExisteVentana(const QString &) override { return false; }
     QString titulo;
     QStringList acciones;
     QList<EmpresaReciente> recientes;
@@ -86,6 +87,8 @@ QString textoMain(int32_t id)
         return QStringLiteral("Hogareña");
     case 826:
         return QStringLiteral("No pueden haber dos sesiones de '[P]' con usuarios distintos.");
+    case 820:
+        return QStringLiteral("Existen otras instancias de «[p]» en ejecución.");
     case 835:
         return QStringLiteral("Usuario o clave incorrecta.");
     default:
@@ -206,4 +209,18 @@ TEST_F(SesionTest, CompanyChangeIsRememberedAcrossLogOff)
     sesion->CambiarEmpresa(QStringLiteral("empresa_0"));
     EXPECT_EQ(empresa.ID, 0);
     EXPECT_TRUE(paginas.pedidos.last().startsWith(QStringLiteral("new_home")));
+}
+
+TEST_F(SesionTest, DatabaseChangeRefusedWhileAnotherCopyRuns)
+{
+    permitir(1, QStringLiteral("Q"));
+    sesion->UserLogIn(QStringLiteral("ana"), kClaveAna);
+    ventana.otraInstancia = true;
+    ventana.titulo.clear();
+    sesion->CambiarBD();
+    EXPECT_EQ(dialogos.mensajes,
+              QStringList{QStringLiteral("Existen otras instancias de «Pelmo Zodavide 2009» en "
+                                         "ejecución.|64")});
+    EXPECT_EQ(main.IDUsuario, ana) << "the session goes on untouched";
+    EXPECT_TRUE(ventana.titulo.isEmpty());
 }

@@ -11,6 +11,7 @@
 #include "common/languagetext.h"
 #include "common/utilidades.h"
 #include "db/connection.h"
+#include "db/resultset.h"
 #include "common/preferencias.h"
 #include "common/seguridad.h"
 #include "vb/conversion.h"
@@ -24,6 +25,7 @@ namespace {
 constexpr int32_t kTextoSinRamo = 10;
 constexpr int32_t kMsgOtrasInstancias = 820;
 constexpr int32_t kMsgOtraSesion = 826;
+constexpr int32_t kMsgVersionDistinta = 827;
 constexpr int32_t kMsgCerrarAgenda = 828;
 constexpr int32_t kMsgSinConexion = 841;
 // The caption of the agenda program's window.
@@ -88,9 +90,52 @@ void Sesion::reportar(const QString &procedimiento, const vb::Error &error)
                                kTituloApp, kTituloApp, descripcion);
 }
 
+bool VersionesIncompatibles(const QString &componentes, const QString &baseDatos)
+{
+    if (componentes == baseDatos || componentes == kVersionDesconocida)
+        return false;
+    const qsizetype puntoComponentes = componentes.indexOf(QLatin1Char('.'));
+    const qsizetype puntoBase = baseDatos.indexOf(QLatin1Char('.'));
+    if (puntoComponentes < 0 || puntoBase < 0)
+        return false;
+    return componentes.left(puntoComponentes) != baseDatos.left(puntoBase);
+}
+
+QString LeerVersionUpgrade(db::Connection &conexion)
+{
+    try {
+        auto fila = conexion.openResultset(
+            QStringLiteral("SELECT ParTexto FROM genParametros WHERE ParNombre = "
+                           "'sis_VersionUpgrade' AND ParTexto IS NOT NULL"));
+        return fila->eof() ? QString() : vb::CStr(fila->value(0)).trimmed();
+    } catch (const vb::Error &) {
+        return QString();
+    }
+}
+
+void Sesion::ValidarVersionBD()
+{
+    clsMain &main = m_context.main;
+    try {
+        main.VersionComponentes.clear();
+        if (m_context.entorno && m_context.entorno->EstablecerAplicacion(kAppKey))
+            main.VersionComponentes = m_context.entorno->VersionComponentes();
+        main.VersionBD = m_context.conexion ? LeerVersionUpgrade(*m_context.conexion) : QString();
+    } catch (const vb::Error &) {
+        // Unknown versions read as such below.
+    }
+    if (main.VersionBD.isEmpty())
+        main.VersionBD = kVersionDesconocida;
+    if (main.VersionComponentes.isEmpty())
+        main.VersionComponentes = kVersionDesconocida;
+    if (VersionesIncompatibles(main.VersionComponentes, main.VersionBD))
+        m_context.dialogs.MsgInfo(texto(kMsgVersionDistinta), 16, kTituloApp);
+}
+
 void Sesion::IniciarSesion()
 {
     m_ventana.PonerTitulo(kTituloApp);
+    ValidarVersionBD();
     try {
         if (m_context.main.MultiUsuario) {
             CargarUltimasEmpresas();
@@ -407,10 +452,6 @@ void Sesion::LimpiarPaginas()
     m_context.main.NombreUsuario.clear();
     m_ventana.HabilitarMenu();
 }
-
-} // namespace shell
-
-namespace shell {
 
 void Sesion::CambiarBD()
 {

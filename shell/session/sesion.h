@@ -45,6 +45,15 @@ public:
     virtual bool ExisteVentana(const QString &titulo) = 0;
 };
 
+// A version ("0031.0037") that could not be read.
+inline const QString kVersionDesconocida = QStringLiteral("0000.0000");
+
+// True when the components and the database differ in the part before the first point, the
+// components' version being known; versions without a point are never told apart.
+bool VersionesIncompatibles(const QString &componentes, const QString &baseDatos);
+// The trimmed database version of the system parameters, "" when there is none or on an error.
+QString LeerVersionUpgrade(db::Connection &conexion);
+
 // A new preference store, released after each load or save.
 using CrearPreferencias = std::function<std::unique_ptr<common::Preferencias>()>;
 
@@ -67,6 +76,8 @@ public:
     // The first session: the user the users component has open (single-user mode, or a user
     // already open in multi-user mode) goes to their last company; else the log-in page.
     void IniciarSesion();
+    // Refreshes both versions into the globals and warns when they differ in their main part.
+    void ValidarVersionBD();
     // Takes the users component's current user into the globals and loads their preferences.
     bool CargarPreferenciasUsuario();
     // Loads (kCargar) or saves (kGrabar) the preferences of a user; nothing for user 0 in

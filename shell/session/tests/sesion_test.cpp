@@ -224,3 +224,18 @@ TEST_F(SesionTest, DatabaseChangeRefusedWhileAnotherCopyRuns)
     EXPECT_EQ(main.IDUsuario, ana) << "the session goes on untouched";
     EXPECT_TRUE(ventana.titulo.isEmpty());
 }
+
+TEST(VersionBD, OnlyTheMainPartOfAKnownComponentVersionCounts)
+{
+    const struct {
+        const char *componentes, *baseDatos;
+        bool aviso;
+    } casos[] = {{"0000.0000", "0031.0001", false}, {"0030.0040", "0031.0001", true},
+                 {"0031.0001", "0031.0037", false}, {"0031", "0032", false},
+                 {"0031.0001", "0031.0001", false}};
+    for (const auto &caso : casos)
+        EXPECT_EQ(VersionesIncompatibles(QString::fromUtf8(caso.componentes),
+                                         QString::fromUtf8(caso.baseDatos)),
+                  caso.aviso)
+            << caso.componentes << " " << caso.baseDatos;
+}

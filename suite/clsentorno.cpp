@@ -102,7 +102,9 @@ bool clsEntorno::EstablecerAplicacion(const QString &appKey)
 
 QString clsEntorno::VersionComponentes()
 {
-    return QStringLiteral("0001.0000");
+    // The version of this build's components; a database created by it records the same text in
+    // sis_VersionUpgrade (db/seed/01_parametros.sql), and the shell compares the two at log-in.
+    return QStringLiteral("2026.0001");
 }
 
 QString clsEntorno::NombreBD()

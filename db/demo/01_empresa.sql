@@ -37,4 +37,6 @@ INSERT INTO cceAsientos (AsiID, AsiEmpresa, AsiFechaAsiento, AsiTipo, AsiEstado,
 INSERT INTO cceAsientoCuenta (ACuIDAsiento, ACuOrden, ACuCuenta, ACuDebe, ACuImporteMC) VALUES (2, 1, 2, 1, 12500.5);
 INSERT INTO cceAsientoCuenta (ACuIDAsiento, ACuOrden, ACuCuenta, ACuDebe, ACuImporteMC) VALUES (2, 2, 11, 0, 12500.5);
 UPDATE genAutonumerico SET AutContador = 2 WHERE AutTabla = 'cceAsientos';
+-- The demo runs as a multi-user installation: it opens on the log-in page.
+UPDATE genParametros SET ParValor = 1 WHERE ParNombre = 'sis_MultiUsuario';
 GO

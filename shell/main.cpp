@@ -13,6 +13,7 @@
 #include "shell/startup/limpiezasalida.h"
 #include "shell/startup/parametros.h"
 #include "shell/startup/posicionventana.h"
+#include "shell/startup/tipoayuda.h"
 #include "shell/startup/validacionregional.h"
 #include "shell/window/frmnavegador.h"
 #include "shell/window/sesionventana.h"
@@ -123,6 +124,7 @@ int main(int argc, char **argv)
             if (sesion.TempDir.isEmpty())
                 return false;
             sesion.ClaveSesion = clsMain::NuevaClaveSesion(sesion.TempDir);
+            sesion.TipoAyuda = startup::GetHelpType();
             return true;
         },
         [&] { return startup::ConectarBaseDatos(pasosConexion); },

@@ -1,4 +1,5 @@
 #include "shell/startup/posicionventana.h"
+#include "shell/startup/tipoayuda.h"
 
 #include "suite/clsregistrykeys.h"
 #include "vb/regional.h"
@@ -53,6 +54,14 @@ protected:
         qputenv("XDG_DATA_HOME", QDir(home.path()).filePath("data").toUtf8());
         vb::setRegional(vb::RegionalSettings::spanishDefaults());
     }
+    static PosicionVentana posicion() { return {}; }
+    static void guardar(const QString &nombre, const QString &valor)
+    {
+        clsRegistryKeys registro;
+        QString clave;
+        ASSERT_TRUE(registro.AbrirClave(clsRegistryKeys::HKEY_CURRENT_USER, PosicionVentana::ClaveShell(), clave));
+        registro.GrabarValor(clave, nombre, valor);
+    }
     static QString guardada()
     {
         clsRegistryKeys registro;
@@ -90,6 +99,32 @@ TEST_F(PosicionGuardada, FirstRunStoresTheDefaultAndSavingKeepsOnlyTheNormalStat
     ASSERT_TRUE(ventana.isMaximized());
     posicion.GrabarPosicionForm(ventana);
     EXPECT_EQ(guardada(), QStringLiteral("900:750:9600:7200"));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(PosicionGuardada, HelpTypeStoredAsTextAndReadBackAsAByte)
+{
+    using namespace shell::startup;
+    EXPECT_EQ(GetHelpType(), 0);
+    SetHelpType(1);
+    EXPECT_EQ(GetHelpType(), 0) << "stored before the shell's key exists";
+
+    posicion().LeerPosicionForm(QSize(28800, 16200));
+    const struct {
+        const char *guardado;
+        uint8_t leido;
+    } casos[] = {{"", 0}, {"1", 1}, {"2", 2}, {"255", 255}, {"300", 1}, {"-1", 1}, {"abc", 1}};
+    for (const auto &caso : casos) {
+        guardar(QStringLiteral("HelpType"), QString::fromLatin1(caso.guardado));
+        EXPECT_EQ(GetHelpType(), caso.leido) << caso.guardado;
+    }
+    SetHelpType(0);
+    EXPECT_EQ(GetHelpType(), 2);
+    SetHelpType(1);
+    EXPECT_EQ(GetHelpType(), 1);
 }
 
 } // namespace

@@ -168,18 +168,27 @@ int main(int argc, char **argv)
         return objetos.vymobj_MainCreateObject(comando);
     };
 
-    int resultado = 0;
-    {
-        frmNavegador ventana(contexto, operaciones, crearObjeto);
-        operaciones.setVentana(&ventana);
-        const startup::PosicionVentana posicion;
-        posicion.RestaurarPosicionForm(ventana);
+    int resultado = 1;
+    const startup::PosicionVentana posicion;
+    std::unique_ptr<frmNavegador> ventana;
+    try {
+        ventana = std::make_unique<frmNavegador>(contexto, operaciones, crearObjeto);
+        operaciones.setVentana(ventana.get());
+        posicion.RestaurarPosicionForm(*ventana);
         operaciones.sesion().IniciarSesion();
-        inicio.finish(&ventana);
-        ventana.show();
+    } catch (const vb::Error &error) {
+        inicio.close();
+        const QString texto = common::TextoError(error);
+        dialogs.MsgError(QStringLiteral("Error Main: ") + texto, kTituloApp, kTituloApp, texto);
+        ventana.reset();
+    }
+    if (ventana) {
+        inicio.finish(ventana.get());
+        ventana->show();
         resultado = QApplication::exec();
         // The window is closed but still here: its last place is what the next run restores.
-        posicion.GrabarPosicionForm(ventana);
+        posicion.GrabarPosicionForm(*ventana);
+        ventana.reset();
     }
     entorno.ConexionCerrar(*conexion);
     entorno.ConexionLiberar(kAppKey);

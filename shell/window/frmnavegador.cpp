@@ -15,6 +15,7 @@
 #include "ui/commandbar.h"
 #include "ui/commandbarcontrol.h"
 #include "ui/commandbars.h"
+#include "ui/twips.h"
 #include "vb/conversion.h"
 #include "vb/error.h"
 #include "web/browserpane.h"
@@ -265,9 +266,15 @@ void frmNavegador::ejecutar(ui::CommandBarControl *control)
     m_dispatcher->cmdBars_Execute(control->Id(), control->Parameter());
 }
 
+// The pane reaches 30 twips past the rectangle the bars leave free, on every side, and lies
+// under the bars: its edge never shows as a seam between the ribbon, the page and the status bar.
 void frmNavegador::cmdBars_Resize()
 {
-    m_pane->setGeometry(m_bars->ClientRect());
+    if (isMinimized())
+        return;
+    const int margen = ui::twipsToPixels(kSolapeTwips);
+    m_pane->setGeometry(m_bars->ClientRect().adjusted(-margen, -margen, margen, margen));
+    m_pane->lower();
 }
 
 // Closing: no deferred action runs any more, the pane lets go of its page or document.

@@ -41,6 +41,8 @@ QStringList EsquemasInternos();
 class frmNavegador : public QWidget, public ShellWindow, public TimerActions {
 public:
     static inline const QString kCaption = QStringLiteral("Pelmo Zodavide - Contabilidad");
+    // How far the browser pane reaches under the command bars on every side.
+    static constexpr int kSolapeTwips = 30;
 
     // Loads the window: blank page, ribbon, timers. `context` and `session` outlive it;
     // `crearObjeto` runs object commands (may be empty: they then fail with error 429).

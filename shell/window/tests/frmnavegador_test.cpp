@@ -14,6 +14,8 @@
 #include "db/connection.h"
 #include "db/dbsetup.h"
 #include "scriptrun/clscodescript.h"
+#include "ui/commandbars.h"
+#include "ui/twips.h"
 #include "vb/regional.h"
 #include "web/browserpane.h"
 
@@ -219,6 +221,21 @@ TEST_F(VentanaTest, ClosingStopsPendingActions)
     waitUntil([] { return false; }, 300);
     EXPECT_TRUE(ventana->navegacion().timers().cerrando());
     EXPECT_NE(ventana->pane().location(), QUrl::fromLocalFile(ayuda).toString());
+}
+
+// The pane fills what the bars leave free and a little more on every side; a minimised window
+// leaves it where it was.
+TEST_F(VentanaTest, PaneFollowsTheBars)
+{
+    const QRect libre = ventana->commandBars().ClientRect();
+    const int margen = ui::twipsToPixels(frmNavegador::kSolapeTwips);
+    EXPECT_EQ(ventana->pane().geometry(), libre.adjusted(-margen, -margen, margen, margen));
+
+    const QRect antes = ventana->pane().geometry();
+    ventana->setWindowState(Qt::WindowMinimized);
+    ventana->resize(600, 400);
+    emit ventana->commandBars().Resize();
+    EXPECT_EQ(ventana->pane().geometry(), antes);
 }
 
 } // namespace

@@ -78,6 +78,8 @@ int main(int argc, char **argv)
 {
     web::BrowserPane::registerInternalSchemes(EsquemasInternos());
     QApplication app(argc, argv);
+    // The program's own settings (regional values, caches) sit beside the suite's settings.
+    QApplication::setOrganizationName(QStringLiteral("contabilidad"));
     QApplication::setApplicationName(QStringLiteral("acctmain"));
 
     dialogs::clsDialog dialogs;

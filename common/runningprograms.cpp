@@ -76,7 +76,8 @@ std::unique_ptr<RunningPrograms::Registration> RunningPrograms::enter(const QStr
                          + QString::number(++counter);
     // Locked under a name no one looks for, then renamed: a reader never meets a registration
     // whose lock is not yet taken.
-    const QByteArray pending = QFile::encodeName(folder.filePath(name + QStringLiteral(".pendiente")));
+    const QByteArray pending
+        = QFile::encodeName(folder.filePath(name + QStringLiteral(".pendiente")));
     const QString path = folder.filePath(name);
     const int fd = ::open(pending.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
     if (fd < 0)

@@ -38,13 +38,15 @@ public:
     {
         static const auto table
             = automation::Members<EventosAlertas>(QStringLiteral("frmNavegador"))
-                  .method(QStringLiteral("AppCorriendo"), [](EventosAlertas &self, automation::Args a) {
-                      a.expect(3, 3);
-                      const int32_t clave = vb::CLng(a.at(0));
-                      const QString appKey = vb::CStr(a.at(1));
-                      a.at(2) = vb::Variant(self.m_alertas && self.m_alertas->AppCorriendo(clave, appKey));
-                      return vb::Variant();
-                  });
+                  .method(QStringLiteral("AppCorriendo"),
+                          [](EventosAlertas &self, automation::Args a) {
+                              a.expect(3, 3);
+                              const int32_t clave = vb::CLng(a.at(0));
+                              const QString appKey = vb::CStr(a.at(1));
+                              a.at(2) = vb::Variant(self.m_alertas
+                                                    && self.m_alertas->AppCorriendo(clave, appKey));
+                              return vb::Variant();
+                          });
         return table;
     }
 

@@ -97,14 +97,18 @@ protected:
 TEST_F(AlertasTest, StartStopsFirstThenWatchesTheSessionUserAndCompany)
 {
     alertas.IniciarAlertas();
-    ASSERT_EQ(vigia->miembros(), (QStringList{QStringLiteral("Cerrar"), QStringLiteral("Iniciar")}));
+    ASSERT_EQ(vigia->miembros(),
+              (QStringList{QStringLiteral("Cerrar"), QStringLiteral("Iniciar")}));
     EXPECT_EQ(vb::CLng(vigia->llamadas[0].args.at(0)), 4711);
     const std::vector<vb::Variant> &args = vigia->llamadas[1].args;
     ASSERT_EQ(args.size(), 6u);
     const std::vector<std::pair<vb::VarType, QString>> esperados{
-        {vb::VarType::Long, QStringLiteral("4711")}, {vb::VarType::String, QStringLiteral("vym01")},
-        {vb::VarType::Integer, QStringLiteral("3")}, {vb::VarType::Long, QStringLiteral("7")},
-        {vb::VarType::Byte, QStringLiteral("1")},    {vb::VarType::Boolean, vb::CStr(vb::Variant(false))}};
+        {vb::VarType::Long, QStringLiteral("4711")},
+        {vb::VarType::String, QStringLiteral("vym01")},
+        {vb::VarType::Integer, QStringLiteral("3")},
+        {vb::VarType::Long, QStringLiteral("7")},
+        {vb::VarType::Byte, QStringLiteral("1")},
+        {vb::VarType::Boolean, vb::CStr(vb::Variant(false))}};
     for (size_t i = 0; i < esperados.size(); ++i) {
         EXPECT_EQ(args[i].type(), esperados[i].first) << i;
         EXPECT_EQ(vb::CStr(args[i]), esperados[i].second) << i;

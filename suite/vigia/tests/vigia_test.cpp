@@ -17,16 +17,16 @@ class Sink : public automation::Object<Sink> {
 public:
     static const automation::Members<Sink> &members()
     {
-        static const auto table = automation::Members<Sink>(QStringLiteral("Sink"))
-                                      .method(QStringLiteral("AppCorriendo"),
-                                              [](Sink &self, automation::Args a) {
-                                                  const int32_t clave = vb::CLng(a.at(0));
-                                                  self.preguntas.push_back(clave);
-                                                  if (self.falla)
-                                                      vb::raise(vb::err::InvalidProcedureCall);
-                                                  a.at(2) = vb::Variant(self.corriendo.contains(clave));
-                                                  return vb::Variant();
-                                              });
+        static const auto table
+            = automation::Members<Sink>(QStringLiteral("Sink"))
+                  .method(QStringLiteral("AppCorriendo"), [](Sink &self, automation::Args a) {
+                      const int32_t clave = vb::CLng(a.at(0));
+                      self.preguntas.push_back(clave);
+                      if (self.falla)
+                          vb::raise(vb::err::InvalidProcedureCall);
+                      a.at(2) = vb::Variant(self.corriendo.contains(clave));
+                      return vb::Variant();
+                  });
         return table;
     }
     QList<int32_t> corriendo;
@@ -42,15 +42,20 @@ protected:
     }
     void iniciar(int32_t clave, const QString &appKey = QStringLiteral("vym01"))
     {
-        llamar(QStringLiteral("Iniciar"), {vb::Variant(clave), vb::Variant(appKey), vb::Variant(int16_t(3)),
-                                           vb::Variant(int32_t(7)), vb::Variant(uint8_t(1)), vb::Variant(false)});
+        llamar(QStringLiteral("Iniciar"),
+               {vb::Variant(clave), vb::Variant(appKey), vb::Variant(int16_t(3)),
+                vb::Variant(int32_t(7)), vb::Variant(uint8_t(1)), vb::Variant(false)});
     }
     void conectar(Sink *sink)
     {
         std::vector<vb::Variant> args{vb::Variant(vb::DispatchRef(sink))};
-        objeto->invoke(objeto->memberId(QStringLiteral("Eventos")), vb::CallKind::PropertySet, args);
+        objeto->invoke(objeto->memberId(QStringLiteral("Eventos")), vb::CallKind::PropertySet,
+                       args);
     }
-    bool ocupado(int32_t clave) { return vb::CBool(llamar(QStringLiteral("Ocupado"), {vb::Variant(clave)})); }
+    bool ocupado(int32_t clave)
+    {
+        return vb::CBool(llamar(QStringLiteral("Ocupado"), {vb::Variant(clave)}));
+    }
 
     vb::DispatchRef objeto = automation::Registry::instance().create(QStringLiteral("Vigia.Vigia"));
     vigia::Vigia &vigia = dynamic_cast<vigia::Vigia &>(*objeto);
@@ -99,7 +104,8 @@ TEST_F(VigiaTest, CheckAsksTheApplicationAndForgetsSessionsThatNoLongerRun)
     iniciar(2);
     iniciar(3, QStringLiteral("otra"));
 
-    llamar(QStringLiteral("Disparar"), {vb::Variant(int32_t(55)), vb::Variant(QStringLiteral("vym01"))});
+    llamar(QStringLiteral("Disparar"),
+           {vb::Variant(int32_t(55)), vb::Variant(QStringLiteral("vym01"))});
     EXPECT_EQ(sink->preguntas, (std::vector<int32_t>{1, 2}));
     EXPECT_TRUE(vigia.sesiones().contains(1));
     EXPECT_FALSE(vigia.sesiones().contains(2));
@@ -109,13 +115,15 @@ TEST_F(VigiaTest, CheckAsksTheApplicationAndForgetsSessionsThatNoLongerRun)
 TEST_F(VigiaTest, SessionsStayWatchedWhenTheApplicationCannotBeAsked)
 {
     iniciar(1);
-    llamar(QStringLiteral("Disparar"), {vb::Variant(int32_t(1)), vb::Variant(QStringLiteral("vym01"))});
+    llamar(QStringLiteral("Disparar"),
+           {vb::Variant(int32_t(1)), vb::Variant(QStringLiteral("vym01"))});
     EXPECT_TRUE(vigia.sesiones().contains(1)); // no sink
 
     auto *sink = new Sink;
     sink->falla = true;
     conectar(sink);
-    llamar(QStringLiteral("Disparar"), {vb::Variant(int32_t(1)), vb::Variant(QStringLiteral("vym01"))});
+    llamar(QStringLiteral("Disparar"),
+           {vb::Variant(int32_t(1)), vb::Variant(QStringLiteral("vym01"))});
     EXPECT_EQ(sink->preguntas.size(), 1u);
     EXPECT_TRUE(vigia.sesiones().contains(1));
 }

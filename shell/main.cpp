@@ -16,6 +16,7 @@
 #include "shell/startup/tipoayuda.h"
 #include "shell/startup/validacionregional.h"
 #include "shell/window/frmnavegador.h"
+#include "shell/window/programasenmarcha.h"
 #include "shell/window/sesionventana.h"
 
 #include "common/languagetext.h"
@@ -62,10 +63,12 @@ QPixmap imagenInicio()
 // The exit clean-up: the session's files go, the user's session is closed and the connection is
 // closed; after it nothing of the start-up is usable.
 void LimpiarAlSalir(const clsMain &sesion, clsSeguridad &seguridad, db::Connection &conexion,
-                    common::LanguageText &idioma)
+                    common::LanguageText &idioma, const ProgramasEnMarcha &programas)
 {
     startup::BorrarArchivosSesion(sesion.TempDir, sesion.ClaveSesion);
-    seguridad.CerrarSesion(kAppKey);
+    // Another copy of the shell keeps the user's session it shares.
+    if (!programas.ExisteOtraInstancia())
+        seguridad.CerrarSesion(kAppKey);
     clsCodeScript::Connect(std::shared_ptr<db::Connection>());
     if (conexion.isOpen())
         conexion.close();
@@ -81,6 +84,8 @@ int main(int argc, char **argv)
     // The program's own settings (regional values, caches) sit beside the suite's settings.
     QApplication::setOrganizationName(QStringLiteral("contabilidad"));
     QApplication::setApplicationName(QStringLiteral("acctmain"));
+    // This copy is seen by the others for as long as it runs.
+    const ProgramasEnMarcha programas;
 
     dialogs::clsDialog dialogs;
     clsUtilidades utilidades(&dialogs);
@@ -137,7 +142,7 @@ int main(int argc, char **argv)
                                          kTituloApp, textoRecurso};
     if (!startup::ValidarConfiguraciones(pasos, datos, dialogs)) {
         inicio.close();
-        LimpiarAlSalir(sesion, seguridad, *conexion, idioma);
+        LimpiarAlSalir(sesion, seguridad, *conexion, idioma, programas);
         return 1;
     }
     clsCodeScript::Connect(conexion);
@@ -155,7 +160,8 @@ int main(int argc, char **argv)
                                 conexion.get()};
     SesionVentana operaciones(
         contexto, [] { return std::make_unique<clsPreferencias>(); },
-        [&] { return startup::LoadParameter(*conexion, kAppKey, sesion, dialogs, kTituloApp); });
+        [&] { return startup::LoadParameter(*conexion, kAppKey, sesion, dialogs, kTituloApp); },
+        &programas);
     ribbon::SesionComponentes componentes;
     componentes.conexion = db::connectionObject(conexion);
     componentes.baseDatos = conexion.get();
@@ -177,6 +183,7 @@ int main(int argc, char **argv)
         ventana = std::make_unique<frmNavegador>(contexto, operaciones, crearObjeto);
         operaciones.setVentana(ventana.get());
         posicion.RestaurarPosicionForm(*ventana);
+        ventana->alertas().InitClassAlertas();
         operaciones.sesion().IniciarSesion();
     } catch (const vb::Error &error) {
         inicio.close();
@@ -194,6 +201,6 @@ int main(int argc, char **argv)
     }
     entorno.ConexionCerrar(*conexion);
     entorno.ConexionLiberar(kAppKey);
-    LimpiarAlSalir(sesion, seguridad, *conexion, idioma);
+    LimpiarAlSalir(sesion, seguridad, *conexion, idioma, programas);
     return resultado;
 }

@@ -1,6 +1,7 @@
 #include "frmnavegador.h"
 
 #include "esperanavegador.h"
+#include "panelesestado.h"
 #include "timerdriver.h"
 
 #include "shell/navigation/codescriptrunner.h"
@@ -58,7 +59,7 @@ frmNavegador::frmNavegador(ShellContext context, SessionOperations &session,
                            VentanaLaunchers::CrearObjeto crearObjeto, QWidget *parent)
     : QWidget(parent), m_context(context), m_session(session),
       m_bars(std::make_unique<ui::CommandBars>(this)), m_pane(new web::BrowserPane(this)),
-      m_launchers(*m_bars, std::move(crearObjeto))
+      m_launchers(*m_bars, std::move(crearObjeto)), m_alertas(context)
 {
     setWindowTitle(kCaption);
     m_navegacion = std::make_unique<ShellNavigation>(
@@ -84,6 +85,8 @@ frmNavegador::frmNavegador(ShellContext context, SessionOperations &session,
         *m_bars, m_context.TextoRecurso, m_context.main.TipoAyuda, m_context.dialogs));
     connect(m_bars.get(), &ui::CommandBars::Execute, this, &frmNavegador::ejecutar);
     connect(m_bars.get(), &ui::CommandBars::Resize, this, &frmNavegador::cmdBars_Resize);
+    connect(m_bars.get(), &ui::CommandBars::PaneClick, this,
+            [this](int idPanel) { StatusBar_PaneClick(idPanel, *m_navegacion, m_session); });
     cmdBars_Resize();
 
     m_timerDriver = std::make_unique<TimerDriver>(m_navegacion->timers(), *this, this);
@@ -227,6 +230,10 @@ void frmNavegador::SeleccionarTabQuery()
 
 void frmNavegador::closeEvent(QCloseEvent *event)
 {
+    if (!m_descargada && m_alertas.CierreRechazado()) {
+        event->ignore();
+        return;
+    }
     descargar();
     QWidget::closeEvent(event);
 }
@@ -289,6 +296,8 @@ void frmNavegador::descargar()
     timers.Disable(Timer::Navigate);
     m_pane->navigate(clsMain::NavBlank(), {}, true);
     EsperarNavegador();
+    m_alertas.CloseAlert();
+    m_alertas.Liberar();
 }
 
 void frmNavegador::bombearEventos(int ms)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "alertas.h"
 #include "deferredtimers.h"
 #include "operacionesventana.h"
 #include "ventanalaunchers.h"
@@ -53,6 +54,8 @@ public:
     ShellNavigation &navegacion() { return *m_navegacion; }
     web::BrowserPane &pane() { return *m_pane; }
     ui::CommandBars &commandBars() { return *m_bars; }
+    // The link to the alerts program (`mobjAlertas`), created by the start-up.
+    Alertas &alertas() { return m_alertas; }
 
     // ShellWindow
     bool DocumentoTieneFrames() override;
@@ -102,6 +105,7 @@ private:
     std::unique_ptr<OperacionesVentana> m_operaciones;
     std::unique_ptr<ribbon::Dispatcher> m_dispatcher;
     std::unique_ptr<TimerDriver> m_timerDriver;
+    Alertas m_alertas;
     bool m_activado = false;
     bool m_descargada = false;
 };

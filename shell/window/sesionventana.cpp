@@ -1,6 +1,8 @@
 #include "sesionventana.h"
 
+#include "alertas.h"
 #include "frmnavegador.h"
+#include "programasenmarcha.h"
 
 #include "shell/navigation/shellnavigation.h"
 #include "shell/ribbon/enabling.h"
@@ -33,9 +35,9 @@ constexpr int kEsperaTareasInicio = 1000;
 } // namespace
 
 SesionVentana::SesionVentana(ShellContext context, CrearPreferencias preferencias,
-                             LeerParametros parametros)
+                             LeerParametros parametros, const ProgramasEnMarcha *programas)
     : m_context(context), m_sesion(context, *this, std::move(preferencias)),
-      m_leerParametros(std::move(parametros))
+      m_leerParametros(std::move(parametros)), m_programas(programas)
 {
 }
 
@@ -121,6 +123,34 @@ void SesionVentana::PonerTitulo(const QString &titulo)
 {
     if (m_ventana)
         m_ventana->setWindowTitle(titulo);
+}
+
+void SesionVentana::DispararEventoAlerta(int32_t id)
+{
+    if (m_ventana)
+        m_ventana->alertas().DispararEventoAlerta(id);
+}
+
+void SesionVentana::IniciarAlertas()
+{
+    if (m_ventana)
+        m_ventana->alertas().IniciarAlertas();
+}
+
+void SesionVentana::CloseAlert()
+{
+    if (m_ventana)
+        m_ventana->alertas().CloseAlert();
+}
+
+bool SesionVentana::ExisteOtraInstancia()
+{
+    return m_programas && m_programas->ExisteOtraInstancia();
+}
+
+bool SesionVentana::ExisteVentana(const QString &titulo)
+{
+    return m_programas && m_programas->ExisteVentana(titulo);
 }
 
 void SesionVentana::HabilitarMenu()

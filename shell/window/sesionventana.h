@@ -8,6 +8,7 @@
 namespace shell {
 
 class frmNavegador;
+class ProgramasEnMarcha;
 
 // The user's session as the main window serves it: navigation's session operations go to the
 // session (log-in, log-off, company, home page, preferences), and the session's requests to the
@@ -18,8 +19,10 @@ public:
     // Answers whether the system parameters could be read again (log-off).
     using LeerParametros = std::function<bool()>;
 
-    // `context` and what it refers to outlive the session.
-    SesionVentana(ShellContext context, CrearPreferencias preferencias, LeerParametros parametros);
+    // `context` and what it refers to outlive the session, and so do `programas`, the running
+    // copies of the shell and the suite's programs (without them none is known).
+    SesionVentana(ShellContext context, CrearPreferencias preferencias, LeerParametros parametros,
+                  const ProgramasEnMarcha *programas = nullptr);
 
     // The window the session shows itself in; set once the window exists, before any session
     // operation runs.
@@ -45,22 +48,20 @@ public:
     // No scheduled tasks and no quote downloads run in this program yet.
     void EjecutarTareasAgendadas() override {}
     void DescargarCotizacionesInicio() override {}
+    void DispararEventoAlerta(int32_t id) override;
 
     // VentanaSesion
     void PonerTitulo(const QString &titulo) override;
-    // There is no alerts program yet: the session's requests for it change nothing.
-    void IniciarAlertas() override {}
-    void CloseAlert() override {}
+    void IniciarAlertas() override;
+    void CloseAlert() override;
     void HabilitarMenu() override;
     void ConfigurarStatusBar() override;
     void MostrarEmpresasRecientes(const QList<EmpresaReciente> &entradas) override;
     void IniciarTareasInicio() override;
     void ReiniciarInicio() override;
     void InicializarHistorial() override;
-    // One copy of the shell per user is all this program knows of.
-    bool ExisteOtraInstancia() override { return false; }
-    // No other program of the suite (the agenda) runs beside this one.
-    bool ExisteVentana(const QString &) override { return false; }
+    bool ExisteOtraInstancia() override;
+    bool ExisteVentana(const QString &titulo) override;
     bool LoadParameter() override { return m_leerParametros(); }
 
 private:
@@ -70,6 +71,7 @@ private:
     Sesion m_sesion;
     LeerParametros m_leerParametros;
     frmNavegador *m_ventana = nullptr;
+    const ProgramasEnMarcha *m_programas;
 };
 
 } // namespace shell

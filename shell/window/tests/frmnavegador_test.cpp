@@ -9,7 +9,9 @@
 #include "shell/window/frmnavegador.h"
 #include "shell/window/sesionventana.h"
 
+#include "automation/registry.h"
 #include "common/preferencias.h"
+#include "vigia/vigia.h"
 
 #include "db/connection.h"
 #include "db/dbsetup.h"
@@ -236,6 +238,41 @@ TEST_F(VentanaTest, PaneFollowsTheBars)
     ventana->resize(600, 400);
     emit ventana->commandBars().Resize();
     EXPECT_EQ(ventana->pane().geometry(), antes);
+}
+
+// The close request waits while alerts of the session are open; the last unload step stops them.
+TEST_F(VentanaTest, ClosingIsRefusedWhileAlertsAreOpen)
+{
+    static vigia::Vigia *creado = nullptr;
+    automation::Registry::instance().registerClass(Alertas::kIdentificador, [] {
+        creado = new vigia::Vigia;
+        return creado;
+    });
+    ventana->alertas().InitClassAlertas();
+    const vb::DispatchRef programa(creado);
+    ventana->alertas().IniciarAlertas();
+    ASSERT_TRUE(creado->sesiones().contains(4711));
+    creado->abrirAlerta(4711);
+
+    EXPECT_FALSE(ventana->close());
+    EXPECT_TRUE(ventana->isVisible());
+    EXPECT_FALSE(ventana->navegacion().timers().cerrando());
+    EXPECT_EQ(log, QStringList{QStringLiteral("MsgInfo(Texto 825|48|Pelmo Zodavide 2009)")});
+
+    creado->cerrarAlertas(4711);
+    EXPECT_TRUE(ventana->close());
+    EXPECT_TRUE(ventana->navegacion().timers().cerrando());
+    EXPECT_TRUE(creado->sesiones().empty());
+    EXPECT_FALSE(creado->eventos());
+}
+
+TEST_F(VentanaTest, StatusBarPaneClickShowsItsPage)
+{
+    ventana->commandBars().raisePaneClick(5003);
+    const QString pagina = paginaGenerada(QStringLiteral("Edit_UserLog"));
+    ASSERT_FALSE(pagina.isEmpty()) << log.join('\n').toStdString();
+    // The central frame is the pane itself when no frame set is shown.
+    EXPECT_TRUE(muestra({}, pagina));
 }
 
 } // namespace

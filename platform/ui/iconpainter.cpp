@@ -260,7 +260,7 @@ void paintSymbol(QPainter &p, Symbol symbol, Pen &pen)
     case Symbol::Back:
     case Symbol::Forward: {
         const double s = symbol == Symbol::Back ? 1 : -1;
-        const double x = symbol == Symbol::Back ? 0 : 15;
+        const double x = symbol == Symbol::Back ? 0 : 16;
         pen.accent();
         p.drawLine(QPointF(x + s * 2.5, 7.5), QPointF(x + s * 13, 7.5));
         arrowHead(p, QPointF(x + s * 2.5, 7.5), -s, 0, 4.5);

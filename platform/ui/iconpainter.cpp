@@ -277,8 +277,8 @@ void paintSymbol(QPainter &p, Symbol symbol, Pen &pen)
         break;
     case Symbol::Power:
         pen.accent();
-        p.drawArc(QRectF(2.5, 2.5, 11, 11), 120 * 16, 300 * 16);
-        p.drawLine(QPointF(8, 1.5), QPointF(8, 7.5));
+        p.drawArc(QRectF(2, 3, 11, 11), 120 * 16, 300 * 16);
+        p.drawLine(QPointF(7.5, 1.5), QPointF(7.5, 7.5));
         break;
     case Symbol::DownloadCircle:
         pen.solid(pen.tone());
@@ -299,13 +299,9 @@ void paintSymbol(QPainter &p, Symbol symbol, Pen &pen)
         textLines(p, pen, 8, 10.5, {7.5, 10, 12.5});
         break;
     case Symbol::Pages:
-        page(p, pen, 5.5, 14.5);
-        p.translate(-3, 0);
-        p.setClipRect(QRectF(0, 0, 8.6, 16));
         pen.outlinePaper();
-        p.drawRect(QRectF(2.5, 3.5, 9, 11));
-        p.setClipping(false);
-        p.translate(3, 0);
+        p.drawRect(QRectF(1.5, 3.5, 8, 11));
+        page(p, pen, 5.5, 14.5);
         textLines(p, pen, 7.5, 12.5, {7.5, 10, 12.5});
         break;
     case Symbol::PagesSplit:
@@ -933,8 +929,6 @@ void paintSymbol(QPainter &p, Symbol symbol, Pen &pen)
         p.drawEllipse(QPointF(6.5, 6.5), 4.5, 4.5);
         pen.solid(QColor(kInk));
         p.drawPolygon(poly({{9.3, 10.7}, {10.7, 9.3}, {14.7, 13.3}, {13.3, 14.7}}));
-        pen.accent();
-        p.drawArc(QRectF(4, 4, 5, 5), 100 * 16, 70 * 16);
         break;
     case Symbol::Funnel:
         pen.outlineTint();

@@ -332,18 +332,17 @@ void paintSymbol(QPainter &p, Symbol symbol, Pen &pen)
         p.drawRoundedRect(QRectF(2.5, 1.5, 11, 13), 1, 1);
         pen.solid(pen.tone());
         p.drawRect(QRectF(3, 2, 2, 12));
+        // Ruled like a ledger: entries in two columns.
+        textLines(p, pen, 6.5, 12, {4.5, 7.5, 10.5});
         pen.outline();
-        p.drawLine(QPointF(9.5, 4), QPointF(9.5, 12.5));
-        textLines(p, pen, 7, 8.5, {4.5, 7.5});
-        textLines(p, pen, 10.5, 12, {9.5, 12});
+        p.drawLine(QPointF(9.5, 3.5), QPointF(9.5, 12.5));
         break;
     case Symbol::TAccount:
-        page(p, pen);
+        // One unit wider than a plain page, so that the T stands on the middle of a pixel.
+        page(p, pen, 3.5, 13.5);
         pen.accent();
-        p.drawLine(QPointF(5.5, 6.5), QPointF(10.5, 6.5));
-        p.drawLine(QPointF(7.5, 6.5), QPointF(7.5, 12.5));
-        pen.outline();
-        p.drawLine(QPointF(5.5, 6.5), QPointF(10.5, 6.5));
+        p.drawLine(QPointF(5.5, 6.5), QPointF(11.5, 6.5));
+        p.drawLine(QPointF(8.5, 6.5), QPointF(8.5, 12.5));
         break;
     case Symbol::Tree:
         pen.outline();
@@ -380,12 +379,12 @@ void paintSymbol(QPainter &p, Symbol symbol, Pen &pen)
         p.drawEllipse(QPointF(11, 5), 1.2, 1.2);
         break;
     case Symbol::History:
-        pen.outlinePaper();
+        pen.solid(QColor(kPaper));
         p.drawEllipse(QPointF(8.5, 8.5), 5.5, 5.5);
         pen.accent();
         p.drawPolyline(poly({{8.5, 5.5}, {8.5, 8.5}, {10.5, 10.5}}));
         pen.outline();
-        circularArrow(p, QPointF(8.5, 8.5), 5.5, 60, 110);
+        circularArrow(p, QPointF(8.5, 8.5), 5.5, 210, 300);
         break;
     case Symbol::Scale:
         pen.outline();
@@ -775,10 +774,6 @@ void paintSymbol(QPainter &p, Symbol symbol, Pen &pen)
         p.drawRoundedRect(QRectF(2.5, 8.5, 11, 3), 0.8, 0.8);
         pen.accent();
         p.drawLine(QPointF(2.5, 14), QPointF(13.5, 14));
-        break;
-    case Symbol::Gear:
-        pen.outlineTint();
-        p.drawPath(gearPath(QPointF(8, 8), 6.5, 4.8, 2, 8));
         break;
     case Symbol::Sliders:
         pen.outline();
@@ -1176,15 +1171,6 @@ void paintBadge(QPainter &p, Badge badge)
         for (double y : {-1.5, 0.0, 1.5})
             p.drawLine(at(-1.8, y), at(1.8, y));
         break;
-    case Badge::Question: {
-        QPainterPath q;
-        q.moveTo(at(-1.3, -0.9));
-        q.cubicTo(at(-1.3, -2.6), at(1.4, -2.6), at(1.4, -0.9));
-        q.cubicTo(at(1.4, 0.1), at(0, 0), at(0, 1));
-        p.drawPath(q);
-        p.drawPoint(at(0, 2.3));
-        break;
-    }
     }
 }
 

@@ -12,7 +12,7 @@ enum class Symbol {
     Scale, Bank, BarChart, BarChart3D, BarsDown, LineChart, AreaChart, PieChart, PieChart3D,
     TrendUp, InOut, Flow, Gauge, Target, Banknote, Coin, ReportChart, Briefcase, Books, Book,
     Person, People, AddressBook, Chat, Building, Database, Archive, Import, Export, Swap,
-    Calendar, Bell, Checklist, Calculator, Trash, Key, Shield, Stamp, Gear, Sliders, Wand,
+    Calendar, Bell, Checklist, Calculator, Trash, Key, Shield, Stamp, Sliders, Wand,
     Help, Info, Globe, Browser, ScreenPlay, Lightbulb, Bug, ChatQuestion, Lifebuoy, Puzzle, Sync,
     Printer, Magnifier, Funnel, SortAscending, SortDescending, Spreadsheet, FileCsv, FileHtml,
     FilePdf, Clipboard, Envelope, Disk, FolderOpen, Sigma, Hash, Flag, Eraser, Palette, Swatch,
@@ -25,7 +25,7 @@ enum class Tone { Blue, Teal, Green, Amber, Red, Purple, Slate, Yellow };
 // A small sign in the lower right corner that says what the command does to the symbol.
 enum class Badge {
     None, Plus, Minus, Check, Cross, Clock, Star, Search, Pencil, Swap, Refresh, Gear, Flag,
-    Play, Down, Up, Undo, Compress, Mail, Next, Sigma, List, Question,
+    Play, Down, Up, Undo, Compress, Mail, Next, Sigma, List,
 };
 
 // Paints a symbol with its badge into the 16 x 16 unit square of the painter's current

@@ -316,9 +316,9 @@ void paintSymbol(QPainter &p, Symbol symbol, Pen &pen)
         path.moveTo(3.5, 1.5);
         path.lineTo(12.5, 1.5);
         path.lineTo(12.5, 14.5);
-        for (double x = 11; x > 3.6; x -= 1.5)
-            path.lineTo(x, (int(std::round((12.5 - x) / 1.5)) % 2) ? 13.5 : 14.5);
-        path.lineTo(3.5, 14.5);
+        // The torn foot: a zigzag back to the left edge.
+        for (int step = 1; step <= 6; ++step)
+            path.lineTo(12.5 - 1.5 * step, step % 2 ? 13.5 : 14.5);
         path.closeSubpath();
         pen.outlinePaper();
         p.drawPath(path);

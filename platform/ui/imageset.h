@@ -7,13 +7,16 @@
 
 namespace ui {
 
-// The system's icons by number. Known command numbers get a drawn symbol; every other number
-// gets a tile in a colour of its own with its last digits, so that each command is told apart.
-// Modules may register their own images under a number; those take precedence.
+// The system's icons by number. Every icon number of the shell's commands has a drawing of its
+// own (icontable.cpp); any other number gets a tile in a colour of its own with its last digits,
+// so that each command is still told apart. Modules may register their own images under a
+// number; those take precedence.
 class ImageSet {
 public:
     // The set every module draws from.
     static ImageSet &shared();
+    // Whether the set has a drawing of its own for `id` (rather than a numbered tile).
+    static bool draws(int id);
 
     QPixmap pixmap(int id, int size = 16) const;
     QIcon icon(int id) const;

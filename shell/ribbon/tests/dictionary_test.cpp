@@ -8,6 +8,7 @@
 #include "db/connection.h"
 #include "db/dbsetup.h"
 #include "db/resultset.h"
+#include "ui/imageset.h"
 #include "vb/conversion.h"
 
 #include <gtest/gtest.h>
@@ -45,6 +46,12 @@ TEST_F(SeededDatabase, EverySeededActionIsACommandOfTheDispatcher)
                                [](const AccionBuscador &x, const AccionBuscador &y) {
                                    return x.Nombre.compare(y.Nombre, Qt::CaseInsensitive) < 0;
                                }));
+}
+
+TEST_F(SeededDatabase, EverySeededActionsCommandHasADrawnIcon)
+{
+    for (const AccionBuscador &a : CargarDiccionario(*conexion, dialogs))
+        EXPECT_TRUE(ui::ImageSet::draws(a.ID)) << a.ID << " " << a.Nombre.toStdString();
 }
 
 TEST_F(SeededDatabase, AWordOfAReportsNameFindsAndOpensIt)

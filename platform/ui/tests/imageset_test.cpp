@@ -1,0 +1,56 @@
+#include "ui/icontable.h"
+#include "ui/imageset.h"
+
+#include <gtest/gtest.h>
+
+#include <QImage>
+
+namespace ui {
+namespace {
+
+// Share of the square that the image covers with opaque pixels.
+double coverage(const QPixmap &pixmap)
+{
+    const QImage image = pixmap.toImage().convertToFormat(QImage::Format_ARGB32);
+    int opaque = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            opaque += qAlpha(image.pixel(x, y)) > 128;
+    return double(opaque) / (image.width() * image.height());
+}
+
+TEST(ImageSet, EveryTabledNumberIsDrawnAndOtherNumbersGetATile)
+{
+    const ImageSet &set = ImageSet::shared();
+    const std::vector<int> ids = icons::drawnIds();
+    ASSERT_GT(ids.size(), 150u);
+    for (int id : ids) {
+        EXPECT_TRUE(ImageSet::draws(id)) << id;
+        for (int size : {16, 32}) {
+            const QPixmap pixmap = set.pixmap(id, size);
+            ASSERT_EQ(pixmap.size(), QSize(size, size)) << id;
+            // Something is drawn, and it is not the full square of a numbered tile.
+            EXPECT_GT(coverage(pixmap), 0.03) << id << " at " << size;
+            EXPECT_LT(coverage(pixmap), 0.85) << id << " at " << size;
+        }
+    }
+    for (int id : {0, 42, 9999}) {
+        EXPECT_FALSE(ImageSet::draws(id)) << id;
+        EXPECT_GT(coverage(set.pixmap(id, 16)), 0.85) << id;
+    }
+}
+
+TEST(ImageSet, ARegisteredImageTakesPrecedenceUntilRemoved)
+{
+    ImageSet set;
+    QPixmap red(16, 16);
+    red.fill(Qt::red);
+    set.add(1004, QIcon(red));
+    EXPECT_EQ(set.pixmap(1004).toImage().pixelColor(8, 8), QColor(Qt::red));
+    set.remove(1004);
+    EXPECT_NE(set.pixmap(1004).toImage().pixelColor(8, 8), QColor(Qt::red));
+    EXPECT_FALSE(set.isRegistered(1004));
+}
+
+} // namespace
+} // namespace ui

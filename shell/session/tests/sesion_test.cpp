@@ -12,6 +12,7 @@
 #include "common/utilidades.h"
 #include "suite/clspreferencias.h"
 #include "suite/clsutilidades.h"
+#include "suite/clsventanassistema.h"
 
 #include <QStringList>
 
@@ -104,7 +105,7 @@ protected:
         main.MultiUsuario = true;
         sesion = std::make_unique<Sesion>(
             ShellContext{main, empresa, prefs, utilidades, dialogos, textoMain,
-                         &seguridad, nullptr, conexion.get()},
+                         &seguridad, nullptr, conexion.get(), &ventanasSistema},
             ventana, [] { return std::make_unique<clsPreferencias>(); });
         sesion->setNavegacion(&paginas);
     }
@@ -113,6 +114,7 @@ protected:
     clsUserPrms prefs;
     Dialogos dialogos;
     clsUtilidades utilidades{&dialogos};
+    clsVentanasSistema ventanasSistema;
     Paginas paginas;
     Ventana ventana;
     std::unique_ptr<Sesion> sesion;

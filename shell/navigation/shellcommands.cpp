@@ -262,8 +262,8 @@ void ShellCommands::panelConfig(const QString &page, const QString &frame)
     QString available;
     std::array<QString, 3> columns;
     // Each panel offers its own windows.
-    m_session.ConfigurarPanel(m_context.userPrms.ConfigPanel(panel), panel, available,
-                              columns[0], columns[1], columns[2]);
+    m_session.ConfigurarPanel(m_context.userPrms.ConfigPanel(panel), panel, available, columns[0],
+                              columns[1], columns[2]);
     const QString number = QString::number(panel);
     m_auxiliares.RecargarConfiguracion(QStringLiteral("vymNav:panelcnfg") + number);
     mostrar(QStringLiteral("frame_confPanel<prm>[prmPanel]:=") + number

@@ -73,8 +73,7 @@ QString cabeceraTablero(const TipoCotizacion &tipo)
 
 QString entradaMoneda(const QString &id, const MonedaPanel &moneda)
 {
-    return id + kCampo + moneda.nombre + QStringLiteral(" (") + moneda.simbolo
-           + QLatin1Char(')');
+    return id + kCampo + moneda.nombre + QStringLiteral(" (") + moneda.simbolo + QLatin1Char(')');
 }
 
 // The currency a board names by its id as written; none when it is not a whole number of a
@@ -138,12 +137,11 @@ void loc_GetArrayVentanasSistPanel(db::Connection &conexion, const QString &sist
                                    QList<VentanaPanel> &ventanas)
 {
     ventanas.clear();
-    auto filas = conexion.openResultset(QStringLiteral("SELECT VenCodigo, VenNombre ")
-                                        + QStringLiteral(" FROM sisVentanasPanel")
-                                        + QStringLiteral(" WHERE VenSistema IN (")
-                                        + ListaSistemasSegura(sistemas) + QStringLiteral(")")
-                                        + QStringLiteral(" AND VenPanel IN (")
-                                        + loc_ListaValoresPanel(panel) + QStringLiteral(")"));
+    auto filas = conexion.openResultset(
+        QStringLiteral("SELECT VenCodigo, VenNombre ") + QStringLiteral(" FROM sisVentanasPanel")
+        + QStringLiteral(" WHERE VenSistema IN (") + ListaSistemasSegura(sistemas)
+        + QStringLiteral(")") + QStringLiteral(" AND VenPanel IN (") + loc_ListaValoresPanel(panel)
+        + QStringLiteral(")"));
     for (; !filas->eof(); filas->moveNext()) {
         if (ventanas.size() == kMaxVentanas)
             vb::raise(vb::err::SubscriptOutOfRange);
@@ -155,8 +153,9 @@ QList<MonedaPanel> loc_CargarMonedas(db::Connection &conexion)
 {
     QList<MonedaPanel> monedas;
     try {
-        auto filas = conexion.openResultset(QStringLiteral("Select MonID, MonNombre, MonSimbolo, MonTipo ")
-                                            + QStringLiteral("From genMonedas Order By MonNombre"));
+        auto filas
+            = conexion.openResultset(QStringLiteral("Select MonID, MonNombre, MonSimbolo, MonTipo ")
+                                     + QStringLiteral("From genMonedas Order By MonNombre"));
         for (; !filas->eof(); filas->moveNext()) {
             monedas.append({vb::CInt(filas->value(0)), vb::CStr(filas->value(1)).trimmed(),
                             vb::CStr(filas->value(2)).trimmed(), vb::CByte(filas->value(3))});
@@ -281,7 +280,8 @@ void ArmarDatosCotizaciones(const QString &configuracion, const QList<TipoCotiza
             if (const auto moneda = monedaDelTablero(monedas, id))
                 agregar(lista, kEntrada, entradaMoneda(id, monedas[*moneda]));
         }
-        agregar(datos.seleccionados, QStringLiteral("|"), cabeceraTablero(tipos[indiceTipo]) + lista);
+        agregar(datos.seleccionados, QStringLiteral("|"),
+                cabeceraTablero(tipos[indiceTipo]) + lista);
     }
     for (qsizetype i = 0; i < tipos.size(); ++i) {
         QString lista;
@@ -340,8 +340,7 @@ QString PanelesUsuario::GetConfigPanelSistema(int panel)
     }
 }
 
-bool PanelesUsuario::tmp_ConfigurarPanel(const QString &configuracion, int panel,
-                                         DatosPanel &datos)
+bool PanelesUsuario::tmp_ConfigurarPanel(const QString &configuracion, int panel, DatosPanel &datos)
 {
     try {
         datos = DatosPanel{};

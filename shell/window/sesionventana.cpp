@@ -100,9 +100,8 @@ void SesionVentana::ConfigurarMisCotizaciones(bool tableros, QString &disponible
     seleccionados = datos.seleccionados;
 }
 
-void SesionVentana::ConfigurarPanel(const QString &configuracion, int panel,
-                                    QString &disponibles, QString &columna1, QString &columna2,
-                                    QString &columna3)
+void SesionVentana::ConfigurarPanel(const QString &configuracion, int panel, QString &disponibles,
+                                    QString &columna1, QString &columna2, QString &columna3)
 {
     DatosPanel datos;
     m_sesion.paneles().tmp_ConfigurarPanel(configuracion, panel, datos);

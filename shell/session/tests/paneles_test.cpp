@@ -75,9 +75,16 @@ protected:
     void SetUp() override
     {
         BaseDatos::SetUp();
-        paneles = std::make_unique<PanelesUsuario>(
-            ShellContext{main, empresa, prefs, utilidades, errores, {}, nullptr, nullptr,
-                         conexion.get(), &sistemas});
+        paneles = std::make_unique<PanelesUsuario>(ShellContext{main,
+                                                                empresa,
+                                                                prefs,
+                                                                utilidades,
+                                                                errores,
+                                                                {},
+                                                                nullptr,
+                                                                nullptr,
+                                                                conexion.get(),
+                                                                &sistemas});
         paneles->setNavegacion(&paginas);
     }
 
@@ -110,8 +117,10 @@ TEST_F(Paneles, TheHomePageKeepsOnlyTheWindowsThePanelOffers)
     EXPECT_EQ(paneles->GetConfigPanelSistema(1), kDefectoContable);
 
     // Window 6 moves to the desktop panel only.
-    conexion->execute(QStringLiteral("UPDATE sisVentanasPanel SET VenPanel = 2 WHERE VenCodigo = 6"));
-    EXPECT_EQ(paneles->GetConfigPanelSistema(1), QStringLiteral("columna1=15&columna2=5&columna3="));
+    conexion->execute(
+        QStringLiteral("UPDATE sisVentanasPanel SET VenPanel = 2 WHERE VenCodigo = 6"));
+    EXPECT_EQ(paneles->GetConfigPanelSistema(1),
+              QStringLiteral("columna1=15&columna2=5&columna3="));
     // A window of another system is never offered, whatever its panel bits.
     agregarVentana(40, 4, 7);
     prefs.setConfigPanel(1, QStringLiteral("columna1=40_15"));
@@ -184,9 +193,11 @@ TEST_F(Paneles, At256WindowsTheListIsFull)
 
     // The home page reports it and goes on with the windows it has.
     prefs.setConfigPanel(3, QStringLiteral("columna1=1001&columna2=1257"));
-    EXPECT_EQ(paneles->GetConfigPanelSistema(3), QStringLiteral("columna1=1001&columna2=&columna3="));
+    EXPECT_EQ(paneles->GetConfigPanelSistema(3),
+              QStringLiteral("columna1=1001&columna2=&columna3="));
     ASSERT_EQ(errores.mensajes.size(), 1);
-    EXPECT_TRUE(errores.mensajes[0].startsWith(QStringLiteral("Error loc_GetArrayVentanasSistPanel: 9")));
+    EXPECT_TRUE(
+        errores.mensajes[0].startsWith(QStringLiteral("Error loc_GetArrayVentanasSistPanel: 9")));
 }
 
 // The systems list is pasted into the statement, so only whole numbers may pass.
@@ -217,7 +228,8 @@ TEST_F(Paneles, AHostileSystemsListIsRefused)
     prefs.setConfigPanel(1, kDefectoContable);
     EXPECT_EQ(paneles->GetConfigPanelSistema(1), QStringLiteral("columna1=&columna2=&columna3="));
     ASSERT_EQ(errores.mensajes.size(), 1);
-    EXPECT_TRUE(errores.mensajes[0].startsWith(QStringLiteral("Error loc_GetArrayVentanasSistPanel: 5")))
+    EXPECT_TRUE(
+        errores.mensajes[0].startsWith(QStringLiteral("Error loc_GetArrayVentanasSistPanel: 5")))
         << errores.mensajes[0].toStdString();
     auto filas = conexion->openResultset(QStringLiteral("SELECT COUNT(*) FROM sisVentanasPanel"));
     EXPECT_EQ(vb::CLng(filas->value(0)), 15);
@@ -238,12 +250,13 @@ TEST_F(Paneles, ConfigurationPageData)
     EXPECT_EQ(datos.columnas[0], QStringLiteral("15§Resumen de la empresa"));
     EXPECT_EQ(datos.columnas[1], QStringLiteral("6§Asientos en borrador"));
     EXPECT_EQ(datos.columnas[2], QString());
-    EXPECT_EQ(paginas.archivos, (QStringList{QStringLiteral("vent_Ventanas>ventanas.htm"),
-                                             QStringLiteral("vent_configVentanas>conf_ventanas.htm")}));
+    EXPECT_EQ(paginas.archivos,
+              (QStringList{QStringLiteral("vent_Ventanas>ventanas.htm"),
+                           QStringLiteral("vent_configVentanas>conf_ventanas.htm")}));
 
     // The desktop panel offers its own windows; a code written twice gets its name once.
-    ASSERT_TRUE(paneles->tmp_ConfigurarPanel(QStringLiteral("columna1=1_1&columna2=&columna3=12"), 0,
-                                             datos));
+    ASSERT_TRUE(paneles->tmp_ConfigurarPanel(QStringLiteral("columna1=1_1&columna2=&columna3=12"),
+                                             0, datos));
     EXPECT_EQ(datos.disponibles,
               QStringLiteral("2§Calendario¬3§Avisos y recordatorios¬4§Accesos directos¬"
                              "9§Movimientos frecuentes¬10§Mis cotizaciones¬"
@@ -300,7 +313,8 @@ TEST_F(Paneles, QuoteBoardData)
     DatosCotizaciones roto;
     EXPECT_FALSE(paneles->tmp_ConfigurarMisCotizaciones2(true, roto));
     ASSERT_EQ(errores.mensajes.size(), 1);
-    EXPECT_TRUE(errores.mensajes[0].startsWith(QStringLiteral("Error tmp_ConfigurarMisCotizaciones2: 9")));
+    EXPECT_TRUE(
+        errores.mensajes[0].startsWith(QStringLiteral("Error tmp_ConfigurarMisCotizaciones2: 9")));
 }
 
 TEST(MonedaApta, IndexTypesQuoteIndexesAndCurrencyTypesCurrencies)
@@ -309,8 +323,8 @@ TEST(MonedaApta, IndexTypesQuoteIndexesAndCurrencyTypesCurrencies)
         uint8_t indice;
         uint8_t tipoMoneda;
         bool apta;
-    } casos[] = {{0, 1, true}, {0, 2, false}, {1, 2, true}, {1, 1, false}, {2, 1, false},
-                 {2, 2, false}, {0, 3, false}};
+    } casos[] = {{0, 1, true},  {0, 2, false}, {1, 2, true}, {1, 1, false},
+                 {2, 1, false}, {2, 2, false}, {0, 3, false}};
     for (const auto &caso : casos) {
         EXPECT_EQ(MonedaApta(TipoCotizacion{1, {}, {}, caso.indice},
                              MonedaPanel{1, {}, {}, caso.tipoMoneda}),

@@ -186,7 +186,8 @@ TEST_F(SesionTest, CompanyChangeIsRememberedAcrossLogOff)
     EXPECT_EQ(ventana.titulo, QStringLiteral("Pelmo Zodavide 2009 - Empresa de demostración S.A."));
     ASSERT_FALSE(paginas.pedidos.isEmpty());
     EXPECT_TRUE(paginas.pedidos[0].startsWith(
-        QStringLiteral("frame_InfoInicial<prm>[prmPanel]:=0;;[prmLink]:=PanelCnfg0;;")));
+        QStringLiteral("frame_InfoInicial<prm>[prmPanel]:=0;;[prmLink]:=PanelCnfg0;;"
+                       "[prmVentanas]:=columna1=1&columna2=10_14&columna3=;;")));
     EXPECT_EQ(prefs.EmpresasVisitadas, QStringLiteral("1"));
     EXPECT_EQ(ventana.recientes,
               (QList<EmpresaReciente>{{0, QStringLiteral("1) Empresa de demostración S.A."),

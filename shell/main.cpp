@@ -28,6 +28,7 @@
 #include "suite/clspreferencias.h"
 #include "suite/clsseguridad.h"
 #include "suite/clsutilidades.h"
+#include "suite/clsventanassistema.h"
 #include "vb/error.h"
 #include "vb/regional.h"
 #include "web/browserpane.h"
@@ -149,6 +150,7 @@ int main(int argc, char **argv)
 
     clsEmpresa empresa;
     clsUserPrms preferencias;
+    clsVentanasSistema ventanasSistema;
     const ShellContext contexto{sesion,
                                 empresa,
                                 preferencias,
@@ -157,7 +159,8 @@ int main(int argc, char **argv)
                                 [&idioma](int32_t id) { return idioma.TextoRecurso(id); },
                                 &seguridad,
                                 &entorno,
-                                conexion.get()};
+                                conexion.get(),
+                                &ventanasSistema};
     SesionVentana operaciones(
         contexto, [] { return std::make_unique<clsPreferencias>(); },
         [&] { return startup::LoadParameter(*conexion, kAppKey, sesion, dialogs, kTituloApp); },

@@ -5,13 +5,13 @@ INSERT INTO genRamos (RamCodigo, RamNombre) VALUES (3, 'Industria');
 INSERT INTO genRamos (RamCodigo, RamNombre) VALUES (4, 'Agropecuario');
 GO
 INSERT INTO genMonedas (MonID, MonNombre, MonSimbolo, MonTipo, MonRedondeo, MonFormatoCotizacion) VALUES (1, 'Pesos', '$', 1, 2, NULL);
-INSERT INTO genMonedas (MonID, MonNombre, MonSimbolo, MonTipo, MonRedondeo, MonFormatoCotizacion) VALUES (2, 'Dólares', 'U$S', 2, 2, '#,##0.000');
-INSERT INTO genMonedas (MonID, MonNombre, MonSimbolo, MonTipo, MonRedondeo, MonFormatoCotizacion) VALUES (3, 'Euros', '€', 2, 2, '#,##0.000');
-INSERT INTO genMonedas (MonID, MonNombre, MonSimbolo, MonTipo, MonRedondeo, MonFormatoCotizacion) VALUES (4, 'Unidades indexadas', 'UI', 3, 4, '#,##0.0000');
+INSERT INTO genMonedas (MonID, MonNombre, MonSimbolo, MonTipo, MonRedondeo, MonFormatoCotizacion) VALUES (2, 'Dólares', 'U$S', 1, 2, '#,##0.000');
+INSERT INTO genMonedas (MonID, MonNombre, MonSimbolo, MonTipo, MonRedondeo, MonFormatoCotizacion) VALUES (3, 'Euros', '€', 1, 2, '#,##0.000');
+INSERT INTO genMonedas (MonID, MonNombre, MonSimbolo, MonTipo, MonRedondeo, MonFormatoCotizacion) VALUES (4, 'Unidades indexadas', 'UI', 2, 4, '#,##0.0000');
 GO
-INSERT INTO genTipoCotizacionMoneda (TCMCodigo, TCMNombre, TCMIndice) VALUES (1, 'Interbancario', 1);
-INSERT INTO genTipoCotizacionMoneda (TCMCodigo, TCMNombre, TCMIndice) VALUES (2, 'Billete', 2);
-INSERT INTO genTipoCotizacionMoneda (TCMCodigo, TCMNombre, TCMIndice) VALUES (3, 'Fiscal', 3);
+INSERT INTO genTipoCotizacionMoneda (TCMCodigo, TCMNombre, TCMIndice) VALUES (1, 'Interbancario', 0);
+INSERT INTO genTipoCotizacionMoneda (TCMCodigo, TCMNombre, TCMIndice) VALUES (2, 'Billete', 0);
+INSERT INTO genTipoCotizacionMoneda (TCMCodigo, TCMNombre, TCMIndice) VALUES (3, 'Fiscal', 1);
 GO
 INSERT INTO TipoReferencia (TReID, TReNombre, TReDefLabel) VALUES (0, 'Sin referencia', NULL);
 INSERT INTO TipoReferencia (TReID, TReNombre, TReDefLabel) VALUES (1, 'Clientes', 'Cliente');

@@ -87,7 +87,8 @@ const std::vector<PageCase> &pageCases()
         {"frame_InfoInicial<prm>[prmPanel]:=1;;[prmLink]:=PanelCnfg1;;[prmVentanas]:=columna1=15"
          "&columna2=6_5&columna3=;;[prmVAdvertencia]:=1</prm>",
          {"href=\"vymnav:panelload0\"", "href=\"vymnav:panelload1\" class=\"activa\"",
-          "href=\"vymnav:PanelCnfg1\"", "Ventana 15", "todavía no está configurada"}},
+          "href=\"vymnav:PanelCnfg1\"", "<h2>Resumen de la empresa</h2>",
+          "<h2>Asientos en borrador</h2>", "todavía no está configurada"}},
         {"frame_InfoInicial<prm>[prmPanel]:=0;;[prmLink]:=PanelCnfg0;;[prmVentanas]:=columna1="
          "&columna2=1e20_0x1_-1_1 OR 1;;[prmVAdvertencia]:=0</prm>",
          {"href=\"vymnav:panelload0\" class=\"activa\"", "Este panel no tiene ventanas"}},
@@ -102,15 +103,20 @@ const std::vector<PageCase> &pageCases()
           "[prmValue]:=20240101</prm>\">&larr; Mes anterior",
           "[prmValue]:=20240301</prm>\">Mes siguiente"}},
         {"Calendario<prm>[prmValue]:=20241340</prm>", {"Calendario<prm>[prmValue]:="}},
-        {"frame_confPanel<prm>[prmPanel]:=2;;[prmDisponible]:=4§Bancos¬9§Agenda;;[prmVt1]:="
+        {"frame_confPanel<prm>[prmPanel]:=2;;[prmDisponible]:=4§Bancos <B&C>¬9§Agenda;;[prmVt1]:="
          "15§Saldos"
          ";;[prmVt2]:=6§Tareas¬5§Alertas;;[prmVt3]:=</prm>",
          {"action=\"vymnav:panelload2\"", "name=\"columna1\" value=\"15\"",
-          "name=\"columna2\" value=\"6_5\"", "name=\"columna3\" value=\"\"", "<td>Agenda</td>"}},
-        {"frame_ConfCotizacion<prm>[prmTipo]:=cot;;[prmDisponible]:=2§Oficial§§*3§Euro (€)"
-         ";;[prmSelect]:=1§Mercado§logo.png*1§Dólar (US$)¬3§Euro (€)|2§Oficial§§*4§Real (R$)</prm>",
+          "name=\"columna2\" value=\"6_5\"", "name=\"columna3\" value=\"\"",
+          "<li data-codigo=\"4\">Bancos &lt;B&amp;C&gt;</li><li data-codigo=\"9\">Agenda</li>",
+          "<li data-codigo=\"6\">Tareas</li><li data-codigo=\"5\">Alertas</li>",
+          "src=\"ventanas.htm\"", "src=\"conf_ventanas.htm\""}},
+        {"frame_ConfCotizacion<prm>[prmTipo]:=cot;;[prmDisponible]:=2§Oficial \"B\"§§*3§Euro (€)"
+         ";;[prmSelect]:=1§Mercado§logo.png*1§Dólar (US$)¬3§Euro (€)|2§Oficial§§*4§Real <R$></prm>",
          {"action=\"vymnav:cot_SaveConfiguracion\"", "name=\"cotizacion\" value=\"1-1_1-3*2-4\"",
-          "<td>2-3</td>"}},
+          "<li data-codigo=\"2\" data-nombre=\"Oficial &quot;B&quot;\"><span data-id=\"3\">Euro "
+          "(€)</span></li>",
+          "<span data-id=\"4\">Real &lt;R$&gt;</span>"}},
         {"frame_ConfCotizacion<prm>[prmTipo]:=gra;;[prmDisponible]:=;;[prmSelect]:=</prm>",
          {"action=\"vymnav:gra_SaveCfgCotizacion\"", "value=\"\""}},
         {"Edit_UserLog",

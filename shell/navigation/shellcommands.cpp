@@ -61,12 +61,12 @@ bool esDireccionInterna(const QString &address)
 }
 
 // The panel number of a "panelload"/"panelcnfg" page, checked against the panels there are.
-std::size_t numeroPanel(const QString &page, const QString &word)
+int numeroPanel(const QString &page, const QString &word)
 {
     const int16_t panel = vb::CInt(vb::Variant(ReplaceNoCase(page, word, QString())));
-    if (panel < 0 || panel >= 7)
+    if (panel < 0 || panel >= clsUserPrms::kPaneles)
         vb::raise(vb::err::SubscriptOutOfRange);
-    return static_cast<std::size_t>(panel);
+    return panel;
 }
 
 } // namespace
@@ -246,10 +246,10 @@ void ShellCommands::grabarYRecargar(const QString &frame)
 
 void ShellCommands::panelLoad(const QString &page, const QString &parameters, const QString &frame)
 {
-    const std::size_t panel = numeroPanel(page, QStringLiteral("panelload"));
+    const int panel = numeroPanel(page, QStringLiteral("panelload"));
     if (!parameters.isEmpty())
-        m_context.userPrms.ConfigPanel[panel] = parameters;
-    mostrar(m_session.ParametrosPaginaInicio(static_cast<int>(panel)), frame);
+        m_context.userPrms.setConfigPanel(panel, parameters);
+    mostrar(m_session.ParametrosPaginaInicio(panel), frame);
     if (!parameters.isEmpty())
         m_session.GrabarPreferencias();
 }
@@ -258,10 +258,11 @@ void ShellCommands::panelConfig(const QString &page, const QString &frame)
 {
     if (m_context.empresa.ID < 1)
         return;
-    const std::size_t panel = numeroPanel(page, QStringLiteral("panelcnfg"));
+    const int panel = numeroPanel(page, QStringLiteral("panelcnfg"));
     QString available;
     std::array<QString, 3> columns;
-    m_session.ConfigurarPanel(m_context.userPrms.ConfigPanel[panel], available, columns[0],
+    // Each panel offers its own windows.
+    m_session.ConfigurarPanel(m_context.userPrms.ConfigPanel(panel), panel, available, columns[0],
                               columns[1], columns[2]);
     const QString number = QString::number(panel);
     m_auxiliares.RecargarConfiguracion(QStringLiteral("vymNav:panelcnfg") + number);

@@ -11,6 +11,7 @@ class DialogService;
 class Entorno;
 class Seguridad;
 class Utilidades;
+class VentanasSistema;
 } // namespace common
 namespace db {
 class Connection;
@@ -38,6 +39,7 @@ struct ShellContext {
     common::Seguridad *seguridad = nullptr;
     common::Entorno *entorno = nullptr;
     db::Connection *conexion = nullptr;
+    common::VentanasSistema *ventanasSistema = nullptr;
 };
 
 // The present local date and time; tests pin it.

@@ -13,7 +13,7 @@ namespace shell {
 namespace {
 
 const QString kUltimaEmpresa = QStringLiteral("ultimaempresa");
-const std::array<QString, 6> kPaneles{
+const std::array<QString, 6> kClavesPanel{
     QStringLiteral("panel_escritorio"), QStringLiteral("panel_contable"),
     QStringLiteral("panel_gen2"),       QStringLiteral("panel_gen3"),
     QStringLiteral("panel_gen4"),       QStringLiteral("panel_gen5")};
@@ -40,12 +40,12 @@ int32_t idValido(const QString &item)
 void clsUserPrms::Cargar(common::Preferencias &store)
 {
     EmpresasVisitadas = store.LeerValor(kUltimaEmpresa);
-    for (std::size_t i = 0; i < kPaneles.size(); ++i)
-        ConfigPanel[i] = store.LeerValor(kPaneles[i]).trimmed();
-    if (ConfigPanel[0].isEmpty())
-        ConfigPanel[0] = QStringLiteral("columna1=1&columna2=10_14&columna3=");
-    if (ConfigPanel[1].isEmpty())
-        ConfigPanel[1] = QStringLiteral("columna1=15&columna2=6_5&columna3=");
+    for (std::size_t i = 0; i < kClavesPanel.size(); ++i)
+        m_configPanel[i] = store.LeerValor(kClavesPanel[i]).trimmed();
+    if (m_configPanel[0].isEmpty())
+        m_configPanel[0] = QStringLiteral("columna1=1&columna2=10_14&columna3=");
+    if (m_configPanel[1].isEmpty())
+        m_configPanel[1] = QStringLiteral("columna1=15&columna2=6_5&columna3=");
     CFGMiCotizacion = store.LeerValor(kMisCotizaciones).trimmed();
     CFGTareasPendientes = store.LeerValor(kTareasPendientes).trimmed();
     CFGGraficoCot = store.LeerValor(kGraficoCot).trimmed();
@@ -59,14 +59,28 @@ void clsUserPrms::Cargar(common::Preferencias &store)
 void clsUserPrms::Grabar(common::Preferencias &store) const
 {
     store.GrabarValor(kUltimaEmpresa, EmpresasVisitadas);
-    for (std::size_t i = 0; i < kPaneles.size(); ++i)
-        store.GrabarValor(kPaneles[i], ConfigPanel[i]);
+    for (std::size_t i = 0; i < kClavesPanel.size(); ++i)
+        store.GrabarValor(kClavesPanel[i], m_configPanel[i]);
     store.GrabarValor(kMisCotizaciones, CFGMiCotizacion);
     store.GrabarValor(kTareasPendientes, CFGTareasPendientes);
     store.GrabarValor(kGraficoCot, CFGGraficoCot);
     store.GrabarValor(kAlertasOff, EmpresasAlertasOff);
     store.GrabarValor(kVistaInicial, QString::number(VistaInicial));
     store.Guardar();
+}
+
+const QString &clsUserPrms::ConfigPanel(int panel) const
+{
+    if (panel < 0 || panel >= kPaneles)
+        vb::raise(vb::err::SubscriptOutOfRange);
+    return m_configPanel[std::size_t(panel)];
+}
+
+void clsUserPrms::setConfigPanel(int panel, const QString &configuracion)
+{
+    if (panel < 0 || panel >= kPaneles)
+        vb::raise(vb::err::SubscriptOutOfRange);
+    m_configPanel[std::size_t(panel)] = configuracion;
 }
 
 void clsUserPrms::LeerConfigTareasPendientes()

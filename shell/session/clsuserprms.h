@@ -24,8 +24,13 @@ public:
     QString CFGTareasPendientes;
     QString EmpresasAlertasOff;
     uint8_t VistaInicial = 0;
-    // The desktop panel configurations, panels 0 to 6.
-    std::array<QString, 7> ConfigPanel;
+
+    static constexpr int kPaneles = 7;
+    // The configuration text of a desktop panel (0 to 6): "columna1=", the window codes of
+    // column 1 joined by "_", "&columna2=" …, "&columna3=" …. Another index raises the subscript
+    // error.
+    const QString &ConfigPanel(int panel) const;
+    void setConfigPanel(int panel, const QString &configuracion);
 
     // Reads every key of the user the store has selected, then the pending-tasks settings.
     // Raises vb::Error (members read so far keep their new values).
@@ -48,6 +53,9 @@ public:
     bool AlertasOff(int32_t idEmpresa) const;
     // True switches the company's alerts off (adds it to the list), false on.
     void OffOnEmpAlertas(int32_t idEmpresa, bool apagar);
+
+private:
+    std::array<QString, kPaneles> m_configPanel;
 };
 
 } // namespace shell

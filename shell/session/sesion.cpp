@@ -45,7 +45,7 @@ void preferenciasSinUsuario(clsMain &main, clsUserPrms &prefs)
 
 Sesion::Sesion(ShellContext context, VentanaSesion &ventana, CrearPreferencias preferencias)
     : m_context(std::move(context)), m_ventana(ventana),
-      m_crearPreferencias(std::move(preferencias))
+      m_crearPreferencias(std::move(preferencias)), m_paneles(m_context)
 {
 }
 
@@ -425,9 +425,7 @@ void Sesion::MostrarPaginaInicio(bool actualizarMenu)
 QString Sesion::ParametrosPaginaInicio(int panel)
 {
     const QString numero = QString::number(panel);
-    const auto &paneles = m_context.userPrms.ConfigPanel;
-    const QString configuracion
-        = panel >= 0 && panel < int(paneles.size()) ? paneles[std::size_t(panel)] : QString();
+    const QString configuracion = m_paneles.GetConfigPanelSistema(panel);
     return QStringLiteral("frame_InfoInicial<prm>[prmPanel]:=") + numero
            + QStringLiteral(";;[prmLink]:=PanelCnfg") + numero
            + QStringLiteral(";;[prmVentanas]:=") + configuracion

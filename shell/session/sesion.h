@@ -1,6 +1,7 @@
 #pragma once
 
 #include "empresas.h"
+#include "panelesusuario.h"
 
 #include "shell/navigation/shellcontext.h"
 
@@ -71,7 +72,13 @@ public:
     Sesion(ShellContext context, VentanaSesion &ventana, CrearPreferencias preferencias);
 
     // The navigation core pages are generated through; set once the window exists.
-    void setNavegacion(NavigationHub *hub) { m_hub = hub; }
+    void setNavegacion(NavigationHub *hub)
+    {
+        m_hub = hub;
+        m_paneles.setNavegacion(hub);
+    }
+    // The desktop panels and quote boards of the user's preferences.
+    PanelesUsuario &paneles() { return m_paneles; }
 
     // The first session: the user the users component has open (single-user mode, or a user
     // already open in multi-user mode) goes to their last company; else the log-in page.
@@ -125,6 +132,7 @@ private:
     VentanaSesion &m_ventana;
     CrearPreferencias m_crearPreferencias;
     NavigationHub *m_hub = nullptr;
+    PanelesUsuario m_paneles;
 };
 
 } // namespace shell

@@ -28,8 +28,9 @@ public:
     virtual void ConfigurarMisCotizaciones(bool tableros, QString &disponibles,
                                            QString &seleccionados)
         = 0;
-    // Turns a panel configuration into the available windows and the three columns.
-    virtual void ConfigurarPanel(const QString &configuracion, QString &disponibles,
+    // Turns a panel configuration into the windows of that panel available and in each of the
+    // three columns.
+    virtual void ConfigurarPanel(const QString &configuracion, int panel, QString &disponibles,
                                  QString &columna1, QString &columna2, QString &columna3)
         = 0;
     // The blank page, the error page and the ribbon refreshed, as after a log-off.

@@ -89,6 +89,12 @@ TEST(MainNavigate, CommandWords)
           "GrabarPreferencias"}},
         {"panelload2",
          {"GenerarCodeScript(new_home<prm>[prmPanel]:=2</prm>|centro|nav=1|file=1|)"}},
+        {"panelcnfg2",
+         {"ConfigurarPanel(old|2)",
+          "GenerarCodeScript(tmp_ErrConfiguracion<prm>[prmSrcGo]:=vymNav:panelcnfg2||nav=0|"
+          "file=1|cnf_reload.htm)",
+          "GenerarCodeScript(frame_confPanel<prm>[prmPanel]:=2;;[prmDisponible]:=d;;[prmVt1]:=a;;"
+          "[prmVt2]:=b;;[prmVt3]:=c</prm>|centro|nav=1|file=1|)"}},
         {"webacceso?110|x y",
          {"AbrirNavegadorExterno(https://www.pelmozodavide.example/"
           "app_cliente.asp?ref=110&lan=0&cou=0&prmref=x%20y)"}},
@@ -101,12 +107,12 @@ TEST(MainNavigate, CommandWords)
     };
     for (const Case &c : cases) {
         Commands t;
-        t.userPrms.ConfigPanel[2] = QStringLiteral("old");
+        t.userPrms.setConfigPanel(2, QStringLiteral("old"));
         EXPECT_EQ(t.run(QString::fromUtf8(c.address)), c.calls) << c.address;
     }
     Commands t;
     t.run(QStringLiteral("PanelLoad2?columna1=1"));
-    EXPECT_EQ(t.userPrms.ConfigPanel[2], QStringLiteral("columna1=1"));
+    EXPECT_EQ(t.userPrms.ConfigPanel(2), QStringLiteral("columna1=1"));
     t.run(QStringLiteral("DO_LOGOFF"));
     EXPECT_EQ(t.timers.state(Timer::Wait).tag, QStringLiteral("2"));
     EXPECT_EQ(t.timers.state(Timer::Wait).interval, 50);

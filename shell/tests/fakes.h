@@ -120,10 +120,10 @@ public:
         disponibles = QStringLiteral("1,2");
         seleccionados = QStringLiteral("2");
     }
-    void ConfigurarPanel(const QString &configuracion, QString &disponibles, QString &c1,
+    void ConfigurarPanel(const QString &configuracion, int panel, QString &disponibles, QString &c1,
                          QString &c2, QString &c3) override
     {
-        m_log << QStringLiteral("ConfigurarPanel(%1)").arg(configuracion);
+        m_log << QStringLiteral("ConfigurarPanel(%1|%2)").arg(configuracion).arg(panel);
         disponibles = QStringLiteral("d");
         c1 = QStringLiteral("a");
         c2 = QStringLiteral("b");

@@ -15,7 +15,6 @@
 #include "db/connection.h"
 #include "ui/commandbarcontrol.h"
 #include "ui/commandbars.h"
-#include "vb/error.h"
 
 #include <QDesktopServices>
 #include <QFileInfo>
@@ -94,14 +93,24 @@ void SesionVentana::GrabarPreferencias()
     m_sesion.GrabarPreferencias();
 }
 
-void SesionVentana::ConfigurarMisCotizaciones(bool, QString &, QString &)
+void SesionVentana::ConfigurarMisCotizaciones(bool tableros, QString &disponibles,
+                                              QString &seleccionados)
 {
-    noDisponible(QStringLiteral("la configuración de cotizaciones"));
+    DatosCotizaciones datos;
+    m_sesion.paneles().tmp_ConfigurarMisCotizaciones2(tableros, datos);
+    disponibles = datos.disponibles;
+    seleccionados = datos.seleccionados;
 }
 
-void SesionVentana::ConfigurarPanel(const QString &, QString &, QString &, QString &, QString &)
+void SesionVentana::ConfigurarPanel(const QString &configuracion, int panel, QString &disponibles,
+                                    QString &columna1, QString &columna2, QString &columna3)
 {
-    noDisponible(QStringLiteral("la configuración de paneles"));
+    DatosPanel datos;
+    m_sesion.paneles().tmp_ConfigurarPanel(configuracion, panel, datos);
+    disponibles = datos.disponibles;
+    columna1 = datos.columnas[0];
+    columna2 = datos.columnas[1];
+    columna3 = datos.columnas[2];
 }
 
 void SesionVentana::LimpiarPaginas()
@@ -221,13 +230,6 @@ void SesionVentana::InicializarHistorial()
 {
     if (m_ventana)
         m_ventana->navegacion().history().Inicializar();
-}
-
-void SesionVentana::noDisponible(const QString &operacion) const
-{
-    throw vb::Error(vb::err::InvalidProcedureCall,
-                    QStringLiteral("No disponible en esta sesión: ") + operacion,
-                    QStringLiteral("Sesion"));
 }
 
 } // namespace shell

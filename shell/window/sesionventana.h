@@ -40,8 +40,8 @@ public:
     void GrabarPreferencias() override;
     void ConfigurarMisCotizaciones(bool tableros, QString &disponibles,
                                    QString &seleccionados) override;
-    void ConfigurarPanel(const QString &configuracion, QString &disponibles, QString &columna1,
-                         QString &columna2, QString &columna3) override;
+    void ConfigurarPanel(const QString &configuracion, int panel, QString &disponibles,
+                         QString &columna1, QString &columna2, QString &columna3) override;
     void LimpiarPaginas() override;
     void CambiarBD() override;
     void PublicarBase() override;
@@ -65,8 +65,6 @@ public:
     bool LoadParameter() override { return m_leerParametros(); }
 
 private:
-    [[noreturn]] void noDisponible(const QString &operacion) const;
-
     ShellContext m_context;
     Sesion m_sesion;
     LeerParametros m_leerParametros;

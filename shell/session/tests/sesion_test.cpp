@@ -12,6 +12,7 @@
 #include "common/utilidades.h"
 #include "suite/clspreferencias.h"
 #include "suite/clsutilidades.h"
+#include "suite/clsventanassistema.h"
 
 #include <QStringList>
 
@@ -104,7 +105,7 @@ protected:
         main.MultiUsuario = true;
         sesion = std::make_unique<Sesion>(
             ShellContext{main, empresa, prefs, utilidades, dialogos, textoMain,
-                         &seguridad, nullptr, conexion.get()},
+                         &seguridad, nullptr, conexion.get(), &ventanasSistema},
             ventana, [] { return std::make_unique<clsPreferencias>(); });
         sesion->setNavegacion(&paginas);
     }
@@ -113,6 +114,7 @@ protected:
     clsUserPrms prefs;
     Dialogos dialogos;
     clsUtilidades utilidades{&dialogos};
+    clsVentanasSistema ventanasSistema;
     Paginas paginas;
     Ventana ventana;
     std::unique_ptr<Sesion> sesion;
@@ -184,7 +186,8 @@ TEST_F(SesionTest, CompanyChangeIsRememberedAcrossLogOff)
     EXPECT_EQ(ventana.titulo, QStringLiteral("Pelmo Zodavide 2009 - Empresa de demostración S.A."));
     ASSERT_FALSE(paginas.pedidos.isEmpty());
     EXPECT_TRUE(paginas.pedidos[0].startsWith(
-        QStringLiteral("frame_InfoInicial<prm>[prmPanel]:=0;;[prmLink]:=PanelCnfg0;;")));
+        QStringLiteral("frame_InfoInicial<prm>[prmPanel]:=0;;[prmLink]:=PanelCnfg0;;"
+                       "[prmVentanas]:=columna1=1&columna2=10_14&columna3=;;")));
     EXPECT_EQ(prefs.EmpresasVisitadas, QStringLiteral("1"));
     EXPECT_EQ(ventana.recientes,
               (QList<EmpresaReciente>{{0, QStringLiteral("1) Empresa de demostración S.A."),

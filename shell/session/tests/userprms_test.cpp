@@ -32,8 +32,8 @@ TEST(UserPrms, FirstLoadGivesDefaults)
     MemoriaPreferencias store;
     clsUserPrms prefs;
     prefs.Cargar(store);
-    EXPECT_EQ(prefs.ConfigPanel[0], QStringLiteral("columna1=1&columna2=10_14&columna3="));
-    EXPECT_EQ(prefs.ConfigPanel[1], QStringLiteral("columna1=15&columna2=6_5&columna3="));
+    EXPECT_EQ(prefs.ConfigPanel(0), QStringLiteral("columna1=1&columna2=10_14&columna3="));
+    EXPECT_EQ(prefs.ConfigPanel(1), QStringLiteral("columna1=15&columna2=6_5&columna3="));
     EXPECT_EQ(prefs.TPDiasFuturos, 2);
     EXPECT_EQ(prefs.TPAltoVentana, 320);
     EXPECT_EQ(prefs.TPMovFrecAjenos, 0);
@@ -46,7 +46,7 @@ TEST(UserPrms, SavedValuesLoadBackAndBadChartChoiceIsEmptied)
     MemoriaPreferencias store;
     clsUserPrms prefs;
     prefs.EmpresasVisitadas = QStringLiteral("12_3");
-    prefs.ConfigPanel[2] = QStringLiteral("columna1=4");
+    prefs.setConfigPanel(2, QStringLiteral("columna1=4"));
     prefs.CFGMiCotizacion = QStringLiteral("1_2");
     prefs.CFGTareasPendientes = QStringLiteral("15_400_1");
     prefs.EmpresasAlertasOff = QStringLiteral("3,5");
@@ -57,7 +57,7 @@ TEST(UserPrms, SavedValuesLoadBackAndBadChartChoiceIsEmptied)
     clsUserPrms leidas;
     leidas.Cargar(store);
     EXPECT_EQ(leidas.EmpresasVisitadas, QStringLiteral("12_3"));
-    EXPECT_EQ(leidas.ConfigPanel[2], QStringLiteral("columna1=4"));
+    EXPECT_EQ(leidas.ConfigPanel(2), QStringLiteral("columna1=4"));
     EXPECT_EQ(leidas.CFGMiCotizacion, QStringLiteral("1_2"));
     EXPECT_EQ(leidas.EmpresasAlertasOff, QStringLiteral("3,5"));
     EXPECT_EQ(leidas.VistaInicial, 7);

@@ -6,6 +6,7 @@
 #include "shell/session/clsmain.h"
 #include "shell/session/clsuserprms.h"
 #include "shell/tests/fakes.h"
+#include "shell/window/documentosalojados.h"
 #include "shell/window/frmnavegador.h"
 #include "shell/window/sesionventana.h"
 
@@ -35,6 +36,8 @@
 
 #include <functional>
 #include <memory>
+#include <utility>
+#include <vector>
 
 using namespace shell;
 using namespace shelltest;
@@ -187,6 +190,26 @@ protected:
     std::unique_ptr<frmNavegador> ventana;
     QStringList registrados;
 };
+
+TEST(DocumentosAlojados, AnAddressNamesADocumentOnlyByItsFile)
+{
+    const std::vector<std::pair<const char *, const char *>> casos{
+        {"/opt/pelmo/System/vymQuery2008.vbd?psidqy=12|psidempresa=1|", "vymQuery2008"},
+        {"/opt/pelmo/System/vymReprice.vbd", "vymReprice"},
+        {"file:///opt/pelmo/System/vymIngAsiento.VBD?pshacerasi=si|%5Bprmprm%5D", "vymIngAsiento"},
+        {"file:///opt/con%20espacios/System/vym%C3%B1.vbd?a=b", "vymñ"},
+        {"/tmp/Interface/csctmp_4711_main_Error_101112.htm", ""},
+        {"/opt/pelmo/System/vymQuery2008.vbd.htm", ""},
+        {"/opt/pelmo/System/.vbd", ""},
+        {"/tmp/pagina.htm?doc=vymQuery2008.vbd", ""},
+        {"vymcod:vymReprice.vbd", ""},
+        {"https://example.org/System/vymQuery2008.vbd", ""},
+        {"about:blank", ""}};
+    for (const auto &[direccion, nombre] : casos)
+        EXPECT_EQ(DocumentosAlojados::NombreDocumento(QString::fromUtf8(direccion)),
+                  QString::fromUtf8(nombre))
+            << direccion;
+}
 
 const Publicacion kInformeConMenu{
     QStringLiteral("Acciones del informe\r\n"

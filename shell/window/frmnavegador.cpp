@@ -1,6 +1,6 @@
 #include "frmnavegador.h"
 
-#include "documentoalojado.h"
+#include "acciondocumento.h"
 #include "documentosalojados.h"
 #include "esperanavegador.h"
 #include "timerdriver.h"

@@ -1,6 +1,6 @@
 #include "operacionesventana.h"
 
-#include "documentoalojado.h"
+#include "acciondocumento.h"
 
 #include "shell/launchers/ribbonlaunchers.h"
 #include "shell/navigation/shellnavigation.h"

@@ -1,4 +1,4 @@
-#include "documentoalojado.h"
+#include "acciondocumento.h"
 
 #include "vb/conversion.h"
 #include "vb/error.h"

@@ -95,8 +95,9 @@ const std::vector<PageCase> &pageCases()
         {"main_Error<prm>[prmErrDesc]:= Falta la tabla <x> \"y\"</prm>",
          {"Falta la tabla &lt;x&gt; &quot;y&quot;"}},
         {"inf_AccesoDenegado", {"Acceso denegado"}},
-        {"Frame_Comodin<prm>[nombrevbd]:=vymReprice;;[pshacerasi]:=si</prm>",
-         {"src=\"vymcod:vymReprice<prm>[prmprm]:=pshacerasi=si</prm>\""}},
+        {"Frame_Comodin<prm>[nombrevbd]:=vymIngAsiento;;[pshacerasi]:=si</prm>",
+         {"url=file:///opt/acct/System/vymIngAsiento.vbd?psidempresa=",
+          "|psckey=vym01|pskeyinit=k1_261214090507|pstempdir=/tmp|pshacerasi=si|[prmprm]\""}},
         {"Calendario<prm>[prmValue]:=20240229</prm>",
          {"Febrero de 2024",
           "<td class=\"hoy\"><a href=\"vymcod:Calendario<prm>[prmValue]:=20240229</prm>\">29</a>",
@@ -198,9 +199,15 @@ TEST_F(SeededPages, EveryPageExpandsToAWholeDocumentInEverySession)
             EXPECT_TRUE(html.contains("--acento:"));
             EXPECT_TRUE(html.trimmed().endsWith("</html>"));
             // Unfilled page parameters stay (the shell always fills them); session ones never.
-            const QRegularExpressionMatch match = leftOver.match(html);
-            if (match.hasMatch() && !match.captured().startsWith("[prm", Qt::CaseInsensitive))
-                ADD_FAILURE() << qPrintable(match.captured());
+            for (const QRegularExpressionMatch &match : leftOver.globalMatch(html)) {
+                const QString left = match.captured();
+                const bool sessionPlaceholder = std::any_of(
+                    session.parameters.begin(), session.parameters.end(), [&](const auto &pair) {
+                        return left.compare(pair.first, Qt::CaseInsensitive) == 0;
+                    });
+                if (sessionPlaceholder || !left.startsWith('['))
+                    ADD_FAILURE() << qPrintable(left);
+            }
         }
     }
 }

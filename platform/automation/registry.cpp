@@ -50,10 +50,14 @@ void Registry::setLibraryFolder(const QString &folder)
 bool Registry::loadLibraryOf(const QString &identifier)
 {
     const qsizetype dot = identifier.indexOf(u'.');
-    if (dot <= 0)
-        return false;
-    const QString library = identifier.left(dot);
+    return dot > 0 && loadLibrary(identifier.left(dot));
+}
+
+bool Registry::loadLibrary(const QString &library)
+{
     // Only a plain library name is looked up: an identifier never names a path.
+    if (library.isEmpty())
+        return false;
     for (QChar c : library) {
         if (!c.isLetterOrNumber() && c != u'_')
             return false;

@@ -26,6 +26,11 @@ public:
     // the error's source is the identifier.
     vb::DispatchRef create(const QString &identifier);
 
+    // Loads lib<library>.so from the library folder, which runs its registrations (of classes,
+    // and of anything else it registers elsewhere); false when it cannot. Only a plain name is
+    // accepted: letters, digits and "_".
+    bool loadLibrary(const QString &library);
+
     // The folder searched for libraries: by default the folder of this library itself, which is
     // the lib/ folder of the build tree or of the installation.
     QString libraryFolder() const;

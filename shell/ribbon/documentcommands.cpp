@@ -1,6 +1,7 @@
 #include "documentcommands.h"
 
 #include "commandcatalogue.h"
+#include "documentmenu.h"
 #include "enabling.h"
 #include "shelltexts.h"
 
@@ -8,7 +9,6 @@
 #include "common/languagetext.h"
 #include "ui/commandbar.h"
 #include "ui/commandbars.h"
-#include "vb/conversion.h"
 #include "vb/error.h"
 
 #include <array>
@@ -27,15 +27,6 @@ constexpr int kTodasLasHojas = 2045;
 constexpr int kPines = 2026;
 constexpr int kPinSumar = 2027;
 constexpr int kPinLimpiar = 2041;
-constexpr int kBotonAlternar = 90;
-
-const QString kFinLinea = QStringLiteral("\r\n");
-
-int32_t numero(const QString &texto)
-{
-    return vb::CLng(vb::Variant(vb::Val(texto)));
-}
-
 } // namespace
 
 ComandosDocumento::ComandosDocumento(ui::CommandBars &bars, TextoRecurso texto, Enviar enviar,
@@ -158,7 +149,7 @@ void ComandosDocumento::AccionBotonDocumento(int32_t id)
         if (!control)
             return;
         if (control->Type() == ui::ControlType::CheckBox
-            || control->Parameter() == QString::number(kBotonAlternar))
+            || control->Parameter() == QString::number(kCodigoBotonAlternar))
             control->setChecked(!control->Checked());
         else if (control->Type() == ui::ControlType::RadioButton && control->Parent())
             control->Parent()->CheckRadio(control);
@@ -178,20 +169,18 @@ void ComandosDocumento::NoMostrarCtrls(const QString &acciones)
         {"MODOIMPRESION", {2042}},
     }};
     try {
+        // What an earlier document hid comes back first.
         if (ui::RibbonBar *ribbon = m_bars.Ribbon())
             if (ui::RibbonGroup *grupo = ribbon->FindGroup(ids::GrupoHerramientasQuery))
                 for (ui::CommandBarControl *c : grupo->Controls())
                     c->setVisible(true);
         std::vector<int> ocultar;
-        for (const QString &linea : acciones.split(kFinLinea)) {
-            const qsizetype at = linea.indexOf(QStringLiteral(":="));
-            if (at < 0)
-                vb::raise(vb::err::SubscriptOutOfRange);
-            if (vb::Val(linea.mid(at + 2)) != 0)
+        for (const AccionPublicada &accion : LeerAccionesDocumento(acciones)) {
+            if (accion.soportada)
                 continue;
-            const QString nombre = linea.left(at).toUpper();
-            for (const auto &[accion, controles] : tabla)
-                if (nombre == QLatin1String(accion))
+            const QString nombre = accion.nombre.toUpper();
+            for (const auto &[clave, controles] : tabla)
+                if (nombre == QLatin1String(clave))
                     ocultar.insert(ocultar.end(), controles.begin(), controles.end());
         }
         for (int id : ocultar)
@@ -204,68 +193,49 @@ void ComandosDocumento::NoMostrarCtrls(const QString &acciones)
     }
 }
 
-ui::CommandBarControl *ComandosDocumento::agregarItemRibbon(const QString &linea,
-                                                            ui::RibbonGroup *grupo,
-                                                            ui::CommandBarControls *controles)
+ui::CommandBarControl *ComandosDocumento::agregarItemRibbon(const ItemMenuDocumento &item,
+                                                            ui::CommandBarControls &destino)
 {
-    try {
-        const QStringList campos = linea.split(QLatin1Char('|'));
-        if (campos.size() < 4)
-            return nullptr;
-        const uint8_t codigo = vb::CByte(vb::Variant(vb::Val(campos.at(3))));
-        const std::optional<ui::ControlType> tipo
-            = ui::controlTypeFromNumber(codigo == kBotonAlternar ? 1 : codigo);
-        if (!tipo)
-            return nullptr;
-        ui::CommandBarControls *destino = grupo ? &grupo->Controls() : controles;
-        if (!destino)
-            return nullptr;
-        ui::CommandBarControl *c = destino->Add(*tipo, numero(campos.at(0)), campos.at(2));
-        c->setParameter(QString::number(codigo));
-        if (campos.size() > 4 && numero(campos.at(4)) > 0)
-            c->setStyle(static_cast<ui::ButtonStyle>(numero(campos.at(4))));
-        if (campos.size() > 5 && numero(campos.at(5)) > 0)
-            c->setBeginGroup(true);
-        if (campos.size() > 6 && numero(campos.at(6)) > 0)
-            c->setIconId(IDControlAdministracion(numero(campos.at(6))));
-        if (campos.size() > 7 && !campos.at(7).isEmpty()
-            && (*tipo == ui::ControlType::CheckBox || *tipo == ui::ControlType::RadioButton))
-            c->setChecked(numero(campos.at(7)) == 1);
-        if (campos.size() > 8 && numero(campos.at(8)) > 0)
-            c->setWidth(numero(campos.at(8)));
-        // A line short of the width field still adds its control but is not taken as a popup.
-        return campos.size() > 8 ? c : nullptr;
-    } catch (const vb::Error &) {
-        return nullptr;
-    }
+    ui::CommandBarControl *c = destino.Add(item.tipo, item.id, item.caption);
+    c->setParameter(QString::number(item.codigoTipo));
+    if (item.estilo)
+        c->setStyle(static_cast<ui::ButtonStyle>(*item.estilo));
+    if (item.inicioGrupo)
+        c->setBeginGroup(true);
+    if (item.comandoAdministracion)
+        c->setIconId(IDControlAdministracion(*item.comandoAdministracion));
+    if (item.marcado)
+        c->setChecked(*item.marcado);
+    if (item.ancho)
+        c->setWidth(*item.ancho);
+    return item.completo ? c : nullptr;
 }
 
 void ComandosDocumento::CrearRibbonDinamico(ui::RibbonGroup &grupo, const QString &menu)
 {
-    if (menu.isEmpty())
+    const std::optional<MenuDocumento> leido = LeerMenuDocumento(menu);
+    if (!leido)
         return;
-    const QStringList lineas = menu.split(kFinLinea);
-    grupo.setCaption(lineas.at(0));
+    grupo.setCaption(leido->caption);
     ui::CommandBarControl *actual = nullptr;
-    for (qsizetype i = 1; i < lineas.size(); ++i) {
-        const QString &linea = lineas.at(i);
-        const QStringList campos = linea.split(QLatin1Char('|'));
-        const int32_t padre = campos.size() < 2 ? 0 : numero(campos.at(1));
-        if (padre == 0) {
-            ui::CommandBarControl *c = agregarItemRibbon(linea, &grupo, nullptr);
+    for (const LineaMenuDocumento &linea : leido->lineas) {
+        if (linea.padre == 0) {
+            ui::CommandBarControl *c
+                = linea.item ? agregarItemRibbon(*linea.item, grupo.Controls()) : nullptr;
             if (c && ui::isPopupType(c->Type()))
                 actual = c;
             continue;
         }
-        // A child before any popup, or of a parent nobody bears, ends the build here.
+        // A child before any popup, or of a parent no popup bears, ends the build here.
         if (!actual)
             return;
-        if (padre != actual->Id()) {
-            actual = m_bars.FindControl(padre);
-            if (!actual || !ui::isPopupType(actual->Type()))
+        if (linea.padre != actual->Id()) {
+            actual = m_bars.FindControl(linea.padre);
+            if (!actual || !actual->PopupBar())
                 return;
         }
-        agregarItemRibbon(linea, nullptr, &actual->PopupBar()->Controls());
+        if (linea.item)
+            agregarItemRibbon(*linea.item, actual->PopupBar()->Controls());
     }
     m_bars.RecalcLayout();
 }

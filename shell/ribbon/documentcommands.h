@@ -18,6 +18,8 @@ class CommandBarControls;
 
 namespace ribbon {
 
+struct ItemMenuDocumento;
+
 // The Query tab's side of a hosted report: sends the document its command codes, keeps the print,
 // preview and column-total controls in step with it, hides what the document does not support and
 // builds the document's own ribbon group from its published menu.
@@ -50,8 +52,9 @@ public:
     void CrearRibbonDinamico(ui::RibbonGroup &grupo, const QString &menu);
 
 private:
-    ui::CommandBarControl *agregarItemRibbon(const QString &linea, ui::RibbonGroup *grupo,
-                                             ui::CommandBarControls *controles);
+    // The control of one menu line; returned only when later lines may name it as their popup.
+    ui::CommandBarControl *agregarItemRibbon(const ItemMenuDocumento &item,
+                                             ui::CommandBarControls &destino);
 
     ui::CommandBars &m_bars;
     TextoRecurso m_texto;

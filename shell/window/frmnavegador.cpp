@@ -1,5 +1,7 @@
 #include "frmnavegador.h"
 
+#include "acciondocumento.h"
+#include "documentosalojados.h"
 #include "esperanavegador.h"
 #include "panelesestado.h"
 #include "timerdriver.h"
@@ -7,6 +9,7 @@
 #include "shell/navigation/codescriptrunner.h"
 #include "shell/navigation/shellnavigation.h"
 #include "shell/ribbon/dispatcher.h"
+#include "shell/ribbon/documentcommands.h"
 #include "shell/ribbon/ribbonbuilder.h"
 #include "shell/session/clsmain.h"
 #include "shell/session/sessionoperations.h"
@@ -59,16 +62,22 @@ frmNavegador::frmNavegador(ShellContext context, SessionOperations &session,
                            VentanaLaunchers::CrearObjeto crearObjeto, QWidget *parent)
     : QWidget(parent), m_context(context), m_session(session),
       m_bars(std::make_unique<ui::CommandBars>(this)), m_pane(new web::BrowserPane(this)),
-      m_launchers(*m_bars, std::move(crearObjeto)), m_alertas(context)
+      m_comandosDocumento(std::make_unique<ribbon::ComandosDocumento>(
+          *m_bars, context.TextoRecurso,
+          [pane = m_pane](const vb::Variant &codigo) { EnviarAccionDocumento(*pane, codigo); },
+          context.dialogs)),
+      m_launchers(*m_bars, *m_comandosDocumento, std::move(crearObjeto)), m_alertas(context)
 {
     setWindowTitle(kCaption);
     m_navegacion = std::make_unique<ShellNavigation>(
         context, *this, session, m_launchers, CodeScriptRunners(), menusDe(context.conexion),
         [] { return QDateTime::currentDateTime(); });
     m_operaciones = std::make_unique<OperacionesVentana>(context, *m_navegacion, session,
-                                                         m_launchers, *m_pane);
+                                                         m_launchers, *m_pane,
+                                                         *m_comandosDocumento);
     m_dispatcher = std::make_unique<ribbon::Dispatcher>(*m_operaciones, context.dialogs);
 
+    m_pane->setDocumentProvider(&DocumentosAlojados::Crear);
     connect(m_pane, &web::BrowserPane::beforeNavigate, this, &frmNavegador::antesDeNavegar,
             Qt::DirectConnection);
     connect(m_pane, &web::BrowserPane::documentComplete, this,
@@ -259,6 +268,17 @@ void frmNavegador::showEvent(QShowEvent *event)
 void frmNavegador::antesDeNavegar(web::NavigationRequest &request)
 {
     try {
+        // A document whose component is missing is the system's error page, not a blank one.
+        if (const QString falta = DocumentosAlojados::ComponenteFaltante(request.url);
+            !falta.isEmpty()) {
+            request.cancel = true;
+            bool navegar = true;
+            m_navegacion->GenerarCodeScript(clsMain::SrcError()
+                                                + QStringLiteral("<prm>[prmErrDesc]:=") + falta
+                                                + QStringLiteral("</prm>"),
+                                            request.targetFrame, navegar, true);
+            return;
+        }
         m_navegacion->NavegarDesdePagina(request.url, request.targetFrame, request.sourceUrl,
                                          request.cancel);
     } catch (const vb::Error &error) {

@@ -14,6 +14,7 @@
 #include <memory>
 
 namespace ribbon {
+class ComandosDocumento;
 class Dispatcher;
 struct RibbonConstruido;
 } // namespace ribbon
@@ -100,6 +101,7 @@ private:
     std::unique_ptr<ui::CommandBars> m_bars;
     std::unique_ptr<ribbon::RibbonConstruido> m_ribbon;
     web::BrowserPane *m_pane = nullptr;
+    std::unique_ptr<ribbon::ComandosDocumento> m_comandosDocumento;
     VentanaLaunchers m_launchers;
     std::unique_ptr<ShellNavigation> m_navegacion;
     std::unique_ptr<OperacionesVentana> m_operaciones;

@@ -1,7 +1,10 @@
 #include "operacionesventana.h"
 
+#include "acciondocumento.h"
+
 #include "shell/launchers/ribbonlaunchers.h"
 #include "shell/navigation/shellnavigation.h"
+#include "shell/ribbon/documentcommands.h"
 #include "shell/session/clsempresa.h"
 #include "shell/session/clsmain.h"
 #include "shell/session/sessionoperations.h"
@@ -10,8 +13,6 @@
 #include "vb/conversion.h"
 #include "vb/error.h"
 #include "web/browserpane.h"
-
-#include <QVariant>
 
 namespace shell {
 
@@ -28,9 +29,10 @@ namespace {
 
 OperacionesVentana::OperacionesVentana(ShellContext context, ShellNavigation &navegacion,
                                        SessionOperations &session, RibbonLaunchers &launchers,
-                                       web::BrowserPane &pane)
+                                       web::BrowserPane &pane,
+                                       ribbon::ComandosDocumento &comandosDocumento)
     : m_context(context), m_navegacion(navegacion), m_session(session), m_launchers(launchers),
-      m_pane(pane)
+      m_pane(pane), m_comandosDocumento(comandosDocumento)
 {
 }
 
@@ -67,9 +69,9 @@ void OperacionesVentana::AbrirDocumentoVBD(const QString &ruta, int32_t reporte,
     m_navegacion.AbrirDocumentoVBD(ruta, vb::CInt(vb::Variant(reporte)), extra);
 }
 
-void OperacionesVentana::AbrirVBDComodin(const QString &documento, bool)
+void OperacionesVentana::AbrirVBDComodin(const QString &documento, bool entrada)
 {
-    noDisponible(documento);
+    m_navegacion.auxiliares().AbrirVBDComodin(documento, entrada);
 }
 
 void OperacionesVentana::vymobj_MainCreateObject(const QString &comando)
@@ -164,40 +166,34 @@ void OperacionesVentana::MostrarAcercaDe()
     noDisponible(QStringLiteral("acerca de"));
 }
 
-// The hosted document takes its commands through its "accion" property.
 void OperacionesVentana::AccionDocumento(const vb::Variant &codigo)
 {
-    QWidget *documento = m_pane.document();
-    if (!documento)
-        throw vb::Error(vb::err::ObjectVariableNotSet, {}, QStringLiteral("frmNavegador"));
-    const QVariant valor = codigo.isString() ? QVariant(vb::CStr(codigo))
-                                             : QVariant(vb::CLng(codigo));
-    documento->setProperty("accion", valor);
+    EnviarAccionDocumento(m_pane, codigo);
 }
 
 void OperacionesVentana::AccionImprimirDocumento()
 {
-    noDisponible(QStringLiteral("impresión del documento"));
+    m_comandosDocumento.AccionImprimirDocumento();
 }
 
 void OperacionesVentana::AccionVistaPreviaDocumento(int32_t)
 {
-    noDisponible(QStringLiteral("vista previa del documento"));
+    m_comandosDocumento.AccionVistaPreviaDocumento();
 }
 
-void OperacionesVentana::MarcarOpcionImpresion(int32_t)
+void OperacionesVentana::MarcarOpcionImpresion(int32_t idControl)
 {
-    noDisponible(QStringLiteral("opciones de impresión"));
+    m_comandosDocumento.MarcarOpcionImpresion(idControl);
 }
 
-void OperacionesVentana::AccionPinDocumento(int32_t)
+void OperacionesVentana::AccionPinDocumento(int32_t idControl)
 {
-    noDisponible(QStringLiteral("fijar el documento"));
+    m_comandosDocumento.AccionPinDocumento(idControl);
 }
 
 void OperacionesVentana::AccionBotonDocumento(int32_t idControl)
 {
-    AccionDocumento(vb::Variant(idControl));
+    m_comandosDocumento.AccionBotonDocumento(idControl);
 }
 
 void OperacionesVentana::IniciarPopUp(const QString &accion)

@@ -3,6 +3,9 @@
 #include "shell/navigation/shellcontext.h"
 #include "shell/ribbon/shelloperations.h"
 
+namespace ribbon {
+class ComandosDocumento;
+}
 namespace web {
 class BrowserPane;
 }
@@ -20,7 +23,7 @@ public:
     // Every reference outlives this object.
     OperacionesVentana(ShellContext context, ShellNavigation &navegacion,
                        SessionOperations &session, RibbonLaunchers &launchers,
-                       web::BrowserPane &pane);
+                       web::BrowserPane &pane, ribbon::ComandosDocumento &comandosDocumento);
 
     int32_t IDEmpresa() const override;
     QString RootPath() const override;
@@ -68,6 +71,7 @@ private:
     SessionOperations &m_session;
     RibbonLaunchers &m_launchers;
     web::BrowserPane &m_pane;
+    ribbon::ComandosDocumento &m_comandosDocumento;
 };
 
 } // namespace shell

@@ -1,6 +1,7 @@
 #include "ventanalaunchers.h"
 
 #include "shell/ribbon/commandcatalogue.h"
+#include "shell/ribbon/documentcommands.h"
 
 #include "ui/commandbar.h"
 #include "ui/commandbarcontrol.h"
@@ -9,21 +10,10 @@
 
 namespace shell {
 
-namespace {
-
-// The document group's published menu and actions have their own text format, read by the
-// ribbon module; until it offers the readers, documents that publish them are refused plainly.
-[[noreturn]] void sinLector(const QString &que)
-{
-    throw vb::Error(vb::err::ObjectDoesNotSupportProperty,
-                    QStringLiteral("La cinta de opciones aún no interpreta ") + que,
-                    QStringLiteral("frmNavegador"));
-}
-
-} // namespace
-
-VentanaLaunchers::VentanaLaunchers(ui::CommandBars &bars, CrearObjeto crearObjeto)
-    : m_bars(bars), m_crearObjeto(std::move(crearObjeto))
+VentanaLaunchers::VentanaLaunchers(ui::CommandBars &bars,
+                                   ribbon::ComandosDocumento &comandosDocumento,
+                                   CrearObjeto crearObjeto)
+    : m_bars(bars), m_comandosDocumento(comandosDocumento), m_crearObjeto(std::move(crearObjeto))
 {
 }
 
@@ -52,9 +42,9 @@ void VentanaLaunchers::MostrarControl(int32_t id, bool visible)
         control->setVisible(visible);
 }
 
-void VentanaLaunchers::ConfigurarMenuImpresion(bool)
+void VentanaLaunchers::ConfigurarMenuImpresion(bool activar)
 {
-    sinLector(QStringLiteral("las opciones de impresión de un documento"));
+    m_comandosDocumento.ConfigurarMenuImpresion(activar);
 }
 
 void VentanaLaunchers::VaciarGrupoDocumento()
@@ -66,9 +56,10 @@ void VentanaLaunchers::VaciarGrupoDocumento()
     }
 }
 
-void VentanaLaunchers::CrearRibbonDinamico(const QString &)
+void VentanaLaunchers::CrearRibbonDinamico(const QString &menu)
 {
-    sinLector(QStringLiteral("el menú publicado por un documento"));
+    if (ui::RibbonGroup *g = grupo(ribbon::ids::GrupoDocumento))
+        m_comandosDocumento.CrearRibbonDinamico(*g, menu);
 }
 
 void VentanaLaunchers::AgregarBotonDocumento(int32_t id, const QString &caption, int estilo)
@@ -79,9 +70,9 @@ void VentanaLaunchers::AgregarBotonDocumento(int32_t id, const QString &caption,
     }
 }
 
-void VentanaLaunchers::NoMostrarCtrls(const QString &)
+void VentanaLaunchers::NoMostrarCtrls(const QString &acciones)
 {
-    sinLector(QStringLiteral("las acciones publicadas por un documento"));
+    m_comandosDocumento.NoMostrarCtrls(acciones);
 }
 
 void VentanaLaunchers::MostrarGrupoDocumento(bool visible)

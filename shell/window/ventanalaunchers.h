@@ -4,6 +4,9 @@
 
 #include <functional>
 
+namespace ribbon {
+class ComandosDocumento;
+}
 namespace ui {
 class CommandBars;
 class RibbonGroup;
@@ -13,7 +16,8 @@ class RibbonTab;
 namespace shell {
 
 // The navigation core's calls into the ribbon, carried out on the main window's command bars.
-// Object commands go to `crearObjeto` (the business-object launcher of the ribbon module).
+// Object commands go to `crearObjeto` (the business-object launcher of the ribbon module); the
+// hosted document's print controls and ribbon group to `comandosDocumento`.
 class VentanaLaunchers : public RibbonLaunchers {
 public:
     // The home tab, selected when the Query tab goes away while in front.
@@ -21,8 +25,9 @@ public:
 
     using CrearObjeto = std::function<QString(const QString &comando)>;
 
-    // `bars` outlives this object.
-    VentanaLaunchers(ui::CommandBars &bars, CrearObjeto crearObjeto);
+    // `bars` and `comandosDocumento` outlive this object.
+    VentanaLaunchers(ui::CommandBars &bars, ribbon::ComandosDocumento &comandosDocumento,
+                     CrearObjeto crearObjeto);
 
     QString vymobj_MainCreateObject(const QString &comando) override;
     void HabilitarControl(int32_t id, bool habilitado) override;
@@ -45,6 +50,7 @@ private:
     ui::RibbonGroup *grupo(int32_t id) const;
 
     ui::CommandBars &m_bars;
+    ribbon::ComandosDocumento &m_comandosDocumento;
     CrearObjeto m_crearObjeto;
 };
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "deferredtimers.h"
+#include "lanzadoresventana.h"
 #include "operacionesventana.h"
 #include "ventanalaunchers.h"
 
@@ -51,6 +52,7 @@ public:
     ShellNavigation &navegacion() { return *m_navegacion; }
     web::BrowserPane &pane() { return *m_pane; }
     ui::CommandBars &commandBars() { return *m_bars; }
+    LanzadoresVentana &lanzadores() { return *m_lanzadores; }
 
     // ShellWindow
     bool DocumentoTieneFrames() override;
@@ -94,6 +96,7 @@ private:
     SessionOperations &m_session;
     std::unique_ptr<ui::CommandBars> m_bars;
     std::unique_ptr<ribbon::RibbonConstruido> m_ribbon;
+    std::unique_ptr<LanzadoresVentana> m_lanzadores;
     web::BrowserPane *m_pane = nullptr;
     VentanaLaunchers m_launchers;
     std::unique_ptr<ShellNavigation> m_navegacion;

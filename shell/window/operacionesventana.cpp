@@ -1,5 +1,7 @@
 #include "operacionesventana.h"
 
+#include "lanzadoresventana.h"
+
 #include "shell/launchers/ribbonlaunchers.h"
 #include "shell/navigation/shellnavigation.h"
 #include "shell/session/clsempresa.h"
@@ -28,9 +30,9 @@ namespace {
 
 OperacionesVentana::OperacionesVentana(ShellContext context, ShellNavigation &navegacion,
                                        SessionOperations &session, RibbonLaunchers &launchers,
-                                       web::BrowserPane &pane)
+                                       web::BrowserPane &pane, LanzadoresVentana &lanzadores)
     : m_context(context), m_navegacion(navegacion), m_session(session), m_launchers(launchers),
-      m_pane(pane)
+      m_pane(pane), m_lanzadores(lanzadores)
 {
 }
 
@@ -104,14 +106,14 @@ void OperacionesVentana::cls_GeneradorAR(const QString &)
     noDisponible(QStringLiteral("generador de asientos"));
 }
 
-void OperacionesVentana::cls_OrganizarABM(const QString &)
+void OperacionesVentana::cls_OrganizarABM(const QString &pagina)
 {
-    noDisponible(QStringLiteral("opciones"));
+    m_lanzadores.cls_OrganizarABM(pagina);
 }
 
-void OperacionesVentana::RespaldarRestaurar(uint8_t)
+void OperacionesVentana::RespaldarRestaurar(uint8_t modo)
 {
-    noDisponible(QStringLiteral("copia de seguridad"));
+    m_lanzadores.RespaldarRestaurar(modo);
 }
 
 void OperacionesVentana::EjecutarAplicacion(const QString &programa, const QString &argumentos)
@@ -146,7 +148,7 @@ void OperacionesVentana::SolicitarCierre()
 
 void OperacionesVentana::CambiarTipoAyuda(uint8_t tipo)
 {
-    m_context.main.TipoAyuda = tipo;
+    m_lanzadores.CambiarTipoAyuda(tipo);
 }
 
 void OperacionesVentana::Navegar2Web(int32_t pagina)
@@ -161,7 +163,7 @@ void OperacionesVentana::MostrarAyuda()
 
 void OperacionesVentana::MostrarAcercaDe()
 {
-    noDisponible(QStringLiteral("acerca de"));
+    m_lanzadores.MostrarAcercaDe();
 }
 
 // The hosted document takes its commands through its "accion" property.
@@ -207,7 +209,7 @@ void OperacionesVentana::IniciarPopUp(const QString &accion)
 
 void OperacionesVentana::EjecutarAccionBuscador()
 {
-    noDisponible(QStringLiteral("buscador"));
+    m_lanzadores.EjecutarAccionBuscador();
 }
 
 } // namespace shell

@@ -9,6 +9,7 @@ class BrowserPane;
 
 namespace shell {
 
+class LanzadoresVentana;
 class RibbonLaunchers;
 class SessionOperations;
 class ShellNavigation;
@@ -20,7 +21,7 @@ public:
     // Every reference outlives this object.
     OperacionesVentana(ShellContext context, ShellNavigation &navegacion,
                        SessionOperations &session, RibbonLaunchers &launchers,
-                       web::BrowserPane &pane);
+                       web::BrowserPane &pane, LanzadoresVentana &lanzadores);
 
     int32_t IDEmpresa() const override;
     QString RootPath() const override;
@@ -68,6 +69,7 @@ private:
     SessionOperations &m_session;
     RibbonLaunchers &m_launchers;
     web::BrowserPane &m_pane;
+    LanzadoresVentana &m_lanzadores;
 };
 
 } // namespace shell

@@ -2,6 +2,7 @@
 
 #include "shell/session/sesion.h"
 #include "shell/session/sessionoperations.h"
+#include "shell/ribbon/optionslauncher.h"
 
 #include <functional>
 
@@ -13,7 +14,9 @@ class frmNavegador;
 // session (log-in, log-off, company, home page, preferences), and the session's requests to the
 // window (caption, recent-company entries, status bar, deferred-action timer, history) come
 // back here.
-class SesionVentana : public SessionOperations, public VentanaSesion {
+class SesionVentana : public SessionOperations,
+                      public VentanaSesion,
+                      public ribbon::PreferenciasShell {
 public:
     // Answers whether the system parameters could be read again (log-off).
     using LeerParametros = std::function<bool()>;
@@ -62,6 +65,11 @@ public:
     // No other program of the suite (the agenda) runs beside this one.
     bool ExisteVentana(const QString &) override { return false; }
     bool LoadParameter() override { return m_leerParametros(); }
+
+    // PreferenciasShell: what the options dialog may change of the user's preferences.
+    ribbon::PreferenciasAlertas Preferencias() override;
+    bool AlertasOff(int32_t idEmpresa) override;
+    void RecargarPreferencias() override;
 
 private:
     [[noreturn]] void noDisponible(const QString &operacion) const;

@@ -100,10 +100,11 @@ frmAbout::frmAbout(Servicios servicios, QWidget *parent)
 
 frmAbout::~frmAbout() = default;
 
-// The main window's ribbon look without its tabs or application button: a frame and a caption.
+// The main window's ribbon look without its tabs or application button: a frame whose band
+// shows the window's caption, as the main window's shows its own.
 void frmAbout::OpcionesRibbon()
 {
-    m_cmdBars->AddRibbonBar(QStringLiteral("Ribbon"));
+    m_cmdBars->AddRibbonBar(windowTitle());
     m_cmdBars->statusBar().setVisible(false);
     m_cmdBars->RecalcLayout();
     cmdBars_Resize();

@@ -50,9 +50,8 @@ std::optional<QString> ServidorDeConexion(const QString &connectString)
     return std::nullopt;
 }
 
-QString CargarDatosSistema(common::Entorno &entorno, db::Connection *conexion,
-                           const clsMain &main, int versionPrograma,
-                           const std::function<QString(int32_t id)> &texto)
+QString CargarDatosSistema(common::Entorno &entorno, db::Connection *conexion, const clsMain &main,
+                           int versionPrograma, const std::function<QString(int32_t id)> &texto)
 {
     QString datos;
     try {

@@ -14,6 +14,8 @@
 #include <QPainter>
 #include <QPlainTextEdit>
 
+#include <algorithm>
+
 namespace shell {
 
 namespace {
@@ -57,11 +59,9 @@ ui::vymHiperLink *enlace(QWidget *padre, const QString &texto)
 } // namespace
 
 frmAbout::frmAbout(Servicios servicios, QWidget *parent)
-    : QDialog(parent), m_s(std::move(servicios)),
-      m_cmdBars(std::make_unique<ui::CommandBars>(this))
+    : QDialog(parent), m_s(std::move(servicios)), m_cmdBars(std::make_unique<ui::CommandBars>(this))
 {
     setWindowTitle(m_s.texto(11) + kTituloApp);
-    setModal(true);
     setFixedSize(ui::twipsToPixels(kAnchoTwips), ui::twipsToPixels(kAltoTwips));
     setAutoFillBackground(true);
     QPalette fondo = palette();
@@ -78,8 +78,8 @@ frmAbout::frmAbout(Servicios servicios, QWidget *parent)
     blanco.setColor(QPalette::Base, ui::toQColor(kFondoTexto));
     m_tbDatos->setPalette(blanco);
     // The text comes with Windows line breaks; the box shows one break per line.
-    m_tbDatos->setPlainText(QString(m_s.datosSistema).replace(QStringLiteral("\r\n"),
-                                                              QStringLiteral("\n")));
+    m_tbDatos->setPlainText(
+        QString(m_s.datosSistema).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
 
     m_hlInfo = enlace(this, m_s.texto(606));
     m_hlThank = enlace(this, m_s.texto(605));

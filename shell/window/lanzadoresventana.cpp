@@ -37,8 +37,7 @@ constexpr int kVersionPrograma = ACC_VERSION_MAJOR;
     throw vb::Error(vb::err::ObjectVariableNotSet, {}, origen);
 }
 
-} // namespace
-
+// The desktop's system-information program found on the search path; "" when none is installed.
 QString ProgramaInformacionSistema()
 {
     for (const QString &programa : {QStringLiteral("kinfocenter"), QStringLiteral("hardinfo")}) {
@@ -48,6 +47,8 @@ QString ProgramaInformacionSistema()
     }
     return {};
 }
+
+} // namespace
 
 LanzadoresVentana::LanzadoresVentana(ShellContext context, Ventana ventana)
     : m_context(context), m_v(std::move(ventana))
@@ -81,10 +82,9 @@ void LanzadoresVentana::RespaldarRestaurar(uint8_t modo)
     const QString origen = QStringLiteral("RespaldarRestaurar");
     if (!m_context.seguridad || !m_context.conexion)
         sinObjeto(origen);
-    ribbon::BackupLauncher respaldo({*m_context.seguridad, *m_context.conexion,
-                                     m_context.utilidades, m_context.dialogs,
-                                     m_context.TextoRecurso, [this] { return EsSQLServer(); },
-                                     m_v.solicitarCierre});
+    ribbon::BackupLauncher respaldo(
+        {*m_context.seguridad, *m_context.conexion, m_context.utilidades, m_context.dialogs,
+         m_context.TextoRecurso, [this] { return EsSQLServer(); }, m_v.solicitarCierre});
     respaldo.RespaldarRestaurar(modo, {m_context.main.IDUsuario, m_context.main.RootPath,
                                        QCoreApplication::applicationFilePath()});
 }
@@ -123,11 +123,11 @@ void LanzadoresVentana::CambiarTipoAyuda(uint8_t tipo)
 
 void LanzadoresVentana::MostrarAcercaDe()
 {
-    const QString datos = m_context.entorno
-                              ? CargarDatosSistema(*m_context.entorno, m_context.conexion,
-                                                   m_context.main, kVersionPrograma,
-                                                   m_context.TextoRecurso)
-                              : QString();
+    const QString datos
+        = m_context.entorno
+              ? CargarDatosSistema(*m_context.entorno, m_context.conexion, m_context.main,
+                                   kVersionPrograma, m_context.TextoRecurso)
+              : QString();
     frmAbout acercaDe({m_context.TextoRecurso, datos, QUrl(m_context.main.SitioWeb()).host(),
                        m_v.navegar2Web, [this] { InformacionSistema(); }},
                       m_v.padre);

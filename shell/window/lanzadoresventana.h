@@ -70,7 +70,4 @@ private:
     std::unique_ptr<ribbon::ControladorBuscador> m_buscador;
 };
 
-// The desktop's system-information program found on the search path; "" when none is installed.
-QString ProgramaInformacionSistema();
-
 } // namespace shell

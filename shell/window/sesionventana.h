@@ -1,8 +1,8 @@
 #pragma once
 
+#include "shell/ribbon/optionslauncher.h"
 #include "shell/session/sesion.h"
 #include "shell/session/sessionoperations.h"
-#include "shell/ribbon/optionslauncher.h"
 
 #include <functional>
 

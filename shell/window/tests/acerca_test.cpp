@@ -51,7 +51,10 @@ public:
     bool ConexionDisponible(const QString &) override { return true; }
     QString MotorBD() override { return motor; }
     uint8_t TipoMotorBD() override { return 2; }
-    bool EstablecerAplicacion(const QString &appKey) override { return acepta && appKey == kAppKey; }
+    bool EstablecerAplicacion(const QString &appKey) override
+    {
+        return acepta && appKey == kAppKey;
+    }
     void Contexto(const QString &) override {}
     QString VersionComponentes() override { return {}; }
     QString NombreBD() override { return QStringLiteral("Conta"); }
@@ -77,15 +80,14 @@ public:
 
 QString texto(int32_t id)
 {
-    static const QHash<int32_t, QString> textos{
-        {11, QStringLiteral("Acerca de ")},
-        {601, QStringLiteral("Versión base de datos: ")},
-        {602, QStringLiteral("Versión componentes:  ")},
-        {603, QStringLiteral("BD: ")},
-        {604, QStringLiteral("BD Gral:")},
-        {605, QStringLiteral("Agradecimientos")},
-        {606, QStringLiteral("Información del sistema")},
-        {607, QStringLiteral("&Aceptar")}};
+    static const QHash<int32_t, QString> textos{{11, QStringLiteral("Acerca de ")},
+                                                {601, QStringLiteral("Versión base de datos: ")},
+                                                {602, QStringLiteral("Versión componentes:  ")},
+                                                {603, QStringLiteral("BD: ")},
+                                                {604, QStringLiteral("BD Gral:")},
+                                                {605, QStringLiteral("Agradecimientos")},
+                                                {606, QStringLiteral("Información del sistema")},
+                                                {607, QStringLiteral("&Aceptar")}};
     return textos.value(id, QStringLiteral("T%1").arg(id));
 }
 
@@ -139,7 +141,7 @@ TEST_F(DatosSistemaDB, SqlServerShowsTheServerWithoutPortAndTheDataFiles)
                                       "Versión base de datos: 3.0031.0000\r\n"
                                       "Versión componentes:  3.0031.0037\r\n\r\n"
                                       "Ubicación física archivos de datos:\r\n")
-                  + QFileInfo(archivo).absoluteFilePath() + QStringLiteral("\r\n"));
+                           + QFileInfo(archivo).absoluteFilePath() + QStringLiteral("\r\n"));
 }
 
 TEST_F(DatosSistemaDB, WithoutAddressOrServerOnlyTheNamesAndVersions)
@@ -148,8 +150,9 @@ TEST_F(DatosSistemaDB, WithoutAddressOrServerOnlyTheNamesAndVersions)
     abrir(QString());
     main.VersionBD.clear();
     main.VersionComponentes = QStringLiteral("0000.0000");
-    const QString versiones = QStringLiteral("BD Gral:General\r\nVersión base de datos: 3.0000.0000\r\n"
-                                             "Versión componentes:  3.0000.0000\r\n\r\n");
+    const QString versiones
+        = QStringLiteral("BD Gral:General\r\nVersión base de datos: 3.0000.0000\r\n"
+                         "Versión componentes:  3.0000.0000\r\n\r\n");
     EXPECT_EQ(datos(), QStringLiteral("BD: Conta\r\n") + versiones);
 
     // Another engine never reads the server or the files, whatever the connect string says.
@@ -204,9 +207,9 @@ TEST_F(AcercaDe, LinksOpenTheirPagesAndTheButtonCloses)
 {
     frmAbout about(servicios());
     about.show();
-    for (QWidget *link : {static_cast<QWidget *>(about.hlThank()),
-                          static_cast<QWidget *>(about.hlWeb()),
-                          static_cast<QWidget *>(about.hlInfo())})
+    for (QWidget *link :
+         {static_cast<QWidget *>(about.hlThank()), static_cast<QWidget *>(about.hlWeb()),
+          static_cast<QWidget *>(about.hlInfo())})
         QTest::mouseClick(link, Qt::LeftButton);
     EXPECT_EQ(paginas, (QList<int32_t>{160, 114}));
     EXPECT_EQ(informacion, 1);
@@ -252,8 +255,8 @@ protected:
     LanzadoresVentana &lanzadores()
     {
         if (!m_lanzadores) {
-            const ShellContext context{main,  empresa,  prefs,     utilidades,    dialogs, texto,
-                                       &seguridad, &entorno, conexion.get()};
+            const ShellContext context{main,  empresa,    prefs,    utilidades,    dialogs,
+                                       texto, &seguridad, &entorno, conexion.get()};
             m_lanzadores = std::make_unique<LanzadoresVentana>(
                 context, LanzadoresVentana::Ventana{
                              &form, bars, [this] { log << QStringLiteral("SolicitarCierre"); },
@@ -267,8 +270,8 @@ protected:
     bool marcado(int32_t id) { return bars.FindControl(id)->Checked(); }
     void multiusuario()
     {
-        conexion->execute(
-            QStringLiteral("UPDATE genParametros SET ParValor = 1 WHERE ParNombre = 'sis_MultiUsuario'"));
+        conexion->execute(QStringLiteral(
+            "UPDATE genParametros SET ParValor = 1 WHERE ParNombre = 'sis_MultiUsuario'"));
         main.MultiUsuario = true;
     }
 
@@ -412,7 +415,8 @@ TEST_F(Lanzadores, SystemInformationStartsTheDesktopsProgramOrSaysThereIsNone)
     qputenv("PATH", home.path().toUtf8());
     lanzadores().InformacionSistema();
     ASSERT_EQ(log.size(), 1);
-    EXPECT_TRUE(log[0].startsWith(QStringLiteral("MsgError(No se encontró un programa de información")));
+    EXPECT_TRUE(
+        log[0].startsWith(QStringLiteral("MsgError(No se encontró un programa de información")));
 
     QFile programa(QDir(home.path()).filePath(QStringLiteral("hardinfo")));
     ASSERT_TRUE(programa.open(QIODevice::WriteOnly));

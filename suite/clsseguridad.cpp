@@ -37,6 +37,16 @@ std::optional<StoredUser> findUser(db::Connection &connection, const QString &wh
     return u;
 }
 
+// A single-user installation asks nobody to log in: its one operator is the workstation's owner.
+bool isSingleUser(db::Connection &connection)
+{
+    const vb::Variant name(QStringLiteral("sis_multiusuario"));
+    auto rs = connection.openResultset(
+        QStringLiteral("SELECT ParValor FROM genParametros WHERE Lower(LTrim(RTrim(ParNombre))) = ?"),
+        db::CursorType::ForwardOnly, db::LockType::ReadOnly, {&name, 1});
+    return rs->eof() || rs->value(0).isNull() || vb::CLng(rs->value(0)) != 1;
+}
+
 std::optional<StoredUser> findByNameOrNumber(db::Connection &connection, const QString &typed)
 {
     const QString text = typed.trimmed();
@@ -107,7 +117,7 @@ uint8_t clsSeguridad::CambiarClave(db::Connection &connection, const QString &, 
 QString clsSeguridad::Permisos(db::Connection &connection, const QString &, const QString &object, int32_t companyId)
 {
     if (m_user.id <= 0)
-        return {};
+        return isSingleUser(connection) ? kAllLetters : QString();
     if (m_administrator)
         return kAllLetters;
     const vb::Variant values[] = {vb::Variant(m_user.id), vb::Variant(object.trimmed()), vb::Variant(companyId)};

@@ -6,7 +6,8 @@
 //
 // Users are rows of sisUsuarios (the password only as a salted hash); rights are rows of
 // sisPermisos: letters per user, named object and company (company 0: every company).
-// Administrators hold every letter.
+// Administrators hold every letter, and so does the operator of a single-user installation
+// (parameter "sis_MultiUsuario" not 1), where nobody logs in.
 class clsSeguridad : public common::Seguridad {
 public:
     uint8_t IniciarSesion(db::Connection &connection, const QString &appKey,

@@ -72,9 +72,19 @@ frmNavegador::frmNavegador(ShellContext context, SessionOperations &session,
     m_navegacion = std::make_unique<ShellNavigation>(
         context, *this, session, m_launchers, CodeScriptRunners(), menusDe(context.conexion),
         [] { return QDateTime::currentDateTime(); });
+    m_lanzadores = std::make_unique<LanzadoresVentana>(
+        context, LanzadoresVentana::Ventana{
+                     this, *m_bars, [this] { m_navegacion->auxiliares().SolicitarCierre(); },
+                     [this](int32_t pagina) {
+                         m_navegacion->auxiliares().Navegar2Web(vb::CInt(vb::Variant(pagina)),
+                                                                QString());
+                     },
+                     [this](int32_t id, const QString &parametro) {
+                         m_dispatcher->cmdBars_Execute(id, parametro);
+                     }});
     m_operaciones = std::make_unique<OperacionesVentana>(context, *m_navegacion, session,
                                                          m_launchers, *m_pane,
-                                                         *m_comandosDocumento);
+                                                         *m_comandosDocumento, *m_lanzadores);
     m_dispatcher = std::make_unique<ribbon::Dispatcher>(*m_operaciones, context.dialogs);
 
     m_pane->setDocumentProvider(&DocumentosAlojados::Crear);
@@ -92,6 +102,7 @@ frmNavegador::frmNavegador(ShellContext context, SessionOperations &session,
     EsperarNavegador();
     m_ribbon = std::make_unique<ribbon::RibbonConstruido>(ribbon::ConfigurarRibbon(
         *m_bars, m_context.TextoRecurso, m_context.main.TipoAyuda, m_context.dialogs));
+    m_lanzadores->CrearBuscador(*m_ribbon);
     connect(m_bars.get(), &ui::CommandBars::Execute, this, &frmNavegador::ejecutar);
     connect(m_bars.get(), &ui::CommandBars::Resize, this, &frmNavegador::cmdBars_Resize);
     connect(m_bars.get(), &ui::CommandBars::PaneClick, this,
@@ -290,7 +301,9 @@ void frmNavegador::antesDeNavegar(web::NavigationRequest &request)
 
 void frmNavegador::ejecutar(ui::CommandBarControl *control)
 {
-    m_dispatcher->cmdBars_Execute(control->Id(), control->Parameter());
+    // The search box counts its entries from 1: a selected one runs its action.
+    m_dispatcher->cmdBars_Execute(control->Id(), control->Parameter(),
+                                  control->SelectedItem() >= 1);
 }
 
 // The pane reaches 30 twips past the rectangle the bars leave free, on every side, and lies

@@ -2,6 +2,7 @@
 
 #include "alertas.h"
 #include "deferredtimers.h"
+#include "lanzadoresventana.h"
 #include "operacionesventana.h"
 #include "ventanalaunchers.h"
 
@@ -57,6 +58,7 @@ public:
     ui::CommandBars &commandBars() { return *m_bars; }
     // The link to the alerts program (`mobjAlertas`), created by the start-up.
     Alertas &alertas() { return m_alertas; }
+    LanzadoresVentana &lanzadores() { return *m_lanzadores; }
 
     // ShellWindow
     bool DocumentoTieneFrames() override;
@@ -100,6 +102,7 @@ private:
     SessionOperations &m_session;
     std::unique_ptr<ui::CommandBars> m_bars;
     std::unique_ptr<ribbon::RibbonConstruido> m_ribbon;
+    std::unique_ptr<LanzadoresVentana> m_lanzadores;
     web::BrowserPane *m_pane = nullptr;
     std::unique_ptr<ribbon::ComandosDocumento> m_comandosDocumento;
     VentanaLaunchers m_launchers;

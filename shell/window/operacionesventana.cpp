@@ -1,6 +1,7 @@
 #include "operacionesventana.h"
 
 #include "acciondocumento.h"
+#include "lanzadoresventana.h"
 
 #include "shell/launchers/ribbonlaunchers.h"
 #include "shell/navigation/shellnavigation.h"
@@ -30,9 +31,10 @@ namespace {
 OperacionesVentana::OperacionesVentana(ShellContext context, ShellNavigation &navegacion,
                                        SessionOperations &session, RibbonLaunchers &launchers,
                                        web::BrowserPane &pane,
-                                       ribbon::ComandosDocumento &comandosDocumento)
+                                       ribbon::ComandosDocumento &comandosDocumento,
+                                       LanzadoresVentana &lanzadores)
     : m_context(context), m_navegacion(navegacion), m_session(session), m_launchers(launchers),
-      m_pane(pane), m_comandosDocumento(comandosDocumento)
+      m_pane(pane), m_comandosDocumento(comandosDocumento), m_lanzadores(lanzadores)
 {
 }
 
@@ -106,14 +108,14 @@ void OperacionesVentana::cls_GeneradorAR(const QString &)
     noDisponible(QStringLiteral("generador de asientos"));
 }
 
-void OperacionesVentana::cls_OrganizarABM(const QString &)
+void OperacionesVentana::cls_OrganizarABM(const QString &pagina)
 {
-    noDisponible(QStringLiteral("opciones"));
+    m_lanzadores.cls_OrganizarABM(pagina);
 }
 
-void OperacionesVentana::RespaldarRestaurar(uint8_t)
+void OperacionesVentana::RespaldarRestaurar(uint8_t modo)
 {
-    noDisponible(QStringLiteral("copia de seguridad"));
+    m_lanzadores.RespaldarRestaurar(modo);
 }
 
 void OperacionesVentana::EjecutarAplicacion(const QString &programa, const QString &argumentos)
@@ -148,7 +150,7 @@ void OperacionesVentana::SolicitarCierre()
 
 void OperacionesVentana::CambiarTipoAyuda(uint8_t tipo)
 {
-    m_context.main.TipoAyuda = tipo;
+    m_lanzadores.CambiarTipoAyuda(tipo);
 }
 
 void OperacionesVentana::Navegar2Web(int32_t pagina)
@@ -163,7 +165,7 @@ void OperacionesVentana::MostrarAyuda()
 
 void OperacionesVentana::MostrarAcercaDe()
 {
-    noDisponible(QStringLiteral("acerca de"));
+    m_lanzadores.MostrarAcercaDe();
 }
 
 void OperacionesVentana::AccionDocumento(const vb::Variant &codigo)
@@ -203,7 +205,7 @@ void OperacionesVentana::IniciarPopUp(const QString &accion)
 
 void OperacionesVentana::EjecutarAccionBuscador()
 {
-    noDisponible(QStringLiteral("buscador"));
+    m_lanzadores.EjecutarAccionBuscador();
 }
 
 } // namespace shell

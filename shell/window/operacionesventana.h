@@ -12,6 +12,7 @@ class BrowserPane;
 
 namespace shell {
 
+class LanzadoresVentana;
 class RibbonLaunchers;
 class SessionOperations;
 class ShellNavigation;
@@ -23,7 +24,8 @@ public:
     // Every reference outlives this object.
     OperacionesVentana(ShellContext context, ShellNavigation &navegacion,
                        SessionOperations &session, RibbonLaunchers &launchers,
-                       web::BrowserPane &pane, ribbon::ComandosDocumento &comandosDocumento);
+                       web::BrowserPane &pane, ribbon::ComandosDocumento &comandosDocumento,
+                       LanzadoresVentana &lanzadores);
 
     int32_t IDEmpresa() const override;
     QString RootPath() const override;
@@ -72,6 +74,7 @@ private:
     RibbonLaunchers &m_launchers;
     web::BrowserPane &m_pane;
     ribbon::ComandosDocumento &m_comandosDocumento;
+    LanzadoresVentana &m_lanzadores;
 };
 
 } // namespace shell

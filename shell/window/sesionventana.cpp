@@ -44,6 +44,8 @@ void SesionVentana::setVentana(frmNavegador *ventana)
 {
     m_ventana = ventana;
     m_sesion.setNavegacion(ventana ? &ventana->navegacion() : nullptr);
+    if (ventana)
+        ventana->lanzadores().setPreferencias(this);
 }
 
 bool SesionVentana::EjecutarAplicacion(const QString &ruta, const QString &argumentos)
@@ -230,6 +232,22 @@ void SesionVentana::InicializarHistorial()
 {
     if (m_ventana)
         m_ventana->navegacion().history().Inicializar();
+}
+
+ribbon::PreferenciasAlertas SesionVentana::Preferencias()
+{
+    const clsUserPrms &prms = m_context.userPrms;
+    return {prms.EmpresasAlertasOff, prms.TPDiasFuturos, prms.TPAltoVentana, prms.TPMovFrecAjenos};
+}
+
+bool SesionVentana::AlertasOff(int32_t idEmpresa)
+{
+    return m_context.userPrms.AlertasOff(idEmpresa);
+}
+
+void SesionVentana::RecargarPreferencias()
+{
+    m_sesion.UserPrms(Sesion::kCargar, m_context.main.IDUsuario, m_context.main.MultiUsuario);
 }
 
 } // namespace shell

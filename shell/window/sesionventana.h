@@ -1,5 +1,6 @@
 #pragma once
 
+#include "shell/ribbon/optionslauncher.h"
 #include "shell/session/sesion.h"
 #include "shell/session/sessionoperations.h"
 
@@ -14,7 +15,9 @@ class ProgramasEnMarcha;
 // session (log-in, log-off, company, home page, preferences), and the session's requests to the
 // window (caption, recent-company entries, status bar, deferred-action timer, history) come
 // back here.
-class SesionVentana : public SessionOperations, public VentanaSesion {
+class SesionVentana : public SessionOperations,
+                      public VentanaSesion,
+                      public ribbon::PreferenciasShell {
 public:
     // Answers whether the system parameters could be read again (log-off).
     using LeerParametros = std::function<bool()>;
@@ -63,6 +66,11 @@ public:
     bool ExisteOtraInstancia() override;
     bool ExisteVentana(const QString &titulo) override;
     bool LoadParameter() override { return m_leerParametros(); }
+
+    // PreferenciasShell: what the options dialog may change of the user's preferences.
+    ribbon::PreferenciasAlertas Preferencias() override;
+    bool AlertasOff(int32_t idEmpresa) override;
+    void RecargarPreferencias() override;
 
 private:
     ShellContext m_context;

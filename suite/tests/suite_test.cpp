@@ -139,6 +139,9 @@ TEST_F(SuiteTest, RightsLettersPerObjectAndCompany)
     clsSeguridad::OtorgarPermisos(connection, ana, "Empresa", 1, "qt");
     clsSeguridad::OtorgarPermisos(connection, ana, "BackupRestore", 0, "Q");
     clsSeguridad seguridad;
+    // Nobody logs in to a single-user installation: its operator holds every right.
+    EXPECT_EQ(seguridad.Permisos(connection, "vym01", "BackupRestore", 0), "ABCDEFGHIJKLMNOPQRSTUVWXYZ");
+    connection.execute("UPDATE genParametros SET ParValor = 1 WHERE ParNombre = 'sis_MultiUsuario'");
     EXPECT_EQ(seguridad.Permisos(connection, "vym01", "Empresa", 1), "");
     ASSERT_EQ(seguridad.IniciarSesion(connection, "vym01", "ana", "a"), 1);
     EXPECT_EQ(seguridad.Permisos(connection, "vym01", "Empresa", 1), "QT");

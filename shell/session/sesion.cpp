@@ -319,7 +319,17 @@ void Sesion::LogOFFUsuario()
 
 void Sesion::EjecutarAccionMenu(const QString &accion, const QString &parametros)
 {
-    if (accion.toLower() != QLatin1String("cambiarempresa"))
+    const QString palabra = accion.toLower();
+    if (palabra == QLatin1String("opcionestareaspendientes")) {
+        // The pending-tasks window of the desktop panel shows what the options just changed.
+        if (m_ventana.OrganizarOpciones(QStringLiteral("Otros")) == 1 && m_hub) {
+            bool mostrar = true;
+            m_hub->GenerarCodeScript(ParametrosPaginaInicio(0), clsMain::FrameCentro(), mostrar,
+                                     true);
+        }
+        return;
+    }
+    if (palabra != QLatin1String("cambiarempresa"))
         return;
     m_ventana.CloseAlert();
     InicializarEmpresa(vb::CLng(vb::Round(vb::Variant(vb::Val(parametros)))));

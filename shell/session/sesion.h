@@ -44,6 +44,9 @@ public:
     // caption is open.
     virtual bool ExisteOtraInstancia() = 0;
     virtual bool ExisteVentana(const QString &titulo) = 0;
+    // Opens the options dialog on this page; 1 when the user's preferences were read again
+    // because a pending-tasks or alerts setting changed.
+    virtual uint8_t OrganizarOpciones(const QString &pagina) = 0;
 };
 
 // A version ("0031.0037") that could not be read.

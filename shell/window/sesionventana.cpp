@@ -2,6 +2,7 @@
 
 #include "alertas.h"
 #include "frmnavegador.h"
+#include "lanzadoresventana.h"
 #include "programasenmarcha.h"
 
 #include "shell/navigation/shellnavigation.h"
@@ -162,6 +163,11 @@ bool SesionVentana::ExisteOtraInstancia()
 bool SesionVentana::ExisteVentana(const QString &titulo)
 {
     return m_programas && m_programas->ExisteVentana(titulo);
+}
+
+uint8_t SesionVentana::OrganizarOpciones(const QString &pagina)
+{
+    return m_ventana ? m_ventana->lanzadores().cls_OrganizarABM(pagina) : 0;
 }
 
 void SesionVentana::HabilitarMenu()

@@ -65,6 +65,7 @@ public:
     void InicializarHistorial() override;
     bool ExisteOtraInstancia() override;
     bool ExisteVentana(const QString &titulo) override;
+    uint8_t OrganizarOpciones(const QString &pagina) override;
     bool LoadParameter() override { return m_leerParametros(); }
 
     // PreferenciasShell: what the options dialog may change of the user's preferences.

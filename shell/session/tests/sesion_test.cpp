@@ -75,10 +75,16 @@ public:
     void InicializarHistorial() override { acciones << QStringLiteral("historial"); }
     bool ExisteOtraInstancia() override { return otraInstancia; }
     bool ExisteVentana(const QString &) override { return false; }
+    uint8_t OrganizarOpciones(const QString &pagina) override
+    {
+        acciones << QStringLiteral("opciones ") + pagina;
+        return resultadoOpciones;
+    }
     QString titulo;
     QStringList acciones;
     QList<EmpresaReciente> recientes;
     bool otraInstancia = false;
+    uint8_t resultadoOpciones = 0;
 };
 
 QString textoMain(int32_t id)
@@ -212,6 +218,26 @@ TEST_F(SesionTest, CompanyChangeIsRememberedAcrossLogOff)
     sesion->CambiarEmpresa(QStringLiteral("empresa_0"));
     EXPECT_EQ(empresa.ID, 0);
     EXPECT_TRUE(paginas.pedidos.last().startsWith(QStringLiteral("new_home")));
+}
+
+// The pending-tasks options open on the tab "Otros"; only a change of those settings brings the
+// desktop panel back, whatever the case and blanks the menu word came with.
+TEST_F(SesionTest, PendingTasksOptionsRefreshTheDesktopPanelOnlyWhenChanged)
+{
+    permitir(1, QStringLiteral("Q"));
+    sesion->UserLogIn(QStringLiteral("ana"), kClaveAna);
+    sesion->CambiarEmpresa(QStringLiteral("empresa_1"));
+    paginas.pedidos.clear();
+    ventana.acciones.clear();
+
+    sesion->EjecutarAccionMenu(QStringLiteral("OpcionesTareasPendientes"), QString());
+    EXPECT_EQ(ventana.acciones, QStringList{QStringLiteral("opciones Otros")});
+    EXPECT_TRUE(paginas.pedidos.isEmpty());
+
+    ventana.resultadoOpciones = 1;
+    sesion->EjecutarAccionMenu(QStringLiteral("opcionestareaspendientes"), QString());
+    ASSERT_EQ(paginas.pedidos.size(), 1);
+    EXPECT_TRUE(paginas.pedidos[0].startsWith(QStringLiteral("frame_InfoInicial<prm>[prmPanel]:=0;;")));
 }
 
 TEST_F(SesionTest, DatabaseChangeRefusedWhileAnotherCopyRuns)

@@ -1,4 +1,5 @@
 #include "web/browserpane.h"
+#include "web/tests/eventwait.h"
 
 #include <gtest/gtest.h>
 
@@ -33,30 +34,9 @@ using web::BrowserPane;
 using web::NavigationKind;
 using web::NavigationRequest;
 
-constexpr int kWaitMs = 8000;
-
-// Runs the event loop until `done` holds or `ms` pass. WebEngine's own work is scheduled
-// through a running QEventLoop; QTest::qWaitFor's processEvents passes starve it.
-bool waitUntil(const std::function<bool()> &done, int ms = kWaitMs)
-{
-    if (done())
-        return true;
-    QEventLoop loop;
-    QTimer poll;
-    QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
-        if (done())
-            loop.quit();
-    });
-    poll.start(5);
-    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
-    loop.exec();
-    return done();
-}
-
-void pump(int ms)
-{
-    waitUntil([] { return false; }, ms);
-}
+using webtest::kWaitMs;
+using webtest::pump;
+using webtest::waitUntil;
 
 // The generated pages of a small shell: a frameset with a menu frame beside the central one.
 class Pages {

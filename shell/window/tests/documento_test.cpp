@@ -1,32 +1,18 @@
 // Hosted documents in the main window, on a database built from the schema and seeds: a small
 // document of the tests stands in for the document libraries. It takes its parameter string,
 // publishes its menu and actions from its own start-up, and records the commands the ribbon sends.
+#include "ventanafixture.h"
+
 #include "shell/navigation/shellnavigation.h"
-#include "shell/session/clsempresa.h"
-#include "shell/session/clsmain.h"
-#include "shell/session/clsuserprms.h"
-#include "shell/tests/fakes.h"
 #include "shell/window/documentosalojados.h"
-#include "shell/window/frmnavegador.h"
-#include "shell/window/sesionventana.h"
 
-#include "common/preferencias.h"
 #include "common/registrodocumentos.h"
-
-#include "db/connection.h"
-#include "db/dbsetup.h"
-#include "scriptrun/clscodescript.h"
 #include "ui/commandbar.h"
 #include "ui/commandbarcontrol.h"
 #include "ui/commandbars.h"
-#include "vb/regional.h"
 #include "web/browserpane.h"
 
-#include <QDir>
-#include <QEventLoop>
 #include <QFile>
-#include <QPointer>
-#include <QTemporaryDir>
 #include <QTimer>
 #include <QUrl>
 #include <QVariant>
@@ -34,8 +20,6 @@
 
 #include <gtest/gtest.h>
 
-#include <functional>
-#include <memory>
 #include <utility>
 #include <vector>
 
@@ -43,24 +27,6 @@ using namespace shell;
 using namespace shelltest;
 
 namespace {
-
-constexpr int kWaitMs = 10000;
-
-bool waitUntil(const std::function<bool()> &done, int ms = kWaitMs)
-{
-    if (done())
-        return true;
-    QEventLoop loop;
-    QTimer poll;
-    QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
-        if (done())
-            loop.quit();
-    });
-    poll.start(10);
-    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
-    loop.exec();
-    return done();
-}
 
 // What a document publishes once started: its menu and its supported actions.
 struct Publicacion {
@@ -104,38 +70,20 @@ private:
     Publicacion m_publicacion;
 };
 
-class DocumentoTest : public ::testing::Test {
+class DocumentoTest : public VentanaFixture {
 protected:
     void SetUp() override
     {
-        vb::setRegional(vb::RegionalSettings::spanishDefaults());
-        ASSERT_TRUE(QDir(home.path()).mkpath(QStringLiteral("Interface")));
-        main.TempDir = QDir(home.path()).filePath(QStringLiteral("Interface"));
-        main.RootPath = home.path();
-        main.ClaveSesion = QStringLiteral("4711");
-        const QString file = QDir(home.path()).filePath(QStringLiteral("datos.db"));
-        dbsetup::createDatabase(file, true);
-        connection = std::make_shared<db::Connection>(dbsetup::connectString(file));
-        clsCodeScript::Connect(connection);
-        empresa.ID = 1;
-
-        const ShellContext context{
-            main,       empresa, prefs,
-            utilidades, dialogs, [](int32_t id) { return QStringLiteral("T%1").arg(id); },
-            nullptr,    nullptr, connection.get()};
-        session = std::make_unique<SesionVentana>(
-            context, [] { return std::unique_ptr<common::Preferencias>(); }, [] { return true; });
-        ventana = std::make_unique<frmNavegador>(context, *session);
-        session->setVentana(ventana.get());
-        ventana->resize(1000, 700);
-        ventana->show();
+        VentanaFixture::SetUp();
+        if (HasFatalFailure())
+            return;
+        abrirVentana([](int32_t id) { return QStringLiteral("T%1").arg(id); });
     }
     void TearDown() override
     {
         for (const QString &nombre : registrados)
             common::RegistroDocumentos::instance().retirar(nombre);
-        ventana.reset();
-        clsCodeScript::Connect(std::shared_ptr<db::Connection>());
+        VentanaFixture::TearDown();
     }
 
     void registrar(const QString &nombre, const Publicacion &publicacion)
@@ -170,24 +118,6 @@ protected:
         c->Execute();
     }
     ui::RibbonGroup *grupoDocumento() { return ventana->commandBars().Ribbon()->FindGroup(2005); }
-    QString paginaGenerada(const QString &page) const
-    {
-        QDir temp(main.TempDir);
-        const QStringList files
-            = temp.entryList({QStringLiteral("csctmp_4711_") + page + QStringLiteral("_*.htm")});
-        return files.isEmpty() ? QString() : temp.filePath(files.last());
-    }
-
-    QTemporaryDir home;
-    Log log;
-    FakeDialogs dialogs{log};
-    FakeUtilidades utilidades{log};
-    clsMain main;
-    clsEmpresa empresa;
-    clsUserPrms prefs;
-    std::shared_ptr<db::Connection> connection;
-    std::unique_ptr<SesionVentana> session;
-    std::unique_ptr<frmNavegador> ventana;
     QStringList registrados;
 };
 

@@ -1,32 +1,21 @@
 // The main window on a database built from the schema and demo data, with small pages of its own:
 // the home frame set is generated and shown, links in its frames act through the navigation
 // core, and the history moves the pane back and forth.
+#include "ventanafixture.h"
+
 #include "shell/navigation/shellnavigation.h"
-#include "shell/session/clsempresa.h"
-#include "shell/session/clsmain.h"
-#include "shell/session/clsuserprms.h"
-#include "shell/tests/fakes.h"
-#include "shell/window/frmnavegador.h"
-#include "shell/window/sesionventana.h"
 
 #include "automation/registry.h"
-#include "common/preferencias.h"
 #include "vigia/vigia.h"
 
 #include "db/connection.h"
-#include "db/dbsetup.h"
-#include "scriptrun/clscodescript.h"
 #include "ui/commandbars.h"
 #include "ui/twips.h"
-#include "vb/regional.h"
 #include "web/browserpane.h"
 
 #include <QApplication>
 #include <QDir>
-#include <QEventLoop>
 #include <QFile>
-#include <QTemporaryDir>
-#include <QTimer>
 #include <QUrl>
 #include <QWebEnginePage>
 #include <QWebEngineView>
@@ -34,50 +23,20 @@
 #include <gtest/gtest.h>
 
 #include <array>
-#include <functional>
-#include <memory>
 
 using namespace shell;
 using namespace shelltest;
 
 namespace {
 
-constexpr int kWaitMs = 10000;
-
-// Runs a real event loop until `done` holds or `ms` pass: WebEngine starves under bare
-// processEvents passes.
-bool waitUntil(const std::function<bool()> &done, int ms = kWaitMs)
-{
-    if (done())
-        return true;
-    QEventLoop loop;
-    QTimer poll;
-    QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
-        if (done())
-            loop.quit();
-    });
-    poll.start(10);
-    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
-    loop.exec();
-    return done();
-}
-
-class VentanaTest : public ::testing::Test {
+class VentanaTest : public VentanaFixture {
 protected:
     void SetUp() override
     {
-        vb::setRegional(vb::RegionalSettings::spanishDefaults());
-        ASSERT_TRUE(QDir(home.path()).mkpath(QStringLiteral("Interface")));
-        main.TempDir = QDir(home.path()).filePath(QStringLiteral("Interface"));
-        main.RootPath = home.path();
-        main.ClaveSesion = QStringLiteral("4711");
-        const QString file = QDir(home.path()).filePath(QStringLiteral("datos.db"));
-        dbsetup::createDatabase(file, true);
-        connection = std::make_shared<db::Connection>(dbsetup::connectString(file));
-        clsCodeScript::Connect(connection);
-        empresa.ID = 1;
+        VentanaFixture::SetUp();
+        if (HasFatalFailure())
+            return;
         empresa.Nombre = QStringLiteral("Empresa de demostración S.A.");
-
         ayuda = QDir(home.path()).filePath(QStringLiteral("ayuda.htm"));
         QFile ayudaFile(ayuda);
         ASSERT_TRUE(ayudaFile.open(QIODevice::WriteOnly));
@@ -101,20 +60,7 @@ protected:
         addSource(31004, QStringLiteral("prueba_otra"),
                   QStringLiteral("<html><head><title>otra</title></head><body>Otra</body></html>"));
 
-        const ShellContext context{main,       empresa, prefs, utilidades, dialogs,
-                                   [](int32_t id) { return QStringLiteral("Texto %1").arg(id); },
-                                   nullptr,    nullptr, connection.get()};
-        session = std::make_unique<SesionVentana>(
-            context, [] { return std::unique_ptr<common::Preferencias>(); }, [] { return true; });
-        ventana = std::make_unique<frmNavegador>(context, *session);
-        session->setVentana(ventana.get());
-        ventana->resize(1000, 700);
-        ventana->show();
-    }
-    void TearDown() override
-    {
-        ventana.reset();
-        clsCodeScript::Connect(std::shared_ptr<db::Connection>());
+        abrirVentana([](int32_t id) { return QStringLiteral("Texto %1").arg(id); });
     }
 
     // Stores a page, in place of a seeded page of that name.
@@ -126,16 +72,6 @@ protected:
         connection->execute(
             QStringLiteral("INSERT INTO genFuentes (FueID, FueNombre, FueDato) VALUES (?, ?, ?)"),
             row);
-    }
-
-    // The file a page was generated into, as a URL, for comparing with what a frame shows.
-    QString paginaGenerada(const QString &page) const
-    {
-        QDir temp(main.TempDir);
-        const QStringList files
-            = temp.entryList({QStringLiteral("csctmp_4711_") + page + QStringLiteral("_*.htm")});
-        return files.isEmpty() ? QString()
-                               : QUrl::fromLocalFile(temp.filePath(files.last())).toString();
     }
 
     bool muestra(const QString &frame, const QString &url)
@@ -168,23 +104,13 @@ protected:
         return result;
     }
 
-    QTemporaryDir home;
-    Log log;
-    FakeDialogs dialogs{log};
-    FakeUtilidades utilidades{log};
-    clsMain main;
-    clsEmpresa empresa;
-    clsUserPrms prefs;
-    std::shared_ptr<db::Connection> connection;
     QString ayuda;
-    std::unique_ptr<SesionVentana> session;
-    std::unique_ptr<frmNavegador> ventana;
 };
 
 TEST_F(VentanaTest, HomePageLinksAndHistory)
 {
     session->MostrarPaginaInicio(true);
-    ASSERT_TRUE(muestra({}, paginaGenerada(QStringLiteral("new_home")))) << log.join('\n').toStdString();
+    ASSERT_TRUE(muestra({}, urlGenerada(QStringLiteral("new_home")))) << log.join('\n').toStdString();
     ASSERT_TRUE(titulo(QStringLiteral("menu"), QStringLiteral("menu")));
     ASSERT_TRUE(titulo(QStringLiteral("centro"), QStringLiteral("centro")));
     EXPECT_TRUE(ventana->pane().hasFrames());
@@ -194,8 +120,8 @@ TEST_F(VentanaTest, HomePageLinksAndHistory)
     // A page link in the menu frame generates its page into the central frame.
     js(QStringLiteral("frames.menu.document.getElementById('cod').click()"));
     const QString otra = QStringLiteral("prueba_otra");
-    ASSERT_TRUE(waitUntil([&] { return !paginaGenerada(otra).isEmpty(); }));
-    ASSERT_TRUE(muestra(QStringLiteral("centro"), paginaGenerada(otra)));
+    ASSERT_TRUE(waitUntil([&] { return !urlGenerada(otra).isEmpty(); }));
+    ASSERT_TRUE(muestra(QStringLiteral("centro"), urlGenerada(otra)));
 
     // A navigation command with a plain address shows it there and records it.
     js(QStringLiteral("frames.menu.document.getElementById('nav').click()"));
@@ -204,14 +130,14 @@ TEST_F(VentanaTest, HomePageLinksAndHistory)
     const QStringList entries = ventana->navegacion().history().entries();
     ASSERT_GE(entries.size(), 2);
     EXPECT_EQ(entries.last(), ayuda);
-    EXPECT_EQ(QUrl::fromLocalFile(entries.at(entries.size() - 2)).toString(), paginaGenerada(otra));
+    EXPECT_EQ(QUrl::fromLocalFile(entries.at(entries.size() - 2)).toString(), urlGenerada(otra));
 
     // Back and forward bring each page back in the frame it was shown in, beside the menu.
     ventana->navegacion().DiferirHistorial(QStringLiteral("-1"));
-    EXPECT_TRUE(muestra(QStringLiteral("centro"), paginaGenerada(otra)));
+    EXPECT_TRUE(muestra(QStringLiteral("centro"), urlGenerada(otra)));
     ventana->navegacion().DiferirHistorial(QStringLiteral("1"));
     EXPECT_TRUE(muestra(QStringLiteral("centro"), ayudaUrl));
-    EXPECT_EQ(ventana->pane().location(), paginaGenerada(QStringLiteral("new_home")));
+    EXPECT_EQ(ventana->pane().location(), urlGenerada(QStringLiteral("new_home")));
     EXPECT_TRUE(titulo(QStringLiteral("menu"), QStringLiteral("menu")));
     EXPECT_TRUE(log.isEmpty()) << log.join('\n').toStdString();
 }
@@ -269,7 +195,7 @@ TEST_F(VentanaTest, ClosingIsRefusedWhileAlertsAreOpen)
 TEST_F(VentanaTest, StatusBarPaneClickShowsItsPage)
 {
     ventana->commandBars().raisePaneClick(5003);
-    const QString pagina = paginaGenerada(QStringLiteral("Edit_UserLog"));
+    const QString pagina = urlGenerada(QStringLiteral("Edit_UserLog"));
     ASSERT_FALSE(pagina.isEmpty()) << log.join('\n').toStdString();
     // The central frame is the pane itself when no frame set is shown.
     EXPECT_TRUE(muestra({}, pagina));

@@ -2,6 +2,7 @@
 
 #include "shell/navigation/shellcontext.h"
 #include "shell/ribbon/shelloperations.h"
+#include "shell/window/ventanalaunchers.h"
 
 namespace web {
 class BrowserPane;
@@ -21,6 +22,10 @@ public:
     OperacionesVentana(ShellContext context, ShellNavigation &navegacion,
                        SessionOperations &session, RibbonLaunchers &launchers,
                        web::BrowserPane &pane);
+
+    // The launcher of the business objects the ribbon calls directly; until it is set they
+    // fail with error 429.
+    void setObjetos(LanzadorObjetos objetos) { m_objetos = std::move(objetos); }
 
     int32_t IDEmpresa() const override;
     QString RootPath() const override;
@@ -63,11 +68,14 @@ public:
     void EjecutarAccionBuscador() override;
 
 private:
+    ribbon::ObjectLauncher &objetos() const;
+
     ShellContext m_context;
     ShellNavigation &m_navegacion;
     SessionOperations &m_session;
     RibbonLaunchers &m_launchers;
     web::BrowserPane &m_pane;
+    LanzadorObjetos m_objetos;
 };
 
 } // namespace shell

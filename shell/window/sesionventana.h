@@ -1,7 +1,9 @@
 #pragma once
 
+#include "shell/session/cotizacionesinicio.h"
 #include "shell/session/sesion.h"
 #include "shell/session/sessionoperations.h"
+#include "shell/window/ventanalaunchers.h"
 
 #include <functional>
 
@@ -25,6 +27,8 @@ public:
     // operation runs.
     void setVentana(frmNavegador *ventana);
     Sesion &sesion() { return m_sesion; }
+    // The business-object launcher; the quote download at start needs it.
+    void setObjetos(LanzadorObjetos objetos) { m_objetos = std::move(objetos); }
 
     // SessionOperations
     bool EjecutarAplicacion(const QString &ruta, const QString &argumentos) override;
@@ -42,15 +46,17 @@ public:
     void LimpiarPaginas() override;
     void CambiarBD() override;
     void PublicarBase() override;
-    // No scheduled tasks and no quote downloads run in this program yet.
-    void EjecutarTareasAgendadas() override {}
-    void DescargarCotizacionesInicio() override {}
+    // The start-up tasks: the scheduled tasks due, in a progress window over the main window;
+    // the automatic quote download, once per run. Both end silently on errors.
+    void EjecutarTareasAgendadas() override;
+    void DescargarCotizacionesInicio() override;
 
     // VentanaSesion
     void PonerTitulo(const QString &titulo) override;
     // There is no alerts program yet: the session's requests for it change nothing.
     void IniciarAlertas() override {}
     void CloseAlert() override {}
+    void DispararEventoAlerta(int32_t) override {}
     void HabilitarMenu() override;
     void ConfigurarStatusBar() override;
     void MostrarEmpresasRecientes(const QList<EmpresaReciente> &entradas) override;
@@ -70,6 +76,8 @@ private:
     Sesion m_sesion;
     LeerParametros m_leerParametros;
     frmNavegador *m_ventana = nullptr;
+    LanzadorObjetos m_objetos;
+    CotizacionesInicio m_cotizaciones;
 };
 
 } // namespace shell

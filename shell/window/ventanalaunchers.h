@@ -4,6 +4,9 @@
 
 #include <functional>
 
+namespace ribbon {
+class ObjectLauncher;
+}
 namespace ui {
 class CommandBars;
 class RibbonGroup;
@@ -14,6 +17,9 @@ namespace shell {
 
 // The navigation core's calls into the ribbon, carried out on the main window's command bars.
 // Object commands go to `crearObjeto` (the business-object launcher of the ribbon module).
+// The business-object launcher, with the session's current company and user handed to it.
+using LanzadorObjetos = std::function<ribbon::ObjectLauncher &()>;
+
 class VentanaLaunchers : public RibbonLaunchers {
 public:
     // The home tab, selected when the Query tab goes away while in front.

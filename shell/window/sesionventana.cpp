@@ -157,7 +157,7 @@ void SesionVentana::DescargarCotizacionesInicio()
         if (historia.QElementos() != 1)
             historia.EliminarUltimoValor();
         m_ventana->navegacion().MainNavigate(QStringLiteral("PanelLoad0"), clsMain::FrameCentro(),
-                                             true);
+                                             false);
     } catch (const vb::Error &) {
         // The download is not retried in this run; the panel keeps what it shows.
     }

@@ -27,9 +27,6 @@ public:
     virtual void PonerTitulo(const QString &titulo) = 0;
     virtual void IniciarAlertas() = 0;
     virtual void CloseAlert() = 0;
-    // Tells the alerts program that something changed (a frequent movement saved), so that it
-    // refreshes at once.
-    virtual void DispararEventoAlerta(int32_t id) = 0;
     // Ribbon enabling by session and company state; the status-bar panes.
     virtual void HabilitarMenu() = 0;
     virtual void ConfigurarStatusBar() = 0;

@@ -40,6 +40,8 @@ public:
     virtual void PublicarBase() = 0;
     virtual void EjecutarTareasAgendadas() = 0;
     virtual void DescargarCotizacionesInicio() = 0;
+    // The alerts program checks at once (the frequent movements changed).
+    virtual void DispararEventoAlerta(int32_t id) = 0;
 };
 
 } // namespace shell

@@ -137,6 +137,10 @@ public:
     {
         m_log << QStringLiteral("DescargarCotizacionesInicio");
     }
+    void DispararEventoAlerta(int32_t id) override
+    {
+        m_log << QStringLiteral("DispararEventoAlerta(%1)").arg(id);
+    }
 
 private:
     Log &m_log;

@@ -50,13 +50,14 @@ public:
     // the automatic quote download, once per run. Both end silently on errors.
     void EjecutarTareasAgendadas() override;
     void DescargarCotizacionesInicio() override;
+    // There is no alerts program yet: nothing to tell.
+    void DispararEventoAlerta(int32_t) override {}
 
     // VentanaSesion
     void PonerTitulo(const QString &titulo) override;
     // There is no alerts program yet: the session's requests for it change nothing.
     void IniciarAlertas() override {}
     void CloseAlert() override {}
-    void DispararEventoAlerta(int32_t) override {}
     void HabilitarMenu() override;
     void ConfigurarStatusBar() override;
     void MostrarEmpresasRecientes(const QList<EmpresaReciente> &entradas) override;

@@ -62,7 +62,6 @@ public:
     void PonerTitulo(const QString &titulo) override { this->titulo = titulo; }
     void IniciarAlertas() override { acciones << QStringLiteral("alertas"); }
     void CloseAlert() override { acciones << QStringLiteral("cerrar alertas"); }
-    void DispararEventoAlerta(int32_t) override {}
     void HabilitarMenu() override {}
     void ConfigurarStatusBar() override {}
     void MostrarEmpresasRecientes(const QList<EmpresaReciente> &entradas) override

@@ -100,36 +100,41 @@ frmProgress::~frmProgress()
 
 void frmProgress::construir()
 {
-    setFixedSize(360, 120);
+    // A caption strip over the background picture box that holds the message, the animation
+    // and the cancel button; the window's own background shows as a narrow border.
+    setFixedSize(360, 124);
     auto *marco = new QVBoxLayout(this);
-    marco->setContentsMargins(1, 1, 1, 1);
-    marco->setSpacing(6);
+    marco->setContentsMargins(3, 3, 3, 3);
+    marco->setSpacing(0);
 
-    m_picture1 = new QWidget(this);
-    auto *cabecera = new QHBoxLayout(m_picture1);
-    cabecera->setContentsMargins(8, 4, 8, 4);
-    m_lbCaption = new QLabel(m_picture1);
+    m_lbCaption = new QLabel(this);
     QFont negrita = m_lbCaption->font();
     negrita.setBold(true);
     m_lbCaption->setFont(negrita);
-    cabecera->addWidget(m_lbCaption);
-    marco->addWidget(m_picture1);
+    m_lbCaption->setContentsMargins(8, 4, 8, 4);
+    m_lbCaption->setAutoFillBackground(true);
+    QPalette cabecera = m_lbCaption->palette();
+    cabecera.setColor(QPalette::Window, ui::toQColor(ui::rgb(0x1f, 0x4e, 0x79)));
+    cabecera.setColor(QPalette::WindowText, Qt::white);
+    m_lbCaption->setPalette(cabecera);
+    marco->addWidget(m_lbCaption);
 
-    m_lbMsg = new QLabel(this);
+    m_picture1 = new QWidget(this);
+    auto *cuerpo = new QVBoxLayout(m_picture1);
+    cuerpo->setContentsMargins(8, 6, 8, 6);
+    m_lbMsg = new QLabel(m_picture1);
     m_lbMsg->setWordWrap(true);
-    m_lbMsg->setContentsMargins(8, 0, 8, 0);
-    marco->addWidget(m_lbMsg, 1);
-
+    cuerpo->addWidget(m_lbMsg, 1);
     auto *pie = new QHBoxLayout;
-    pie->setContentsMargins(8, 0, 8, 6);
-    m_imAvance = new QLabel(this);
+    m_imAvance = new QLabel(m_picture1);
     m_imAvance->setFixedSize(kAnchoFrame, kAltoFrame);
     pie->addWidget(m_imAvance);
     pie->addStretch(1);
-    m_bfCancel = new ui::vymButtonFlat(this);
+    m_bfCancel = new ui::vymButtonFlat(m_picture1);
     m_bfCancel->setFixedSize(90, 24);
     pie->addWidget(m_bfCancel);
-    marco->addLayout(pie);
+    cuerpo->addLayout(pie);
+    marco->addWidget(m_picture1, 1);
 
     m_tmInit = new ui::OneShotTimer(this);
     m_tmInit->setInterval(kIntervaloInicio);
@@ -153,9 +158,10 @@ void frmProgress::aplicarColores()
     const ui::VbColor c0 = color(0), c1 = color(1), c2 = color(2), c3 = color(3);
     fondo(this, c0);
     fondo(m_picture1, c3);
+    // The button's three colours in the order it declares them: face, text, border.
     m_bfCancel->setBackColor(c3);
-    m_bfCancel->setBorderColor(c1);
-    m_bfCancel->setForeColor(c0);
+    m_bfCancel->setForeColor(c1);
+    m_bfCancel->setBorderColor(c0);
     texto(m_lbCaption, c0);
     texto(m_lbMsg, c2);
 }
@@ -309,11 +315,21 @@ void frmProgress::closeEvent(QCloseEvent *event)
     QWidget::closeEvent(event);
 }
 
+void frmProgress::paintEvent(QPaintEvent *event)
+{
+    QWidget::paintEvent(event);
+    QPainter pintor(this);
+    pintor.setPen(palette().color(QPalette::Mid));
+    pintor.drawRect(rect().adjusted(0, 0, -1, -1));
+}
+
 void EjecutarTareasAgendadas(const SesionTareas &sesion, QWidget *owner)
 {
     auto *ventana = new frmProgress(sesion, owner);
     ventana->setTag(frmProgress::kTagPrefijo + sesion.claveSesion);
     if (ventana->Resolver()) {
+        if (owner)
+            ventana->move(owner->frameGeometry().center() - ventana->rect().center());
         ventana->show();
         return;
     }

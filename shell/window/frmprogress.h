@@ -77,6 +77,8 @@ public:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    // The window has no frame of its own: a one-pixel line sets it off from the owner.
+    void paintEvent(QPaintEvent *event) override;
 
 private:
     void construir();

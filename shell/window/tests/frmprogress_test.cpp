@@ -343,8 +343,8 @@ TEST_F(ProgresoTest, TakesTheSessionColoursOrKeepsItsDesign)
     EXPECT_EQ(ventana.palette().color(QPalette::Window), ui::toQColor(c0));
     EXPECT_EQ(ventana.Picture1()->palette().color(QPalette::Window), ui::toQColor(c3));
     EXPECT_EQ(ventana.bfCancel()->BackColor(), c3);
-    EXPECT_EQ(ventana.bfCancel()->BorderColor(), c1);
-    EXPECT_EQ(ventana.bfCancel()->ForeColor(), c0);
+    EXPECT_EQ(ventana.bfCancel()->ForeColor(), c1);
+    EXPECT_EQ(ventana.bfCancel()->BorderColor(), c0);
     EXPECT_EQ(ventana.lbCaption()->palette().color(QPalette::WindowText), ui::toQColor(c0));
     EXPECT_EQ(ventana.lbMsg()->palette().color(QPalette::WindowText), ui::toQColor(c2));
 }

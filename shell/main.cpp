@@ -161,16 +161,16 @@ int main(int argc, char **argv)
     componentes.pais = sesion.Pais;
     componentes.idioma = sesion.Idioma;
     componentes.rootPath = sesion.RootPath;
-    ribbon::ObjectLauncher objetos(componentes, dialogs, contexto.TextoRecurso,
-                                   [&operaciones](int32_t id) { operaciones.DispararEventoAlerta(id); });
+    ribbon::ObjectLauncher objetos(
+        componentes, dialogs, contexto.TextoRecurso,
+        [&operaciones](int32_t id) { operaciones.DispararEventoAlerta(id); });
     const LanzadorObjetos objetosSesion = [&]() -> ribbon::ObjectLauncher & {
         componentes.idEmpresa = empresa.ID;
         componentes.idUsuario = sesion.IDUsuario;
         return objetos;
     };
-    const auto crearObjeto = [&](const QString &comando) {
-        return objetosSesion().vymobj_MainCreateObject(comando);
-    };
+    const auto crearObjeto
+        = [&](const QString &comando) { return objetosSesion().vymobj_MainCreateObject(comando); };
     operaciones.setObjetos(objetosSesion);
 
     int resultado = 1;

@@ -37,9 +37,9 @@ std::vector<QPixmap> dibujarFrames()
         frame.fill(Qt::transparent);
         QPainter pintor(&frame);
         for (int c = 0; c < kFrames; ++c) {
-            const QColor color = c == f ? QColor(0x2e, 0x7d, 0x32)
+            const QColor color = c == f                             ? QColor(0x2e, 0x7d, 0x32)
                                  : c == (f + kFrames - 1) % kFrames ? QColor(0x81, 0xc7, 0x84)
-                                                                      : QColor(0xd0, 0xd0, 0xd0);
+                                                                    : QColor(0xd0, 0xd0, 0xd0);
             pintor.fillRect(c * celda + 1, 1, celda - 2, kAltoFrame - 2, color);
         }
         frames.push_back(frame);
@@ -278,11 +278,12 @@ void frmProgress::ProcesarTareas()
                 ribbon::Componente movimientos(sesion.crear(QStringLiteral("clsMovFrecuentes")));
                 movimientos.asignar(QStringLiteral("Conexion"), vb::Variant(sesion.conexion));
                 movimientos.escribir(QStringLiteral("Empresa"), vb::Variant(sesion.idEmpresa));
-                movimientos.llamar(QStringLiteral("CargarMovimiento"),
-                                   {vb::Variant(vb::CLng(actual.leer(QStringLiteral("IDMovimiento"))))});
+                movimientos.llamar(
+                    QStringLiteral("CargarMovimiento"),
+                    {vb::Variant(vb::CLng(actual.leer(QStringLiteral("IDMovimiento"))))});
                 ribbon::Componente datos = movimientos.objeto(QStringLiteral("Datos"));
-                const uint8_t estado
-                    = vb::CByte(datos.objeto(QStringLiteral("Movimiento")).leer(QStringLiteral("Estado")));
+                const uint8_t estado = vb::CByte(
+                    datos.objeto(QStringLiteral("Movimiento")).leer(QStringLiteral("Estado")));
                 const vb::Variant siguiente
                     = datos.objeto(QStringLiteral("Agenda")).leer(QStringLiteral("FechaDesde"));
                 // A missed occurrence is carried out again, one per pass, while the next date

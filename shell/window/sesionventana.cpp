@@ -150,8 +150,10 @@ void SesionVentana::DescargarCotizacionesInicio()
     try {
         if (m_objetos)
             m_objetos().cls_DwnCotizaciones(QStringLiteral("AllSilence"));
-        if (!m_ventana
-            || !m_ventana->pane().location(kFrameCentro).contains(kPanelInicial, Qt::CaseInsensitive))
+        if (!m_ventana)
+            return;
+        const QString centro = m_ventana->pane().location(kFrameCentro);
+        if (!centro.contains(kPanelInicial, Qt::CaseInsensitive))
             return;
         clsHistoryNav &historia = m_ventana->navegacion().history();
         if (historia.QElementos() != 1)

@@ -65,7 +65,8 @@ std::vector<MovimientoAgendado> AgendaFrecuentes::Pendientes(int32_t empresa, in
                             .arg(empresa)
                             .arg(literal(vb::DateAdd(QStringLiteral("d"), 1, hoy)));
     if (!ajenos)
-        condicion += QStringLiteral(" AND (m.MFrUsuario IS NULL OR m.MFrUsuario = %1)").arg(usuario);
+        condicion
+            += QStringLiteral(" AND (m.MFrUsuario IS NULL OR m.MFrUsuario = %1)").arg(usuario);
     condicion += QStringLiteral(" ORDER BY a.AMFFechaDesde, m.MFrID");
     return leer(condicion);
 }

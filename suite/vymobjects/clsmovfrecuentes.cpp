@@ -100,13 +100,13 @@ void ParteDatos::vaciar()
 }
 
 clsMovFrecuentes::clsMovFrecuentes()
-    : m_movimiento(new ParteDatos(
-          QStringLiteral("Movimiento"),
-          {QStringLiteral("IDMovimiento"), QStringLiteral("Empresa"), QStringLiteral("Tipo"),
-           QStringLiteral("Estado"), QStringLiteral("Nombre"), QStringLiteral("Usuario")})),
-      m_agenda(new ParteDatos(QStringLiteral("Agenda"),
-                              {QStringLiteral("FechaDesde"), QStringLiteral("Activa"),
-                               QStringLiteral("Recurrencia")})),
+    : m_movimiento(new ParteDatos(QStringLiteral("Movimiento"),
+                                  {QStringLiteral("IDMovimiento"), QStringLiteral("Empresa"),
+                                   QStringLiteral("Tipo"), QStringLiteral("Estado"),
+                                   QStringLiteral("Nombre"), QStringLiteral("Usuario")})),
+      m_agenda(new ParteDatos(
+          QStringLiteral("Agenda"),
+          {QStringLiteral("FechaDesde"), QStringLiteral("Activa"), QStringLiteral("Recurrencia")})),
       m_datos(new DatosMovimiento(m_movimiento, m_agenda)),
       m_ventanas(new OutsideComponent(QStringLiteral("clsMovFrecuentes"),
                                       QStringLiteral("Los movimientos frecuentes y las tareas "
@@ -138,9 +138,9 @@ bool clsMovFrecuentes::CargarMovimiento(int32_t id)
     Movimiento().fijar(QStringLiteral("Estado"), vb::Variant(static_cast<uint8_t>(m->estado)));
     Movimiento().fijar(QStringLiteral("Nombre"), vb::Variant(m->nombre));
     Agenda().fijar(QStringLiteral("FechaDesde"),
-                   vb::Variant(m->fechaDesde ? vb::FormatDateTime(vb::Variant(*m->fechaDesde),
-                                                                  vb::kShortDate)
-                                             : QString()));
+                   vb::Variant(m->fechaDesde
+                                   ? vb::FormatDateTime(vb::Variant(*m->fechaDesde), vb::kShortDate)
+                                   : QString()));
     Agenda().fijar(QStringLiteral("Activa"), vb::Variant(int16_t(m->activa ? 1 : 0)));
     Agenda().fijar(QStringLiteral("Recurrencia"), vb::Variant(m->recurrencia));
     return true;
@@ -161,9 +161,9 @@ const Members<clsMovFrecuentes> &clsMovFrecuentes::members()
         = Members<T>(QStringLiteral("clsMovFrecuentes"))
               .property(QStringLiteral("Conexion"), {}, {},
                         [](T &t, Args, const vb::Variant &v) { t.setConexion(v.asObject()); })
-              .property(QStringLiteral("Empresa"),
-                        [](T &t, Args) { return vb::Variant(t.Empresa()); },
-                        [](T &t, Args, const vb::Variant &v) { t.setEmpresa(vb::CLng(v)); })
+              .property(
+                  QStringLiteral("Empresa"), [](T &t, Args) { return vb::Variant(t.Empresa()); },
+                  [](T &t, Args, const vb::Variant &v) { t.setEmpresa(vb::CLng(v)); })
               .method(QStringLiteral("CargarMovimiento"),
                       [](T &t, Args a) {
                           a.expect(1, 1);
@@ -173,9 +173,8 @@ const Members<clsMovFrecuentes> &clsMovFrecuentes::members()
                               [](T &t, Args) { return vb::Variant(t.Datos()); })
               .method(QStringLiteral("MostrarAsistente"),
                       [](T &t, Args a) { return t.ventana(QStringLiteral("MostrarAsistente"), a); })
-              .method(QStringLiteral("AbrirMovimiento"), [](T &t, Args a) {
-                  return t.ventana(QStringLiteral("AbrirMovimiento"), a);
-              });
+              .method(QStringLiteral("AbrirMovimiento"),
+                      [](T &t, Args a) { return t.ventana(QStringLiteral("AbrirMovimiento"), a); });
     return table;
 }
 

@@ -26,8 +26,8 @@ vb::Variant columna(const vb::DispatchRef &resultset, const QString &nombre)
 
 vb::DispatchRef abrir(const vb::DispatchRef &conexion, const QString &sql)
 {
-    const vb::Variant rs = miembro(conexion, QStringLiteral("OpenResultset"),
-                                   vb::CallKind::Method, {vb::Variant(sql)});
+    const vb::Variant rs = miembro(conexion, QStringLiteral("OpenResultset"), vb::CallKind::Method,
+                                   {vb::Variant(sql)});
     if (!rs.isObject())
         vb::raise(vb::err::ObjectRequired, QStringLiteral("OpenResultset"));
     return rs.asObject();

@@ -20,7 +20,8 @@ protected:
         conexion->execute(
             QStringLiteral("UPDATE genParametros SET ParValor = ? WHERE ParNombre = 'defDownAuto'"),
             valor);
-        conexion->execute(QStringLiteral("DELETE FROM genParametros WHERE ParNombre = 'defDateDownAuto'"));
+        conexion->execute(
+            QStringLiteral("DELETE FROM genParametros WHERE ParNombre = 'defDateDownAuto'"));
         if (fecha.isNull())
             return;
         const std::array<vb::Variant, 1> texto{fecha};
@@ -52,7 +53,8 @@ TEST_F(Cotizaciones, DownloadsOncePerRunWhenSwitchedOnAndNotYetToday)
         {"downloaded today", vb::Variant(int32_t(1)), vb::Variant(dia(0)), false},
         {"downloaded yesterday", vb::Variant(int32_t(1)), vb::Variant(dia(-1)), true},
         {"never downloaded", vb::Variant(int32_t(1)), vb::Variant::null(), true},
-        {"date that is no date", vb::Variant(int32_t(2)), vb::Variant(QStringLiteral("ayer")), true},
+        {"date that is no date", vb::Variant(int32_t(2)), vb::Variant(QStringLiteral("ayer")),
+         true},
     };
     const QDate hoy = vb::toQDate(vb::Today());
     for (const Caso &caso : casos) {

@@ -256,7 +256,8 @@ TEST_F(VentanaTest, QuotesDownloadedAtStartRefreshTheHomePanelOncePerRun)
     EXPECT_EQ(DescargaFalsa::creadas, 1);
     EXPECT_TRUE(DescargaFalsa::silenciosa);
     // The first panel is shown again, in the shell's centre target.
-    EXPECT_TRUE(waitUntil([&] { return js(QStringLiteral("typeof window.marca")) == "undefined"; }));
+    EXPECT_TRUE(
+        waitUntil([&] { return js(QStringLiteral("typeof window.marca")) == "undefined"; }));
     EXPECT_TRUE(muestra({}, paginaGenerada(QStringLiteral("frame_InfoInicial"))));
 
     session->DescargarCotizacionesInicio();

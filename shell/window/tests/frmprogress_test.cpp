@@ -18,9 +18,9 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QTemporaryDir>
 #include <QEventLoop>
 #include <QLabel>
+#include <QTemporaryDir>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -71,8 +71,11 @@ public:
                   .property(QStringLiteral("IDMovimiento"),
                             [](T &t, Args) { return vb::Variant(t.m_t.id); })
                   .property(QStringLiteral("Descripcion"),
-                            [](T &t, Args) { return vb::Variant(QStringLiteral("Mov %1").arg(t.m_t.id)); })
-                  .property(QStringLiteral("Fecha"), [](T &t, Args) { return vb::Variant(t.m_t.fecha); });
+                            [](T &t, Args) {
+                                return vb::Variant(QStringLiteral("Mov %1").arg(t.m_t.id));
+                            })
+                  .property(QStringLiteral("Fecha"),
+                            [](T &t, Args) { return vb::Variant(t.m_t.fecha); });
         return table;
     }
 
@@ -88,7 +91,8 @@ public:
         using T = TareasFalsas;
         static const auto table
             = Members<T>(QStringLiteral("clsTareasAgendadas"))
-                  .property(QStringLiteral("Conexion"), {}, {}, [](T &, Args, const vb::Variant &) {})
+                  .property(QStringLiteral("Conexion"), {}, {},
+                            [](T &, Args, const vb::Variant &) {})
                   .method(QStringLiteral("Cargar"), [](T &, Args) { return vb::Variant(); })
                   .property(QStringLiteral("Cantidad"),
                             [](T &t, Args) { return vb::Variant(int32_t(t.m_g.tareas.size())); })
@@ -143,7 +147,8 @@ public:
         using T = MovimientosFalsos;
         static const auto table
             = Members<T>(QStringLiteral("clsMovFrecuentes"))
-                  .property(QStringLiteral("Conexion"), {}, {}, [](T &, Args, const vb::Variant &) {})
+                  .property(QStringLiteral("Conexion"), {}, {},
+                            [](T &, Args, const vb::Variant &) {})
                   .property(QStringLiteral("Empresa"), {}, [](T &, Args, const vb::Variant &) {})
                   .method(QStringLiteral("CargarMovimiento"),
                           [](T &t, Args a) {
@@ -161,13 +166,16 @@ private:
         for (const TareaGuion &x : m_g.tareas)
             if (x.id == m_id)
                 t = &x;
-        auto *movimiento = new vymobjects::ParteDatos(QStringLiteral("Movimiento"), {QStringLiteral("Estado")});
-        auto *agenda = new vymobjects::ParteDatos(QStringLiteral("Agenda"), {QStringLiteral("FechaDesde")});
+        auto *movimiento
+            = new vymobjects::ParteDatos(QStringLiteral("Movimiento"), {QStringLiteral("Estado")});
+        auto *agenda
+            = new vymobjects::ParteDatos(QStringLiteral("Agenda"), {QStringLiteral("FechaDesde")});
         vb::DispatchRef m(movimiento), g(agenda);
         movimiento->fijar(QStringLiteral("Estado"), vb::Variant(t->estado));
         const int hechas = m_g.veces.at(m_id);
-        agenda->fijar(QStringLiteral("FechaDesde"),
-                      vb::Variant(t->siguientes.at(std::min<std::size_t>(hechas, t->siguientes.size()) - 1)));
+        agenda->fijar(
+            QStringLiteral("FechaDesde"),
+            vb::Variant(t->siguientes.at(std::min<std::size_t>(hechas, t->siguientes.size()) - 1)));
         return vb::Variant(vb::DispatchRef(new DatosFalsos(m, g)));
     }
 
@@ -211,10 +219,14 @@ protected:
         s.claveSesion = kClave;
         s.TextoRecurso = [](int32_t id) {
             switch (id) {
-            case 620: return QStringLiteral("Tareas agendadas fijas y automáticas");
-            case 621: return QStringLiteral("Procesando '[p]'\r[iQ] de [iT] movimientos");
-            case 710: return QStringLiteral("&Cancelar");
-            default: return QStringLiteral("RNF %1").arg(id);
+            case 620:
+                return QStringLiteral("Tareas agendadas fijas y automáticas");
+            case 621:
+                return QStringLiteral("Procesando '[p]'\r[iQ] de [iT] movimientos");
+            case 710:
+                return QStringLiteral("&Cancelar");
+            default:
+                return QStringLiteral("RNF %1").arg(id);
             }
         };
         s.crear = [this](const QString &clase) -> vb::DispatchRef {
@@ -292,7 +304,9 @@ TEST_F(ProgresoTest, StoppingDuringATaskLetsOnlyThatTaskFinish)
         {"cancel button", [](frmProgress *w) { w->bfCancel()->click(); }},
         {"closed from outside", [](frmProgress *w) { QTimer::singleShot(0, w, &QWidget::close); }},
         {"deleted from outside",
-         [](frmProgress *w) { QTimer::singleShot(0, [p = QPointer<frmProgress>(w)] { delete p; }); }},
+         [](frmProgress *w) {
+             QTimer::singleShot(0, [p = QPointer<frmProgress>(w)] { delete p; });
+         }},
         {"deleted inside the call", [](frmProgress *w) { delete w; }},
     };
     for (const auto &[nombre, detener] : maneras) {
@@ -320,7 +334,8 @@ TEST_F(ProgresoTest, ShowsProgressAndStepsTheAnimationRoundTheFrames)
     ventana.SetAvance(QStringLiteral("Alquiler [iQ]"), 2, 5);
     // The description is put in first; its own placeholders are then replaced too.
     EXPECT_EQ(ventana.Mensaje(), QStringLiteral("Procesando 'Alquiler 2'\r2 de 5 movimientos"));
-    EXPECT_EQ(ventana.lbMsg()->text(), QStringLiteral("Procesando 'Alquiler 2'\n2 de 5 movimientos"));
+    EXPECT_EQ(ventana.lbMsg()->text(),
+              QStringLiteral("Procesando 'Alquiler 2'\n2 de 5 movimientos"));
     EXPECT_EQ(ventana.FrameMostrado(), 2);
     for (int i = 2; i < ventana.CantidadFrames(); ++i)
         ventana.SetAvance(QString(), i, 5);
@@ -359,9 +374,10 @@ TEST_F(ProgresoTest, WorksOffMissedOccurrencesWithTheSuiteComponents)
     dbsetup::createDatabase(file, true);
     auto conexion = std::make_shared<db::Connection>(dbsetup::connectString(file));
     conexion->execute(QStringLiteral("DELETE FROM genAgendaMovFrecuentes"));
-    conexion->execute(QStringLiteral("INSERT INTO genMovimientosFrecuentes (MFrID, MFrNombre, "
-                                     "MFrRecurrencia, MFrEmpresa, MFrEstado) VALUES (9, 'Caja chica', "
-                                     "'000001000000000000', 1, 0)"));
+    conexion->execute(
+        QStringLiteral("INSERT INTO genMovimientosFrecuentes (MFrID, MFrNombre, "
+                       "MFrRecurrencia, MFrEmpresa, MFrEstado) VALUES (9, 'Caja chica', "
+                       "'000001000000000000', 1, 0)"));
     const std::array<vb::Variant, 1> desde{
         vb::Variant(vb::DateAdd(QStringLiteral("d"), -2, vb::Today()))};
     conexion->execute(QStringLiteral("INSERT INTO genAgendaMovFrecuentes (AMFIDMovimiento, "
@@ -374,8 +390,8 @@ TEST_F(ProgresoTest, WorksOffMissedOccurrencesWithTheSuiteComponents)
     EjecutarTareasAgendadas(s, nullptr);
     ASSERT_NE(ventanaProgreso(), nullptr);
     ASSERT_TRUE(esperarCierre());
-    auto rs = conexion->openResultset(
-        QStringLiteral("SELECT AMFFechaDesde FROM genAgendaMovFrecuentes WHERE AMFIDMovimiento = 9"));
+    auto rs = conexion->openResultset(QStringLiteral(
+        "SELECT AMFFechaDesde FROM genAgendaMovFrecuentes WHERE AMFIDMovimiento = 9"));
     EXPECT_EQ(vb::toQDate(vb::CDate(rs->value(0))), QDate::currentDate().addDays(1));
 }
 

@@ -26,7 +26,8 @@ vb::Variant call(const vb::DispatchRef &d, const QString &name, vb::CallKind kin
     return d->invoke(d->memberId(name), kind, args);
 }
 
-vb::Variant metodo(const vb::DispatchRef &d, const QString &name, std::vector<vb::Variant> args = {})
+vb::Variant metodo(const vb::DispatchRef &d, const QString &name,
+                   std::vector<vb::Variant> args = {})
 {
     return call(d, name, vb::CallKind::Method, std::move(args));
 }
@@ -62,18 +63,20 @@ protected:
                     int desdeHoy, int activa = 1)
     {
         conexion->execute(
-            QStringLiteral("INSERT INTO genMovimientosFrecuentes (MFrID, MFrNombre, MFrRecurrencia, "
-                           "MFrEmpresa, MFrUsuario, MFrEstado) VALUES (%1, 'Mov %1', %2, %3, %4, %5)")
+            QStringLiteral(
+                "INSERT INTO genMovimientosFrecuentes (MFrID, MFrNombre, MFrRecurrencia, "
+                "MFrEmpresa, MFrUsuario, MFrEstado) VALUES (%1, 'Mov %1', %2, %3, %4, %5)")
                 .arg(id)
                 .arg(regla.isEmpty() ? QStringLiteral("NULL") : "'" + regla + "'")
                 .arg(empresa)
                 .arg(usuario)
                 .arg(estado));
-        conexion->execute(QStringLiteral("INSERT INTO genAgendaMovFrecuentes (AMFIDMovimiento, "
-                                         "AMFFechaDesde, AMFActiva) VALUES (%1, '%2', %3)")
-                              .arg(id)
-                              .arg(vb::Format(vb::Variant(dia(desdeHoy)), QStringLiteral("yyyymmdd")))
-                              .arg(activa));
+        conexion->execute(
+            QStringLiteral("INSERT INTO genAgendaMovFrecuentes (AMFIDMovimiento, "
+                           "AMFFechaDesde, AMFActiva) VALUES (%1, '%2', %3)")
+                .arg(id)
+                .arg(vb::Format(vb::Variant(dia(desdeHoy)), QStringLiteral("yyyymmdd")))
+                .arg(activa));
     }
 
     vb::DispatchRef tareas(int ajenos)
@@ -90,9 +93,9 @@ protected:
     {
         std::vector<int32_t> r;
         for (int32_t i = 1; i <= vb::CLng(leer(lista, QStringLiteral("Cantidad"))); ++i)
-            r.push_back(vb::CLng(leer(
-                metodo(lista, QStringLiteral("Tarea"), {vb::Variant(i)}).asObject(),
-                QStringLiteral("IDMovimiento"))));
+            r.push_back(
+                vb::CLng(leer(metodo(lista, QStringLiteral("Tarea"), {vb::Variant(i)}).asObject(),
+                              QStringLiteral("IDMovimiento"))));
         return r;
     }
 
@@ -122,11 +125,11 @@ TEST_F(AgendaTest, LoadsTheCompanysActiveMovementsDueUpToToday)
 {
     movimiento(1, 1, QStringLiteral("NULL"), 0, kDiaria, -2);
     movimiento(2, 1, QStringLiteral("2"), 0, kDiaria, 0);
-    movimiento(3, 1, QStringLiteral("3"), 0, kDiaria, -1); // another user's
-    movimiento(4, 1, QStringLiteral("NULL"), 1, kDiaria, -1); // not active
+    movimiento(3, 1, QStringLiteral("3"), 0, kDiaria, -1);       // another user's
+    movimiento(4, 1, QStringLiteral("NULL"), 1, kDiaria, -1);    // not active
     movimiento(5, 1, QStringLiteral("NULL"), 0, kDiaria, -1, 0); // schedule switched off
-    movimiento(6, 1, QStringLiteral("NULL"), 0, kDiaria, 1); // not due yet
-    movimiento(7, 2, QStringLiteral("NULL"), 0, kDiaria, -1); // another company's
+    movimiento(6, 1, QStringLiteral("NULL"), 0, kDiaria, 1);     // not due yet
+    movimiento(7, 2, QStringLiteral("NULL"), 0, kDiaria, -1);    // another company's
     movimiento(8, 1, QStringLiteral("2"), 0, QString(), -1);
 
     EXPECT_EQ(ids(tareas(0)), (std::vector<int32_t>{1, 8, 2}));
@@ -145,8 +148,8 @@ TEST_F(AgendaTest, CarryingATaskOutMovesItsScheduleToTheNextOccurrence)
     movimiento(8, 1, QStringLiteral("NULL"), 0, QString(), -1);
     const vb::DispatchRef lista = tareas(0);
     auto ejecutar = [&](int32_t i) {
-        return vb::CLng(metodo(lista, QStringLiteral("Ejecutar"),
-                               {vb::Variant(i), vb::Variant(int32_t(1))}));
+        return vb::CLng(
+            metodo(lista, QStringLiteral("Ejecutar"), {vb::Variant(i), vb::Variant(int32_t(1))}));
     };
 
     EXPECT_EQ(ejecutar(1), 1);

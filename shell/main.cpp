@@ -172,12 +172,17 @@ int main(int argc, char **argv)
     componentes.pais = sesion.Pais;
     componentes.idioma = sesion.Idioma;
     componentes.rootPath = sesion.RootPath;
-    ribbon::ObjectLauncher objetos(componentes, dialogs, contexto.TextoRecurso);
-    const auto crearObjeto = [&](const QString &comando) {
+    ribbon::ObjectLauncher objetos(
+        componentes, dialogs, contexto.TextoRecurso,
+        [&operaciones](int32_t id) { operaciones.DispararEventoAlerta(id); });
+    const LanzadorObjetos objetosSesion = [&]() -> ribbon::ObjectLauncher & {
         componentes.idEmpresa = empresa.ID;
         componentes.idUsuario = sesion.IDUsuario;
-        return objetos.vymobj_MainCreateObject(comando);
+        return objetos;
     };
+    const auto crearObjeto
+        = [&](const QString &comando) { return objetosSesion().vymobj_MainCreateObject(comando); };
+    operaciones.setObjetos(objetosSesion);
 
     int resultado = 1;
     const startup::PosicionVentana posicion;
@@ -185,6 +190,7 @@ int main(int argc, char **argv)
     try {
         ventana = std::make_unique<frmNavegador>(contexto, operaciones, crearObjeto);
         operaciones.setVentana(ventana.get());
+        ventana->setObjetos(objetosSesion);
         posicion.RestaurarPosicionForm(*ventana);
         ventana->alertas().InitClassAlertas();
         operaciones.sesion().IniciarSesion();

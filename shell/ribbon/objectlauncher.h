@@ -56,6 +56,8 @@ public:
     void cls_GeneradorAR(const QString &parametros);
     // The frequent-movements wizard; silent on errors, raises the alert event on a change.
     void AbrirAsistenteMovFrecuentes(const QString &parametros);
+    // The quote downloads; the start-up's silent download ("AllSilence") passes its errors on.
+    void cls_DwnCotizaciones(const QString &parametros);
     // The quote boards configured for download, joined by ","; "" after a reported error.
     QString CotizacionesConfiguradas();
 
@@ -67,7 +69,6 @@ private:
     void cls_Comprobantes(const QString &parametros);
     QString cls_WEmpresas(const QString &parametros);
     void cls_Monedas(const QString &parametros);
-    void cls_DwnCotizaciones(const QString &parametros);
     void cls_AsiCompFrecuente(const QString &parametros);
     void ejecutarTareas(const QString &clase, const QString &parametros);
     QString infoWeb() const;

@@ -118,6 +118,11 @@ frmNavegador::~frmNavegador()
     m_timerDriver.reset();
 }
 
+void frmNavegador::setObjetos(LanzadorObjetos objetos)
+{
+    m_operaciones->setObjetos(std::move(objetos));
+}
+
 bool frmNavegador::DocumentoTieneFrames()
 {
     return m_pane->hasFrames();

@@ -54,6 +54,8 @@ public:
     ~frmNavegador() override;
 
     ShellNavigation &navegacion() { return *m_navegacion; }
+    // The launcher of the business objects the ribbon calls directly.
+    void setObjetos(LanzadorObjetos objetos);
     web::BrowserPane &pane() { return *m_pane; }
     ui::CommandBars &commandBars() { return *m_bars; }
     // The link to the alerts program (`mobjAlertas`), created by the start-up.

@@ -6,6 +6,7 @@
 #include "shell/launchers/ribbonlaunchers.h"
 #include "shell/navigation/shellnavigation.h"
 #include "shell/ribbon/documentcommands.h"
+#include "shell/ribbon/objectlauncher.h"
 #include "shell/session/clsempresa.h"
 #include "shell/session/clsmain.h"
 #include "shell/session/sessionoperations.h"
@@ -16,17 +17,6 @@
 #include "web/browserpane.h"
 
 namespace shell {
-
-namespace {
-
-[[noreturn]] void noDisponible(const QString &orden)
-{
-    throw vb::Error(vb::err::InvalidProcedureCall,
-                    QStringLiteral("Orden no disponible en esta versión: ") + orden,
-                    QStringLiteral("frmNavegador"));
-}
-
-} // namespace
 
 OperacionesVentana::OperacionesVentana(ShellContext context, ShellNavigation &navegacion,
                                        SessionOperations &session, RibbonLaunchers &launchers,
@@ -88,24 +78,33 @@ void OperacionesVentana::AccionObjetoEmpresa(const QString &comando)
     m_navegacion.AccionObjetoEmpresa(comando);
 }
 
-void OperacionesVentana::AbrirAsistenteMovFrecuentes(const QString &)
+ribbon::ObjectLauncher &OperacionesVentana::objetos() const
 {
-    noDisponible(QStringLiteral("asistente de movimientos frecuentes"));
+    if (!m_objetos)
+        throw vb::Error(vb::err::CannotCreateObject, {}, QStringLiteral("frmNavegador"));
+    return m_objetos();
 }
 
-void OperacionesVentana::cls_WMFrecuentes(const QString &)
+void OperacionesVentana::AbrirAsistenteMovFrecuentes(const QString &parametros)
 {
-    noDisponible(QStringLiteral("movimientos frecuentes"));
+    // Silent on errors, as the wizard's own routine is.
+    if (m_objetos)
+        objetos().AbrirAsistenteMovFrecuentes(parametros);
 }
 
-void OperacionesVentana::cls_TareasVarias(const QString &)
+void OperacionesVentana::cls_WMFrecuentes(const QString &parametros)
 {
-    noDisponible(QStringLiteral("tareas varias"));
+    objetos().cls_WMFrecuentes(parametros);
 }
 
-void OperacionesVentana::cls_GeneradorAR(const QString &)
+void OperacionesVentana::cls_TareasVarias(const QString &parametros)
 {
-    noDisponible(QStringLiteral("generador de asientos"));
+    objetos().cls_TareasVarias(parametros);
+}
+
+void OperacionesVentana::cls_GeneradorAR(const QString &parametros)
+{
+    objetos().cls_GeneradorAR(parametros);
 }
 
 void OperacionesVentana::cls_OrganizarABM(const QString &pagina)

@@ -2,6 +2,7 @@
 
 #include "shell/navigation/shellcontext.h"
 #include "shell/ribbon/shelloperations.h"
+#include "shell/window/ventanalaunchers.h"
 
 namespace ribbon {
 class ComandosDocumento;
@@ -26,6 +27,10 @@ public:
                        SessionOperations &session, RibbonLaunchers &launchers,
                        web::BrowserPane &pane, ribbon::ComandosDocumento &comandosDocumento,
                        LanzadoresVentana &lanzadores);
+
+    // The launcher of the business objects the ribbon calls directly; until it is set they
+    // fail with error 429.
+    void setObjetos(LanzadorObjetos objetos) { m_objetos = std::move(objetos); }
 
     int32_t IDEmpresa() const override;
     QString RootPath() const override;
@@ -68,6 +73,8 @@ public:
     void EjecutarAccionBuscador() override;
 
 private:
+    ribbon::ObjectLauncher &objetos() const;
+
     ShellContext m_context;
     ShellNavigation &m_navegacion;
     SessionOperations &m_session;
@@ -75,6 +82,7 @@ private:
     web::BrowserPane &m_pane;
     ribbon::ComandosDocumento &m_comandosDocumento;
     LanzadoresVentana &m_lanzadores;
+    LanzadorObjetos m_objetos;
 };
 
 } // namespace shell

@@ -4,6 +4,7 @@
 #include "frmnavegador.h"
 #include "lanzadoresventana.h"
 #include "programasenmarcha.h"
+#include "frmprogress.h"
 
 #include "shell/navigation/shellnavigation.h"
 #include "shell/ribbon/enabling.h"
@@ -12,10 +13,16 @@
 #include "shell/session/clsmain.h"
 #include "shell/session/clsuserprms.h"
 
+#include "shell/ribbon/objectlauncher.h"
+
 #include "common/dialogservice.h"
 #include "db/connection.h"
+#include "db/rdobinding.h"
 #include "ui/commandbarcontrol.h"
 #include "ui/commandbars.h"
+#include "vb/datetime.h"
+#include "vb/error.h"
+#include "web/browserpane.h"
 
 #include <QDesktopServices>
 #include <QFileInfo>
@@ -31,6 +38,9 @@ constexpr int kPrimeraEmpresaReciente = 1183;
 constexpr int kEmpresasRecientes = 5;
 // The deferred-action timer's start-up tasks run a second after the home page.
 constexpr int kEsperaTareasInicio = 1000;
+// The home page's first desktop panel, refreshed after the quotes were downloaded.
+const QString kFrameCentro = QStringLiteral("centro");
+const QString kPanelInicial = QStringLiteral("_frame_InfoInicial_");
 
 } // namespace
 
@@ -129,6 +139,45 @@ void SesionVentana::CambiarBD()
 void SesionVentana::PublicarBase()
 {
     m_sesion.PublicarBase();
+}
+
+void SesionVentana::EjecutarTareasAgendadas()
+{
+    SesionTareas tareas;
+    // The program keeps the connection open for longer than any task runs.
+    if (m_context.conexion)
+        tareas.conexion = db::connectionObject(
+            std::shared_ptr<db::Connection>(m_context.conexion, [](db::Connection *) {}));
+    tareas.idEmpresa = m_context.empresa.ID;
+    tareas.idUsuario = m_context.main.IDUsuario;
+    tareas.movFrecAjenos = m_context.userPrms.TPMovFrecAjenos;
+    tareas.colores = m_context.main.Colores;
+    tareas.claveSesion = m_context.main.ClaveSesion;
+    tareas.TextoRecurso = m_context.TextoRecurso;
+    shell::EjecutarTareasAgendadas(tareas, m_ventana);
+}
+
+void SesionVentana::DescargarCotizacionesInicio()
+{
+    if (!m_context.conexion
+        || !m_cotizaciones.DebeDescargar(*m_context.conexion, vb::toQDate(vb::Today())))
+        return;
+    try {
+        if (m_objetos)
+            m_objetos().cls_DwnCotizaciones(QStringLiteral("AllSilence"));
+        if (!m_ventana)
+            return;
+        const QString centro = m_ventana->pane().location(kFrameCentro);
+        if (!centro.contains(kPanelInicial, Qt::CaseInsensitive))
+            return;
+        clsHistoryNav &historia = m_ventana->navegacion().history();
+        if (historia.QElementos() != 1)
+            historia.EliminarUltimoValor();
+        m_ventana->navegacion().MainNavigate(QStringLiteral("PanelLoad0"), clsMain::FrameCentro(),
+                                             false);
+    } catch (const vb::Error &) {
+        // The download is not retried in this run; the panel keeps what it shows.
+    }
 }
 
 void SesionVentana::PonerTitulo(const QString &titulo)

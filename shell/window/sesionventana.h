@@ -1,8 +1,10 @@
 #pragma once
 
 #include "shell/ribbon/optionslauncher.h"
+#include "shell/session/cotizacionesinicio.h"
 #include "shell/session/sesion.h"
 #include "shell/session/sessionoperations.h"
+#include "shell/window/ventanalaunchers.h"
 
 #include <functional>
 
@@ -31,6 +33,8 @@ public:
     // operation runs.
     void setVentana(frmNavegador *ventana);
     Sesion &sesion() { return m_sesion; }
+    // The business-object launcher; the quote download at start needs it.
+    void setObjetos(LanzadorObjetos objetos) { m_objetos = std::move(objetos); }
 
     // SessionOperations
     bool EjecutarAplicacion(const QString &ruta, const QString &argumentos) override;
@@ -48,9 +52,10 @@ public:
     void LimpiarPaginas() override;
     void CambiarBD() override;
     void PublicarBase() override;
-    // No scheduled tasks and no quote downloads run in this program yet.
-    void EjecutarTareasAgendadas() override {}
-    void DescargarCotizacionesInicio() override {}
+    // The start-up tasks: the scheduled tasks due, in a progress window over the main window;
+    // the automatic quote download, once per run. Both end silently on errors.
+    void EjecutarTareasAgendadas() override;
+    void DescargarCotizacionesInicio() override;
     void DispararEventoAlerta(int32_t id) override;
 
     // VentanaSesion
@@ -79,6 +84,8 @@ private:
     LeerParametros m_leerParametros;
     frmNavegador *m_ventana = nullptr;
     const ProgramasEnMarcha *m_programas;
+    LanzadorObjetos m_objetos;
+    CotizacionesInicio m_cotizaciones;
 };
 
 } // namespace shell

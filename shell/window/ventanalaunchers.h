@@ -6,6 +6,7 @@
 
 namespace ribbon {
 class ComandosDocumento;
+class ObjectLauncher;
 }
 namespace ui {
 class CommandBars;
@@ -18,6 +19,9 @@ namespace shell {
 // The navigation core's calls into the ribbon, carried out on the main window's command bars.
 // Object commands go to `crearObjeto` (the business-object launcher of the ribbon module); the
 // hosted document's print controls and ribbon group to `comandosDocumento`.
+// The business-object launcher, with the session's current company and user handed to it.
+using LanzadorObjetos = std::function<ribbon::ObjectLauncher &()>;
+
 class VentanaLaunchers : public RibbonLaunchers {
 public:
     // The home tab, selected when the Query tab goes away while in front.

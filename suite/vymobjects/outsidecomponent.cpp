@@ -100,7 +100,6 @@ constexpr Known kComponents[] = {
     {"clsFichaContacto", "La ficha de contactos"},
     {"clsVisorComprobantes", "El visor de comprobantes"},
     {"clsEmpresasAsistente", "El asistente y mantenimiento de empresas"},
-    {"clsMovFrecuentes", "Los movimientos frecuentes y las tareas agendadas"},
     {"clsAltaFrecuente", "El alta de movimientos frecuentes"},
     {"clsGeneradorAsientos", "El generador de asientos"},
     {"clsMonedasYCotizaciones", "El mantenimiento de monedas y cotizaciones"},

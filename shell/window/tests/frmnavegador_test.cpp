@@ -4,13 +4,16 @@
 #include "ventanafixture.h"
 
 #include "shell/navigation/shellnavigation.h"
+#include "shell/ribbon/objectlauncher.h"
 
+#include "automation/object.h"
 #include "automation/registry.h"
 #include "vigia/vigia.h"
 
 #include "db/connection.h"
 #include "ui/commandbars.h"
 #include "ui/twips.h"
+#include "vb/conversion.h"
 #include "web/browserpane.h"
 
 #include <QApplication>
@@ -139,6 +142,54 @@ TEST_F(VentanaTest, HomePageLinksAndHistory)
     EXPECT_TRUE(muestra(QStringLiteral("centro"), ayudaUrl));
     EXPECT_EQ(ventana->pane().location(), urlGenerada(QStringLiteral("new_home")));
     EXPECT_TRUE(titulo(QStringLiteral("menu"), QStringLiteral("menu")));
+    EXPECT_TRUE(log.isEmpty()) << log.join('\n').toStdString();
+}
+
+// The quote-download component as the start-up's silent download drives it.
+class DescargaFalsa : public automation::Object<DescargaFalsa> {
+public:
+    static inline int creadas = 0;
+    static inline bool silenciosa = false;
+    DescargaFalsa() { ++creadas; }
+    static const automation::Members<DescargaFalsa> &members()
+    {
+        using T = DescargaFalsa;
+        using automation::Args;
+        static const auto table
+            = automation::Members<T>(QStringLiteral("clsDescargaCotizacion"))
+                  .property(QStringLiteral("Silencioso"), {},
+                            [](T &, Args, const vb::Variant &v) { silenciosa = vb::CBool(v); })
+                  .property(QStringLiteral("InfoWEB"), {}, [](T &, Args, const vb::Variant &) {})
+                  .property(QStringLiteral("PathApp"), {}, [](T &, Args, const vb::Variant &) {});
+        return table;
+    }
+};
+
+TEST_F(VentanaTest, QuotesDownloadedAtStartRefreshTheHomePanelOncePerRun)
+{
+    automation::Registry::instance().registerClass(
+        ribbon::ObjectLauncher::Identificador(QStringLiteral("clsDescargaCotizacion")),
+        [] { return new DescargaFalsa; });
+    ribbon::SesionComponentes componentes;
+    componentes.baseDatos = connection.get();
+    ribbon::ObjectLauncher objetos(componentes, dialogs, [](int32_t) { return QString(); });
+    session->setObjetos([&]() -> ribbon::ObjectLauncher & { return objetos; });
+    connection->execute(
+        QStringLiteral("UPDATE genParametros SET ParValor = 1 WHERE ParNombre = 'defDownAuto'"));
+
+    session->MostrarPaginaInicio(true);
+    ASSERT_TRUE(titulo(QStringLiteral("centro"), QStringLiteral("centro")));
+    js(QStringLiteral("window.marca = 1"));
+    session->DescargarCotizacionesInicio();
+    EXPECT_EQ(DescargaFalsa::creadas, 1);
+    EXPECT_TRUE(DescargaFalsa::silenciosa);
+    // The first panel is shown again, in the shell's centre target.
+    EXPECT_TRUE(
+        waitUntil([&] { return js(QStringLiteral("typeof window.marca")) == "undefined"; }));
+    EXPECT_TRUE(muestra({}, urlGenerada(QStringLiteral("frame_InfoInicial"))));
+
+    session->DescargarCotizacionesInicio();
+    EXPECT_EQ(DescargaFalsa::creadas, 1);
     EXPECT_TRUE(log.isEmpty()) << log.join('\n').toStdString();
 }
 

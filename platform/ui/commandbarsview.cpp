@@ -15,6 +15,8 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPainter>
+#include <QPointer>
+#include <QProxyStyle>
 #include <QTabBar>
 #include <QTimer>
 #include <QToolBar>
@@ -26,6 +28,22 @@
 namespace ui {
 
 namespace {
+
+// Gives one menu icons of another size than the style's menu icons.
+class MenuIconStyle : public QProxyStyle {
+public:
+    explicit MenuIconStyle(int size) : m_size(size) {}
+    int pixelMetric(PixelMetric metric, const QStyleOption *option,
+                    const QWidget *widget) const override
+    {
+        if (metric == PM_SmallIconSize)
+            return m_size;
+        return QProxyStyle::pixelMetric(metric, option, widget);
+    }
+
+private:
+    int m_size;
+};
 
 constexpr const char *kPaneIdProperty = "commandBarsPaneId";
 
@@ -375,6 +393,14 @@ CommandBarsView::~CommandBarsView()
 void CommandBarsView::fillMenu(CommandBars *host, QMenu *menu, CommandBar *bar)
 {
     menu->clear();
+    // A bar may ask for larger icons than a menu's usual ones (the application menu does).
+    const int iconSize = bar->IconSize();
+    if (iconSize != 16 && !menu->property("iconStyle").toBool()) {
+        auto *style = new MenuIconStyle(iconSize);
+        style->setParent(menu);
+        menu->setStyle(style);
+        menu->setProperty("iconStyle", true);
+    }
     bool first = true;
     for (CommandBarControl *control : bar->Controls()) {
         if (!control->Visible())
@@ -382,7 +408,7 @@ void CommandBarsView::fillMenu(CommandBars *host, QMenu *menu, CommandBar *bar)
         if (control->BeginGroup() && !first)
             menu->addSeparator();
         first = false;
-        const QIcon icon = iconFor(host, control, 16);
+        const QIcon icon = iconFor(host, control, iconSize);
         QPointer<CommandBarControl> guarded = control;
         if (isPopupType(control->Type())) {
             QMenu *sub = menu->addMenu(icon, control->Caption());

@@ -1,10 +1,10 @@
 #include "flexgrid.h"
 
 #include "cellvalue.h"
-#include "gridcolor.h"
 #include "gridfile.h"
 #include "gridpainter.h"
 
+#include "color/vbcolor.h"
 #include "vb/conversion.h"
 #include "vb/error.h"
 
@@ -331,7 +331,7 @@ void FlexGrid::paintEvent(QPaintEvent *)
 {
     QPainter painter(viewport());
     const GridPainter gridPainter(*this, true);
-    painter.fillRect(viewport()->rect(), toQColor(m_look.backColorBkg, palette()));
+    painter.fillRect(viewport()->rect(), vbcolor::toQColor(m_look.backColorBkg, palette()));
     gridPainter.paint(painter, visibleRowSpans(), visibleColSpans());
 }
 

@@ -2,10 +2,10 @@
 
 #include "cellvalue.h"
 #include "flexgrid.h"
-#include "gridcolor.h"
 #include "gridstate.h"
 #include "sheetreader.h"
 
+#include "color/vbcolor.h"
 #include "vb/conversion.h"
 #include "vb/error.h"
 
@@ -189,8 +189,8 @@ private:
         const bool underline = cell && cell->underline > 0;
         const QByteArray numberFormat = withNumberFormat ? spreadsheetNumberFormat(e.column(col).format) : QByteArray();
         const QPalette palette = m_grid.palette();
-        const int back = cell && cell->backColor != 0 ? toQColor(cell->backColor, palette).rgb() & 0xFFFFFF : -1;
-        const int fore = cell && cell->foreColor != 0 ? toQColor(cell->foreColor, palette).rgb() & 0xFFFFFF : -1;
+        const int back = cell && cell->backColor != 0 ? vbcolor::toQColor(cell->backColor, palette).rgb() & 0xFFFFFF : -1;
+        const int fore = cell && cell->foreColor != 0 ? vbcolor::toQColor(cell->foreColor, palette).rgb() & 0xFFFFFF : -1;
         if (!bold && !italic && !underline && numberFormat.isEmpty() && back < 0 && fore < 0)
             return nullptr;
         const QString key = QStringLiteral("%1%2%3|%4|%5|%6").arg(bold).arg(italic).arg(underline)

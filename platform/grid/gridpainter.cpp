@@ -1,7 +1,8 @@
 #include "gridpainter.h"
 
 #include "cellvalue.h"
-#include "gridcolor.h"
+
+#include "color/vbcolor.h"
 
 #include <QApplication>
 #include <QPainter>
@@ -49,7 +50,7 @@ GridPainter::GridPainter(const FlexGrid &grid, bool onScreen)
 
 QColor GridPainter::color(VbColor value) const
 {
-    return toQColor(value, m_palette);
+    return vbcolor::toQColor(value, m_palette);
 }
 
 bool GridPainter::isFixed(int row, int col) const

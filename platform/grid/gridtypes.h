@@ -1,5 +1,6 @@
 #pragma once
 
+#include "color/vbcolor.h"
 #include "vb/variant.h"
 
 #include <QImage>
@@ -9,8 +10,9 @@
 
 namespace grid {
 
-// Colours are VB longs: 0x00BBGGRR, or 0x80000000 + index for a system colour.
-using VbColor = int32_t;
+// Colours are VB longs, resolved by the shared colour module; the grid's own API names the type
+// throughout, so it is brought in here once.
+using vbcolor::VbColor;
 
 // Cell settings of Cell(setting, ...), numbered as callers pass them.
 enum CellSetting {

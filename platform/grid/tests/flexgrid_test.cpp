@@ -1,5 +1,5 @@
+#include "color/vbcolor.h"
 #include "grid/flexgrid.h"
-#include "grid/gridcolor.h"
 #include "grid/gridprinter.h"
 #include "gridtest.h"
 
@@ -308,9 +308,9 @@ TEST_F(FlexGridTest, PaintsCellColoursAndResolvesSystemColours)
     EXPECT_EQ(pixelAt(2, 2), QColor(255, 0, 0));
     EXPECT_EQ(pixelAt(4, 3), QColor(0, 255, 0)) << "alternate rows";
     EXPECT_EQ(pixelAt(0, 3), grid.palette().color(QPalette::Button)) << "fixed cells: &H8000000F";
-    EXPECT_EQ(grid::toQColor(static_cast<grid::VbColor>(0x80000005), grid.palette()),
+    EXPECT_EQ(vbcolor::toQColor(static_cast<vbcolor::VbColor>(0x80000005), grid.palette()),
               grid.palette().color(QPalette::Base));
-    EXPECT_EQ(grid::toQColor(0x00336699, grid.palette()), QColor(0x99, 0x66, 0x33));
+    EXPECT_EQ(vbcolor::toQColor(0x00336699, grid.palette()), QColor(0x99, 0x66, 0x33));
 }
 
 TEST_F(FlexGridTest, SpilledAndMergedTextsPaintAcrossCells)

@@ -156,14 +156,14 @@ void calcctl::setText(const vb::Variant &value)
 
 void calcctl::setBackColorDisplay(Color color)
 {
-    aplicarColores(color, ForeColorDisplay());
+    setColorFondo(color);
     marcarCambio(QStringLiteral("BackColorDisplay"));
     DibujarBoton();
 }
 
 void calcctl::setForeColorDisplay(Color color)
 {
-    aplicarColores(BackColorDisplay(), color);
+    setColorTexto(color);
     marcarCambio(QStringLiteral("ForeColorDisplay"));
 }
 
@@ -204,9 +204,8 @@ void calcctl::ReadProperties(const ui::PropertyBag &bag)
         m_formato = vb::CStr(bag.ReadProperty("Formato", kDefaultFormat));
         m_selGotFocus = vb::CBool(bag.ReadProperty("SelGotFocus", true));
         display()->setText(vb::CStr(bag.ReadProperty("Text", QStringLiteral("0"))));
-        const Color back
-            = vb::CLng(bag.ReadProperty("BackColorDisplay", ui::sys::WindowBackground));
-        aplicarColores(back, vb::CLng(bag.ReadProperty("ForeColorDisplay", ui::sys::WindowText)));
+        setColorFondo(vb::CLng(bag.ReadProperty("BackColorDisplay", ui::sys::WindowBackground)));
+        setColorTexto(vb::CLng(bag.ReadProperty("ForeColorDisplay", ui::sys::WindowText)));
         DibujarBoton();
         ValidarSeparadoresRegionales();
     } catch (const vb::Error &) {

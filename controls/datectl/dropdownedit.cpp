@@ -22,7 +22,7 @@ DropDownEdit::DropDownEdit(QWidget *parent, ButtonPlacement placement)
     m_text->setFrame(false);
     m_text->installEventFilter(this);
     m_text->setFont(fuenteAmbiente());
-    aplicarColores(m_backColor, m_foreColor);
+    aplicarColores();
 }
 
 DropDownEdit::~DropDownEdit()
@@ -43,10 +43,20 @@ QFont DropDownEdit::fuenteAmbiente() const
     return parentWidget() ? parentWidget()->font() : QApplication::font();
 }
 
-void DropDownEdit::aplicarColores(Color back, Color fore)
+void DropDownEdit::setColorFondo(Color color)
 {
-    m_backColor = back;
-    m_foreColor = fore;
+    m_backColor = color;
+    aplicarColores();
+}
+
+void DropDownEdit::setColorTexto(Color color)
+{
+    m_foreColor = color;
+    aplicarColores();
+}
+
+void DropDownEdit::aplicarColores()
+{
     QPalette palette = m_text->palette();
     palette.setColor(QPalette::Base, ui::toQColor(m_backColor));
     palette.setColor(QPalette::Text, ui::toQColor(m_foreColor));
@@ -134,7 +144,8 @@ bool DropDownEdit::reenviarRaton(QEvent *event)
     case QEvent::MouseMove: emit MouseMove(m.Button, m.Shift, m.X, m.Y); break;
     case QEvent::MouseButtonRelease:
         emit MouseUp(m.Button, m.Shift, m.X, m.Y);
-        if (mouse->button() == Qt::LeftButton && m_text->rect().contains(mouse->position().toPoint()))
+        if (mouse->button() == Qt::LeftButton
+            && m_text->rect().contains(mouse->position().toPoint()))
             emit Click();
         break;
     case QEvent::MouseButtonDblClick: emit DblClick(); break;

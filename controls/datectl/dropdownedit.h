@@ -50,10 +50,12 @@ protected:
     // The font a box takes when none is stored: its parent's, or the application's.
     QFont fuenteAmbiente() const;
 
-    // The text box's colours, also the surface's background behind the button.
+    // The text box's colours; the background is also the surface's behind the button. Setting
+    // one applies it to the text box at once; the surface waits for DibujarBoton.
     Color colorFondo() const { return m_backColor; }
+    void setColorFondo(Color color);
     Color colorTexto() const { return m_foreColor; }
-    void aplicarColores(Color back, Color fore);
+    void setColorTexto(Color color);
 
     // A box without a button shows only its text box and ignores the mouse on its surface.
     bool botonVisible() const { return m_buttonShown; }
@@ -85,6 +87,7 @@ protected:
     void leaveEvent(QEvent *event) override;
 
 private:
+    void aplicarColores();
     bool botonActivo() const;
     bool reenviarRaton(QEvent *event);
 

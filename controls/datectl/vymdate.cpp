@@ -41,14 +41,14 @@ vymDate::vymDate(QWidget *parent) : DropDownEdit(parent, {.gap = 0, .hitInnerFac
 
 void vymDate::setBackColor(Color color)
 {
-    aplicarColores(color, ForeColor());
+    setColorFondo(color);
     marcarCambio(QStringLiteral("BackColor"));
     DibujarBoton();
 }
 
 void vymDate::setForeColor(Color color)
 {
-    aplicarColores(BackColor(), color);
+    setColorTexto(color);
     marcarCambio(QStringLiteral("ForeColor"));
 }
 
@@ -175,8 +175,8 @@ void vymDate::ReadProperties(const ui::PropertyBag &bag)
 {
     // A value that cannot be read ends loading; what was read stays.
     try {
-        const Color back = vb::CLng(bag.ReadProperty("BackColor", ui::sys::WindowBackground));
-        aplicarColores(back, vb::CLng(bag.ReadProperty("ForeColor", ui::sys::WindowText)));
+        setColorFondo(vb::CLng(bag.ReadProperty("BackColor", ui::sys::WindowBackground)));
+        setColorTexto(vb::CLng(bag.ReadProperty("ForeColor", ui::sys::WindowText)));
         const bool enabled = vb::CBool(bag.ReadProperty("Enabled", true));
         textBox()->setEnabled(enabled);
         QWidget::setEnabled(enabled);

@@ -14,6 +14,7 @@
 #include <functional>
 #include <memory>
 #include <ostream>
+#include <utility>
 
 namespace {
 
@@ -24,6 +25,11 @@ struct BoxKind {
     std::function<std::unique_ptr<DropDownEdit>()> make;
     std::function<QLineEdit *(DropDownEdit &)> textBox;
     std::function<QWidget *(DropDownEdit &)> popup;
+    // The box's own properties for its text box's colours.
+    QString backColorName;
+    std::function<void(DropDownEdit &, ctldraw::Color)> setBackColor;
+    QString foreColorName;
+    std::function<void(DropDownEdit &, ctldraw::Color)> setForeColor;
 };
 
 void PrintTo(const BoxKind &kind, std::ostream *os)
@@ -31,13 +37,28 @@ void PrintTo(const BoxKind &kind, std::ostream *os)
     *os << kind.name;
 }
 
+calcctl::calcctl &amount(DropDownEdit &box)
+{
+    return static_cast<calcctl::calcctl &>(box);
+}
+
+datectl::vymDate &date(DropDownEdit &box)
+{
+    return static_cast<datectl::vymDate &>(box);
+}
+
 const BoxKind kinds[] = {
     {"Amount", [] { return std::make_unique<calcctl::calcctl>(); },
-     [](DropDownEdit &b) { return static_cast<calcctl::calcctl &>(b).display(); },
-     [](DropDownEdit &b) -> QWidget * { return static_cast<calcctl::calcctl &>(b).calculator(); }},
+     [](DropDownEdit &b) { return amount(b).display(); },
+     [](DropDownEdit &b) -> QWidget * { return amount(b).calculator(); }, "BackColorDisplay",
+     [](DropDownEdit &b, ctldraw::Color c) { amount(b).setBackColorDisplay(c); },
+     "ForeColorDisplay",
+     [](DropDownEdit &b, ctldraw::Color c) { amount(b).setForeColorDisplay(c); }},
     {"Date", [] { return std::make_unique<datectl::vymDate>(); },
-     [](DropDownEdit &b) { return static_cast<datectl::vymDate &>(b).textBox(); },
-     [](DropDownEdit &b) -> QWidget * { return static_cast<datectl::vymDate &>(b).calendar(); }},
+     [](DropDownEdit &b) { return date(b).textBox(); },
+     [](DropDownEdit &b) -> QWidget * { return date(b).calendar(); }, "BackColor",
+     [](DropDownEdit &b, ctldraw::Color c) { date(b).setBackColor(c); }, "ForeColor",
+     [](DropDownEdit &b, ctldraw::Color c) { date(b).setForeColor(c); }},
 };
 
 void sendMouse(QWidget *widget, QEvent::Type type, QPoint position, Qt::MouseButton button,
@@ -56,11 +77,12 @@ protected:
         box->resize(120, 22);
         box->show();
         text = GetParam().textBox(*box);
-        for (auto signal : {&DropDownEdit::MouseDown, &DropDownEdit::MouseMove,
-                            &DropDownEdit::MouseUp}) {
-            const QString name = signal == &DropDownEdit::MouseDown ? "MouseDown"
-                : signal == &DropDownEdit::MouseMove                ? "MouseMove"
-                                                                    : "MouseUp";
+        using MouseSignal = void (DropDownEdit::*)(int &, int &, float &, float &);
+        const std::pair<QString, MouseSignal> mouseSignals[]
+            = {{"MouseDown", &DropDownEdit::MouseDown},
+               {"MouseMove", &DropDownEdit::MouseMove},
+               {"MouseUp", &DropDownEdit::MouseUp}};
+        for (const auto &[name, signal] : mouseSignals) {
             QObject::connect(box.get(), signal, [this, name](int &b, int &s, float &x, float &y) {
                 log << QString("%1 %2 %3 %4,%5").arg(name).arg(b).arg(s).arg(x).arg(y);
             });
@@ -115,6 +137,20 @@ TEST_P(DropDownBox, ButtonOpensThePopupThatDiesWithTheBox)
     EXPECT_TRUE(log.isEmpty()) << "the button's surface raises no host events";
     box.reset();
     EXPECT_EQ(popup, nullptr);
+}
+
+TEST_P(DropDownBox, ColoursReachTheTextBoxAndTheSurface)
+{
+    QStringList changed;
+    QObject::connect(box.get(), &DropDownEdit::PropertyChanged,
+                     [&](const QString &name) { changed << name; });
+    GetParam().setBackColor(*box, 0x0000FF); // red, as BGR
+    GetParam().setForeColor(*box, 0x00FF00); // green
+    EXPECT_EQ(text->palette().color(QPalette::Base), QColor(Qt::red));
+    EXPECT_EQ(text->palette().color(QPalette::Text), QColor(Qt::green));
+    EXPECT_EQ(box->grab().toImage().pixelColor(0, 0), QColor(Qt::red))
+        << "the surface around the text box takes the background";
+    EXPECT_EQ(changed, QStringList({GetParam().backColorName, GetParam().foreColorName}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Boxes, DropDownBox, testing::ValuesIn(kinds),

@@ -10,12 +10,8 @@
 #include "vb/error.h"
 #include "vb/regional.h"
 
-#include <QApplication>
-#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QMouseEvent>
-#include <QPainter>
 #include <QStyle>
 
 namespace calcctl {
@@ -35,58 +31,23 @@ QString separator(QChar c)
 
 } // namespace
 
-calcctl::calcctl(QWidget *parent)
-    : QWidget(parent)
-    , m_display(new QLineEdit(this))
-    , m_button(this, m_display, [this] { PaintButton(); })
+calcctl::calcctl(QWidget *parent) : DropDownEdit(parent, {.gap = 1, .hitInnerFace = true})
 {
-    setMouseTracking(true);
-    setFocusProxy(m_display);
-    m_display->setFrame(false);
-    m_display->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    m_display->setText(QStringLiteral("0"));
-    m_display->installEventFilter(this);
-    connect(m_display, &QLineEdit::textChanged, this, &calcctl::Change);
+    display()->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    display()->setText(QStringLiteral("0"));
+    connect(display(), &QLineEdit::textChanged, this, &calcctl::Change);
 
     // A box placed new: the operator keys take a tint of the selection colour.
     m_backColorOperator = ctldraw::MezclarColores(ui::sys::Highlight, ui::sys::WindowBackground, 90);
-    m_display->setFont(parent ? parent->font() : QApplication::font());
-    aplicarColoresDisplay();
     ValidarSeparadoresRegionales();
     resize(sizeHint());
 }
 
-calcctl::~calcctl()
-{
-    if (m_calc) {
-        m_calc->disconnect(this);
-        delete m_calc;
-    }
-}
-
-QSize calcctl::sizeHint() const
-{
-    return {100, m_display->sizeHint().height() + 2};
-}
-
 // --- properties ----------------------------------------------------------------------------
-
-void calcctl::marcarCambio(const QString &name)
-{
-    emit PropertyChanged(name);
-}
-
-void calcctl::aplicarColoresDisplay()
-{
-    QPalette palette = m_display->palette();
-    palette.setColor(QPalette::Base, ui::toQColor(m_backColorDisplay));
-    palette.setColor(QPalette::Text, ui::toQColor(m_foreColorDisplay));
-    m_display->setPalette(palette);
-}
 
 void calcctl::DrawArrowButton()
 {
-    PaintButton();
+    DibujarBoton();
 }
 
 bool calcctl::Enabled() const
@@ -98,18 +59,18 @@ void calcctl::setEnabled(bool enabled)
 {
     QWidget::setEnabled(enabled);
     marcarCambio(QStringLiteral("Enabled"));
-    PaintButton();
-    m_display->setEnabled(enabled);
+    DibujarBoton();
+    display()->setEnabled(enabled);
 }
 
 QFont calcctl::Font() const
 {
-    return m_display->font();
+    return display()->font();
 }
 
 void calcctl::setFont(const QFont &font)
 {
-    m_display->setFont(font);
+    display()->setFont(font);
     marcarCambio(QStringLiteral("Font"));
 }
 
@@ -157,7 +118,7 @@ void calcctl::setFormato(const QString &pattern)
 {
     m_formato = pattern;
     marcarCambio(QStringLiteral("Formato"));
-    if (!pattern.isEmpty() && !m_display->text().isEmpty())
+    if (!pattern.isEmpty() && !display()->text().isEmpty())
         formatearDisplay(); // a display that is no number stays as it is
 }
 
@@ -173,7 +134,7 @@ Color calcctl::BackColorButtonOver() const
 
 double calcctl::Text() const
 {
-    const std::optional<double> value = readNumber(m_display->text());
+    const std::optional<double> value = readNumber(display()->text());
     if (!value)
         return 0;
     // Rounded as the format shows it.
@@ -189,28 +150,26 @@ void calcctl::setText(const vb::Variant &value)
     } catch (const vb::Error &) {
         number = 0;
     }
-    m_display->setText(formatNumber(number, m_formato));
+    display()->setText(formatNumber(number, m_formato));
     marcarCambio(QStringLiteral("Text"));
 }
 
 void calcctl::setBackColorDisplay(Color color)
 {
-    m_backColorDisplay = color;
-    aplicarColoresDisplay();
+    setColorFondo(color);
     marcarCambio(QStringLiteral("BackColorDisplay"));
-    PaintButton();
+    DibujarBoton();
 }
 
 void calcctl::setForeColorDisplay(Color color)
 {
-    m_foreColorDisplay = color;
-    aplicarColoresDisplay();
+    setColorTexto(color);
     marcarCambio(QStringLiteral("ForeColorDisplay"));
 }
 
 void calcctl::Clean()
 {
-    m_display->clear();
+    display()->clear();
 }
 
 void calcctl::setSelGotFocus(bool select)
@@ -221,7 +180,7 @@ void calcctl::setSelGotFocus(bool select)
 
 bool calcctl::HasValue() const
 {
-    return !m_display->text().trimmed().isEmpty();
+    return !display()->text().trimmed().isEmpty();
 }
 
 // --- persistence ---------------------------------------------------------------------------
@@ -231,11 +190,11 @@ void calcctl::ReadProperties(const ui::PropertyBag &bag)
     // A value that cannot be read ends loading; what was read stays.
     try {
         QWidget::setEnabled(vb::CBool(bag.ReadProperty("Enabled", true)));
-        QFont font = parentWidget() ? parentWidget()->font() : QApplication::font();
+        QFont font = fuenteAmbiente();
         const vb::Variant storedFont = bag.ReadProperty("Font");
         if (storedFont.isString())
             font.fromString(storedFont.asString());
-        m_display->setFont(font);
+        display()->setFont(font);
         m_backColorNumber = vb::CLng(bag.ReadProperty("BackColorNumber", ui::sys::ButtonFace));
         m_backColorCalculator
             = vb::CLng(bag.ReadProperty("BackColorCalculator", ui::sys::WindowBackground));
@@ -244,12 +203,10 @@ void calcctl::ReadProperties(const ui::PropertyBag &bag)
         m_foreColorOperator = vb::CLng(bag.ReadProperty("ForeColorOperator", ui::sys::ButtonText));
         m_formato = vb::CStr(bag.ReadProperty("Formato", kDefaultFormat));
         m_selGotFocus = vb::CBool(bag.ReadProperty("SelGotFocus", true));
-        m_display->setText(vb::CStr(bag.ReadProperty("Text", QStringLiteral("0"))));
-        m_backColorDisplay
-            = vb::CLng(bag.ReadProperty("BackColorDisplay", ui::sys::WindowBackground));
-        m_foreColorDisplay = vb::CLng(bag.ReadProperty("ForeColorDisplay", ui::sys::WindowText));
-        aplicarColoresDisplay();
-        PaintButton();
+        display()->setText(vb::CStr(bag.ReadProperty("Text", QStringLiteral("0"))));
+        setColorFondo(vb::CLng(bag.ReadProperty("BackColorDisplay", ui::sys::WindowBackground)));
+        setColorTexto(vb::CLng(bag.ReadProperty("ForeColorDisplay", ui::sys::WindowText)));
+        DibujarBoton();
         ValidarSeparadoresRegionales();
     } catch (const vb::Error &) {
     }
@@ -258,8 +215,7 @@ void calcctl::ReadProperties(const ui::PropertyBag &bag)
 void calcctl::WriteProperties(ui::PropertyBag &bag) const
 {
     bag.WriteProperty("Enabled", isEnabled(), true);
-    bag.WriteProperty("Font", Font().toString(),
-                      (parentWidget() ? parentWidget()->font() : QApplication::font()).toString());
+    bag.WriteProperty("Font", Font().toString(), fuenteAmbiente().toString());
     bag.WriteProperty("BackColorNumber", m_backColorNumber, ui::sys::ButtonFace);
     bag.WriteProperty("BackColorCalculator", m_backColorCalculator, ui::sys::WindowBackground);
     bag.WriteProperty("BackColorOperator", m_backColorOperator, kStoredOperatorColor);
@@ -267,9 +223,9 @@ void calcctl::WriteProperties(ui::PropertyBag &bag) const
     bag.WriteProperty("ForeColorOperator", m_foreColorOperator, ui::sys::ButtonText);
     bag.WriteProperty("Formato", m_formato, kDefaultFormat);
     bag.WriteProperty("SelGotFocus", m_selGotFocus, true);
-    bag.WriteProperty("Text", m_display->text(), QStringLiteral("0"));
-    bag.WriteProperty("BackColorDisplay", m_backColorDisplay, ui::sys::WindowBackground);
-    bag.WriteProperty("ForeColorDisplay", m_foreColorDisplay, ui::sys::WindowText);
+    bag.WriteProperty("Text", display()->text(), QStringLiteral("0"));
+    bag.WriteProperty("BackColorDisplay", BackColorDisplay(), ui::sys::WindowBackground);
+    bag.WriteProperty("ForeColorDisplay", ForeColorDisplay(), ui::sys::WindowText);
 }
 
 void calcctl::ValidarSeparadoresRegionales()
@@ -305,24 +261,24 @@ void calcctl::ValidarSeparadoresRegionales()
 
 bool calcctl::esNumerico() const
 {
-    return readNumber(m_display->text()).has_value();
+    return readNumber(display()->text()).has_value();
 }
 
 void calcctl::formatearDisplay()
 {
-    if (const std::optional<double> value = readNumber(m_display->text()))
-        m_display->setText(formatNumber(*value, m_formato));
+    if (const std::optional<double> value = readNumber(display()->text()))
+        display()->setText(formatNumber(*value, m_formato));
 }
 
 void calcctl::caretAlFinal()
 {
-    m_display->setCursorPosition(static_cast<int>(m_display->text().length()));
+    display()->setCursorPosition(static_cast<int>(display()->text().length()));
 }
 
 bool calcctl::todoSeleccionado() const
 {
-    return m_display->hasSelectedText()
-        && m_display->selectedText().length() == m_display->text().length();
+    return display()->hasSelectedText()
+        && display()->selectedText().length() == display()->text().length();
 }
 
 // --- keys ----------------------------------------------------------------------------------
@@ -356,37 +312,37 @@ bool calcctl::caracter(QKeyEvent *event)
         return true;
     const QChar c(keyAscii);
     const QString s(c);
-    const QString text = m_display->text();
+    const QString text = display()->text();
     bool swallow = false;
 
     if (c >= QLatin1Char('0') && c <= QLatin1Char('9')) {
         if (!esNumerico() && c == QLatin1Char('0')) {
-            m_display->setText(QStringLiteral("0"));
+            display()->setText(QStringLiteral("0"));
             return true; // the keypad flag keeps its value
         }
         if (!text.trimmed().isEmpty() && text == m_decimalSep) {
-            m_display->setText(QStringLiteral("0") + m_decimalSep);
+            display()->setText(QStringLiteral("0") + m_decimalSep);
             caretAlFinal();
         }
     } else if (!m_decimalSep.isEmpty() && (s == m_decimalSep || s == m_thousandSep)) {
         if (s == m_decimalSep || m_keypadDecimal) {
             const bool all = todoSeleccionado();
             if (!esNumerico() || all)
-                m_display->clear();
-            if (m_display->text().contains(m_decimalSep) && !all)
+                display()->clear();
+            if (display()->text().contains(m_decimalSep) && !all)
                 return true; // one separator only; the keypad flag keeps its value
-            if (m_display->text().isEmpty())
-                m_display->setText(QStringLiteral("0") + m_decimalSep);
+            if (display()->text().isEmpty())
+                display()->setText(QStringLiteral("0") + m_decimalSep);
             else
-                m_display->insert(m_decimalSep);
-            m_display->setCursorPosition(
-                static_cast<int>(m_display->text().indexOf(m_decimalSep) + m_decimalSep.length()));
+                display()->insert(m_decimalSep);
+            display()->setCursorPosition(
+                static_cast<int>(display()->text().indexOf(m_decimalSep) + m_decimalSep.length()));
             swallow = true;
         }
     } else if (s == QLatin1String("/") || s == QLatin1String("*") || s == QLatin1String("-")
                || s == QLatin1String("+")) {
         if (!esNumerico())
-            m_display->setText(QStringLiteral("0"));
+            display()->setText(QStringLiteral("0"));
         m_keypadDecimal = false;
         ShowCalculator(s);
         return true;
@@ -404,8 +360,8 @@ bool calcctl::caracter(QKeyEvent *event)
         else if (!text.trimmed().isEmpty())
             setText(0.0);
     } else if (s == QLatin1String("c") || s == QLatin1String("C") || keyAscii == 27) {
-        m_display->setText(QStringLiteral("0"));
-        m_display->selectAll();
+        display()->setText(QStringLiteral("0"));
+        display()->selectAll();
         swallow = true;
     } else {
         swallow = true;
@@ -414,7 +370,7 @@ bool calcctl::caracter(QKeyEvent *event)
     if (swallow)
         return true;
     if (keyAscii != original) { // the host typed another character instead
-        m_display->insert(s);
+        display()->insert(s);
         return true;
     }
     return false;
@@ -425,30 +381,27 @@ bool calcctl::caracter(QKeyEvent *event)
 void calcctl::ShowCalculator(const QString &op)
 {
     if (!esNumerico())
-        m_display->setText(QStringLiteral("0"));
-    if (m_calc) {
-        m_calc->disconnect(this);
-        m_calc->close();
-    }
+        display()->setText(QStringLiteral("0"));
+    cerrarDesplegable();
     auto *calc = new frmCalculator(this);
-    m_calc = calc;
+    setDesplegable(calc);
     calc->setsDecimalSep(m_decimalSep);
     calc->setsThousandSep(m_thousandSep);
     ApplyCalculatorColors();
-    calc->setprmValor(readNumber(m_display->text()).value_or(0.0));
+    calc->setprmValor(readNumber(display()->text()).value_or(0.0));
     calc->setprmCtrlHeight(static_cast<int>(ui::pixelsToTwips(height())));
     calc->setprmOperator(op);
     const QPoint corner = mapToGlobal(QPoint(width(), height()));
     calc->setprmTop(static_cast<int>(ui::pixelsToTwips(corner.y())));
     calc->setprmLeft(static_cast<int>(ui::pixelsToTwips(corner.x())));
     connect(calc, &frmCalculator::Display, this, [this](const QString &text) {
-        m_display->setText(text);
+        display()->setText(text);
         caretAlFinal();
-        m_display->repaint();
+        display()->repaint();
     });
     connect(calc, &frmCalculator::Cerrado, this, &calcctl::calculadoraCerrada);
     calc->Cargar();
-    if (m_calc == calc && calc->isHidden() && !calc->engine().isClosed()) {
+    if (desplegable() == calc && calc->isHidden() && !calc->engine().isClosed()) {
         calc->show();
         calc->activateWindow();
         calc->setFocus();
@@ -457,149 +410,67 @@ void calcctl::ShowCalculator(const QString &op)
 
 void calcctl::calculadoraCerrada()
 {
-    const bool returnPress = m_calc && m_calc->ReturnPress();
-    m_calc = nullptr;
-    m_display->setFocus();
+    const bool returnPress = calculator() && calculator()->ReturnPress();
+    setDesplegable(nullptr);
+    display()->setFocus();
     if (!m_formato.isEmpty() && (returnPress || esNumerico())) {
         formatearDisplay();
         caretAlFinal();
     } else if (returnPress) {
         caretAlFinal();
     } else {
-        m_display->selectAll();
+        display()->selectAll();
     }
 }
 
 void calcctl::ApplyCalculatorColors()
 {
-    if (!m_calc)
+    frmCalculator *calc = calculator();
+    if (!calc)
         return;
-    m_calc->setprmBackColorFrm(m_backColorCalculator);
-    m_calc->setprmBackColorNumber(m_backColorNumber);
-    m_calc->setprmBackColorOperator(m_backColorOperator);
-    m_calc->setprmForeColorNumber(m_foreColorNumber);
-    m_calc->setprmForeColorOperator(m_foreColorOperator);
+    calc->setprmBackColorFrm(m_backColorCalculator);
+    calc->setprmBackColorNumber(m_backColorNumber);
+    calc->setprmBackColorOperator(m_backColorOperator);
+    calc->setprmForeColorNumber(m_foreColorNumber);
+    calc->setprmForeColorOperator(m_foreColorOperator);
 }
 
-// --- layout and button ---------------------------------------------------------------------
+// --- layout --------------------------------------------------------------------------------
 
 void calcctl::resizeEvent(QResizeEvent *)
 {
     const int thumb = style()->pixelMetric(QStyle::PM_ScrollBarExtent);
-    m_display->setGeometry(1, 1, width() - thumb - 3, height() - 2);
+    display()->setGeometry(1, 1, width() - thumb - 3, height() - 2);
     DrawArrowButton();
-}
-
-void calcctl::PaintButton()
-{
-    m_surface = QImage(size(), QImage::Format_RGB32);
-    if (m_surface.isNull())
-        return;
-    m_surface.fill(ui::toQColor(m_backColorDisplay));
-    QPainter painter(&m_surface);
-    const ctldraw::Rect outer{m_display->width() + 2, 1, width() - 1, height() - 1};
-    ctldraw::DropDownButtonLook look;
-    look.cornerColor = m_backColorDisplay;
-    look.hot = m_button.hover() && m_display->isEnabled();
-    look.pressed = m_button.pressed();
-    look.enabled = isEnabled();
-    // The press test uses the inner face.
-    m_button.setRect(ctldraw::DibujarBotonDesplegable(painter, outer, height(), look));
-    update();
-}
-
-void calcctl::paintEvent(QPaintEvent *)
-{
-    QPainter painter(this);
-    painter.drawImage(0, 0, m_surface);
-}
-
-void calcctl::mouseMoveEvent(QMouseEvent *event)
-{
-    if (m_display->isEnabled())
-        m_button.mouseMove(*event);
-}
-
-void calcctl::mousePressEvent(QMouseEvent *event)
-{
-    if (m_display->isEnabled())
-        m_button.mousePress(*event);
-}
-
-void calcctl::mouseReleaseEvent(QMouseEvent *event)
-{
-    if (m_button.mouseRelease(*event))
-        ShowCalculator(QString());
-}
-
-void calcctl::leaveEvent(QEvent *)
-{
-    m_button.leave();
 }
 
 // --- the display's events ------------------------------------------------------------------
 
-bool calcctl::reenviarRaton(QEvent *event)
+bool calcctl::teclaPulsada(QKeyEvent *event)
 {
-    auto *mouse = static_cast<QMouseEvent *>(event);
-    ctldraw::HostMouse m = ctldraw::hostMouse(*mouse);
-    switch (event->type()) {
-    case QEvent::MouseButtonPress: emit MouseDown(m.Button, m.Shift, m.X, m.Y); break;
-    case QEvent::MouseMove: emit MouseMove(m.Button, m.Shift, m.X, m.Y); break;
-    case QEvent::MouseButtonRelease:
-        emit MouseUp(m.Button, m.Shift, m.X, m.Y);
-        if (mouse->button() == Qt::LeftButton
-            && m_display->rect().contains(mouse->position().toPoint()))
-            emit Click();
-        break;
-    case QEvent::MouseButtonDblClick: emit DblClick(); break;
-    default: break;
-    }
-    return false;
+    if (teclaAbajo(event))
+        return true;
+    return caracter(event);
 }
 
-bool calcctl::eventFilter(QObject *watched, QEvent *event)
+bool calcctl::eventoDelTexto(QEvent *event)
 {
-    if (watched != m_display)
-        return QWidget::eventFilter(watched, event);
-    switch (event->type()) {
-    case QEvent::KeyPress: {
-        auto *key = static_cast<QKeyEvent *>(event);
-        if (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab)
-            return false; // focus navigation, not typing
-        try {
-            if (teclaAbajo(key))
-                return true;
-            return caracter(key);
-        } catch (const vb::Error &) {
-            return true; // a failing step ends the key's handling
-        }
-    }
-    case QEvent::KeyRelease: {
-        auto *key = static_cast<QKeyEvent *>(event);
-        int keyCode = ui::vbKeyCode(key->key());
-        int shift = ui::vbShiftState(key->modifiers());
-        emit KeyUp(keyCode, shift);
+    if (event->type() != QEvent::FocusIn)
         return false;
+    // The display's own focus handling first, then the box's selection rule.
+    static_cast<QObject *>(display())->event(event);
+    if (display()->isEnabled()) {
+        if (m_selGotFocus)
+            display()->selectAll();
+        else
+            caretAlFinal();
     }
-    case QEvent::FocusIn: {
-        // The display's own focus handling first, then the box's selection rule.
-        static_cast<QObject *>(m_display)->event(event);
-        if (m_display->isEnabled()) {
-            if (m_selGotFocus)
-                m_display->selectAll();
-            else
-                caretAlFinal();
-        }
-        return true;
-    }
-    case QEvent::Enter: m_button.leave(); return false;
-    case QEvent::MouseButtonPress:
-    case QEvent::MouseMove:
-    case QEvent::MouseButtonRelease:
-    case QEvent::MouseButtonDblClick: return reenviarRaton(event);
-    default: return false;
-    }
+    return true;
+}
+
+void calcctl::AbrirDesplegable()
+{
+    ShowCalculator(QString());
 }
 
 } // namespace calcctl

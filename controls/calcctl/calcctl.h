@@ -3,13 +3,9 @@
 #include "calcctl/frmcalculator.h"
 
 #include "datectl/drawing.h"
-#include "datectl/dropdownbutton.h"
+#include "datectl/dropdownedit.h"
 
 #include "vb/variant.h"
-
-#include <QImage>
-#include <QPointer>
-#include <QWidget>
 
 class QLineEdit;
 
@@ -28,12 +24,14 @@ namespace calcctl {
 //
 // Loading the box reads the regional number separators and aligns the monetary separators of
 // the application's regional settings with them (never the operating system's).
-class calcctl : public QWidget {
+//
+// KeyDown is raised before the box's own handling: a handler may change the key, or cancel
+// it (0).
+class calcctl : public ctldraw::DropDownEdit {
     Q_OBJECT
 public:
     // A new box; it reads the regional separators at once, since boxes are created in code.
     explicit calcctl(QWidget *parent = nullptr);
-    ~calcctl() override;
 
     void DrawArrowButton();
     bool Enabled() const;
@@ -64,9 +62,9 @@ public:
     // Always the hover face; writing does nothing.
     ctldraw::Color BackColorButtonOver() const;
     void setBackColorButtonOver(ctldraw::Color) {}
-    ctldraw::Color BackColorDisplay() const { return m_backColorDisplay; }
+    ctldraw::Color BackColorDisplay() const { return colorFondo(); }
     void setBackColorDisplay(ctldraw::Color color);
-    ctldraw::Color ForeColorDisplay() const { return m_foreColorDisplay; }
+    ctldraw::Color ForeColorDisplay() const { return colorTexto(); }
     void setForeColorDisplay(ctldraw::Color color);
     void Clean();
     bool SelGotFocus() const { return m_selGotFocus; }
@@ -80,32 +78,14 @@ public:
     QString decimalSeparator() const { return m_decimalSep; }
     QString thousandsSeparator() const { return m_thousandSep; }
     // The open pop-up calculator, or nullptr; the display.
-    frmCalculator *calculator() const { return m_calc; }
-    QLineEdit *display() const { return m_display; }
-    QSize sizeHint() const override;
-
-signals:
-    void Change();
-    void Click();
-    // Raised before the box's own handling: a handler may change the key, or cancel it (0).
-    void KeyDown(int &KeyCode, int &Shift);
-    void KeyPress(int &KeyAscii);
-    void KeyUp(int &KeyCode, int &Shift);
-    void MouseDown(int &Button, int &Shift, float &X, float &Y);
-    void MouseMove(int &Button, int &Shift, float &X, float &Y);
-    void MouseUp(int &Button, int &Shift, float &X, float &Y);
-    void DblClick();
-    // A persisted property changed: the host saves the form's settings again.
-    void PropertyChanged(const QString &name);
+    frmCalculator *calculator() const { return static_cast<frmCalculator *>(desplegable()); }
+    QLineEdit *display() const { return editor(); }
 
 protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
+    bool teclaPulsada(QKeyEvent *event) override;
+    bool eventoDelTexto(QEvent *event) override;
+    void AbrirDesplegable() override;
     void resizeEvent(QResizeEvent *event) override;
-    void paintEvent(QPaintEvent *event) override;
-    void mouseMoveEvent(QMouseEvent *event) override;
-    void mousePressEvent(QMouseEvent *event) override;
-    void mouseReleaseEvent(QMouseEvent *event) override;
-    void leaveEvent(QEvent *event) override;
 
 private:
     bool teclaAbajo(QKeyEvent *event);
@@ -114,18 +94,11 @@ private:
     void calculadoraCerrada();
     void ApplyCalculatorColors();
     void ValidarSeparadoresRegionales();
-    void PaintButton();
-    void aplicarColoresDisplay();
-    void marcarCambio(const QString &name);
     bool esNumerico() const;
     void formatearDisplay();
     void caretAlFinal();
     bool todoSeleccionado() const;
-    bool reenviarRaton(QEvent *event);
 
-    QLineEdit *m_display;
-    QPointer<frmCalculator> m_calc;
-    QImage m_surface;
     QString m_decimalSep;
     QString m_thousandSep;
     QString m_formato = QStringLiteral("#,##0.00");
@@ -135,9 +108,6 @@ private:
     ctldraw::Color m_backColorOperator;
     ctldraw::Color m_foreColorNumber = ui::sys::ButtonText;
     ctldraw::Color m_foreColorOperator = ui::sys::ButtonText;
-    ctldraw::Color m_backColorDisplay = ui::sys::WindowBackground;
-    ctldraw::Color m_foreColorDisplay = ui::sys::WindowText;
-    ctldraw::DropDownButton m_button;
     bool m_keypadDecimal = false;
 };
 

@@ -187,30 +187,36 @@ void CalcEngine::TeclaOperador(int key)
 
 void CalcEngine::AplicarOperador(int key, double value)
 {
-    if (isAddSubtract(key)) {
-        showKey(keyDivide + key - opDivide, true);
-        OperarSumaResta(key, value);
-        m_modo = mcOperador;
-    } else if (key == opDivide || key == opMultiply) {
-        showKey(keyDivide + key - opDivide, true);
-        OperarProductoCociente(key, value);
-        m_modo = mcOperador;
-    } else if (key == opEquals) {
+    if (key == opEquals) {
         Igual();
+        return;
     }
+    if (!isAddSubtract(key) && key != opDivide && key != opMultiply)
+        return;
+    showKey(keyDivide + key - opDivide, true);
+    if (m_modo == mcOperador)
+        ReemplazarOperador(key);
+    else if (isAddSubtract(key))
+        OperarSumaResta(key, value);
+    else
+        OperarProductoCociente(key, value);
+    m_modo = mcOperador;
+}
+
+void CalcEngine::ReemplazarOperador(int key)
+{
+    clsTermino &x = innermost();
+    const auto op = static_cast<uint8_t>(key);
+    if (x.Operador2() != opNone)
+        x.setOperador2(op);
+    else
+        x.setOperador1(op);
 }
 
 void CalcEngine::OperarSumaResta(int key, double value)
 {
     clsTermino &x = innermost();
     const auto op = static_cast<uint8_t>(key);
-    if (m_modo == mcOperador) { // the new operator replaces the last one
-        if (x.Operador2() != opNone)
-            x.setOperador2(op);
-        else
-            x.setOperador1(op);
-        return;
-    }
     double r = 0;
     if (x.Operador1() == opNone) {
         x.setValor1(value);
@@ -235,13 +241,6 @@ void CalcEngine::OperarProductoCociente(int key, double value)
 {
     clsTermino &x = innermost();
     const auto op = static_cast<uint8_t>(key);
-    if (m_modo == mcOperador) {
-        if (x.Operador2() != opNone)
-            x.setOperador2(op);
-        else
-            x.setOperador1(op);
-        return;
-    }
     double r = 0;
     if (x.Operador1() == opNone) {
         x.setValor1(value);

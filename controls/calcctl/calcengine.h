@@ -136,7 +136,10 @@ private:
     QString Calcular(double a, int op, double b);
     // Calcular with the result kept in sResultado and read back; false when it is no number.
     bool calcular(double a, int op, double b, double &result);
+    // An operator key: after another operator it replaces that one; otherwise it folds what
+    // the precedence allows and waits for its right operand.
     void AplicarOperador(int key, double value);
+    void ReemplazarOperador(int key);
     void OperarSumaResta(int key, double value);
     void OperarProductoCociente(int key, double value);
     void Igual();

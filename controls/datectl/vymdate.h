@@ -1,14 +1,10 @@
 #pragma once
 
 #include "datectl/drawing.h"
-#include "datectl/dropdownbutton.h"
+#include "datectl/dropdownedit.h"
 #include "datectl/frmcalendar.h"
 
 #include "vb/variant.h"
-
-#include <QImage>
-#include <QPointer>
-#include <QWidget>
 
 class QLineEdit;
 
@@ -36,17 +32,17 @@ enum enCalendarStartWeek : int16_t {
 // month calendar from its button (or Alt+Down, F4).
 //
 // The committed date (Value) and the text are kept apart: HasValue tells whether the text
-// still shows the committed date; hosts read Value only then.
-class vymDate : public QWidget {
+// still shows the committed date; hosts read Value only then. KeyDown is raised after the
+// box's own handling, with the key code as it left it.
+class vymDate : public ctldraw::DropDownEdit {
     Q_OBJECT
 public:
     // A new box: regional format, today as the committed date, an empty text.
     explicit vymDate(QWidget *parent = nullptr);
-    ~vymDate() override;
 
-    ctldraw::Color BackColor() const { return m_backColor; }
+    ctldraw::Color BackColor() const { return colorFondo(); }
     void setBackColor(ctldraw::Color color);
-    ctldraw::Color ForeColor() const { return m_foreColor; }
+    ctldraw::Color ForeColor() const { return colorTexto(); }
     void setForeColor(ctldraw::Color color);
     bool Enabled() const;
     void setEnabled(bool enabled);
@@ -55,7 +51,7 @@ public:
     void Refresh();
     QString DateFormat() const { return m_dateFormat; }
     void setDateFormat(const QString &format);
-    bool ShowCalendar() const { return m_showCalendar; }
+    bool ShowCalendar() const { return botonVisible(); }
     void setShowCalendar(bool show);
     QString Text() const;
     vb::Date Value() const { return m_value; }
@@ -87,33 +83,15 @@ public:
     void WriteProperties(ui::PropertyBag &bag);
 
     // The open drop-down calendar, or nullptr.
-    frmCalendar *calendar() const { return m_calendar; }
+    frmCalendar *calendar() const { return static_cast<frmCalendar *>(desplegable()); }
     // The inner text box.
-    QLineEdit *textBox() const { return m_text; }
-    QSize sizeHint() const override;
-
-signals:
-    void Change();
-    void Click();
-    void DblClick();
-    // Raised after the box's own handling, with the key code as it left it.
-    void KeyDown(int &KeyCode, int &Shift);
-    void KeyPress(int &KeyAscii);
-    void KeyUp(int &KeyCode, int &Shift);
-    void MouseDown(int &Button, int &Shift, float &X, float &Y);
-    void MouseMove(int &Button, int &Shift, float &X, float &Y);
-    void MouseUp(int &Button, int &Shift, float &X, float &Y);
-    // A persisted property changed: the host saves the form's settings again.
-    void PropertyChanged(const QString &name);
+    QLineEdit *textBox() const { return editor(); }
 
 protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
+    bool teclaPulsada(QKeyEvent *event) override;
+    bool eventoDelTexto(QEvent *event) override;
+    void AbrirDesplegable() override;
     void resizeEvent(QResizeEvent *event) override;
-    void paintEvent(QPaintEvent *event) override;
-    void mouseMoveEvent(QMouseEvent *event) override;
-    void mousePressEvent(QMouseEvent *event) override;
-    void mouseReleaseEvent(QMouseEvent *event) override;
-    void leaveEvent(QEvent *event) override;
 
 private:
     bool teclaAbajo(QKeyEvent *event);
@@ -124,21 +102,11 @@ private:
     void mostrarFecha(vb::Date date);
     void escribirTexto(vb::Date date);
     void Layout();
-    void DibujarBoton();
-    void aplicarColores();
-    void marcarCambio(const QString &name);
-    bool reenviarRaton(QEvent *event);
 
-    QLineEdit *m_text;
     QString m_tag; // the commit marker: "1" while the text shows the committed date
-    QPointer<frmCalendar> m_calendar;
-    QImage m_surface;
     vb::Date m_value;
     QString m_regionalFormat;
     QString m_dateFormat;
-    bool m_showCalendar = true;
-    ctldraw::Color m_backColor = ui::sys::WindowBackground;
-    ctldraw::Color m_foreColor = ui::sys::WindowText;
     ctldraw::Color m_calBackColor = ui::sys::WindowBackground;
     ctldraw::Color m_calForeColor = ui::sys::MenuText;
     ctldraw::Color m_calMonthBackColor = ui::sys::ButtonFace;
@@ -147,7 +115,6 @@ private:
     enCalendarStartWeek m_calStartOfWeek = ecswLunes;
     ctldraw::Color m_calWeekBackColor = ui::sys::ApplicationWorkspace;
     ctldraw::Color m_calWeekForeColor = ui::sys::WindowBackground;
-    ctldraw::DropDownButton m_boton;
     bool m_suppress = false;
 };
 

@@ -11,6 +11,7 @@
 #include "vb/error.h"
 
 #include <QDir>
+#include <QStandardPaths>
 
 namespace ribbon {
 
@@ -20,6 +21,17 @@ void mostrarError(common::DialogService &dialogs, const QString &prompt, const v
 {
     const QString texto = common::TextoError(error);
     dialogs.MsgError(prompt + texto, kTituloApp, kTituloApp, texto);
+}
+
+// The first of the desktop programs a row names (blank-separated, in order of preference) that
+// is installed on the search path; else the first name, so that the message says what is missing.
+QString programaDelSistema(const QString &candidatos)
+{
+    const QStringList nombres = candidatos.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    for (const QString &nombre : nombres)
+        if (const QString ruta = QStandardPaths::findExecutable(nombre); !ruta.isEmpty())
+            return ruta;
+    return nombres.value(0);
 }
 
 } // namespace
@@ -136,7 +148,7 @@ void Dispatcher::ejecutarFila(const FilaComando &fila, const QString &parametro)
                                    expandir(fila.argumentos, parametro));
         break;
     case Accion::ProgramaSistema:
-        m_shell.EjecutarAplicacion(texto, QString());
+        m_shell.EjecutarAplicacion(programaDelSistema(texto), QString());
         break;
     case Accion::CodigoDocumento:
         m_shell.AccionDocumento(vb::Variant(texto));

@@ -151,7 +151,7 @@ std::vector<FilaComando> construir()
         reporte(1192, 36),
 
         // Herramientas. No calculator ships with the system: the desktop's own is started.
-        con(1144, A::ProgramaSistema, "gnome-calculator"),
+        con(1144, A::ProgramaSistema, "gnome-calculator kcalc mate-calc galculator xcalc"),
         documento(1145, "vymTrash"),
         documento(1146, "vymRights"),
         reporte(1147, 38),

@@ -22,7 +22,7 @@ enum class Accion {
     GeneradorAR,
     PestanaOpciones, // `texto` the page name ("{PRM}": the control's parameter)
     Programa,        // `texto` path under the installation, `argumentos` the one argument
-    ProgramaSistema, // `texto` a program found on the system's path
+    ProgramaSistema, // `texto` the desktop programs that serve, by preference, on the search path
     CodigoDocumento,
     ImprimirDocumento,
     VistaPreviaDocumento,

@@ -183,8 +183,11 @@ void ComandosDocumento::NoMostrarCtrls(const QString &acciones)
                 if (nombre == QLatin1String(clave))
                     ocultar.insert(ocultar.end(), controles.begin(), controles.end());
         }
+        // The tab's own control, not a same-id entry of a popup: 2023 is also an item of the
+        // filter split button, found first by a search that looks inside popups, and hiding that
+        // item would leave the "Quitar filtro" button shown and lose the item for good.
         for (int id : ocultar)
-            if (ui::CommandBarControl *c = m_bars.FindControl(id))
+            if (ui::CommandBarControl *c = m_bars.FindControl(id, false))
                 c->setVisible(false);
     } catch (const vb::Error &error) {
         const QString texto = common::TextoError(error);

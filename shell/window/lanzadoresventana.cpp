@@ -19,6 +19,7 @@
 #include "db/rdobinding.h"
 #include "ui/commandbarcontrol.h"
 #include "ui/commandbars.h"
+#include "ui/hourglass.h"
 #include "vb/error.h"
 
 #include <QCoreApplication>
@@ -60,8 +61,10 @@ LanzadoresVentana::~LanzadoresVentana() = default;
 void LanzadoresVentana::CrearBuscador(const ribbon::RibbonConstruido &construido)
 {
     std::vector<ribbon::AccionBuscador> diccionario;
-    if (m_context.conexion)
+    if (m_context.conexion) {
+        const ui::HourglassCursor reloj;
         diccionario = ribbon::CargarDiccionario(*m_context.conexion, m_context.dialogs);
+    }
     common::Utilidades &utilidades = m_context.utilidades;
     m_buscador = std::make_unique<ribbon::ControladorBuscador>(
         m_v.bars, construido, std::move(diccionario),

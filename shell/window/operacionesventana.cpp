@@ -68,9 +68,9 @@ void OperacionesVentana::AbrirVBDComodin(const QString &documento, bool entrada)
 
 void OperacionesVentana::vymobj_MainCreateObject(const QString &comando)
 {
-    const QString empresa = m_launchers.vymobj_MainCreateObject(comando);
-    if (!empresa.isEmpty())
-        m_session.CambiarEmpresa(empresa);
+    // The ribbon's object commands change no company: its company commands go through
+    // AccionObjetoEmpresa, so the company page a command gives is not used here.
+    m_launchers.vymobj_MainCreateObject(comando);
 }
 
 void OperacionesVentana::AccionObjetoEmpresa(const QString &comando)
@@ -159,7 +159,8 @@ void OperacionesVentana::Navegar2Web(int32_t pagina)
 
 void OperacionesVentana::MostrarAyuda()
 {
-    m_context.utilidades.MostrarAyuda(kAppKey, m_context.main.TipoAyuda, 0);
+    // Kind 1: the contents of the help, whichever help style the user chose.
+    m_context.utilidades.MostrarAyuda(kAppKey, 1, 0);
 }
 
 void OperacionesVentana::MostrarAcercaDe()

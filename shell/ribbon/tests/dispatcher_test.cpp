@@ -6,6 +6,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
 #include <set>
 
 namespace ribbon {
@@ -116,6 +120,31 @@ TEST(Dispatcher, MalformedSearchReportsAreReportedAsTheReportEntrysError)
                   QStringList{"Error - Error en la función 'AccionQueryDinamica'."})
             << parametro;
     }
+}
+
+// The calculator is the desktop's: the first installed one of the row, found on the search path;
+// with none installed the first is named, so that the shell says which program is missing.
+TEST(Dispatcher, CalculatorIsTheFirstOneInstalled)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QByteArray antes = qgetenv("PATH");
+    qputenv("PATH", QFile::encodeName(dir.path()));
+    FakeShell shell;
+    FakeDialogs dialogs;
+    Dispatcher dispatcher(shell, dialogs);
+    dispatcher.cmdBars_Execute(1144, {});
+
+    QFile programa(QDir(dir.path()).filePath("galculator"));
+    ASSERT_TRUE(programa.open(QIODevice::WriteOnly));
+    programa.close();
+    programa.setPermissions(QFile::ReadOwner | QFile::ExeOwner);
+    dispatcher.cmdBars_Execute(1144, {});
+    qputenv("PATH", antes);
+
+    EXPECT_EQ(shell.llamadas,
+              (QStringList{"EjecutarAplicacion(gnome-calculator, )",
+                           "EjecutarAplicacion(" + programa.fileName() + ", )"}));
 }
 
 TEST(DispatchTable, HasOneRowPerCommandIdOfTheCatalogue)

@@ -328,9 +328,12 @@ TEST(QueryTab, UnsupportedActionsAreHiddenUntilTheNextDocument)
 {
     Consulta q;
     q.comandos.NoMostrarCtrls("Ayuda:=1\r\nBuscar:=0\r\nfiltrar:=0");
-    EXPECT_FALSE(q.control(2018)->Visible());
-    EXPECT_FALSE(q.control(2020)->Visible());
-    EXPECT_FALSE(q.control(2023)->Visible());
+    const ui::CommandBarControls &herramientas
+        = q.construido.ribbon->FindGroup(ids::GrupoHerramientasQuery)->Controls();
+    EXPECT_FALSE(herramientas.Find(2018, false)->Visible());
+    EXPECT_FALSE(herramientas.Find(2020, false)->Visible());
+    EXPECT_FALSE(herramientas.Find(2023, false)->Visible()) << "the button, not the filter's item";
+    EXPECT_TRUE(herramientas.Find(2020, false)->PopupBar()->Controls().Find(2023)->Visible());
     EXPECT_TRUE(q.control(2033)->Visible());
 
     q.comandos.NoMostrarCtrls("Buscar:=1\r\nGrabar:=palabra");

@@ -252,6 +252,17 @@ TEST_F(VentanaTest, StatusBarPaneClickShowsItsPage)
     EXPECT_TRUE(muestra({}, pagina));
 }
 
+// "Ayuda" of the ribbon opens the contents of the help in either help style.
+TEST_F(VentanaTest, HelpCommandOpensTheHelpContents)
+{
+    for (const uint8_t tipo : {0, 1}) {
+        main.TipoAyuda = tipo;
+        log.clear();
+        ventana->commandBars().FindControl(1165)->Execute();
+        EXPECT_EQ(log, QStringList{QStringLiteral("MostrarAyuda(vym01|1|0)")}) << int(tipo);
+    }
+}
+
 } // namespace
 
 int main(int argc, char **argv)

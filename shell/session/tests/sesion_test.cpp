@@ -10,6 +10,7 @@
 
 #include "common/dialogservice.h"
 #include "common/utilidades.h"
+#include "suite/clsentorno.h"
 #include "suite/clspreferencias.h"
 #include "suite/clsutilidades.h"
 #include "suite/clsventanassistema.h"
@@ -262,6 +263,18 @@ TEST_F(SesionTest, UnreadableCompanyIsReportedAndLeavesNoneOpen)
     EXPECT_EQ(ventana.recientes,
               (QList<EmpresaReciente>{{0, QStringLiteral("1) Empresa de demostración S.A."),
                                        QStringLiteral("1")}}));
+}
+
+TEST_F(SesionTest, PublishingTheDatabaseReportsWhatTheEnvironmentAnswers)
+{
+    clsEntorno entorno;
+    Sesion conEntorno(ShellContext{main, empresa, prefs, utilidades, dialogos, textoMain, &seguridad,
+                                   &entorno, conexion.get(), &ventanasSistema},
+                      ventana, [] { return std::make_unique<clsPreferencias>(); });
+    conEntorno.PublicarBase();
+    ASSERT_EQ(dialogos.mensajes.size(), 1);
+    EXPECT_TRUE(dialogos.mensajes[0].startsWith(QStringLiteral("Error PublicarBase: 438 - ")))
+        << dialogos.mensajes[0].toStdString();
 }
 
 TEST_F(SesionTest, DatabaseChangeRefusedWhileAnotherCopyRuns)

@@ -129,7 +129,8 @@ int main(int argc, char **argv)
         },
         [&] { return regional.ValidarFormatoFecha(); },
         [&] {
-            sesion.Idioma = common::NumeroIdioma(utilidades.LeerConfiguracion(QStringLiteral("Idioma")));
+            sesion.Idioma
+                = common::NumeroIdioma(utilidades.LeerConfiguracion(QStringLiteral("Idioma")));
             sesion.TempDir = startup::PrepararCarpetaTemporal(
                 QStandardPaths::writableLocation(QStandardPaths::CacheLocation));
             if (sesion.TempDir.isEmpty())

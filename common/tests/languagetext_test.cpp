@@ -121,10 +121,11 @@ TEST(NumeroIdioma, ByteValueOrZero)
     const struct {
         vb::Variant setting;
         uint8_t numero;
-    } casos[] = {{vb::Variant(), 0}, {vb::Variant("2"), 2}, {vb::Variant(" 2 "), 2},
+    } casos[] = {{vb::Variant(), 0},      {vb::Variant("2"), 2},   {vb::Variant(" 2 "), 2},
                  {vb::Variant("abc"), 0}, {vb::Variant("300"), 0}, {vb::Variant("-1"), 0}};
     for (const auto &caso : casos)
-        EXPECT_EQ(common::NumeroIdioma(caso.setting), caso.numero) << vb::CStr(caso.setting).toStdString();
+        EXPECT_EQ(common::NumeroIdioma(caso.setting), caso.numero)
+            << vb::CStr(caso.setting).toStdString();
 }
 
 TEST(TextoError, NumberAndDescriptionOrNothing)

@@ -11,8 +11,8 @@ const QString kEditFlagsConAviso = QStringLiteral("0 1 0 0");
 const QString kEditFlagsSinAviso = QStringLiteral("0 0 1 0");
 const QString kByteCero = QStringLiteral("0");
 const QString kEditFlags = QStringLiteral("EditFlags");
-const QString kClaveAdjuntos = QStringLiteral(
-    "Software\\Microsoft\\Windows\\Shell\\AttachmentExecute\\{0002DF01-0000-0000-C000-000000000046}");
+const QString kClaveAdjuntos = QStringLiteral("Software\\Microsoft\\Windows\\Shell\\AttachmentExecu"
+                                              "te\\{0002DF01-0000-0000-C000-000000000046}");
 
 // The identifier's class key, rewritten to the quiet form when it still prompts.
 bool corregirEditFlags(clsRegistryKeys &registro, const QString &progId)
@@ -34,13 +34,18 @@ bool corregirEditFlags(clsRegistryKeys &registro, const QString &progId)
 
 const QStringList &DocumentosAlojados()
 {
-    static const QStringList documentos{
-        QStringLiteral("rightsdoc.vymRights"),      QStringLiteral("fundsdoc.vymFunds"),
-        QStringLiteral("budgetdoc.vymBudget"),      QStringLiteral("postingdoc.vymPosting"),
-        QStringLiteral("ledgerdoc.vymLedger"),      QStringLiteral("routinedoc.vymRoutines"),
-        QStringLiteral("trashdoc.vymTrash"),        QStringLiteral("indicatordoc.vymIndicators"),
-        QStringLiteral("vymIngresoAsiento.vymIngAsiento"), QStringLiteral("statementdoc.vymStatements"),
-        QStringLiteral("querydoc.vymQuery2008"),    QStringLiteral("chartdoc.vymQueryG2008")};
+    static const QStringList documentos{QStringLiteral("rightsdoc.vymRights"),
+                                        QStringLiteral("fundsdoc.vymFunds"),
+                                        QStringLiteral("budgetdoc.vymBudget"),
+                                        QStringLiteral("postingdoc.vymPosting"),
+                                        QStringLiteral("ledgerdoc.vymLedger"),
+                                        QStringLiteral("routinedoc.vymRoutines"),
+                                        QStringLiteral("trashdoc.vymTrash"),
+                                        QStringLiteral("indicatordoc.vymIndicators"),
+                                        QStringLiteral("vymIngresoAsiento.vymIngAsiento"),
+                                        QStringLiteral("statementdoc.vymStatements"),
+                                        QStringLiteral("querydoc.vymQuery2008"),
+                                        QStringLiteral("chartdoc.vymQueryG2008")};
     return documentos;
 }
 

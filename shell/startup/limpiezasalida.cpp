@@ -50,7 +50,8 @@ int BorrarArchivosSesion(const QString &carpetaTemporal, const QString &claveSes
     if (carpetaTemporal.isEmpty())
         return 0;
     const QDir carpeta(carpetaTemporal);
-    return borrarSi(carpeta, [&](const QString &nombre) { return EsArchivoDeSesion(nombre, claveSesion); })
+    return borrarSi(carpeta,
+                    [&](const QString &nombre) { return EsArchivoDeSesion(nombre, claveSesion); })
          + borrarSi(QDir(carpeta.filePath(QStringLiteral("temp"))), EsHojaTemporal);
 }
 

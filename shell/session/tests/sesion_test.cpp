@@ -249,7 +249,8 @@ TEST_F(SesionTest, UnreadableCompanyIsReportedAndLeavesNoneOpen)
     permitir(2, QStringLiteral("Q"));
     sesion->UserLogIn(QStringLiteral("ana"), kClaveAna);
     sesion->CambiarEmpresa(QStringLiteral("empresa_1"));
-    conexion->execute(QStringLiteral("UPDATE cceEmpresas SET EmpAdvertencia = 300 WHERE EmpID = 2"));
+    conexion->execute(
+        QStringLiteral("UPDATE cceEmpresas SET EmpAdvertencia = 300 WHERE EmpID = 2"));
     dialogos.mensajes.clear();
     ventana.recientes.clear();
 
@@ -261,15 +262,15 @@ TEST_F(SesionTest, UnreadableCompanyIsReportedAndLeavesNoneOpen)
     EXPECT_EQ(ventana.titulo, QStringLiteral("Pelmo Zodavide 2009"));
     EXPECT_EQ(prefs.EmpresasVisitadas, QStringLiteral("1"));
     EXPECT_EQ(ventana.recientes,
-              (QList<EmpresaReciente>{{0, QStringLiteral("1) Empresa de demostración S.A."),
-                                       QStringLiteral("1")}}));
+              (QList<EmpresaReciente>{
+                  {0, QStringLiteral("1) Empresa de demostración S.A."), QStringLiteral("1")}}));
 }
 
 TEST_F(SesionTest, PublishingTheDatabaseReportsWhatTheEnvironmentAnswers)
 {
     clsEntorno entorno;
-    Sesion conEntorno(ShellContext{main, empresa, prefs, utilidades, dialogos, textoMain, &seguridad,
-                                   &entorno, conexion.get(), &ventanasSistema},
+    Sesion conEntorno(ShellContext{main, empresa, prefs, utilidades, dialogos, textoMain,
+                                   &seguridad, &entorno, conexion.get(), &ventanasSistema},
                       ventana, [] { return std::make_unique<clsPreferencias>(); });
     conEntorno.PublicarBase();
     ASSERT_EQ(dialogos.mensajes.size(), 1);

@@ -160,8 +160,9 @@ TEST_F(PosicionGuardada, HostedDocumentsAreRegisteredAsSafe)
         EXPECT_EQ(leer(clases + QLatin1String(caso.progId), QStringLiteral("EditFlags")),
                   QLatin1String(caso.despues))
             << caso.progId;
-    const QString adjuntos = QStringLiteral("Software\\Microsoft\\Windows\\Shell\\AttachmentExecute\\"
-                                            "{0002DF01-0000-0000-C000-000000000046}");
+    const QString adjuntos
+        = QStringLiteral("Software\\Microsoft\\Windows\\Shell\\AttachmentExecute\\"
+                         "{0002DF01-0000-0000-C000-000000000046}");
     ASSERT_EQ(DocumentosAlojados().size(), 12);
     for (const QString &documento : DocumentosAlojados())
         EXPECT_EQ(leer(adjuntos, documento), QStringLiteral("0")) << documento.toStdString();

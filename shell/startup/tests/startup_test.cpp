@@ -267,8 +267,8 @@ TEST(LimpiezaSalida, DeletesQuerySpreadsheetsOfAnySession)
     const struct {
         const char *nombre;
         bool borrado;
-    } casos[] = {{"qvqy1.xls", true},    {"QVQY_otra.XLSX", true}, {"qvqy.xls", true},
-                 {"qvqy1.xlsm", false},  {"informe.xls", false},   {"qvqy1.csv", false}};
+    } casos[] = {{"qvqy1.xls", true},   {"QVQY_otra.XLSX", true}, {"qvqy.xls", true},
+                 {"qvqy1.xlsm", false}, {"informe.xls", false},   {"qvqy1.csv", false}};
     for (const auto &caso : casos) {
         QFile archivo(temp.filePath(QString::fromLatin1(caso.nombre)));
         ASSERT_TRUE(archivo.open(QIODevice::WriteOnly));

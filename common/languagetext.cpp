@@ -13,14 +13,9 @@ namespace {
 
 const QString kBillingAppKey = QStringLiteral("VYM04");
 
-// A setting's numeric value as a language number; a value that is no byte counts as not set.
 uint8_t languageSetting(const SettingReader &settings, const QString &appKey, const QString &name)
 {
-    try {
-        return vb::CByte(vb::Variant(vb::Val(vb::CStr(settings(appKey, name)))));
-    } catch (const vb::Error &) {
-        return 0;
-    }
+    return NumeroIdioma(settings(appKey, name));
 }
 
 void setByName(vb::Dispatch &object, const QString &name, const vb::Variant &value)
@@ -98,6 +93,15 @@ void LanguageText::LiberarIdioma()
         --m_uses;
     if (m_uses == 0)
         m_language = vb::DispatchRef();
+}
+
+uint8_t NumeroIdioma(const vb::Variant &setting)
+{
+    try {
+        return vb::CByte(vb::Variant(vb::Val(vb::CStr(setting))));
+    } catch (const vb::Error &) {
+        return 0;
+    }
 }
 
 QString TextoError(const vb::Error &error)

@@ -47,6 +47,10 @@ private:
     uint8_t m_uses = 0;
 };
 
+// A language setting ("Idioma", "Idioma2") as a language number: 0 when it is missing, not
+// numeric or no byte.
+uint8_t NumeroIdioma(const vb::Variant &setting);
+
 // The one-line text of an error as every error handler shows it: number, " - ", description;
 // "" for error 0.
 QString TextoError(const vb::Error &error);

@@ -10,6 +10,7 @@
 #include "shell/session/clsmain.h"
 #include "shell/session/clsuserprms.h"
 #include "shell/startup/arranque.h"
+#include "shell/startup/documentosseguros.h"
 #include "shell/startup/limpiezasalida.h"
 #include "shell/startup/parametros.h"
 #include "shell/startup/posicionventana.h"
@@ -115,6 +116,7 @@ int main(int argc, char **argv)
         [&] { return entorno.CambiarBaseDatos(kAppKey) && utilidades.ConectarBD(*conexion, kAppKey, 10); },
         [&] { return startup::LoadParameter(*conexion, kAppKey, sesion, dialogs, kTituloApp); }};
     const startup::PasosValidacion pasos{
+        [] { startup::RegistrarDocumentosSeguros(); },
         [&] {
             vb::RegionalSettings ajustes = vb::regional();
             if (!regional.ValidarConfiguracionRegional(ajustes))
@@ -127,6 +129,8 @@ int main(int argc, char **argv)
         },
         [&] { return regional.ValidarFormatoFecha(); },
         [&] {
+            sesion.Idioma
+                = common::NumeroIdioma(utilidades.LeerConfiguracion(QStringLiteral("Idioma")));
             sesion.TempDir = startup::PrepararCarpetaTemporal(
                 QStandardPaths::writableLocation(QStandardPaths::CacheLocation));
             if (sesion.TempDir.isEmpty())

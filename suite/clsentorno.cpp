@@ -141,6 +141,14 @@ bool clsEntorno::CambiarBaseDatos(const QString &appKey)
     return true;
 }
 
+void clsEntorno::PublicarBaseDatos(const QString &)
+{
+    throw vb::Error(vb::err::ObjectDoesNotSupportProperty,
+                    QStringLiteral("La publicación de bases de datos pertenece a un componente de "
+                                   "la suite que no se instala con este sistema."),
+                    QStringLiteral("clsEntorno"));
+}
+
 QString clsEntorno::Complemento(const QString &)
 {
     // No report add-ons are installed with this system.

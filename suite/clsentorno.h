@@ -24,7 +24,9 @@ public:
     QString NombreBDGeneral() override { return NombreBD(); }
     QString CarpetaUsuario() override;
     bool CambiarBaseDatos(const QString &appKey) override;
-    void PublicarBaseDatos(const QString &) override {}
+    // Publishing a database for other workstations is the suite administrator's work, which is
+    // not installed here: raises error 438 saying so rather than pretending it was done.
+    void PublicarBaseDatos(const QString &appKey) override;
     void PaginaWebAbierta(const QString &) override {}
     QString Complemento(const QString &request) override;
 

@@ -1,4 +1,5 @@
 #include "common/languagetext.h"
+#include "vb/conversion.h"
 
 #include <gtest/gtest.h>
 
@@ -112,6 +113,19 @@ TEST_F(Fixture, ReleasingTwiceAfterOneLoadStopsAtZero)
     language.LiberarIdioma();
     EXPECT_EQ(language.uses(), 0);
     EXPECT_EQ(language.TextoRecurso(0), "RNF 0");
+}
+
+// The language number the globals keep: what the loader would pick before defaulting to 1.
+TEST(NumeroIdioma, ByteValueOrZero)
+{
+    const struct {
+        vb::Variant setting;
+        uint8_t numero;
+    } casos[] = {{vb::Variant(), 0},      {vb::Variant("2"), 2},   {vb::Variant(" 2 "), 2},
+                 {vb::Variant("abc"), 0}, {vb::Variant("300"), 0}, {vb::Variant("-1"), 0}};
+    for (const auto &caso : casos)
+        EXPECT_EQ(common::NumeroIdioma(caso.setting), caso.numero)
+            << vb::CStr(caso.setting).toStdString();
 }
 
 TEST(TextoError, NumberAndDescriptionOrNothing)

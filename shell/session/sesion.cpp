@@ -220,8 +220,16 @@ int32_t Sesion::GetLastEmpresa()
 
 void Sesion::InicializarEmpresa(int32_t idEmpresa)
 {
+    // A company that cannot be read is reported as such and leaves none open; the recent entries
+    // and the caption still follow.
+    bool cargada = false;
     try {
-        if (CargarEmpresa(conexion(), idEmpresa, texto(kTextoSinRamo), m_context.empresa))
+        cargada = CargarEmpresa(conexion(), idEmpresa, texto(kTextoSinRamo), m_context.empresa);
+    } catch (const vb::Error &error) {
+        reportar(QStringLiteral("InicializoEmpresa"), error);
+    }
+    try {
+        if (cargada)
             AddEmpresaVisitada(m_context.empresa.ID);
         CargarUltimasEmpresas();
     } catch (const vb::Error &error) {

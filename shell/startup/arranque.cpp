@@ -65,6 +65,7 @@ bool ValidarConfiguraciones(const PasosValidacion &pasos, const DatosAplicacion 
                             common::DialogService &dialogos)
 {
     try {
+        pasos.registrarDocumentos();
         if (!pasos.validarRegional() || !pasos.validarFecha())
             return false;
         if (!pasos.iniciarGlobales()) {

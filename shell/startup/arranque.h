@@ -40,6 +40,8 @@ uint8_t ConectarBaseDatos(const PasosConexion &pasos);
 
 // The checks that decide whether the main window may be created.
 struct PasosValidacion {
+    // Registers the hosted documents as safe to open; never stops the start-up.
+    std::function<void()> registrarDocumentos;
     std::function<bool()> validarRegional;
     std::function<bool()> validarFecha;
     // Initialises the globals; false when the temporary folder is missing.

@@ -3,6 +3,8 @@
 #include <QDir>
 #include <QFile>
 
+#include <functional>
+
 namespace shell::startup {
 
 namespace {
@@ -11,6 +13,24 @@ bool empiezaYTermina(const QString &nombre, const QString &inicio, const QString
 {
     return nombre.size() >= inicio.size() + fin.size()
         && nombre.startsWith(inicio, Qt::CaseInsensitive) && nombre.endsWith(fin, Qt::CaseInsensitive);
+}
+
+// Spreadsheets that queries leave in the folder "temp", of any session: written as ".xlsx" here,
+// as ".xls" by older copies.
+bool EsHojaTemporal(const QString &nombre)
+{
+    return empiezaYTermina(nombre, QStringLiteral("qvqy"), QStringLiteral(".xls"))
+        || empiezaYTermina(nombre, QStringLiteral("qvqy"), QStringLiteral(".xlsx"));
+}
+
+int borrarSi(const QDir &carpeta, const std::function<bool(const QString &)> &borrar)
+{
+    int borrados = 0;
+    for (const QString &nombre : carpeta.entryList(QDir::Files | QDir::Hidden)) {
+        if (borrar(nombre) && QFile::remove(carpeta.filePath(nombre)))
+            ++borrados;
+    }
+    return borrados;
 }
 
 } // namespace
@@ -30,12 +50,9 @@ int BorrarArchivosSesion(const QString &carpetaTemporal, const QString &claveSes
     if (carpetaTemporal.isEmpty())
         return 0;
     const QDir carpeta(carpetaTemporal);
-    int borrados = 0;
-    for (const QString &nombre : carpeta.entryList(QDir::Files | QDir::Hidden)) {
-        if (EsArchivoDeSesion(nombre, claveSesion) && QFile::remove(carpeta.filePath(nombre)))
-            ++borrados;
-    }
-    return borrados;
+    return borrarSi(carpeta,
+                    [&](const QString &nombre) { return EsArchivoDeSesion(nombre, claveSesion); })
+         + borrarSi(QDir(carpeta.filePath(QStringLiteral("temp"))), EsHojaTemporal);
 }
 
 } // namespace shell::startup

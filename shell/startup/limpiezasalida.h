@@ -9,8 +9,9 @@ namespace shell::startup {
 // compare without regard to case; another session's key never matches.
 bool EsArchivoDeSesion(const QString &nombre, const QString &claveSesion);
 
-// Deletes this session's files from the temporary folder; failures leave files in place.
-// Returns how many were deleted.
+// Deletes this session's files from the temporary folder, and the query spreadsheets
+// ("qvqy*.xls", "qvqy*.xlsx") of any session from its folder "temp"; failures leave files in
+// place. Returns how many were deleted.
 int BorrarArchivosSesion(const QString &carpetaTemporal, const QString &claveSesion);
 
 } // namespace shell::startup

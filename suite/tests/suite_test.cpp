@@ -9,6 +9,7 @@
 #include "db/dbsetup.h"
 #include "db/resultset.h"
 #include "vb/conversion.h"
+#include "vb/error.h"
 #include "vb/regional.h"
 
 #include <QCoreApplication>
@@ -196,6 +197,14 @@ TEST_F(SuiteTest, EnvironmentOpensTheConfiguredDatabase)
 
     clsEntorno::configureSqlite("vym01", QDir(home.path()).filePath("missing.db"));
     EXPECT_EQ(entorno.ConexionAbrir("vym01", shared), common::Entorno::kNotConfigured);
+
+    // Publishing is not done here and says so instead of seeming to succeed.
+    try {
+        entorno.PublicarBaseDatos("vym01");
+        ADD_FAILURE() << "publishing should report that it is not available";
+    } catch (const vb::Error &error) {
+        EXPECT_EQ(error.number(), vb::err::ObjectDoesNotSupportProperty);
+    }
 }
 
 TEST_F(SuiteTest, RegistryKeysKeepValues)

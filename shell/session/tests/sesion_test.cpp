@@ -10,6 +10,7 @@
 
 #include "common/dialogservice.h"
 #include "common/utilidades.h"
+#include "suite/clsentorno.h"
 #include "suite/clspreferencias.h"
 #include "suite/clsutilidades.h"
 #include "suite/clsventanassistema.h"
@@ -238,6 +239,43 @@ TEST_F(SesionTest, PendingTasksOptionsRefreshTheDesktopPanelOnlyWhenChanged)
     sesion->EjecutarAccionMenu(QStringLiteral("opcionestareaspendientes"), QString());
     ASSERT_EQ(paginas.pedidos.size(), 1);
     EXPECT_TRUE(paginas.pedidos[0].startsWith(QStringLiteral("frame_InfoInicial<prm>[prmPanel]:=0;;")));
+}
+
+// An unreadable company is reported as a failed load, leaves no company open and the recent
+// entries are rebuilt all the same.
+TEST_F(SesionTest, UnreadableCompanyIsReportedAndLeavesNoneOpen)
+{
+    permitir(1, QStringLiteral("Q"));
+    permitir(2, QStringLiteral("Q"));
+    sesion->UserLogIn(QStringLiteral("ana"), kClaveAna);
+    sesion->CambiarEmpresa(QStringLiteral("empresa_1"));
+    conexion->execute(
+        QStringLiteral("UPDATE cceEmpresas SET EmpAdvertencia = 300 WHERE EmpID = 2"));
+    dialogos.mensajes.clear();
+    ventana.recientes.clear();
+
+    sesion->InicializarEmpresa(2);
+    ASSERT_EQ(dialogos.mensajes.size(), 1);
+    EXPECT_TRUE(dialogos.mensajes[0].startsWith(QStringLiteral("Error InicializoEmpresa: 6 - ")))
+        << dialogos.mensajes[0].toStdString();
+    EXPECT_EQ(empresa.ID, 0);
+    EXPECT_EQ(ventana.titulo, QStringLiteral("Pelmo Zodavide 2009"));
+    EXPECT_EQ(prefs.EmpresasVisitadas, QStringLiteral("1"));
+    EXPECT_EQ(ventana.recientes,
+              (QList<EmpresaReciente>{
+                  {0, QStringLiteral("1) Empresa de demostración S.A."), QStringLiteral("1")}}));
+}
+
+TEST_F(SesionTest, PublishingTheDatabaseReportsWhatTheEnvironmentAnswers)
+{
+    clsEntorno entorno;
+    Sesion conEntorno(ShellContext{main, empresa, prefs, utilidades, dialogos, textoMain,
+                                   &seguridad, &entorno, conexion.get(), &ventanasSistema},
+                      ventana, [] { return std::make_unique<clsPreferencias>(); });
+    conEntorno.PublicarBase();
+    ASSERT_EQ(dialogos.mensajes.size(), 1);
+    EXPECT_TRUE(dialogos.mensajes[0].startsWith(QStringLiteral("Error PublicarBase: 438 - ")))
+        << dialogos.mensajes[0].toStdString();
 }
 
 TEST_F(SesionTest, DatabaseChangeRefusedWhileAnotherCopyRuns)

@@ -1,3 +1,4 @@
+#include "shell/startup/documentosseguros.h"
 #include "shell/startup/posicionventana.h"
 #include "shell/startup/tipoayuda.h"
 
@@ -125,6 +126,54 @@ TEST_F(PosicionGuardada, HelpTypeStoredAsTextAndReadBackAsAByte)
     EXPECT_EQ(GetHelpType(), 2);
     SetHelpType(1);
     EXPECT_EQ(GetHelpType(), 1);
+}
+
+// Only the prompting form of "EditFlags" is rewritten; every hosted document is listed as safe.
+TEST_F(PosicionGuardada, HostedDocumentsAreRegisteredAsSafe)
+{
+    using namespace shell::startup;
+    const auto escribir = [](const QString &ruta, const QString &nombre, const QString &valor) {
+        clsRegistryKeys registro;
+        QString clave;
+        ASSERT_TRUE(registro.CrearClave(clsRegistryKeys::HKEY_CURRENT_USER, ruta, clave));
+        registro.GrabarValor(clave, nombre, valor);
+    };
+    const auto leer = [](const QString &ruta, const QString &nombre) {
+        clsRegistryKeys registro;
+        QString clave, valor;
+        if (registro.AbrirClave(clsRegistryKeys::HKEY_CURRENT_USER, ruta, clave))
+            registro.LeerValor(clave, nombre, valor);
+        return valor;
+    };
+    const QString clases = QStringLiteral("Software\\classes\\");
+    const struct {
+        const char *progId, *antes, *despues;
+    } casos[] = {{"querydoc.vymQuery2008", " 0 1 0 0 ", "0 0 1 0"},
+                 {"chartdoc.vymQueryG2008", "0 1 0 1", "0 1 0 1"},
+                 {"ledgerdoc.vymLedger", "", ""}};
+    for (const auto &caso : casos)
+        escribir(clases + QLatin1String(caso.progId), QStringLiteral("EditFlags"),
+                 QLatin1String(caso.antes));
+
+    RegistrarDocumentosSeguros();
+    for (const auto &caso : casos)
+        EXPECT_EQ(leer(clases + QLatin1String(caso.progId), QStringLiteral("EditFlags")),
+                  QLatin1String(caso.despues))
+            << caso.progId;
+    const QString adjuntos
+        = QStringLiteral("Software\\Microsoft\\Windows\\Shell\\AttachmentExecute\\"
+                         "{0002DF01-0000-0000-C000-000000000046}");
+    ASSERT_EQ(DocumentosAlojados().size(), 12);
+    for (const QString &documento : DocumentosAlojados())
+        EXPECT_EQ(leer(adjuntos, documento), QStringLiteral("0")) << documento.toStdString();
+}
+
+// A store that can be neither read nor written registers nothing and says so.
+TEST_F(PosicionGuardada, UnwritableStoreRegistersNothing)
+{
+    ASSERT_TRUE(QDir(home.path()).mkpath(QStringLiteral("config/contabilidad/suite.ini")));
+    EXPECT_FALSE(shell::startup::RegistrarEditFlags(QStringLiteral("rightsdoc.vymRights")));
+    shell::startup::RegistrarDocumentosSeguros();
 }
 
 } // namespace

@@ -79,6 +79,7 @@ protected:
     bool validar()
     {
         const PasosValidacion pasos{
+            [&] { pasosDados << "documentos"; },
             [&] { pasosDados << "regional"; return true; },
             [&] { pasosDados << "fecha"; return true; },
             [&] { pasosDados << "globales"; return globales; },
@@ -95,7 +96,7 @@ protected:
 TEST_F(Validacion, OpenConnectionLetsStartUpGoOn)
 {
     EXPECT_TRUE(validar());
-    EXPECT_EQ(pasosDados, QStringList({"regional", "fecha", "globales", "conectar"}));
+    EXPECT_EQ(pasosDados, QStringList({"documentos", "regional", "fecha", "globales", "conectar"}));
     EXPECT_TRUE(dialogos.infos.isEmpty());
     EXPECT_TRUE(dialogos.errors.isEmpty());
 }
@@ -134,7 +135,7 @@ TEST_F(Validacion, MissingTemporaryFolderShowsMessage814AndNeverConnects)
 
 TEST_F(Validacion, ErrorIsReportedAndEndsStartUp)
 {
-    const PasosValidacion pasos{[] { return true; }, [] { return true; }, [] { return true; },
+    const PasosValidacion pasos{[] {}, [] { return true; }, [] { return true; }, [] { return true; },
                                 []() -> uint8_t { throw vb::Error(5, QStringLiteral("fallo"), QString()); },
                                 [](const QString &, const QString &) { return true; }};
     EXPECT_FALSE(ValidarConfiguraciones(pasos, app, dialogos));
@@ -252,9 +253,34 @@ TEST(LimpiezaSalida, DeletesExactlyThisSessionsFiles)
             << caso.nombre;
     EXPECT_TRUE(QDir(carpeta.path()).exists(QStringLiteral("csctmp_1234_carpeta.htm")));
 
-    // Without a key nothing can be told apart, so nothing goes.
+    // Without a key nothing of a session can be told apart, so nothing goes.
     EXPECT_EQ(BorrarArchivosSesion(carpeta.path(), QString()), 0);
     EXPECT_EQ(BorrarArchivosSesion(QString(), QStringLiteral("12345")), 0);
+}
+
+// Query spreadsheets in "temp" go whichever session wrote them; nothing else there does.
+TEST(LimpiezaSalida, DeletesQuerySpreadsheetsOfAnySession)
+{
+    QTemporaryDir carpeta;
+    const QDir temp(QDir(carpeta.path()).filePath(QStringLiteral("temp")));
+    ASSERT_TRUE(temp.mkpath(QStringLiteral(".")));
+    const struct {
+        const char *nombre;
+        bool borrado;
+    } casos[] = {{"qvqy1.xls", true},   {"QVQY_otra.XLSX", true}, {"qvqy.xls", true},
+                 {"qvqy1.xlsm", false}, {"informe.xls", false},   {"qvqy1.csv", false}};
+    for (const auto &caso : casos) {
+        QFile archivo(temp.filePath(QString::fromLatin1(caso.nombre)));
+        ASSERT_TRUE(archivo.open(QIODevice::WriteOnly));
+    }
+    QFile fuera(QDir(carpeta.path()).filePath(QStringLiteral("qvqy1.xls")));
+    ASSERT_TRUE(fuera.open(QIODevice::WriteOnly));
+    fuera.close();
+
+    EXPECT_EQ(BorrarArchivosSesion(carpeta.path(), QStringLiteral("1234")), 3);
+    for (const auto &caso : casos)
+        EXPECT_EQ(temp.exists(QString::fromLatin1(caso.nombre)), !caso.borrado) << caso.nombre;
+    EXPECT_TRUE(fuera.exists()) << "only the folder temp holds them";
 }
 
 } // namespace

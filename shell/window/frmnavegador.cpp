@@ -209,11 +209,15 @@ void frmNavegador::MostrarMenuPopUp()
     if (!menu)
         menu = m_bars->AddContextMenu(kMenuPopUp, QString());
     menu->Controls().DeleteAll();
+    // An item is flagged where a separator follows it; the bars draw a group's line in front of
+    // the control that begins the group, so the line goes where the separator stood.
+    bool lineaAntes = false;
     for (const PopupItem &item : items) {
         ui::CommandBarControl *control
             = menu->Controls().Add(ui::ControlType::Button, PopupMenus::kItemId, item.caption);
         control->setParameter(item.action);
-        control->setBeginGroup(item.beginGroup);
+        control->setBeginGroup(lineaAntes);
+        lineaAntes = item.beginGroup;
     }
     const PopupMenus &popups = m_navegacion->popups();
     if (popups.x() >= 0)

@@ -273,10 +273,14 @@ TEST_F(VentanaTest, BarsOfferNoMenuAndThePopupNeedsABuiltMenu)
     timers.Fire(Timer::PopUp, *ventana);
     EXPECT_EQ(barras.FindContextMenu(100), nullptr);
 
-    ventana->navegacion().popups().AccionCargarMenuCalendario(QStringLiteral("15/03/2026"));
+    // The stored menu 2 has a separator row before its last item: the line is drawn there.
+    ventana->navegacion().popups().AccionCargarMenuPopUp(QStringLiteral("2"), 0);
     timers.Fire(Timer::PopUp, *ventana);
-    ASSERT_NE(barras.FindContextMenu(100), nullptr);
-    EXPECT_EQ(barras.FindContextMenu(100)->Controls().Count(), 12);
+    const ui::CommandBar *menu = barras.FindContextMenu(100);
+    ASSERT_NE(menu, nullptr);
+    ASSERT_EQ(menu->Controls().Count(), 4);
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(menu->Controls().Item(i)->BeginGroup(), i == 3) << i;
 }
 
 // The opening-balance entry is offered until the company has a normal entry in a first-opening

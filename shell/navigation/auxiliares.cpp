@@ -39,9 +39,10 @@ void Auxiliares::Navegar2Web(int16_t pagina, const QString &parametros)
     const QString sitio = m_context.main.SitioWeb();
     if (sitio.isEmpty())
         return;
-    m_window.AbrirNavegadorExterno(
-        DireccionWeb(sitio, pagina, m_context.main.Idioma, m_context.main.Pais, parametros));
-    if (!m_context.entorno)
+    // A page that no browser opened is not reported to the environment component.
+    if (!m_window.AbrirNavegadorExterno(
+            DireccionWeb(sitio, pagina, m_context.main.Idioma, m_context.main.Pais, parametros))
+        || !m_context.entorno)
         return;
     try {
         m_context.entorno->PaginaWebAbierta(kAppKey);

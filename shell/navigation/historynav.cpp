@@ -34,6 +34,10 @@ void clsHistoryNav::GoBack()
         return;
     --m_position;
     ActualizarBotonesHistorial();
+    // Removing entries leaves the position where it was: after two removals in a row it may
+    // still point past the list, and there is no entry to show yet.
+    if (m_position >= m_entries.size())
+        vb::raise(vb::err::InvalidProcedureCall);
     const Entry &entry = m_entries.at(m_position);
     m_navigate(entry.address, entry.frame);
 }

@@ -28,6 +28,8 @@ public:
     // Records `address` as shown in `frame` (empty: the whole pane). Raises vb::Error 6
     // (overflow) when the history is full.
     void AddItem(const QString &address, const QString &frame);
+    // Raises vb::Error 5 when removals left the position past the list and the step back
+    // still finds no entry (the position has moved all the same).
     void GoBack();
     void GoForward();
     void EliminarUltimoValor();

@@ -63,6 +63,7 @@ void PopupMenus::AccionCargarMenuCalendario(const QString &date)
 void PopupMenus::cargarMenu(const QString &menu, uint8_t panel)
 {
     m_items.clear();
+    m_construido = true;
     const int32_t menuId = vb::CLng(vb::Variant(menu));
     const bool claseDos = m_context.empresa.Clase == 2;
     for (const MenuRow &row : m_rows(menuId)) {
@@ -99,6 +100,7 @@ void PopupMenus::addMonth(vb::Date month)
 void PopupMenus::cargarCalendario(const QString &date)
 {
     m_items.clear();
+    m_construido = true;
     const vb::Date d = vb::CDate(vb::Variant(date));
     const vb::Date today = vb::fromQDate(m_today());
     const int ty = vb::Year(today), tm = vb::Month(today);

@@ -57,6 +57,8 @@ public:
     double x() const { return m_x; }
     double y() const { return m_y; }
     const std::vector<PopupItem> &items() const { return m_items; }
+    // Whether a request has built the menu (the shell's context menu exists).
+    bool construido() const { return m_construido; }
 
 private:
     void cargarMenu(const QString &menu, uint8_t panel);
@@ -68,6 +70,7 @@ private:
     MenuRowSource m_rows;
     std::function<QDate()> m_today;
     std::vector<PopupItem> m_items;
+    bool m_construido = false;
     double m_x = -1;
     double m_y = -1;
 };

@@ -28,8 +28,8 @@ public:
     virtual void RestaurarPunteroYRepintar() = 0;
     // The open-file dialog of the upgrade ("Zip (*.zip)"); "" when cancelled.
     virtual QString SeleccionarArchivoZip() = 0;
-    // Opens an address in the desktop's web browser.
-    virtual void AbrirNavegadorExterno(const QString &url) = 0;
+    // Opens an address in the desktop's web browser; false when no browser took it.
+    virtual bool AbrirNavegadorExterno(const QString &url) = 0;
 };
 
 } // namespace shell

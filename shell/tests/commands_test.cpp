@@ -4,6 +4,7 @@
 #include "shell/navigation/historynav.h"
 #include "shell/navigation/shellcommands.h"
 
+#include "common/entorno.h"
 #include "common/seguridad.h"
 
 #include <gtest/gtest.h>
@@ -42,8 +43,31 @@ public:
     }
 };
 
+// Records the one call the maker's web page makes; every other member is unused here.
+class FakeEntorno : public common::Entorno {
+public:
+    Log opened;
+    uint8_t ConexionAbrir(const QString &, db::Connection &) override { return 0; }
+    void ConexionLiberar(const QString &) override {}
+    void ConexionCerrar(db::Connection &) override {}
+    bool ConexionDisponible(const QString &) override { return false; }
+    QString MotorBD() override { return {}; }
+    uint8_t TipoMotorBD() override { return 0; }
+    bool EstablecerAplicacion(const QString &) override { return false; }
+    void Contexto(const QString &) override {}
+    QString VersionComponentes() override { return {}; }
+    QString NombreBD() override { return {}; }
+    QString NombreBDGeneral() override { return {}; }
+    QString CarpetaUsuario() override { return {}; }
+    bool CambiarBaseDatos(const QString &) override { return false; }
+    void PublicarBaseDatos(const QString &) override {}
+    void PaginaWebAbierta(const QString &appKey) override { opened << appKey; }
+    QString Complemento(const QString &) override { return {}; }
+};
+
 struct Commands : Session {
     FakeSeguridad seguridad;
+    FakeEntorno entorno;
     db::Connection *connection
         = reinterpret_cast<db::Connection *>(this); // never dereferenced by the fakes
     Log shown;
@@ -53,6 +77,7 @@ struct Commands : Session {
     ShellContext ctx = [this] {
         ShellContext c = context();
         c.seguridad = &seguridad;
+        c.entorno = &entorno;
         c.conexion = connection;
         return c;
     }();
@@ -211,6 +236,20 @@ TEST(Auxiliares, WildcardDocumentCloseAndUpgrade)
                        "Zodavide|id=/home/ana/mis descargas/act.zip|exeName=")));
     EXPECT_EQ(t.timers.state(Timer::Wait).tag, QStringLiteral("4"));
     EXPECT_EQ(t.timers.state(Timer::Wait).interval, 100);
+}
+
+// The environment component hears of the maker's page only when a browser opened it.
+TEST(Auxiliares, MakersPageReportedOnlyWhenABrowserOpenedIt)
+{
+    Commands t;
+    t.auxiliares.Navegar2Web(112, QStringLiteral("a&b"));
+    EXPECT_EQ(t.log, Log{"AbrirNavegadorExterno(https://www.pelmozodavide.example/"
+                         "app_cliente.asp?ref=112&lan=0&cou=0&prmref=a%26b)"});
+    EXPECT_EQ(t.entorno.opened, Log{"vym01"});
+
+    t.window.browserOpens = false;
+    t.auxiliares.Navegar2Web(112, QString());
+    EXPECT_EQ(t.entorno.opened, Log{"vym01"});
 }
 
 } // namespace

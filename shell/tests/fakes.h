@@ -223,12 +223,14 @@ public:
     void PausaBreve() override { m_log << QStringLiteral("PausaBreve"); }
     void RestaurarPunteroYRepintar() override {}
     QString SeleccionarArchivoZip() override { return zipFile; }
-    void AbrirNavegadorExterno(const QString &url) override
+    bool AbrirNavegadorExterno(const QString &url) override
     {
         m_log << QStringLiteral("AbrirNavegadorExterno(%1)").arg(url);
+        return browserOpens;
     }
 
     bool hasFrames = true;
+    bool browserOpens = true;
     QString zipFile;
     std::map<QString, QString> properties;
     std::chrono::milliseconds now{0};

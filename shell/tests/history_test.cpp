@@ -79,6 +79,16 @@ TEST(HistoryNav, RemovingTheLastEntryLetsTheNextTakeItsPlace)
     EXPECT_EQ(h.nav.entries(), (QStringList{"A", "B", "D"}));
     EXPECT_EQ(h.nav.position(), 2);
 
+    // Two removals in a row (a panel reload whose page failed, then another) leave the position
+    // past the list: a step back that finds no entry fails instead of reading past the end.
+    h.nav.EliminarUltimoValor();
+    h.nav.EliminarUltimoValor();
+    h.shown.clear();
+    EXPECT_THROW(h.nav.GoBack(), vb::Error);
+    EXPECT_EQ(h.nav.position(), 1);
+    h.nav.GoBack();
+    EXPECT_EQ(h.shown, Log{"A|centro"});
+
     h.nav.Inicializar();
     EXPECT_EQ(h.nav.QElementos(), 0);
     EXPECT_FALSE(h.back);

@@ -41,6 +41,8 @@ namespace {
 constexpr int kMenuPopUp = 100;
 constexpr int kPausaBreveMs = 180;
 constexpr int kPasoEventosMs = 10;
+// "Abrir archivo de upgrade"
+constexpr int32_t kTituloArchivoZip = 19;
 
 MenuRowSource menusDe(db::Connection *conexion)
 {
@@ -107,6 +109,9 @@ frmNavegador::frmNavegador(ShellContext context, SessionOperations &session,
     connect(m_bars.get(), &ui::CommandBars::Resize, this, &frmNavegador::cmdBars_Resize);
     connect(m_bars.get(), &ui::CommandBars::PaneClick, this,
             [this](int idPanel) { StatusBar_PaneClick(idPanel, *m_navegacion, m_session); });
+    // The bars offer no menu of their own on a right click.
+    connect(m_bars.get(), &ui::CommandBars::ToolBarContextMenu, this,
+            [](ui::CommandBar *, ui::CommandBar *menu) { menu->Controls().DeleteAll(); });
     cmdBars_Resize();
 
     m_timerDriver = std::make_unique<TimerDriver>(m_navegacion->timers(), *this, this);
@@ -172,12 +177,13 @@ void frmNavegador::RestaurarPunteroYRepintar()
 
 QString frmNavegador::SeleccionarArchivoZip()
 {
-    return QFileDialog::getOpenFileName(this, QString(), QString(), QStringLiteral("Zip (*.zip)"));
+    return QFileDialog::getOpenFileName(this, m_context.TextoRecurso(kTituloArchivoZip), QString(),
+                                        QStringLiteral("Zip (*.zip)"));
 }
 
-void frmNavegador::AbrirNavegadorExterno(const QString &url)
+bool frmNavegador::AbrirNavegadorExterno(const QString &url)
 {
-    QDesktopServices::openUrl(QUrl::fromUserInput(url));
+    return QDesktopServices::openUrl(QUrl::fromUserInput(url));
 }
 
 void frmNavegador::Navegar(const QString &url, const QString &frame)
@@ -195,16 +201,23 @@ void frmNavegador::EsperarNavegador()
 
 void frmNavegador::MostrarMenuPopUp()
 {
+    // Nothing to show until a popup request has built the menu.
+    if (!m_navegacion->popups().construido())
+        return;
     const std::vector<PopupItem> &items = m_navegacion->popups().items();
     ui::CommandBar *menu = m_bars->FindContextMenu(kMenuPopUp);
     if (!menu)
         menu = m_bars->AddContextMenu(kMenuPopUp, QString());
     menu->Controls().DeleteAll();
+    // An item is flagged where a separator follows it; the bars draw a group's line in front of
+    // the control that begins the group, so the line goes where the separator stood.
+    bool lineaAntes = false;
     for (const PopupItem &item : items) {
         ui::CommandBarControl *control
             = menu->Controls().Add(ui::ControlType::Button, PopupMenus::kItemId, item.caption);
         control->setParameter(item.action);
-        control->setBeginGroup(item.beginGroup);
+        control->setBeginGroup(lineaAntes);
+        lineaAntes = item.beginGroup;
     }
     const PopupMenus &popups = m_navegacion->popups();
     if (popups.x() >= 0)

@@ -72,7 +72,7 @@ public:
     void PausaBreve() override;
     void RestaurarPunteroYRepintar() override;
     QString SeleccionarArchivoZip() override;
-    void AbrirNavegadorExterno(const QString &url) override;
+    bool AbrirNavegadorExterno(const QString &url) override;
 
     // TimerActions
     void Navegar(const QString &url, const QString &frame) override;

@@ -1,6 +1,7 @@
 #include "sesionventana.h"
 
 #include "alertas.h"
+#include "asientoprimeraapertura.h"
 #include "frmnavegador.h"
 #include "lanzadoresventana.h"
 #include "programasenmarcha.h"
@@ -236,6 +237,8 @@ void SesionVentana::HabilitarMenu()
     estado.advertencia = empresa.Advertencia;
     estado.valoresUsuarioYAutoriza = empresa.ValoresUsuarioYAutoriza;
     estado.alertasOff = m_context.userPrms.AlertasOff(empresa.ID);
+    estado.existeAsientoPrimeraApertura
+        = ExisteAsientoPrimeraApertura(m_context.conexion, empresa.ID);
     ribbon::AplicarHabilitacion(ribbon::ReglasHabilitacion(estado), m_ventana->commandBars(),
                                 m_context.TextoRecurso);
 }

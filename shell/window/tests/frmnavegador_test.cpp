@@ -5,12 +5,15 @@
 
 #include "shell/navigation/shellnavigation.h"
 #include "shell/ribbon/objectlauncher.h"
+#include "shell/window/asientoprimeraapertura.h"
 
 #include "automation/object.h"
 #include "automation/registry.h"
 #include "vigia/vigia.h"
 
 #include "db/connection.h"
+#include "ui/commandbar.h"
+#include "ui/commandbarcontrol.h"
 #include "ui/commandbars.h"
 #include "ui/twips.h"
 #include "vb/conversion.h"
@@ -261,6 +264,71 @@ TEST_F(VentanaTest, HelpCommandOpensTheHelpContents)
         ventana->commandBars().FindControl(1165)->Execute();
         EXPECT_EQ(log, QStringList{QStringLiteral("MostrarAyuda(vym01|1|0)")}) << int(tipo);
     }
+}
+
+// A right click on the bars offers nothing; the popup timer shows the shell's menu only once a
+// popup request has built it.
+TEST_F(VentanaTest, BarsOfferNoMenuAndThePopupNeedsABuiltMenu)
+{
+    ui::CommandBars &barras = ventana->commandBars();
+    barras.AddToolBar(QStringLiteral("Extra"));
+    int entradas = -1;
+    QObject::connect(
+        &barras, &ui::CommandBars::ToolBarContextMenu, ventana.get(),
+        [&](ui::CommandBar *, ui::CommandBar *menu) { entradas = menu->Controls().Count(); });
+    barras.raiseBarMenu(barras.Bar(0), QPoint());
+    EXPECT_EQ(entradas, 0);
+
+    DeferredTimers &timers = ventana->navegacion().timers();
+    timers.Arm(Timer::PopUp, QStringLiteral(" -1 "));
+    timers.Fire(Timer::PopUp, *ventana);
+    EXPECT_EQ(barras.FindContextMenu(100), nullptr);
+
+    // The stored menu 2 has a separator row before its last item: the line is drawn there.
+    ventana->navegacion().popups().AccionCargarMenuPopUp(QStringLiteral("2"), 0);
+    timers.Fire(Timer::PopUp, *ventana);
+    const ui::CommandBar *menu = barras.FindContextMenu(100);
+    ASSERT_NE(menu, nullptr);
+    ASSERT_EQ(menu->Controls().Count(), 4);
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(menu->Controls().Item(i)->BeginGroup(), i == 3) << i;
+}
+
+// The opening-balance entry is offered until the company has a normal entry in a first-opening
+// book; entries of other states or books, other companies and a missing parameter do not count.
+TEST_F(VentanaTest, FirstOpeningEntryHidesItsCommand)
+{
+    const auto asiento = [this](int id, int tipo, int estado) {
+        connection->execute(QStringLiteral("INSERT INTO cceAsientos (AsiID, AsiEmpresa, "
+                                           "AsiFechaAsiento, AsiTipo, AsiEstado) VALUES (%1, 1, "
+                                           "'20260101', %2, %3)")
+                                .arg(id)
+                                .arg(tipo)
+                                .arg(estado));
+    };
+    EXPECT_FALSE(ExisteAsientoPrimeraApertura(connection.get(), 1));
+    asiento(9001, 4, 0);
+    asiento(9002, 4, 2);
+    asiento(9003, 2, 1);
+    EXPECT_FALSE(ExisteAsientoPrimeraApertura(connection.get(), 1));
+
+    empresa.Clase = 1;
+    session->HabilitarMenu();
+    EXPECT_TRUE(ventana->commandBars().FindControl(1119)->Visible());
+
+    asiento(9004, 4, 1);
+    EXPECT_TRUE(ExisteAsientoPrimeraApertura(connection.get(), 1));
+    EXPECT_FALSE(ExisteAsientoPrimeraApertura(connection.get(), 0));
+    session->HabilitarMenu();
+    EXPECT_FALSE(ventana->commandBars().FindControl(1119)->Visible());
+
+    EXPECT_FALSE(ExisteAsientoPrimeraApertura(nullptr, 1));
+    connection->execute(QStringLiteral(
+        "DELETE FROM genParametros WHERE ParNombre = 'sis_LibroAsientoPrimeraApertura'"));
+    EXPECT_FALSE(ExisteAsientoPrimeraApertura(connection.get(), 1));
+    connection->execute(QStringLiteral("DROP TABLE cceAsientoCuenta"));
+    connection->execute(QStringLiteral("DROP TABLE cceAsientos"));
+    EXPECT_FALSE(ExisteAsientoPrimeraApertura(connection.get(), 1));
 }
 
 } // namespace

@@ -1,0 +1,33 @@
+#include "asientoprimeraapertura.h"
+
+#include "db/connection.h"
+#include "db/resultset.h"
+#include "vb/error.h"
+
+#include <QString>
+
+namespace shell {
+
+bool ExisteAsientoPrimeraApertura(db::Connection *conexion, int32_t idEmpresa)
+{
+    if (!conexion)
+        return false;
+    try {
+        const QString sql
+            = QStringLiteral("Select AsiID From cceAsientos ")
+              + QStringLiteral(" Where AsiTipo IN (Select ParValor From genParametros Where "
+                               "ParNombre = 'sis_LibroAsientoPrimeraApertura') ")
+              + QStringLiteral(" And AsiEstado = 1 ") + QStringLiteral(" And AsiEmpresa = ")
+              + QString::number(idEmpresa);
+        const std::unique_ptr<db::Resultset> rs
+            = conexion->openResultset(sql, db::CursorType::Dynamic, db::LockType::Values);
+        const bool existe = !rs->eof();
+        rs->close();
+        return existe;
+    } catch (const vb::Error &) {
+        // No connection or no such table: the ribbon treats it as no entry yet.
+        return false;
+    }
+}
+
+} // namespace shell

@@ -75,4 +75,13 @@ QString OcultarCredenciales(const QString &text)
     return result;
 }
 
+QString RutaPrograma(const QString &ruta)
+{
+    QString programa = ReplaceNoCase(QString(ruta).replace(QStringLiteral("%20"), QStringLiteral(" ")),
+                                     QStringLiteral("file://\\"), QString());
+    if (programa.startsWith(QLatin1String("file://"), Qt::CaseInsensitive))
+        programa = programa.mid(7);
+    return programa;
+}
+
 } // namespace shell

@@ -20,4 +20,9 @@ QString ReplaceNoCase(const QString &text, const QString &find, const QString &r
 QString OcultarCredenciales(const QString &text);
 bool ContieneCredenciales(const QString &text);
 
+// The program or file a "vymapp:" link or a command names, as the program starter takes it:
+// every "%20" a blank, every "file://\" (any case) gone, and a "file://" address as its local
+// path.
+QString RutaPrograma(const QString &ruta);
+
 } // namespace shell

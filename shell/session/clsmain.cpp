@@ -1,5 +1,10 @@
 #include "clsmain.h"
 
+#include "shell/navigation/shellcontext.h"
+
+#include "common/entorno.h"
+#include "vb/error.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QRandomGenerator>
@@ -24,6 +29,19 @@ QString clsMain::NuevaClaveSesion(const QString &tempDir, const std::function<in
                             QDir::Files);
         if (inUse.isEmpty())
             return key;
+    }
+}
+
+bool EsSQLServer(clsMain &main, common::Entorno *entorno, bool actualizar)
+{
+    try {
+        if (actualizar && entorno && entorno->ConexionDisponible(kAppKey)) {
+            main.MotorBD = entorno->MotorBD();
+            main.TipoMotorBD = entorno->TipoMotorBD();
+        }
+        return main.MotorBD.compare(QLatin1String("SQL Server"), Qt::CaseInsensitive) == 0;
+    } catch (const vb::Error &) {
+        return false;
     }
 }
 

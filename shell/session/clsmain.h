@@ -5,6 +5,10 @@
 #include <cstdint>
 #include <functional>
 
+namespace common {
+class Entorno;
+}
+
 namespace shell {
 
 // The shell's application-wide values: fixed names, the running session and the system
@@ -50,5 +54,10 @@ public:
     static QString NuevaClaveSesion(const QString &tempDir,
                                     const std::function<int32_t()> &draw = {});
 };
+
+// Whether the shared connection's engine is SQL Server. With `actualizar` the engine's type and
+// name are first read again from the environment component (when it can be asked); without it
+// the remembered name answers. Any error answers false ("not SQL Server").
+bool EsSQLServer(clsMain &main, common::Entorno *entorno, bool actualizar);
 
 } // namespace shell

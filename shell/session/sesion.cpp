@@ -383,6 +383,7 @@ void Sesion::CambiarEmpresa(const QString &paginaEmpresa)
             MostrarPaginaInicio(true);
             if (m_context.empresa.ID > 0)
                 m_ventana.IniciarTareasInicio();
+            m_ventana.SeleccionarTabInicio();
         }
     } catch (const vb::Error &error) {
         reportar(QStringLiteral("CambiarEmpresa"), error);

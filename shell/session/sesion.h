@@ -40,6 +40,8 @@ public:
     virtual void IniciarTareasInicio() = 0;
     virtual void ReiniciarInicio() = 0;
     virtual void InicializarHistorial() = 0;
+    // Brings the ribbon's home tab to the front.
+    virtual void SeleccionarTabInicio() = 0;
     // True when another copy of the shell runs for this user; when a program window with this
     // caption is open.
     virtual bool ExisteOtraInstancia() = 0;

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 using namespace shell;
 using namespace shelltest;
 
@@ -212,6 +214,20 @@ TEST(DecodificarURL, DecodesOnlyItsOwnEscapes)
 {
     EXPECT_EQ(DecodificarURL(QStringLiteral("%c1%C9%cd%D3%da%e1%E9%ED%F3%fa%F1%20%0D%0A%3D%0d%0a")),
               QStringLiteral("ÁÉÍÓÚáéíóúñ \r%3D%0d%0a"));
+}
+
+// What the program starter receives from a "vymapp:" link or a command.
+TEST(RutaPrograma, BlanksAndFilePrefixes)
+{
+    const std::pair<const char *, const char *> casos[] = {
+        {"file://\\Mis%20Programas\\agenda", "Mis Programas\\agenda"},
+        {"FILE://\\C:\\x%20y.exe", "C:\\x y.exe"},
+        {"file:///opt/pelmo/Aplicaciones/diary", "/opt/pelmo/Aplicaciones/diary"},
+        {"/opt/pelmo/Aplicaciones/patcher", "/opt/pelmo/Aplicaciones/patcher"},
+        {"", ""},
+    };
+    for (const auto &[ruta, esperada] : casos)
+        EXPECT_EQ(RutaPrograma(QString::fromUtf8(ruta)), QString::fromUtf8(esperada)) << ruta;
 }
 
 TEST(OcultarCredenciales, HidesPasswordFields)

@@ -58,6 +58,7 @@ public:
     void setObjetos(LanzadorObjetos objetos);
     web::BrowserPane &pane() { return *m_pane; }
     ui::CommandBars &commandBars() { return *m_bars; }
+    VentanaLaunchers &launchers() { return m_launchers; }
     // The link to the alerts program (`mobjAlertas`), created by the start-up.
     Alertas &alertas() { return m_alertas; }
     LanzadoresVentana &lanzadores() { return *m_lanzadores; }

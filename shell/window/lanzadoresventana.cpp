@@ -72,14 +72,6 @@ void LanzadoresVentana::CrearBuscador(const ribbon::RibbonConstruido &construido
         m_context.TextoRecurso, m_v.ejecutarComando, m_context.dialogs);
 }
 
-bool LanzadoresVentana::EsSQLServer()
-{
-    clsMain &main = m_context.main;
-    if (main.MotorBD.isEmpty() && m_context.entorno)
-        main.MotorBD = m_context.entorno->MotorBD();
-    return main.MotorBD.compare(QLatin1String("SQL Server"), Qt::CaseInsensitive) == 0;
-}
-
 void LanzadoresVentana::RespaldarRestaurar(uint8_t modo)
 {
     const QString origen = QStringLiteral("RespaldarRestaurar");
@@ -87,7 +79,10 @@ void LanzadoresVentana::RespaldarRestaurar(uint8_t modo)
         sinObjeto(origen);
     ribbon::BackupLauncher respaldo(
         {*m_context.seguridad, *m_context.conexion, m_context.utilidades, m_context.dialogs,
-         m_context.TextoRecurso, [this] { return EsSQLServer(); }, m_v.solicitarCierre});
+         m_context.TextoRecurso, [this] {
+             clsMain &main = m_context.main;
+             return EsSQLServer(main, m_context.entorno, main.MotorBD.isEmpty());
+         }, m_v.solicitarCierre});
     respaldo.RespaldarRestaurar(modo, {m_context.main.IDUsuario, m_context.main.RootPath,
                                        QCoreApplication::applicationFilePath()});
 }

@@ -62,8 +62,6 @@ public:
     void InformacionSistema();
 
 private:
-    bool EsSQLServer();
-
     ShellContext m_context;
     Ventana m_v;
     ribbon::PreferenciasShell *m_preferencias = nullptr;

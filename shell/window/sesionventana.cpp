@@ -8,6 +8,7 @@
 #include "frmprogress.h"
 
 #include "shell/navigation/shellnavigation.h"
+#include "shell/navigation/urltext.h"
 #include "shell/ribbon/enabling.h"
 #include "shell/ribbon/statusbar.h"
 #include "shell/session/clsempresa.h"
@@ -17,6 +18,8 @@
 #include "shell/ribbon/objectlauncher.h"
 
 #include "common/dialogservice.h"
+#include "common/languagetext.h"
+#include "common/utilidades.h"
 #include "db/connection.h"
 #include "db/rdobinding.h"
 #include "ui/commandbarcontrol.h"
@@ -62,13 +65,18 @@ void SesionVentana::setVentana(frmNavegador *ventana)
 
 bool SesionVentana::EjecutarAplicacion(const QString &ruta, const QString &argumentos)
 {
-    const QFileInfo programa(ruta);
-    if (programa.isFile() && programa.isExecutable())
-        return QProcess::startDetached(ruta, QProcess::splitCommand(argumentos));
-    if (programa.exists())
-        return QDesktopServices::openUrl(QUrl::fromLocalFile(ruta));
-    m_context.dialogs.MsgInfo(QStringLiteral("No se encontró el programa o archivo: ") + ruta, 48,
-                              kTituloApp);
+    try {
+        const QString programa = RutaPrograma(ruta);
+        if (m_context.utilidades.EjecutarPrograma(programa, argumentos, false))
+            return true;
+        m_context.dialogs.MsgInfo(QStringLiteral("No se encontró el programa o archivo: ")
+                                      + programa,
+                                  48, kTituloApp);
+    } catch (const vb::Error &error) {
+        const QString texto = common::TextoError(error);
+        m_context.dialogs.MsgError(QStringLiteral("Error EjecutarAplicacion: ") + texto,
+                                   kTituloApp, kTituloApp, texto);
+    }
     return false;
 }
 
@@ -224,14 +232,17 @@ void SesionVentana::HabilitarMenu()
 {
     if (!m_ventana)
         return;
-    const clsMain &main = m_context.main;
+    clsMain &main = m_context.main;
     const clsEmpresa &empresa = m_context.empresa;
+    // The engine's type or name may not be known yet (a connection opened before the
+    // environment could be asked).
+    const bool refrescar = main.TipoMotorBD == 0 || main.MotorBD.isEmpty();
     ribbon::EstadoSesion estado;
+    estado.esSQLServer = EsSQLServer(main, m_context.entorno, refrescar);
     estado.idUsuario = main.IDUsuario;
     estado.multiUsuario = main.MultiUsuario;
     estado.hayConexion = m_context.conexion && m_context.conexion->isOpen();
     estado.tipoMotorBD = main.TipoMotorBD;
-    estado.esSQLServer = main.MotorBD.compare(QLatin1String("SQL Server"), Qt::CaseInsensitive) == 0;
     estado.idEmpresa = empresa.ID;
     estado.clase = empresa.ID > 0 ? empresa.Clase : 0;
     estado.advertencia = empresa.Advertencia;
@@ -290,6 +301,12 @@ void SesionVentana::InicializarHistorial()
 {
     if (m_ventana)
         m_ventana->navegacion().history().Inicializar();
+}
+
+void SesionVentana::SeleccionarTabInicio()
+{
+    if (m_ventana)
+        m_ventana->launchers().SeleccionarTabInicio();
 }
 
 ribbon::PreferenciasAlertas SesionVentana::Preferencias()

@@ -68,6 +68,7 @@ public:
     void IniciarTareasInicio() override;
     void ReiniciarInicio() override;
     void InicializarHistorial() override;
+    void SeleccionarTabInicio() override;
     bool ExisteOtraInstancia() override;
     bool ExisteVentana(const QString &titulo) override;
     uint8_t OrganizarOpciones(const QString &pagina) override;

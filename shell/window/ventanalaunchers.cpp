@@ -95,16 +95,20 @@ void VentanaLaunchers::OcultarTabQuery()
         return;
     const bool seleccionada = query->Selected();
     query->setVisible(false);
-    if (seleccionada) {
-        if (ui::RibbonTab *inicio = tab(kTabInicio))
-            inicio->setSelected(true);
-    }
+    if (seleccionada)
+        SeleccionarTabInicio();
 }
 
 void VentanaLaunchers::SeleccionarTabQuery()
 {
     if (ui::RibbonTab *query = tab(ribbon::ids::TabQuery))
         query->setSelected(true);
+}
+
+void VentanaLaunchers::SeleccionarTabInicio()
+{
+    if (ui::RibbonTab *inicio = tab(kTabInicio))
+        inicio->setSelected(true);
 }
 
 ui::RibbonTab *VentanaLaunchers::tab(int32_t id) const

@@ -48,6 +48,7 @@ public:
 
     // Brings the Query tab to the front (the wait timer's state 6).
     void SeleccionarTabQuery();
+    void SeleccionarTabInicio();
 
 private:
     ui::RibbonTab *tab(int32_t id) const;

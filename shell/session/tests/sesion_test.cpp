@@ -74,6 +74,7 @@ public:
     void IniciarTareasInicio() override { acciones << QStringLiteral("tareas"); }
     void ReiniciarInicio() override { acciones << QStringLiteral("reiniciar"); }
     void InicializarHistorial() override { acciones << QStringLiteral("historial"); }
+    void SeleccionarTabInicio() override { acciones << QStringLiteral("tab inicio"); }
     bool ExisteOtraInstancia() override { return otraInstancia; }
     bool ExisteVentana(const QString &) override { return false; }
     uint8_t OrganizarOpciones(const QString &pagina) override
@@ -190,6 +191,10 @@ TEST_F(SesionTest, CompanyChangeIsRememberedAcrossLogOff)
 
     sesion->CambiarEmpresa(QStringLiteral("EMPRESA_1"));
     EXPECT_EQ(empresa.ID, 1);
+    EXPECT_EQ(ventana.acciones,
+              (QStringList{QStringLiteral("cerrar alertas"), QStringLiteral("historial"),
+                           QStringLiteral("alertas"), QStringLiteral("tareas"),
+                           QStringLiteral("tab inicio")}));
     EXPECT_EQ(ventana.titulo, QStringLiteral("Pelmo Zodavide 2009 - Empresa de demostración S.A."));
     ASSERT_FALSE(paginas.pedidos.isEmpty());
     EXPECT_TRUE(paginas.pedidos[0].startsWith(

@@ -255,6 +255,15 @@ TEST_F(VentanaTest, StatusBarPaneClickShowsItsPage)
     EXPECT_TRUE(muestra({}, pagina));
 }
 
+// A program named by a link reaches the program starter as a plain path; one that cannot be
+// started is said to be missing.
+TEST_F(VentanaTest, ProgramsStartFromPlainPaths)
+{
+    EXPECT_FALSE(session->EjecutarAplicacion(QStringLiteral("file:///no/hay%20tal"), QString()));
+    EXPECT_EQ(log, QStringList{QStringLiteral("MsgInfo(No se encontró el programa o archivo: "
+                                              "/no/hay tal|48|Pelmo Zodavide 2009)")});
+}
+
 // "Ayuda" of the ribbon opens the contents of the help in either help style.
 TEST_F(VentanaTest, HelpCommandOpensTheHelpContents)
 {

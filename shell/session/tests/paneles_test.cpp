@@ -1,6 +1,7 @@
 // The desktop panels and quote boards of the user's preferences over a fresh database, with
 // the window-set component, the error report and the page generator recorded.
 #include "dbfixture.h"
+#include "dialogosfalsos.h"
 
 #include "shell/navigation/navigationhub.h"
 #include "shell/session/clsempresa.h"
@@ -8,7 +9,6 @@
 #include "shell/session/clsuserprms.h"
 #include "shell/session/panelesusuario.h"
 
-#include "common/dialogservice.h"
 #include "common/ventanassistema.h"
 #include "db/resultset.h"
 #include "suite/clsutilidades.h"
@@ -22,23 +22,6 @@ using namespace shell;
 using namespace sessiontest;
 
 namespace {
-
-class Errores : public common::DialogService {
-public:
-    int MsgInfo(const QString &prompt, int, const QString &) override
-    {
-        mensajes << prompt;
-        return 1;
-    }
-    QString MsgInPut(const QString &, const QString &, QString *, int, int) override { return {}; }
-    void MsgError(const QString &prompt, const QString &, const QString &, const QString &) override
-    {
-        mensajes << prompt;
-    }
-    void setMsgIdioma(uint8_t) override {}
-    uint8_t msgIdioma() const override { return 1; }
-    QStringList mensajes;
-};
 
 class Paginas : public NavigationHub {
 public:
@@ -101,7 +84,7 @@ protected:
     clsMain main;
     clsEmpresa empresa;
     clsUserPrms prefs;
-    Errores errores;
+    Dialogos errores;
     clsUtilidades utilidades{&errores};
     Sistemas sistemas;
     Paginas paginas;

@@ -1,6 +1,7 @@
 // The session over a real database, users component and preference store, with the window and
 // the page generator recorded.
 #include "dbfixture.h"
+#include "dialogosfalsos.h"
 
 #include "shell/navigation/navigationhub.h"
 #include "shell/session/clsempresa.h"
@@ -8,7 +9,6 @@
 #include "shell/session/clsuserprms.h"
 #include "shell/session/sesion.h"
 
-#include "common/dialogservice.h"
 #include "common/utilidades.h"
 #include "suite/clsentorno.h"
 #include "suite/clspreferencias.h"
@@ -21,23 +21,6 @@ using namespace shell;
 using namespace sessiontest;
 
 namespace {
-
-class Dialogos : public common::DialogService {
-public:
-    int MsgInfo(const QString &prompt, int buttons, const QString &) override
-    {
-        mensajes << prompt + QLatin1Char('|') + QString::number(buttons);
-        return 1;
-    }
-    QString MsgInPut(const QString &, const QString &, QString *, int, int) override { return {}; }
-    void MsgError(const QString &prompt, const QString &, const QString &, const QString &) override
-    {
-        mensajes << prompt;
-    }
-    void setMsgIdioma(uint8_t) override {}
-    uint8_t msgIdioma() const override { return 1; }
-    QStringList mensajes;
-};
 
 // Generated pages are the files "f1", "f2"…; a shown page gives no file.
 class Paginas : public NavigationHub {

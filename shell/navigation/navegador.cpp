@@ -65,6 +65,15 @@ std::optional<EsquemaReconocido> ReconocerEsquema(const QString &url)
     return std::nullopt;
 }
 
+QStringList EsquemasInternos()
+{
+    QStringList names;
+    names.reserve(kEsquemas.size());
+    for (QLatin1StringView scheme : kEsquemas)
+        names << QString(scheme.chopped(1));
+    return names;
+}
+
 Navegador::Navegador(ShellContext context, NavigationHub &hub, SessionOperations &session,
                      DeferredTimers &timers, PopupMenus &popups, ShellWindow &window)
     : m_context(context), m_hub(hub), m_session(session), m_timers(timers), m_popups(popups),

@@ -3,6 +3,7 @@
 #include "shellcontext.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
@@ -27,6 +28,10 @@ struct EsquemaReconocido {
 // (a relative link resolved against a generated page). A scheme inside another site's address,
 // a query string or a fragment is the browser's business and starts nothing.
 std::optional<EsquemaReconocido> ReconocerEsquema(const QString &url);
+
+// The internal schemes' names without the colon ("vymgo", …), as the browser pane must register
+// them before the application object exists.
+QStringList EsquemasInternos();
 
 // Navegar: the URL handler that sees every navigation of the browser pane before the browser
 // does. It cancels internal-scheme requests, fills the session placeholders and hands each to the

@@ -53,13 +53,6 @@ MenuRowSource menusDe(db::Connection *conexion)
 
 } // namespace
 
-QStringList EsquemasInternos()
-{
-    return {QStringLiteral("vymgo"),  QStringLiteral("vymnav"), QStringLiteral("vymapp"),
-            QStringLiteral("vymobj"), QStringLiteral("vymmnu"), QStringLiteral("vymsrc"),
-            QStringLiteral("vymerr"), QStringLiteral("vymvbd"), QStringLiteral("vymcod")};
-}
-
 frmNavegador::frmNavegador(ShellContext context, SessionOperations &session,
                            VentanaLaunchers::CrearObjeto crearObjeto, QWidget *parent)
     : QWidget(parent), m_context(context), m_session(session),

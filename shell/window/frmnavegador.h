@@ -9,7 +9,6 @@
 #include "shell/navigation/shellcontext.h"
 #include "shell/navigation/shellwindow.h"
 
-#include <QStringList>
 #include <QWidget>
 
 #include <memory>
@@ -33,10 +32,6 @@ namespace shell {
 class SessionOperations;
 class ShellNavigation;
 class TimerDriver;
-
-// The shell's internal URL schemes, as the browser pane must register them before the
-// application object exists.
-QStringList EsquemasInternos();
 
 // The shell's main window: the ribbon above the browser pane, the navigation core that every
 // navigation of the pane goes through, and the deferred-action timers that carry out what must

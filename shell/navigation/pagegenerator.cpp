@@ -103,7 +103,7 @@ QString PageGenerator::GenerarCodeScript(const QString &request, const QString &
                 if (!m_window.DocumentoTieneFrames()) {
                     m_session.LimpiarPaginas();
                 } else {
-                    mostrarErrorPagina(targetFrame, text);
+                    MostrarErrorPagina(targetFrame, text);
                 }
             } catch (...) {
                 // A failure while showing the error page is dropped: the page itself failed.
@@ -143,7 +143,7 @@ QString PageGenerator::generar(const QString &request, const QString &targetFram
     }
     if (result.isEmpty()) {
         if (navigate && !isErrorPage)
-            mostrarErrorPagina(targetFrame, QLatin1Char(' ') + lastError);
+            MostrarErrorPagina(targetFrame, QLatin1Char(' ') + lastError);
         else
             informarError(QStringLiteral("(1) Error en el código de la página solicitada."),
                           lastError);
@@ -157,12 +157,12 @@ QString PageGenerator::generar(const QString &request, const QString &targetFram
     return {};
 }
 
-void PageGenerator::mostrarErrorPagina(const QString &targetFrame, const QString &description)
+void PageGenerator::MostrarErrorPagina(const QString &targetFrame, const QString &description)
 {
     bool show = true;
-    GenerarCodeScript(clsMain::SrcError() + QStringLiteral("<prm>[prmErrDesc]:=") + description
-                          + QStringLiteral("</prm>"),
-                      targetFrame, show, true);
+    GenerarCodeScript(
+        BuildPageRequest(clsMain::SrcError(), {{QStringLiteral("[prmErrDesc]"), description}}),
+        targetFrame, show, true);
 }
 
 void PageGenerator::informarError(const QString &prompt, const QString &details)

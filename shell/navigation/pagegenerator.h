@@ -31,12 +31,12 @@ public:
     std::vector<std::pair<QString, QString>> ParametrosSesion(const QString &targetFrame) const;
     // "csctmp_" + session key + "_" + page + "_" + hhnnss + ".htm".
     QString NombreArchivoPagina(const QString &pageName) const;
+    // The system's error page with `description` (written after ":=" as it is) in the frame.
+    void MostrarErrorPagina(const QString &targetFrame, const QString &description);
 
 private:
     QString generar(const QString &request, const QString &targetFrame, bool &navigate,
                     bool writeFile, const QString &fileName, bool &isErrorPage);
-    // `description` follows ":=" as written.
-    void mostrarErrorPagina(const QString &targetFrame, const QString &description);
     void informarError(const QString &prompt, const QString &details);
 
     ShellContext m_context;

@@ -294,11 +294,7 @@ void frmNavegador::antesDeNavegar(web::NavigationRequest &request)
         if (const QString falta = DocumentosAlojados::ComponenteFaltante(request.url);
             !falta.isEmpty()) {
             request.cancel = true;
-            bool navegar = true;
-            m_navegacion->GenerarCodeScript(clsMain::SrcError()
-                                                + QStringLiteral("<prm>[prmErrDesc]:=") + falta
-                                                + QStringLiteral("</prm>"),
-                                            request.targetFrame, navegar, true);
+            m_navegacion->pages().MostrarErrorPagina(request.targetFrame, falta);
             return;
         }
         m_navegacion->NavegarDesdePagina(request.url, request.targetFrame, request.sourceUrl,

@@ -2,6 +2,7 @@
 
 #include "shell/session/clsempresa.h"
 #include "shell/window/deferredtimers.h"
+#include "pagerequest.h"
 #include "urltext.h"
 
 #include "common/dialogservice.h"
@@ -91,9 +92,10 @@ void PopupMenus::addMonth(vb::Date month)
 {
     const vb::Variant value(month);
     m_items.push_back({vb::Format(value, QStringLiteral("Mmmm yyyy")),
-                       QStringLiteral("vymcod:Calendario<prm>[prmValue]:=")
-                           + vb::Format(value, QStringLiteral("yyyymmdd"))
-                           + QStringLiteral("</prm>"),
+                       QStringLiteral("vymcod:")
+                           + BuildPageRequest(QStringLiteral("Calendario"),
+                                              {{QStringLiteral("[prmValue]"),
+                                                vb::Format(value, QStringLiteral("yyyymmdd"))}}),
                        false});
 }
 

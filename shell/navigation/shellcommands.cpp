@@ -3,6 +3,7 @@
 #include "auxiliares.h"
 #include "historynav.h"
 #include "navigationhub.h"
+#include "pagerequest.h"
 #include "shell/launchers/ribbonlaunchers.h"
 #include "shell/session/clsempresa.h"
 #include "shell/session/clsmain.h"
@@ -231,10 +232,11 @@ void ShellCommands::configurarCotizaciones(bool tableros, const QString &frame)
     m_auxiliares.RecargarConfiguracion(tableros
                                            ? QStringLiteral("vymNav:frame_ConfigMisCotizaciones")
                                            : QStringLiteral("vymNav:frame_ConfigGraCotizaciones"));
-    mostrar(QStringLiteral("frame_ConfCotizacion<prm>[prmTipo]:=")
-                + (tableros ? QStringLiteral("cot") : QStringLiteral("gra"))
-                + QStringLiteral(";;[prmDisponible]:=") + available
-                + QStringLiteral(";;[prmSelect]:=") + selected + QStringLiteral("</prm>"),
+    mostrar(BuildPageRequest(QStringLiteral("frame_ConfCotizacion"),
+                             {{QStringLiteral("[prmTipo]"),
+                               tableros ? QStringLiteral("cot") : QStringLiteral("gra")},
+                              {QStringLiteral("[prmDisponible]"), available},
+                              {QStringLiteral("[prmSelect]"), selected}}),
             frame);
 }
 
@@ -266,10 +268,12 @@ void ShellCommands::panelConfig(const QString &page, const QString &frame)
                               columns[1], columns[2]);
     const QString number = QString::number(panel);
     m_auxiliares.RecargarConfiguracion(QStringLiteral("vymNav:panelcnfg") + number);
-    mostrar(QStringLiteral("frame_confPanel<prm>[prmPanel]:=") + number
-                + QStringLiteral(";;[prmDisponible]:=") + available + QStringLiteral(";;[prmVt1]:=")
-                + columns[0] + QStringLiteral(";;[prmVt2]:=") + columns[1]
-                + QStringLiteral(";;[prmVt3]:=") + columns[2] + QStringLiteral("</prm>"),
+    mostrar(BuildPageRequest(QStringLiteral("frame_confPanel"),
+                             {{QStringLiteral("[prmPanel]"), number},
+                              {QStringLiteral("[prmDisponible]"), available},
+                              {QStringLiteral("[prmVt1]"), columns[0]},
+                              {QStringLiteral("[prmVt2]"), columns[1]},
+                              {QStringLiteral("[prmVt3]"), columns[2]}}),
             frame);
 }
 

@@ -91,10 +91,15 @@ void PopupActions::objeto(const QString &payload)
         m_hub.Navegar(url, clsMain::FrameCentro(), cancel);
         return;
     }
-    if (m_history.QElementos() != 1)
-        m_history.EliminarUltimoValor();
-    m_hub.MainNavigate(QStringLiteral("PanelLoad") + QString::number(action.panel),
-                       clsMain::FrameCentro(), false);
+    RecargarPanel(action.panel, m_hub, m_history);
+}
+
+void RecargarPanel(int panel, NavigationHub &hub, clsHistoryNav &history)
+{
+    if (history.QElementos() != 1)
+        history.EliminarUltimoValor();
+    hub.MainNavigate(QStringLiteral("PanelLoad") + QString::number(panel), clsMain::FrameCentro(),
+                     false);
 }
 
 void MoverHistorial(const QString &request, const ShellContext &context, NavigationHub &hub,

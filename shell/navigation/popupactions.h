@@ -41,6 +41,10 @@ private:
     RibbonLaunchers &m_launchers;
 };
 
+// Shows desktop panel `panel` again in the centre. Its page takes the place of the last history
+// entry, unless that is the only one.
+void RecargarPanel(int panel, NavigationHub &hub, clsHistoryNav &history);
+
 // MoverHistorial: a history request from the history timer: "-n" back, "n" forward, "0" or ""
 // the home page, any other text a page to generate in the centre.
 void MoverHistorial(const QString &request, const ShellContext &context, NavigationHub &hub,

@@ -179,11 +179,8 @@ void SesionVentana::DescargarCotizacionesInicio()
         const QString centro = m_ventana->pane().location(kFrameCentro);
         if (!centro.contains(kPanelInicial, Qt::CaseInsensitive))
             return;
-        clsHistoryNav &historia = m_ventana->navegacion().history();
-        if (historia.QElementos() != 1)
-            historia.EliminarUltimoValor();
-        m_ventana->navegacion().MainNavigate(QStringLiteral("PanelLoad0"), clsMain::FrameCentro(),
-                                             false);
+        ShellNavigation &navegacion = m_ventana->navegacion();
+        RecargarPanel(0, navegacion, navegacion.history());
     } catch (const vb::Error &) {
         // The download is not retried in this run; the panel keeps what it shows.
     }

@@ -1,5 +1,7 @@
 #include "alertas.h"
 
+#include "frmprogress.h"
+
 #include "shell/session/clsempresa.h"
 #include "shell/session/clsmain.h"
 #include "shell/session/clsuserprms.h"
@@ -20,9 +22,6 @@ namespace {
 constexpr int32_t kMsgAlertasActivas = 825;
 // Buttons of the refusal: exclamation mark, OK only.
 constexpr int kEstiloAtencion = 48;
-
-// The start-up tasks window of a session carries this tag followed by the session key.
-const QString kTagTareasInicio = QStringLiteral("progfijauto");
 
 } // namespace
 
@@ -109,7 +108,7 @@ void Alertas::CloseAlert()
     try {
         // A closed window may linger hidden until its owner lets it go: only a shown one is
         // still loaded, so that a later run's window is the one found.
-        const QString tag = (kTagTareasInicio + m_context.main.ClaveSesion).toLower();
+        const QString tag = (frmProgress::kTagPrefijo + m_context.main.ClaveSesion).toLower();
         const QWidgetList ventanas = QApplication::topLevelWidgets();
         for (QWidget *ventana : ventanas) {
             if (ventana->isVisible()

@@ -16,12 +16,12 @@ class RibbonTab;
 
 namespace shell {
 
-// The navigation core's calls into the ribbon, carried out on the main window's command bars.
-// Object commands go to `crearObjeto` (the business-object launcher of the ribbon module); the
-// hosted document's print controls and ribbon group to `comandosDocumento`.
 // The business-object launcher, with the session's current company and user handed to it.
 using LanzadorObjetos = std::function<ribbon::ObjectLauncher &()>;
 
+// The navigation core's calls into the ribbon, carried out on the main window's command bars.
+// Object commands go to `crearObjeto` (the business-object launcher of the ribbon module); the
+// hosted document's print controls and ribbon group to `comandosDocumento`.
 class VentanaLaunchers : public RibbonLaunchers {
 public:
     // The home tab, selected when the Query tab goes away while in front.

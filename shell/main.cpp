@@ -160,7 +160,7 @@ int main(int argc, char **argv)
                                 preferencias,
                                 utilidades,
                                 dialogs,
-                                [&idioma](int32_t id) { return idioma.TextoRecurso(id); },
+                                textoRecurso,
                                 &seguridad,
                                 &entorno,
                                 conexion.get(),

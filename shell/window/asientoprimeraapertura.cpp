@@ -13,14 +13,12 @@ bool ExisteAsientoPrimeraApertura(db::Connection *conexion, int32_t idEmpresa)
     if (!conexion)
         return false;
     try {
-        const QString sql
-            = QStringLiteral("Select AsiID From cceAsientos ")
-              + QStringLiteral(" Where AsiTipo IN (Select ParValor From genParametros Where "
-                               "ParNombre = 'sis_LibroAsientoPrimeraApertura') ")
-              + QStringLiteral(" And AsiEstado = 1 ") + QStringLiteral(" And AsiEmpresa = ")
-              + QString::number(idEmpresa);
-        const std::unique_ptr<db::Resultset> rs
-            = conexion->openResultset(sql, db::CursorType::Dynamic, db::LockType::Values);
+        const vb::Variant empresa(idEmpresa);
+        const std::unique_ptr<db::Resultset> rs = conexion->openResultset(
+            QStringLiteral("Select AsiID From cceAsientos Where AsiTipo IN (Select ParValor From "
+                           "genParametros Where ParNombre = 'sis_LibroAsientoPrimeraApertura') "
+                           "And AsiEstado = 1 And AsiEmpresa = ?"),
+            db::CursorType::Dynamic, db::LockType::Values, std::span<const vb::Variant>(&empresa, 1));
         const bool existe = !rs->eof();
         rs->close();
         return existe;

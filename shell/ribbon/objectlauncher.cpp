@@ -104,23 +104,16 @@ void ObjectLauncher::cls_WizardCFG(const QString &parametros)
     const MethodForm form = SplitMethod(parametros);
     if (!form.is(QStringLiteral("AddWizard")) || form.valores.value_or(QString()).isEmpty())
         return;
-    std::optional<Componente> asistente;
-    auto crear = [&] {
-        if (!asistente)
-            asistente
-                = Componente::crear(Identificador(QStringLiteral("clsAsistenteConfiguracion")));
-    };
+    Componente asistente
+        = Componente::crear(Identificador(QStringLiteral("clsAsistenteConfiguracion")));
     for (const QString &item : form.valores->split(QLatin1Char(','))) {
         if (vb::Val(item) <= 0)
             continue;
-        crear();
-        asistente->llamar(QStringLiteral("AgregarPaso"),
-                          {vb::Variant(vb::CLng(vb::Variant(item)))});
+        asistente.llamar(QStringLiteral("AgregarPaso"), {vb::Variant(vb::CLng(vb::Variant(item)))});
     }
-    crear();
-    asistente->escribir(QStringLiteral("Empresa"), vb::Variant(m_sesion.idEmpresa));
-    asistente->escribir(QStringLiteral("Usuario"), vb::Variant(m_sesion.idUsuario));
-    asistente->llamar(QStringLiteral("Mostrar"), {m_sesion.conexion});
+    asistente.escribir(QStringLiteral("Empresa"), vb::Variant(m_sesion.idEmpresa));
+    asistente.escribir(QStringLiteral("Usuario"), vb::Variant(m_sesion.idUsuario));
+    asistente.llamar(QStringLiteral("Mostrar"), {m_sesion.conexion});
 }
 
 void ObjectLauncher::cls_WCuentas(const QString &parametros)

@@ -111,4 +111,11 @@ QString TextoError(const vb::Error &error)
     return QString::number(error.number()) + QStringLiteral(" - ") + error.description();
 }
 
+void MostrarError(DialogService &dialogs, const QString &mensaje, const vb::Error &error,
+                  const QString &titulo)
+{
+    const QString texto = TextoError(error);
+    dialogs.MsgError(mensaje + texto, titulo, titulo, texto);
+}
+
 } // namespace common

@@ -55,4 +55,9 @@ uint8_t NumeroIdioma(const vb::Variant &setting);
 // "" for error 0.
 QString TextoError(const vb::Error &error);
 
+// Shows an error as every error handler does: `mensaje` followed by the error's one-line text,
+// `titulo` on the box and as the form named in its details, the one-line text as the details.
+void MostrarError(DialogService &dialogs, const QString &mensaje, const vb::Error &error,
+                  const QString &titulo);
+
 } // namespace common

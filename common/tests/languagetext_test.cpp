@@ -135,4 +135,17 @@ TEST(TextoError, NumberAndDescriptionOrNothing)
     EXPECT_EQ(common::TextoError(vb::Error(0, "nada")), "");
 }
 
+TEST(MostrarError, MessageThenErrorTextWithTheTitleTwice)
+{
+    RecordingDialogs dialogs;
+    common::MostrarError(dialogs, "Error Guardar: ", vb::Error(53, "Archivo no encontrado"),
+                         "Pelmo Zodavide");
+    ASSERT_EQ(dialogs.errors.size(), 1u);
+    const auto &e = dialogs.errors.front();
+    EXPECT_EQ(e.prompt, "Error Guardar: 53 - Archivo no encontrado");
+    EXPECT_EQ(e.title, "Pelmo Zodavide");
+    EXPECT_EQ(e.appForm, "Pelmo Zodavide");
+    EXPECT_EQ(e.errDesc, "53 - Archivo no encontrado");
+}
+
 } // namespace

@@ -1,10 +1,7 @@
 #include "componente.h"
 
 #include "automation/registry.h"
-#include "vb/dispatch.h"
 #include "vb/error.h"
-
-#include <vector>
 
 namespace ribbon {
 
@@ -13,38 +10,39 @@ Componente Componente::crear(const QString &identificador)
     return Componente(automation::Registry::instance().create(identificador));
 }
 
-vb::Variant Componente::invocar(const QString &miembro, int kind, std::vector<vb::Variant> &args)
+vb::Variant Componente::invocar(const QString &miembro, vb::CallKind kind,
+                                 std::vector<vb::Variant> &args)
 {
     if (!m_objeto)
         vb::raise(vb::err::ObjectVariableNotSet);
     const int id = m_objeto->memberId(miembro);
     if (id == vb::kUnknownMember)
         vb::raise(vb::err::ObjectDoesNotSupportProperty, miembro);
-    return m_objeto->invoke(id, static_cast<vb::CallKind>(kind), args);
+    return m_objeto->invoke(id, kind, args);
 }
 
 vb::Variant Componente::llamar(const QString &miembro, std::initializer_list<vb::Variant> args)
 {
     std::vector<vb::Variant> valores(args);
-    return invocar(miembro, static_cast<int>(vb::CallKind::Method), valores);
+    return invocar(miembro, vb::CallKind::Method, valores);
 }
 
 vb::Variant Componente::leer(const QString &propiedad)
 {
     std::vector<vb::Variant> ninguno;
-    return invocar(propiedad, static_cast<int>(vb::CallKind::PropertyGet), ninguno);
+    return invocar(propiedad, vb::CallKind::PropertyGet, ninguno);
 }
 
 void Componente::escribir(const QString &propiedad, const vb::Variant &valor)
 {
     std::vector<vb::Variant> args{valor};
-    invocar(propiedad, static_cast<int>(vb::CallKind::PropertyLet), args);
+    invocar(propiedad, vb::CallKind::PropertyLet, args);
 }
 
 void Componente::asignar(const QString &propiedad, const vb::Variant &objeto)
 {
     std::vector<vb::Variant> args{objeto};
-    invocar(propiedad, static_cast<int>(vb::CallKind::PropertySet), args);
+    invocar(propiedad, vb::CallKind::PropertySet, args);
 }
 
 Componente Componente::objeto(const QString &propiedad)

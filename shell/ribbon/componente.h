@@ -1,10 +1,11 @@
 #pragma once
 
-#include "vb/variant.h"
+#include "vb/dispatch.h"
 
 #include <QString>
 
 #include <initializer_list>
+#include <vector>
 
 namespace ribbon {
 
@@ -25,7 +26,7 @@ public:
     Componente objeto(const QString &propiedad);
 
 private:
-    vb::Variant invocar(const QString &miembro, int kind, std::vector<vb::Variant> &args);
+    vb::Variant invocar(const QString &miembro, vb::CallKind kind, std::vector<vb::Variant> &args);
     vb::DispatchRef m_objeto;
 };
 

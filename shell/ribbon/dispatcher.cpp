@@ -17,12 +17,6 @@ namespace ribbon {
 
 namespace {
 
-void mostrarError(common::DialogService &dialogs, const QString &prompt, const vb::Error &error)
-{
-    const QString texto = common::TextoError(error);
-    dialogs.MsgError(prompt + texto, kTituloApp, kTituloApp, texto);
-}
-
 // The first of the desktop programs a row names (blank-separated, in order of preference) that
 // is installed on the search path; else the first name, so that the message says what is missing.
 QString programaDelSistema(const QString &candidatos)
@@ -75,7 +69,8 @@ void Dispatcher::cmdBars_Execute(int32_t id, const QString &parametro, bool busc
             break;
         }
     } catch (const vb::Error &error) {
-        mostrarError(m_dialogs, QStringLiteral("Error cmdBars_Execute: "), error);
+        common::MostrarError(m_dialogs, QStringLiteral("Error cmdBars_Execute: "), error,
+                             kTituloApp);
         return;
     }
     PocesarAccionMnuRibbon(id, parametro);
@@ -89,7 +84,8 @@ void Dispatcher::PocesarAccionMnuRibbon(int32_t id, const QString &parametro)
         else if (id >= ids::PrimerIdDocumento)
             m_shell.AccionBotonDocumento(id);
     } catch (const vb::Error &error) {
-        mostrarError(m_dialogs, QStringLiteral("Error ProcesarAccionMnu: "), error);
+        common::MostrarError(m_dialogs, QStringLiteral("Error ProcesarAccionMnu: "), error,
+                             kTituloApp);
     }
 }
 

@@ -190,9 +190,8 @@ void ComandosDocumento::NoMostrarCtrls(const QString &acciones)
             if (ui::CommandBarControl *c = m_bars.FindControl(id, false))
                 c->setVisible(false);
     } catch (const vb::Error &error) {
-        const QString texto = common::TextoError(error);
-        m_dialogs.MsgError(QStringLiteral("Error NoMostrarCtrls: ") + texto, kTituloApp, kTituloApp,
-                           texto);
+        common::MostrarError(m_dialogs, QStringLiteral("Error NoMostrarCtrls: "), error,
+                             kTituloApp);
     }
 }
 

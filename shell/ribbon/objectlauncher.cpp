@@ -10,6 +10,7 @@
 #include "db/resultset.h"
 #include "vb/conversion.h"
 #include "vb/datetime.h"
+#include "vb/error.h"
 #include "vb/format.h"
 
 namespace ribbon {
@@ -36,12 +37,6 @@ ObjectLauncher::ObjectLauncher(SesionComponentes &sesion, common::DialogService 
 QString ObjectLauncher::Identificador(const QString &clase)
 {
     return QStringLiteral("vymobjects.") + clase;
-}
-
-void ObjectLauncher::mostrarError(const QString &prompt, const vb::Error &error)
-{
-    const QString texto = common::TextoError(error);
-    m_dialogs.MsgError(prompt + texto, kTituloApp, kTituloApp, texto);
 }
 
 QString ObjectLauncher::infoWeb() const
@@ -84,7 +79,8 @@ QString ObjectLauncher::vymobj_MainCreateObject(const QString &comando)
         else if (es("AsiCompFrecuente"))
             cls_AsiCompFrecuente(p);
     } catch (const vb::Error &error) {
-        mostrarError(QStringLiteral("Error vymobj_MainCreateObject: "), error);
+        common::MostrarError(m_dialogs, QStringLiteral("Error vymobj_MainCreateObject: "), error,
+                             kTituloApp);
     }
     return {};
 }
@@ -108,23 +104,16 @@ void ObjectLauncher::cls_WizardCFG(const QString &parametros)
     const MethodForm form = SplitMethod(parametros);
     if (!form.is(QStringLiteral("AddWizard")) || form.valores.value_or(QString()).isEmpty())
         return;
-    std::optional<Componente> asistente;
-    auto crear = [&] {
-        if (!asistente)
-            asistente
-                = Componente::crear(Identificador(QStringLiteral("clsAsistenteConfiguracion")));
-    };
+    Componente asistente
+        = Componente::crear(Identificador(QStringLiteral("clsAsistenteConfiguracion")));
     for (const QString &item : form.valores->split(QLatin1Char(','))) {
         if (vb::Val(item) <= 0)
             continue;
-        crear();
-        asistente->llamar(QStringLiteral("AgregarPaso"),
-                          {vb::Variant(vb::CLng(vb::Variant(item)))});
+        asistente.llamar(QStringLiteral("AgregarPaso"), {vb::Variant(vb::CLng(vb::Variant(item)))});
     }
-    crear();
-    asistente->escribir(QStringLiteral("Empresa"), vb::Variant(m_sesion.idEmpresa));
-    asistente->escribir(QStringLiteral("Usuario"), vb::Variant(m_sesion.idUsuario));
-    asistente->llamar(QStringLiteral("Mostrar"), {m_sesion.conexion});
+    asistente.escribir(QStringLiteral("Empresa"), vb::Variant(m_sesion.idEmpresa));
+    asistente.escribir(QStringLiteral("Usuario"), vb::Variant(m_sesion.idUsuario));
+    asistente.llamar(QStringLiteral("Mostrar"), {m_sesion.conexion});
 }
 
 void ObjectLauncher::cls_WCuentas(const QString &parametros)
@@ -300,7 +289,8 @@ void ObjectLauncher::cls_GeneradorAR(const QString &parametros)
     try {
         pares = ParseKeyPairs(parametros);
     } catch (const vb::Error &error) {
-        mostrarError(QStringLiteral("Error cls_GeneradorAR: "), error);
+        common::MostrarError(m_dialogs, QStringLiteral("Error cls_GeneradorAR: "), error,
+                             kTituloApp);
         return;
     }
     try {
@@ -311,7 +301,8 @@ void ObjectLauncher::cls_GeneradorAR(const QString &parametros)
             QStringLiteral("Ejecutar"),
             {vb::Variant(pares.ide), vb::Variant(pares.idt), vb::Variant(pares.mprms)});
     } catch (const vb::Error &error) {
-        mostrarError(QStringLiteral("Error cls_GeneradorAR 2: "), error);
+        common::MostrarError(m_dialogs, QStringLiteral("Error cls_GeneradorAR 2: "), error,
+                             kTituloApp);
     }
 }
 
@@ -386,7 +377,8 @@ QString ObjectLauncher::CotizacionesConfiguradas()
             codigos << vb::CStr(rs->value(0));
         return codigos.join(QLatin1Char(','));
     } catch (const vb::Error &error) {
-        mostrarError(QStringLiteral("Error CotizacionesConfiguradas: "), error);
+        common::MostrarError(m_dialogs, QStringLiteral("Error CotizacionesConfiguradas: "), error,
+                             kTituloApp);
         return {};
     }
 }

@@ -2,7 +2,6 @@
 
 #include "ribbonbuilder.h"
 
-#include "vb/error.h"
 #include "vb/variant.h"
 
 #include <QString>
@@ -72,7 +71,6 @@ private:
     void cls_AsiCompFrecuente(const QString &parametros);
     void ejecutarTareas(const QString &clase, const QString &parametros);
     QString infoWeb() const;
-    void mostrarError(const QString &prompt, const vb::Error &error);
 
     SesionComponentes &m_sesion;
     common::DialogService &m_dialogs;

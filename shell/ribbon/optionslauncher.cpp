@@ -83,9 +83,8 @@ uint8_t cls_OrganizarABM(const QString &pagina, SesionOpciones &sesion,
                 preferencias.IniciarAlertas();
         }
     } catch (const vb::Error &error) {
-        const QString texto = common::TextoError(error);
-        dialogs.MsgError(QStringLiteral("Error cls_OrganizarABM: ") + texto, kTituloApp, kTituloApp,
-                         texto);
+        common::MostrarError(dialogs, QStringLiteral("Error cls_OrganizarABM: "), error,
+                             kTituloApp);
     }
     return resultado;
 }

@@ -54,9 +54,9 @@ private:
         try {
             paso();
         } catch (const vb::Error &error) {
-            const QString detalle = common::TextoError(error);
-            m_dialogs.MsgError(QStringLiteral("Error ") + nombre + QStringLiteral(": ") + detalle,
-                               kTituloApp, kTituloApp, detalle);
+            common::MostrarError(m_dialogs,
+                                 QStringLiteral("Error ") + nombre + QStringLiteral(": "), error,
+                                 kTituloApp);
         }
     }
 

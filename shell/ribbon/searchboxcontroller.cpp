@@ -13,6 +13,15 @@ namespace ribbon {
 namespace {
 
 constexpr int kEnter = 13;
+
+// The command bars' combo and gallery notifications.
+constexpr int kSeleccionCambiada = 1;
+constexpr int kFocoRecibido = 3;
+constexpr int kFocoPerdido = 4;
+constexpr int kTextoEditado = 5;
+constexpr int kListaAbierta = 7;
+constexpr int kListaCerrada = 8;
+constexpr int kSeleccionCancelada = 10;
 constexpr int kElementoElegido = 4114;
 
 } // namespace
@@ -46,32 +55,32 @@ void ControladorBuscador::notificacion(ui::CommandBarControl *control, int codig
     if (!box || control != box)
         return;
     switch (codigo) {
-    case 1:
+    case kSeleccionCambiada:
         m_timer.stop();
         break;
-    case 3:
+    case kFocoRecibido:
         m_estado = Enfocado;
         break;
-    case 4:
+    case kFocoPerdido:
         m_estado = SinFoco;
         box->setText(QString());
         break;
-    case 5:
+    case kTextoEditado:
         if (box->Text().isEmpty() && m_estado == Enfocado)
             m_estado = Cerrado;
         else if (box->Text() != m_ultimoTexto && m_estado != SinFoco)
             m_timer.start();
         break;
-    case 7:
+    case kListaAbierta:
         m_estado = Abierto;
         break;
-    case 8:
+    case kListaCerrada:
         if (m_estado != SinFoco)
             m_estado = Cerrado;
         else
             box->setText(QString());
         break;
-    case 10:
+    case kSeleccionCancelada:
         m_estado = Cerrado;
         break;
     default:

@@ -17,10 +17,8 @@ bool CotizacionesInicio::DebeDescargar(db::Connection &conexion, QDate hoy)
     std::optional<QDate> ultima;
     try {
         auto rs = conexion.openResultset(
-            QStringLiteral("SELECT * from genParametros ")
-                + QStringLiteral(" WHERE (ParNombre = 'defDownAuto' And ParValor Is Not Null) OR "
-                                 "(ParNombre = 'defDateDownAuto')"),
-            db::CursorType::Dynamic, db::LockType::Values);
+            QStringLiteral("SELECT * FROM genParametros WHERE (ParNombre = 'defDownAuto' And "
+                           "ParValor Is Not Null) OR (ParNombre = 'defDateDownAuto')"));
         for (; !rs->eof(); rs->moveNext()) {
             const QString nombre = vb::CStr(rs->value(QStringLiteral("ParNombre"))).trimmed();
             if (nombre.toLower() == QLatin1String("defdownauto")) {

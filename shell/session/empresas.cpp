@@ -43,28 +43,24 @@ bool CargarEmpresa(db::Connection &conexion, int32_t idEmpresa, const QString &g
         db::CursorType::ForwardOnly, db::LockType::ReadOnly, id);
     if (fila->eof())
         return false;
-    try {
-        clsEmpresa leida;
-        leida.ID = vb::CLng(fila->value(QStringLiteral("EmpID")));
-        leida.Nombre = vb::CStr(fila->value(QStringLiteral("EmpNombre"))).trimmed();
-        const vb::Variant &icono = fila->value(QStringLiteral("EmpIcono"));
-        leida.Icono = icono.isNull() ? 0 : vb::CInt(icono);
-        const vb::Variant &ramo = fila->value(QStringLiteral("RamNombre"));
-        leida.Giro = ramo.isNull() ? giroSinRamo : vb::CStr(ramo).trimmed();
-        const vb::Variant &valores = fila->value(QStringLiteral("EmpValoresUsuarioYAuroriza"));
-        if (!valores.isNull())
-            leida.ValoresUsuarioYAutoriza = vb::CStr(valores).trimmed();
-        const vb::Variant &moneda = fila->value(QStringLiteral("EmpMonedaContabilidad"));
-        if (!moneda.isNull())
-            leida.MonedaContabilidad = vb::CStr(moneda);
-        const vb::Variant &advertencia = fila->value(QStringLiteral("EmpAdvertencia"));
-        leida.Advertencia = advertencia.isNull() ? 1 : vb::CByte(advertencia);
-        leida.Clase = vb::CByte(fila->value(QStringLiteral("EmpClase")));
-        empresa = leida;
-    } catch (...) {
-        empresa = clsEmpresa{};
-        throw;
-    }
+    // Read into a copy: a value that cannot be converted leaves `empresa` cleared.
+    clsEmpresa leida;
+    leida.ID = vb::CLng(fila->value(QStringLiteral("EmpID")));
+    leida.Nombre = vb::CStr(fila->value(QStringLiteral("EmpNombre"))).trimmed();
+    const vb::Variant &icono = fila->value(QStringLiteral("EmpIcono"));
+    leida.Icono = icono.isNull() ? 0 : vb::CInt(icono);
+    const vb::Variant &ramo = fila->value(QStringLiteral("RamNombre"));
+    leida.Giro = ramo.isNull() ? giroSinRamo : vb::CStr(ramo).trimmed();
+    const vb::Variant &valores = fila->value(QStringLiteral("EmpValoresUsuarioYAuroriza"));
+    if (!valores.isNull())
+        leida.ValoresUsuarioYAutoriza = vb::CStr(valores).trimmed();
+    const vb::Variant &moneda = fila->value(QStringLiteral("EmpMonedaContabilidad"));
+    if (!moneda.isNull())
+        leida.MonedaContabilidad = vb::CStr(moneda);
+    const vb::Variant &advertencia = fila->value(QStringLiteral("EmpAdvertencia"));
+    leida.Advertencia = advertencia.isNull() ? 1 : vb::CByte(advertencia);
+    leida.Clase = vb::CByte(fila->value(QStringLiteral("EmpClase")));
+    empresa = leida;
     return empresa.ID >= 1;
 }
 

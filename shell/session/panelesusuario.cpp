@@ -305,10 +305,9 @@ db::Connection &PanelesUsuario::conexion() const
 
 void PanelesUsuario::reportar(const QString &procedimiento, const vb::Error &error)
 {
-    const QString texto = common::TextoError(error);
-    m_context.dialogs.MsgError(QStringLiteral("Error ") + procedimiento + QStringLiteral(": ")
-                                   + texto,
-                               kTituloApp, kTituloApp, texto);
+    common::MostrarError(m_context.dialogs,
+                         QStringLiteral("Error ") + procedimiento + QStringLiteral(": "), error,
+                         kTituloApp);
 }
 
 QList<VentanaPanel> PanelesUsuario::ventanasPanel(int panel)

@@ -84,10 +84,9 @@ QString Sesion::textoConTitulo(int32_t id) const
 
 void Sesion::reportar(const QString &procedimiento, const vb::Error &error)
 {
-    const QString descripcion = common::TextoError(error);
-    m_context.dialogs.MsgError(QStringLiteral("Error ") + procedimiento + QStringLiteral(": ")
-                                   + descripcion,
-                               kTituloApp, kTituloApp, descripcion);
+    common::MostrarError(m_context.dialogs,
+                         QStringLiteral("Error ") + procedimiento + QStringLiteral(": "), error,
+                         kTituloApp);
 }
 
 bool VersionesIncompatibles(const QString &componentes, const QString &baseDatos)
@@ -318,10 +317,10 @@ void Sesion::LogOFFUsuario()
             IniciarSesion();
         }
     } catch (const vb::Error &error) {
-        const QString descripcion = common::TextoError(error);
-        m_context.dialogs.MsgError(QStringLiteral("Error LogOFFUsuario: ") + QString::number(paso)
-                                       + QStringLiteral("(open) ") + descripcion,
-                                   kTituloApp, kTituloApp, descripcion);
+        common::MostrarError(m_context.dialogs,
+                             QStringLiteral("Error LogOFFUsuario: ") + QString::number(paso)
+                                 + QStringLiteral("(open) "),
+                             error, kTituloApp);
     }
 }
 

@@ -35,9 +35,8 @@ public:
     void AbrirDocumentoVBD(const QString &, int16_t, const QString &) override {}
     void NavegarURL(const QString &url, const QString &) override { pedidos << url; }
     void Navegar(QString &, const QString &, bool &) override {}
-    // Whichever form the history hook has, the session never records history itself.
-    void AgregarHistorial(const QString &) {}
-    void AgregarHistorial(const QString &, const QString &) {}
+    // The session never records history itself.
+    void AgregarHistorial(const QString &, const QString &) override {}
     void DiferirHistorial(const QString &) override {}
     QStringList pedidos;
 };

@@ -200,8 +200,7 @@ int main(int argc, char **argv)
         operaciones.sesion().IniciarSesion();
     } catch (const vb::Error &error) {
         inicio.close();
-        const QString texto = common::TextoError(error);
-        dialogs.MsgError(QStringLiteral("Error Main: ") + texto, kTituloApp, kTituloApp, texto);
+        common::MostrarError(dialogs, QStringLiteral("Error Main: "), error, kTituloApp);
         ventana.reset();
     }
     if (ventana) {

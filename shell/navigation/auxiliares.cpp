@@ -47,9 +47,7 @@ void Auxiliares::Navegar2Web(int16_t pagina, const QString &parametros)
     try {
         m_context.entorno->PaginaWebAbierta(kAppKey);
     } catch (const vb::Error &error) {
-        const QString text = common::TextoError(error);
-        m_context.dialogs.MsgError(QStringLiteral("Error Navegar2Web: ") + text, kTituloApp,
-                                   kTituloApp, text);
+        common::MostrarError(m_context.dialogs, QStringLiteral("Error Navegar2Web: "), error, kTituloApp);
     }
 }
 

@@ -67,9 +67,7 @@ void PopupActions::AccionPopUpMenu(const QString &accion)
             m_hub.Navegar(url, clsMain::FrameCentro(), cancel);
         }
     } catch (const vb::Error &error) {
-        const QString text = common::TextoError(error);
-        m_context.dialogs.MsgError(QStringLiteral("Error AccionPopUpMenu: ") + text, kTituloApp,
-                                   kTituloApp, text);
+        common::MostrarError(m_context.dialogs, QStringLiteral("Error AccionPopUpMenu: "), error, kTituloApp);
     }
 }
 

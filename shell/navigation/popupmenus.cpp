@@ -43,9 +43,7 @@ void PopupMenus::AccionCargarMenuPopUp(const QString &menu, uint8_t panel)
         cargarMenu(menu, panel);
         m_timers.Arm(Timer::PopUp, QStringLiteral("-1"));
     } catch (const vb::Error &error) {
-        const QString text = common::TextoError(error);
-        m_context.dialogs.MsgError(QStringLiteral("Error AccionCargarMenuPopUp: ") + text,
-                                   kTituloApp, kTituloApp, text);
+        common::MostrarError(m_context.dialogs, QStringLiteral("Error AccionCargarMenuPopUp: "), error, kTituloApp);
     }
 }
 
@@ -55,9 +53,7 @@ void PopupMenus::AccionCargarMenuCalendario(const QString &date)
         cargarCalendario(date);
         m_timers.Arm(Timer::PopUp, QStringLiteral("-1"));
     } catch (const vb::Error &error) {
-        const QString text = common::TextoError(error);
-        m_context.dialogs.MsgError(QStringLiteral("Error AccionCargarMenuCalendario: ") + text,
-                                   kTituloApp, kTituloApp, text);
+        common::MostrarError(m_context.dialogs, QStringLiteral("Error AccionCargarMenuCalendario: "), error, kTituloApp);
     }
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "shell/ribbon/shelltexts.h"
+
 #include <QDateTime>
 #include <QString>
 
@@ -23,8 +25,8 @@ class clsMain;
 struct clsEmpresa;
 class clsUserPrms;
 
-inline const QString kAppKey = QStringLiteral("vym01");
-inline const QString kTituloApp = QStringLiteral("Pelmo Zodavide 2009");
+using ribbon::kAppKey;
+using ribbon::kTituloApp;
 
 // The session values and outside services every navigation routine reads. Non-owning: the
 // program (or a test) owns each object for longer than any routine that holds this context.

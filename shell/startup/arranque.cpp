@@ -86,9 +86,7 @@ bool ValidarConfiguraciones(const PasosValidacion &pasos, const DatosAplicacion 
         }
         return estado != kSinArranque;
     } catch (const vb::Error &error) {
-        const QString texto = common::TextoError(error);
-        dialogos.MsgError(QStringLiteral("Error ValidarConfiguraciones: ") + texto, app.titulo,
-                          app.titulo, texto);
+        common::MostrarError(dialogos, QStringLiteral("Error ValidarConfiguraciones: "), error, app.titulo);
         return false;
     }
 }

@@ -53,9 +53,7 @@ bool LoadParameter(db::Connection &conexion, const QString &keyApp, clsMain &mai
         filas->close();
         return true;
     } catch (const vb::Error &error) {
-        const QString descripcion = common::TextoError(error);
-        dialogos.MsgError(QStringLiteral("Error LoadParameter: ") + descripcion, titulo, titulo,
-                          descripcion);
+        common::MostrarError(dialogos, QStringLiteral("Error LoadParameter: "), error, titulo);
         return false;
     }
 }

@@ -73,9 +73,7 @@ bool SesionVentana::EjecutarAplicacion(const QString &ruta, const QString &argum
                                       + programa,
                                   48, kTituloApp);
     } catch (const vb::Error &error) {
-        const QString texto = common::TextoError(error);
-        m_context.dialogs.MsgError(QStringLiteral("Error EjecutarAplicacion: ") + texto,
-                                   kTituloApp, kTituloApp, texto);
+        common::MostrarError(m_context.dialogs, QStringLiteral("Error EjecutarAplicacion: "), error, kTituloApp);
     }
     return false;
 }

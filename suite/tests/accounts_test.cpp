@@ -91,6 +91,21 @@ TEST_F(AccountsTest, TypedConditionsAreOnlyText)
     EXPECT_EQ(cuentas.IDCuenta(), 14);
 }
 
+TEST_F(AccountsTest, FilterSearchesCodesAndNamesButNotTheHiddenKey)
+{
+    clsCuentas cuentas;
+    whenShown([](suite::frmElegirCuenta &form) {
+        form.filter()->setText("14"); // the key of "5.2 Sueldos", shown nowhere
+        EXPECT_EQ(form.table()->rowCount(), 0);
+        form.filter()->setText("5.2 sueldos");
+        EXPECT_EQ(form.table()->rowCount(), 1);
+        form.reject();
+    });
+    int16_t project = 0;
+    QString projectName;
+    EXPECT_EQ(pick(cuentas, "", false, project, projectName), 0);
+}
+
 TEST_F(AccountsTest, ProjectChosenAndCancel)
 {
     clsCuentas cuentas;

@@ -63,8 +63,6 @@ int clsSeleccionLista::BuscarEntes(db::Connection &connection, const QString &te
 {
     clsUtilidades utilidades;
     QString pattern = utilidades.TextoBusqueda(text.trimmed());
-    while (pattern.endsWith(u' '))
-        pattern.chop(1);
     pattern.replace(u' ', u'%');
     pattern.replace(u'*', u'%');
     pattern += u'%';

@@ -1,3 +1,5 @@
+#include "modalform.h"
+
 #include "suite/clscodigocuenta.h"
 #include "suite/clscuentas.h"
 #include "suite/frmelegircuenta.h"
@@ -13,22 +15,12 @@
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
 
 #include <gtest/gtest.h>
 
 namespace {
 
-void whenShown(std::function<void(suite::frmElegirCuenta &)> act)
-{
-    QTimer::singleShot(0, [act] {
-        auto *form = qobject_cast<suite::frmElegirCuenta *>(QApplication::activeModalWidget());
-        ASSERT_NE(form, nullptr);
-        act(*form);
-        if (form->isVisible())
-            form->reject();
-    });
-}
+const auto whenShown = &modalform::whenShown<suite::frmElegirCuenta>;
 
 class AccountsTest : public ::testing::Test {
 protected:

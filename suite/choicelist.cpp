@@ -11,22 +11,35 @@ void ChoiceList::setRows(QStringList columnNames, std::vector<std::vector<vb::Va
     m_rows = std::move(rows);
     m_texts.clear();
     m_texts.reserve(m_rows.size());
+    m_rowTexts.clear();
+    m_rowTexts.reserve(m_rows.size());
     for (const auto &row : m_rows) {
         QStringList texts;
         for (const vb::Variant &cell : row)
             texts << displayText(cell, {}).toLower();
+        m_rowTexts.push_back(texts.join(u'\t'));
         m_texts.push_back(std::move(texts));
     }
 }
 
-std::vector<int> ChoiceList::matching(const QString &filter, int column) const
+std::vector<int> ChoiceList::matching(const QString &filter, const std::vector<int> &columns) const
 {
     const QStringList words = filter.toLower().split(u' ', Qt::SkipEmptyParts);
+    std::vector<int> searched;
+    for (const int column : columns) {
+        if (column >= 0 && column < columnCount())
+            searched.push_back(column);
+    }
     std::vector<int> result;
     for (int r = 0; r < rowCount(); ++r) {
-        const QStringList &texts = m_texts[size_t(r)];
-        const bool oneColumn = column >= 0 && column < texts.size();
-        const QString haystack = oneColumn ? texts[column] : texts.join(u'\t');
+        QString haystack;
+        if (searched.empty()) {
+            haystack = m_rowTexts[size_t(r)];
+        } else {
+            const QStringList &texts = m_texts[size_t(r)];
+            for (const int column : searched)
+                haystack += texts.value(column) + u'\t';
+        }
         const bool all = std::all_of(words.begin(), words.end(),
                                      [&](const QString &w) { return haystack.contains(w); });
         if (all)

@@ -19,9 +19,10 @@ public:
     int rowCount() const { return static_cast<int>(m_rows.size()); }
     const std::vector<vb::Variant> &row(int index) const { return m_rows[size_t(index)]; }
 
-    // The rows whose text (in `column`, or any column when it is out of range) contains every
-    // word of `filter`, without regard to case; in their original order.
-    std::vector<int> matching(const QString &filter, int column) const;
+    // The rows whose text in `columns` contains every word of `filter`, without regard to case;
+    // in their original order. Columns out of range are left out; when none is left, every
+    // column is searched.
+    std::vector<int> matching(const QString &filter, const std::vector<int> &columns) const;
 
     // A cell as text for display; "" for Null.
     static QString displayText(const vb::Variant &value, const QString &format);
@@ -30,6 +31,7 @@ private:
     QStringList m_columnNames;
     std::vector<std::vector<vb::Variant>> m_rows;
     std::vector<QStringList> m_texts; // lower-cased cell texts, for filtering
+    std::vector<QString> m_rowTexts;  // the same, joined per row: the search of every column
 };
 
 // Column settings written as "column:value|column:value" ("13:1000|14:2600").

@@ -1,9 +1,10 @@
 #include "clspreferencias.h"
 
+#include "owntransaction.h"
+
 #include "db/connection.h"
 #include "db/resultset.h"
 #include "vb/conversion.h"
-#include "vb/error.h"
 
 void clsPreferencias::setUsuario(int32_t userId)
 {
@@ -38,23 +39,14 @@ void clsPreferencias::Guardar()
     if (!m_connection || m_pending.isEmpty())
         return;
     db::Connection &c = *m_connection;
-    const bool own = c.transactionDepth() == 0;
-    if (own)
-        c.beginTrans();
-    try {
-        for (auto it = m_pending.constBegin(); it != m_pending.constEnd(); ++it) {
-            const vb::Variant keys[] = {vb::Variant(m_user), vb::Variant(it.key())};
-            c.execute(QStringLiteral("DELETE FROM sisPreferencias WHERE PreIDUsuario = ? AND PreClave = ?"), keys);
-            const vb::Variant row[] = {keys[0], keys[1], vb::Variant(it.value())};
-            c.execute(QStringLiteral("INSERT INTO sisPreferencias (PreIDUsuario, PreClave, PreValor) VALUES (?, ?, ?)"),
-                      row);
-        }
-        if (own)
-            c.commitTrans();
-    } catch (const vb::Error &) {
-        if (own)
-            c.rollbackTrans();
-        throw;
+    suite::OwnTransaction transaction(c);
+    for (auto it = m_pending.constBegin(); it != m_pending.constEnd(); ++it) {
+        const vb::Variant keys[] = {vb::Variant(m_user), vb::Variant(it.key())};
+        c.execute(QStringLiteral("DELETE FROM sisPreferencias WHERE PreIDUsuario = ? AND PreClave = ?"), keys);
+        const vb::Variant row[] = {keys[0], keys[1], vb::Variant(it.value())};
+        c.execute(QStringLiteral("INSERT INTO sisPreferencias (PreIDUsuario, PreClave, PreValor) VALUES (?, ?, ?)"),
+                  row);
     }
+    transaction.commit();
     m_pending.clear();
 }

@@ -1,6 +1,7 @@
 #include "clsseguridad.h"
 
 #include "clsutilidades.h"
+#include "owntransaction.h"
 #include "passwordhash.h"
 
 #include "db/connection.h"
@@ -178,6 +179,8 @@ int32_t clsSeguridad::CrearUsuario(db::Connection &connection, const QString &na
 void clsSeguridad::OtorgarPermisos(db::Connection &connection, int32_t userId, const QString &object,
                                    int32_t companyId, const QString &letters)
 {
+    // The old letters go only together with the new ones coming in.
+    suite::OwnTransaction transaction(connection);
     const vb::Variant keys[] = {vb::Variant(userId), vb::Variant(object), vb::Variant(companyId)};
     connection.execute(QStringLiteral("DELETE FROM sisPermisos WHERE PerIDUsuario = ? AND PerObjeto = ? "
                                       "AND PerIDEmpresa = ?"),
@@ -186,4 +189,5 @@ void clsSeguridad::OtorgarPermisos(db::Connection &connection, int32_t userId, c
     connection.execute(QStringLiteral("INSERT INTO sisPermisos (PerIDUsuario, PerObjeto, PerIDEmpresa, PerLetras) "
                                       "VALUES (?, ?, ?, ?)"),
                        values);
+    transaction.commit();
 }

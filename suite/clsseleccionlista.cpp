@@ -59,15 +59,17 @@ int clsSeleccionLista::choose(const suite::ChoiceList &list)
     return form.chosenRow();
 }
 
-int clsSeleccionLista::BuscarEntes(db::Connection &connection, const QString &text, int32_t userId)
+QString clsSeleccionLista::patronBusqueda(const QString &typed)
 {
-    clsUtilidades utilidades;
-    QString pattern = utilidades.TextoBusqueda(text.trimmed());
-    while (pattern.endsWith(u' '))
-        pattern.chop(1);
+    QString pattern = clsUtilidades().TextoBusqueda(typed.trimmed());
     pattern.replace(u' ', u'%');
     pattern.replace(u'*', u'%');
-    pattern += u'%';
+    return pattern + u'%';
+}
+
+int clsSeleccionLista::BuscarEntes(db::Connection &connection, const QString &text, int32_t userId)
+{
+    const QString pattern = patronBusqueda(text);
     if (Titulo.isEmpty())
         Titulo = QStringLiteral("Entes Ingresados");
     if (Encabezados.isEmpty())

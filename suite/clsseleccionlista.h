@@ -47,6 +47,9 @@ public:
     int Mostrar(db::Connection &connection, const QString &sql, std::span<const vb::Variant> params = {});
     // Searches the contacts visible to the user whose names begin with the typed words.
     int BuscarEntes(db::Connection &connection, const QString &text, int32_t userId);
+    // The typed words as a LIKE pattern for texts that begin with them: every character is
+    // literal, blanks and "*" stand for any text, and any text may follow.
+    static QString patronBusqueda(const QString &typed);
     // A cell of the chosen row (0-based column); Empty when nothing was chosen or out of range.
     vb::Variant Valor(int32_t column) const;
 

@@ -1,7 +1,6 @@
 #include "clsselectorarticulo.h"
 
 #include "clsseleccionlista.h"
-#include "clsutilidades.h"
 
 #include "vb/conversion.h"
 
@@ -9,11 +8,8 @@ int32_t clsSelectorArticulo::Seleccionar(const QString &searchText)
 {
     if (!m_connection)
         return 0;
-    clsUtilidades utilidades;
-    QString pattern = utilidades.TextoBusqueda(searchText.trimmed());
-    pattern.replace(u' ', u'%');
-    pattern.replace(u'*', u'%');
-    pattern = u'%' + pattern + u'%';
+    // Codes and names that hold the typed words anywhere.
+    const QString pattern = u'%' + clsSeleccionLista::patronBusqueda(searchText);
 
     clsSeleccionLista chooser;
     chooser.MostrarFiltro = true;

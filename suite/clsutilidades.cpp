@@ -1,6 +1,7 @@
 #include "clsutilidades.h"
 
 #include "clsentorno.h"
+#include "owntransaction.h"
 #include "suitesettings.h"
 
 #include "common/dialogservice.h"
@@ -20,40 +21,10 @@
 
 namespace {
 
-// Begins a transaction unless the caller already holds one, and undoes only its own.
-class OwnTransaction {
-public:
-    explicit OwnTransaction(db::Connection &c) : m_connection(c), m_own(c.transactionDepth() == 0)
-    {
-        if (m_own)
-            m_connection.beginTrans();
-    }
-    ~OwnTransaction()
-    {
-        if (m_own && !m_done) {
-            try {
-                m_connection.rollbackTrans();
-            } catch (const vb::Error &) {
-            }
-        }
-    }
-    void commit()
-    {
-        if (m_own)
-            m_connection.commitTrans();
-        m_done = true;
-    }
-
-private:
-    db::Connection &m_connection;
-    bool m_own;
-    bool m_done = false;
-};
-
 int32_t nextCounterValue(db::Connection &connection, const QString &table)
 {
     const vb::Variant name(table);
-    OwnTransaction transaction(connection);
+    suite::OwnTransaction transaction(connection);
     // The update takes the write lock first, so two workstations can never read the same value.
     const long touched = connection.execute(
         QStringLiteral("UPDATE genAutonumerico SET AutContador = AutContador + 1 WHERE AutTabla = ?"), {&name, 1});

@@ -66,8 +66,9 @@ void frmElegirCuenta::fill(QComboBox *combo, const std::vector<AnalyticOption> &
 
 void frmElegirCuenta::refill()
 {
-    // Codes and names are matched as text: columns 1 (code) and 2 (name) of id, code, name.
-    m_visibleRows = m_accounts.matching(m_filter->text(), -1);
+    // Codes and names are matched as text: columns 1 (code) and 2 (name) of id, code, name; the
+    // key the user never sees must not make an account match.
+    m_visibleRows = m_accounts.matching(m_filter->text(), {1, 2});
     m_table->setRowCount(int(m_visibleRows.size()));
     for (int r = 0; r < int(m_visibleRows.size()); ++r) {
         const auto &row = m_accounts.row(m_visibleRows[size_t(r)]);

@@ -75,7 +75,7 @@ frmSeleccionLista::frmSeleccionLista(const ChoiceList &list, std::vector<ChoiceC
 
 void frmSeleccionLista::refill()
 {
-    m_visibleRows = m_list.matching(m_filter->text(), m_filterColumn);
+    m_visibleRows = m_list.matching(m_filter->text(), {m_filterColumn});
     m_table->setRowCount(int(m_visibleRows.size()));
     for (int r = 0; r < int(m_visibleRows.size()); ++r) {
         const auto &row = m_list.row(m_visibleRows[size_t(r)]);

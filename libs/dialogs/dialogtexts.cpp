@@ -1,7 +1,5 @@
 #include "dialogtexts.h"
 
-#include <QHash>
-
 namespace dialogs {
 
 namespace {

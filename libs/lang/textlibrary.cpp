@@ -9,14 +9,6 @@
 
 namespace lang {
 
-namespace {
-// Callers pad section names with blanks and write them in any case.
-QString normalisedName(const QString &name)
-{
-    return vb::Trim(name).toLower();
-}
-} // namespace
-
 QHash<int32_t, QString> readTexts(const QString &path)
 {
     QHash<int32_t, QString> texts;
@@ -40,9 +32,10 @@ TextLibrary::TextLibrary(std::vector<Section> sections, QString blankMarker)
 
 const Section *TextLibrary::findSection(const QString &sectionName) const
 {
-    const QString wanted = normalisedName(sectionName);
+    // Callers pad section names with blanks and write them in any case.
+    const QString wanted = vb::Trim(sectionName);
     for (const Section &section : m_sections) {
-        if (section.name.toLower() == wanted)
+        if (section.name.compare(wanted, Qt::CaseInsensitive) == 0)
             return &section;
     }
     return nullptr;

@@ -130,14 +130,6 @@ std::vector<Context> classify(const QString &text)
     return contexts;
 }
 
-bool containsMarker(const QString &text)
-{
-    for (const QString *marker : {&kCodeOpen, &kCodeClose, &kEvalOpen, &kEvalClose})
-        if (text.contains(*marker, Qt::CaseInsensitive))
-            return true;
-    return false;
-}
-
 QString ExtraerScriptCode(QString &text)
 {
     QString code;

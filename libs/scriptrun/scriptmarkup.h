@@ -22,9 +22,6 @@ enum class Context : uint8_t { Page, Marker, Code, String, Comment, DateLiteral 
 // code blocks leave.
 std::vector<Context> classify(const QString &text);
 
-// Whether `text` holds any of the four script markers.
-bool containsMarker(const QString &text);
-
 // Removes every code block from `text` and returns their bodies, each after one CR.
 QString ExtraerScriptCode(QString &text);
 

@@ -3,8 +3,9 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFileInfo>
-#include <QRegularExpression>
 #include <QSet>
+
+#include <algorithm>
 
 namespace ziplib {
 
@@ -135,16 +136,20 @@ QString safeEntryPath(const QString &path)
     return kept.join(u'/');
 }
 
-bool matchesPattern(const QString &name, const QString &pattern, Qt::CaseSensitivity cs)
+EntryPatterns::EntryPatterns(const QStringList &patterns, Qt::CaseSensitivity cs)
 {
-    QString normalized = pattern;
-    normalized.replace(u'\\', u'/');
-    const QRegularExpression re(
-        QRegularExpression::wildcardToRegularExpression(normalized, QRegularExpression::UnanchoredWildcardConversion),
-        cs == Qt::CaseInsensitive ? QRegularExpression::CaseInsensitiveOption
-                                  : QRegularExpression::NoPatternOption);
-    const QRegularExpressionMatch m = re.match(name);
-    return m.hasMatch() && m.capturedStart() == 0 && m.capturedLength() == name.size();
+    const auto options = cs == Qt::CaseInsensitive ? QRegularExpression::CaseInsensitiveOption
+                                                   : QRegularExpression::NoPatternOption;
+    for (QString pattern : patterns) {
+        pattern.replace(u'\\', u'/');
+        m_patterns.emplace_back(QRegularExpression::wildcardToRegularExpression(pattern), options);
+    }
+}
+
+bool EntryPatterns::matches(const QString &name) const
+{
+    return std::any_of(m_patterns.begin(), m_patterns.end(),
+                       [&](const QRegularExpression &re) { return re.match(name).hasMatch(); });
 }
 
 } // namespace ziplib

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QRegularExpression>
 #include <QString>
 #include <QStringList>
 
@@ -29,7 +30,16 @@ std::vector<SpecMatch> expandFileSpecs(const QStringList &specs, const SpecOptio
 // '..' components, so that an entry can never point outside the folder it is extracted into.
 QString safeEntryPath(const QString &path);
 
-// Wildcard match of an entry name, as the zip tools match names given for deletion.
-bool matchesPattern(const QString &name, const QString &pattern, Qt::CaseSensitivity cs);
+// Wildcard patterns of entry names, as the zip tools match names given for deletion. Each
+// pattern is compiled once, for every entry of the archive it is tried on.
+class EntryPatterns {
+public:
+    EntryPatterns(const QStringList &patterns, Qt::CaseSensitivity cs);
+    // Whether the whole name matches any of the patterns.
+    bool matches(const QString &name) const;
+
+private:
+    std::vector<QRegularExpression> m_patterns;
+};
 
 } // namespace ziplib

@@ -9,7 +9,6 @@
 #include <QFile>
 #include <QFileInfo>
 
-
 namespace ziplib {
 
 namespace {
@@ -38,14 +37,12 @@ public:
         int status = open(0);
         if (status != zipstatus::Ok)
             return status;
+        const EntryPatterns patterns(specs, Qt::CaseSensitive);
         int deleted = 0;
         const zip_int64_t count = zip_get_num_entries(m_archive.get(), 0);
         for (zip_int64_t i = 0; i < count; ++i) {
             const QString name = QString::fromUtf8(zip_get_name(m_archive.get(), zip_uint64_t(i), 0));
-            const bool matched = std::any_of(specs.begin(), specs.end(), [&](const QString &spec) {
-                return matchesPattern(name, spec, Qt::CaseSensitive);
-            });
-            if (!matched)
+            if (!patterns.matches(name))
                 continue;
             if (m_client.cancelEntry(name))
                 return zipstatus::Aborted;

@@ -1,3 +1,5 @@
+#include "modalform.h"
+
 #include "suite/clscodigocuenta.h"
 #include "suite/clscuentas.h"
 #include "suite/frmelegircuenta.h"
@@ -13,22 +15,12 @@
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
 
 #include <gtest/gtest.h>
 
 namespace {
 
-void whenShown(std::function<void(suite::frmElegirCuenta &)> act)
-{
-    QTimer::singleShot(0, [act] {
-        auto *form = qobject_cast<suite::frmElegirCuenta *>(QApplication::activeModalWidget());
-        ASSERT_NE(form, nullptr);
-        act(*form);
-        if (form->isVisible())
-            form->reject();
-    });
-}
+const auto whenShown = &modalform::whenShown<suite::frmElegirCuenta>;
 
 class AccountsTest : public ::testing::Test {
 protected:
@@ -89,6 +81,21 @@ TEST_F(AccountsTest, TypedConditionsAreOnlyText)
     QString projectName;
     EXPECT_EQ(pick(cuentas, "x' OR 1=1 --", false, project, projectName), 1);
     EXPECT_EQ(cuentas.IDCuenta(), 14);
+}
+
+TEST_F(AccountsTest, FilterSearchesCodesAndNamesButNotTheHiddenKey)
+{
+    clsCuentas cuentas;
+    whenShown([](suite::frmElegirCuenta &form) {
+        form.filter()->setText("14"); // the key of "5.2 Sueldos", shown nowhere
+        EXPECT_EQ(form.table()->rowCount(), 0);
+        form.filter()->setText("5.2 sueldos");
+        EXPECT_EQ(form.table()->rowCount(), 1);
+        form.reject();
+    });
+    int16_t project = 0;
+    QString projectName;
+    EXPECT_EQ(pick(cuentas, "", false, project, projectName), 0);
 }
 
 TEST_F(AccountsTest, ProjectChosenAndCancel)

@@ -1,3 +1,5 @@
+#include "modalform.h"
+
 #include "suite/clsseleccionlista.h"
 #include "suite/frmseleccionlista.h"
 #include "suite/clsselectorarticulo.h"
@@ -12,23 +14,12 @@
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
 
 #include <gtest/gtest.h>
 
 namespace {
 
-// Answers the chooser's window once it is shown: `act` gets the window.
-void whenShown(std::function<void(suite::frmSeleccionLista &)> act)
-{
-    QTimer::singleShot(0, [act] {
-        auto *form = qobject_cast<suite::frmSeleccionLista *>(QApplication::activeModalWidget());
-        ASSERT_NE(form, nullptr);
-        act(*form);
-        if (form->isVisible()) // a failed expectation must not leave the test waiting forever
-            form->reject();
-    });
-}
+const auto whenShown = &modalform::whenShown<suite::frmSeleccionLista>;
 
 class ChooserTest : public ::testing::Test {
 protected:

@@ -155,6 +155,21 @@ TEST_F(SuiteTest, RightsLettersPerObjectAndCompany)
     EXPECT_NE(jefe, ana);
 }
 
+TEST_F(SuiteTest, RightsAreReplacedWholeOrNotAtAll)
+{
+    const int32_t ana = clsSeguridad::CrearUsuario(connection, "ana", "a", false);
+    clsSeguridad::OtorgarPermisos(connection, ana, "Empresa", 1, "Q");
+    connection.execute("CREATE TRIGGER refuse_rights BEFORE INSERT ON sisPermisos "
+                       "BEGIN SELECT RAISE(ABORT, 'refused'); END");
+    EXPECT_THROW(clsSeguridad::OtorgarPermisos(connection, ana, "Empresa", 1, "QT"), vb::Error);
+    connection.execute("DROP TRIGGER refuse_rights");
+    const vb::Variant user(ana);
+    auto rs = connection.openResultset("SELECT PerLetras FROM sisPermisos WHERE PerIDUsuario = ?",
+                                       db::CursorType::ForwardOnly, db::LockType::ReadOnly, {&user, 1});
+    ASSERT_FALSE(rs->eof());
+    EXPECT_EQ(vb::CStr(rs->value(0)), "Q");
+}
+
 TEST_F(SuiteTest, PreferencesSurviveReopening)
 {
     {

@@ -78,14 +78,6 @@ vb::Variant ParteDatos::invoke(int id, vb::CallKind kind, std::span<vb::Variant>
     vb::raise(vb::err::ObjectDoesNotSupportProperty, m_nombre);
 }
 
-vb::Variant ParteDatos::valor(const QString &campo) const
-{
-    const int id = memberId(campo);
-    if (id == vb::kUnknownMember)
-        vb::raise(vb::err::ObjectDoesNotSupportProperty, campo);
-    return m_valores[static_cast<std::size_t>(id - 1)];
-}
-
 void ParteDatos::fijar(const QString &campo, const vb::Variant &valor)
 {
     const int id = memberId(campo);

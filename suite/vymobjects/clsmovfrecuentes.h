@@ -18,7 +18,6 @@ public:
     vb::Variant invoke(int memberId, vb::CallKind kind, std::span<vb::Variant> args) override;
     QString className() const override { return m_nombre; }
 
-    vb::Variant valor(const QString &campo) const;
     void fijar(const QString &campo, const vb::Variant &valor);
     // Every value back to Empty.
     void vaciar();

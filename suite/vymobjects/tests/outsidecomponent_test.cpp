@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 namespace {
 
 vb::Variant call(vb::Dispatch &d, const QString &name, vb::CallKind kind, std::vector<vb::Variant> args = {})
@@ -30,14 +32,15 @@ TEST(OutsideComponents, TakeTheSessionAndSayWhatTheyWouldOpen)
     EXPECT_TRUE(call(*datos.asObject(), "Movimiento", vb::CallKind::PropertyGet).isObject());
     EXPECT_THROW(company->invoke(999, vb::CallKind::Method, {}), vb::Error);
 
-    QStringList shown;
-    vymobjects::OutsideComponent::setNotifier([&](const QString &message, const QString &title) {
-        shown << title + ": " + message;
+    // The notifier stays installed after the test: it owns what it records.
+    const auto shown = std::make_shared<QStringList>();
+    vymobjects::OutsideComponent::setNotifier([shown](const QString &message, const QString &title) {
+        *shown << title + ": " + message;
     });
     EXPECT_TRUE(call(*company, "ShowWizard", vb::CallKind::Method, {vb::Variant(int32_t(0))}).isEmpty());
-    ASSERT_EQ(shown.size(), 1);
-    EXPECT_TRUE(shown[0].startsWith("El asistente y mantenimiento de empresas: "));
-    EXPECT_TRUE(shown[0].contains("ShowWizard (clsEmpresasAsistente)"));
+    ASSERT_EQ(shown->size(), 1);
+    EXPECT_TRUE(shown->at(0).startsWith("El asistente y mantenimiento de empresas: "));
+    EXPECT_TRUE(shown->at(0).contains("ShowWizard (clsEmpresasAsistente)"));
 }
 
 TEST(OutsideComponents, EveryKnownComponentExists)

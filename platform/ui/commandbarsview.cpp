@@ -45,6 +45,19 @@ private:
     int m_size;
 };
 
+// Lists in a drop-down pick with one click, as menu entries do. The click is their only
+// activation, so a double click picks once and Enter picks the current row.
+class SingleClickListStyle : public QProxyStyle {
+public:
+    int styleHint(StyleHint hint, const QStyleOption *option, const QWidget *widget,
+                  QStyleHintReturn *returnData) const override
+    {
+        if (hint == SH_ItemView_ActivateItemOnSingleClick)
+            return 1;
+        return QProxyStyle::styleHint(hint, option, widget, returnData);
+    }
+};
+
 constexpr const char *kPaneIdProperty = "commandBarsPaneId";
 
 QString indicatorText(int paneId)
@@ -276,15 +289,12 @@ private:
                 continue;
             auto *list = new QListWidget(m_popup);
             list->setFrameShape(QFrame::NoFrame);
+            auto *style = new SingleClickListStyle;
+            style->setParent(list);
+            list->setStyle(style);
             fillList(list, gallery);
             width = std::max(width, gallery->Width());
             QPointer<CommandBarControl> picked = gallery;
-            QObject::connect(list, &QListWidget::itemClicked, list, [this, picked, list](QListWidgetItem *item) {
-                if (!picked || !m_control || !(item->flags() & Qt::ItemIsEnabled))
-                    return;
-                picked->setSelectedItem(list->row(item));
-                pick(picked);
-            });
             QObject::connect(list, &QListWidget::itemActivated, list, [this, picked, list](QListWidgetItem *item) {
                 if (!picked || !m_control || !(item->flags() & Qt::ItemIsEnabled))
                     return;

@@ -262,9 +262,11 @@ TEST(CommandBars, SearchBoxReportsFocusEditsAndPicks)
         if (control == recent)
             galleryCodes.push_back(code);
     });
-    QTest::mouseClick(lists[0]->viewport(), Qt::LeftButton, {},
-                      lists[0]->visualItemRect(lists[0]->item(1)).center());
-    ASSERT_EQ(executed.count(), 1);
+    const QPoint result = lists[0]->visualItemRect(lists[0]->item(1)).center();
+    QTest::mouseClick(lists[0]->viewport(), Qt::LeftButton, {}, result);
+    QTest::mouseDClick(lists[0]->viewport(), Qt::LeftButton, {}, result);
+    QTest::mouseRelease(lists[0]->viewport(), Qt::LeftButton, {}, result);
+    ASSERT_EQ(executed.count(), 1); // a double click picks once
     EXPECT_EQ(box->SelectedItem(), 2);
     EXPECT_EQ(results->Items()[static_cast<size_t>(results->SelectedItem())].parameter, "43·#15");
     QTest::mouseClick(lists[1]->viewport(), Qt::LeftButton, {},
@@ -274,11 +276,15 @@ TEST(CommandBars, SearchBoxReportsFocusEditsAndPicks)
     EXPECT_EQ(galleryCodes, std::vector<int>{4114});
     EXPECT_EQ(recent->SelectedItem(), 1);
     EXPECT_EQ(executed.count(), 1);
+    lists[0]->setCurrentRow(0);
+    QTest::keyClick(lists[0], Qt::Key_Return);
+    ASSERT_EQ(executed.count(), 2);
+    EXPECT_EQ(box->SelectedItem(), 1);
 
     // The drop-down's own focus moves are not the box losing its focus.
     EXPECT_EQ(bars.FocusedControl(), box);
     box->setDroppedDown(false);
-    EXPECT_EQ(codes, (std::vector<int>{7, 1, 1, 8}));
+    EXPECT_EQ(codes, (std::vector<int>{7, 1, 1, 1, 8}));
 }
 
 TEST(CommandBars, StatusBarPanesAndClientRect)

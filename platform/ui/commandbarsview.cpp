@@ -59,6 +59,8 @@ public:
 };
 
 constexpr const char *kPaneIdProperty = "commandBarsPaneId";
+// The place a button was made for, so that updating it keeps its look.
+constexpr const char *kButtonPlaceProperty = "commandBarsButtonPlace";
 
 QString indicatorText(int paneId)
 {
@@ -470,8 +472,10 @@ void CommandBarsView::fillMenu(CommandBars *host, QMenu *menu, CommandBar *bar)
     }
 }
 
-void CommandBarsView::applyToButton(QToolButton *button, CommandBarControl *control, bool large)
+void CommandBarsView::applyToButton(QToolButton *button, CommandBarControl *control,
+                                    ButtonPlace place)
 {
+    const bool large = place == ButtonPlace::Large;
     button->setText(large ? largeCaption(control->Caption()) : control->Caption());
     button->setIcon(iconFor(m_host, control, large ? 32 : 16));
     button->setIconSize(large ? QSize(32, 32) : QSize(16, 16));
@@ -484,9 +488,16 @@ void CommandBarsView::applyToButton(QToolButton *button, CommandBarControl *cont
         break;
     case ButtonStyle::IconAbove: button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon); break;
     case ButtonStyle::Automatic:
-        button->setToolButtonStyle(large ? Qt::ToolButtonTextUnderIcon : Qt::ToolButtonTextBesideIcon);
+        if (large)
+            button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+        else if (place == ButtonPlace::ToolBar)
+            button->setToolButtonStyle(Qt::ToolButtonIconOnly);
+        else
+            button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
         break;
     }
+    if (place == ButtonPlace::QuickAccess)
+        button->setToolButtonStyle(Qt::ToolButtonIconOnly);
     button->setEnabled(control->Enabled());
     const bool checkable = control->Type() == ControlType::CheckBox
         || control->Type() == ControlType::RadioButton || control->Checked();
@@ -503,7 +514,8 @@ void CommandBarsView::applyToButton(QToolButton *button, CommandBarControl *cont
         button->setFixedHeight(control->Height());
 }
 
-QWidget *CommandBarsView::makeControlWidget(CommandBarControl *control, bool large, QWidget *parent)
+QWidget *CommandBarsView::makeControlWidget(CommandBarControl *control, ButtonPlace place,
+                                            QWidget *parent)
 {
     QPointer<CommandBarControl> guarded = control;
     CommandBars *host = m_host;
@@ -549,7 +561,8 @@ QWidget *CommandBarsView::makeControlWidget(CommandBarControl *control, bool lar
     default: {
         auto *button = new QToolButton(parent);
         button->setAutoRaise(true);
-        applyToButton(button, control, large);
+        button->setProperty(kButtonPlaceProperty, static_cast<int>(place));
+        applyToButton(button, control, place);
         if (isPopupType(control->Type())) {
             auto *menu = new QMenu(button);
             QObject::connect(menu, &QMenu::aboutToShow, menu, [host, menu, guarded] {
@@ -615,18 +628,15 @@ QWidget *CommandBarsView::buildRibbon(QWidget *parent)
         m_widgets[system] = button;
         captionRow->addWidget(button);
     }
-    for (CommandBarControl *control : ribbon->QuickAccessControls()) {
-        auto *button = static_cast<QToolButton *>(makeControlWidget(control, false, area));
-        button->setToolButtonStyle(Qt::ToolButtonIconOnly);
-        captionRow->addWidget(button);
-    }
+    for (CommandBarControl *control : ribbon->QuickAccessControls())
+        captionRow->addWidget(makeControlWidget(control, ButtonPlace::QuickAccess, area));
     captionRow->addStretch(1);
     auto *title = new QLabel(ribbon->Title(), area);
     captionRow->addWidget(title);
     captionRow->addStretch(1);
     for (CommandBarControl *control : ribbon->Controls())
         if (control->Visible())
-            captionRow->addWidget(makeControlWidget(control, false, area));
+            captionRow->addWidget(makeControlWidget(control, ButtonPlace::Small, area));
     column->addLayout(captionRow);
 
     // A ribbon without tabs is a caption row only (a main bar of menus and quick commands).
@@ -702,7 +712,8 @@ QWidget *CommandBarsView::buildRibbon(QWidget *parent)
                     smallColumn = nullptr;
                 }
                 const bool large = isLarge(control);
-                QWidget *widget = makeControlWidget(control, large, box);
+                QWidget *widget = makeControlWidget(
+                    control, large ? ButtonPlace::Large : ButtonPlace::Small, box);
                 if (large) {
                     controlsRow->addWidget(widget);
                     smallColumn = nullptr;
@@ -759,8 +770,8 @@ void CommandBarsView::buildMenuAndToolBars(QWidget *area, QVBoxLayout *column)
                             fillMenu(host, menu, guarded->PopupBar());
                     });
                 } else {
-                    menuBar->setCornerWidget(makeControlWidget(control, false, menuBar),
-                                             Qt::TopLeftCorner);
+                    menuBar->setCornerWidget(
+                        makeControlWidget(control, ButtonPlace::Small, menuBar), Qt::TopLeftCorner);
                 }
             }
             column->addWidget(menuBar);
@@ -771,10 +782,7 @@ void CommandBarsView::buildMenuAndToolBars(QWidget *area, QVBoxLayout *column)
         for (CommandBarControl *control : bar->Controls()) {
             if (control->BeginGroup())
                 toolBar->addSeparator();
-            QWidget *widget = makeControlWidget(control, false, toolBar);
-            if (auto *button = qobject_cast<QToolButton *>(widget);
-                button && control->Style() == ButtonStyle::Automatic)
-                button->setToolButtonStyle(Qt::ToolButtonIconOnly);
+            QWidget *widget = makeControlWidget(control, ButtonPlace::ToolBar, toolBar);
             toolBar->addWidget(widget)->setVisible(control->Visible());
         }
         column->addWidget(toolBar);
@@ -873,9 +881,8 @@ void CommandBarsView::updateControl(CommandBarControl *control)
     if (auto *combo = dynamic_cast<ComboBoxWidget *>(widget)) {
         combo->sync();
     } else if (auto *button = qobject_cast<QToolButton *>(widget)) {
-        const bool large = button->toolButtonStyle() == Qt::ToolButtonTextUnderIcon
-            && button->iconSize().width() > 16;
-        applyToButton(button, control, large);
+        applyToButton(button, control,
+                      static_cast<ButtonPlace>(button->property(kButtonPlaceProperty).toInt()));
     } else if (auto *edit = qobject_cast<QLineEdit *>(widget)) {
         if (edit->text() != control->Text())
             edit->setText(control->Text());

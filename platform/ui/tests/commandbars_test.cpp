@@ -169,6 +169,29 @@ TEST(CommandBars, ActionsGiveControlsTheirTextsAndState)
     EXPECT_EQ(shown.front()->actions().size(), 1);
 }
 
+TEST(CommandBars, IconOnlyButtonsStayIconOnlyWhenTheirControlChanges)
+{
+    QWidget form;
+    CommandBars bars(&form);
+    RibbonBar *ribbon = bars.AddRibbonBar("Contabilidad");
+    CommandBarControl *quick = ribbon->QuickAccessControls().Add(ControlType::Button, 6, "Grabar");
+    quick->setStyle(ButtonStyle::IconAndCaption);
+    CommandBarControl *search = ribbon->QuickAccessControls().Add(ControlType::Edit, 7, "");
+    CommandBar *toolBar = bars.AddToolBar("Standar");
+    CommandBarControl *onBar = toolBar->Controls().Add(ControlType::Button, 3, "Nuevo");
+    bars.RecalcLayout();
+    EXPECT_NE(qobject_cast<QLineEdit *>(bars.widgetFor(search)), nullptr);
+
+    for (CommandBarControl *control : {quick, onBar}) {
+        control->setEnabled(false);
+        control->setCaption("Otro");
+        auto *button = qobject_cast<QToolButton *>(bars.widgetFor(control));
+        ASSERT_NE(button, nullptr);
+        EXPECT_FALSE(button->isEnabled());
+        EXPECT_EQ(button->toolButtonStyle(), Qt::ToolButtonIconOnly) << control->Id();
+    }
+}
+
 TEST(CommandBars, KeyBindingsExecuteTheirCommandEvenWithoutABarEntry)
 {
     QWidget form;

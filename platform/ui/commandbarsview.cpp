@@ -81,6 +81,13 @@ bool isLarge(const CommandBarControl *control)
         && control->Type() != ControlType::ComboBox && control->Type() != ControlType::Edit;
 }
 
+// Check boxes and radio buttons show their state, and so does any control the form checked.
+bool showsCheck(const CommandBarControl *control)
+{
+    return control->Type() == ControlType::CheckBox
+        || control->Type() == ControlType::RadioButton || control->Checked();
+}
+
 // A control's icon; a colour popup shows its colour in a strip along the icon's foot.
 QIcon iconFor(CommandBars *host, const CommandBarControl *control, int size)
 {
@@ -456,9 +463,7 @@ void CommandBarsView::fillMenu(CommandBars *host, QMenu *menu, CommandBar *bar)
         action->setEnabled(control->Enabled());
         action->setToolTip(control->ToolTipText());
         action->setStatusTip(control->DescriptionText());
-        const bool checkable = control->Type() == ControlType::CheckBox
-            || control->Type() == ControlType::RadioButton || control->Checked();
-        action->setCheckable(checkable);
+        action->setCheckable(showsCheck(control));
         action->setChecked(control->Checked());
         if (control->DefaultItem()) {
             QFont bold = action->font();
@@ -499,9 +504,7 @@ void CommandBarsView::applyToButton(QToolButton *button, CommandBarControl *cont
     if (place == ButtonPlace::QuickAccess)
         button->setToolButtonStyle(Qt::ToolButtonIconOnly);
     button->setEnabled(control->Enabled());
-    const bool checkable = control->Type() == ControlType::CheckBox
-        || control->Type() == ControlType::RadioButton || control->Checked();
-    button->setCheckable(checkable);
+    button->setCheckable(showsCheck(control));
     button->setChecked(control->Checked());
     button->setToolTip(toolTipFor(control));
     button->setStatusTip(control->DescriptionText());

@@ -45,7 +45,22 @@ private:
     int m_size;
 };
 
+// Lists in a drop-down pick with one click, as menu entries do. The click is their only
+// activation, so a double click picks once and Enter picks the current row.
+class SingleClickListStyle : public QProxyStyle {
+public:
+    int styleHint(StyleHint hint, const QStyleOption *option, const QWidget *widget,
+                  QStyleHintReturn *returnData) const override
+    {
+        if (hint == SH_ItemView_ActivateItemOnSingleClick)
+            return 1;
+        return QProxyStyle::styleHint(hint, option, widget, returnData);
+    }
+};
+
 constexpr const char *kPaneIdProperty = "commandBarsPaneId";
+// The place a button was made for, so that updating it keeps its look.
+constexpr const char *kButtonPlaceProperty = "commandBarsButtonPlace";
 
 QString indicatorText(int paneId)
 {
@@ -64,6 +79,13 @@ bool isLarge(const CommandBarControl *control)
     return control->Style() == ButtonStyle::Automatic && control->Type() != ControlType::CheckBox
         && control->Type() != ControlType::RadioButton && control->Type() != ControlType::Label
         && control->Type() != ControlType::ComboBox && control->Type() != ControlType::Edit;
+}
+
+// Check boxes and radio buttons show their state, and so does any control the form checked.
+bool showsCheck(const CommandBarControl *control)
+{
+    return control->Type() == ControlType::CheckBox
+        || control->Type() == ControlType::RadioButton || control->Checked();
 }
 
 // A control's icon; a colour popup shows its colour in a strip along the icon's foot.
@@ -276,15 +298,12 @@ private:
                 continue;
             auto *list = new QListWidget(m_popup);
             list->setFrameShape(QFrame::NoFrame);
+            auto *style = new SingleClickListStyle;
+            style->setParent(list);
+            list->setStyle(style);
             fillList(list, gallery);
             width = std::max(width, gallery->Width());
             QPointer<CommandBarControl> picked = gallery;
-            QObject::connect(list, &QListWidget::itemClicked, list, [this, picked, list](QListWidgetItem *item) {
-                if (!picked || !m_control || !(item->flags() & Qt::ItemIsEnabled))
-                    return;
-                picked->setSelectedItem(list->row(item));
-                pick(picked);
-            });
             QObject::connect(list, &QListWidget::itemActivated, list, [this, picked, list](QListWidgetItem *item) {
                 if (!picked || !m_control || !(item->flags() & Qt::ItemIsEnabled))
                     return;
@@ -444,9 +463,7 @@ void CommandBarsView::fillMenu(CommandBars *host, QMenu *menu, CommandBar *bar)
         action->setEnabled(control->Enabled());
         action->setToolTip(control->ToolTipText());
         action->setStatusTip(control->DescriptionText());
-        const bool checkable = control->Type() == ControlType::CheckBox
-            || control->Type() == ControlType::RadioButton || control->Checked();
-        action->setCheckable(checkable);
+        action->setCheckable(showsCheck(control));
         action->setChecked(control->Checked());
         if (control->DefaultItem()) {
             QFont bold = action->font();
@@ -460,8 +477,10 @@ void CommandBarsView::fillMenu(CommandBars *host, QMenu *menu, CommandBar *bar)
     }
 }
 
-void CommandBarsView::applyToButton(QToolButton *button, CommandBarControl *control, bool large)
+void CommandBarsView::applyToButton(QToolButton *button, CommandBarControl *control,
+                                    ButtonPlace place)
 {
+    const bool large = place == ButtonPlace::Large;
     button->setText(large ? largeCaption(control->Caption()) : control->Caption());
     button->setIcon(iconFor(m_host, control, large ? 32 : 16));
     button->setIconSize(large ? QSize(32, 32) : QSize(16, 16));
@@ -474,13 +493,18 @@ void CommandBarsView::applyToButton(QToolButton *button, CommandBarControl *cont
         break;
     case ButtonStyle::IconAbove: button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon); break;
     case ButtonStyle::Automatic:
-        button->setToolButtonStyle(large ? Qt::ToolButtonTextUnderIcon : Qt::ToolButtonTextBesideIcon);
+        if (large)
+            button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+        else if (place == ButtonPlace::ToolBar)
+            button->setToolButtonStyle(Qt::ToolButtonIconOnly);
+        else
+            button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
         break;
     }
+    if (place == ButtonPlace::QuickAccess)
+        button->setToolButtonStyle(Qt::ToolButtonIconOnly);
     button->setEnabled(control->Enabled());
-    const bool checkable = control->Type() == ControlType::CheckBox
-        || control->Type() == ControlType::RadioButton || control->Checked();
-    button->setCheckable(checkable);
+    button->setCheckable(showsCheck(control));
     button->setChecked(control->Checked());
     button->setToolTip(toolTipFor(control));
     button->setStatusTip(control->DescriptionText());
@@ -493,7 +517,8 @@ void CommandBarsView::applyToButton(QToolButton *button, CommandBarControl *cont
         button->setFixedHeight(control->Height());
 }
 
-QWidget *CommandBarsView::makeControlWidget(CommandBarControl *control, bool large, QWidget *parent)
+QWidget *CommandBarsView::makeControlWidget(CommandBarControl *control, ButtonPlace place,
+                                            QWidget *parent)
 {
     QPointer<CommandBarControl> guarded = control;
     CommandBars *host = m_host;
@@ -539,7 +564,8 @@ QWidget *CommandBarsView::makeControlWidget(CommandBarControl *control, bool lar
     default: {
         auto *button = new QToolButton(parent);
         button->setAutoRaise(true);
-        applyToButton(button, control, large);
+        button->setProperty(kButtonPlaceProperty, static_cast<int>(place));
+        applyToButton(button, control, place);
         if (isPopupType(control->Type())) {
             auto *menu = new QMenu(button);
             QObject::connect(menu, &QMenu::aboutToShow, menu, [host, menu, guarded] {
@@ -605,18 +631,15 @@ QWidget *CommandBarsView::buildRibbon(QWidget *parent)
         m_widgets[system] = button;
         captionRow->addWidget(button);
     }
-    for (CommandBarControl *control : ribbon->QuickAccessControls()) {
-        auto *button = static_cast<QToolButton *>(makeControlWidget(control, false, area));
-        button->setToolButtonStyle(Qt::ToolButtonIconOnly);
-        captionRow->addWidget(button);
-    }
+    for (CommandBarControl *control : ribbon->QuickAccessControls())
+        captionRow->addWidget(makeControlWidget(control, ButtonPlace::QuickAccess, area));
     captionRow->addStretch(1);
     auto *title = new QLabel(ribbon->Title(), area);
     captionRow->addWidget(title);
     captionRow->addStretch(1);
     for (CommandBarControl *control : ribbon->Controls())
         if (control->Visible())
-            captionRow->addWidget(makeControlWidget(control, false, area));
+            captionRow->addWidget(makeControlWidget(control, ButtonPlace::Small, area));
     column->addLayout(captionRow);
 
     // A ribbon without tabs is a caption row only (a main bar of menus and quick commands).
@@ -692,7 +715,8 @@ QWidget *CommandBarsView::buildRibbon(QWidget *parent)
                     smallColumn = nullptr;
                 }
                 const bool large = isLarge(control);
-                QWidget *widget = makeControlWidget(control, large, box);
+                QWidget *widget = makeControlWidget(
+                    control, large ? ButtonPlace::Large : ButtonPlace::Small, box);
                 if (large) {
                     controlsRow->addWidget(widget);
                     smallColumn = nullptr;
@@ -749,8 +773,8 @@ void CommandBarsView::buildMenuAndToolBars(QWidget *area, QVBoxLayout *column)
                             fillMenu(host, menu, guarded->PopupBar());
                     });
                 } else {
-                    menuBar->setCornerWidget(makeControlWidget(control, false, menuBar),
-                                             Qt::TopLeftCorner);
+                    menuBar->setCornerWidget(
+                        makeControlWidget(control, ButtonPlace::Small, menuBar), Qt::TopLeftCorner);
                 }
             }
             column->addWidget(menuBar);
@@ -761,10 +785,7 @@ void CommandBarsView::buildMenuAndToolBars(QWidget *area, QVBoxLayout *column)
         for (CommandBarControl *control : bar->Controls()) {
             if (control->BeginGroup())
                 toolBar->addSeparator();
-            QWidget *widget = makeControlWidget(control, false, toolBar);
-            if (auto *button = qobject_cast<QToolButton *>(widget);
-                button && control->Style() == ButtonStyle::Automatic)
-                button->setToolButtonStyle(Qt::ToolButtonIconOnly);
+            QWidget *widget = makeControlWidget(control, ButtonPlace::ToolBar, toolBar);
             toolBar->addWidget(widget)->setVisible(control->Visible());
         }
         column->addWidget(toolBar);
@@ -863,9 +884,8 @@ void CommandBarsView::updateControl(CommandBarControl *control)
     if (auto *combo = dynamic_cast<ComboBoxWidget *>(widget)) {
         combo->sync();
     } else if (auto *button = qobject_cast<QToolButton *>(widget)) {
-        const bool large = button->toolButtonStyle() == Qt::ToolButtonTextUnderIcon
-            && button->iconSize().width() > 16;
-        applyToButton(button, control, large);
+        applyToButton(button, control,
+                      static_cast<ButtonPlace>(button->property(kButtonPlaceProperty).toInt()));
     } else if (auto *edit = qobject_cast<QLineEdit *>(widget)) {
         if (edit->text() != control->Text())
             edit->setText(control->Text());

@@ -47,11 +47,14 @@ public:
     static void fillMenu(CommandBars *host, QMenu *menu, CommandBar *bar);
 
 private:
+    // Where a control's button stands: its size, and whether its caption shows.
+    enum class ButtonPlace { Small, Large, ToolBar, QuickAccess };
+
     QWidget *buildRibbon(QWidget *parent);
     void buildMenuAndToolBars(QWidget *area, QVBoxLayout *column);
     QWidget *buildStatusBar();
-    QWidget *makeControlWidget(CommandBarControl *control, bool large, QWidget *parent);
-    void applyToButton(QToolButton *button, CommandBarControl *control, bool large);
+    QWidget *makeControlWidget(CommandBarControl *control, ButtonPlace place, QWidget *parent);
+    void applyToButton(QToolButton *button, CommandBarControl *control, ButtonPlace place);
 
     CommandBars *m_host;
     QPointer<QWidget> m_top;

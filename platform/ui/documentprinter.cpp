@@ -105,16 +105,12 @@ void DocumentPrinter::setTextAlign(int align)
 
 void DocumentPrinter::setMarginLeft(double twips)
 {
-    QMarginsF m = m_document.marginsTwips();
-    m.setLeft(twips);
-    m_document.setMarginsTwips(m);
+    m_document.setMarginTwips(Qt::LeftEdge, twips);
 }
 
 void DocumentPrinter::setMarginBottom(double twips)
 {
-    QMarginsF m = m_document.marginsTwips();
-    m.setBottom(twips);
-    m_document.setMarginsTwips(m);
+    m_document.setMarginTwips(Qt::BottomEdge, twips);
 }
 
 bool DocumentPrinter::PrintDoc()

@@ -64,10 +64,12 @@ QIcon ImageSet::icon(int id) const
 {
     if (const auto it = m_icons.find(id); it != m_icons.end())
         return it->second;
-    QIcon icon;
-    // Whole multiples of the 16-unit grid keep the strokes on pixel edges.
-    for (int size : {16, 32, 48})
-        icon.addPixmap(pixmap(id, size));
+    QIcon &icon = m_drawn[id];
+    if (icon.isNull()) {
+        // Whole multiples of the 16-unit grid keep the strokes on pixel edges.
+        for (int size : {16, 32, 48})
+            icon.addPixmap(pixmap(id, size));
+    }
     return icon;
 }
 

@@ -26,6 +26,8 @@ public:
 
 private:
     std::map<int, QIcon> m_icons;
+    // The set's own drawings, painted once: bars redraw every control's icon on each rebuild.
+    mutable std::map<int, QIcon> m_drawn;
 };
 
 } // namespace ui

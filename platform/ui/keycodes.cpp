@@ -67,4 +67,22 @@ int vbKeyAscii(const QKeyEvent &event)
     return text.isEmpty() || !text.at(0).isPrint() ? 0 : text.at(0).unicode();
 }
 
+std::optional<int> raiseKeyEvents(const QKeyEvent &event,
+                                  const std::function<void(int &keyCode, int shift)> &keyDown,
+                                  const std::function<void(int &keyAscii)> &keyPress)
+{
+    if (int keyCode = vbKeyCode(event.key()); keyCode != 0) {
+        keyDown(keyCode, vbShiftState(event.modifiers()));
+        if (keyCode == 0)
+            return std::nullopt;
+    }
+    int keyAscii = vbKeyAscii(event);
+    if (keyAscii != 0) {
+        keyPress(keyAscii);
+        if (keyAscii == 0)
+            return std::nullopt;
+    }
+    return keyAscii;
+}
+
 } // namespace ui

@@ -1,5 +1,7 @@
 #include "printdocument.h"
 
+#include "twips.h"
+
 #include <QFontMetricsF>
 #include <QImage>
 #include <QPagedPaintDevice>
@@ -10,8 +12,6 @@
 namespace ui {
 
 namespace {
-
-constexpr double kTwipsPerPixel = 15.0;
 
 // Font metrics at the layout resolution, whatever the screen's.
 const QPaintDevice &layoutDevice()
@@ -58,6 +58,16 @@ PrintDocument::PrintDocument()
 }
 
 PrintDocument::~PrintDocument() = default;
+
+void PrintDocument::setMarginTwips(Qt::Edge edge, double twips)
+{
+    switch (edge) {
+    case Qt::LeftEdge: m_margins.setLeft(twips); break;
+    case Qt::TopEdge: m_margins.setTop(twips); break;
+    case Qt::RightEdge: m_margins.setRight(twips); break;
+    case Qt::BottomEdge: m_margins.setBottom(twips); break;
+    }
+}
 
 QPageLayout PrintDocument::pageLayout() const
 {

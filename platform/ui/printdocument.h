@@ -38,6 +38,7 @@ public:
     // Margins in twips: left, top, right, bottom.
     QMarginsF marginsTwips() const { return m_margins; }
     void setMarginsTwips(const QMarginsF &margins) { m_margins = margins; }
+    void setMarginTwips(Qt::Edge edge, double twips);
     QPageLayout pageLayout() const;
     // The paper in the current orientation, in pixels and in twips.
     QSizeF pagePixels() const;

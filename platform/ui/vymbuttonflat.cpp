@@ -89,21 +89,14 @@ void vymButtonFlat::paintEvent(QPaintEvent *)
 
 void vymButtonFlat::keyPressEvent(QKeyEvent *event)
 {
-    int keyCode = vbKeyCode(event->key());
-    if (keyCode != 0) {
-        emit KeyDown(keyCode, vbShiftState(event->modifiers()));
-        if (keyCode == 0)
-            return;
-    }
-    int keyAscii = vbKeyAscii(*event);
-    if (keyAscii != 0) {
-        emit KeyPress(keyAscii);
-        if (keyAscii == 0)
-            return;
-        if (keyAscii == 13) {
-            click();
-            return;
-        }
+    const std::optional<int> keyAscii = raiseKeyEvents(
+        *event, [this](int &keyCode, int shift) { emit KeyDown(keyCode, shift); },
+        [this](int &ascii) { emit KeyPress(ascii); });
+    if (!keyAscii)
+        return;
+    if (*keyAscii == 13) {
+        click();
+        return;
     }
     QAbstractButton::keyPressEvent(event);
 }

@@ -196,22 +196,15 @@ void vymComboFlat::paintEvent(QPaintEvent *)
 
 void vymComboFlat::keyPressEvent(QKeyEvent *event)
 {
-    int keyCode = vbKeyCode(event->key());
-    if (keyCode != 0) {
-        emit KeyDown(keyCode, vbShiftState(event->modifiers()));
-        if (keyCode == 0)
-            return;
-    }
-    int keyAscii = vbKeyAscii(*event);
-    if (keyAscii != 0) {
-        const int typed = keyAscii;
-        emit KeyPress(keyAscii);
-        if (keyAscii == 0)
-            return;
-        if (keyAscii != typed && lineEdit() && QChar(keyAscii).isPrint()) {
-            lineEdit()->insert(QString(QChar(keyAscii))); // raises Change as typing does
-            return;
-        }
+    const std::optional<int> keyAscii = raiseKeyEvents(
+        *event, [this](int &keyCode, int shift) { emit KeyDown(keyCode, shift); },
+        [this](int &ascii) { emit KeyPress(ascii); });
+    if (!keyAscii)
+        return;
+    // A handler that changed the character has it typed instead.
+    if (*keyAscii != vbKeyAscii(*event) && lineEdit() && QChar(*keyAscii).isPrint()) {
+        lineEdit()->insert(QString(QChar(*keyAscii))); // raises Change as typing does
+        return;
     }
     QComboBox::keyPressEvent(event);
 }

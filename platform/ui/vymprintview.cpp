@@ -12,20 +12,7 @@
 #include <QToolBar>
 #include <QVBoxLayout>
 
-#include <cmath>
-
 namespace ui {
-
-namespace {
-
-constexpr int kTwipsPerPixel = 15;
-
-int toTwips(double pixels)
-{
-    return static_cast<int>(std::lround(pixels * kTwipsPerPixel));
-}
-
-} // namespace
 
 vymPrintView::vymPrintView(QWidget *parent)
     : QWidget(parent)
@@ -100,12 +87,12 @@ void vymPrintView::setOrientacion(int orientation)
 
 int vymPrintView::AnchoPagina() const
 {
-    return toTwips(m_document.pagePixels().width());
+    return qRound(m_document.pageTwips().width());
 }
 
 int vymPrintView::AltoPagina() const
 {
-    return toTwips(m_document.pagePixels().height());
+    return qRound(m_document.pageTwips().height());
 }
 
 int vymPrintView::MargenIzquierdo() const { return qRound(m_document.marginsTwips().left()); }
@@ -115,30 +102,22 @@ int vymPrintView::MargenInferior() const { return qRound(m_document.marginsTwips
 
 void vymPrintView::setMargenIzquierdo(int twips)
 {
-    QMarginsF m = m_document.marginsTwips();
-    m.setLeft(twips);
-    m_document.setMarginsTwips(m);
+    m_document.setMarginTwips(Qt::LeftEdge, twips);
 }
 
 void vymPrintView::setMargenSuperior(int twips)
 {
-    QMarginsF m = m_document.marginsTwips();
-    m.setTop(twips);
-    m_document.setMarginsTwips(m);
+    m_document.setMarginTwips(Qt::TopEdge, twips);
 }
 
 void vymPrintView::setMargenDerecho(int twips)
 {
-    QMarginsF m = m_document.marginsTwips();
-    m.setRight(twips);
-    m_document.setMarginsTwips(m);
+    m_document.setMarginTwips(Qt::RightEdge, twips);
 }
 
 void vymPrintView::setMargenInferior(int twips)
 {
-    QMarginsF m = m_document.marginsTwips();
-    m.setBottom(twips);
-    m_document.setMarginsTwips(m);
+    m_document.setMarginTwips(Qt::BottomEdge, twips);
 }
 
 void vymPrintView::setEncabezado(const QString &header)

@@ -77,6 +77,12 @@ bool isTop(const std::optional<QList<int>> &framePath, const QString &frameName)
     return framePath ? framePath->isEmpty() : frameName.isEmpty();
 }
 
+NavigationRequest requestFor(const PaneMessage &message)
+{
+    return {message.url,        message.frameName, message.navigation,
+            message.formFields, message.sourceUrl, false};
+}
+
 } // namespace
 
 void BrowserPane::registerInternalSchemes(const QStringList &schemes)
@@ -193,8 +199,7 @@ void BrowserPane::receive(const PaneMessage &message)
 
 void BrowserPane::handleNavigate(const PaneMessage &message)
 {
-    NavigationRequest request{message.url,        message.frameName, message.navigation,
-                              message.formFields, message.sourceUrl, false};
+    NavigationRequest request = requestFor(message);
     emit beforeNavigate(request);
     if (request.cancel)
         return;
@@ -237,8 +242,7 @@ void BrowserPane::reportEmptyFrame(const QUrl &url)
 
 void BrowserPane::handleNewWindow(const PaneMessage &message)
 {
-    NavigationRequest request{message.url,        message.frameName, message.navigation,
-                              message.formFields, message.sourceUrl, false};
+    NavigationRequest request = requestFor(message);
     emit newWindow(request);
     if (request.cancel)
         return;

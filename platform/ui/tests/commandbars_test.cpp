@@ -169,6 +169,29 @@ TEST(CommandBars, ActionsGiveControlsTheirTextsAndState)
     EXPECT_EQ(shown.front()->actions().size(), 1);
 }
 
+TEST(CommandBars, IconOnlyButtonsStayIconOnlyWhenTheirControlChanges)
+{
+    QWidget form;
+    CommandBars bars(&form);
+    RibbonBar *ribbon = bars.AddRibbonBar("Contabilidad");
+    CommandBarControl *quick = ribbon->QuickAccessControls().Add(ControlType::Button, 6, "Grabar");
+    quick->setStyle(ButtonStyle::IconAndCaption);
+    CommandBarControl *search = ribbon->QuickAccessControls().Add(ControlType::Edit, 7, "");
+    CommandBar *toolBar = bars.AddToolBar("Standar");
+    CommandBarControl *onBar = toolBar->Controls().Add(ControlType::Button, 3, "Nuevo");
+    bars.RecalcLayout();
+    EXPECT_NE(qobject_cast<QLineEdit *>(bars.widgetFor(search)), nullptr);
+
+    for (CommandBarControl *control : {quick, onBar}) {
+        control->setEnabled(false);
+        control->setCaption("Otro");
+        auto *button = qobject_cast<QToolButton *>(bars.widgetFor(control));
+        ASSERT_NE(button, nullptr);
+        EXPECT_FALSE(button->isEnabled());
+        EXPECT_EQ(button->toolButtonStyle(), Qt::ToolButtonIconOnly) << control->Id();
+    }
+}
+
 TEST(CommandBars, KeyBindingsExecuteTheirCommandEvenWithoutABarEntry)
 {
     QWidget form;
@@ -262,9 +285,11 @@ TEST(CommandBars, SearchBoxReportsFocusEditsAndPicks)
         if (control == recent)
             galleryCodes.push_back(code);
     });
-    QTest::mouseClick(lists[0]->viewport(), Qt::LeftButton, {},
-                      lists[0]->visualItemRect(lists[0]->item(1)).center());
-    ASSERT_EQ(executed.count(), 1);
+    const QPoint result = lists[0]->visualItemRect(lists[0]->item(1)).center();
+    QTest::mouseClick(lists[0]->viewport(), Qt::LeftButton, {}, result);
+    QTest::mouseDClick(lists[0]->viewport(), Qt::LeftButton, {}, result);
+    QTest::mouseRelease(lists[0]->viewport(), Qt::LeftButton, {}, result);
+    ASSERT_EQ(executed.count(), 1); // a double click picks once
     EXPECT_EQ(box->SelectedItem(), 2);
     EXPECT_EQ(results->Items()[static_cast<size_t>(results->SelectedItem())].parameter, "43·#15");
     QTest::mouseClick(lists[1]->viewport(), Qt::LeftButton, {},
@@ -274,11 +299,15 @@ TEST(CommandBars, SearchBoxReportsFocusEditsAndPicks)
     EXPECT_EQ(galleryCodes, std::vector<int>{4114});
     EXPECT_EQ(recent->SelectedItem(), 1);
     EXPECT_EQ(executed.count(), 1);
+    lists[0]->setCurrentRow(0);
+    QTest::keyClick(lists[0], Qt::Key_Return);
+    ASSERT_EQ(executed.count(), 2);
+    EXPECT_EQ(box->SelectedItem(), 1);
 
     // The drop-down's own focus moves are not the box losing its focus.
     EXPECT_EQ(bars.FocusedControl(), box);
     box->setDroppedDown(false);
-    EXPECT_EQ(codes, (std::vector<int>{7, 1, 1, 8}));
+    EXPECT_EQ(codes, (std::vector<int>{7, 1, 1, 1, 8}));
 }
 
 TEST(CommandBars, StatusBarPanesAndClientRect)

@@ -43,12 +43,15 @@ TEST(ImageSet, EveryTabledNumberIsDrawnAndOtherNumbersGetATile)
 TEST(ImageSet, ARegisteredImageTakesPrecedenceUntilRemoved)
 {
     ImageSet set;
+    const QIcon drawn = set.icon(1004);
     QPixmap red(16, 16);
     red.fill(Qt::red);
     set.add(1004, QIcon(red));
     EXPECT_EQ(set.pixmap(1004).toImage().pixelColor(8, 8), QColor(Qt::red));
+    EXPECT_EQ(set.icon(1004).pixmap(16, 16).toImage().pixelColor(8, 8), QColor(Qt::red));
     set.remove(1004);
     EXPECT_NE(set.pixmap(1004).toImage().pixelColor(8, 8), QColor(Qt::red));
+    EXPECT_EQ(set.icon(1004).cacheKey(), drawn.cacheKey()); // drawn once, then reused
     EXPECT_FALSE(set.isRegistered(1004));
 }
 

@@ -69,6 +69,9 @@ TEST_F(PrintFixture, TwoPageDocumentWithAGridKeepsWhatTheGridShowedWhenAdded)
     view.setMargenSuperior(700);
     view.setMargenDerecho(750);
     view.setMargenInferior(720);
+    EXPECT_EQ(QMarginsF(view.MargenIzquierdo(), view.MargenSuperior(), view.MargenDerecho(),
+                        view.MargenInferior()),
+              QMarginsF(720, 700, 750, 720));
     view.setEncabezado("Mayor de Cuentas||Empresa Demo");
     view.setPie("Pelmo Zodavide");
     view.IniciarDocumento();

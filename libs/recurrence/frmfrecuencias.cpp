@@ -5,6 +5,7 @@
 
 #include "common/dialogservice.h"
 #include "suite/clsutilidades.h"
+#include "ui/twips.h"
 #include "ui/colors.h"
 #include "ui/vymbuttonflat.h"
 #include "ui/vymcomboflat.h"
@@ -37,7 +38,6 @@ constexpr int kExclamation = 48;
 constexpr int kWidthTwips = 5880;
 constexpr int kHeightTwips = 4290;
 constexpr int kHeightWithoutTimeTwips = 2970;
-constexpr int kTwipsPerPixel = 15;
 
 void paintBackground(QWidget *widget, const QColor &color)
 {
@@ -290,8 +290,8 @@ void frmFrecuencias::fitToStyle()
     // may have been sized for the other style last time.
     layout()->activate();
     setMinimumSize(0, 0);
-    const int height = (m_style == Recurre ? kHeightWithoutTimeTwips : kHeightTwips) / kTwipsPerPixel;
-    resize(std::max(kWidthTwips / kTwipsPerPixel, minimumSizeHint().width()),
+    const int height = ui::twipsToPixels(m_style == Recurre ? kHeightWithoutTimeTwips : kHeightTwips);
+    resize(std::max(ui::twipsToPixels(kWidthTwips), minimumSizeHint().width()),
            std::max(height, minimumSizeHint().height()));
 }
 

@@ -234,6 +234,10 @@ void bind(sqlite3 *db, sqlite3_stmt *stmt, int index, const vb::Variant &v)
         fail(db, rc);
 }
 
+struct Finalize {
+    void operator()(sqlite3_stmt *stmt) const { sqlite3_finalize(stmt); }
+};
+
 // Runs the statements of a batch in turn; the first one that returns rows becomes the cursor.
 class SqliteCursor : public Cursor {
 public:
@@ -250,7 +254,7 @@ public:
                 fail(m_db, rc);
             if (!stmt)
                 continue; // blanks or a comment
-            m_stmt = stmt;
+            m_stmt.reset(stmt);
             const int count = sqlite3_bind_parameter_count(stmt);
             for (int k = 1; k <= count; ++k) {
                 if (nextParam >= m_params.size())
@@ -267,8 +271,6 @@ public:
             finish();
         }
     }
-    ~SqliteCursor() override { finish(); }
-
     int columnCount() const override { return int(m_columns.size()); }
     ColumnInfo column(int ordinal) const override { return m_columns[ordinal]; }
     long rowsAffected() const override { return m_changes; }
@@ -280,14 +282,14 @@ public:
             return false;
         }
         for (int i = 0; i < int(m_decode.size()); ++i)
-            rows.push(decodeValue(m_stmt, i, m_decode[i]));
+            rows.push(decodeValue(m_stmt.get(), i, m_decode[i]));
         return true;
     }
 
 private:
     bool step()
     {
-        const int rc = sqlite3_step(m_stmt);
+        const int rc = sqlite3_step(m_stmt.get());
         if (rc == SQLITE_ROW)
             return true;
         if (rc == SQLITE_DONE)
@@ -299,34 +301,30 @@ private:
 
     void describe()
     {
-        const int n = sqlite3_column_count(m_stmt);
+        const int n = sqlite3_column_count(m_stmt.get());
         for (int i = 0; i < n; ++i) {
-            const ColumnDecoding d = decodingOf(sqlite3_column_decltype(m_stmt, i));
+            const ColumnDecoding d = decodingOf(sqlite3_column_decltype(m_stmt.get(), i));
             ColumnInfo info;
-            info.name = QString::fromUtf8(sqlite3_column_name(m_stmt, i));
+            info.name = QString::fromUtf8(sqlite3_column_name(m_stmt.get(), i));
             info.type = d.type;
             info.size = d.size;
-            if (const char *table = sqlite3_column_table_name(m_stmt, i))
+            if (const char *table = sqlite3_column_table_name(m_stmt.get(), i))
                 info.baseTable = QString::fromUtf8(table);
-            if (const char *origin = sqlite3_column_origin_name(m_stmt, i))
+            if (const char *origin = sqlite3_column_origin_name(m_stmt.get(), i))
                 info.baseColumn = QString::fromUtf8(origin);
             m_columns.push_back(info);
             m_decode.push_back(d.decode);
         }
     }
 
-    void finish()
-    {
-        if (m_stmt) {
-            sqlite3_finalize(m_stmt);
-            m_stmt = nullptr;
-        }
-    }
+    void finish() { m_stmt.reset(); }
 
     sqlite3 *m_db;
     QByteArray m_sql;
     std::vector<vb::Variant> m_params;
-    sqlite3_stmt *m_stmt = nullptr;
+    // Owned, so that a constructor that fails half-way (a parameter missing or refused) leaves
+    // no statement behind, which would keep the database file open after the connection closes.
+    std::unique_ptr<sqlite3_stmt, Finalize> m_stmt;
     std::vector<ColumnInfo> m_columns;
     std::vector<Decode> m_decode;
     long m_changes = 0;

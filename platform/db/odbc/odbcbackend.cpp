@@ -3,6 +3,7 @@
 #include "db/datetext.h"
 #include "db/errors.h"
 #include "db/tsql/translator.h"
+#include "vb/numbertext.h"
 
 #include <QStringList>
 
@@ -238,11 +239,7 @@ private:
             break;
         case vb::VarType::Currency: {
             // Exact decimal text, so amounts do not pass through binary floating point.
-            const int64_t scaled = v.asCurrency().scaled;
-            const uint64_t magnitude = scaled < 0 ? uint64_t(-(scaled + 1)) + 1 : uint64_t(scaled);
-            b.decimal = QByteArray(scaled < 0 ? "-" : "")
-                        + QByteArray::number(qulonglong(magnitude / 10000)) + '.'
-                        + QByteArray::number(qulonglong(magnitude % 10000)).rightJustified(4, '0');
+            b.decimal = vb::numbertext::fromCurrency(v.asCurrency(), u'.').toLatin1();
             cType = SQL_C_CHAR;
             sqlType = SQL_DECIMAL;
             size = 19;

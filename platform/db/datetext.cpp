@@ -44,9 +44,11 @@ DateParts toParts(vb::Date date)
     // Milliseconds of the day, rounded so that stored seconds survive a round trip.
     qint64 ms = std::llround(std::fabs(serial - days) * 86400000.0);
     qint64 day = qint64(days);
+    // The fraction counts forward from the day's start on both sides of 30/12/1899, so a time
+    // rounded up to midnight is the start of the next calendar day.
     if (ms >= 86400000) {
         ms -= 86400000;
-        day += serial < 0 ? -1 : 1;
+        ++day;
     }
     const QDate d = QDate::fromJulianDay(day + kZeroDay);
     DateParts p;

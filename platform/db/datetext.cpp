@@ -3,6 +3,7 @@
 #include <QDate>
 
 #include <cmath>
+#include <iterator>
 
 namespace db {
 namespace {
@@ -110,6 +111,17 @@ std::optional<vb::Date> parseDateText(QStringView text)
             return std::nullopt;
     }
     return fromParts(p);
+}
+
+std::optional<vb::Date> parseDateUtf8(QByteArrayView text)
+{
+    // Stored dates are short ASCII, widened on the stack; other bytes never read as digits.
+    char16_t wide[32];
+    if (text.size() >= qsizetype(std::size(wide)))
+        return std::nullopt;
+    for (qsizetype k = 0; k < text.size(); ++k)
+        wide[k] = uchar(text[k]);
+    return parseDateText(QStringView(wide, text.size()));
 }
 
 QString dateText(vb::Date date)

@@ -138,16 +138,9 @@ vb::Variant decodeValue(sqlite3_stmt *stmt, int i, Decode decode)
         break;
     case Decode::Date:
         if (storage == SQLITE_TEXT) {
-            // Stored dates are short ASCII: parsed in place, without building a string.
-            const auto *bytes = sqlite3_column_text(stmt, i);
-            const int length = sqlite3_column_bytes(stmt, i);
-            char16_t wide[32];
-            if (length < 32) {
-                for (int k = 0; k < length; ++k)
-                    wide[k] = bytes[k];
-                if (const auto date = parseDateText(QStringView(wide, length)))
-                    return vb::Variant(*date);
-            }
+            const QByteArrayView bytes(sqlite3_column_text(stmt, i), sqlite3_column_bytes(stmt, i));
+            if (const auto date = parseDateUtf8(bytes))
+                return vb::Variant(*date);
             return vb::Variant(columnText(stmt, i));
         }
         break;

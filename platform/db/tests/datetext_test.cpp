@@ -18,12 +18,16 @@ TEST(DateText, ReadsTheStoredFormsAndWritesTheShortestOne)
         {"2026-02-30", nullptr},
         {"2026-12-14 24:00:00", nullptr},
         {"14/12/2026", nullptr},
+        {"2026-12-1\xc2\xb2", nullptr}, // a superscript digit, in UTF-8
     };
     for (const auto &c : cases) {
         const auto date = db::parseDateText(QString::fromLatin1(c.text));
         ASSERT_EQ(date.has_value(), c.stored != nullptr) << c.text;
+        const auto fromEngine = db::parseDateUtf8(QByteArrayView(c.text));
+        ASSERT_EQ(fromEngine.has_value(), date.has_value()) << c.text;
         if (date) {
             EXPECT_EQ(db::dateText(*date).toStdString(), c.stored) << c.text;
+            EXPECT_EQ(fromEngine->serial, date->serial) << c.text;
         }
     }
 }

@@ -5,6 +5,7 @@
 #include "db/sqlite/functions.h"
 #include "db/sqlite/procedures.h"
 #include "db/tsql/translator.h"
+#include "vb/error.h"
 
 #include <QFileInfo>
 
@@ -367,10 +368,13 @@ SqliteBackend::SqliteBackend(const QString &path, bool create) : m_path(path)
         const int registered = registerFunctions(m_db);
         if (registered != SQLITE_OK)
             fail(m_db, registered);
-    } catch (...) {
+    } catch (const vb::Error &e) {
+        // SQLite reads the file only now: a file that is not a database fails here, and that is a
+        // connect string that leads nowhere, not a lost link.
         sqlite3_close(m_db);
         m_db = nullptr;
-        throw;
+        raise(err::BadConnectString,
+              QStringLiteral("No se pudo abrir %1: %2").arg(path, e.description()), kSource);
     }
 }
 

@@ -354,6 +354,13 @@ TEST_F(ConnectionTest, ALostDatabaseRaises40002)
                   db::Connection c(QStringLiteral("Provider=SQLite;Database=/nonexistent/x.db"));
               }),
               db::err::BadConnectString);
+    const QString notes = QDir(dir.path()).filePath(QStringLiteral("notas.txt"));
+    QFile file(notes);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("no es una base de datos\n");
+    file.close();
+    EXPECT_EQ(errorOf([&] { db::Connection c(dbsetup::connectString(notes)); }),
+              db::err::BadConnectString);
 }
 
 // A statement refused while its values are bound must not stay prepared: it would keep the

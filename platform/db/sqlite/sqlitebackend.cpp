@@ -236,10 +236,13 @@ struct Finalize {
 class SqliteCursor : public Cursor {
 public:
     SqliteCursor(sqlite3 *db, const QString &sql, std::span<const vb::Variant> params)
-        : m_db(db), m_sql(sql.toUtf8()), m_params(params.begin(), params.end())
+        : m_db(db)
     {
-        const char *tail = m_sql.constData();
-        const char *end = tail + m_sql.size();
+        // SQLite keeps its own copy of each statement's text, and bound text is copied too
+        // (SQLITE_TRANSIENT): neither needs to outlive the constructor.
+        const QByteArray utf8 = sql.toUtf8();
+        const char *tail = utf8.constData();
+        const char *end = tail + utf8.size();
         std::size_t nextParam = 0;
         while (tail < end) {
             sqlite3_stmt *stmt = nullptr;
@@ -251,10 +254,10 @@ public:
             m_stmt.reset(stmt);
             const int count = sqlite3_bind_parameter_count(stmt);
             for (int k = 1; k <= count; ++k) {
-                if (nextParam >= m_params.size())
+                if (nextParam >= params.size())
                     raise(err::StatementFailed,
                           QStringLiteral("Faltan valores para los parámetros"), kSource);
-                bind(m_db, stmt, k, m_params[nextParam++]);
+                bind(m_db, stmt, k, params[nextParam++]);
             }
             if (sqlite3_column_count(stmt) > 0) {
                 describe();
@@ -314,8 +317,6 @@ private:
     void finish() { m_stmt.reset(); }
 
     sqlite3 *m_db;
-    QByteArray m_sql;
-    std::vector<vb::Variant> m_params;
     // Owned, so that a constructor that fails half-way (a parameter missing or refused) leaves
     // no statement behind, which would keep the database file open after the connection closes.
     std::unique_ptr<sqlite3_stmt, Finalize> m_stmt;

@@ -2,6 +2,7 @@
 
 #include "db/datetext.h"
 #include "vb/conversion.h"
+#include "vb/numbertext.h"
 
 QString tsvField(const vb::Variant &value)
 {
@@ -14,18 +15,8 @@ QString tsvField(const vb::Variant &value)
         return QString::number(value.asSingle(), 'g', 7);
     case vb::VarType::Double:
         return QString::number(value.asDouble(), 'g', 15);
-    case vb::VarType::Currency: {
-        const int64_t scaled = value.asCurrency().scaled;
-        const uint64_t magnitude = scaled < 0 ? uint64_t(-(scaled + 1)) + 1 : uint64_t(scaled);
-        QString text = QString::number(magnitude / 10000);
-        if (const uint64_t fraction = magnitude % 10000) {
-            QString digits = QString::number(fraction).rightJustified(4, u'0');
-            while (digits.endsWith(u'0'))
-                digits.chop(1);
-            text += u'.' + digits;
-        }
-        return scaled < 0 ? u'-' + text : text;
-    }
+    case vb::VarType::Currency:
+        return vb::numbertext::fromCurrency(value.asCurrency(), u'.');
     case vb::VarType::Date:
         return db::dateText(value.asDate());
     case vb::VarType::String:

@@ -41,12 +41,16 @@ TEST(DbTool, CreatesTheDemoDatabaseThatCheckAccepts)
     ToolRun checked = dbtool({QStringLiteral("check"), file});
     EXPECT_EQ(checked.exitCode, 0) << qPrintable(checked.out + checked.err);
 
+    ASSERT_EQ(dbtool({QStringLiteral("query"), file,
+                      QStringLiteral("UPDATE cceCuentas SET CueSaldo = -1234.5 WHERE CueID = 1")})
+                  .exitCode,
+              0);
     ToolRun queried = dbtool({QStringLiteral("query"), file,
                               QStringLiteral("SELECT TOP 2 CueCodigo, CueNombre, CueSaldo, "
                                              "CueEsCarpeta FROM cceCuentas ORDER BY CueID")});
     ASSERT_EQ(queried.exitCode, 0) << qPrintable(queried.err);
     EXPECT_EQ(queried.out, QStringLiteral("CueCodigo\tCueNombre\tCueSaldo\tCueEsCarpeta\n1\tActivo"
-                                          "\tNULL\t1\n1.1\tCaja\tNULL\t0\n"));
+                                          "\t-1234.5\t1\n1.1\tCaja\tNULL\t0\n"));
 }
 
 TEST(DbTool, CreatesAnAdministratorWithAPasswordFromStandardInput)

@@ -3,6 +3,7 @@
 #include <QDate>
 
 #include <cmath>
+#include <iterator>
 
 namespace db {
 namespace {
@@ -44,9 +45,11 @@ DateParts toParts(vb::Date date)
     // Milliseconds of the day, rounded so that stored seconds survive a round trip.
     qint64 ms = std::llround(std::fabs(serial - days) * 86400000.0);
     qint64 day = qint64(days);
+    // The fraction counts forward from the day's start on both sides of 30/12/1899, so a time
+    // rounded up to midnight is the start of the next calendar day.
     if (ms >= 86400000) {
         ms -= 86400000;
-        day += serial < 0 ? -1 : 1;
+        ++day;
     }
     const QDate d = QDate::fromJulianDay(day + kZeroDay);
     DateParts p;
@@ -108,6 +111,17 @@ std::optional<vb::Date> parseDateText(QStringView text)
             return std::nullopt;
     }
     return fromParts(p);
+}
+
+std::optional<vb::Date> parseDateUtf8(QByteArrayView text)
+{
+    // Stored dates are short ASCII, widened on the stack; other bytes never read as digits.
+    char16_t wide[32];
+    if (text.size() >= qsizetype(std::size(wide)))
+        return std::nullopt;
+    for (qsizetype k = 0; k < text.size(); ++k)
+        wide[k] = uchar(text[k]);
+    return parseDateText(QStringView(wide, text.size()));
 }
 
 QString dateText(vb::Date date)

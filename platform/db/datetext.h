@@ -2,6 +2,7 @@
 
 #include "vb/variant.h"
 
+#include <QByteArrayView>
 #include <QString>
 #include <QStringView>
 
@@ -13,6 +14,9 @@ namespace db {
 // ".zzz" when there are milliseconds) otherwise. Reading also accepts "yyyymmdd" (the literal
 // form that suits both engines), a "T" between date and time, and a time without seconds.
 std::optional<vb::Date> parseDateText(QStringView text);
+// The same for UTF-8 text as the engine hands it over, without building a string: for the
+// per-row and per-comparison paths. Text of 32 bytes or more is no stored form.
+std::optional<vb::Date> parseDateUtf8(QByteArrayView text);
 QString dateText(vb::Date date);
 
 // The same date as calendar parts, for the SQL date functions.

@@ -51,54 +51,29 @@ bool matchClass(QStringView pattern, qsizetype &p, QChar c, bool &valid)
     return found != negate;
 }
 
-bool matchFrom(QStringView text, qsizetype t, QStringView pattern, qsizetype p, QChar escape)
+// Matches `c` against the one-character element at pattern[p] (not a '%'); advances p past it.
+bool matchOne(QChar c, QStringView pattern, qsizetype &p, QChar escape)
 {
-    while (p < pattern.size()) {
-        const QChar pc = pattern[p];
-        if (!escape.isNull() && pc == escape && p + 1 < pattern.size()) {
-            if (t >= text.size() || fold(text[t]) != fold(pattern[p + 1]))
-                return false;
-            p += 2;
-            ++t;
-        } else if (pc == u'%') {
-            while (p < pattern.size() && pattern[p] == u'%')
-                ++p;
-            if (p == pattern.size())
-                return true;
-            for (qsizetype k = t; k <= text.size(); ++k)
-                if (matchFrom(text, k, pattern, p, escape))
-                    return true;
-            return false;
-        } else if (pc == u'_') {
-            if (t >= text.size())
-                return false;
-            ++p;
-            ++t;
-        } else if (pc == u'[') {
-            if (t >= text.size())
-                return false;
-            qsizetype after = p + 1;
-            bool valid = false;
-            const bool matched = matchClass(pattern, after, fold(text[t]), valid);
-            if (valid) {
-                if (!matched)
-                    return false;
-                p = after;
-                ++t;
-            } else {
-                if (text[t] != u'[')
-                    return false;
-                ++p;
-                ++t;
-            }
-        } else {
-            if (t >= text.size() || fold(text[t]) != fold(pc))
-                return false;
-            ++p;
-            ++t;
+    const QChar pc = pattern[p];
+    if (!escape.isNull() && pc == escape && p + 1 < pattern.size()) {
+        p += 2;
+        return fold(c) == fold(pattern[p - 1]);
+    }
+    if (pc == u'_') {
+        ++p;
+        return true;
+    }
+    if (pc == u'[') {
+        qsizetype after = p + 1;
+        bool valid = false;
+        const bool matched = matchClass(pattern, after, fold(c), valid);
+        if (valid) {
+            p = after;
+            return matched;
         }
     }
-    return t == text.size();
+    ++p;
+    return fold(c) == fold(pc);
 }
 
 } // namespace
@@ -111,7 +86,37 @@ int compareText(QStringView a, QStringView b)
 
 bool likeMatch(QStringView text, QStringView pattern, QChar escape)
 {
-    return matchFrom(text, 0, pattern, 0, escape);
+    const auto isWildcard = [&](qsizetype p) {
+        return pattern[p] == u'%'
+               && !(!escape.isNull() && pattern[p] == escape && p + 1 < pattern.size());
+    };
+    // Every element but '%' takes exactly one character, so a later '%' can absorb whatever an
+    // earlier one could: going back to the last '%' alone is enough, and the match costs at most
+    // text × pattern steps however many '%' there are.
+    qsizetype t = 0;
+    qsizetype p = 0;
+    qsizetype afterWildcard = -1;
+    qsizetype wildcardText = 0;
+    while (t < text.size()) {
+        if (p < pattern.size() && isWildcard(p)) {
+            afterWildcard = ++p;
+            wildcardText = t;
+            continue;
+        }
+        qsizetype next = p;
+        if (p < pattern.size() && matchOne(text[t], pattern, next, escape)) {
+            p = next;
+            ++t;
+            continue;
+        }
+        if (afterWildcard < 0)
+            return false;
+        p = afterWildcard;
+        t = ++wildcardText;
+    }
+    while (p < pattern.size() && isWildcard(p))
+        ++p;
+    return p == pattern.size();
 }
 
 } // namespace db

@@ -71,6 +71,18 @@ void OpenResultsetIntoVariants(benchmark::State &state)
 }
 BENCHMARK(OpenResultsetIntoVariants)->Unit(benchmark::kMillisecond);
 
+// Sorting by a date column compares through the date collation, once per pair of rows looked at.
+void OrderByDateColumn(benchmark::State &state)
+{
+    db::Connection c(QStringLiteral("Provider=SQLite;Database=%1").arg(database().path));
+    for (auto _ : state) {
+        auto rs = c.openResultset(QStringLiteral("SELECT BenID FROM Bench ORDER BY BenFecha"));
+        benchmark::DoNotOptimize(rs->rowCount());
+    }
+    state.SetItemsProcessed(state.iterations() * kRows);
+}
+BENCHMARK(OrderByDateColumn)->Unit(benchmark::kMillisecond);
+
 // The same rows with the sqlite3 API alone, reading each column in its stored type.
 void RawSqliteLoop(benchmark::State &state)
 {

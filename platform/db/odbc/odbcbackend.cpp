@@ -3,6 +3,7 @@
 #include "db/datetext.h"
 #include "db/errors.h"
 #include "db/tsql/translator.h"
+#include "vb/numbertext.h"
 
 #include <QStringList>
 
@@ -38,22 +39,30 @@ bool succeeded(SQLRETURN rc)
     return rc == SQL_SUCCESS || rc == SQL_SUCCESS_WITH_INFO;
 }
 
-// Raises the handle's first diagnostic; class 08 (connection exception) is a lost link.
-[[noreturn]] void fail(SQLSMALLINT type, SQLHANDLE handle, const QString &fallback)
+struct Diagnostic {
+    QString sqlState;
+    QString text;
+};
+
+// The handle's first diagnostic; `fallback` when the driver has none.
+Diagnostic diagnosticOf(SQLSMALLINT type, SQLHANDLE handle, const QString &fallback)
 {
     SQLWCHAR state[6] = {};
     SQLWCHAR message[1024] = {};
     SQLINTEGER native = 0;
     SQLSMALLINT length = 0;
-    QString sqlState;
-    QString text = fallback;
     if (handle
-        && succeeded(SQLGetDiagRecW(type, handle, 1, state, &native, message, 1024, &length))) {
-        sqlState = fromWide(state, 5);
-        text = fromWide(message, std::min<qsizetype>(length, 1023));
-    }
-    raise(sqlState.startsWith(QLatin1String("08")) ? err::LostConnection : err::StatementFailed,
-          text, kSource, sqlState);
+        && succeeded(SQLGetDiagRecW(type, handle, 1, state, &native, message, 1024, &length)))
+        return {fromWide(state, 5), fromWide(message, std::min<qsizetype>(length, 1023))};
+    return {QString(), fallback};
+}
+
+// Raises the handle's first diagnostic; class 08 (connection exception) is a lost link.
+[[noreturn]] void fail(SQLSMALLINT type, SQLHANDLE handle, const QString &fallback)
+{
+    const Diagnostic d = diagnosticOf(type, handle, fallback);
+    raise(d.sqlState.startsWith(QLatin1String("08")) ? err::LostConnection : err::StatementFailed,
+          d.text, kSource, d.sqlState);
 }
 
 void check(SQLRETURN rc, SQLSMALLINT type, SQLHANDLE handle, const QString &what)
@@ -136,37 +145,41 @@ struct BoundValue {
     QByteArray decimal;
 };
 
+struct FreeStatement {
+    void operator()(SQLHSTMT stmt) const { SQLFreeHandle(SQL_HANDLE_STMT, stmt); }
+};
+
 class OdbcCursor : public Cursor {
 public:
     OdbcCursor(SQLHDBC dbc, const QString &sql, std::span<const vb::Variant> params)
     {
-        check(SQLAllocHandle(SQL_HANDLE_STMT, dbc, &m_stmt), SQL_HANDLE_DBC, dbc,
+        SQLHSTMT stmt = nullptr;
+        check(SQLAllocHandle(SQL_HANDLE_STMT, dbc, &stmt), SQL_HANDLE_DBC, dbc,
               QStringLiteral("Sin sentencia"));
+        m_stmt.reset(stmt);
         std::u16string text = wide(sql);
-        check(SQLPrepareW(m_stmt, sqlw(text), SQL_NTS), SQL_HANDLE_STMT, m_stmt, sql);
+        check(SQLPrepareW(m_stmt.get(), sqlw(text), SQL_NTS), SQL_HANDLE_STMT, m_stmt.get(), sql);
         m_bound.resize(params.size());
         for (std::size_t i = 0; i < params.size(); ++i)
             bind(SQLUSMALLINT(i + 1), params[i], m_bound[i]);
-        check(SQLExecute(m_stmt), SQL_HANDLE_STMT, m_stmt, sql);
+        check(SQLExecute(m_stmt.get()), SQL_HANDLE_STMT, m_stmt.get(), sql);
         // The first result with columns is the cursor; counts of the others add up.
         for (;;) {
             SQLSMALLINT columns = 0;
-            check(SQLNumResultCols(m_stmt, &columns), SQL_HANDLE_STMT, m_stmt, sql);
+            check(SQLNumResultCols(m_stmt.get(), &columns), SQL_HANDLE_STMT, m_stmt.get(), sql);
             if (columns > 0) {
                 describe(columns);
                 break;
             }
             SQLLEN count = 0;
-            if (succeeded(SQLRowCount(m_stmt, &count)) && count > 0)
+            if (succeeded(SQLRowCount(m_stmt.get(), &count)) && count > 0)
                 m_changes += long(count);
-            const SQLRETURN more = SQLMoreResults(m_stmt);
+            const SQLRETURN more = SQLMoreResults(m_stmt.get());
             if (more == SQL_NO_DATA)
                 break;
-            check(more, SQL_HANDLE_STMT, m_stmt, sql);
+            check(more, SQL_HANDLE_STMT, m_stmt.get(), sql);
         }
     }
-    ~OdbcCursor() override { SQLFreeHandle(SQL_HANDLE_STMT, m_stmt); }
-
     int columnCount() const override { return int(m_columns.size()); }
     ColumnInfo column(int ordinal) const override { return m_columns[ordinal]; }
     long rowsAffected() const override { return m_changes; }
@@ -175,10 +188,10 @@ public:
     {
         if (m_columns.empty())
             return false;
-        const SQLRETURN rc = SQLFetch(m_stmt);
+        const SQLRETURN rc = SQLFetch(m_stmt.get());
         if (rc == SQL_NO_DATA)
             return false;
-        check(rc, SQL_HANDLE_STMT, m_stmt, QStringLiteral("Error al leer la fila"));
+        check(rc, SQL_HANDLE_STMT, m_stmt.get(), QStringLiteral("Error al leer la fila"));
         for (std::size_t i = 0; i < m_columns.size(); ++i)
             rows.push(read(SQLUSMALLINT(i + 1), m_reads[i]));
         return true;
@@ -226,11 +239,7 @@ private:
             break;
         case vb::VarType::Currency: {
             // Exact decimal text, so amounts do not pass through binary floating point.
-            const int64_t scaled = v.asCurrency().scaled;
-            const uint64_t magnitude = scaled < 0 ? uint64_t(-(scaled + 1)) + 1 : uint64_t(scaled);
-            b.decimal = QByteArray(scaled < 0 ? "-" : "")
-                        + QByteArray::number(qulonglong(magnitude / 10000)) + '.'
-                        + QByteArray::number(qulonglong(magnitude % 10000)).rightJustified(4, '0');
+            b.decimal = vb::numbertext::fromCurrency(v.asCurrency(), u'.').toLatin1();
             cType = SQL_C_CHAR;
             sqlType = SQL_DECIMAL;
             size = 19;
@@ -267,17 +276,17 @@ private:
             raise(err::StatementFailed,
                   QStringLiteral("Tipo de parámetro no admitido: %1").arg(v.typeName()), kSource);
         }
-        check(SQLBindParameter(m_stmt, index, SQL_PARAM_INPUT, cType, sqlType, size, digits, data,
-                               bufferLength, &b.indicator),
-              SQL_HANDLE_STMT, m_stmt, QStringLiteral("Error al asignar un parámetro"));
+        check(SQLBindParameter(m_stmt.get(), index, SQL_PARAM_INPUT, cType, sqlType, size, digits,
+                               data, bufferLength, &b.indicator),
+              SQL_HANDLE_STMT, m_stmt.get(), QStringLiteral("Error al asignar un parámetro"));
     }
 
     QString attribute(SQLUSMALLINT column, SQLUSMALLINT field)
     {
         SQLWCHAR buffer[256] = {};
         SQLSMALLINT length = 0;
-        if (!succeeded(
-                SQLColAttributeW(m_stmt, column, field, buffer, sizeof(buffer), &length, nullptr)))
+        if (!succeeded(SQLColAttributeW(m_stmt.get(), column, field, buffer, sizeof(buffer),
+                                        &length, nullptr)))
             return {};
         return fromWide(buffer, std::min<qsizetype>(length / qsizetype(sizeof(SQLWCHAR)), 255));
     }
@@ -291,9 +300,9 @@ private:
             SQLULEN size = 0;
             SQLSMALLINT scale = 0;
             SQLSMALLINT nullable = 0;
-            check(
-                SQLDescribeColW(m_stmt, c, name, 256, &nameLength, &type, &size, &scale, &nullable),
-                SQL_HANDLE_STMT, m_stmt, QStringLiteral("Error al describir las columnas"));
+            check(SQLDescribeColW(m_stmt.get(), c, name, 256, &nameLength, &type, &size, &scale,
+                                  &nullable),
+                  SQL_HANDLE_STMT, m_stmt.get(), QStringLiteral("Error al describir las columnas"));
             ColumnInfo info;
             info.name = fromWide(name, std::min<qsizetype>(nameLength, 255));
             info.type = columnTypeOf(type);
@@ -313,8 +322,8 @@ private:
     {
         SQLLEN indicator = 0;
         auto get = [&](SQLSMALLINT cType, void *buffer, SQLLEN length) {
-            check(SQLGetData(m_stmt, column, cType, buffer, length, &indicator), SQL_HANDLE_STMT,
-                  m_stmt, QStringLiteral("Error al leer una columna"));
+            check(SQLGetData(m_stmt.get(), column, cType, buffer, length, &indicator),
+                  SQL_HANDLE_STMT, m_stmt.get(), QStringLiteral("Error al leer una columna"));
             return indicator != SQL_NULL_DATA;
         };
         switch (how.sqlType) {
@@ -381,10 +390,10 @@ private:
         for (;;) {
             SQLLEN indicator = 0;
             const SQLRETURN rc
-                = SQLGetData(m_stmt, column, SQL_C_WCHAR, buffer, sizeof buffer, &indicator);
+                = SQLGetData(m_stmt.get(), column, SQL_C_WCHAR, buffer, sizeof buffer, &indicator);
             if (rc == SQL_NO_DATA)
                 break;
-            check(rc, SQL_HANDLE_STMT, m_stmt, QStringLiteral("Error al leer una columna"));
+            check(rc, SQL_HANDLE_STMT, m_stmt.get(), QStringLiteral("Error al leer una columna"));
             if (indicator == SQL_NULL_DATA)
                 return vb::Variant::null();
             const qsizetype capacity = qsizetype(sizeof buffer / sizeof(SQLWCHAR)) - 1;
@@ -399,7 +408,8 @@ private:
         return vb::Variant(text);
     }
 
-    SQLHSTMT m_stmt = nullptr;
+    // Owned, so that a statement the driver refuses (a syntax error, a parameter) is freed too.
+    std::unique_ptr<void, FreeStatement> m_stmt;
     std::vector<BoundValue> m_bound;
     std::vector<ColumnInfo> m_columns;
     std::vector<ColumnRead> m_reads;
@@ -412,28 +422,31 @@ OdbcBackend::OdbcBackend(const QString &connectString, bool translate) : m_trans
 {
     SQLHENV env = nullptr;
     SQLHDBC dbc = nullptr;
-    if (!succeeded(SQLAllocHandle(SQL_HANDLE_ENV, SQL_NULL_HANDLE, &env)))
-        raise(err::BadConnectString, QStringLiteral("No se pudo iniciar ODBC"), kSource);
-    m_env = env;
-    SQLSetEnvAttr(env, SQL_ATTR_ODBC_VERSION, reinterpret_cast<SQLPOINTER>(SQL_OV_ODBC3), 0);
-    check(SQLAllocHandle(SQL_HANDLE_DBC, env, &dbc), SQL_HANDLE_ENV, env,
-          QStringLiteral("No se pudo iniciar ODBC"));
-    m_dbc = dbc;
-    std::u16string text = wide(driverConnectString(connectString));
-    const SQLRETURN rc = SQLDriverConnectW(dbc, nullptr, sqlw(text), SQL_NTS, nullptr, 0, nullptr,
-                                           SQL_DRIVER_NOPROMPT);
-    if (!succeeded(rc)) {
-        try {
-            fail(SQL_HANDLE_DBC, dbc, QStringLiteral("No se pudo conectar"));
-        } catch (...) {
+    // Any failure to connect is a connect string that leads nowhere; nothing allocated stays.
+    auto refuse = [&](SQLSMALLINT type, SQLHANDLE handle, const QString &fallback) {
+        const Diagnostic d = diagnosticOf(type, handle, fallback);
+        if (dbc)
             SQLFreeHandle(SQL_HANDLE_DBC, dbc);
+        if (env)
             SQLFreeHandle(SQL_HANDLE_ENV, env);
-            m_dbc = m_env = nullptr;
-            // Any failure to connect is a connect string that leads nowhere.
-            const ErrorInfo last = engineErrors().item(engineErrors().count() - 1);
-            raise(err::BadConnectString, last.description, kSource, last.sqlState);
-        }
+        raise(err::BadConnectString, d.text, kSource, d.sqlState);
+    };
+    const QString unavailable = QStringLiteral("No se pudo iniciar ODBC");
+    if (!succeeded(SQLAllocHandle(SQL_HANDLE_ENV, SQL_NULL_HANDLE, &env))) {
+        env = nullptr;
+        refuse(SQL_HANDLE_ENV, nullptr, unavailable);
     }
+    SQLSetEnvAttr(env, SQL_ATTR_ODBC_VERSION, reinterpret_cast<SQLPOINTER>(SQL_OV_ODBC3), 0);
+    if (!succeeded(SQLAllocHandle(SQL_HANDLE_DBC, env, &dbc))) {
+        dbc = nullptr;
+        refuse(SQL_HANDLE_ENV, env, unavailable);
+    }
+    std::u16string text = wide(driverConnectString(connectString));
+    if (!succeeded(SQLDriverConnectW(dbc, nullptr, sqlw(text), SQL_NTS, nullptr, 0, nullptr,
+                                     SQL_DRIVER_NOPROMPT)))
+        refuse(SQL_HANDLE_DBC, dbc, QStringLiteral("No se pudo conectar"));
+    m_env = env;
+    m_dbc = dbc;
 }
 
 OdbcBackend::~OdbcBackend()

@@ -137,10 +137,8 @@ int collateText(void *, int n1, const void *s1, int n2, const void *s2)
 
 int collateDate(void *ctx, int n1, const void *s1, int n2, const void *s2)
 {
-    const QString a = QString::fromUtf8(static_cast<const char *>(s1), n1);
-    const QString b = QString::fromUtf8(static_cast<const char *>(s2), n2);
-    const auto da = parseDateText(a);
-    const auto db = parseDateText(b);
+    const auto da = parseDateUtf8(QByteArrayView(static_cast<const char *>(s1), n1));
+    const auto db = parseDateUtf8(QByteArrayView(static_cast<const char *>(s2), n2));
     if (da && db)
         return da->serial < db->serial ? -1 : (da->serial > db->serial ? 1 : 0);
     return collateText(ctx, n1, s1, n2, s2);

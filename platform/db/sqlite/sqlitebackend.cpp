@@ -5,6 +5,7 @@
 #include "db/sqlite/functions.h"
 #include "db/sqlite/procedures.h"
 #include "db/tsql/translator.h"
+#include "vb/error.h"
 
 #include <QFileInfo>
 
@@ -138,16 +139,9 @@ vb::Variant decodeValue(sqlite3_stmt *stmt, int i, Decode decode)
         break;
     case Decode::Date:
         if (storage == SQLITE_TEXT) {
-            // Stored dates are short ASCII: parsed in place, without building a string.
-            const auto *bytes = sqlite3_column_text(stmt, i);
-            const int length = sqlite3_column_bytes(stmt, i);
-            char16_t wide[32];
-            if (length < 32) {
-                for (int k = 0; k < length; ++k)
-                    wide[k] = bytes[k];
-                if (const auto date = parseDateText(QStringView(wide, length)))
-                    return vb::Variant(*date);
-            }
+            const QByteArrayView bytes(sqlite3_column_text(stmt, i), sqlite3_column_bytes(stmt, i));
+            if (const auto date = parseDateUtf8(bytes))
+                return vb::Variant(*date);
             return vb::Variant(columnText(stmt, i));
         }
         break;
@@ -234,14 +228,21 @@ void bind(sqlite3 *db, sqlite3_stmt *stmt, int index, const vb::Variant &v)
         fail(db, rc);
 }
 
+struct Finalize {
+    void operator()(sqlite3_stmt *stmt) const { sqlite3_finalize(stmt); }
+};
+
 // Runs the statements of a batch in turn; the first one that returns rows becomes the cursor.
 class SqliteCursor : public Cursor {
 public:
     SqliteCursor(sqlite3 *db, const QString &sql, std::span<const vb::Variant> params)
-        : m_db(db), m_sql(sql.toUtf8()), m_params(params.begin(), params.end())
+        : m_db(db)
     {
-        const char *tail = m_sql.constData();
-        const char *end = tail + m_sql.size();
+        // SQLite keeps its own copy of each statement's text, and bound text is copied too
+        // (SQLITE_TRANSIENT): neither needs to outlive the constructor.
+        const QByteArray utf8 = sql.toUtf8();
+        const char *tail = utf8.constData();
+        const char *end = tail + utf8.size();
         std::size_t nextParam = 0;
         while (tail < end) {
             sqlite3_stmt *stmt = nullptr;
@@ -250,13 +251,13 @@ public:
                 fail(m_db, rc);
             if (!stmt)
                 continue; // blanks or a comment
-            m_stmt = stmt;
+            m_stmt.reset(stmt);
             const int count = sqlite3_bind_parameter_count(stmt);
             for (int k = 1; k <= count; ++k) {
-                if (nextParam >= m_params.size())
+                if (nextParam >= params.size())
                     raise(err::StatementFailed,
                           QStringLiteral("Faltan valores para los parámetros"), kSource);
-                bind(m_db, stmt, k, m_params[nextParam++]);
+                bind(m_db, stmt, k, params[nextParam++]);
             }
             if (sqlite3_column_count(stmt) > 0) {
                 describe();
@@ -267,8 +268,6 @@ public:
             finish();
         }
     }
-    ~SqliteCursor() override { finish(); }
-
     int columnCount() const override { return int(m_columns.size()); }
     ColumnInfo column(int ordinal) const override { return m_columns[ordinal]; }
     long rowsAffected() const override { return m_changes; }
@@ -280,14 +279,14 @@ public:
             return false;
         }
         for (int i = 0; i < int(m_decode.size()); ++i)
-            rows.push(decodeValue(m_stmt, i, m_decode[i]));
+            rows.push(decodeValue(m_stmt.get(), i, m_decode[i]));
         return true;
     }
 
 private:
     bool step()
     {
-        const int rc = sqlite3_step(m_stmt);
+        const int rc = sqlite3_step(m_stmt.get());
         if (rc == SQLITE_ROW)
             return true;
         if (rc == SQLITE_DONE)
@@ -299,34 +298,28 @@ private:
 
     void describe()
     {
-        const int n = sqlite3_column_count(m_stmt);
+        const int n = sqlite3_column_count(m_stmt.get());
         for (int i = 0; i < n; ++i) {
-            const ColumnDecoding d = decodingOf(sqlite3_column_decltype(m_stmt, i));
+            const ColumnDecoding d = decodingOf(sqlite3_column_decltype(m_stmt.get(), i));
             ColumnInfo info;
-            info.name = QString::fromUtf8(sqlite3_column_name(m_stmt, i));
+            info.name = QString::fromUtf8(sqlite3_column_name(m_stmt.get(), i));
             info.type = d.type;
             info.size = d.size;
-            if (const char *table = sqlite3_column_table_name(m_stmt, i))
+            if (const char *table = sqlite3_column_table_name(m_stmt.get(), i))
                 info.baseTable = QString::fromUtf8(table);
-            if (const char *origin = sqlite3_column_origin_name(m_stmt, i))
+            if (const char *origin = sqlite3_column_origin_name(m_stmt.get(), i))
                 info.baseColumn = QString::fromUtf8(origin);
             m_columns.push_back(info);
             m_decode.push_back(d.decode);
         }
     }
 
-    void finish()
-    {
-        if (m_stmt) {
-            sqlite3_finalize(m_stmt);
-            m_stmt = nullptr;
-        }
-    }
+    void finish() { m_stmt.reset(); }
 
     sqlite3 *m_db;
-    QByteArray m_sql;
-    std::vector<vb::Variant> m_params;
-    sqlite3_stmt *m_stmt = nullptr;
+    // Owned, so that a constructor that fails half-way (a parameter missing or refused) leaves
+    // no statement behind, which would keep the database file open after the connection closes.
+    std::unique_ptr<sqlite3_stmt, Finalize> m_stmt;
     std::vector<ColumnInfo> m_columns;
     std::vector<Decode> m_decode;
     long m_changes = 0;
@@ -376,10 +369,13 @@ SqliteBackend::SqliteBackend(const QString &path, bool create) : m_path(path)
         const int registered = registerFunctions(m_db);
         if (registered != SQLITE_OK)
             fail(m_db, registered);
-    } catch (...) {
+    } catch (const vb::Error &e) {
+        // SQLite reads the file only now: a file that is not a database fails here, and that is a
+        // connect string that leads nowhere, not a lost link.
         sqlite3_close(m_db);
         m_db = nullptr;
-        throw;
+        raise(err::BadConnectString,
+              QStringLiteral("No se pudo abrir %1: %2").arg(path, e.description()), kSource);
     }
 }
 

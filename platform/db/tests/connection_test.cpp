@@ -3,6 +3,8 @@
 #include "db/errors.h"
 #include "db/resultset.h"
 #include "db/sqlite/procedures.h"
+#include "db/sqlite/sqlitebackend.h"
+#include "testdb.h"
 #include "vb/error.h"
 
 #include <QDir>
@@ -10,6 +12,7 @@
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <chrono>
 #include <thread>
@@ -351,6 +354,32 @@ TEST_F(ConnectionTest, ALostDatabaseRaises40002)
                   db::Connection c(QStringLiteral("Provider=SQLite;Database=/nonexistent/x.db"));
               }),
               db::err::BadConnectString);
+    const QString notes = QDir(dir.path()).filePath(QStringLiteral("notas.txt"));
+    QFile file(notes);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("no es una base de datos\n");
+    file.close();
+    EXPECT_EQ(errorOf([&] { db::Connection c(dbsetup::connectString(notes)); }),
+              db::err::BadConnectString);
+}
+
+// A statement refused while its values are bound must not stay prepared: it would keep the
+// database file open after the connection closes.
+TEST(SqliteBackend, AStatementRefusedWhileBindingIsReleased)
+{
+    TestDatabase database;
+    db::sqlite::SqliteBackend backend(database.path(), true);
+    const struct {
+        const char *sql;
+        std::vector<vb::Variant> params;
+    } cases[] = {
+        {"SELECT ?, ?", {1}},                     // a value missing
+        {"SELECT ?", {vb::Variant::nothing()}}, // a value no column can hold
+    };
+    for (const auto &c : cases) {
+        EXPECT_THROW(backend.run(QString::fromLatin1(c.sql), c.params), vb::Error) << c.sql;
+        EXPECT_EQ(sqlite3_next_stmt(backend.handle(), nullptr), nullptr) << c.sql;
+    }
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 #include "db/dbsetup.h"
 #include "db/errors.h"
 #include "db/resultset.h"
+#include "vb/conversion.h"
 #include "vb/error.h"
 
 #include <QDir>
@@ -97,6 +98,13 @@ TEST_F(OdbcTest, BindsParametersOfEveryKind)
     EXPECT_EQ(rs->value(0).asString(), QStringLiteral("O'Brien ñandú"));
     EXPECT_TRUE(rs->value(1).isNull());
     EXPECT_FALSE(rs->value(2).isNull());
+
+    // Amounts travel as exact decimal text.
+    const std::vector<vb::Variant> amount{vb::Currency{-12345}};
+    connection->execute(QStringLiteral("UPDATE cceCuentas SET CueSaldo = ? WHERE CueID = 2"),
+                        amount);
+    EXPECT_EQ(vb::CCur(scalar(QStringLiteral("SELECT CueSaldo FROM cceCuentas WHERE CueID = 2"))),
+              vb::Currency{-12345});
 }
 
 TEST_F(OdbcTest, RollbackUndoesAndCommitKeeps)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "db/connection.h"
+#include "db/dbsetup.h"
 
 #include <QTemporaryDir>
 
@@ -12,14 +13,9 @@ public:
     TestDatabase() : m_path(m_dir.filePath(QStringLiteral("test.db"))) {}
 
     const QString &path() const { return m_path; }
-    QString connectString(bool create = false) const
-    {
-        return QStringLiteral("Provider=SQLite;Database=%1%2")
-            .arg(m_path, create ? QStringLiteral(";Create=Yes") : QString());
-    }
     std::unique_ptr<db::Connection> open(bool create = false) const
     {
-        return std::make_unique<db::Connection>(connectString(create));
+        return std::make_unique<db::Connection>(dbsetup::connectString(m_path, create));
     }
 
 private:

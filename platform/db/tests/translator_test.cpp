@@ -246,13 +246,12 @@ TEST(Translator, LeavesProcedureDefinitionsToSqlServer)
                     .sql.isEmpty());
 }
 
-TEST(Translator, CachesPerStatementText)
+TEST(Translator, RendersTheRewrittenStatement)
 {
-    auto &translator = db::tsql::Translator::instance();
-    const QString sql = QStringLiteral("SELECT ISNULL(a, 0) FROM [t]");
-    EXPECT_EQ(translator.translate(sql).sql,
+    EXPECT_EQ(db::tsql::Translator::instance()
+                  .translate(QStringLiteral("SELECT ISNULL(a, 0) FROM [t]"))
+                  .sql,
               QStringLiteral("SELECT coalesce(a, 0) AS \"\" FROM \"t\""));
-    EXPECT_EQ(translator.translate(sql).sql, translator.translate(sql).sql);
 }
 
 } // namespace

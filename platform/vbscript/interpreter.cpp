@@ -718,17 +718,18 @@ void Interpreter::assign(const AssignStmt &s, Frame &f)
                 && target.binding.index == left.binding.index) {
                 Variant *v = variable(target, f);
                 if (v && v->isString()) {
-                    Variant rhs = eval(*b.right, f);
-                    if (rhs.isNull())
+                    // The left operand is read before the right one runs: a function there may
+                    // change the variable. The copy shares the text until it is appended to.
+                    QString text = v->asString();
+                    const Variant rhs = eval(*b.right, f);
+                    if (!rhs.isString()) {
+                        *v = rhs.isNull() ? Variant(std::move(text))
+                                          : binaryOp(BinOp::Concat, Variant(std::move(text)), rhs);
                         return;
-                    if (rhs.isString()) {
-                        QString text = v->asString();
-                        *v = Variant();
-                        text += rhs.asString();
-                        *v = Variant(std::move(text));
-                    } else {
-                        *v = binaryOp(BinOp::Concat, *v, rhs);
                     }
+                    *v = Variant(); // the variable's share of the text goes: the append is in place
+                    text += rhs.asString();
+                    *v = Variant(std::move(text));
                     return;
                 }
             }

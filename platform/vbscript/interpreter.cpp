@@ -12,6 +12,7 @@
 
 #include <cstring>
 #include <limits>
+#include <typeinfo>
 
 namespace vbscript {
 
@@ -1239,14 +1240,14 @@ Variant Interpreter::objectOf(const MemberExpr &m, Frame &f)
 
 int Interpreter::memberIdOf(vb::Dispatch *object, const MemberExpr &m)
 {
-    const std::type_info &type = typeid(*object);
-    const void *key = object;
-    if (type == typeid(ScriptObject))
-        key = &static_cast<ScriptObject *>(object)->classInfo();
-    if (m.cache.object != key || m.cache.type != &type) {
+    // Only a script class numbers the members of all its instances alike. A host object may number
+    // them per instance, and a new one can take the address of one released before it.
+    if (typeid(*object) != typeid(ScriptObject))
+        return object->memberId(m.name);
+    const ClassInfo *cls = &static_cast<ScriptObject *>(object)->classInfo();
+    if (m.cache.cls != cls) {
         m.cache.id = object->memberId(m.name);
-        m.cache.object = key;
-        m.cache.type = &type;
+        m.cache.cls = cls;
     }
     return m.cache.id;
 }

@@ -48,6 +48,8 @@ T "Split limit", Join(Split("a;b;c;d", ";", 2), "|")
 T "UCase(Null)", UCase(Null)
 T "Escape", Escape("a b&c")
 T "Unescape", Unescape("a%20b%26c")
+T "Unescape keeps what is not a code", Unescape("%+4 % 4 %u+041 %zz %4")
+T "Unescape wide", Unescape("%u00F1%F1")
 T "concat number", "n=" & 1.5
 T "vbCrLf length", Len(vbCrLf)
 T "Like-style compare", "abc" < "abd"

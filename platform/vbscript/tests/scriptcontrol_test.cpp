@@ -421,9 +421,8 @@ TEST_F(ScriptControlTest, ScriptObjectsAreDispatchObjectsForTheHost)
 
 TEST_F(ScriptControlTest, HostObjectsNumberTheirMembersEachForItself)
 {
-    control.host().createObject = [](const QString &fields) {
-        return vb::DispatchRef(new Record(fields.split(u',')));
-    };
+    control.host().createObject
+        = [](const QString &fields) { return vb::DispatchRef(new Record(fields.split(u','))); };
     control.addCode(QStringLiteral("Function FieldB(fields)\n"
                                    "  FieldB = CreateObject(fields).b\n"
                                    "End Function"));

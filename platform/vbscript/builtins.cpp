@@ -112,7 +112,7 @@ template <int (*Part)(vb::Date)> Variant datePart(Interpreter &, Args a)
 // No dialog can be shown: user interface is off, or the program has none.
 Variant uiNotAllowed()
 {
-    throw vb::Error(70, QStringLiteral("Permiso denegado"));
+    vbscript::raise(err::PermissionDenied);
 }
 
 // Escape: letters, digits and @*_+-./ stay; other characters become %XX or %uXXXX.

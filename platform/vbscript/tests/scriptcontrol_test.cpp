@@ -373,7 +373,8 @@ TEST_F(ScriptControlTest, UserInterfaceAndTimeout)
     EXPECT_EQ(vb::CLng(control.eval(QStringLiteral("MsgBox(\"¿Seguir?\", vbYesNo)"))), 6);
     EXPECT_EQ(shown, QStringLiteral("¿Seguir?"));
     control.setAllowUI(false);
-    EXPECT_NE(failure([&] { control.eval(QStringLiteral("MsgBox(\"x\")")); }).number(), 0);
+    EXPECT_EQ(failure([&] { control.eval(QStringLiteral("MsgBox(\"x\")")); }).number(),
+              vbscript::err::PermissionDenied);
 
     control.setTimeout(50);
     EXPECT_EQ(failure([&] { control.addCode(QStringLiteral("Do\nLoop")); }).number(),

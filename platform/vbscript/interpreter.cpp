@@ -715,7 +715,7 @@ void Interpreter::assign(const AssignStmt &s, Frame &f)
         if (b.op == BinOp::Concat && b.left->kind == ExprKind::Name) {
             const auto &target = static_cast<const NameExpr &>(*s.target);
             const auto &left = static_cast<const NameExpr &>(*b.left);
-            if (target.binding.kind == left.binding.kind
+            if (isVariableBinding(target.binding) && target.binding.kind == left.binding.kind
                 && target.binding.index == left.binding.index) {
                 Variant *v = variable(target, f);
                 if (v && v->isString()) {

@@ -431,4 +431,13 @@ TEST_F(ScriptControlTest, HostObjectsNumberTheirMembersEachForItself)
               QStringLiteral("BB"));
 }
 
+TEST_F(ScriptControlTest, AppendingUnderOptionExplicitReadsTheNamedVariable)
+{
+    // Neither name is declared when the code is compiled: both are found only when it runs.
+    control.addCode(QStringLiteral("Option Explicit\n"
+                                   "ExecuteGlobal \"Dim a, b : a = \"\"A\"\" : b = \"\"B\"\"\"\n"
+                                   "a = b & \"x\""));
+    EXPECT_EQ(control.eval(QStringLiteral("a")).asString(), QStringLiteral("Bx"));
+}
+
 } // namespace

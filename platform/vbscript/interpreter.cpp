@@ -366,12 +366,10 @@ ScriptError Interpreter::toScriptError(const vb::Error &error) const
     return ScriptError(ErrorKind::Runtime, error, p.line, p.column, text);
 }
 
-void Interpreter::addCode(const QString &code)
+template <class F> auto Interpreter::reported(F &&body) -> decltype(body())
 {
-    Entry entry(*this);
-    const auto unit = compile(parseProgram(code));
     try {
-        runTopLevel(*unit, nullptr);
+        return body();
     } catch (const ScriptError &) {
         throw;
     } catch (const vb::Error &e) {
@@ -379,19 +377,22 @@ void Interpreter::addCode(const QString &code)
     }
 }
 
+void Interpreter::addCode(const QString &code)
+{
+    Entry entry(*this);
+    const auto unit = compile(parseProgram(code));
+    reported([&] { runTopLevel(*unit, nullptr); });
+}
+
 Variant Interpreter::eval(const QString &expression)
 {
     Entry entry(*this);
     const auto unit = compile(parseExpressionUnit(expression));
-    try {
+    return reported([&] {
         Variant result;
         runTopLevel(*unit, &result);
         return result;
-    } catch (const ScriptError &) {
-        throw;
-    } catch (const vb::Error &e) {
-        throw toScriptError(e);
-    }
+    });
 }
 
 Variant Interpreter::run(const QString &name, std::span<Variant> args)
@@ -408,13 +409,7 @@ Variant Interpreter::run(const QString &name, std::span<Variant> args)
     SmallBuffer<Variant *> refs(args.size());
     for (size_t i = 0; i < args.size(); ++i)
         refs[i] = &args[i];
-    try {
-        return invokeProcedure(*proc, nullptr, {refs.data(), refs.size()});
-    } catch (const ScriptError &) {
-        throw;
-    } catch (const vb::Error &e) {
-        throw toScriptError(e);
-    }
+    return reported([&] { return invokeProcedure(*proc, nullptr, {refs.data(), refs.size()}); });
 }
 
 Frame *Interpreter::scopeFrame() const

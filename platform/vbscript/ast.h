@@ -10,7 +10,6 @@
 #include <QStringList>
 
 #include <memory>
-#include <typeinfo>
 #include <vector>
 
 namespace vbscript {
@@ -84,10 +83,10 @@ struct NameExpr : Expr {
     Binding binding;
 };
 
-// A remembered member id for one call site: the same object asked again skips the name lookup.
+// A remembered member id for one call site: another instance of the same script class skips the
+// name lookup.
 struct MemberCache {
-    const void *object = nullptr;
-    const std::type_info *type = nullptr;
+    const ClassInfo *cls = nullptr;
     int id = -1;
 };
 

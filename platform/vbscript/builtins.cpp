@@ -112,7 +112,7 @@ template <int (*Part)(vb::Date)> Variant datePart(Interpreter &, Args a)
 // No dialog can be shown: user interface is off, or the program has none.
 Variant uiNotAllowed()
 {
-    throw vb::Error(70, QStringLiteral("Permiso denegado"));
+    vbscript::raise(err::PermissionDenied);
 }
 
 // Escape: letters, digits and @*_+-./ stay; other characters become %XX or %uXXXX.
@@ -131,22 +131,38 @@ QString escape(const QString &s)
     return out;
 }
 
+// The value of `count` hexadecimal digits at `from`, or -1 when the text has fewer or others.
+int hexValue(const QString &s, qsizetype from, int count)
+{
+    if (from + count > s.size())
+        return -1;
+    int value = 0;
+    for (qsizetype i = from; i < from + count; ++i) {
+        const char16_t c = s[i].unicode();
+        const int digit = c >= u'0' && c <= u'9'   ? c - u'0'
+                          : c >= u'a' && c <= u'f' ? c - u'a' + 10
+                          : c >= u'A' && c <= u'F' ? c - u'A' + 10
+                                                   : -1;
+        if (digit < 0)
+            return -1;
+        value = value * 16 + digit;
+    }
+    return value;
+}
+
+// %XX and %uXXXX become their characters; a % not followed by hexadecimal digits stays as it is.
 QString unescape(const QString &s)
 {
     QString out;
     for (qsizetype i = 0; i < s.size(); ++i) {
-        bool ok = false;
-        if (s[i] == u'%' && i + 5 < s.size() + 0 && s[i + 1] == u'u') {
-            const ushort u = s.mid(i + 2, 4).toUShort(&ok, 16);
-            if (ok) {
+        if (s[i] == u'%') {
+            if (const int u = i + 1 < s.size() && s[i + 1] == u'u' ? hexValue(s, i + 2, 4) : -1;
+                u >= 0) {
                 out += QChar(u);
                 i += 5;
                 continue;
             }
-        }
-        if (s[i] == u'%' && i + 2 < s.size()) {
-            const ushort u = s.mid(i + 1, 2).toUShort(&ok, 16);
-            if (ok) {
+            if (const int u = hexValue(s, i + 1, 2); u >= 0) {
                 out += QChar(u);
                 i += 2;
                 continue;

@@ -12,6 +12,7 @@
 
 #include <cstring>
 #include <limits>
+#include <typeinfo>
 
 namespace vbscript {
 
@@ -365,12 +366,10 @@ ScriptError Interpreter::toScriptError(const vb::Error &error) const
     return ScriptError(ErrorKind::Runtime, error, p.line, p.column, text);
 }
 
-void Interpreter::addCode(const QString &code)
+template <class F> auto Interpreter::reported(F &&body) -> decltype(body())
 {
-    Entry entry(*this);
-    const auto unit = compile(parseProgram(code));
     try {
-        runTopLevel(*unit, nullptr);
+        return body();
     } catch (const ScriptError &) {
         throw;
     } catch (const vb::Error &e) {
@@ -378,19 +377,22 @@ void Interpreter::addCode(const QString &code)
     }
 }
 
+void Interpreter::addCode(const QString &code)
+{
+    Entry entry(*this);
+    const auto unit = compile(parseProgram(code));
+    reported([&] { runTopLevel(*unit, nullptr); });
+}
+
 Variant Interpreter::eval(const QString &expression)
 {
     Entry entry(*this);
     const auto unit = compile(parseExpressionUnit(expression));
-    try {
+    return reported([&] {
         Variant result;
         runTopLevel(*unit, &result);
         return result;
-    } catch (const ScriptError &) {
-        throw;
-    } catch (const vb::Error &e) {
-        throw toScriptError(e);
-    }
+    });
 }
 
 Variant Interpreter::run(const QString &name, std::span<Variant> args)
@@ -407,13 +409,7 @@ Variant Interpreter::run(const QString &name, std::span<Variant> args)
     SmallBuffer<Variant *> refs(args.size());
     for (size_t i = 0; i < args.size(); ++i)
         refs[i] = &args[i];
-    try {
-        return invokeProcedure(*proc, nullptr, {refs.data(), refs.size()});
-    } catch (const ScriptError &) {
-        throw;
-    } catch (const vb::Error &e) {
-        throw toScriptError(e);
-    }
+    return reported([&] { return invokeProcedure(*proc, nullptr, {refs.data(), refs.size()}); });
 }
 
 Frame *Interpreter::scopeFrame() const
@@ -714,21 +710,22 @@ void Interpreter::assign(const AssignStmt &s, Frame &f)
         if (b.op == BinOp::Concat && b.left->kind == ExprKind::Name) {
             const auto &target = static_cast<const NameExpr &>(*s.target);
             const auto &left = static_cast<const NameExpr &>(*b.left);
-            if (target.binding.kind == left.binding.kind
+            if (isVariableBinding(target.binding) && target.binding.kind == left.binding.kind
                 && target.binding.index == left.binding.index) {
                 Variant *v = variable(target, f);
                 if (v && v->isString()) {
-                    Variant rhs = eval(*b.right, f);
-                    if (rhs.isNull())
+                    // The left operand is read before the right one runs: a function there may
+                    // change the variable. The copy shares the text until it is appended to.
+                    QString text = v->asString();
+                    const Variant rhs = eval(*b.right, f);
+                    if (!rhs.isString()) {
+                        *v = rhs.isNull() ? Variant(std::move(text))
+                                          : binaryOp(BinOp::Concat, Variant(std::move(text)), rhs);
                         return;
-                    if (rhs.isString()) {
-                        QString text = v->asString();
-                        *v = Variant();
-                        text += rhs.asString();
-                        *v = Variant(std::move(text));
-                    } else {
-                        *v = binaryOp(BinOp::Concat, *v, rhs);
                     }
+                    *v = Variant(); // the variable's share of the text goes: the append is in place
+                    text += rhs.asString();
+                    *v = Variant(std::move(text));
                     return;
                 }
             }
@@ -1238,14 +1235,14 @@ Variant Interpreter::objectOf(const MemberExpr &m, Frame &f)
 
 int Interpreter::memberIdOf(vb::Dispatch *object, const MemberExpr &m)
 {
-    const std::type_info &type = typeid(*object);
-    const void *key = object;
-    if (type == typeid(ScriptObject))
-        key = &static_cast<ScriptObject *>(object)->classInfo();
-    if (m.cache.object != key || m.cache.type != &type) {
+    // Only a script class numbers the members of all its instances alike. A host object may number
+    // them per instance, and a new one can take the address of one released before it.
+    if (typeid(*object) != typeid(ScriptObject))
+        return object->memberId(m.name);
+    const ClassInfo *cls = &static_cast<ScriptObject *>(object)->classInfo();
+    if (m.cache.cls != cls) {
         m.cache.id = object->memberId(m.name);
-        m.cache.object = key;
-        m.cache.type = &type;
+        m.cache.cls = cls;
     }
     return m.cache.id;
 }

@@ -105,6 +105,8 @@ private:
     // The frame of the statement calling a built-in, for Eval and Execute.
     Frame *scopeFrame() const;
     ScriptError toScriptError(const vb::Error &error) const;
+    // Runs code for the host: a run-time error leaves as a ScriptError with where it happened.
+    template <class F> auto reported(F &&body) -> decltype(body());
 
     // statements
     void notePosition(const Stmt &s, const Frame &f);

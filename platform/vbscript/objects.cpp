@@ -422,17 +422,19 @@ const automation::Members<RegExpObject> &RegExpObject::members()
     return table;
 }
 
-QRegularExpression RegExpObject::compiled() const
+// Scripts test one pattern against many texts: it is compiled again only after it changed.
+const QRegularExpression &RegExpObject::compiled() const
 {
     QRegularExpression::PatternOptions options = QRegularExpression::NoPatternOption;
     if (m_ignoreCase)
         options |= QRegularExpression::CaseInsensitiveOption;
     if (m_multiline)
         options |= QRegularExpression::MultilineOption;
-    QRegularExpression re(m_pattern, options);
-    if (!re.isValid())
+    if (m_compiled.pattern() != m_pattern || m_compiled.patternOptions() != options)
+        m_compiled = QRegularExpression(m_pattern, options);
+    if (!m_compiled.isValid())
         vbscript::raise(err::RegExpSyntax);
-    return re;
+    return m_compiled;
 }
 
 bool RegExpObject::test(const QString &text) const
@@ -442,7 +444,7 @@ bool RegExpObject::test(const QString &text) const
 
 Variant RegExpObject::execute(const QString &text) const
 {
-    const QRegularExpression re = compiled();
+    const QRegularExpression &re = compiled();
     std::vector<Variant> matches;
     auto it = re.globalMatch(text);
     while (it.hasNext()) {
@@ -463,7 +465,7 @@ Variant RegExpObject::execute(const QString &text) const
 // $` the text before and $' the text after the match.
 QString RegExpObject::replace(const QString &text, const QString &replacement) const
 {
-    const QRegularExpression re = compiled();
+    const QRegularExpression &re = compiled();
     QString out;
     qsizetype last = 0;
     auto it = re.globalMatch(text);

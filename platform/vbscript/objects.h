@@ -74,7 +74,7 @@ public:
     static const automation::Members<RegExpObject> &members();
 
 private:
-    QRegularExpression compiled() const;
+    const QRegularExpression &compiled() const;
     vb::Variant execute(const QString &text) const;
     bool test(const QString &text) const;
     QString replace(const QString &text, const QString &replacement) const;
@@ -83,6 +83,7 @@ private:
     bool m_global = false;
     bool m_ignoreCase = false;
     bool m_multiline = false;
+    mutable QRegularExpression m_compiled; // the pattern with the options it was compiled for
 };
 
 } // namespace vbscript

@@ -134,11 +134,9 @@ QList<ProcedureInfo> ScriptControl::procedures() const
 
 bool ScriptControl::hasProcedure(const QString &name) const
 {
-    const QString wanted = name.trimmed();
-    for (const Procedure *p : m_engine->environment().procedureOrder)
-        if (p->name.compare(wanted, Qt::CaseInsensitive) == 0)
-            return true;
-    return false;
+    const Environment &env = m_engine->environment();
+    const int slot = env.findGlobal(name.trimmed());
+    return slot >= 0 && env.globals[slot]->procedure;
 }
 
 } // namespace vbscript

@@ -92,6 +92,8 @@ QString errorDescription(int number)
             "No puede haber varias propiedades o métodos predeterminados en una clase");
     case err::TooDeeplyNested:
         return QStringLiteral("Expresión o instrucción anidada en exceso");
+    case err::PermissionDenied:
+        return QStringLiteral("Permiso denegado");
     case err::ObjectNotCollection:
         return QStringLiteral("El objeto no es una colección");
     case err::KeyAlreadyExists:

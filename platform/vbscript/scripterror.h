@@ -46,6 +46,7 @@ constexpr int ExpectedProperty = 1050;
 constexpr int MultipleDefaults = 1052;
 constexpr int TooDeeplyNested = 1060; // our own: nesting deeper than the parser follows
 // Run-time errors of the language.
+constexpr int PermissionDenied = 70; // a dialog when user interface is not allowed
 constexpr int ObjectNotCollection = 451;
 constexpr int KeyAlreadyExists = 457;
 constexpr int VariableUndefined = 500;

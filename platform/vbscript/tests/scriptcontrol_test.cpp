@@ -105,6 +105,36 @@ public:
     std::function<void()> onFire;
 };
 
+// A record whose member ids follow its own field order, as rows of different queries do. All
+// records share one storage, so each new one takes the address of the one released before it.
+class Record final : public vb::Dispatch {
+public:
+    explicit Record(QStringList fields) : m_fields(std::move(fields)) {}
+    static void *operator new(size_t size)
+    {
+        EXPECT_LE(size, sizeof storage);
+        return storage;
+    }
+    static void operator delete(void *) {}
+
+    int memberId(const QString &name) const override
+    {
+        for (qsizetype i = 0; i < m_fields.size(); ++i)
+            if (m_fields[i].compare(name, Qt::CaseInsensitive) == 0)
+                return static_cast<int>(i) + 1;
+        return vb::kUnknownMember;
+    }
+    Variant invoke(int id, vb::CallKind, std::span<Variant>) override
+    {
+        return Variant(m_fields.at(id - 1));
+    }
+    QString className() const override { return QStringLiteral("Record"); }
+
+private:
+    alignas(std::max_align_t) static inline unsigned char storage[256];
+    QStringList m_fields;
+};
+
 class ScriptControlTest : public testing::Test {
 protected:
     void SetUp() override
@@ -343,7 +373,8 @@ TEST_F(ScriptControlTest, UserInterfaceAndTimeout)
     EXPECT_EQ(vb::CLng(control.eval(QStringLiteral("MsgBox(\"¿Seguir?\", vbYesNo)"))), 6);
     EXPECT_EQ(shown, QStringLiteral("¿Seguir?"));
     control.setAllowUI(false);
-    EXPECT_NE(failure([&] { control.eval(QStringLiteral("MsgBox(\"x\")")); }).number(), 0);
+    EXPECT_EQ(failure([&] { control.eval(QStringLiteral("MsgBox(\"x\")")); }).number(),
+              vbscript::err::PermissionDenied);
 
     control.setTimeout(50);
     EXPECT_EQ(failure([&] { control.addCode(QStringLiteral("Do\nLoop")); }).number(),
@@ -387,6 +418,26 @@ TEST_F(ScriptControlTest, ScriptObjectsAreDispatchObjectsForTheHost)
     EXPECT_EQ(d->className(), QStringLiteral("Acc"));
     EXPECT_THROW(d->invoke(d->memberId(QStringLiteral("Total")), vb::CallKind::PropertyGet, {}),
                  vb::Error);
+}
+
+TEST_F(ScriptControlTest, HostObjectsNumberTheirMembersEachForItself)
+{
+    control.host().createObject
+        = [](const QString &fields) { return vb::DispatchRef(new Record(fields.split(u','))); };
+    control.addCode(QStringLiteral("Function FieldB(fields)\n"
+                                   "  FieldB = CreateObject(fields).b\n"
+                                   "End Function"));
+    EXPECT_EQ(control.eval(QStringLiteral("FieldB(\"A,B\") & FieldB(\"B,A\")")).asString(),
+              QStringLiteral("BB"));
+}
+
+TEST_F(ScriptControlTest, AppendingUnderOptionExplicitReadsTheNamedVariable)
+{
+    // Neither name is declared when the code is compiled: both are found only when it runs.
+    control.addCode(QStringLiteral("Option Explicit\n"
+                                   "ExecuteGlobal \"Dim a, b : a = \"\"A\"\" : b = \"\"B\"\"\"\n"
+                                   "a = b & \"x\""));
+    EXPECT_EQ(control.eval(QStringLiteral("a")).asString(), QStringLiteral("Bx"));
 }
 
 } // namespace

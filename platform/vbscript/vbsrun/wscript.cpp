@@ -1,7 +1,5 @@
 #include "wscript.h"
 
-#include "vbscript/objects.h"
-
 #include "vb/conversion.h"
 
 #include <QFileInfo>

@@ -46,5 +46,7 @@ WScript.Echo "replace first:", re.Replace("1-2 and 3-4", "[$&]")
 re.Pattern = "^abc$"
 re.IgnoreCase = True
 WScript.Echo "ignore case:", re.Test("ABC")
+re.IgnoreCase = False
+WScript.Echo "case again:", re.Test("ABC"), re.Test("abc")
 Set re = CreateObject("VBScript.RegExp")
 WScript.Echo "created:", TypeName(re)

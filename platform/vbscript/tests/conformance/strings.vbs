@@ -48,6 +48,23 @@ T "Split limit", Join(Split("a;b;c;d", ";", 2), "|")
 T "UCase(Null)", UCase(Null)
 T "Escape", Escape("a b&c")
 T "Unescape", Unescape("a%20b%26c")
+T "Unescape keeps what is not a code", Unescape("%+4 % 4 %u+041 %zz %4")
+T "Unescape wide", Unescape("%u00F1%F1")
 T "concat number", "n=" & 1.5
 T "vbCrLf length", Len(vbCrLf)
 T "Like-style compare", "abc" < "abd"
+
+' "s = s & f()" appends to the value s had before f ran, whatever f does to s.
+Dim acc
+Function Retype()
+  acc = 5
+  Retype = "x"
+End Function
+Function Rewrite()
+  acc = "zz"
+  Rewrite = "y"
+End Function
+acc = "a" : acc = acc & Retype() : T "append after retype", acc
+acc = "a" : acc = acc & Rewrite() : T "append after rewrite", acc
+acc = "a" : acc = acc & Null : T "append Null", acc
+acc = "a" : acc = acc & 2 : T "append number", acc

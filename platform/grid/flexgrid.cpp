@@ -1149,7 +1149,7 @@ void FlexGrid::setEditable(int editable)
     m_editable = editable;
     if (editable == 0 && m_editor)
         cancelEdit();
-    if (m_engine.rows() > 0 && m_engine.cols() > 0)
+    if (hasCurrentCell())
         probeCellButton();
     viewport()->update();
 }
@@ -1197,7 +1197,7 @@ QString FlexGrid::EditText() const
         return line->text();
     if (auto *combo = qobject_cast<QComboBox *>(m_editor.data()))
         return combo->currentText();
-    return m_engine.rows() > 0 && m_engine.cols() > 0 ? m_engine.text(m_row, m_col) : QString();
+    return hasCurrentCell() ? m_engine.text(m_row, m_col) : QString();
 }
 
 void FlexGrid::setEditText(const QString &text)
@@ -1521,15 +1521,7 @@ void FlexGrid::keyPressEvent(QKeyEvent *event)
     const int col = extend ? m_colSel : m_col;
     const int page = std::max(1, verticalScrollBar()->pageStep());
     const bool control = event->modifiers() & Qt::ControlModifier;
-    auto go = [&](int r, int c) {
-        if (extend) {
-            setCurrent(m_row, m_col, std::clamp(r, m_engine.fixedRows(), m_engine.rows() - 1),
-                       std::clamp(c, m_engine.fixedCols(), m_engine.cols() - 1));
-            ShowCell(m_rowSel, m_colSel);
-        } else {
-            moveCurrent(r, c, false);
-        }
-    };
+    auto go = [&](int r, int c) { moveCurrent(r, c, extend); };
     // Steps over hidden rows and columns.
     auto nextRow = [&](int from, int step) {
         for (int r = from + step; r >= m_engine.fixedRows() && r < m_engine.rows(); r += step)
@@ -1565,7 +1557,7 @@ void FlexGrid::keyPressEvent(QKeyEvent *event)
         emit KeyPress(ascii);
         if (ascii == 0 || ascii == '\r')
             return;
-        if (ascii == ' ' && m_engine.checkState(m_row, m_col) != checkNone) {
+        if (ascii == ' ' && hasCurrentCell() && m_engine.checkState(m_row, m_col) != checkNone) {
             if (m_editable != 0)
                 toggleCheck(m_row, m_col);
             return;
@@ -1611,7 +1603,7 @@ void FlexGrid::LoadGrid(const QString &fileName, int kind, const vb::Variant &op
         cancelEdit();
     loadGrid(*this, fileName, kind, options);
     m_layoutDirty = true;
-    if (m_engine.rows() == 0 || m_engine.cols() == 0)
+    if (!hasCurrentCell())
         return;
     const int row = std::min(m_engine.fixedRows(), m_engine.rows() - 1);
     const int col = std::min(m_engine.fixedCols(), m_engine.cols() - 1);

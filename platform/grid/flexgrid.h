@@ -369,6 +369,8 @@ private:
     void probeCellButton();
     void closeEditor();
     void emitAfterScroll(int oldTop, int oldLeft);
+    // An empty grid (no rows or no columns) has no current cell to read or act on.
+    bool hasCurrentCell() const { return m_engine.rows() > 0 && m_engine.cols() > 0; }
     int firstScrollableRow() const { return m_engine.fixedRows() + m_engine.frozenRows(); }
     int firstScrollableCol() const { return m_engine.fixedCols() + m_engine.frozenCols(); }
     void resolveRange(const vb::Variant &row1, const vb::Variant &col1, const vb::Variant &row2,

@@ -241,6 +241,11 @@ TEST_F(FlexGridTest, KeyboardMovesTheCurrentCellWithItsEvents)
     EXPECT_TRUE(grid.RowIsVisible(rows - 1));
     EXPECT_GT(grid.TopRow(), 1);
     EXPECT_GE(scrolled.count(), 1);
+
+    // An empty grid has nowhere to extend the selection to.
+    grid.setRows(0);
+    EXPECT_NO_THROW(QTest::keyClick(&grid, Qt::Key_End, Qt::ShiftModifier | Qt::ControlModifier));
+    EXPECT_NO_THROW(QTest::keyClick(&grid, Qt::Key_Space));
 }
 
 TEST_F(FlexGridTest, ScrollingGeometryFollowsHiddenRowsAndCellTop)

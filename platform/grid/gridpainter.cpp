@@ -58,6 +58,12 @@ bool GridPainter::isFixed(int row, int col) const
     return row < m_engine.fixedRows() || col < m_engine.fixedCols();
 }
 
+bool GridPainter::isFrozen(int row, int col) const
+{
+    return row < m_engine.fixedRows() + m_engine.frozenRows()
+        || col < m_engine.fixedCols() + m_engine.frozenCols();
+}
+
 std::vector<GridPainter::CellBox> GridPainter::layoutCells(const std::vector<Span> &rows,
                                                            const std::vector<Span> &cols) const
 {
@@ -153,9 +159,7 @@ void GridPainter::paintBackground(QPainter &painter, const CellBox &box) const
         back = m_look.backColorSel;
     } else if (format && format->backColor != 0) {
         back = format->backColor;
-    } else if (m_look.backColorFrozen != 0
-               && (row < m_engine.fixedRows() + m_engine.frozenRows()
-                   || col < m_engine.fixedCols() + m_engine.frozenCols())) {
+    } else if (m_look.backColorFrozen != 0 && isFrozen(row, col)) {
         back = m_look.backColorFrozen;
     } else if (m_look.backColorAlternate != 0 && (row - m_engine.fixedRows()) % 2 == 1) {
         back = m_look.backColorAlternate;
@@ -219,7 +223,7 @@ void GridPainter::paintContent(QPainter &painter, const CellBox &box) const
         fore = m_look.foreColorFixed;
     else if (selected)
         fore = m_look.foreColorSel;
-    else if (m_look.foreColorFrozen != 0 && row < m_engine.fixedRows() + m_engine.frozenRows())
+    else if (m_look.foreColorFrozen != 0 && isFrozen(row, col))
         fore = m_look.foreColorFrozen;
     else if (m_look.foreColorAlternate != 0 && (row - m_engine.fixedRows()) % 2 == 1)
         fore = m_look.foreColorAlternate;

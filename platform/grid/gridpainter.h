@@ -40,6 +40,8 @@ private:
     void paintSheetBorder(QPainter &painter, const std::vector<Span> &rows, const std::vector<Span> &cols) const;
     QColor color(VbColor value) const;
     bool isFixed(int row, int col) const;
+    // In a frozen row or column (callers have ruled out the fixed ones).
+    bool isFrozen(int row, int col) const;
 
     const FlexGrid &m_grid;
     const GridEngine &m_engine;

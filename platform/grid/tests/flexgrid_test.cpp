@@ -316,6 +316,22 @@ TEST_F(FlexGridTest, PaintsCellColoursAndResolvesSystemColours)
     EXPECT_EQ(vbcolor::toQColor(static_cast<vbcolor::VbColor>(0x80000005), grid.palette()),
               grid.palette().color(QPalette::Base));
     EXPECT_EQ(vbcolor::toQColor(0x00336699, grid.palette()), QColor(0x99, 0x66, 0x33));
+
+    // A frozen column takes the frozen colours for its background and its text alike.
+    grid.setFrozenCols(1);
+    grid.setBackColorFrozen(0xFFFFFF);
+    grid.setForeColorFrozen(0x0000FF);
+    EXPECT_EQ(pixelAt(8, 1), QColor(Qt::white));
+    QImage image(grid.viewport()->size(), QImage::Format_RGB32);
+    grid.viewport()->render(&image);
+    const QRect cell = grid.cellRect(8, 1);
+    bool redText = false;
+    for (int y = cell.top(); y <= cell.bottom() && !redText; ++y)
+        for (int x = cell.left(); x <= cell.right() && !redText; ++x) {
+            const QColor ink = image.pixelColor(x, y);
+            redText = ink.red() > 150 && ink.green() < 100 && ink.blue() < 100;
+        }
+    EXPECT_TRUE(redText);
 }
 
 TEST_F(FlexGridTest, SpilledAndMergedTextsPaintAcrossCells)

@@ -1602,7 +1602,6 @@ void FlexGrid::LoadGrid(const QString &fileName, int kind, const vb::Variant &op
     if (m_editor)
         cancelEdit();
     loadGrid(*this, fileName, kind, options);
-    m_layoutDirty = true;
     if (!hasCurrentCell())
         return;
     const int row = std::min(m_engine.fixedRows(), m_engine.rows() - 1);

@@ -10,7 +10,6 @@
 #include "vb/error.h"
 
 #include <QFile>
-#include <QFileInfo>
 #include <QRegularExpression>
 #include <QSaveFile>
 #include <QStringDecoder>
@@ -371,12 +370,9 @@ void loadGrid(FlexGrid &grid, const QString &fileName, int kind, const vb::Varia
     case fileTabText:
         loadTable(grid, parseCsv(decodeText(readWholeFile(fileName)), QLatin1Char('\t')));
         return;
-    case fileExcel: {
-        if (!QFileInfo::exists(fileName))
-            fileError(kFileNotFound, fileName);
+    case fileExcel:
         loadTable(grid, readSpreadsheet(fileName));
         return;
-    }
     default:
         vb::raise(vb::err::InvalidProcedureCall);
     }

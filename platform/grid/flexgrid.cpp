@@ -213,6 +213,15 @@ void FlexGrid::ensureLayout() const
     const_cast<FlexGrid *>(this)->updateScrollBars();
 }
 
+std::vector<int> FlexGrid::scrollableCols() const
+{
+    std::vector<int> cols;
+    for (int c = firstScrollableCol(); c < m_engine.cols(); ++c)
+        if (colWidthPx(c) > 0)
+            cols.push_back(c);
+    return cols;
+}
+
 void FlexGrid::updateScrollBars()
 {
     // Rows scroll one at a time; the last position shows the last rows filling the height.
@@ -239,10 +248,7 @@ void FlexGrid::updateScrollBars()
     int fixedWidth = 0;
     for (int c = 0; c < firstScrollableCol(); ++c)
         fixedWidth += colWidthPx(c);
-    std::vector<int> scrollCols;
-    for (int c = firstScrollableCol(); c < m_engine.cols(); ++c)
-        if (colWidthPx(c) > 0)
-            scrollCols.push_back(c);
+    const std::vector<int> scrollCols = scrollableCols();
     int fittedCols = 0;
     for (int used = 0, i = static_cast<int>(scrollCols.size()) - 1; i >= 0; --i) {
         used += colWidthPx(scrollCols[i]);
@@ -350,10 +356,7 @@ void FlexGrid::scrollContentsBy(int, int)
     const int oldTop = TopRow();
     const int oldLeft = m_leftCol;
     m_topIndex = verticalScrollBar()->value();
-    std::vector<int> scrollCols;
-    for (int c = firstScrollableCol(); c < m_engine.cols(); ++c)
-        if (colWidthPx(c) > 0)
-            scrollCols.push_back(c);
+    const std::vector<int> scrollCols = scrollableCols();
     const int h = horizontalScrollBar()->value();
     if (h < static_cast<int>(scrollCols.size()))
         m_leftCol = scrollCols[h];
@@ -396,11 +399,9 @@ int FlexGrid::LeftCol() const
 void FlexGrid::setLeftCol(int col)
 {
     m_engine.checkCol(col);
-    int index = 0;
-    for (int c = firstScrollableCol(); c < col; ++c)
-        if (colWidthPx(c) > 0)
-            ++index;
-    horizontalScrollBar()->setValue(index);
+    const std::vector<int> scrollCols = scrollableCols();
+    const auto it = std::lower_bound(scrollCols.begin(), scrollCols.end(), col);
+    horizontalScrollBar()->setValue(static_cast<int>(it - scrollCols.begin()));
 }
 
 int FlexGrid::BottomRow() const

@@ -360,7 +360,8 @@ private:
     void onEngineChanged(bool layout);
     void ensureLayout() const;
     void updateScrollBars();
-    int scrollableRowAt(int value) const;
+    // The columns the horizontal scroll bar walks through: the shown scrollable ones.
+    std::vector<int> scrollableCols() const;
     void moveCurrent(int row, int col, bool extend);
     void setCurrent(int row, int col, int rowSel, int colSel);
     void sortByHeader(int col);

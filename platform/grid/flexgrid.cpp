@@ -399,6 +399,7 @@ int FlexGrid::LeftCol() const
 void FlexGrid::setLeftCol(int col)
 {
     m_engine.checkCol(col);
+    ensureLayout(); // the scroll range must know of width changes made since the last paint
     const std::vector<int> scrollCols = scrollableCols();
     const auto it = std::lower_bound(scrollCols.begin(), scrollCols.end(), col);
     horizontalScrollBar()->setValue(static_cast<int>(it - scrollCols.begin()));

@@ -273,6 +273,15 @@ TEST_F(FlexGridTest, ScrollingGeometryFollowsHiddenRowsAndCellTop)
     grid.setTopRow(999);
     EXPECT_TRUE(grid.RowIsVisible(999));
     EXPECT_LT(grid.TopRow(), 999) << "the last position still fills the view";
+
+    for (int c = 1; c < cols; ++c)
+        grid.setColWidth(c, 3000);
+    grid.setLeftCol(3);
+    EXPECT_EQ(grid.LeftCol(), 3);
+    grid.setLeftCol(1);
+    grid.setColHidden(2, true);
+    grid.setLeftCol(2);
+    EXPECT_EQ(grid.LeftCol(), 3) << "a hidden column scrolls to the next shown one";
 }
 
 TEST_F(FlexGridTest, ExplorerBarSortsOnHeaderClickUnlessBeforeSortTakesOver)

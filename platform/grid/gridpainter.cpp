@@ -87,7 +87,8 @@ std::vector<GridPainter::CellBox> GridPainter::layoutCells(const std::vector<Spa
             const Span &cs = cols[j];
             if (cs.size <= 0)
                 continue;
-            CellBox box{rs.index, cs.index, QRect(cs.pos, rs.pos, cs.size, rs.size), {}};
+            CellBox box{rs.index, cs.index, QRect(cs.pos, rs.pos, cs.size, rs.size), {},
+                        m_engine.format(rs.index, cs.index)};
             if (merging) {
                 const QRect range = m_engine.mergedRange(rs.index, cs.index);
                 if (range.width() > 1 || range.height() > 1) {
@@ -151,7 +152,7 @@ void GridPainter::paintBackground(QPainter &painter, const CellBox &box) const
 {
     const int row = box.row;
     const int col = box.col;
-    const CellFormat *format = m_engine.format(row, col);
+    const CellFormat *format = box.format;
     VbColor back;
     if (isFixed(row, col)) {
         back = m_look.backColorFixed;
@@ -188,7 +189,7 @@ void GridPainter::paintContent(QPainter &painter, const CellBox &box) const
     const int row = box.row;
     const int col = box.col;
     const bool fixed = isFixed(row, col);
-    const CellFormat *format = m_engine.format(row, col);
+    const CellFormat *format = box.format;
     const Column &column = m_engine.column(col);
     const Row &rowInfo = m_engine.row(row);
 
@@ -358,7 +359,7 @@ void GridPainter::paintSheetBorder(QPainter &painter, const std::vector<Span> &r
 
 void GridPainter::paintBorders(QPainter &painter, const CellBox &box) const
 {
-    const CellFormat *format = m_engine.format(box.row, box.col);
+    const CellFormat *format = box.format;
     if (!format || !format->hasBorder())
         return;
     const QColor c = color(format->borderColor);

@@ -30,6 +30,7 @@ private:
         int col;
         QRect rect;     // the cell, or its merged range
         QRect textRect; // where the text may go (wider than rect when it spills)
+        const CellFormat *format; // looked up once for the painting passes; nullptr when plain
     };
 
     std::vector<CellBox> layoutCells(const std::vector<Span> &rows, const std::vector<Span> &cols) const;

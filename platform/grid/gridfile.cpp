@@ -22,12 +22,11 @@ namespace grid {
 
 namespace {
 
-constexpr int kFileNotFound = 53;
 constexpr int kFileAccessError = 75;
 
 [[noreturn]] void fileError(int number, const QString &fileName, const QString &why = {})
 {
-    QString text = number == kFileNotFound
+    QString text = number == vb::err::FileNotFound
         ? QStringLiteral("No se encontró el archivo \"%1\".").arg(fileName)
         : QStringLiteral("No se pudo acceder al archivo \"%1\".").arg(fileName);
     if (!why.isEmpty())
@@ -39,7 +38,7 @@ QByteArray readWholeFile(const QString &fileName)
 {
     QFile file(fileName);
     if (!file.exists())
-        fileError(kFileNotFound, fileName);
+        fileError(vb::err::FileNotFound, fileName);
     if (!file.open(QIODevice::ReadOnly))
         fileError(kFileAccessError, fileName, file.errorString());
     return file.readAll();

@@ -157,11 +157,11 @@ void FlexGrid::onEngineChanged(bool layout)
 {
     const int rows = m_engine.rows();
     const int cols = m_engine.cols();
-    auto clamp = [](int v, int count, int low) { return count == 0 ? 0 : std::clamp(v, std::min(low, count - 1), count - 1); };
-    m_row = clamp(m_row, rows, 0);
-    m_rowSel = clamp(m_rowSel, rows, 0);
-    m_col = clamp(m_col, cols, 0);
-    m_colSel = clamp(m_colSel, cols, 0);
+    auto clamp = [](int v, int count) { return count == 0 ? 0 : std::clamp(v, 0, count - 1); };
+    m_row = clamp(m_row, rows);
+    m_rowSel = clamp(m_rowSel, rows);
+    m_col = clamp(m_col, cols);
+    m_colSel = clamp(m_colSel, cols);
     if (m_editor && (m_editRow >= rows || m_editCol >= cols))
         closeEditor();
     if (layout)
@@ -590,8 +590,7 @@ void FlexGrid::setFormatString(const QString &format)
                     text.remove(0, 1);
                 }
             }
-            if (m_engine.rows() > 0)
-                m_engine.setText(0, c, text);
+            m_engine.setText(0, c, text);
             column.width = text.isEmpty() ? -1 : toTwips(metrics.horizontalAdvance(text) + 8);
         }
     }
@@ -625,8 +624,8 @@ void FlexGrid::setText(const QString &text)
 
 QString FlexGrid::Clip() const
 {
-    return m_engine.rangeText(std::min(m_row, m_rowSel), std::min(m_col, m_colSel),
-                              std::max(m_row, m_rowSel), std::max(m_col, m_colSel));
+    const QRect selected = selectedRange();
+    return m_engine.rangeText(selected.top(), selected.left(), selected.bottom(), selected.right());
 }
 
 int FlexGrid::FindRow(const vb::Variant &item, int start, int col, bool caseSensitive,
@@ -902,12 +901,19 @@ void FlexGrid::Select(int row1, int col1, const vb::Variant &row2, const vb::Var
                isOmitted(col2) ? col1 : vb::CLng(col2));
 }
 
+QRect FlexGrid::selectedRange() const
+{
+    return QRect(QPoint(std::min(m_col, m_colSel), std::min(m_row, m_rowSel)),
+                 QPoint(std::max(m_col, m_colSel), std::max(m_row, m_rowSel)));
+}
+
 bool FlexGrid::isCellSelected(int row, int col) const
 {
     if (m_look.highLight == 0 || (m_look.highLight == 2 && !hasFocus()))
         return false;
-    const bool inRows = row >= std::min(m_row, m_rowSel) && row <= std::max(m_row, m_rowSel);
-    const bool inCols = col >= std::min(m_col, m_colSel) && col <= std::max(m_col, m_colSel);
+    const QRect selected = selectedRange();
+    const bool inRows = row >= selected.top() && row <= selected.bottom();
+    const bool inCols = col >= selected.left() && col <= selected.right();
     switch (m_selectionMode) {
     case 1: // whole rows
         return inRows;
@@ -1094,8 +1100,9 @@ void FlexGrid::GetMergedRange(int row, int col, int &row1, int &col1, int &row2,
 void FlexGrid::CellBorder(VbColor color, int left, int top, int right, int bottom, int vertical,
                           int horizontal)
 {
-    const int r1 = std::min(m_row, m_rowSel), r2 = std::max(m_row, m_rowSel);
-    const int c1 = std::min(m_col, m_colSel), c2 = std::max(m_col, m_colSel);
+    const QRect selected = selectedRange();
+    const int r1 = selected.top(), r2 = selected.bottom();
+    const int c1 = selected.left(), c2 = selected.right();
     for (int r = r1; r <= r2; ++r) {
         for (int c = c1; c <= c2; ++c) {
             // Inner lines are drawn once, on the right and bottom edges of the inner cells.
@@ -1160,8 +1167,9 @@ void FlexGrid::setSort(int setting)
 {
     if (setting == sortNone)
         return;
-    int r1 = std::min(m_row, m_rowSel), r2 = std::max(m_row, m_rowSel);
-    const int c1 = std::min(m_col, m_colSel), c2 = std::max(m_col, m_colSel);
+    const QRect selected = selectedRange();
+    int r1 = selected.top(), r2 = selected.bottom();
+    const int c1 = selected.left(), c2 = selected.right();
     if (r1 == r2) {
         r1 = m_engine.fixedRows();
         r2 = m_engine.rows() - 1;

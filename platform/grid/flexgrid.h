@@ -363,6 +363,8 @@ private:
     // The columns the horizontal scroll bar walks through: the shown scrollable ones.
     std::vector<int> scrollableCols() const;
     void moveCurrent(int row, int col, bool extend);
+    // The cells between the current cell and RowSel/ColSel (x = column, y = row).
+    QRect selectedRange() const;
     void setCurrent(int row, int col, int rowSel, int colSel);
     void sortByHeader(int col);
     bool startEdit(const QString &typed);

@@ -157,11 +157,11 @@ void FlexGrid::onEngineChanged(bool layout)
 {
     const int rows = m_engine.rows();
     const int cols = m_engine.cols();
-    auto clamp = [](int v, int count, int low) { return count == 0 ? 0 : std::clamp(v, std::min(low, count - 1), count - 1); };
-    m_row = clamp(m_row, rows, 0);
-    m_rowSel = clamp(m_rowSel, rows, 0);
-    m_col = clamp(m_col, cols, 0);
-    m_colSel = clamp(m_colSel, cols, 0);
+    auto clamp = [](int v, int count) { return count == 0 ? 0 : std::clamp(v, 0, count - 1); };
+    m_row = clamp(m_row, rows);
+    m_rowSel = clamp(m_rowSel, rows);
+    m_col = clamp(m_col, cols);
+    m_colSel = clamp(m_colSel, cols);
     if (m_editor && (m_editRow >= rows || m_editCol >= cols))
         closeEditor();
     if (layout)
@@ -213,6 +213,15 @@ void FlexGrid::ensureLayout() const
     const_cast<FlexGrid *>(this)->updateScrollBars();
 }
 
+std::vector<int> FlexGrid::scrollableCols() const
+{
+    std::vector<int> cols;
+    for (int c = firstScrollableCol(); c < m_engine.cols(); ++c)
+        if (colWidthPx(c) > 0)
+            cols.push_back(c);
+    return cols;
+}
+
 void FlexGrid::updateScrollBars()
 {
     // Rows scroll one at a time; the last position shows the last rows filling the height.
@@ -239,10 +248,7 @@ void FlexGrid::updateScrollBars()
     int fixedWidth = 0;
     for (int c = 0; c < firstScrollableCol(); ++c)
         fixedWidth += colWidthPx(c);
-    std::vector<int> scrollCols;
-    for (int c = firstScrollableCol(); c < m_engine.cols(); ++c)
-        if (colWidthPx(c) > 0)
-            scrollCols.push_back(c);
+    const std::vector<int> scrollCols = scrollableCols();
     int fittedCols = 0;
     for (int used = 0, i = static_cast<int>(scrollCols.size()) - 1; i >= 0; --i) {
         used += colWidthPx(scrollCols[i]);
@@ -350,10 +356,7 @@ void FlexGrid::scrollContentsBy(int, int)
     const int oldTop = TopRow();
     const int oldLeft = m_leftCol;
     m_topIndex = verticalScrollBar()->value();
-    std::vector<int> scrollCols;
-    for (int c = firstScrollableCol(); c < m_engine.cols(); ++c)
-        if (colWidthPx(c) > 0)
-            scrollCols.push_back(c);
+    const std::vector<int> scrollCols = scrollableCols();
     const int h = horizontalScrollBar()->value();
     if (h < static_cast<int>(scrollCols.size()))
         m_leftCol = scrollCols[h];
@@ -396,11 +399,10 @@ int FlexGrid::LeftCol() const
 void FlexGrid::setLeftCol(int col)
 {
     m_engine.checkCol(col);
-    int index = 0;
-    for (int c = firstScrollableCol(); c < col; ++c)
-        if (colWidthPx(c) > 0)
-            ++index;
-    horizontalScrollBar()->setValue(index);
+    ensureLayout(); // the scroll range must know of width changes made since the last paint
+    const std::vector<int> scrollCols = scrollableCols();
+    const auto it = std::lower_bound(scrollCols.begin(), scrollCols.end(), col);
+    horizontalScrollBar()->setValue(static_cast<int>(it - scrollCols.begin()));
 }
 
 int FlexGrid::BottomRow() const
@@ -588,8 +590,7 @@ void FlexGrid::setFormatString(const QString &format)
                     text.remove(0, 1);
                 }
             }
-            if (m_engine.rows() > 0)
-                m_engine.setText(0, c, text);
+            m_engine.setText(0, c, text);
             column.width = text.isEmpty() ? -1 : toTwips(metrics.horizontalAdvance(text) + 8);
         }
     }
@@ -623,8 +624,8 @@ void FlexGrid::setText(const QString &text)
 
 QString FlexGrid::Clip() const
 {
-    return m_engine.rangeText(std::min(m_row, m_rowSel), std::min(m_col, m_colSel),
-                              std::max(m_row, m_rowSel), std::max(m_col, m_colSel));
+    const QRect selected = selectedRange();
+    return m_engine.rangeText(selected.top(), selected.left(), selected.bottom(), selected.right());
 }
 
 int FlexGrid::FindRow(const vb::Variant &item, int start, int col, bool caseSensitive,
@@ -900,12 +901,19 @@ void FlexGrid::Select(int row1, int col1, const vb::Variant &row2, const vb::Var
                isOmitted(col2) ? col1 : vb::CLng(col2));
 }
 
+QRect FlexGrid::selectedRange() const
+{
+    return QRect(QPoint(std::min(m_col, m_colSel), std::min(m_row, m_rowSel)),
+                 QPoint(std::max(m_col, m_colSel), std::max(m_row, m_rowSel)));
+}
+
 bool FlexGrid::isCellSelected(int row, int col) const
 {
     if (m_look.highLight == 0 || (m_look.highLight == 2 && !hasFocus()))
         return false;
-    const bool inRows = row >= std::min(m_row, m_rowSel) && row <= std::max(m_row, m_rowSel);
-    const bool inCols = col >= std::min(m_col, m_colSel) && col <= std::max(m_col, m_colSel);
+    const QRect selected = selectedRange();
+    const bool inRows = row >= selected.top() && row <= selected.bottom();
+    const bool inCols = col >= selected.left() && col <= selected.right();
     switch (m_selectionMode) {
     case 1: // whole rows
         return inRows;
@@ -1092,8 +1100,9 @@ void FlexGrid::GetMergedRange(int row, int col, int &row1, int &col1, int &row2,
 void FlexGrid::CellBorder(VbColor color, int left, int top, int right, int bottom, int vertical,
                           int horizontal)
 {
-    const int r1 = std::min(m_row, m_rowSel), r2 = std::max(m_row, m_rowSel);
-    const int c1 = std::min(m_col, m_colSel), c2 = std::max(m_col, m_colSel);
+    const QRect selected = selectedRange();
+    const int r1 = selected.top(), r2 = selected.bottom();
+    const int c1 = selected.left(), c2 = selected.right();
     for (int r = r1; r <= r2; ++r) {
         for (int c = c1; c <= c2; ++c) {
             // Inner lines are drawn once, on the right and bottom edges of the inner cells.
@@ -1149,7 +1158,7 @@ void FlexGrid::setEditable(int editable)
     m_editable = editable;
     if (editable == 0 && m_editor)
         cancelEdit();
-    if (m_engine.rows() > 0 && m_engine.cols() > 0)
+    if (hasCurrentCell())
         probeCellButton();
     viewport()->update();
 }
@@ -1158,8 +1167,9 @@ void FlexGrid::setSort(int setting)
 {
     if (setting == sortNone)
         return;
-    int r1 = std::min(m_row, m_rowSel), r2 = std::max(m_row, m_rowSel);
-    const int c1 = std::min(m_col, m_colSel), c2 = std::max(m_col, m_colSel);
+    const QRect selected = selectedRange();
+    int r1 = selected.top(), r2 = selected.bottom();
+    const int c1 = selected.left(), c2 = selected.right();
     if (r1 == r2) {
         r1 = m_engine.fixedRows();
         r2 = m_engine.rows() - 1;
@@ -1197,7 +1207,7 @@ QString FlexGrid::EditText() const
         return line->text();
     if (auto *combo = qobject_cast<QComboBox *>(m_editor.data()))
         return combo->currentText();
-    return m_engine.rows() > 0 && m_engine.cols() > 0 ? m_engine.text(m_row, m_col) : QString();
+    return hasCurrentCell() ? m_engine.text(m_row, m_col) : QString();
 }
 
 void FlexGrid::setEditText(const QString &text)
@@ -1521,15 +1531,7 @@ void FlexGrid::keyPressEvent(QKeyEvent *event)
     const int col = extend ? m_colSel : m_col;
     const int page = std::max(1, verticalScrollBar()->pageStep());
     const bool control = event->modifiers() & Qt::ControlModifier;
-    auto go = [&](int r, int c) {
-        if (extend) {
-            setCurrent(m_row, m_col, std::clamp(r, m_engine.fixedRows(), m_engine.rows() - 1),
-                       std::clamp(c, m_engine.fixedCols(), m_engine.cols() - 1));
-            ShowCell(m_rowSel, m_colSel);
-        } else {
-            moveCurrent(r, c, false);
-        }
-    };
+    auto go = [&](int r, int c) { moveCurrent(r, c, extend); };
     // Steps over hidden rows and columns.
     auto nextRow = [&](int from, int step) {
         for (int r = from + step; r >= m_engine.fixedRows() && r < m_engine.rows(); r += step)
@@ -1565,7 +1567,7 @@ void FlexGrid::keyPressEvent(QKeyEvent *event)
         emit KeyPress(ascii);
         if (ascii == 0 || ascii == '\r')
             return;
-        if (ascii == ' ' && m_engine.checkState(m_row, m_col) != checkNone) {
+        if (ascii == ' ' && hasCurrentCell() && m_engine.checkState(m_row, m_col) != checkNone) {
             if (m_editable != 0)
                 toggleCheck(m_row, m_col);
             return;
@@ -1610,8 +1612,7 @@ void FlexGrid::LoadGrid(const QString &fileName, int kind, const vb::Variant &op
     if (m_editor)
         cancelEdit();
     loadGrid(*this, fileName, kind, options);
-    m_layoutDirty = true;
-    if (m_engine.rows() == 0 || m_engine.cols() == 0)
+    if (!hasCurrentCell())
         return;
     const int row = std::min(m_engine.fixedRows(), m_engine.rows() - 1);
     const int col = std::min(m_engine.fixedCols(), m_engine.cols() - 1);

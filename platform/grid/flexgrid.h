@@ -360,8 +360,11 @@ private:
     void onEngineChanged(bool layout);
     void ensureLayout() const;
     void updateScrollBars();
-    int scrollableRowAt(int value) const;
+    // The columns the horizontal scroll bar walks through: the shown scrollable ones.
+    std::vector<int> scrollableCols() const;
     void moveCurrent(int row, int col, bool extend);
+    // The cells between the current cell and RowSel/ColSel (x = column, y = row).
+    QRect selectedRange() const;
     void setCurrent(int row, int col, int rowSel, int colSel);
     void sortByHeader(int col);
     bool startEdit(const QString &typed);
@@ -369,6 +372,8 @@ private:
     void probeCellButton();
     void closeEditor();
     void emitAfterScroll(int oldTop, int oldLeft);
+    // An empty grid (no rows or no columns) has no current cell to read or act on.
+    bool hasCurrentCell() const { return m_engine.rows() > 0 && m_engine.cols() > 0; }
     int firstScrollableRow() const { return m_engine.fixedRows() + m_engine.frozenRows(); }
     int firstScrollableCol() const { return m_engine.fixedCols() + m_engine.frozenCols(); }
     void resolveRange(const vb::Variant &row1, const vb::Variant &col1, const vb::Variant &row2,

@@ -557,15 +557,20 @@ int GridEngine::nodeRow(int row, int relation) const
                 return p;
         return -1;
     };
-    // The rows sharing a parent, in grid order of their group.
+    // The rows sharing a parent, in grid order of their group. One walk away from the parent:
+    // a row is its child when every node passed on the way is at its level or deeper (a plain
+    // row, being deepest, only before the first node), which is what parentOf asks.
     auto childrenOf = [&](int parent) {
         std::vector<int> result;
+        int shallowest = INT_MAX; // the lowest level among the nodes passed
         int r = parent < 0 ? (step > 0 ? first : rows() - 1) : parent + step;
         for (; inGrid(r); r += step) {
             if (parent >= 0 && m_rows[r].subtotal && m_rows[r].outlineLevel <= m_rows[parent].outlineLevel)
                 break;
-            if (parentOf(r) == parent)
+            const int level = levelOf(r);
+            if (level <= shallowest)
                 result.push_back(r);
+            shallowest = std::min(shallowest, level);
         }
         return result;
     };

@@ -79,8 +79,6 @@ public:
     // Moves a row or column with everything it holds to a new position.
     void moveRow(int from, int to);
     void moveCol(int from, int to);
-    // Bulk fill: reserves storage for `rows` rows, for loaders and fills that know the size.
-    void reserveRows(int rows) { m_rows.reserve(static_cast<std::size_t>(rows)); }
 
     // Cells.
     const QString &text(int row, int col) const;

@@ -10,7 +10,6 @@
 #include "vb/error.h"
 
 #include <QFile>
-#include <QFileInfo>
 #include <QRegularExpression>
 #include <QSaveFile>
 #include <QStringDecoder>
@@ -23,12 +22,11 @@ namespace grid {
 
 namespace {
 
-constexpr int kFileNotFound = 53;
 constexpr int kFileAccessError = 75;
 
 [[noreturn]] void fileError(int number, const QString &fileName, const QString &why = {})
 {
-    QString text = number == kFileNotFound
+    QString text = number == vb::err::FileNotFound
         ? QStringLiteral("No se encontró el archivo \"%1\".").arg(fileName)
         : QStringLiteral("No se pudo acceder al archivo \"%1\".").arg(fileName);
     if (!why.isEmpty())
@@ -40,7 +38,7 @@ QByteArray readWholeFile(const QString &fileName)
 {
     QFile file(fileName);
     if (!file.exists())
-        fileError(kFileNotFound, fileName);
+        fileError(vb::err::FileNotFound, fileName);
     if (!file.open(QIODevice::ReadOnly))
         fileError(kFileAccessError, fileName, file.errorString());
     return file.readAll();
@@ -371,12 +369,9 @@ void loadGrid(FlexGrid &grid, const QString &fileName, int kind, const vb::Varia
     case fileTabText:
         loadTable(grid, parseCsv(decodeText(readWholeFile(fileName)), QLatin1Char('\t')));
         return;
-    case fileExcel: {
-        if (!QFileInfo::exists(fileName))
-            fileError(kFileNotFound, fileName);
+    case fileExcel:
         loadTable(grid, readSpreadsheet(fileName));
         return;
-    }
     default:
         vb::raise(vb::err::InvalidProcedureCall);
     }

@@ -225,8 +225,7 @@ const automation::Members<GridObject> &GridObject::members()
         t.method(QStringLiteral("GetNode"), [](GridObject &o, Args a) {
             a.expect(0, 1);
             const int row = a.isMissing(0) ? o.grid().Row() : vb::CLng(a.at(0));
-            if (row < 0 || row >= o.grid().Rows())
-                vb::raise(vb::err::SubscriptOutOfRange);
+            o.grid().engine().checkRow(row);
             return vb::Variant(vb::DispatchRef(new GridNode(&o.grid(), row)));
         });
         t.method(QStringLiteral("GetNodeRow"), [](GridObject &o, Args a) {

@@ -58,6 +58,12 @@ bool GridPainter::isFixed(int row, int col) const
     return row < m_engine.fixedRows() || col < m_engine.fixedCols();
 }
 
+bool GridPainter::isFrozen(int row, int col) const
+{
+    return row < m_engine.fixedRows() + m_engine.frozenRows()
+        || col < m_engine.fixedCols() + m_engine.frozenCols();
+}
+
 std::vector<GridPainter::CellBox> GridPainter::layoutCells(const std::vector<Span> &rows,
                                                            const std::vector<Span> &cols) const
 {
@@ -81,7 +87,8 @@ std::vector<GridPainter::CellBox> GridPainter::layoutCells(const std::vector<Spa
             const Span &cs = cols[j];
             if (cs.size <= 0)
                 continue;
-            CellBox box{rs.index, cs.index, QRect(cs.pos, rs.pos, cs.size, rs.size), {}};
+            CellBox box{rs.index, cs.index, QRect(cs.pos, rs.pos, cs.size, rs.size), {},
+                        m_engine.format(rs.index, cs.index)};
             if (merging) {
                 const QRect range = m_engine.mergedRange(rs.index, cs.index);
                 if (range.width() > 1 || range.height() > 1) {
@@ -145,7 +152,7 @@ void GridPainter::paintBackground(QPainter &painter, const CellBox &box) const
 {
     const int row = box.row;
     const int col = box.col;
-    const CellFormat *format = m_engine.format(row, col);
+    const CellFormat *format = box.format;
     VbColor back;
     if (isFixed(row, col)) {
         back = m_look.backColorFixed;
@@ -153,9 +160,7 @@ void GridPainter::paintBackground(QPainter &painter, const CellBox &box) const
         back = m_look.backColorSel;
     } else if (format && format->backColor != 0) {
         back = format->backColor;
-    } else if (m_look.backColorFrozen != 0
-               && (row < m_engine.fixedRows() + m_engine.frozenRows()
-                   || col < m_engine.fixedCols() + m_engine.frozenCols())) {
+    } else if (m_look.backColorFrozen != 0 && isFrozen(row, col)) {
         back = m_look.backColorFrozen;
     } else if (m_look.backColorAlternate != 0 && (row - m_engine.fixedRows()) % 2 == 1) {
         back = m_look.backColorAlternate;
@@ -184,7 +189,7 @@ void GridPainter::paintContent(QPainter &painter, const CellBox &box) const
     const int row = box.row;
     const int col = box.col;
     const bool fixed = isFixed(row, col);
-    const CellFormat *format = m_engine.format(row, col);
+    const CellFormat *format = box.format;
     const Column &column = m_engine.column(col);
     const Row &rowInfo = m_engine.row(row);
 
@@ -219,7 +224,7 @@ void GridPainter::paintContent(QPainter &painter, const CellBox &box) const
         fore = m_look.foreColorFixed;
     else if (selected)
         fore = m_look.foreColorSel;
-    else if (m_look.foreColorFrozen != 0 && row < m_engine.fixedRows() + m_engine.frozenRows())
+    else if (m_look.foreColorFrozen != 0 && isFrozen(row, col))
         fore = m_look.foreColorFrozen;
     else if (m_look.foreColorAlternate != 0 && (row - m_engine.fixedRows()) % 2 == 1)
         fore = m_look.foreColorAlternate;
@@ -354,7 +359,7 @@ void GridPainter::paintSheetBorder(QPainter &painter, const std::vector<Span> &r
 
 void GridPainter::paintBorders(QPainter &painter, const CellBox &box) const
 {
-    const CellFormat *format = m_engine.format(box.row, box.col);
+    const CellFormat *format = box.format;
     if (!format || !format->hasBorder())
         return;
     const QColor c = color(format->borderColor);

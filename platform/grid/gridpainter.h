@@ -30,6 +30,7 @@ private:
         int col;
         QRect rect;     // the cell, or its merged range
         QRect textRect; // where the text may go (wider than rect when it spills)
+        const CellFormat *format; // looked up once for the painting passes; nullptr when plain
     };
 
     std::vector<CellBox> layoutCells(const std::vector<Span> &rows, const std::vector<Span> &cols) const;
@@ -40,6 +41,8 @@ private:
     void paintSheetBorder(QPainter &painter, const std::vector<Span> &rows, const std::vector<Span> &cols) const;
     QColor color(VbColor value) const;
     bool isFixed(int row, int col) const;
+    // In a frozen row or column (callers have ruled out the fixed ones).
+    bool isFrozen(int row, int col) const;
 
     const FlexGrid &m_grid;
     const GridEngine &m_engine;

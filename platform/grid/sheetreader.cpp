@@ -19,7 +19,6 @@ namespace grid {
 
 namespace {
 
-constexpr int kFileNotFound = 53;
 constexpr int kInvalidFileFormat = 321;
 // The largest sheet a spreadsheet program makes; a reference beyond it is damage.
 constexpr int kMaxSheetRows = 1'048'576;
@@ -318,7 +317,7 @@ std::vector<QStringList> readSpreadsheet(const QString &fileName)
 {
     QFile file(fileName);
     if (!file.exists())
-        throw vb::Error(kFileNotFound, QStringLiteral("No se encontró el archivo \"%1\".").arg(fileName),
+        throw vb::Error(vb::err::FileNotFound, QStringLiteral("No se encontró el archivo \"%1\".").arg(fileName),
                         QStringLiteral("FlexGrid"));
     if (!file.open(QIODevice::ReadOnly))
         badFile(fileName, file.errorString());

@@ -241,6 +241,11 @@ TEST_F(FlexGridTest, KeyboardMovesTheCurrentCellWithItsEvents)
     EXPECT_TRUE(grid.RowIsVisible(rows - 1));
     EXPECT_GT(grid.TopRow(), 1);
     EXPECT_GE(scrolled.count(), 1);
+
+    // An empty grid has nowhere to extend the selection to.
+    grid.setRows(0);
+    EXPECT_NO_THROW(QTest::keyClick(&grid, Qt::Key_End, Qt::ShiftModifier | Qt::ControlModifier));
+    EXPECT_NO_THROW(QTest::keyClick(&grid, Qt::Key_Space));
 }
 
 TEST_F(FlexGridTest, ScrollingGeometryFollowsHiddenRowsAndCellTop)
@@ -268,6 +273,15 @@ TEST_F(FlexGridTest, ScrollingGeometryFollowsHiddenRowsAndCellTop)
     grid.setTopRow(999);
     EXPECT_TRUE(grid.RowIsVisible(999));
     EXPECT_LT(grid.TopRow(), 999) << "the last position still fills the view";
+
+    for (int c = 1; c < cols; ++c)
+        grid.setColWidth(c, 3000);
+    grid.setLeftCol(3);
+    EXPECT_EQ(grid.LeftCol(), 3);
+    grid.setLeftCol(1);
+    grid.setColHidden(2, true);
+    grid.setLeftCol(2);
+    EXPECT_EQ(grid.LeftCol(), 3) << "a hidden column scrolls to the next shown one";
 }
 
 TEST_F(FlexGridTest, ExplorerBarSortsOnHeaderClickUnlessBeforeSortTakesOver)
@@ -311,6 +325,22 @@ TEST_F(FlexGridTest, PaintsCellColoursAndResolvesSystemColours)
     EXPECT_EQ(vbcolor::toQColor(static_cast<vbcolor::VbColor>(0x80000005), grid.palette()),
               grid.palette().color(QPalette::Base));
     EXPECT_EQ(vbcolor::toQColor(0x00336699, grid.palette()), QColor(0x99, 0x66, 0x33));
+
+    // A frozen column takes the frozen colours for its background and its text alike.
+    grid.setFrozenCols(1);
+    grid.setBackColorFrozen(0xFFFFFF);
+    grid.setForeColorFrozen(0x0000FF);
+    EXPECT_EQ(pixelAt(8, 1), QColor(Qt::white));
+    QImage image(grid.viewport()->size(), QImage::Format_RGB32);
+    grid.viewport()->render(&image);
+    const QRect cell = grid.cellRect(8, 1);
+    bool redText = false;
+    for (int y = cell.top(); y <= cell.bottom() && !redText; ++y)
+        for (int x = cell.left(); x <= cell.right() && !redText; ++x) {
+            const QColor ink = image.pixelColor(x, y);
+            redText = ink.red() > 150 && ink.green() < 100 && ink.blue() < 100;
+        }
+    EXPECT_TRUE(redText);
 }
 
 TEST_F(FlexGridTest, SpilledAndMergedTextsPaintAcrossCells)

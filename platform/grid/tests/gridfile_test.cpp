@@ -232,6 +232,7 @@ TEST_F(GridFileTest, SpreadsheetIsWrittenAsXlsxAndReadBack)
 
     writeFile(path("no.xls"), "esto no es un libro");
     EXPECT_EQ(vbErrorOf([&] { back.LoadGrid(path("no.xls"), grid::fileExcel); }), 321);
+    EXPECT_EQ(vbErrorOf([&] { back.LoadGrid(path("falta.xlsx"), grid::fileExcel); }), 53);
     EXPECT_EQ(back.Rows(), 5);
 }
 

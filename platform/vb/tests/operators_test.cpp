@@ -1,4 +1,5 @@
 #include "vb/conversion.h"
+#include "vb/dispatch.h"
 #include "vb/error.h"
 #include "vb/operators.h"
 
@@ -20,6 +21,28 @@ struct Case {
     Binary op;
     Variant a, b, expected;
 };
+
+// An object whose default member reads as the value it holds, as a recordset field does.
+class Field : public vb::Dispatch {
+public:
+    explicit Field(Variant value) : m_value(std::move(value)) {}
+    int memberId(const QString &) const override { return vb::kUnknownMember; }
+    Variant invoke(int id, vb::CallKind, std::span<Variant>) override
+    {
+        if (id != vb::kDefaultMember)
+            vb::raise(vb::err::ObjectDoesNotSupportProperty);
+        return m_value;
+    }
+    QString className() const override { return QStringLiteral("Field"); }
+
+private:
+    Variant m_value;
+};
+
+Variant field(Variant value)
+{
+    return Variant(vb::DispatchRef(new Field(std::move(value))));
+}
 
 std::string describe(const Variant &v)
 {
@@ -183,6 +206,25 @@ TEST(Operators, Comparisons)
     EXPECT_TRUE(vb::notEqual(u"a", u"A", CompareMode::Text).sameAs(false));
     EXPECT_TRUE(vb::greaterEqual(int16_t(0), int16_t(1)).sameAs(false));
     EXPECT_EQ(vbErrorOf([] { vb::compare(Variant::null(), int16_t(1)); }), vb::err::InvalidUseOfNull);
+}
+
+TEST(Operators, ObjectsTakePartThroughTheirDefaultValueNullIncluded)
+{
+    const Variant N = Variant::null();
+    const Case cases[] = {
+        {"field + 3", vb::add, field(int16_t(2)), int16_t(3), int16_t(5)},
+        {"Null field = 1", [](const Variant &a, const Variant &b) { return vb::equal(a, b); }, field(N), int16_t(1), N},
+        {"1 < Null field", [](const Variant &a, const Variant &b) { return vb::less(a, b); }, int16_t(1), field(N), N},
+        {"field > text", [](const Variant &a, const Variant &b) { return vb::greater(a, b); }, field(u"b"), u"a", true},
+        {"Null field & text", vb::concat, field(N), u"x", u"x"},
+        {"text & field", vb::concat, u"x", field(int16_t(1)), u"x1"},
+        {"Null field & Null", vb::concat, field(N), N, N},
+        {"Null field And False", vb::logicalAnd, field(N), false, false},
+    };
+    for (const Case &c : cases) {
+        const Variant result = c.op(c.a, c.b);
+        EXPECT_TRUE(result.sameAs(c.expected)) << c.name << ": got " << describe(result);
+    }
 }
 
 } // namespace

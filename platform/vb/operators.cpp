@@ -9,7 +9,6 @@
 #include <algorithm>
 #include <cfloat>
 #include <cmath>
-#include <limits>
 
 namespace vb {
 
@@ -124,19 +123,15 @@ Variant currencyResult(__int128 scaled)
     return Variant(Currency{int64_t(scaled)});
 }
 
+// A real result in Currency or Date range, checked as CCur and CDate check a Double.
 Variant currencyFromReal(double value)
 {
-    const double scaled = std::nearbyint(value * double(Currency::scale));
-    if (!(scaled >= -9.2233720368547758e18 && scaled < 9.2233720368547758e18))
-        raise(err::Overflow);
-    return Variant(Currency{int64_t(scaled)});
+    return Variant(CCur(Variant(value)));
 }
 
 Variant dateResult(double serial)
 {
-    if (!(serial >= kMinDateSerial && serial < kMaxDateSerial + 1e-5))
-        raise(err::Overflow);
-    return Variant(Date{serial});
+    return Variant(CDate(Variant(serial)));
 }
 
 enum class Op { Add, Subtract, Multiply };
@@ -317,7 +312,7 @@ struct Bits {
     static Bits of(const Variant &value)
     {
         Variant held;
-    const Variant &v = valueOf(value, held);
+        const Variant &v = valueOf(value, held);
         switch (v.type()) {
         case VarType::Null: return {Null};
         case VarType::Boolean: return {Boolean, v.asBool() ? -1 : 0};

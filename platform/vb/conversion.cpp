@@ -79,6 +79,19 @@ int64_t roundScaled(int64_t scaled, int64_t unit)
     return q;
 }
 
+// Whether an object's default value passes an Is- test; Nothing, or an object whose default
+// member fails, does not.
+bool defaultValueIs(const Variant &object, bool (*test)(const Variant &))
+{
+    if (object.isNothing())
+        return false;
+    try {
+        return test(defaultValue(object));
+    } catch (const Error &) {
+        return false;
+    }
+}
+
 } // namespace
 
 Variant defaultValue(const Variant &value)
@@ -257,14 +270,7 @@ bool IsNumeric(const Variant &value)
     case VarType::Double:
     case VarType::Currency: return true;
     case VarType::String: return parseNumber(value.asString()).has_value();
-    case VarType::Object:
-        if (value.isNothing())
-            return false;
-        try {
-            return IsNumeric(defaultValue(value));
-        } catch (const Error &) {
-            return false;
-        }
+    case VarType::Object: return defaultValueIs(value, IsNumeric);
     default: return false;
     }
 }
@@ -274,14 +280,7 @@ bool IsDate(const Variant &value)
     switch (value.type()) {
     case VarType::Date: return true;
     case VarType::String: return parseDate(value.asString()).has_value();
-    case VarType::Object:
-        if (value.isNothing())
-            return false;
-        try {
-            return IsDate(defaultValue(value));
-        } catch (const Error &) {
-            return false;
-        }
+    case VarType::Object: return defaultValueIs(value, IsDate);
     default: return false;
     }
 }

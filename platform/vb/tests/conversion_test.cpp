@@ -238,6 +238,13 @@ TEST(Conversion, IsNumericAndIsDateByType)
     EXPECT_FALSE(vb::IsDate(1.0));
     EXPECT_TRUE(vb::IsDate(Date{1}));
     EXPECT_FALSE(vb::IsDate(Variant()));
+    // Objects answer through their default value; Nothing is neither.
+    EXPECT_TRUE(vb::IsNumeric(field(u"1,5")));
+    EXPECT_FALSE(vb::IsNumeric(field(Variant::null())));
+    EXPECT_FALSE(vb::IsNumeric(Variant::nothing()));
+    EXPECT_TRUE(vb::IsDate(field(u"15/03/2023")));
+    EXPECT_FALSE(vb::IsDate(field(int16_t(1))));
+    EXPECT_FALSE(vb::IsDate(Variant::nothing()));
 }
 
 TEST(Conversion, IntFixRoundAbsSgnKeepTheType)

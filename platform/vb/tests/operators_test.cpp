@@ -1,5 +1,4 @@
 #include "vb/conversion.h"
-#include "vb/dispatch.h"
 #include "vb/error.h"
 #include "vb/operators.h"
 
@@ -21,28 +20,6 @@ struct Case {
     Binary op;
     Variant a, b, expected;
 };
-
-// An object whose default member reads as the value it holds, as a recordset field does.
-class Field : public vb::Dispatch {
-public:
-    explicit Field(Variant value) : m_value(std::move(value)) {}
-    int memberId(const QString &) const override { return vb::kUnknownMember; }
-    Variant invoke(int id, vb::CallKind, std::span<Variant>) override
-    {
-        if (id != vb::kDefaultMember)
-            vb::raise(vb::err::ObjectDoesNotSupportProperty);
-        return m_value;
-    }
-    QString className() const override { return QStringLiteral("Field"); }
-
-private:
-    Variant m_value;
-};
-
-Variant field(Variant value)
-{
-    return Variant(vb::DispatchRef(new Field(std::move(value))));
-}
 
 std::string describe(const Variant &v)
 {

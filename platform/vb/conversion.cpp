@@ -96,11 +96,18 @@ bool defaultValueIs(const Variant &object, bool (*test)(const Variant &))
 
 Variant defaultValue(const Variant &value)
 {
-    if (!value.isObject())
-        return value;
-    if (value.isNothing())
-        raise(err::ObjectVariableNotSet);
-    return value.objectPointer()->invoke(kDefaultMember, CallKind::PropertyGet, {});
+    // A default member may itself give an object (a field's value holder); an object that keeps
+    // giving objects, such as one whose default member is itself, is no value.
+    constexpr int kMaxHops = 8;
+    Variant v = value;
+    for (int hops = 0; v.isObject(); ++hops) {
+        if (v.isNothing())
+            raise(err::ObjectVariableNotSet);
+        if (hops == kMaxHops)
+            raise(err::TypeMismatch);
+        v = v.objectPointer()->invoke(kDefaultMember, CallKind::PropertyGet, {});
+    }
+    return v;
 }
 
 std::optional<double> parseNumber(QStringView text)

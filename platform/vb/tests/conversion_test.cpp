@@ -1,4 +1,5 @@
 #include "vb/conversion.h"
+#include "vb/operators.h"
 #include "vb/error.h"
 #include "vb/regional.h"
 
@@ -285,6 +286,24 @@ TEST(Conversion, IntFixRoundAbsSgnKeepTheType)
     EXPECT_EQ(vb::Sgn(Currency{3}), 1);
     EXPECT_EQ(vb::Sgn(Variant()), 0);
     EXPECT_EQ(vbErrorOf([] { vb::Sgn(Variant::null()); }), vb::err::InvalidUseOfNull);
+}
+
+// An object whose default member is the object itself.
+class Mirror : public vb::Dispatch {
+public:
+    int memberId(const QString &) const override { return vb::kUnknownMember; }
+    Variant invoke(int, vb::CallKind, std::span<Variant>) override { return Variant(vb::DispatchRef(this)); }
+    QString className() const override { return QStringLiteral("Mirror"); }
+};
+
+TEST(Conversion, DefaultValuesAreFollowedToAValue)
+{
+    EXPECT_DOUBLE_EQ(vb::CDbl(field(field(u"2,5"))), 2.5);
+    EXPECT_TRUE(vb::add(field(field(int16_t(2))), int16_t(1)).sameAs(int16_t(3)));
+    const Variant mirror(vb::DispatchRef(new Mirror));
+    EXPECT_EQ(vbErrorOf([&] { vb::CDbl(mirror); }), vb::err::TypeMismatch);
+    EXPECT_EQ(vbErrorOf([&] { vb::add(mirror, int16_t(1)); }), vb::err::TypeMismatch);
+    EXPECT_EQ(vbErrorOf([] { vb::defaultValue(Variant::nothing()); }), vb::err::ObjectVariableNotSet);
 }
 
 } // namespace

@@ -65,7 +65,10 @@ bool Registry::loadLibrary(const QString &library)
     // Identifiers ignore case but file names do not: try the name as written, then lower case.
     // Loading runs the library's registrations; the library stays loaded for the process's life.
     const QDir folder(libraryFolder());
-    for (const QString &name : {library, library.toLower()}) {
+    QStringList names{library};
+    if (const QString lower = library.toLower(); lower != library)
+        names << lower;
+    for (const QString &name : names) {
         QLibrary lib(folder.filePath(QStringLiteral("lib") + name));
         if (lib.load())
             return true;
@@ -86,7 +89,7 @@ vb::DispatchRef Registry::create(const QString &identifier)
         factory = m_factories.value(key);
     }
     if (!factory)
-        throw vb::Error(vb::err::CannotCreateObject, {}, identifier);
+        vb::raise(vb::err::CannotCreateObject, identifier);
     return vb::DispatchRef(factory());
 }
 

@@ -79,15 +79,35 @@ int64_t roundScaled(int64_t scaled, int64_t unit)
     return q;
 }
 
+// Whether an object's default value passes an Is- test; Nothing, or an object whose default
+// member fails, does not.
+bool defaultValueIs(const Variant &object, bool (*test)(const Variant &))
+{
+    if (object.isNothing())
+        return false;
+    try {
+        return test(defaultValue(object));
+    } catch (const Error &) {
+        return false;
+    }
+}
+
 } // namespace
 
 Variant defaultValue(const Variant &value)
 {
-    if (!value.isObject())
-        return value;
-    if (value.isNothing())
-        raise(err::ObjectVariableNotSet);
-    return value.objectPointer()->invoke(kDefaultMember, CallKind::PropertyGet, {});
+    // A default member may itself give an object (a field's value holder); an object that keeps
+    // giving objects, such as one whose default member is itself, is no value.
+    constexpr int kMaxHops = 8;
+    Variant v = value;
+    for (int hops = 0; v.isObject(); ++hops) {
+        if (v.isNothing())
+            raise(err::ObjectVariableNotSet);
+        if (hops == kMaxHops)
+            raise(err::TypeMismatch);
+        v = v.objectPointer()->invoke(kDefaultMember, CallKind::PropertyGet, {});
+    }
+    return v;
 }
 
 std::optional<double> parseNumber(QStringView text)
@@ -257,14 +277,7 @@ bool IsNumeric(const Variant &value)
     case VarType::Double:
     case VarType::Currency: return true;
     case VarType::String: return parseNumber(value.asString()).has_value();
-    case VarType::Object:
-        if (value.isNothing())
-            return false;
-        try {
-            return IsNumeric(defaultValue(value));
-        } catch (const Error &) {
-            return false;
-        }
+    case VarType::Object: return defaultValueIs(value, IsNumeric);
     default: return false;
     }
 }
@@ -274,14 +287,7 @@ bool IsDate(const Variant &value)
     switch (value.type()) {
     case VarType::Date: return true;
     case VarType::String: return parseDate(value.asString()).has_value();
-    case VarType::Object:
-        if (value.isNothing())
-            return false;
-        try {
-            return IsDate(defaultValue(value));
-        } catch (const Error &) {
-            return false;
-        }
+    case VarType::Object: return defaultValueIs(value, IsDate);
     default: return false;
     }
 }

@@ -38,7 +38,8 @@ Variant Round(const Variant &value, int decimals = 0); // half to even; decimals
 Variant Abs(const Variant &value);
 int Sgn(const Variant &value);
 
-// The value of an object's default member (91 for Nothing); any other value as it is.
+// The value of an object's default member, followed while it gives objects (91 for Nothing,
+// 13 for a chain that never ends in a value); any other value as it is.
 Variant defaultValue(const Variant &value);
 
 // The readers behind the conversions, for callers that must not raise: a text as a number or a

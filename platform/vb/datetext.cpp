@@ -14,7 +14,6 @@ using calendar::DayTime;
 
 namespace {
 
-
 int runLength(QStringView pattern, qsizetype pos)
 {
     const QChar c = pattern[pos];
@@ -157,10 +156,17 @@ std::optional<std::vector<Token>> tokenize(QStringView text)
     return tokens;
 }
 
+// `word` is already lower case; the names are compared in place, as CDate and IsDate run per
+// grid cell and lower-casing every name would allocate on each call.
+bool isName(const QString &word, const QString &name)
+{
+    return word.compare(name, Qt::CaseInsensitive) == 0;
+}
+
 int monthOfName(const QString &word, const RegionalSettings &settings)
 {
     for (int m = 0; m < 12; ++m) {
-        if (word == settings.monthNames.value(m).toLower() || word == settings.monthAbbreviations.value(m).toLower())
+        if (isName(word, settings.monthNames.value(m)) || isName(word, settings.monthAbbreviations.value(m)))
             return m + 1;
         const QLatin1String english(kEnglishMonths[m]);
         if (word == english || (word.size() == 3 && english.startsWith(word)))
@@ -172,7 +178,7 @@ int monthOfName(const QString &word, const RegionalSettings &settings)
 bool isDayName(const QString &word, const RegionalSettings &settings)
 {
     for (int d = 0; d < 7; ++d) {
-        if (word == settings.dayNames.value(d).toLower() || word == settings.dayAbbreviations.value(d).toLower())
+        if (isName(word, settings.dayNames.value(d)) || isName(word, settings.dayAbbreviations.value(d)))
             return true;
     }
     return false;

@@ -238,8 +238,8 @@ std::shared_ptr<const Pattern> compile(const QString &pattern)
             const QChar c = pattern[i];
             if (c == u'"')
                 quoted = !quoted;
-            else if (c == u'\\' && !quoted)
-                ++i;
+            else if (c == u'\\' && !quoted && i + 1 < pattern.size())
+                ++i; // a trailing backslash escapes nothing, and the last section still closes
             if (quoted || c != u';')
                 continue;
         }

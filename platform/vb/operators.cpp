@@ -9,7 +9,6 @@
 #include <algorithm>
 #include <cfloat>
 #include <cmath>
-#include <limits>
 
 namespace vb {
 
@@ -23,6 +22,19 @@ const Variant &valueOf(const Variant &value, Variant &held)
         return value;
     held = defaultValue(value);
     return held;
+}
+
+// Runs `op` on the values of two operands, an object standing for its default value; Null in
+// either gives Null without running it.
+template <typename Op>
+Variant onValues(const Variant &left, const Variant &right, Op op)
+{
+    Variant heldA, heldB;
+    const Variant &a = valueOf(left, heldA);
+    const Variant &b = valueOf(right, heldB);
+    if (a.isNull() || b.isNull())
+        return Variant::null();
+    return op(a, b);
 }
 
 // Arithmetic types in VB's order of precision; Empty adopts the other operand's type.
@@ -111,19 +123,15 @@ Variant currencyResult(__int128 scaled)
     return Variant(Currency{int64_t(scaled)});
 }
 
+// A real result in Currency or Date range, checked as CCur and CDate check a Double.
 Variant currencyFromReal(double value)
 {
-    const double scaled = std::nearbyint(value * double(Currency::scale));
-    if (!(scaled >= -9.2233720368547758e18 && scaled < 9.2233720368547758e18))
-        raise(err::Overflow);
-    return Variant(Currency{int64_t(scaled)});
+    return Variant(CCur(Variant(value)));
 }
 
 Variant dateResult(double serial)
 {
-    if (!(serial >= kMinDateSerial && serial < kMaxDateSerial + 1e-5))
-        raise(err::Overflow);
-    return Variant(Date{serial});
+    return Variant(CDate(Variant(serial)));
 }
 
 enum class Op { Add, Subtract, Multiply };
@@ -171,17 +179,14 @@ Variant numericResult(Op op, const Variant &left, const Variant &right)
 
 Variant arithmetic(Op op, const Variant &left, const Variant &right)
 {
-    Variant heldA, heldB;
-    const Variant &a = valueOf(left, heldA);
-    const Variant &b = valueOf(right, heldB);
-    if (a.isNull() || b.isNull())
-        return Variant::null();
-    // + joins two Strings, or a String and Empty, instead of adding.
-    const bool textA = a.isString() || a.isEmpty();
-    const bool textB = b.isString() || b.isEmpty();
-    if (op == Op::Add && textA && textB && (a.isString() || b.isString()))
-        return Variant(CStr(a) + CStr(b));
-    return numericResult(op, a, b);
+    return onValues(left, right, [op](const Variant &a, const Variant &b) {
+        // + joins two Strings, or a String and Empty, instead of adding.
+        const bool textA = a.isString() || a.isEmpty();
+        const bool textB = b.isString() || b.isEmpty();
+        if (op == Op::Add && textA && textB && (a.isString() || b.isString()))
+            return Variant(CStr(a) + CStr(b));
+        return numericResult(op, a, b);
+    });
 }
 
 // Operands of \ and Mod: rounded half to even into Byte, Integer or Long.
@@ -221,62 +226,50 @@ Variant multiply(const Variant &left, const Variant &right)
 
 Variant divide(const Variant &left, const Variant &right)
 {
-    Variant heldA, heldB;
-    const Variant &a = valueOf(left, heldA);
-    const Variant &b = valueOf(right, heldB);
-    if (a.isNull() || b.isNull())
-        return Variant::null();
-    const Operand x = Operand::of(a);
-    const Operand y = Operand::of(b);
-    if (y.real == 0.0)
-        raise(x.real == 0.0 ? err::Overflow : err::DivisionByZero);
-    const double q = x.real / y.real;
-    auto small = [](Rank r) { return r == Rank::Empty || r == Rank::Byte || r == Rank::Integer || r == Rank::Single; };
-    if ((x.rank == Rank::Single || y.rank == Rank::Single) && small(x.rank) && small(y.rank))
-        return singleResult(q);
-    return doubleResult(q);
+    return onValues(left, right, [](const Variant &a, const Variant &b) {
+        const Operand x = Operand::of(a);
+        const Operand y = Operand::of(b);
+        if (y.real == 0.0)
+            raise(x.real == 0.0 ? err::Overflow : err::DivisionByZero);
+        const double q = x.real / y.real;
+        auto small = [](Rank r) { return r == Rank::Empty || r == Rank::Byte || r == Rank::Integer || r == Rank::Single; };
+        if ((x.rank == Rank::Single || y.rank == Rank::Single) && small(x.rank) && small(y.rank))
+            return singleResult(q);
+        return doubleResult(q);
+    });
 }
 
 Variant intDivide(const Variant &left, const Variant &right)
 {
-    Variant heldA, heldB;
-    const Variant &a = valueOf(left, heldA);
-    const Variant &b = valueOf(right, heldB);
-    if (a.isNull() || b.isNull())
-        return Variant::null();
-    const WholeOperand x = whole(a);
-    const WholeOperand y = whole(b);
-    if (y.value == 0)
-        raise(err::DivisionByZero);
-    return integerResult(x.value / y.value, resultRank(x.rank, y.rank));
+    return onValues(left, right, [](const Variant &a, const Variant &b) {
+        const WholeOperand x = whole(a);
+        const WholeOperand y = whole(b);
+        if (y.value == 0)
+            raise(err::DivisionByZero);
+        return integerResult(x.value / y.value, resultRank(x.rank, y.rank));
+    });
 }
 
 Variant mod(const Variant &left, const Variant &right)
 {
-    Variant heldA, heldB;
-    const Variant &a = valueOf(left, heldA);
-    const Variant &b = valueOf(right, heldB);
-    if (a.isNull() || b.isNull())
-        return Variant::null();
-    const WholeOperand x = whole(a);
-    const WholeOperand y = whole(b);
-    if (y.value == 0)
-        raise(err::DivisionByZero);
-    return integerResult(x.value % y.value, resultRank(x.rank, y.rank));
+    return onValues(left, right, [](const Variant &a, const Variant &b) {
+        const WholeOperand x = whole(a);
+        const WholeOperand y = whole(b);
+        if (y.value == 0)
+            raise(err::DivisionByZero);
+        return integerResult(x.value % y.value, resultRank(x.rank, y.rank));
+    });
 }
 
 Variant power(const Variant &left, const Variant &right)
 {
-    Variant heldA, heldB;
-    const Variant &a = valueOf(left, heldA);
-    const Variant &b = valueOf(right, heldB);
-    if (a.isNull() || b.isNull())
-        return Variant::null();
-    const double base = Operand::of(a).real;
-    const double exponent = Operand::of(b).real;
-    if ((base == 0.0 && exponent < 0.0) || (base < 0.0 && exponent != std::trunc(exponent)))
-        raise(err::InvalidProcedureCall);
-    return doubleResult(std::pow(base, exponent));
+    return onValues(left, right, [](const Variant &a, const Variant &b) {
+        const double base = Operand::of(a).real;
+        const double exponent = Operand::of(b).real;
+        if ((base == 0.0 && exponent < 0.0) || (base < 0.0 && exponent != std::trunc(exponent)))
+            raise(err::InvalidProcedureCall);
+        return doubleResult(std::pow(base, exponent));
+    });
 }
 
 Variant negate(const Variant &value)
@@ -300,10 +293,13 @@ Variant negate(const Variant &value)
 
 Variant concat(const Variant &left, const Variant &right)
 {
-    if (left.isNull() && right.isNull())
+    Variant heldA, heldB;
+    const Variant &a = valueOf(left, heldA);
+    const Variant &b = valueOf(right, heldB);
+    if (a.isNull() && b.isNull())
         return Variant::null();
-    const QString a = left.isNull() ? QString() : CStr(left);
-    return Variant(right.isNull() ? a : a + CStr(right));
+    const QString text = a.isNull() ? QString() : CStr(a);
+    return Variant(b.isNull() ? text : text + CStr(b));
 }
 
 namespace {
@@ -316,7 +312,7 @@ struct Bits {
     static Bits of(const Variant &value)
     {
         Variant held;
-    const Variant &v = valueOf(value, held);
+        const Variant &v = valueOf(value, held);
         switch (v.type()) {
         case VarType::Null: return {Null};
         case VarType::Boolean: return {Boolean, v.asBool() ? -1 : 0};
@@ -488,11 +484,10 @@ int compare(const Variant &left, const Variant &right, CompareMode mode)
 namespace {
 
 template <typename Test>
-Variant comparison(const Variant &a, const Variant &b, CompareMode mode, Test test)
+Variant comparison(const Variant &left, const Variant &right, CompareMode mode, Test test)
 {
-    if (a.isNull() || b.isNull())
-        return Variant::null();
-    return Variant(bool(test(compare(a, b, mode))));
+    return onValues(left, right,
+                    [mode, test](const Variant &a, const Variant &b) { return Variant(bool(test(compare(a, b, mode)))); });
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include <QSettings>
 
 #include <atomic>
+#include <type_traits>
 
 namespace vb {
 
@@ -172,80 +173,70 @@ RegionalSettings RegionalSettings::fromSystemLocale()
     return r;
 }
 
+namespace {
+
+// Every stored entry once, by key, for reading and writing alike.
+template <typename Settings, typename Visit>
+void eachEntry(Settings &r, Visit visit)
+{
+    visit("decimalSeparator", r.decimalSeparator);
+    visit("thousandsSeparator", r.thousandsSeparator);
+    visit("numberDigits", r.numberDigits);
+    visit("numberLeadingZero", r.numberLeadingZero);
+    visit("numberGrouping", r.numberGrouping);
+    visit("currencyDecimalSeparator", r.currencyDecimalSeparator);
+    visit("currencyThousandsSeparator", r.currencyThousandsSeparator);
+    visit("currencySymbol", r.currencySymbol);
+    visit("currencyDigits", r.currencyDigits);
+    visit("currencySymbolFirst", r.currencySymbolFirst);
+    visit("currencySpaced", r.currencySpaced);
+    visit("dateSeparator", r.dateSeparator);
+    visit("timeSeparator", r.timeSeparator);
+    visit("shortDatePattern", r.shortDatePattern);
+    visit("longDatePattern", r.longDatePattern);
+    visit("timePattern", r.timePattern);
+    visit("amDesignator", r.amDesignator);
+    visit("pmDesignator", r.pmDesignator);
+    visit("monthNames", r.monthNames);
+    visit("monthAbbreviations", r.monthAbbreviations);
+    visit("dayNames", r.dayNames);
+    visit("dayAbbreviations", r.dayAbbreviations);
+    visit("firstDayOfWeek", r.firstDayOfWeek);
+    visit("firstWeekOfYear", r.firstWeekOfYear);
+}
+
+} // namespace
+
 void RegionalSettings::readFrom(QSettings &settings)
 {
     settings.beginGroup(kGroup);
-    auto readChar = [&](const char *key, QChar &value) {
-        value = firstChar(settings.value(QLatin1String(key), QString(value)).toString(), value);
-    };
-    auto readString = [&](const char *key, QString &value) {
-        value = settings.value(QLatin1String(key), value).toString();
-    };
-    auto readInt = [&](const char *key, int &value) {
-        value = settings.value(QLatin1String(key), value).toInt();
-    };
-    auto readBool = [&](const char *key, bool &value) {
-        value = settings.value(QLatin1String(key), value).toBool();
-    };
-    auto readNames = [&](const char *key, QStringList &value) {
-        const QStringList stored = settings.value(QLatin1String(key)).toStringList();
-        if (stored.size() == value.size())
-            value = stored;
-    };
-    readChar("decimalSeparator", decimalSeparator);
-    readChar("thousandsSeparator", thousandsSeparator);
-    readInt("numberDigits", numberDigits);
-    readBool("numberLeadingZero", numberLeadingZero);
-    readBool("numberGrouping", numberGrouping);
-    readChar("currencyDecimalSeparator", currencyDecimalSeparator);
-    readChar("currencyThousandsSeparator", currencyThousandsSeparator);
-    readString("currencySymbol", currencySymbol);
-    readInt("currencyDigits", currencyDigits);
-    readBool("currencySymbolFirst", currencySymbolFirst);
-    readBool("currencySpaced", currencySpaced);
-    readChar("dateSeparator", dateSeparator);
-    readChar("timeSeparator", timeSeparator);
-    readString("shortDatePattern", shortDatePattern);
-    readString("longDatePattern", longDatePattern);
-    readString("timePattern", timePattern);
-    readString("amDesignator", amDesignator);
-    readString("pmDesignator", pmDesignator);
-    readNames("monthNames", monthNames);
-    readNames("monthAbbreviations", monthAbbreviations);
-    readNames("dayNames", dayNames);
-    readNames("dayAbbreviations", dayAbbreviations);
-    readInt("firstDayOfWeek", firstDayOfWeek);
-    readInt("firstWeekOfYear", firstWeekOfYear);
+    eachEntry(*this, [&settings](const char *key, auto &value) {
+        using T = std::decay_t<decltype(value)>;
+        const QVariant stored = settings.value(QLatin1String(key));
+        if (!stored.isValid())
+            return;
+        if constexpr (std::is_same_v<T, QChar>) {
+            value = firstChar(stored.toString(), value);
+        } else if constexpr (std::is_same_v<T, QStringList>) {
+            // A list of the wrong length would break name look-ups: keep the one we have.
+            if (const QStringList names = stored.toStringList(); names.size() == value.size())
+                value = names;
+        } else {
+            value = stored.value<T>();
+        }
+    });
     settings.endGroup();
 }
 
 void RegionalSettings::writeTo(QSettings &settings) const
 {
     settings.beginGroup(kGroup);
-    settings.setValue(QStringLiteral("decimalSeparator"), QString(decimalSeparator));
-    settings.setValue(QStringLiteral("thousandsSeparator"), QString(thousandsSeparator));
-    settings.setValue(QStringLiteral("numberDigits"), numberDigits);
-    settings.setValue(QStringLiteral("numberLeadingZero"), numberLeadingZero);
-    settings.setValue(QStringLiteral("numberGrouping"), numberGrouping);
-    settings.setValue(QStringLiteral("currencyDecimalSeparator"), QString(currencyDecimalSeparator));
-    settings.setValue(QStringLiteral("currencyThousandsSeparator"), QString(currencyThousandsSeparator));
-    settings.setValue(QStringLiteral("currencySymbol"), currencySymbol);
-    settings.setValue(QStringLiteral("currencyDigits"), currencyDigits);
-    settings.setValue(QStringLiteral("currencySymbolFirst"), currencySymbolFirst);
-    settings.setValue(QStringLiteral("currencySpaced"), currencySpaced);
-    settings.setValue(QStringLiteral("dateSeparator"), QString(dateSeparator));
-    settings.setValue(QStringLiteral("timeSeparator"), QString(timeSeparator));
-    settings.setValue(QStringLiteral("shortDatePattern"), shortDatePattern);
-    settings.setValue(QStringLiteral("longDatePattern"), longDatePattern);
-    settings.setValue(QStringLiteral("timePattern"), timePattern);
-    settings.setValue(QStringLiteral("amDesignator"), amDesignator);
-    settings.setValue(QStringLiteral("pmDesignator"), pmDesignator);
-    settings.setValue(QStringLiteral("monthNames"), monthNames);
-    settings.setValue(QStringLiteral("monthAbbreviations"), monthAbbreviations);
-    settings.setValue(QStringLiteral("dayNames"), dayNames);
-    settings.setValue(QStringLiteral("dayAbbreviations"), dayAbbreviations);
-    settings.setValue(QStringLiteral("firstDayOfWeek"), firstDayOfWeek);
-    settings.setValue(QStringLiteral("firstWeekOfYear"), firstWeekOfYear);
+    eachEntry(*this, [&settings](const char *key, const auto &value) {
+        if constexpr (std::is_same_v<std::decay_t<decltype(value)>, QChar>)
+            settings.setValue(QLatin1String(key), QString(value));
+        else
+            settings.setValue(QLatin1String(key), value);
+    });
     settings.endGroup();
 }
 

@@ -112,10 +112,10 @@ public:
     bool isError() const { return m_type == VarType::Error; }
     bool isMissing() const { return m_type == VarType::Error && m_u.i32 == kMissingArgument; }
     bool isNothing() const { return m_type == VarType::Object && m_u.obj == nullptr; }
-    // Byte, Integer, Long, Single, Double, Currency, Decimal: the types arithmetic keeps.
+    // Byte, Integer, Long, Single, Double, Currency: the types arithmetic keeps.
     bool isNumberType() const;
 
-    // Raw accessors: valid only for the matching type (checked in debug builds).
+    // Raw accessors, unchecked: valid only after type() says the value is of that type.
     bool asBool() const { return m_u.b; }
     uint8_t asByte() const { return m_u.u8; }
     int16_t asInteger() const { return m_u.i16; }

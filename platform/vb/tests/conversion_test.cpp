@@ -1,4 +1,5 @@
 #include "vb/conversion.h"
+#include "vb/operators.h"
 #include "vb/error.h"
 #include "vb/regional.h"
 
@@ -238,6 +239,13 @@ TEST(Conversion, IsNumericAndIsDateByType)
     EXPECT_FALSE(vb::IsDate(1.0));
     EXPECT_TRUE(vb::IsDate(Date{1}));
     EXPECT_FALSE(vb::IsDate(Variant()));
+    // Objects answer through their default value; Nothing is neither.
+    EXPECT_TRUE(vb::IsNumeric(field(u"1,5")));
+    EXPECT_FALSE(vb::IsNumeric(field(Variant::null())));
+    EXPECT_FALSE(vb::IsNumeric(Variant::nothing()));
+    EXPECT_TRUE(vb::IsDate(field(u"15/03/2023")));
+    EXPECT_FALSE(vb::IsDate(field(int16_t(1))));
+    EXPECT_FALSE(vb::IsDate(Variant::nothing()));
 }
 
 TEST(Conversion, IntFixRoundAbsSgnKeepTheType)
@@ -278,6 +286,24 @@ TEST(Conversion, IntFixRoundAbsSgnKeepTheType)
     EXPECT_EQ(vb::Sgn(Currency{3}), 1);
     EXPECT_EQ(vb::Sgn(Variant()), 0);
     EXPECT_EQ(vbErrorOf([] { vb::Sgn(Variant::null()); }), vb::err::InvalidUseOfNull);
+}
+
+// An object whose default member is the object itself.
+class Mirror : public vb::Dispatch {
+public:
+    int memberId(const QString &) const override { return vb::kUnknownMember; }
+    Variant invoke(int, vb::CallKind, std::span<Variant>) override { return Variant(vb::DispatchRef(this)); }
+    QString className() const override { return QStringLiteral("Mirror"); }
+};
+
+TEST(Conversion, DefaultValuesAreFollowedToAValue)
+{
+    EXPECT_DOUBLE_EQ(vb::CDbl(field(field(u"2,5"))), 2.5);
+    EXPECT_TRUE(vb::add(field(field(int16_t(2))), int16_t(1)).sameAs(int16_t(3)));
+    const Variant mirror(vb::DispatchRef(new Mirror));
+    EXPECT_EQ(vbErrorOf([&] { vb::CDbl(mirror); }), vb::err::TypeMismatch);
+    EXPECT_EQ(vbErrorOf([&] { vb::add(mirror, int16_t(1)); }), vb::err::TypeMismatch);
+    EXPECT_EQ(vbErrorOf([] { vb::defaultValue(Variant::nothing()); }), vb::err::ObjectVariableNotSet);
 }
 
 } // namespace

@@ -62,6 +62,7 @@ TEST(Format, NumericPatterns)
         {123, u"000000", u"000123"},
         {5551234, u"000-0000", u"555-1234"},
         {12345, u"\\$#,##0", u"$12.345"},
+        {5, u"0\\", u"5"}, // a trailing backslash escapes nothing
         {1, u"\"Total: \"0", u"Total: 1"},
         {-5, u"\"Total: \"0", u"-Total: 5"},
         {1234.5, u"#,##0.00 €", u"1.234,50 €"},

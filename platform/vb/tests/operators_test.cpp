@@ -185,4 +185,23 @@ TEST(Operators, Comparisons)
     EXPECT_EQ(vbErrorOf([] { vb::compare(Variant::null(), int16_t(1)); }), vb::err::InvalidUseOfNull);
 }
 
+TEST(Operators, ObjectsTakePartThroughTheirDefaultValueNullIncluded)
+{
+    const Variant N = Variant::null();
+    const Case cases[] = {
+        {"field + 3", vb::add, field(int16_t(2)), int16_t(3), int16_t(5)},
+        {"Null field = 1", [](const Variant &a, const Variant &b) { return vb::equal(a, b); }, field(N), int16_t(1), N},
+        {"1 < Null field", [](const Variant &a, const Variant &b) { return vb::less(a, b); }, int16_t(1), field(N), N},
+        {"field > text", [](const Variant &a, const Variant &b) { return vb::greater(a, b); }, field(u"b"), u"a", true},
+        {"Null field & text", vb::concat, field(N), u"x", u"x"},
+        {"text & field", vb::concat, u"x", field(int16_t(1)), u"x1"},
+        {"Null field & Null", vb::concat, field(N), N, N},
+        {"Null field And False", vb::logicalAnd, field(N), false, false},
+    };
+    for (const Case &c : cases) {
+        const Variant result = c.op(c.a, c.b);
+        EXPECT_TRUE(result.sameAs(c.expected)) << c.name << ": got " << describe(result);
+    }
+}
+
 } // namespace

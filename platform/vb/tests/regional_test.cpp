@@ -26,6 +26,9 @@ TEST_F(RegionalChange, SettingsRoundTripThroughTheApplicationSettings)
     changed.shortDatePattern = QStringLiteral("MM/dd/yyyy");
     changed.monthNames[0] = QStringLiteral("Enero");
     changed.firstDayOfWeek = 1;
+    changed.numberGrouping = false;
+    changed.currencySymbolFirst = true;
+    changed.currencySymbol = QStringLiteral("$");
     {
         QSettings settings(dir.filePath(QStringLiteral("app.ini")), QSettings::IniFormat);
         changed.writeTo(settings);

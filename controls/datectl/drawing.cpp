@@ -12,13 +12,6 @@ constexpr Color kNoColor = -1;
 // The last system colour index the colour translation knows (the flat menu bar).
 constexpr int kLastSystemColorIndex = 30;
 
-QColor toQColor(Color rgbValue)
-{
-    const auto v = static_cast<uint32_t>(rgbValue);
-    return QColor(static_cast<int>(v & 0xFF), static_cast<int>((v >> 8) & 0xFF),
-                  static_cast<int>((v >> 16) & 0xFF));
-}
-
 // Halves to even, as the arithmetic the layouts were written for rounds.
 int roundHalfEven(double value)
 {
@@ -85,7 +78,7 @@ void PintarRectangulo(QPainter &painter, Color color, const Rect &rect)
     // An untranslatable colour paints as its low bytes, white for -1.
     const Color fill = TraducirColor(color);
     painter.fillRect(rect.Left, rect.Top, rect.width(), rect.height(),
-                     toQColor(fill == kNoColor ? 0xFFFFFF : fill));
+                     ui::toQColor(fill == kNoColor ? 0xFFFFFF : fill));
 }
 
 void DibujarTexto(QPainter &painter, const QString &text, const Rect &rect, int format,
@@ -117,14 +110,14 @@ void DibujarTexto(QPainter &painter, const QString &text, const Rect &rect, int 
     const Color translated = TraducirColor(color);
     painter.save();
     painter.setFont(font);
-    painter.setPen(toQColor(translated == kNoColor ? 0xFFFFFF : translated));
+    painter.setPen(ui::toQColor(translated == kNoColor ? 0xFFFFFF : translated));
     painter.drawText(QRect(rect.Left, rect.Top, rect.width(), rect.height()), flags, text);
     painter.restore();
 }
 
 void PintarPixel(QPainter &painter, int x, int y, Color color)
 {
-    painter.fillRect(x, y, 1, 1, toQColor(TraducirColor(color)));
+    painter.fillRect(x, y, 1, 1, ui::toQColor(TraducirColor(color)));
 }
 
 void DibujarChevron(QPainter &painter, int x1, int x2, int y, Color color)

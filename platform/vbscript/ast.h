@@ -67,6 +67,7 @@ struct Expr {
     virtual ~Expr() = default;
     ExprKind kind;
     bool parenthesized = false; // "(x)": passed by value even to a ByRef parameter
+    uint16_t depth = 1;         // levels of the tree from here down, leaves counting 1
     int line = 0;
     int column = 0;
 };

@@ -220,6 +220,15 @@ template <class F> struct Deferred {
 };
 template <class F> Deferred(F) -> Deferred<F>;
 
+// An array declared without bounds ("Dim d()") has no element at all, not even one with no
+// subscripts.
+template <class Array> auto &element(Array &array, std::span<const int32_t> index)
+{
+    if (array.dimensions() == 0)
+        vb::raise(vb::err::SubscriptOutOfRange);
+    return array.at(index);
+}
+
 int32_t subscript(const Variant &v)
 {
     if (isSmallInt(v.type()))
@@ -360,10 +369,7 @@ void Interpreter::runTopLevel(const CodeUnit &unit, Variant *result, Frame *encl
 ScriptError Interpreter::toScriptError(const vb::Error &error) const
 {
     const Position p = m_positionSet ? m_errorPosition : Position{};
-    QString text;
-    if (p.unit && p.line >= 1 && p.line <= p.unit->lines.size())
-        text = p.unit->lines[p.line - 1];
-    return ScriptError(ErrorKind::Runtime, error, p.line, p.column, text);
+    return ScriptError(ErrorKind::Runtime, error, p.line, p.column, p.text);
 }
 
 template <class F> auto Interpreter::reported(F &&body) -> decltype(body())
@@ -426,7 +432,7 @@ Variant Interpreter::evalNested(const QString &expression)
     Frame *scope = scopeFrame();
     const auto unit = compile(parseExpressionUnit(expression), scope);
     Variant result;
-    runTopLevel(*unit, &result, scope);
+    runNested(*unit, &result, scope);
     return result;
 }
 
@@ -434,7 +440,19 @@ void Interpreter::executeNested(const QString &code, bool global)
 {
     Frame *scope = global ? nullptr : scopeFrame();
     const auto unit = compile(parseProgram(code), scope);
-    runTopLevel(*unit, nullptr, scope);
+    runNested(*unit, nullptr, scope);
+}
+
+void Interpreter::runNested(const CodeUnit &unit, Variant *result, Frame *enclosing)
+{
+    try {
+        runTopLevel(unit, result, enclosing);
+    } catch (const vb::Error &) {
+        // The text run by Eval or Execute is no line of the caller's source: the error is placed
+        // at the statement that called them.
+        m_positionSet = false;
+        throw;
+    }
 }
 
 std::shared_ptr<const CodeUnit> Interpreter::unitOf(const CodeUnit *unit) const
@@ -557,7 +575,11 @@ void Interpreter::notePosition(const Stmt &s, const Frame &f)
 {
     if (!m_positionSet) {
         m_positionSet = true;
-        m_errorPosition = {s.line, s.column, f.unit};
+        // The line's text is kept, not its unit: code run by Execute is gone when the error
+        // reaches the host.
+        const QStringList &lines = f.unit->lines;
+        m_errorPosition = {s.line, s.column,
+                           s.line >= 1 && s.line <= lines.size() ? lines[s.line - 1] : QString()};
     }
 }
 
@@ -829,7 +851,7 @@ void Interpreter::assignIndexed(Variant &target, const std::vector<ExprPtr> &arg
                 vb::raise(vb::err::SubscriptOutOfRange);
             index[i] = subscript(eval(*args[i], f));
         }
-        target.mutableArray().at(std::span<const int32_t>(index.data(), index.size()))
+        element(target.mutableArray(), std::span<const int32_t>(index.data(), index.size()))
             = std::move(value);
         return;
     }
@@ -1210,7 +1232,7 @@ Variant Interpreter::indexValue(const Variant &target, const std::vector<ExprPtr
             std::optional<Variant> temp;
             index[i] = subscript(operand(*args[i], f, temp));
         }
-        return target.asArray().at(std::span<const int32_t>(index.data(), index.size()));
+        return element(target.asArray(), std::span<const int32_t>(index.data(), index.size()));
     }
     if (target.isObject()) {
         if (!target.objectPointer())
@@ -1369,7 +1391,7 @@ void Interpreter::packArgument(ArgPack &pack, size_t i, const Expr *a, Frame &f,
                     index.push_back(subscript(eval(*e, f)));
                 }
                 pack.refs[i]
-                    = &pack.temps[i].emplace(array->asArray().at(std::span<const int32_t>(index)));
+                    = &pack.temps[i].emplace(element(array->asArray(), index));
                 pack.byRef[i] = true;
                 pack.elements.push_back({i, array, std::move(index)});
                 return;
@@ -1428,7 +1450,7 @@ Variant Interpreter::invokeMember(ScriptObject &object, int memberIndex, vb::Cal
             SmallBuffer<int32_t> index(args.size() - 1);
             for (size_t i = 0; i + 1 < args.size(); ++i)
                 index[i] = subscript(*args[i]);
-            field.mutableArray().at(std::span<const int32_t>(index.data(), index.size()))
+            element(field.mutableArray(), std::span<const int32_t>(index.data(), index.size()))
                 = std::move(value);
             return {};
         }
@@ -1438,7 +1460,7 @@ Variant Interpreter::invokeMember(ScriptObject &object, int memberIndex, vb::Cal
             SmallBuffer<int32_t> index(args.size());
             for (size_t i = 0; i < args.size(); ++i)
                 index[i] = subscript(*args[i]);
-            return field.asArray().at(std::span<const int32_t>(index.data(), index.size()));
+            return element(field.asArray(), std::span<const int32_t>(index.data(), index.size()));
         }
         if (field.isObject()) {
             SmallBuffer<Variant> values(args.size());

@@ -95,13 +95,15 @@ private:
     struct Position {
         int line = 0;
         int column = 0;
-        const CodeUnit *unit = nullptr;
+        QString text;
     };
     class Entry;
 
     std::shared_ptr<const CodeUnit> unitOf(const CodeUnit *unit) const;
     std::shared_ptr<CodeUnit> compile(std::unique_ptr<CodeUnit> unit, Frame *enclosing = nullptr);
     void runTopLevel(const CodeUnit &unit, vb::Variant *result, Frame *enclosing = nullptr);
+    // Runs the code of Eval and Execute.
+    void runNested(const CodeUnit &unit, vb::Variant *result, Frame *enclosing);
     // The frame of the statement calling a built-in, for Eval and Execute.
     Frame *scopeFrame() const;
     ScriptError toScriptError(const vb::Error &error) const;

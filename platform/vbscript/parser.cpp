@@ -13,9 +13,6 @@ namespace vbscript {
 
 namespace {
 
-constexpr int kMaxNesting = 200;
-// Operators in one statement: a longer chain would make a tree too deep to walk on the stack.
-constexpr int kMaxOperators = 2000;
 
 // Date literals are read the same on every machine: month/day/year or year-month-day, then an
 // optional time with AM/PM.
@@ -161,10 +158,34 @@ private:
         e.line = t.line;
         e.column = t.column;
     }
+    // A node is one level deeper than its deepest operand. Together with the blocks, parentheses
+    // and argument lists the parser is inside of, that depth stays within kMaxDepth, so the
+    // resolver and the interpreter, which recurse along the tree, stay within it as well.
+    void deepen(Expr &e, std::initializer_list<const Expr *> operands)
+    {
+        int below = 0;
+        for (const Expr *o : operands)
+            below = std::max(below, int(o->depth));
+        setDepth(e, below);
+    }
+    void deepen(CallExpr &call)
+    {
+        int below = call.callee->depth;
+        for (const ExprPtr &a : call.args)
+            if (a)
+                below = std::max(below, int(a->depth));
+        setDepth(call, below);
+    }
+    void setDepth(Expr &e, int below)
+    {
+        if (m_depth + below + 1 > kMaxDepth)
+            fail(err::TooDeeplyNested);
+        e.depth = static_cast<uint16_t>(below + 1);
+    }
     struct Nest {
         explicit Nest(Parser &p) : parser(p)
         {
-            if (++parser.m_depth > kMaxNesting)
+            if (++parser.m_depth > kMaxDepth)
                 parser.fail(err::TooDeeplyNested);
         }
         ~Nest() { --parser.m_depth; }
@@ -340,7 +361,6 @@ private:
 
     void statement(Block &out)
     {
-        m_operators = 0;
         const Token &first = peek();
         switch (first.kind) {
         case Tok::KwDim: {
@@ -481,6 +501,7 @@ private:
             call->callee = std::move(target);
             argumentsUntilEnd(call->args);
         }
+        deepen(*call);
         stmt->call = std::move(call);
         out.push_back(std::move(stmt));
     }
@@ -853,14 +874,13 @@ private:
             const int level = levelOf(peek().kind, op);
             if (level < minLevel || level < 0)
                 return left;
-            if (++m_operators > kMaxOperators)
-                fail(err::TooDeeplyNested);
             const Token &optok = next();
             auto e = std::make_unique<BinaryExpr>();
             position(*e, optok);
             e->op = op;
             e->left = std::move(left);
             e->right = binaryLevel(level + 1);
+            deepen(*e, {e->left.get(), e->right.get()});
             left = std::move(e);
         }
     }
@@ -875,6 +895,7 @@ private:
                 position(*e, t);
                 e->op = UnOp::Not;
                 e->operand = binaryLevel(kNotLevel);
+                deepen(*e, {e->operand.get()});
                 return e;
             }
             if (at(Tok::Minus) || at(Tok::Plus)) {
@@ -884,6 +905,7 @@ private:
                 position(*e, t);
                 e->op = t.kind == Tok::Minus ? UnOp::Negate : UnOp::Plus;
                 e->operand = binaryLevel(std::max(minLevel, kNegateLevel));
+                deepen(*e, {e->operand.get()});
                 return e;
             }
         }
@@ -900,6 +922,7 @@ private:
             e->op = BinOp::Power;
             e->left = std::move(left);
             e->right = powerOperand();
+            deepen(*e, {e->left.get(), e->right.get()});
             left = std::move(e);
         }
         return left;
@@ -914,6 +937,7 @@ private:
             position(*e, t);
             e->op = t.kind == Tok::Minus ? UnOp::Negate : UnOp::Plus;
             e->operand = powerOperand();
+            deepen(*e, {e->operand.get()});
             return e;
         }
         return postfix(primary());
@@ -1012,6 +1036,7 @@ private:
                     }
                 }
                 expect(Tok::RParen, err::ExpectedRParen);
+                deepen(*call);
                 e = std::move(call);
             } else if (at(Tok::Dot) && !peek().spaceBefore && e->kind != ExprKind::Literal) {
                 next();
@@ -1020,6 +1045,7 @@ private:
                 m->column = e->column;
                 m->object = std::move(e);
                 m->name = memberName();
+                deepen(*m, {m->object.get()});
                 e = std::move(m);
             } else {
                 return e;
@@ -1032,7 +1058,6 @@ private:
     CodeUnit &m_unit;
     int m_depth = 0;
     int m_singleLineIf = 0;
-    int m_operators = 0; // binary operators in the statement being parsed
     int m_doDepth = 0; // Exit Do and Exit For need a loop of their kind around them
     int m_forDepth = 0;
     ProcKind m_procKind = ProcKind::TopLevel;

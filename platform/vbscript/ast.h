@@ -56,6 +56,12 @@ struct Binding {
         Builtin,     // index: built-in function
         Undefined,   // Option Explicit is on and nothing declares the name
         Enclosing,   // index: slot of the procedure that ran Eval or Execute on this code
+        // A name a procedure uses without declaring it while script-level code also uses it
+        // undeclared: index: that global slot, member: the procedure's local slot, taken until
+        // script-level code has assigned the global. EnclosingDynamic: the same name seen by Eval
+        // or Execute in that procedure, member: the procedure's slot.
+        Dynamic,
+        EnclosingDynamic,
     };
     Kind kind = Kind::Unresolved;
     int index = -1;
@@ -278,6 +284,7 @@ struct Procedure {
     // Set by the resolver: slot 0 holds the result, 1..params the parameters, then the locals.
     int slotCount = 1;
     QHash<QString, int> localSlots; // lower-case name -> slot, for Eval and Execute inside it
+    QHash<QString, int> dynamicGlobals; // lower-case name -> global slot of its Dynamic locals
     bool returnsValue() const
     {
         return kind == ProcKind::Function || kind == ProcKind::PropertyGet;

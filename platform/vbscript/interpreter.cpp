@@ -277,7 +277,7 @@ namespace {
 bool isVariableBinding(const Binding &b)
 {
     return b.kind == Binding::Kind::Local || b.kind == Binding::Kind::Field
-           || b.kind == Binding::Kind::Global;
+           || b.kind == Binding::Kind::Global || b.kind == Binding::Kind::Dynamic;
 }
 
 } // namespace
@@ -734,7 +734,7 @@ void Interpreter::assign(const AssignStmt &s, Frame &f)
             const auto &left = static_cast<const NameExpr &>(*b.left);
             if (isVariableBinding(target.binding) && target.binding.kind == left.binding.kind
                 && target.binding.index == left.binding.index) {
-                Variant *v = variable(target, f);
+                Variant *v = assignable(target, f);
                 if (v && v->isString()) {
                     // The left operand is read before the right one runs: a function there may
                     // change the variable. The copy shares the text until it is appended to.
@@ -768,11 +768,11 @@ void Interpreter::assignTo(const Expr &target, Frame &f, Variant value, bool isS
     switch (target.kind) {
     case ExprKind::Name: {
         const auto &n = static_cast<const NameExpr &>(target);
-        if (Variant *v = variable(n, f)) {
+        if (Variant *v = assignable(n, f)) {
             *v = std::move(value);
             return;
         }
-        Binding b = n.binding.kind == Binding::Kind::Undefined ? lateBinding(n) : n.binding;
+        const Binding b = runtimeBinding(n);
         switch (b.kind) {
         case Binding::Kind::Global:
             if (!m_env.global(b.index).procedure && !m_env.global(b.index).isConst) {
@@ -876,7 +876,7 @@ void Interpreter::dim(const std::vector<DimVar> &vars, bool redim, bool preserve
     for (const DimVar &d : vars) {
         if (!d.isArray)
             continue;
-        Variant *v = variable(*d.name, f);
+        Variant *v = assignable(*d.name, f);
         if (!v)
             vbscript::raise(err::IllegalAssignment);
         if (redim && d.fixedArray)
@@ -945,7 +945,7 @@ bool Interpreter::branchTaken(const Expr &conditionExpr, Frame &f)
 
 Interpreter::Flow Interpreter::execFor(const ForStmt &s, Frame &f)
 {
-    Variant *counter = variable(*s.variable, f);
+    Variant *counter = assignable(*s.variable, f);
     if (!counter)
         vbscript::raise(err::InvalidForVariable);
     const Variant from = defaultValue(eval(*s.from, f));
@@ -975,7 +975,7 @@ Interpreter::Flow Interpreter::execForEach(const ForEachStmt &s, Frame &f)
 {
     const Variant collection = eval(*s.collection, f);
     auto step = [&](const Variant &item) -> std::optional<Flow> {
-        if (Variant *v = variable(*s.variable, f))
+        if (Variant *v = assignable(*s.variable, f))
             *v = item;
         else
             assignTo(*s.variable, f, item, item.isObject());
@@ -1065,8 +1065,41 @@ Variant *Interpreter::variable(const Expr &e, Frame &f)
             return &m_env.global(late.index).value;
         return nullptr;
     }
+    case Binding::Kind::Dynamic:
+    case Binding::Kind::EnclosingDynamic: {
+        GlobalSlot &g = m_env.global(b.index);
+        if (g.exists)
+            return g.procedure || g.isConst ? nullptr : &g.value;
+        return b.kind == Binding::Kind::Dynamic ? f.frameSlots[b.member]
+                                                : f.enclosing->frameSlots[b.member];
+    }
     default:
         return nullptr;
+    }
+}
+
+Variant *Interpreter::assignable(const Expr &e, Frame &f)
+{
+    Variant *v = variable(e, f);
+    if (v && static_cast<const NameExpr &>(e).binding.kind == Binding::Kind::Global)
+        m_env.global(static_cast<const NameExpr &>(e).binding.index).exists = true;
+    return v;
+}
+
+Binding Interpreter::runtimeBinding(const NameExpr &e) const
+{
+    const Binding &b = e.binding;
+    switch (b.kind) {
+    case Binding::Kind::Undefined:
+        return lateBinding(e);
+    case Binding::Kind::Dynamic:
+    case Binding::Kind::EnclosingDynamic:
+        if (m_env.globals[b.index]->exists)
+            return {Binding::Kind::Global, b.index};
+        return {b.kind == Binding::Kind::Dynamic ? Binding::Kind::Local : Binding::Kind::Enclosing,
+                b.member};
+    default:
+        return b;
     }
 }
 
@@ -1172,12 +1205,7 @@ Variant Interpreter::evalCall(const Expr &callee, const std::vector<ExprPtr> *ar
                               vb::CallKind::PropertyGet, nullptr);
     if (callee.kind == ExprKind::Name) {
         const auto &n = static_cast<const NameExpr &>(callee);
-        Binding b = n.binding;
-        if (b.kind == Binding::Kind::Undefined) {
-            b = lateBinding(n);
-            if (b.kind == Binding::Kind::Undefined)
-                vbscript::raise(err::VariableUndefined);
-        }
+        const Binding b = runtimeBinding(n);
         switch (b.kind) {
         case Binding::Kind::Global: {
             const GlobalSlot &g = m_env.global(b.index);
@@ -1375,7 +1403,7 @@ void Interpreter::packArgument(ArgPack &pack, size_t i, const Expr *a, Frame &f,
         return;
     }
     if (byRef && !a->parenthesized) {
-        if (Variant *ref = variable(*a, f)) {
+        if (Variant *ref = assignable(*a, f)) {
             pack.refs[i] = ref;
             pack.byRef[i] = true;
             return;

@@ -125,6 +125,11 @@ private:
     vb::Variant eval(const Expr &e, Frame &f);
     // A reference to the variable an expression names, or null when it is not a plain variable.
     vb::Variant *variable(const Expr &e, Frame &f);
+    // The same for a variable a statement writes: script-level code assigning a name it did not
+    // declare makes the variable exist from then on.
+    vb::Variant *assignable(const Expr &e, Frame &f);
+    // What a name stands for at this moment: late and Dynamic bindings decided now.
+    Binding runtimeBinding(const NameExpr &e) const;
     const vb::Variant &operand(const Expr &e, Frame &f, std::optional<vb::Variant> &temp);
     vb::Variant evalName(const NameExpr &e, Frame &f);
     vb::Variant evalCall(const Expr &callee, const std::vector<ExprPtr> *args, Frame &f);

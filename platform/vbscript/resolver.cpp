@@ -96,7 +96,7 @@ private:
     void declareTopLevel(const Block &body)
     {
         forEachDeclaration(body, [&](const QString &name, bool fixedArray) {
-            const int slot = m_env.declareGlobal(name);
+            const int slot = m_env.declareGlobal(name, true);
             if (fixedArray)
                 m_env.global(slot).isFixedArray = true;
         });
@@ -154,6 +154,7 @@ private:
         m_proc = &proc;
         m_class = cls;
         m_locals.clear();
+        m_dynamic.clear();
         m_fixedLocals.clear();
         m_withSlots.clear();
         const bool topLevel = proc.kind == ProcKind::TopLevel;
@@ -172,6 +173,7 @@ private:
             });
         block(proc.body);
         proc.localSlots = m_locals;
+        proc.dynamicGlobals = m_dynamic;
         if (proc.returnsValue())
             proc.localSlots.insert(proc.name.toLower(), 0);
         m_proc = nullptr;
@@ -216,21 +218,33 @@ private:
         if (!isTopLevel()) {
             if (isOwnResult(lower))
                 return {Binding::Kind::Local, 0};
+            if (const int g = m_dynamic.value(lower, -1); g >= 0)
+                return {Binding::Kind::Dynamic, g, m_locals.value(lower)};
             auto it = m_locals.constFind(lower);
             if (it != m_locals.constEnd())
                 return {Binding::Kind::Local, *it};
         }
         if (isTopLevel() && m_enclosing) {
             const int slot = m_enclosing->localSlots.value(lower, -1);
+            if (const int g = m_enclosing->dynamicGlobals.value(lower, -1); g >= 0)
+                return {Binding::Kind::EnclosingDynamic, g, slot};
             if (slot >= 0)
                 return {Binding::Kind::Enclosing, slot};
         }
-        if (Binding b = global(lower); b.kind != Binding::Kind::Unresolved)
+        if (Binding b = global(lower); b.kind != Binding::Kind::Unresolved) {
+            // Script-level code that only uses the name has not made the variable yet: until it
+            // assigns it, an assignment here makes a local, as the language decides at run time.
+            if (b.kind == Binding::Kind::Global && !isTopLevel() && !m_unit.optionExplicit
+                && !m_env.global(b.index).exists) {
+                m_dynamic.insert(lower, b.index);
+                return {Binding::Kind::Dynamic, b.index, local(name)};
+            }
             return b;
+        }
         if (m_unit.optionExplicit && !declareIfMissing)
             return {Binding::Kind::Undefined};
         if (isTopLevel())
-            return {Binding::Kind::Global, m_env.declareGlobal(name)};
+            return {Binding::Kind::Global, m_env.declareGlobal(name, false)};
         return {Binding::Kind::Local, local(name)};
     }
 
@@ -423,27 +437,31 @@ private:
     Procedure *m_proc = nullptr;
     ClassInfo *m_class = nullptr;
     QHash<QString, int> m_locals;
+    QHash<QString, int> m_dynamic; // lower-case name -> global slot, for Dynamic bindings
     std::vector<int> m_withSlots;
     QSet<int> m_fixedLocals;
 };
 
 } // namespace
 
-int Environment::declareGlobal(const QString &name)
+int Environment::declareGlobal(const QString &name, bool declared)
 {
     const QString key = name.toLower();
-    auto it = globalIndex.constFind(key);
-    if (it != globalIndex.constEnd())
-        return *it;
-    const int index = static_cast<int>(globals.size());
-    globals.push_back(std::make_unique<GlobalSlot>(GlobalSlot{name, {}, nullptr, false}));
-    globalIndex.insert(key, index);
+    int index = globalIndex.value(key, -1);
+    if (index < 0) {
+        index = static_cast<int>(globals.size());
+        globals.push_back(std::make_unique<GlobalSlot>());
+        globals.back()->name = name;
+        globalIndex.insert(key, index);
+    }
+    if (declared)
+        globals[index]->exists = true;
     return index;
 }
 
 void Environment::defineProcedure(const Procedure *procedure)
 {
-    const int index = declareGlobal(procedure->name);
+    const int index = declareGlobal(procedure->name, true);
     GlobalSlot &slot = global(index);
     if (slot.procedure) {
         for (const Procedure *&p : procedureOrder)

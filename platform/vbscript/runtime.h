@@ -19,6 +19,9 @@ struct GlobalSlot {
     const Procedure *procedure = nullptr; // a global Sub or Function: the name calls it
     bool isConst = false;
     bool isFixedArray = false; // declared with its size (Dim a(9)): ReDim refuses it
+    // Declared (Dim, Const, a procedure) or, when only script-level code used the name, assigned
+    // by that code: from then on a procedure's undeclared use of the name means this variable.
+    bool exists = false;
 };
 
 struct NamedObject {
@@ -40,7 +43,8 @@ struct Environment {
 
     GlobalSlot &global(int index) { return *globals[index]; }
     int findGlobal(const QString &name) const { return globalIndex.value(name.toLower(), -1); }
-    int declareGlobal(const QString &name);
+    // The slot of a global name, made when missing; `declared` marks it as existing.
+    int declareGlobal(const QString &name, bool declared);
     void defineProcedure(const Procedure *procedure);
     // The first object added with global members that has a member of this name.
     Binding hostMember(const QString &name) const;

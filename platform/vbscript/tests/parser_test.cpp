@@ -52,18 +52,32 @@ INSTANTIATE_TEST_SUITE_P(
                     SyntaxCase{"Do\n  Exit For\nLoop", vbscript::err::InvalidExit, 2, 8},
                     SyntaxCase{"x = 5 ' comment\n? = 1", vbscript::err::InvalidCharacter, 2, 1}));
 
-TEST(Parser, RefusesExpressionsTooDeepToEvaluate)
+QString repeated(const QString &text, int times)
 {
-    QString chain = QStringLiteral("x = 1");
-    for (int i = 0; i < 5000; ++i)
-        chain += QStringLiteral(" + 1");
-    QString nested = QStringLiteral("x = ") + QString(500, u'(') + u'1' + QString(500, u')');
-    for (const QString &source : {chain, nested}) {
+    QString out;
+    for (int i = 0; i < times; ++i)
+        out += text;
+    return out;
+}
+
+TEST(Parser, RefusesCodeNestedDeeperThanTheLimit)
+{
+    const int over = vbscript::kMaxDepth + 1;
+    const QString tooDeep[] = {
+        QStringLiteral("x = 1") + repeated(QStringLiteral(" + 1"), over),
+        QStringLiteral("x = ") + QString(over, u'(') + u'1' + QString(over, u')'),
+        QStringLiteral("x = a") + repeated(QStringLiteral(".b"), 10000),
+        QStringLiteral("x = ") + repeated(QStringLiteral("f("), over) + u'1' + QString(over, u')'),
+        QStringLiteral("x = ") + repeated(QStringLiteral("-"), over) + u'1',
+        repeated(QStringLiteral("If x Then\n"), over) + repeated(QStringLiteral("End If\n"), over),
+    };
+    for (const QString &source : tooDeep) {
         try {
             vbscript::parseProgram(source);
-            ADD_FAILURE() << "parsed";
+            ADD_FAILURE() << "parsed: " << source.left(40).toStdString();
         } catch (const ScriptError &e) {
-            EXPECT_EQ(e.number(), vbscript::err::TooDeeplyNested);
+            EXPECT_EQ(e.kind(), vbscript::ErrorKind::Syntax);
+            EXPECT_EQ(e.number(), vbscript::err::TooDeeplyNested) << source.left(40).toStdString();
         }
     }
 }

@@ -1,5 +1,7 @@
 #include "vbscript/scriptcontrol.h"
 
+#include "vbscript/parser.h"
+
 #include "automation/object.h"
 #include "vb/conversion.h"
 #include "vb/regional.h"
@@ -221,6 +223,32 @@ TEST_F(ScriptControlTest, MethodsReturningObjectsAndForEachOverHostCollections)
                                    "Check.Self.Self.Title = \"deep\""));
     EXPECT_EQ(control.eval(QStringLiteral("s")).asString(), QStringLiteral("10 20 30 "));
     EXPECT_EQ(host->title, QStringLiteral("deep"));
+}
+
+TEST_F(ScriptControlTest, ChainsUpToTheDepthLimitRun)
+{
+    // The chain and the statement around it stay a few levels inside the limit.
+    QString chain = QStringLiteral("Check");
+    for (int i = 0; i < vbscript::kMaxDepth - 10; ++i)
+        chain += QStringLiteral(".Self");
+    control.addCode(chain + QStringLiteral(".Title = \"far\""));
+    EXPECT_EQ(host->title, QStringLiteral("far"));
+}
+
+TEST_F(ScriptControlTest, ErrorsInsideEvaluatedCodeStandAtTheCallingStatement)
+{
+    const QString calls[] = {QStringLiteral("Execute \"y = 1 / 0\""),
+                             QStringLiteral("ExecuteGlobal \"y = 1 / 0\""),
+                             QStringLiteral("y = Eval(\"1 / 0\")")};
+    for (const QString &call : calls) {
+        control.reset();
+        const ScriptError e = failure(
+            [&] { control.addCode(QStringLiteral("Dim y\nSub Run()\n  ") + call + "\nEnd Sub\nRun"); });
+        EXPECT_EQ(e.number(), vb::err::DivisionByZero) << call.toStdString();
+        EXPECT_EQ(e.kind(), vbscript::ErrorKind::Runtime);
+        EXPECT_EQ(e.line(), 3) << call.toStdString();
+        EXPECT_EQ(e.text(), QStringLiteral("  ") + call);
+    }
 }
 
 TEST_F(ScriptControlTest, RunPassesArgumentsByReferenceAndReturnsTheResult)

@@ -48,3 +48,15 @@ WScript.Echo "bounds of an erased array:", Err.Number
 Err.Clear
 ReDim a(5)
 WScript.Echo "redim of a fixed array:", Err.Number
+Err.Clear
+Dim unsized()
+x = unsized()
+WScript.Echo "an array declared without bounds has no element, read:", Err.Number
+Err.Clear
+unsized() = 1
+WScript.Echo "written:", Err.Number
+Err.Clear
+Sub TakesByReference(v)
+End Sub
+TakesByReference unsized()
+WScript.Echo "passed by reference:", Err.Number

@@ -6,6 +6,7 @@
 
 #include <QRegularExpression>
 
+#include <algorithm>
 #include <vector>
 
 namespace scriptrun {
@@ -30,6 +31,16 @@ bool isPlainNumber(const QString &value)
     static const QRegularExpression number(
         QStringLiteral("^\\s*[-+]?(\\d+(\\.\\d*)?|\\.\\d+)([eE][-+]?\\d+)?\\s*$"));
     return number.match(value).hasMatch();
+}
+
+// The length of the script marker that starts at `at`, 0 when none does.
+qsizetype markerLengthAt(const QString &text, qsizetype at)
+{
+    for (const QString *marker :
+         {&markup::kCodeOpen, &markup::kCodeClose, &markup::kEvalOpen, &markup::kEvalClose})
+        if (QStringView(text).mid(at).startsWith(*marker, Qt::CaseInsensitive))
+            return marker->size();
+    return 0;
 }
 
 // The text that stands for `value` at a place of the given context.
@@ -85,12 +96,19 @@ void ParameterList::add(const QString &name, const QString &value)
 QString ParameterList::substitute(const QString &source) const
 {
     // Contexts are read once from the source; an inserted value takes the context of the place
-    // it went to, and `inserted` remembers whose value each character is for the final marker
-    // check.
+    // it went to. For the final marker check each character remembers whose value it is
+    // (`inserted`) and whose value, maybe empty, went in right before it (`joinedAfter`).
     QString text = source;
     std::vector<Context> contexts;
-    std::vector<int> inserted; // slot index, -1 for the source
-    bool classified = false;   // only once a placeholder occurs
+    std::vector<int> inserted;    // slot index, -1 for the source
+    std::vector<int> joinedAfter; // slot index, -1 when the character follows what preceded it
+    bool classified = false;      // only once a placeholder occurs
+
+    // A value may hold the name of a later slot, so repeated names can grow the text
+    // exponentially: the text may grow by what the values bring once, and a margin more.
+    qsizetype limit = source.size() + kMaxGrowth;
+    for (const Slot &slot : m_slots)
+        limit += slot.value.size();
 
     for (int index = 0; index < m_slots.size(); ++index) {
         const Slot &slot = m_slots[index];
@@ -99,12 +117,21 @@ QString ParameterList::substitute(const QString &source) const
         QString out;
         std::vector<Context> outContexts;
         std::vector<int> outInserted;
+        std::vector<int> outJoinedAfter;
+        auto keep = [&](qsizetype from, qsizetype to) {
+            out += QStringView(text).mid(from, to - from);
+            outContexts.insert(outContexts.end(), contexts.begin() + from, contexts.begin() + to);
+            outInserted.insert(outInserted.end(), inserted.begin() + from, inserted.begin() + to);
+            outJoinedAfter.insert(outJoinedAfter.end(), joinedAfter.begin() + from,
+                                  joinedAfter.begin() + to);
+        };
         qsizetype from = 0;
         for (qsizetype at; (at = text.indexOf(slot.name, from, Qt::CaseInsensitive)) >= 0;
              from = at + slot.name.size()) {
             if (!classified) {
                 contexts = markup::classify(source);
                 inserted.assign(contexts.size(), -1);
+                joinedAfter.assign(contexts.size(), -1);
                 classified = true;
             }
             const Context context = contexts[at];
@@ -112,31 +139,43 @@ QString ParameterList::substitute(const QString &source) const
                 if (contexts[k] != context)
                     refuse(slot.name, QStringLiteral("su nombre cruza el límite de un script"));
             const QString value = escaped(slot.name, slot.value, context);
-            out += QStringView(text).mid(from, at - from);
-            outContexts.insert(outContexts.end(), contexts.begin() + from, contexts.begin() + at);
-            outInserted.insert(outInserted.end(), inserted.begin() + from, inserted.begin() + at);
+            if (out.size() + (at - from) + value.size() > limit)
+                refuse(slot.name, QStringLiteral("el texto resultante superaría %1 caracteres")
+                                      .arg(limit));
+            keep(from, at);
             out += value;
             outContexts.insert(outContexts.end(), size_t(value.size()), context);
             outInserted.insert(outInserted.end(), size_t(value.size()), index);
+            outJoinedAfter.insert(outJoinedAfter.end(), size_t(value.size()), -1);
+            const qsizetype next = at + slot.name.size();
+            if (next < text.size())
+                joinedAfter[next] = index;
         }
         if (from == 0)
             continue;
-        out += QStringView(text).mid(from);
-        outContexts.insert(outContexts.end(), contexts.begin() + from, contexts.end());
-        outInserted.insert(outInserted.end(), inserted.begin() + from, inserted.end());
+        keep(from, text.size());
         text = std::move(out);
         contexts = std::move(outContexts);
         inserted = std::move(outInserted);
+        joinedAfter = std::move(outJoinedAfter);
     }
 
     if (!classified)
         return text;
-    // No marker may come from a value, alone or joined with the text around it.
+    // No marker may come from a value, alone or joined with the text around it, nor be closed
+    // up by a value that left nothing between two parts of the source.
     const std::vector<Context> result = markup::classify(text);
-    for (size_t k = 0; k < result.size(); ++k)
-        if (result[k] == Context::Marker && inserted[k] >= 0)
-            refuse(m_slots[inserted[k]].name,
-                   QStringLiteral("su valor formaría una marca de script"));
+    for (qsizetype k = 0; k < text.size(); ++k) {
+        if (result[k] != Context::Marker)
+            continue;
+        const qsizetype end = k + std::max<qsizetype>(markerLengthAt(text, k), 1);
+        for (qsizetype i = k; i < end; ++i) {
+            const int slot = inserted[i] >= 0 ? inserted[i] : i > k ? joinedAfter[i] : -1;
+            if (slot >= 0)
+                refuse(m_slots[slot].name, QStringLiteral("su valor formaría una marca de script"));
+        }
+        k = end - 1;
+    }
     return text;
 }
 

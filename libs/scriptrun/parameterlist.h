@@ -11,8 +11,10 @@ namespace scriptrun {
 // it: inside a script's string literal its quotes are doubled and its line breaks become
 // vbCr/vbLf joins; in a script's code the placeholder must be a [bracketed] name and the value a
 // plain number; in a comment line breaks become blanks; in a date literal "#" and line breaks are
-// refused; anywhere a value that would form a script marker is refused. A refusal raises
-// vb::Error 5 naming the placeholder.
+// refused; anywhere a value that would form a script marker, or close one up around an empty
+// value, is refused, and so is a substitution that would grow the text by more than kMaxGrowth
+// characters beyond the source and the values. A refusal raises vb::Error 5 naming the
+// placeholder.
 class ParameterList {
 public:
     struct Slot {
@@ -21,6 +23,8 @@ public:
     };
 
     // The first call fills the initial empty slot, later ones append; names are not checked.
+    static constexpr qsizetype kMaxGrowth = qsizetype(1) << 20;
+
     void add(const QString &name, const QString &value);
     const QList<Slot> &entries() const { return m_slots; }
 

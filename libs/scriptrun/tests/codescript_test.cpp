@@ -52,7 +52,19 @@ const Source kSources[] = {
     {21, "fecha", "<ScriptEval>Year(#[d]#)</ScriptEval>"},
     {20, "vacia", "a<vymCodeID></vymCodeID>b"},
     {23, "d'Artagnan", "mosquetero"},
+    {24, "marcapartida", "<Scri[v]ptCode>Dim x</ScriptCode>ok"},
+    {25, "marcasjuntas", "<ScriptCode>Dim x</ScriptCode>[v]<ScriptEval>1+1</ScriptEval>"},
 };
+
+// A block of pairs that doubles its placeholder once per pair.
+QString doublingPairs(int pairs)
+{
+    QStringList items;
+    for (int i = 0; i < pairs; ++i)
+        items << QStringLiteral("[a]:=[a][a]");
+    return QStringLiteral("cadena<prm>") + items.join(QStringLiteral(";;"))
+           + QStringLiteral("</prm>");
+}
 
 class RunnerTest : public ::testing::Test {
 protected:
@@ -226,6 +238,15 @@ const RunnerCase kRunnerCases[] = {
      {},
      "marca de script"},
     {"NameWithAQuoteIsEscapedAsALiteral", {}, QString("d'Artagnan"), "mosquetero", {}},
+    {"EmptyValueCannotCloseUpAMarker",
+     {{"[v]", ""}},
+     QString("marcapartida"),
+     {},
+     "marca de script"},
+    {"EmptyValueBetweenTwoMarkersOfTheSource", {{"[v]", ""}}, QString("marcasjuntas"), "2", {}},
+    {"RepeatedNamesGrowWithinTheBound", {}, doublingPairs(4), "[a][a][a][a][a][a][a][a][a][a]"
+                                                              "[a][a][a][a][a][a]", {}},
+    {"RepeatedNamesCannotGrowWithoutEnd", {}, doublingPairs(40), {}, "superaría"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Table, RunnerCases, ::testing::ValuesIn(kRunnerCases),

@@ -1,5 +1,7 @@
 #include "registry.h"
 
+#include "libraryaliases.h"
+
 #include "vb/error.h"
 
 #include <QDir>
@@ -50,7 +52,7 @@ void Registry::setLibraryFolder(const QString &folder)
 bool Registry::loadLibraryOf(const QString &identifier)
 {
     const qsizetype dot = identifier.indexOf(u'.');
-    return dot > 0 && loadLibrary(identifier.left(dot));
+    return dot > 0 && loadLibrary(libraryOfPrefix(identifier.left(dot)));
 }
 
 bool Registry::loadLibrary(const QString &library)

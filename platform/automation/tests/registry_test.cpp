@@ -28,4 +28,38 @@ TEST(Registry, MissingLibraryOrClassRaises429WithTheIdentifier)
     }
 }
 
+// Points the registry at another library folder for one test.
+class LibraryFolder {
+public:
+    explicit LibraryFolder(const QString &folder)
+        : m_saved(automation::Registry::instance().libraryFolder())
+    {
+        automation::Registry::instance().setLibraryFolder(folder);
+    }
+    ~LibraryFolder() { automation::Registry::instance().setLibraryFolder(m_saved); }
+
+private:
+    QString m_saved;
+};
+
+TEST(Registry, AnAliasedPrefixLoadsTheLibraryItNames)
+{
+    const LibraryFolder folder(QStringLiteral(ACC_ALIASED_LIBRARY_FOLDER));
+    auto &registry = automation::Registry::instance();
+    EXPECT_FALSE(registry.isRegistered("ABMGenerico.clsAMBGenerico"));
+    vb::DispatchRef made = registry.create("abmgenerico.clsAMBGenerico");
+    ASSERT_TRUE(made);
+    std::vector<vb::Variant> none;
+    EXPECT_EQ(made->invoke(made->memberId("Library"), vb::CallKind::Method, none).asString(),
+              "crudform");
+    // An aliased library that is not there fails as any missing library does.
+    try {
+        registry.create("CFGComprobantes.clsOrganizar");
+        FAIL();
+    } catch (const vb::Error &e) {
+        EXPECT_EQ(e.number(), 429);
+        EXPECT_EQ(e.source(), QStringLiteral("CFGComprobantes.clsOrganizar"));
+    }
+}
+
 } // namespace

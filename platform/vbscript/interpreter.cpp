@@ -4,6 +4,7 @@
 #include "objects.h"
 #include "parser.h"
 #include "resolver.h"
+#include "valuerelease.h"
 
 #include "vb/conversion.h"
 #include "vb/operators.h"
@@ -1590,6 +1591,7 @@ ScriptObject::~ScriptObject()
     addRef();
     if (auto engine = m_engine.lock())
         engine->destruct(*this);
+    releaseValues(m_fields);
 }
 
 int ScriptObject::memberId(const QString &name) const

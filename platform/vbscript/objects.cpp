@@ -1,6 +1,7 @@
 #include "objects.h"
 
 #include "scripterror.h"
+#include "valuerelease.h"
 
 #include "vb/conversion.h"
 #include "vb/strings.h"
@@ -166,6 +167,12 @@ const automation::Members<Dictionary> &Dictionary::members()
                   [](Dictionary &d, Args, const Variant &v) { d.setCompareMode(vb::CLng(v)); })
               .defaultMember(QStringLiteral("Item"));
     return table;
+}
+
+Dictionary::~Dictionary()
+{
+    releaseValues(m_values);
+    releaseValues(m_keys);
 }
 
 Dictionary::Key Dictionary::keyOf(const Variant &key) const

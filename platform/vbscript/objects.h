@@ -33,6 +33,7 @@ private:
 // case for string keys).
 class Dictionary : public automation::Object<Dictionary> {
 public:
+    ~Dictionary() override;
     static const automation::Members<Dictionary> &members();
     std::unique_ptr<vb::Enumerator> enumerate() override;
 

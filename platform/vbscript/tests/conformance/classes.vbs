@@ -87,4 +87,19 @@ On Error GoTo 0
 
 Set h = Nothing
 Set c = Nothing
+
+' A long linked list goes with its head, without a recursion as deep as the list.
+Class Link
+  Public NextLink
+End Class
+Dim head, newLink, linkCount
+Set head = Nothing
+For linkCount = 1 To 100000
+  Set newLink = New Link
+  Set newLink.NextLink = head
+  Set head = newLink
+Next
+Set newLink = Nothing
+Set head = Nothing
+WScript.Echo "a list of", linkCount - 1, "links released"
 WScript.Echo "end"

@@ -446,6 +446,8 @@ void Interpreter::executeNested(const QString &code, bool global)
 
 void Interpreter::runNested(const CodeUnit &unit, Variant *result, Frame *enclosing)
 {
+    // Code that runs itself through Execute or Eval recurses like a procedure calling itself.
+    checkStack();
     try {
         runTopLevel(unit, result, enclosing);
     } catch (const vb::Error &) {

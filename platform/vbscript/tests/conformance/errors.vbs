@@ -60,6 +60,15 @@ Err.Clear
 Const LIMIT = 10
 LIMIT = 11
 WScript.Echo "assigning a constant:", Err.Number, LIMIT
+Err.Clear
+Dim runsItself
+runsItself = "Execute runsItself"
+Execute runsItself
+WScript.Echo "code that executes itself:", Err.Number
+Err.Clear
+runsItself = "Eval(runsItself)"
+x = Eval(runsItself)
+WScript.Echo "an expression that evaluates itself:", Err.Number
 On Error GoTo 0
 WScript.Echo "now an error ends the run"
 Fails

@@ -140,8 +140,8 @@ QString ParameterList::substitute(const QString &source) const
                     refuse(slot.name, QStringLiteral("su nombre cruza el límite de un script"));
             const QString value = escaped(slot.name, slot.value, context);
             if (out.size() + (at - from) + value.size() > limit)
-                refuse(slot.name, QStringLiteral("el texto resultante superaría %1 caracteres")
-                                      .arg(limit));
+                refuse(slot.name,
+                       QStringLiteral("el texto resultante superaría %1 caracteres").arg(limit));
             keep(from, at);
             out += value;
             outContexts.insert(outContexts.end(), size_t(value.size()), context);

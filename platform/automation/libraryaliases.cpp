@@ -12,10 +12,10 @@ struct Alias {
 // Identifier prefixes that callers write and that are not the name of the library holding the
 // class. A library whose classes are created under another prefix adds its row here.
 constexpr Alias kAliases[] = {
-    {"ABMGenerico", "crudform"},        // generic list maintenance: clsAMBGenerico
-    {"CFGComprobantes", "doctypecfg"},  // document-type configuration: clsOrganizar
-    {"ZEZEdevevidovov", "docmaster"},   // document engine: clsDComprobante, clsFunciones, ...
-    {"dialogsBox", "dialogs"},          // flat dialogs: clsDialog
+    {"ABMGenerico", "crudform"},         // generic list maintenance: clsAMBGenerico
+    {"CFGComprobantes", "doctypecfg"},   // document-type configuration: clsOrganizar
+    {"ZEZEdevevidovov", "docmaster"},    // document engine: clsDComprobante, clsFunciones, ...
+    {"dialogsBox", "dialogs"},           // flat dialogs: clsDialog
     {"vymIngresoAsiento", "journaldoc"}, // journal-entry document: vymIngAsiento
 };
 

@@ -283,7 +283,7 @@ struct Procedure {
     const struct CodeUnit *unit = nullptr; // for the source text of error positions
     // Set by the resolver: slot 0 holds the result, 1..params the parameters, then the locals.
     int slotCount = 1;
-    QHash<QString, int> localSlots; // lower-case name -> slot, for Eval and Execute inside it
+    QHash<QString, int> localSlots;     // lower-case name -> slot, for Eval and Execute inside it
     QHash<QString, int> dynamicGlobals; // lower-case name -> global slot of its Dynamic locals
     bool returnsValue() const
     {

@@ -1084,8 +1084,11 @@ Variant *Interpreter::variable(const Expr &e, Frame &f)
 Variant *Interpreter::assignable(const Expr &e, Frame &f)
 {
     Variant *v = variable(e, f);
-    if (v && static_cast<const NameExpr &>(e).binding.kind == Binding::Kind::Global)
-        m_env.global(static_cast<const NameExpr &>(e).binding.index).exists = true;
+    if (v) { // a plain name: variable() gives nothing for any other expression
+        const Binding &b = static_cast<const NameExpr &>(e).binding;
+        if (b.kind == Binding::Kind::Global)
+            m_env.global(b.index).exists = true;
+    }
     return v;
 }
 
@@ -1421,8 +1424,7 @@ void Interpreter::packArgument(ArgPack &pack, size_t i, const Expr *a, Frame &f,
                         vb::raise(vb::err::SubscriptOutOfRange);
                     index.push_back(subscript(eval(*e, f)));
                 }
-                pack.refs[i]
-                    = &pack.temps[i].emplace(element(array->asArray(), index));
+                pack.refs[i] = &pack.temps[i].emplace(element(array->asArray(), index));
                 pack.byRef[i] = true;
                 pack.elements.push_back({i, array, std::move(index)});
                 return;

@@ -13,7 +13,6 @@ namespace vbscript {
 
 namespace {
 
-
 // Date literals are read the same on every machine: month/day/year or year-month-day, then an
 // optional time with AM/PM.
 std::optional<vb::Date> dateLiteral(const QString &text)

@@ -244,8 +244,7 @@ const RunnerCase kRunnerCases[] = {
      {},
      "marca de script"},
     {"EmptyValueBetweenTwoMarkersOfTheSource", {{"[v]", ""}}, QString("marcasjuntas"), "2", {}},
-    {"RepeatedNamesGrowWithinTheBound", {}, doublingPairs(4), "[a][a][a][a][a][a][a][a][a][a]"
-                                                              "[a][a][a][a][a][a]", {}},
+    {"RepeatedNamesGrowWithinTheBound", {}, doublingPairs(4), QString("[a]").repeated(16), {}},
     {"RepeatedNamesCannotGrowWithoutEnd", {}, doublingPairs(40), {}, "superaría"},
 };
 

@@ -237,13 +237,14 @@ TEST_F(ScriptControlTest, ChainsUpToTheDepthLimitRun)
 
 TEST_F(ScriptControlTest, ErrorsInsideEvaluatedCodeStandAtTheCallingStatement)
 {
-    const QString calls[] = {QStringLiteral("Execute \"y = 1 / 0\""),
-                             QStringLiteral("ExecuteGlobal \"y = 1 / 0\""),
-                             QStringLiteral("y = Eval(\"1 / 0\")")};
+    const QString calls[]
+        = {QStringLiteral("Execute \"y = 1 / 0\""), QStringLiteral("ExecuteGlobal \"y = 1 / 0\""),
+           QStringLiteral("y = Eval(\"1 / 0\")")};
     for (const QString &call : calls) {
         control.reset();
-        const ScriptError e = failure(
-            [&] { control.addCode(QStringLiteral("Dim y\nSub Run()\n  ") + call + "\nEnd Sub\nRun"); });
+        const ScriptError e = failure([&] {
+            control.addCode(QStringLiteral("Dim y\nSub Run()\n  ") + call + "\nEnd Sub\nRun");
+        });
         EXPECT_EQ(e.number(), vb::err::DivisionByZero) << call.toStdString();
         EXPECT_EQ(e.kind(), vbscript::ErrorKind::Runtime);
         EXPECT_EQ(e.line(), 3) << call.toStdString();

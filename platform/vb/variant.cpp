@@ -231,7 +231,8 @@ int32_t SafeArray::upperBound(int dimension) const
 
 std::size_t SafeArray::offsetOf(std::span<const int32_t> subscripts) const
 {
-    if (subscripts.size() != m_bounds.size())
+    // An array declared without bounds ("Dim d()") has no element, not even one with no subscripts.
+    if (m_bounds.empty() || subscripts.size() != m_bounds.size())
         raise(err::SubscriptOutOfRange);
     std::size_t offset = 0;
     std::size_t stride = 1;

@@ -221,15 +221,6 @@ template <class F> struct Deferred {
 };
 template <class F> Deferred(F) -> Deferred<F>;
 
-// An array declared without bounds ("Dim d()") has no element at all, not even one with no
-// subscripts.
-template <class Array> auto &element(Array &array, std::span<const int32_t> index)
-{
-    if (array.dimensions() == 0)
-        vb::raise(vb::err::SubscriptOutOfRange);
-    return array.at(index);
-}
-
 int32_t subscript(const Variant &v)
 {
     if (isSmallInt(v.type()))
@@ -854,7 +845,7 @@ void Interpreter::assignIndexed(Variant &target, const std::vector<ExprPtr> &arg
                 vb::raise(vb::err::SubscriptOutOfRange);
             index[i] = subscript(eval(*args[i], f));
         }
-        element(target.mutableArray(), std::span<const int32_t>(index.data(), index.size()))
+        target.mutableArray().at(std::span<const int32_t>(index.data(), index.size()))
             = std::move(value);
         return;
     }
@@ -1266,7 +1257,7 @@ Variant Interpreter::indexValue(const Variant &target, const std::vector<ExprPtr
             std::optional<Variant> temp;
             index[i] = subscript(operand(*args[i], f, temp));
         }
-        return element(target.asArray(), std::span<const int32_t>(index.data(), index.size()));
+        return target.asArray().at(std::span<const int32_t>(index.data(), index.size()));
     }
     if (target.isObject()) {
         if (!target.objectPointer())
@@ -1424,7 +1415,7 @@ void Interpreter::packArgument(ArgPack &pack, size_t i, const Expr *a, Frame &f,
                         vb::raise(vb::err::SubscriptOutOfRange);
                     index.push_back(subscript(eval(*e, f)));
                 }
-                pack.refs[i] = &pack.temps[i].emplace(element(array->asArray(), index));
+                pack.refs[i] = &pack.temps[i].emplace(array->asArray().at(index));
                 pack.byRef[i] = true;
                 pack.elements.push_back({i, array, std::move(index)});
                 return;
@@ -1483,7 +1474,7 @@ Variant Interpreter::invokeMember(ScriptObject &object, int memberIndex, vb::Cal
             SmallBuffer<int32_t> index(args.size() - 1);
             for (size_t i = 0; i + 1 < args.size(); ++i)
                 index[i] = subscript(*args[i]);
-            element(field.mutableArray(), std::span<const int32_t>(index.data(), index.size()))
+            field.mutableArray().at(std::span<const int32_t>(index.data(), index.size()))
                 = std::move(value);
             return {};
         }
@@ -1493,7 +1484,7 @@ Variant Interpreter::invokeMember(ScriptObject &object, int memberIndex, vb::Cal
             SmallBuffer<int32_t> index(args.size());
             for (size_t i = 0; i < args.size(); ++i)
                 index[i] = subscript(*args[i]);
-            return element(field.asArray(), std::span<const int32_t>(index.data(), index.size()));
+            return field.asArray().at(std::span<const int32_t>(index.data(), index.size()));
         }
         if (field.isObject()) {
             SmallBuffer<Variant> values(args.size());

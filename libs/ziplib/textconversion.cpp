@@ -45,7 +45,9 @@ QByteArray LineEndConverter::finish()
 QByteArray LineEndConverter::convertAll(Target target, QByteArrayView text)
 {
     LineEndConverter converter(target);
-    return converter.convert(text) + converter.finish();
+    QByteArray out = converter.convert(text);
+    out += converter.finish();
+    return out;
 }
 
 } // namespace ziplib

@@ -25,10 +25,6 @@ constexpr int kInvalidFileFormat = 321;
 // The largest sheet a spreadsheet program makes; a reference beyond it is damage.
 constexpr int kMaxSheetRows = 1'048'576;
 constexpr int kMaxSheetCols = 16'384;
-// The most a part of an .xlsx file may unpack to. The parts are parsed in memory, so this bounds
-// what a file can make us hold, whatever sizes its archive claims; a sheet of a million rows of
-// a few cells fits.
-constexpr qsizetype kMaxPartBytes = 256 * 1024 * 1024;
 
 [[noreturn]] void badFile(const QString &fileName, const QString &why)
 {
@@ -62,7 +58,7 @@ QString dateText(double serial)
 
 class ZipArchive {
 public:
-    explicit ZipArchive(const QString &fileName) : m_fileName(fileName)
+    ZipArchive(const QString &fileName, qsizetype maxPartBytes) : m_fileName(fileName), m_limit(maxPartBytes)
     {
         int error = 0;
         m_zip = zip_open(QFile::encodeName(fileName).constData(), ZIP_RDONLY, &error);
@@ -75,9 +71,9 @@ public:
     bool isOpen() const { return m_zip != nullptr; }
 
     // The entry's bytes; nothing when there is no such entry. The size the archive claims is
-    // only believed as far as the bytes that actually come: an entry that unpacks past `limit`,
-    // or to other than its claimed size, or fails its CRC, makes the file a damaged one.
-    std::optional<QByteArray> read(const QString &name, qsizetype limit) const
+    // only believed as far as the bytes that actually come: an entry that unpacks past the
+    // limit, or to other than its claimed size, or fails its CRC, makes the file a damaged one.
+    std::optional<QByteArray> read(const QString &name) const
     {
         zip_stat_t stat;
         zip_stat_init(&stat);
@@ -85,7 +81,7 @@ public:
         if (zip_stat(m_zip, entry.constData(), 0, &stat) != 0)
             return std::nullopt;
         const bool sizeKnown = stat.valid & ZIP_STAT_SIZE;
-        if (sizeKnown && stat.size > static_cast<zip_uint64_t>(limit))
+        if (sizeKnown && stat.size > static_cast<zip_uint64_t>(m_limit))
             tooLarge(name);
         std::unique_ptr<zip_file_t, decltype(&zip_fclose)> file(zip_fopen(m_zip, entry.constData(), 0), &zip_fclose);
         if (!file)
@@ -98,7 +94,7 @@ public:
                 damaged(name);
             if (got == 0)
                 break;
-            if (got > limit - data.size())
+            if (got > m_limit - data.size())
                 tooLarge(name);
             data.append(block.constData(), static_cast<qsizetype>(got));
         }
@@ -114,17 +110,18 @@ private:
     }
     [[noreturn]] void tooLarge(const QString &name) const
     {
-        badFile(m_fileName, QStringLiteral("la parte \"%1\" pasa de %2 MB").arg(name).arg(kMaxPartBytes / (1024 * 1024)));
+        badFile(m_fileName, QStringLiteral("la parte \"%1\" ocupa más de %2 bytes").arg(name).arg(m_limit));
     }
 
     QString m_fileName;
+    qsizetype m_limit;
     zip_t *m_zip = nullptr;
 };
 
 // A part the workbook may lack; one that is missing reads as empty.
 QByteArray optionalPart(const ZipArchive &zip, const QString &name)
 {
-    return zip.read(name, kMaxPartBytes).value_or(QByteArray());
+    return zip.read(name).value_or(QByteArray());
 }
 
 bool isAsciiLetter(QChar ch)
@@ -238,12 +235,12 @@ std::vector<bool> dateStyles(const ZipArchive &zip)
     return styles;
 }
 
-Sheet readXlsx(const QString &fileName)
+Sheet readXlsx(const QString &fileName, qsizetype maxPartBytes)
 {
-    const ZipArchive zip(fileName);
+    const ZipArchive zip(fileName, maxPartBytes);
     if (!zip.isOpen())
         badFile(fileName, QStringLiteral("el archivo comprimido está dañado"));
-    const std::optional<QByteArray> sheetXml = zip.read(firstSheetPath(zip), kMaxPartBytes);
+    const std::optional<QByteArray> sheetXml = zip.read(firstSheetPath(zip));
     if (!sheetXml)
         badFile(fileName, QStringLiteral("no tiene hojas"));
     const QStringList strings = sharedStrings(zip);
@@ -369,7 +366,7 @@ Sheet readXls(const QString &fileName)
 
 } // namespace
 
-Sheet readSpreadsheet(const QString &fileName)
+Sheet readSpreadsheet(const QString &fileName, qsizetype maxPartBytes)
 {
     QFile file(fileName);
     if (!file.exists())
@@ -380,7 +377,7 @@ Sheet readSpreadsheet(const QString &fileName)
     const QByteArray head = file.read(8);
     file.close();
     if (head.startsWith("PK\x03\x04"))
-        return readXlsx(fileName);
+        return readXlsx(fileName, maxPartBytes);
     if (head == QByteArray("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1", 8))
         return readXls(fileName);
     badFile(fileName, QStringLiteral("no es un libro de Excel"));

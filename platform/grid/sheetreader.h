@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <QtGlobal>
+
 #include <vector>
 
 namespace grid {
@@ -21,10 +23,16 @@ struct Sheet {
     std::vector<SheetCell> cells; // in file order; of two cells at one place the later counts
 };
 
+// The most a part of an .xlsx file may unpack to by default. The parts are parsed in memory, so
+// this bounds what a file can make us hold, whatever sizes its archive claims; a sheet of a
+// million rows of a few cells fits.
+constexpr qsizetype kDefaultMaxPartBytes = 256 * 1024 * 1024;
+
 // The first worksheet of a spreadsheet file. The format is told from the content: Office Open
 // XML (.xlsx) or the older binary workbook (.xls), whatever the file is called. Numbers and
 // dates become the texts VB gives them with the regional settings. Raises VB error 321 for a
-// file of neither kind or a damaged one, 53 when it does not exist.
-Sheet readSpreadsheet(const QString &fileName);
+// file of neither kind or a damaged one (an .xlsx part that unpacks past `maxPartBytes`
+// included), 53 when it does not exist.
+Sheet readSpreadsheet(const QString &fileName, qsizetype maxPartBytes = kDefaultMaxPartBytes);
 
 } // namespace grid

@@ -5,7 +5,8 @@
 
 namespace ziplib {
 
-// Text files are converted, binary ones (any NUL byte) are left alone, as the zip tools decide.
+// Text files are converted, binary ones (a NUL byte among those looked at) are left alone, as
+// the zip tools decide.
 bool looksLikeText(QByteArrayView data);
 
 // Converts the line ends of a text that may arrive in blocks, so that an entry never has to be

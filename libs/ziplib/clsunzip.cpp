@@ -11,8 +11,6 @@
 
 #include <algorithm>
 #include <limits>
-#include <new>
-#include <stdexcept>
 
 namespace {
 
@@ -101,19 +99,13 @@ void clsUnZip::setZipFile(const QString &file)
 }
 
 // Errors while the library works reach the caller with the library's source, as callers expect.
-// Only VB errors leave: a size too large to hold becomes VB's "out of memory" instead of ending
-// the program.
 template <class F>
 auto clsUnZip::callLibrary(F &&f)
 {
     try {
-        return f();
+        return ziplib::vbErrorsOnly(std::forward<F>(f));
     } catch (const vb::Error &e) {
         throw vb::Error(e.number(), e.description(), kErrorSource);
-    } catch (const std::bad_alloc &) {
-        throw vb::Error(vb::err::OutOfMemory, {}, kErrorSource);
-    } catch (const std::length_error &) {
-        throw vb::Error(vb::err::OutOfMemory, {}, kErrorSource);
     }
 }
 

@@ -1,3 +1,4 @@
+#include "ziplib/archivesupport.h"
 #include "ziplib/clsunzip.h"
 #include "ziplib/clszip.h"
 #include "ziplib/filespec.h"
@@ -466,6 +467,15 @@ TEST_F(ZipInteropTest, ArchivesOfTheCommandLineToolsAndOurs)
     p.start("unzip", {"-t", "-P", "secreto", "ours.zip"});
     ASSERT_TRUE(p.waitForFinished());
     EXPECT_EQ(p.exitCode(), 0) << p.readAllStandardOutput().toStdString();
+}
+
+TEST(ZipErrors, OnlyVbErrorsLeaveALibraryCall)
+{
+    EXPECT_EQ(vbErrorOf([] { ziplib::vbErrorsOnly([]() -> int { throw std::bad_alloc(); }); }), vb::err::OutOfMemory);
+    EXPECT_EQ(vbErrorOf([] { ziplib::vbErrorsOnly([] { std::vector<char>().reserve(size_t(-1)); }); }),
+              vb::err::OutOfMemory);
+    EXPECT_EQ(vbErrorOf([] { ziplib::vbErrorsOnly([] { vb::raise(vb::err::Overflow); }); }), vb::err::Overflow);
+    EXPECT_EQ(ziplib::vbErrorsOnly([] { return 4; }), 4);
 }
 
 TEST(ZipRegistry, ClassesAreCreatedByIdentifier)

@@ -2,8 +2,6 @@
 
 #include <QString>
 
-#include <QtGlobal>
-
 #include <vector>
 
 namespace grid {

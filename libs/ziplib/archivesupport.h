@@ -1,11 +1,15 @@
 #pragma once
 
+#include "vb/error.h"
+
 #include <QString>
 
 #include <zip.h>
 
 #include <memory>
+#include <new>
 #include <optional>
+#include <stdexcept>
 
 // What the archive writer, the reader and their classes share.
 namespace ziplib {
@@ -55,6 +59,20 @@ void guardedHandler(Handler &&handler)
     try {
         handler();
     } catch (...) {
+    }
+}
+
+// Runs the work of a library call so that only VB errors leave it: a size too large to hold
+// becomes VB's "out of memory" for the caller instead of ending the program.
+template <class Work>
+auto vbErrorsOnly(Work &&work)
+{
+    try {
+        return work();
+    } catch (const std::bad_alloc &) {
+        vb::raise(vb::err::OutOfMemory);
+    } catch (const std::length_error &) {
+        vb::raise(vb::err::OutOfMemory);
     }
 }
 

@@ -9,6 +9,7 @@
 
 #include <zip.h>
 
+#include <algorithm>
 #include <limits>
 
 namespace {
@@ -49,9 +50,20 @@ private:
 
 int32_t checkedLong(int64_t value)
 {
-    if (value > std::numeric_limits<int32_t>::max())
+    if (value < std::numeric_limits<int32_t>::min() || value > std::numeric_limits<int32_t>::max())
         vb::raise(vb::err::Overflow);
     return int32_t(value);
+}
+
+// Percent saved by compression, rounded. Sizes come from the archive as it claims them: the
+// product is taken wide enough for any of them, and a damaged entry's ratio is held to a Long.
+int32_t compressionRatio(int64_t size, int64_t packedSize)
+{
+    if (size <= 0)
+        return 0;
+    const __int128 ratio = 100 - (__int128(packedSize) * 100 + size / 2) / size;
+    return int32_t(std::clamp<__int128>(ratio, std::numeric_limits<int32_t>::min(),
+                                        std::numeric_limits<int32_t>::max()));
 }
 
 const QString kErrorSource = QStringLiteral("pelmounzip100.VBUnzip");
@@ -91,7 +103,7 @@ template <class F>
 auto clsUnZip::callLibrary(F &&f)
 {
     try {
-        return f();
+        return ziplib::vbErrorsOnly(std::forward<F>(f));
     } catch (const vb::Error &e) {
         throw vb::Error(e.number(), e.description(), kErrorSource);
     }
@@ -115,7 +127,7 @@ int32_t clsUnZip::Directory()
             record.folder = cut < 0 ? QString() : path.left(cut);
             record.size = e.size;
             record.packedSize = e.packedSize;
-            record.ratio = e.size > 0 ? int32_t(100 - (e.packedSize * 100 + e.size / 2) / e.size) : 0;
+            record.ratio = compressionRatio(e.size, e.packedSize);
             record.method = e.method;
             record.date = vb::fromQDateTime(e.modified);
             record.crc = e.crc;

@@ -94,7 +94,7 @@ int clsZip::runOperation(bool deleting)
     SignalClient client(*this);
     ziplib::ZipOptionRecord options = m_options;
     options.fDeleteEntries = deleting ? 1 : 0;
-    return ziplib::runZipOperation(options, m_filename, m_specs, client);
+    return ziplib::vbErrorsOnly([&] { return ziplib::runZipOperation(options, m_filename, m_specs, client); });
 }
 
 void clsZip::Zip()

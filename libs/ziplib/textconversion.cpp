@@ -2,34 +2,51 @@
 
 namespace ziplib {
 
-bool looksLikeText(const QByteArray &data)
+bool looksLikeText(QByteArrayView data)
 {
     return !data.contains('\0');
 }
 
-QByteArray crlfToLf(const QByteArray &data)
-{
-    QByteArray out = data;
-    out.replace("\r\n", "\n");
-    return out;
-}
-
-QByteArray toCrlf(const QByteArray &data)
+QByteArray LineEndConverter::convert(QByteArrayView block)
 {
     QByteArray out;
-    out.reserve(data.size() + data.size() / 16);
-    for (qsizetype i = 0; i < data.size(); ++i) {
-        const char c = data[i];
-        if (c == '\r') {
+    out.reserve(block.size() + block.size() / 16 + 1);
+    for (const char c : block) {
+        const bool afterCr = m_pendingCr;
+        m_pendingCr = false;
+        if (m_target == Target::Lf) {
+            if (afterCr && c != '\n')
+                out += '\r';
+            if (c == '\r')
+                m_pendingCr = true;
+            else
+                out += c;
+        } else if (c == '\r') {
             out += "\r\n";
-            if (i + 1 < data.size() && data[i + 1] == '\n')
-                ++i;
+            m_pendingCr = true;
         } else if (c == '\n') {
-            out += "\r\n";
+            // The LF of a CRLF whose CR was already written out as a line end.
+            if (!afterCr)
+                out += "\r\n";
         } else {
             out += c;
         }
     }
+    return out;
+}
+
+QByteArray LineEndConverter::finish()
+{
+    const bool held = m_pendingCr && m_target == Target::Lf;
+    m_pendingCr = false;
+    return held ? QByteArray(1, '\r') : QByteArray();
+}
+
+QByteArray LineEndConverter::convertAll(Target target, QByteArrayView text)
+{
+    LineEndConverter converter(target);
+    QByteArray out = converter.convert(text);
+    out += converter.finish();
     return out;
 }
 

@@ -14,6 +14,7 @@
 #include <zip.h>
 
 #include <memory>
+#include <optional>
 
 namespace ziplib {
 
@@ -43,6 +44,33 @@ QString methodName(zip_uint16_t method)
     case ZIP_CM_XZ: return QStringLiteral("XZ");
     default: return QStringLiteral("Unknown");
     }
+}
+
+enum class CopyResult { Ok, ReadError, WriteError };
+
+// Passes an entry to `take` block by block, so that no entry is ever held whole, whatever size
+// the archive claims for it. The entry must give exactly the bytes its header declares; reading
+// to the end makes libzip check the CRC, and a mismatch shows as a read error.
+template <class Take>
+CopyResult copyEntry(zip_file_t *file, const zip_stat_t &st, Take &&take)
+{
+    constexpr qsizetype kBlockSize = 64 * 1024;
+    const bool sizeKnown = st.valid & ZIP_STAT_SIZE;
+    QByteArray block(kBlockSize, Qt::Uninitialized);
+    zip_uint64_t total = 0;
+    for (;;) {
+        const zip_int64_t n = zip_fread(file, block.data(), zip_uint64_t(block.size()));
+        if (n < 0)
+            return CopyResult::ReadError;
+        if (n == 0)
+            break;
+        total += zip_uint64_t(n);
+        if (sizeKnown && total > st.size)
+            return CopyResult::ReadError;
+        if (!take(QByteArrayView(block.constData(), qsizetype(n))))
+            return CopyResult::WriteError;
+    }
+    return sizeKnown && total != st.size ? CopyResult::ReadError : CopyResult::Ok;
 }
 
 class Extraction {
@@ -108,23 +136,49 @@ private:
         if (!m_options.ntflag && QFileInfo::exists(target) && !mayOverwrite(index, target))
             return unzipstatus::Ok;
 
-        QByteArray data;
-        const int status = readEntry(index, path, data);
-        if (status != unzipstatus::Ok)
-            return status;
-        if (m_options.ntflag) {
-            say(QStringLiteral("testing: ") + displayName(path) + QStringLiteral("   OK"));
-            return unzipstatus::Ok;
-        }
-        if (m_options.naflag && looksLikeText(data))
-            data = toCrlf(data);
-        QDir().mkpath(QFileInfo(target).absolutePath());
-        QSaveFile out(target);
-        if (!out.open(QIODevice::WriteOnly) || out.write(data) != data.size() || !out.commit())
-            return unzipstatus::Error;
         zip_stat_t st;
         zip_stat_init(&st);
-        if (zip_stat_index(m_archive, index, 0, &st) == 0 && (st.valid & ZIP_STAT_MTIME)) {
+        if (zip_stat_index(m_archive, index, 0, &st) != 0)
+            return unzipstatus::Error;
+        EntryPtr file;
+        const int opened = openEntry(index, st, file);
+        if (opened != unzipstatus::Ok)
+            return opened;
+        return m_options.ntflag ? testEntry(file.get(), st, path) : extractEntry(file.get(), st, path, target);
+    }
+
+    int testEntry(zip_file_t *file, const zip_stat_t &st, const QString &path)
+    {
+        if (copyEntry(file, st, [](QByteArrayView) { return true; }) != CopyResult::Ok)
+            return entryFailed(path);
+        say(QStringLiteral("testing: ") + displayName(path) + QStringLiteral("   OK"));
+        return unzipstatus::Ok;
+    }
+
+    int extractEntry(zip_file_t *file, const zip_stat_t &st, const QString &path, const QString &target)
+    {
+        QDir().mkpath(QFileInfo(target).absolutePath());
+        // Nothing replaces the target until the whole entry is written and its CRC checked.
+        QSaveFile out(target);
+        if (!out.open(QIODevice::WriteOnly))
+            return unzipstatus::Error;
+        const auto writeAll = [&](QByteArrayView bytes) {
+            return bytes.isEmpty() || out.write(bytes.data(), bytes.size()) == bytes.size();
+        };
+        // Whether the entry is text is told from its first block, as the zip tools tell it.
+        std::optional<LineEndConverter> converter;
+        bool firstBlock = true;
+        const CopyResult copied = copyEntry(file, st, [&](QByteArrayView block) {
+            if (firstBlock && m_options.naflag && looksLikeText(block))
+                converter.emplace(LineEndConverter::Target::Crlf);
+            firstBlock = false;
+            return converter ? writeAll(converter->convert(block)) : writeAll(block);
+        });
+        if (copied == CopyResult::ReadError)
+            return entryFailed(path);
+        if (copied != CopyResult::Ok || (converter && !writeAll(converter->finish())) || !out.commit())
+            return unzipstatus::Error;
+        if (st.valid & ZIP_STAT_MTIME) {
             QFile written(target);
             if (written.open(QIODevice::ReadWrite))
                 written.setFileTime(QDateTime::fromSecsSinceEpoch(st.mtime), QFileDevice::FileModificationTime);
@@ -154,47 +208,30 @@ private:
         }
     }
 
-    int readEntry(zip_uint64_t index, const QString &path, QByteArray &data)
+    int openEntry(zip_uint64_t index, const zip_stat_t &st, EntryPtr &file)
     {
-        zip_stat_t st;
-        zip_stat_init(&st);
-        if (zip_stat_index(m_archive, index, 0, &st) != 0)
-            return unzipstatus::Error;
         const bool encrypted = (st.valid & ZIP_STAT_ENCRYPTION_METHOD) && st.encryption_method != ZIP_EM_NONE;
-        EntryPtr file;
         if (!encrypted) {
             file.reset(zip_fopen_index(m_archive, index, 0));
-        } else {
-            // The password of the previous entry is tried first; a wrong one is asked again once.
-            for (int attempt = 0; attempt < 2 && !file; ++attempt) {
-                if (m_password.isEmpty() || attempt > 0) {
-                    const std::optional<QString> answer = askPassword();
-                    if (!answer)
-                        return unzipstatus::BadPassword;
-                    m_password = answer->toUtf8().left(255);
-                }
-                file.reset(zip_fopen_index_encrypted(m_archive, index, 0, m_password.constData()));
+            return file ? unzipstatus::Ok : unzipstatus::Error;
+        }
+        // The password of the previous entry is tried first; a wrong one is asked again once.
+        for (int attempt = 0; attempt < 2 && !file; ++attempt) {
+            if (m_password.isEmpty() || attempt > 0) {
+                const std::optional<QString> answer = askPassword();
+                if (!answer)
+                    return unzipstatus::BadPassword;
+                m_password = answer->toUtf8().left(255);
             }
-            if (!file)
-                return unzipstatus::BadPassword;
+            file.reset(zip_fopen_index_encrypted(m_archive, index, 0, m_password.constData()));
         }
-        if (!file)
-            return unzipstatus::Error;
-        data.resize(qsizetype(st.size));
-        zip_int64_t total = 0;
-        while (total < zip_int64_t(st.size)) {
-            const zip_int64_t n = zip_fread(file.get(), data.data() + total, st.size - zip_uint64_t(total));
-            if (n <= 0)
-                break;
-            total += n;
-        }
-        // Reading to the end makes libzip check the CRC; a mismatch shows as a read error.
-        char probe;
-        if (total != zip_int64_t(st.size) || zip_fread(file.get(), &probe, 1) < 0) {
-            say(QStringLiteral("error: ") + displayName(path));
-            return unzipstatus::Error;
-        }
-        return unzipstatus::Ok;
+        return file ? unzipstatus::Ok : unzipstatus::BadPassword;
+    }
+
+    int entryFailed(const QString &path)
+    {
+        say(QStringLiteral("error: ") + displayName(path));
+        return unzipstatus::Error;
     }
 
     std::optional<QString> askPassword()

@@ -160,12 +160,10 @@ private:
         if (!source.open(QIODevice::ReadOnly))
             return zipstatus::ReadError;
         QByteArray data = source.readAll();
-        if (looksLikeText(data)) {
-            if (m_options.fCRLF_LF)
-                data = crlfToLf(data);
-            else if (m_options.fLF_CRLF)
-                data = toCrlf(data);
-        }
+        if ((m_options.fCRLF_LF || m_options.fLF_CRLF) && looksLikeText(data))
+            data = LineEndConverter::convertAll(m_options.fCRLF_LF ? LineEndConverter::Target::Lf
+                                                                   : LineEndConverter::Target::Crlf,
+                                                data);
         // The archive keeps its own copy of the bytes until it is written.
         void *copy = data.isEmpty() ? nullptr : malloc(size_t(data.size()));
         if (copy)

@@ -222,7 +222,17 @@ private:
     std::map<QString, lxw_format *> m_formats;
 };
 
-// Puts a table into the scrollable cells, replacing the scrollable rows; fixed rows stay.
+// Makes the scrollable cells `rows` × `cols` (columns only when there are any) and empties them;
+// fixed rows stay.
+void resizeForTable(GridEngine &e, int rows, int cols)
+{
+    e.setRows(e.fixedRows());
+    if (cols > 0)
+        e.setCols(e.fixedCols() + cols);
+    e.setRows(e.fixedRows() + rows);
+}
+
+// Puts a table into the scrollable cells, replacing the scrollable rows.
 void loadTable(FlexGrid &grid, const std::vector<QStringList> &table)
 {
     GridEngine &e = grid.engine();
@@ -230,13 +240,21 @@ void loadTable(FlexGrid &grid, const std::vector<QStringList> &table)
     for (const QStringList &fields : table)
         widest = std::max(widest, fields.size());
     e.beginBulk();
-    e.setRows(e.fixedRows());
-    if (widest > 0)
-        e.setCols(e.fixedCols() + static_cast<int>(widest));
-    e.setRows(e.fixedRows() + static_cast<int>(table.size()));
+    resizeForTable(e, static_cast<int>(table.size()), static_cast<int>(widest));
     for (std::size_t i = 0; i < table.size(); ++i)
         for (qsizetype j = 0; j < table[i].size(); ++j)
             e.setText(e.fixedRows() + static_cast<int>(i), e.fixedCols() + static_cast<int>(j), table[i][j]);
+    e.endBulk();
+}
+
+// Puts a worksheet into the scrollable cells, replacing the scrollable rows.
+void loadSheet(FlexGrid &grid, const Sheet &sheet)
+{
+    GridEngine &e = grid.engine();
+    e.beginBulk();
+    resizeForTable(e, sheet.rows, sheet.cols);
+    for (const SheetCell &cell : sheet.cells)
+        e.setText(e.fixedRows() + cell.row, e.fixedCols() + cell.col, cell.text);
     e.endBulk();
 }
 
@@ -370,7 +388,7 @@ void loadGrid(FlexGrid &grid, const QString &fileName, int kind, const vb::Varia
         loadTable(grid, parseCsv(decodeText(readWholeFile(fileName)), QLatin1Char('\t')));
         return;
     case fileExcel:
-        loadTable(grid, readSpreadsheet(fileName));
+        loadSheet(grid, readSpreadsheet(fileName));
         return;
     default:
         vb::raise(vb::err::InvalidProcedureCall);

@@ -12,7 +12,9 @@
 #include <freexl.h>
 #include <zip.h>
 
+#include <algorithm>
 #include <memory>
+#include <optional>
 #include <set>
 
 namespace grid {
@@ -31,16 +33,20 @@ constexpr int kMaxSheetCols = 16'384;
                     QStringLiteral("FlexGrid"));
 }
 
-void put(std::vector<QStringList> &table, int row, int col, const QString &text)
+void put(Sheet &sheet, int row, int col, const QString &text)
 {
     if (row < 0 || row >= kMaxSheetRows || col < 0 || col >= kMaxSheetCols)
         return;
-    if (static_cast<int>(table.size()) <= row)
-        table.resize(static_cast<std::size_t>(row) + 1);
-    QStringList &fields = table[static_cast<std::size_t>(row)];
-    while (fields.size() <= col)
-        fields << QString();
-    fields[col] = text;
+    sheet.rows = std::max(sheet.rows, row + 1);
+    sheet.cols = std::max(sheet.cols, col + 1);
+    sheet.cells.push_back({row, col, text});
+}
+
+// A 1-based position as the file gives it, 0-based; a damaged one lands just outside the sheet,
+// where put() keeps nothing, instead of overflowing.
+int zeroBased(qint64 position, int limit)
+{
+    return static_cast<int>(std::clamp<qint64>(position, 0, limit + 1)) - 1;
 }
 
 QString dateText(double serial)
@@ -52,7 +58,7 @@ QString dateText(double serial)
 
 class ZipArchive {
 public:
-    explicit ZipArchive(const QString &fileName)
+    ZipArchive(const QString &fileName, qsizetype maxPartBytes) : m_fileName(fileName), m_limit(maxPartBytes)
     {
         int error = 0;
         m_zip = zip_open(QFile::encodeName(fileName).constData(), ZIP_RDONLY, &error);
@@ -64,51 +70,90 @@ public:
     }
     bool isOpen() const { return m_zip != nullptr; }
 
-    // The entry's bytes; null when there is no such entry.
-    QByteArray read(const QString &name) const
+    // The entry's bytes; nothing when there is no such entry. The size the archive claims is
+    // only believed as far as the bytes that actually come: an entry that unpacks past the
+    // limit, or to other than its claimed size, or fails its CRC, makes the file a damaged one.
+    std::optional<QByteArray> read(const QString &name) const
     {
         zip_stat_t stat;
+        zip_stat_init(&stat);
         const QByteArray entry = name.toUtf8();
-        if (zip_stat(m_zip, entry.constData(), 0, &stat) != 0 || !(stat.valid & ZIP_STAT_SIZE))
-            return {};
+        if (zip_stat(m_zip, entry.constData(), 0, &stat) != 0)
+            return std::nullopt;
+        const bool sizeKnown = stat.valid & ZIP_STAT_SIZE;
+        if (sizeKnown && stat.size > static_cast<zip_uint64_t>(m_limit))
+            tooLarge(name);
         std::unique_ptr<zip_file_t, decltype(&zip_fclose)> file(zip_fopen(m_zip, entry.constData(), 0), &zip_fclose);
         if (!file)
-            return {};
-        QByteArray data(static_cast<qsizetype>(stat.size), Qt::Uninitialized);
-        const zip_int64_t got = zip_fread(file.get(), data.data(), stat.size);
-        if (got != static_cast<zip_int64_t>(stat.size))
-            return {};
+            damaged(name);
+        QByteArray data;
+        QByteArray block(64 * 1024, Qt::Uninitialized);
+        for (;;) {
+            const zip_int64_t got = zip_fread(file.get(), block.data(), static_cast<zip_uint64_t>(block.size()));
+            if (got < 0)
+                damaged(name);
+            if (got == 0)
+                break;
+            if (got > m_limit - data.size())
+                tooLarge(name);
+            data.append(block.constData(), static_cast<qsizetype>(got));
+        }
+        if (sizeKnown && static_cast<zip_uint64_t>(data.size()) != stat.size)
+            damaged(name);
         return data;
     }
 
 private:
+    [[noreturn]] void damaged(const QString &name) const
+    {
+        badFile(m_fileName, QStringLiteral("la parte \"%1\" está dañada").arg(name));
+    }
+    [[noreturn]] void tooLarge(const QString &name) const
+    {
+        badFile(m_fileName, QStringLiteral("la parte \"%1\" ocupa más de %2 bytes").arg(name).arg(m_limit));
+    }
+
+    QString m_fileName;
+    qsizetype m_limit;
     zip_t *m_zip = nullptr;
 };
+
+// A part the workbook may lack; one that is missing reads as empty.
+QByteArray optionalPart(const ZipArchive &zip, const QString &name)
+{
+    return zip.read(name).value_or(QByteArray());
+}
+
+bool isAsciiLetter(QChar ch)
+{
+    const char16_t c = ch.unicode();
+    return (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z');
+}
 
 // "AB12" -> column 27 (0-based), row 11 (0-based).
 bool parseReference(QStringView ref, int &row, int &col)
 {
-    col = 0;
     qsizetype i = 0;
-    for (; i < ref.size() && ref[i].isLetter(); ++i)
-        col = col * 26 + (ref[i].toUpper().unicode() - 'A' + 1);
+    qint64 column = 0;
+    for (; i < ref.size() && isAsciiLetter(ref[i]); ++i)
+        column = std::min<qint64>(column * 26 + (ref[i].toUpper().unicode() - 'A' + 1), kMaxSheetCols + 1);
     bool ok = false;
-    row = ref.mid(i).toInt(&ok) - 1;
-    --col;
+    row = zeroBased(ref.mid(i).toLongLong(&ok), kMaxSheetRows);
+    col = zeroBased(column, kMaxSheetCols);
     return ok && i > 0 && col >= 0 && row >= 0;
 }
 
 QString firstSheetPath(const ZipArchive &zip)
 {
     QString relationId;
-    QXmlStreamReader workbook(zip.read(QStringLiteral("xl/workbook.xml")));
+    QXmlStreamReader workbook(optionalPart(zip, QStringLiteral("xl/workbook.xml")));
     while (!workbook.atEnd() && relationId.isEmpty()) {
         if (workbook.readNext() == QXmlStreamReader::StartElement && workbook.name() == QLatin1String("sheet"))
             for (const QXmlStreamAttribute &a : workbook.attributes())
                 if (a.name() == QLatin1String("id"))
                     relationId = a.value().toString();
     }
-    QXmlStreamReader rels(zip.read(QStringLiteral("xl/_rels/workbook.xml.rels")));
+    QXmlStreamReader rels(optionalPart(zip, QStringLiteral("xl/_rels/workbook.xml.rels")));
     while (!rels.atEnd() && !relationId.isEmpty()) {
         if (rels.readNext() == QXmlStreamReader::StartElement
             && rels.name() == QLatin1String("Relationship")
@@ -123,7 +168,7 @@ QString firstSheetPath(const ZipArchive &zip)
 QStringList sharedStrings(const ZipArchive &zip)
 {
     QStringList strings;
-    QXmlStreamReader xml(zip.read(QStringLiteral("xl/sharedStrings.xml")));
+    QXmlStreamReader xml(optionalPart(zip, QStringLiteral("xl/sharedStrings.xml")));
     QString current;
     int phonetic = 0;
     while (!xml.atEnd()) {
@@ -170,7 +215,7 @@ std::vector<bool> dateStyles(const ZipArchive &zip)
 {
     std::set<int> dateFormats = {14, 15, 16, 17, 18, 19, 20, 21, 22, 45, 46, 47};
     std::vector<bool> styles;
-    QXmlStreamReader xml(zip.read(QStringLiteral("xl/styles.xml")));
+    QXmlStreamReader xml(optionalPart(zip, QStringLiteral("xl/styles.xml")));
     bool inCellXfs = false;
     while (!xml.atEnd()) {
         const auto token = xml.readNext();
@@ -190,19 +235,19 @@ std::vector<bool> dateStyles(const ZipArchive &zip)
     return styles;
 }
 
-std::vector<QStringList> readXlsx(const QString &fileName)
+Sheet readXlsx(const QString &fileName, qsizetype maxPartBytes)
 {
-    const ZipArchive zip(fileName);
+    const ZipArchive zip(fileName, maxPartBytes);
     if (!zip.isOpen())
         badFile(fileName, QStringLiteral("el archivo comprimido está dañado"));
-    const QByteArray sheet = zip.read(firstSheetPath(zip));
-    if (sheet.isNull())
+    const std::optional<QByteArray> sheetXml = zip.read(firstSheetPath(zip));
+    if (!sheetXml)
         badFile(fileName, QStringLiteral("no tiene hojas"));
     const QStringList strings = sharedStrings(zip);
     const std::vector<bool> dates = dateStyles(zip);
 
-    std::vector<QStringList> table;
-    QXmlStreamReader xml(sheet);
+    Sheet sheet;
+    QXmlStreamReader xml(*sheetXml);
     int row = -1;
     int col = -1;
     QString type;
@@ -213,8 +258,8 @@ std::vector<QStringList> readXlsx(const QString &fileName)
         const auto name = xml.name();
         if (name == QLatin1String("row")) {
             bool ok = false;
-            const int r = xml.attributes().value(QLatin1String("r")).toInt(&ok);
-            row = ok ? r - 1 : row + 1;
+            const qint64 r = xml.attributes().value(QLatin1String("r")).toLongLong(&ok);
+            row = ok ? zeroBased(r, kMaxSheetRows) : std::min(row + 1, kMaxSheetRows);
             col = -1;
         } else if (name == QLatin1String("c")) {
             const QXmlStreamAttributes a = xml.attributes();
@@ -223,7 +268,7 @@ std::vector<QStringList> readXlsx(const QString &fileName)
                 row = r;
                 col = c;
             } else {
-                ++col;
+                col = std::min(col + 1, kMaxSheetCols);
             }
             type = a.value(QLatin1String("t")).toString();
             style = a.value(QLatin1String("s")).toInt();
@@ -243,77 +288,85 @@ std::vector<QStringList> readXlsx(const QString &fileName)
                 const bool isDate = style >= 0 && style < static_cast<int>(dates.size()) && dates[style];
                 text = !ok ? v : isDate ? dateText(number) : vb::CStr(vb::Variant(number));
             }
-            put(table, row, col, text);
+            put(sheet, row, col, text);
         } else if (name == QLatin1String("is")) {
-            put(table, row, col, xml.readElementText(QXmlStreamReader::IncludeChildElements));
+            put(sheet, row, col, xml.readElementText(QXmlStreamReader::IncludeChildElements));
         }
     }
     if (xml.hasError())
         badFile(fileName, xml.errorString());
-    return table;
+    return sheet;
 }
 
 // ---- .xls ----------------------------------------------------------------------------------
 
-std::vector<QStringList> readXls(const QString &fileName)
+// FreeXL's text of a cell; it is trusted no further than a pointer it hands back.
+QString freexlText(const QString &fileName, const FreeXL_CellValue &cell)
 {
+    if (!cell.value.text_value)
+        badFile(fileName, QStringLiteral("una celda de texto está dañada"));
+    return QString::fromUtf8(cell.value.text_value);
+}
+
+// The text VB gives a cell; empty for an empty cell.
+QString xlsCellText(const QString &fileName, const FreeXL_CellValue &cell)
+{
+    switch (cell.type) {
+    case FREEXL_CELL_INT:
+        return vb::CStr(vb::Variant(static_cast<int32_t>(cell.value.int_value)));
+    case FREEXL_CELL_DOUBLE:
+        return vb::CStr(vb::Variant(cell.value.double_value));
+    case FREEXL_CELL_TEXT:
+    case FREEXL_CELL_SST_TEXT:
+        return freexlText(fileName, cell);
+    case FREEXL_CELL_DATE:
+        return vb::CStr(vb::Variant(vb::fromQDate(QDate::fromString(freexlText(fileName, cell), Qt::ISODate))));
+    case FREEXL_CELL_DATETIME:
+        return vb::CStr(vb::Variant(vb::fromQDateTime(
+            QDateTime::fromString(freexlText(fileName, cell), QStringLiteral("yyyy-MM-dd HH:mm:ss")))));
+    case FREEXL_CELL_TIME: {
+        const QTime time = QTime::fromString(freexlText(fileName, cell), Qt::ISODate);
+        return dateText(time.msecsSinceStartOfDay() / 86'400'000.0);
+    }
+    default:
+        return {};
+    }
+}
+
+Sheet readXls(const QString &fileName)
+{
+    // FreeXL wants its handle closed even when opening failed.
     const void *handle = nullptr;
-    if (freexl_open(QFile::encodeName(fileName).constData(), &handle) != FREEXL_OK)
-        badFile(fileName, QStringLiteral("el libro está dañado o no se puede leer"));
+    const int opened = freexl_open(QFile::encodeName(fileName).constData(), &handle);
     std::unique_ptr<const void, void (*)(const void *)> guard(handle, [](const void *h) { freexl_close(h); });
+    if (opened != FREEXL_OK || !handle)
+        badFile(fileName, QStringLiteral("el libro está dañado o no se puede leer"));
     unsigned int rows = 0;
     unsigned short cols = 0;
     if (freexl_select_active_worksheet(handle, 0) != FREEXL_OK
         || freexl_worksheet_dimensions(handle, &rows, &cols) != FREEXL_OK)
         badFile(fileName, QStringLiteral("no tiene hojas"));
-    std::vector<QStringList> table;
-    table.reserve(rows);
+    if (rows > static_cast<unsigned int>(kMaxSheetRows) || cols > kMaxSheetCols)
+        badFile(fileName, QStringLiteral("la hoja dice tener %1 filas y %2 columnas").arg(rows).arg(cols));
+    Sheet sheet;
     for (unsigned int r = 0; r < rows; ++r) {
-        QStringList fields;
         for (unsigned short c = 0; c < cols; ++c) {
             FreeXL_CellValue cell;
-            QString text;
-            if (freexl_get_cell_value(handle, r, c, &cell) == FREEXL_OK) {
-                switch (cell.type) {
-                case FREEXL_CELL_INT:
-                    text = vb::CStr(vb::Variant(static_cast<int32_t>(cell.value.int_value)));
-                    break;
-                case FREEXL_CELL_DOUBLE:
-                    text = vb::CStr(vb::Variant(cell.value.double_value));
-                    break;
-                case FREEXL_CELL_TEXT:
-                case FREEXL_CELL_SST_TEXT:
-                    text = QString::fromUtf8(cell.value.text_value);
-                    break;
-                case FREEXL_CELL_DATE:
-                    text = vb::CStr(vb::Variant(vb::fromQDate(
-                        QDate::fromString(QString::fromUtf8(cell.value.text_value), Qt::ISODate))));
-                    break;
-                case FREEXL_CELL_DATETIME:
-                    text = vb::CStr(vb::Variant(vb::fromQDateTime(QDateTime::fromString(
-                        QString::fromUtf8(cell.value.text_value), QStringLiteral("yyyy-MM-dd HH:mm:ss")))));
-                    break;
-                case FREEXL_CELL_TIME: {
-                    const QTime time = QTime::fromString(QString::fromUtf8(cell.value.text_value), Qt::ISODate);
-                    text = dateText(time.msecsSinceStartOfDay() / 86'400'000.0);
-                    break;
-                }
-                default:
-                    break;
-                }
-            }
-            fields << text;
+            if (freexl_get_cell_value(handle, r, c, &cell) != FREEXL_OK)
+                badFile(fileName, QStringLiteral("la celda de la fila %1, columna %2 no se puede leer").arg(r + 1).arg(c + 1));
+            const QString text = xlsCellText(fileName, cell);
+            if (!text.isEmpty())
+                put(sheet, static_cast<int>(r), c, text);
         }
-        while (!fields.isEmpty() && fields.back().isEmpty())
-            fields.removeLast();
-        table.push_back(fields);
     }
-    return table;
+    // The rows the sheet's dimensions give count even when their last ones are empty.
+    sheet.rows = static_cast<int>(rows);
+    return sheet;
 }
 
 } // namespace
 
-std::vector<QStringList> readSpreadsheet(const QString &fileName)
+Sheet readSpreadsheet(const QString &fileName, qsizetype maxPartBytes)
 {
     QFile file(fileName);
     if (!file.exists())
@@ -324,7 +377,7 @@ std::vector<QStringList> readSpreadsheet(const QString &fileName)
     const QByteArray head = file.read(8);
     file.close();
     if (head.startsWith("PK\x03\x04"))
-        return readXlsx(fileName);
+        return readXlsx(fileName, maxPartBytes);
     if (head == QByteArray("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1", 8))
         return readXls(fileName);
     badFile(fileName, QStringLiteral("no es un libro de Excel"));

@@ -1,9 +1,12 @@
+#include "ziplib/archivesupport.h"
 #include "ziplib/clsunzip.h"
 #include "ziplib/clszip.h"
 #include "ziplib/filespec.h"
+#include "ziplib/textconversion.h"
 
 #include "automation/registry.h"
 #include "vb/error.h"
+#include "vb/tests/vbtest.h"
 
 #include <QDir>
 #include <QFile>
@@ -299,6 +302,102 @@ TEST_F(ZipTest, LineEndConversion)
     EXPECT_EQ(read("crlf/a.txt"), "line one\r\nline two\r\n");
 }
 
+TEST_F(ZipTest, LineEndsAreConvertedAcrossBlocksOfALargeEntry)
+{
+    // A CRLF that straddles the extraction's 64 KiB blocks must stay one line end.
+    const QByteArray head(64 * 1024 - 1, 'x');
+    write("big/long.txt", head + "\r\nnext\nlast\r");
+    clsZip zip;
+    zip.setFilename(dir.filePath("big.zip"));
+    zip.AddFileSpec("big/long.txt");
+    zip.Zip();
+    ASSERT_TRUE(zip.Success());
+
+    clsUnZip unzip;
+    unzip.setZipFile(dir.filePath("big.zip"));
+    unzip.setUnzipFolder(dir.filePath("bigout"));
+    unzip.setConvertCRToCRLF(true);
+    ASSERT_TRUE(unzip.Unzip());
+    EXPECT_EQ(read("bigout/long.txt"), head + "\r\nnext\r\nlast\r\n");
+}
+
+TEST(ZipLineEnds, BlocksGiveWhatTheWholeTextGives)
+{
+    using Target = ziplib::LineEndConverter::Target;
+    struct Case {
+        QByteArray text, toLf, toCrlf;
+    };
+    const Case cases[] = {
+        {"a\r\nb\r\n", "a\nb\n", "a\r\nb\r\n"},
+        {"a\nb", "a\nb", "a\r\nb"},
+        {"a\rb\r", "a\rb\r", "a\r\nb\r\n"},
+        {"\r\r\n\n", "\r\n\n", "\r\n\r\n\r\n"},
+        {"", "", ""},
+    };
+    for (const Case &c : cases) {
+        for (const auto &[target, expected] : {std::pair{Target::Lf, c.toLf}, std::pair{Target::Crlf, c.toCrlf}}) {
+            EXPECT_EQ(ziplib::LineEndConverter::convertAll(target, c.text), expected) << c.text.toStdString();
+            // Every cut into two blocks, and one byte at a time.
+            for (qsizetype cut = 0; cut <= c.text.size(); ++cut) {
+                ziplib::LineEndConverter converter(target);
+                QByteArray out = converter.convert(QByteArrayView(c.text).first(cut));
+                out += converter.convert(QByteArrayView(c.text).sliced(cut));
+                out += converter.finish();
+                EXPECT_EQ(out, expected) << c.text.toStdString() << " cut at " << cut;
+            }
+            ziplib::LineEndConverter converter(target);
+            QByteArray out;
+            for (const char ch : c.text)
+                out += converter.convert(QByteArrayView(&ch, 1));
+            out += converter.finish();
+            EXPECT_EQ(out, expected) << c.text.toStdString() << " byte by byte";
+        }
+    }
+}
+
+// Archives whose headers claim sizes their data does not have: listed as claimed, refused when
+// extracted or tested, with nothing written and no allocation of the claimed size.
+TEST_F(ZipTest, ClaimedSizesAreNotTrusted)
+{
+    struct Case {
+        const char *file;
+        int entries;
+        int sizeError;   // FileSize(1)
+        int packedError; // FilePackedSize(1)
+    };
+    const Case cases[] = {
+        {"zip-zip64-declared-size-2p62.zip", 1, vb::err::Overflow, 0},
+        {"zip-declared-size-4g.zip", 2, vb::err::Overflow, 0},
+        {"zip-zip64-packed-size-overflow.zip", 1, vb::err::Overflow, vb::err::Overflow},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.file);
+        clsUnZip unzip;
+        unzip.setZipFile(QStringLiteral(ACC_TEST_DATA_DIR "/data/") + c.file);
+        EXPECT_EQ(vbErrorOf([&] { unzip.Directory(); }), 0);
+        ASSERT_EQ(unzip.FileCount(), c.entries);
+        EXPECT_EQ(vbErrorOf([&] { unzip.FileSize(1); }), c.sizeError);
+        EXPECT_EQ(vbErrorOf([&] { unzip.FilePackedSize(1); }), c.packedError);
+
+        // Each holds an "a.txt": the copy already there survives the failed extraction.
+        const QString folder = QString::fromLatin1(c.file) + ".out";
+        write(folder + "/a.txt", "keep me");
+        unzip.setUnzipFolder(dir.filePath(folder));
+        unzip.setOverwriteExisting(true);
+        EXPECT_FALSE(unzip.Unzip());
+        EXPECT_EQ(QDir(dir.filePath(folder)).entryList(QDir::Files), QStringList({"a.txt"}));
+        EXPECT_EQ(read(folder + "/a.txt"), "keep me");
+        unzip.setTestZip(true);
+        EXPECT_FALSE(unzip.Unzip());
+    }
+
+    // 2^40 bytes claimed packed into 2^62: the ratio is computed without overflowing.
+    clsUnZip unzip;
+    unzip.setZipFile(QStringLiteral(ACC_TEST_DATA_DIR "/data/zip-zip64-packed-size-overflow.zip"));
+    unzip.Directory();
+    EXPECT_EQ(unzip.FileCompressionRatio(1), 100 - (int64_t(1) << 22) * 100);
+}
+
 TEST_F(ZipTest, OverwritePromptAnswers)
 {
     clsZip zip;
@@ -368,6 +467,15 @@ TEST_F(ZipInteropTest, ArchivesOfTheCommandLineToolsAndOurs)
     p.start("unzip", {"-t", "-P", "secreto", "ours.zip"});
     ASSERT_TRUE(p.waitForFinished());
     EXPECT_EQ(p.exitCode(), 0) << p.readAllStandardOutput().toStdString();
+}
+
+TEST(ZipErrors, OnlyVbErrorsLeaveALibraryCall)
+{
+    EXPECT_EQ(vbErrorOf([] { ziplib::vbErrorsOnly([]() -> int { throw std::bad_alloc(); }); }), vb::err::OutOfMemory);
+    EXPECT_EQ(vbErrorOf([] { ziplib::vbErrorsOnly([] { std::vector<char>().reserve(size_t(-1)); }); }),
+              vb::err::OutOfMemory);
+    EXPECT_EQ(vbErrorOf([] { ziplib::vbErrorsOnly([] { vb::raise(vb::err::Overflow); }); }), vb::err::Overflow);
+    EXPECT_EQ(ziplib::vbErrorsOnly([] { return 4; }), 4);
 }
 
 TEST(ZipRegistry, ClassesAreCreatedByIdentifier)

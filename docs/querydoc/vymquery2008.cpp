@@ -188,6 +188,10 @@ vymQuery2008::vymQuery2008(QString direccion, Servicios servicios, QWidget *pare
     m_lMsgAvance->setText(QStringLiteral("Inicializando ..."));
     m_picShow->raise();
 
+    m_lbTitle->setObjectName(QStringLiteral("lbTitle"));
+    m_ofFiltros->setObjectName(QStringLiteral("ofFiltros"));
+    m_tabQuery->setObjectName(QStringLiteral("tabQuery"));
+    m_picShow->setObjectName(QStringLiteral("picShow"));
     m_tmMnu->setObjectName(QStringLiteral("tmMnu"));
     m_tmTempo->setObjectName(QStringLiteral("tmTempo"));
     connect(m_tmMnu, &ui::OneShotTimer::Timer, this, [this] {

@@ -958,9 +958,20 @@ void vymQuery2008::cerrarTab(bool &cancelar)
 
 void vymQuery2008::tabSeleccionado(ui::TabControlItem *item)
 {
-    if (!item || item->Pseudo())
+    if (!item)
         return;
+    // The add-tab item is no query tab: reached other than by its (cancelled) click, the last
+    // query tab takes its place.
+    if (item->Pseudo()) {
+        if (item->Index() > 0)
+            m_tabQuery->setSelectedItem(item->Index() - 1);
+        return;
+    }
+    ui::HourglassCursor relojArena;
     m_grilla = item->Tag().toInt();
+    const int posicion = item->Index();
+    if (aplicarEstadoFiltros && posicion < m_estadoFiltros.size())
+        aplicarEstadoFiltros(m_estadoFiltros[posicion]);
 }
 
 void vymQuery2008::mostrarTabAgregar(bool mostrar)

@@ -96,6 +96,10 @@ public:
     std::vector<ItemMenu> &menuGrilla() { return m_menuGrilla; }
     // The filter-state text of the panel as it stands; none until the panel plugs in one.
     std::function<QString()> estadoFiltros;
+    // Sets the filter panel to a tab's filter-state text; none until the panel plugs it in.
+    std::function<void(const QString &)> aplicarEstadoFiltros;
+    // The filter-state texts of the query tabs, by position.
+    const QStringList &estadoFiltrosTabs() const { return m_estadoFiltros; }
     // Restores the saved grids of an earlier visit; none until the state files plug it in.
     std::function<bool()> restaurarEstado;
     // Schedules an action string of a menu entry or a panel button (delay in milliseconds).

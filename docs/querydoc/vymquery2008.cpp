@@ -204,6 +204,13 @@ vymQuery2008::vymQuery2008(QString direccion, Servicios servicios, QWidget *pare
 
 vymQuery2008::~vymQuery2008()
 {
+    if (grabarEstado) {
+        try {
+            grabarEstado();
+        } catch (...) {
+            // Leaving the page is never held up by its state files.
+        }
+    }
     if (m_query)
         m_query->desconectar();
     m_objetos.vaciar();
@@ -271,8 +278,11 @@ void vymQuery2008::InicializarUD()
 {
     QElapsedTimer espera;
     espera.start();
-    while (m_estado < 2 && espera.elapsed() < 5000)
+    const QPointer<vymQuery2008> vivo(this);
+    while (vivo && m_estado < 2 && espera.elapsed() < 5000)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    if (!vivo)
+        return;
 
     if (m_parametros.isEmpty()) {
         m_picProgress->setProperty("Tag", QStringLiteral("1"));

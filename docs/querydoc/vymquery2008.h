@@ -96,6 +96,8 @@ public:
     std::vector<ItemMenu> &menuGrilla() { return m_menuGrilla; }
     // The filter-state text of the panel as it stands; none until the panel plugs in one.
     std::function<QString()> estadoFiltros;
+    // Saves the grids' state files when the document goes; none until the state files plug it in.
+    std::function<void()> grabarEstado;
     // Sets the filter panel to a tab's filter-state text; none until the panel plugs it in.
     std::function<void(const QString &)> aplicarEstadoFiltros;
     // The filter-state texts of the query tabs, by position.

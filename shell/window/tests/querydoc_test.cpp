@@ -144,7 +144,7 @@ TEST_F(QueryDocTest, TheRibbonsReportOpensRunsAndTakesCommands)
     ejecutar(10001);
     EXPECT_FALSE(tabs()->Item(0)->Caption().startsWith("Marca")) << "not inside the command";
     ASSERT_TRUE(waitUntil([&] { return tabs()->Item(0)->Caption().startsWith("Marca 7"); }, 5000));
-    EXPECT_GE(reloj.elapsed(), 390);
+    EXPECT_GE(reloj.elapsed(), 380) << "Qt's coarse timers may fire 5% early";
 
     ejecutar(2010);
     EXPECT_EQ(titulo(), QStringLiteral("Corrida 2"));

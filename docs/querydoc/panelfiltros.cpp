@@ -63,6 +63,11 @@ double PanelFiltros::Height() const
 void PanelFiltros::setHeight(double twips)
 {
     resize(width(), ui::twipsToPixels(twips));
+}
+
+void PanelFiltros::resizeEvent(QResizeEvent *event)
+{
+    QFrame::resizeEvent(event);
     m_titulo->setGeometry(0, 0, width(), ui::twipsToPixels(kAlturaTitulo));
 }
 

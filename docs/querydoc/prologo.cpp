@@ -2,6 +2,8 @@
 
 #include "literalscript.h"
 
+#include <QRegularExpression>
+
 namespace querydoc {
 
 namespace {
@@ -57,7 +59,10 @@ QString ComponerCodigo(const QString &prologo, const QString &lineasEmpresa,
 
 QString ContextoLinea(const QString &codigo, int linea)
 {
-    const QStringList lineas = codigo.split(kCR);
+    // Lines as the script engine counts them: a stored script may end its lines in CR LF, CR or
+    // LF alone.
+    static const QRegularExpression fin(QStringLiteral("\\r\\n|\\r|\\n"));
+    const QStringList lineas = codigo.split(fin);
     QStringList contexto;
     for (int n = linea - 1; n <= linea + 1; ++n) {
         if (n >= 1 && n <= lineas.size())

@@ -49,8 +49,9 @@ QString LineasEmpresa(const ConfigEmpresa &empresa);
 QString ComponerCodigo(const QString &prologo, const QString &lineasEmpresa,
                        const QStringList &lineasPedido, const QString &script);
 
-// The line before `linea`, the line and the line after it (lines of `codigo` counted from 1 at
-// carriage returns), each only where it exists, joined by carriage returns.
+// The line before `linea`, the line and the line after it (lines of `codigo` counted from 1, as
+// the script engine counts them: at CR LF, CR or LF), each only where it exists, joined by
+// carriage returns.
 QString ContextoLinea(const QString &codigo, int linea);
 
 } // namespace querydoc

@@ -566,23 +566,26 @@ void vymQuery2008::AplicarEstilo()
     m_ofFiltros->setForeColor(m_colores[2]);
     m_ofFiltros->setBorderColor(m_colores[1]);
     m_ofFiltros->setBackColorHeader(m_colores[0]);
-    if (grid::FlexGrid *grilla = grillaActual()) {
-        grilla->setRows(1);
-        grilla->setCols(1);
-        grilla->setRowHeight(0, 320);
-        grilla->setRowHeightMin(270);
-        aplicarColoresGrilla(*grilla);
-        grilla->setSelectionMode(0);
-        grilla->setFocusRect(3);
-        grilla->setAllowSelection(true);
-        grilla->setHighLight(1);
-        if (m_acciones.ordenar)
-            grilla->setExplorerBar(5);
-    }
+    if (grid::FlexGrid *grilla = grillaActual())
+        prepararGrilla(*grilla);
     ui::TabControlItem *nueva = m_tabQuery->InsertItem(1, QStringLiteral("Nueva"), nullptr, 901);
     nueva->setPseudo(true);
     m_tabQuery->setPaintColors(static_cast<ui::VbColor>(0xFFFFFF),
                                static_cast<ui::VbColor>(m_colores[2]));
+}
+
+void vymQuery2008::prepararGrilla(grid::FlexGrid &grilla) const
+{
+    grilla.setRows(1);
+    grilla.setCols(1);
+    grilla.setRowHeight(0, 320);
+    grilla.setRowHeightMin(270);
+    aplicarColoresGrilla(grilla);
+    grilla.setSelectionMode(0);
+    grilla.setFocusRect(3);
+    grilla.setAllowSelection(true);
+    grilla.setHighLight(1);
+    grilla.setExplorerBar(m_acciones.ordenar ? 5 : 0);
 }
 
 void vymQuery2008::aplicarColoresGrilla(grid::FlexGrid &grilla) const
@@ -931,10 +934,8 @@ void vymQuery2008::AgregarTabConsulta(const QString &caption, const QString &too
             while (m_estadoFiltros.size() < m_tabQuery->ItemCount() - 1)
                 m_estadoFiltros.append(QString());
         }
-        grid::FlexGrid &cero = *m_hojas[0].grilla;
-        hoja.grilla->setRows(cero.FixedRows() > 0 ? cero.FixedRows() : 1);
-        aplicarColoresGrilla(*hoja.grilla);
-        hoja.grilla->setExplorerBar(cero.ExplorerBar());
+        prepararGrilla(*hoja.grilla);
+        hoja.grilla->setExplorerBar(m_hojas[0].grilla->ExplorerBar());
         m_tabQuery->setSelectedItem(posicion);
         AcomodarControles();
         hoja.grilla->show();

@@ -150,6 +150,8 @@ private:
     void mostrarTabAgregar(bool mostrar);
     int16_t reconectar();
     common::DialogService &dialogos();
+    // A new grid as the document shows it before the script shapes it.
+    void prepararGrilla(grid::FlexGrid &grilla) const;
     void aplicarColoresGrilla(grid::FlexGrid &grilla) const;
 
     // EventosQuery: the members of the script's "Query".

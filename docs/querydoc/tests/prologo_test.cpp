@@ -132,6 +132,15 @@ TEST_F(HostScriptTest, ASyntaxErrorShowsTheFailingLineAmongItsNeighbours)
         << error.toStdString();
 }
 
+TEST(ContextoLinea, LinesAsTheEngineCountsThem)
+{
+    const QString codigo = QStringLiteral("uno\rdos\r\ntres\ncuatro");
+    EXPECT_EQ(ContextoLinea(codigo, 1), QStringLiteral("uno\rdos"));
+    EXPECT_EQ(ContextoLinea(codigo, 3), QStringLiteral("dos\rtres\rcuatro"));
+    EXPECT_EQ(ContextoLinea(codigo, 4), QStringLiteral("tres\rcuatro"));
+    EXPECT_EQ(ContextoLinea(codigo, 9), QString());
+}
+
 TEST_F(HostScriptTest, EntryPointsAndPendingNavigation)
 {
     // No fnc_InicializarControles: an error.

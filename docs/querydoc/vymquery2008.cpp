@@ -377,7 +377,17 @@ void vymQuery2008::InicializarDocumento()
     m_enlace = std::make_unique<EnlaceConexion>(*m_conexion);
     m_reconexion = std::make_unique<Reconexion>(
         *m_enlace, dialogos(), m_titulo,
-        Reconexion::Servicios{[] { QCoreApplication::processEvents(); }, {}, {}});
+        Reconexion::Servicios{[] { QCoreApplication::processEvents(); },
+                              [this] {
+                                  if (conexionRestablecida)
+                                      conexionRestablecida();
+                              },
+                              [](bool on) {
+                                  if (on)
+                                      QApplication::setOverrideCursor(Qt::WaitCursor);
+                                  else
+                                      QApplication::restoreOverrideCursor();
+                              }});
 
     m_objetos.vaciar();
     m_objetos.asignar(QStringLiteral("rdoCBase"), db::connectionObject(m_conexion));

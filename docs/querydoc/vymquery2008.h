@@ -90,6 +90,10 @@ public:
     HostScript &host() { return *m_host; }
     grid::FlexGrid *grillaActual() const;
     int indiceGrillaActual() const { return m_grilla; }
+    // The document's connection, shared with the script's "rdoCBase"; null before it connects.
+    std::shared_ptr<db::Connection> conexion() const { return m_conexion; }
+    // Told when the connection was re-established (the article box takes it again).
+    std::function<void()> conexionRestablecida;
     // The file a grid was saved to before its first filter ("" when it was never filtered).
     void setTagGrilla(int indice, const QString &archivo) { m_hojas[indice].tag = archivo; }
     // The grid menu's entries (MnuGrid fills them).

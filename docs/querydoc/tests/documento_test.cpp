@@ -13,6 +13,7 @@
 #include "suite/clsentorno.h"
 #include "ui/oneshottimer.h"
 #include "ui/tabcontrol.h"
+#include "ui/twips.h"
 #include "vb/conversion.h"
 #include "vb/regional.h"
 #include "vbscript/scriptcontrol.h"
@@ -277,6 +278,43 @@ TEST_F(DocumentoTest, AFailedRunShowsTheLinesAndTheDocumentStaysUsable)
         << cajas[0].toStdString();
     EXPECT_TRUE(cajas[0].endsWith(QStringLiteral(" Dim x\r x = 1 / 0\rEnd Sub)")))
         << cajas[0].toStdString();
+}
+
+TEST_F(DocumentoTest, HelpGoesThroughTheNavigationTimer)
+{
+    vymQuery2008 &doc = abrir(kBase + QStringLiteral("Sub Ayudar(t)\r Query.Ayuda = t\rEnd Sub\r"));
+    ASSERT_EQ(doc.estado(), 2);
+    doc.setProperty("accion", QStringLiteral("GEN_AYUDA"));
+    EXPECT_FALSE(timer("tmTempo")->Enabled()) << "no help topic, no help";
+    doc.host().ScripRunProcedure(QStringLiteral("Ayudar"), vb::Variant(QStringLiteral("\"mayor.htm\"")));
+    EXPECT_TRUE(doc.acciones().ayuda);
+    doc.setProperty("accion", QStringLiteral("GEN_AYUDA"));
+    EXPECT_TRUE(timer("tmTempo")->Enabled());
+    EXPECT_EQ(timer("tmTempo")->Tag(), QStringLiteral("vymNav:navhelp?Main|mayor.htm"));
+}
+
+TEST_F(DocumentoTest, LayoutFollowsTheTitleAndTheFilterPanel)
+{
+    vymQuery2008 &doc = abrir(kBase + QStringLiteral("Sub Abrir(n)\r Query.Fil_Filas = n\rEnd Sub\r"
+                                                     "Sub SinTitulo\r Query.Tit_Caption = \"\"\rEnd Sub\r"));
+    ASSERT_EQ(doc.estado(), 2);
+    const QWidget &tabs = doc.tabs();
+    auto *titulo = doc.findChild<QLabel *>(QStringLiteral("lbTitle"));
+    const int pieTitulo = titulo->y() + titulo->height();
+    EXPECT_EQ(titulo->pos(), QPoint(ui::twipsToPixels(80), ui::twipsToPixels(40)));
+    EXPECT_EQ(tabs.y(), pieTitulo + ui::twipsToPixels(30));
+    // The strip ends 90 twips above the bottom (no button or palette strip).
+    EXPECT_NEAR(tabs.y() + tabs.height(), doc.height() - ui::twipsToPixels(90), 1);
+
+    doc.host().ScripRunProcedure(QStringLiteral("Abrir"), vb::Variant(int16_t(2)));
+    const PanelFiltros &panel = doc.panelFiltros();
+    EXPECT_EQ(panel.y(), pieTitulo + ui::twipsToPixels(30));
+    EXPECT_NEAR(tabs.y(), panel.y() + panel.height() + ui::twipsToPixels(30), 1);
+    EXPECT_NEAR(tabs.y() + tabs.height(), doc.height() - ui::twipsToPixels(90), 1);
+
+    doc.host().ScripRunProcedure(QStringLiteral("SinTitulo"), vb::Variant(QString()));
+    EXPECT_EQ(titulo->geometry(), QRect(0, 0, 0, 0)) << "an empty title collapses";
+    EXPECT_EQ(panel.y(), ui::twipsToPixels(30));
 }
 
 int main(int argc, char **argv)

@@ -1,7 +1,7 @@
 #include "literalscript.h"
 
-#include "vb/conversion.h"
-#include "vb/variant.h"
+#include "vb/error.h"
+#include "vbscript/scriptcontrol.h"
 
 #include <QRegularExpression>
 #include <QStringList>
@@ -51,8 +51,17 @@ bool EsLiteralScript(const QString &texto)
     if (valor.compare(QLatin1String("True"), Qt::CaseInsensitive) == 0
         || valor.compare(QLatin1String("False"), Qt::CaseInsensitive) == 0)
         return true;
-    const QRegularExpressionMatch enFecha = fecha.match(valor);
-    return enFecha.hasMatch() && vb::IsDate(vb::Variant(enFecha.captured(1)));
+    if (!fecha.match(valor).hasMatch())
+        return false;
+    // Only the script engine knows which dates it reads between hashes (not the regional
+    // settings' day-first order): it is asked to read this one, which can be nothing else.
+    try {
+        vbscript::ScriptControl motor;
+        motor.eval(valor);
+        return true;
+    } catch (const vb::Error &) {
+        return false;
+    }
 }
 
 QString NumeroScript(double valor)

@@ -41,7 +41,6 @@
 
 #include <QApplication>
 #include <QCoreApplication>
-#include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QKeyEvent>
@@ -84,7 +83,7 @@ private:
 namespace {
 
 const QChar kCR(13);
-constexpr int kFilasAltoTitulo = 360; // twips: the panel's title bar
+constexpr int kAltoTituloPanel = 360; // twips: the panel's title bar
 constexpr int kMargen = 80;
 
 std::vector<vymQuery2008::Extension> &extensiones()
@@ -1096,7 +1095,7 @@ void vymQuery2008::SetFilas(uint8_t filas)
         m_verFiltros = true;
     m_ofFiltros->setVisible(m_verFiltros);
     // The height is a 16-bit number of twips: 87 rows or more overflow, as they always did.
-    const int alto = filas * 375 + 60 + kFilasAltoTitulo;
+    const int alto = filas * 375 + 60 + kAltoTituloPanel;
     if (alto > 32767)
         vb::raise(vb::err::Overflow);
     m_ofFiltros->setHeight(alto);

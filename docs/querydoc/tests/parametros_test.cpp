@@ -53,6 +53,10 @@ TEST(LeerParametrosEntrada, RequestItemsBecomeStatementsThatCarryOnlyValues)
         {"prmY=\"a\" & Evil()", "prmY = \"\"\"a\"\" & Evil()\""},
         {"prmZ=#1/1/2026# : Evil", "prmZ = \"#1/1/2026# : Evil\""},
         {"prmFecha=#no es fecha#", "prmFecha = \"#no es fecha#\""},
+        // Date literals as the script engine reads them (month first), not as the regional
+        // settings would.
+        {"prmDia=#31/12/2026#", "prmDia = \"#31/12/2026#\""},
+        {"prmDia=#12/31/2026#", "prmDia = #12/31/2026#"},
         // Names that are no plain identifiers are dropped.
         {"prm X=1", ""},
         {"Evil():a=1", ""},

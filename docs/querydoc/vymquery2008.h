@@ -96,6 +96,8 @@ public:
     std::function<void()> conexionRestablecida;
     // The file a grid was saved to before its first filter ("" when it was never filtered).
     void setTagGrilla(int indice, const QString &archivo) { m_hojas[indice].tag = archivo; }
+    // The command bars with the grid's pop-up menu (99) and the totals menu (80).
+    ui::CommandBars *cmdBars() const { return m_cmdBars; }
     // The grid menu's entries (MnuGrid fills them).
     std::vector<ItemMenu> &menuGrilla() { return m_menuGrilla; }
     // The filter-state text of the panel as it stands; none until the panel plugs in one.

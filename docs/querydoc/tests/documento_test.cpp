@@ -11,6 +11,9 @@
 #include "db/dbsetup.h"
 #include "grid/flexgrid.h"
 #include "suite/clsentorno.h"
+#include "ui/commandbar.h"
+#include "ui/commandbarcontrol.h"
+#include "ui/commandbars.h"
 #include "ui/oneshottimer.h"
 #include "ui/tabcontrol.h"
 #include "ui/twips.h"
@@ -21,6 +24,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QTemporaryDir>
 #include <QToolButton>
@@ -315,6 +319,72 @@ TEST_F(DocumentoTest, LayoutFollowsTheTitleAndTheFilterPanel)
     doc.host().ScripRunProcedure(QStringLiteral("SinTitulo"), vb::Variant(QString()));
     EXPECT_EQ(titulo->geometry(), QRect(0, 0, 0, 0)) << "an empty title collapses";
     EXPECT_EQ(panel.y(), ui::twipsToPixels(30));
+}
+
+TEST_F(DocumentoTest, GridPopUpMenuFollowsTheActions)
+{
+    // The grid menu's entries as the script's MnuGrid leaves them, before the menus are built.
+    static bool conEntradas = false;
+    static const bool registrada = [] {
+        vymQuery2008::registrarExtension([](vymQuery2008 &doc) {
+            if (!conEntradas)
+                return;
+            ItemMenu a, separador, b;
+            a.id = 90;
+            a.caption = QStringLiteral("A");
+            separador.id = 91;
+            separador.caption = QStringLiteral("-");
+            b.id = 92;
+            b.caption = QStringLiteral("B");
+            doc.menuGrilla() = {a, separador, b};
+        });
+        return true;
+    }();
+    ASSERT_TRUE(registrada);
+    conEntradas = true;
+    vymQuery2008 &doc = abrir(kBase + QStringLiteral("Sub fnc_InicializarFiltros\r"
+                                                     " Query.AddAccion(3) = 0\rEnd Sub\r"));
+    conEntradas = false;
+    ASSERT_EQ(doc.estado(), 2);
+    ui::CommandBar *menu = doc.cmdBars()->FindContextMenu(99);
+    ASSERT_NE(menu, nullptr);
+    QList<int> ids;
+    QList<bool> grupos;
+    for (int i = 0; i < menu->Controls().Count(); ++i) {
+        ids << menu->Controls().Item(i)->Id();
+        grupos << menu->Controls().Item(i)->BeginGroup();
+    }
+    EXPECT_EQ(ids, (QList<int>{104, 105, 90, 92})) << "no filter items, no separator entry";
+    EXPECT_EQ(grupos, (QList<bool>{false, false, true, true}));
+    EXPECT_EQ(menu->Controls().Item(0)->Caption(), QStringLiteral("Buscar                     Ctrl+B"));
+    ASSERT_NE(doc.cmdBars()->FindContextMenu(80), nullptr);
+    EXPECT_EQ(doc.cmdBars()->FindContextMenu(80)->Controls().Item(2)->Caption(),
+              QStringLiteral("Promedio"));
+}
+
+TEST_F(DocumentoTest, ShortcutsReachTheRegisteredOperations)
+{
+    vymQuery2008 &doc = abrir(kBase + QStringLiteral("Sub SinBuscar\r Query.AddAccion(4) = 0\rEnd Sub\r"));
+    ASSERT_EQ(doc.estado(), 2);
+    QList<Operacion> hechas;
+    for (Operacion op : {Operacion::BuscarSiguiente, Operacion::MostrarBuscar, Operacion::Imprimir})
+        doc.registrarOperacion(op, [&hechas](const Orden &orden) { hechas << orden.operacion; });
+    auto tecla = [&](int key, Qt::KeyboardModifiers mods) {
+        QKeyEvent evento(QEvent::KeyPress, key, mods);
+        QApplication::sendEvent(&doc, &evento);
+    };
+    tecla(Qt::Key_F3, Qt::NoModifier);
+    tecla(Qt::Key_B, Qt::ControlModifier);
+    tecla(Qt::Key_P, Qt::ControlModifier);
+    EXPECT_EQ(hechas, (QList<Operacion>{Operacion::BuscarSiguiente, Operacion::MostrarBuscar,
+                                        Operacion::Imprimir}));
+    hechas.clear();
+    doc.host().ScripRunProcedure(QStringLiteral("SinBuscar"), vb::Variant(QString()));
+    tecla(Qt::Key_F3, Qt::NoModifier);
+    tecla(Qt::Key_B, Qt::ControlModifier);
+    EXPECT_TRUE(hechas.isEmpty()) << "the find keys follow the find action";
+    tecla(Qt::Key_F5, Qt::NoModifier);
+    EXPECT_EQ(eval(QStringLiteral("corridas")), QStringLiteral("2"));
 }
 
 int main(int argc, char **argv)

@@ -203,6 +203,8 @@ vymQuery2008::vymQuery2008(QString direccion, Servicios servicios, QWidget *pare
 
 vymQuery2008::~vymQuery2008()
 {
+    for (; m_relojesNavegacion > 0; --m_relojesNavegacion)
+        QApplication::restoreOverrideCursor();
     if (grabarEstado) {
         try {
             grabarEstado();
@@ -702,7 +704,8 @@ void vymQuery2008::MostrarError(const QString &mensaje)
 void vymQuery2008::navegar()
 {
     const QString destino = m_tmTempo->Tag().trimmed();
-    QApplication::restoreOverrideCursor();
+    for (; m_relojesNavegacion > 0; --m_relojesNavegacion)
+        QApplication::restoreOverrideCursor();
     for (QWidget *w = parentWidget(); w; w = w->parentWidget()) {
         if (auto *pane = qobject_cast<web::BrowserPane *>(w)) {
             // The pane may drop this document on the way: nothing of it is used afterwards.
@@ -1010,7 +1013,8 @@ void vymQuery2008::mostrarTabAgregar(bool mostrar)
 void vymQuery2008::NavigateTo(const QString &url)
 {
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    m_saliendo = !url.toLower().startsWith(QLatin1String("vymobj:"));
+    ++m_relojesNavegacion;
+    m_saliendo = m_saliendo || !url.toLower().startsWith(QLatin1String("vymobj:"));
     m_tmTempo->setTag(url);
     m_tmTempo->setEnabled(true);
 }

@@ -243,6 +243,7 @@ private:
     ui::OneShotTimer *m_tmTempo;
     ui::CommandBars *m_cmdBars = nullptr;
     bool m_mostrado = false;
+    int m_relojesNavegacion = 0; // hourglasses the script's navigations show until they happen
     bool m_listo = false; // the start-up marker
 };
 

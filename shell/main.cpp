@@ -20,6 +20,7 @@
 #include "shell/window/programasenmarcha.h"
 #include "shell/window/sesionventana.h"
 
+#include "common/carpetasesion.h"
 #include "common/languagetext.h"
 #include "db/connection.h"
 #include "db/rdobinding.h"
@@ -39,7 +40,6 @@
 #include <QFileInfo>
 #include <QPainter>
 #include <QSplashScreen>
-#include <QStandardPaths>
 
 #include <memory>
 
@@ -131,8 +131,7 @@ int main(int argc, char **argv)
         [&] {
             sesion.Idioma
                 = common::NumeroIdioma(utilidades.LeerConfiguracion(QStringLiteral("Idioma")));
-            sesion.TempDir = startup::PrepararCarpetaTemporal(
-                QStandardPaths::writableLocation(QStandardPaths::CacheLocation));
+            sesion.TempDir = common::CarpetaTemporalSesion();
             if (sesion.TempDir.isEmpty())
                 return false;
             sesion.ClaveSesion = clsMain::NuevaClaveSesion(sesion.TempDir);

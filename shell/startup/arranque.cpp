@@ -91,10 +91,4 @@ bool ValidarConfiguraciones(const PasosValidacion &pasos, const DatosAplicacion 
     }
 }
 
-QString PrepararCarpetaTemporal(const QString &base)
-{
-    const QString carpeta = QDir(base).filePath(QStringLiteral("Interface"));
-    return QDir().mkpath(carpeta) ? carpeta : QString();
-}
-
 } // namespace shell::startup

@@ -67,8 +67,4 @@ QString ArgumentosConfigurador(const QString &rootPath, const QString &programa)
 bool ValidarConfiguraciones(const PasosValidacion &pasos, const DatosAplicacion &app,
                             common::DialogService &dialogos);
 
-// The session's temporary folder "Interface" under `base`, created when missing; "" when it
-// cannot be created.
-QString PrepararCarpetaTemporal(const QString &base);
-
 } // namespace shell::startup

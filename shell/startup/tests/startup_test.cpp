@@ -143,19 +143,6 @@ TEST_F(Validacion, ErrorIsReportedAndEndsStartUp)
     EXPECT_TRUE(dialogos.errors[0].startsWith(QStringLiteral("Error ValidarConfiguraciones: ")));
 }
 
-TEST(CarpetaTemporal, CreatedWhenMissingEmptyWhenImpossible)
-{
-    QTemporaryDir base;
-    const QString carpeta = PrepararCarpetaTemporal(base.path());
-    EXPECT_EQ(carpeta, QDir(base.path()).filePath(QStringLiteral("Interface")));
-    EXPECT_TRUE(QDir(carpeta).exists());
-
-    QFile archivo(QDir(base.path()).filePath(QStringLiteral("no-es-carpeta")));
-    ASSERT_TRUE(archivo.open(QIODevice::WriteOnly));
-    archivo.close();
-    EXPECT_TRUE(PrepararCarpetaTemporal(archivo.fileName()).isEmpty());
-}
-
 TEST(ValidacionRegional, SeparatorsAreUnifiedOnlyWithConsent)
 {
     struct Caso {

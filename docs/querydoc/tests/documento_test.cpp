@@ -1,0 +1,395 @@
+// The report document on its own (no browser pane): start sequence, the script's "Query",
+// query tabs, commands and menu actions, on a database built from the schema and seeds that the
+// document opens through the suite's settings of a temporary home.
+#include "fakes.h"
+
+#include "querydoc/hostscript.h"
+#include "querydoc/panelfiltros.h"
+#include "querydoc/vymquery2008.h"
+
+#include "db/connection.h"
+#include "db/dbsetup.h"
+#include "grid/flexgrid.h"
+#include "suite/clsentorno.h"
+#include "ui/commandbar.h"
+#include "ui/commandbarcontrol.h"
+#include "ui/commandbars.h"
+#include "ui/oneshottimer.h"
+#include "ui/tabcontrol.h"
+#include "ui/twips.h"
+#include "vb/conversion.h"
+#include "vb/regional.h"
+#include "vbscript/scriptcontrol.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QTemporaryDir>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+using namespace querydoc;
+
+namespace {
+
+// The document's boxes go to the test's log.
+class DialogosDelTest : public querydoctest::FakeDialogos {
+public:
+    explicit DialogosDelTest(QStringList &destino) : m_destino(destino) {}
+    ~DialogosDelTest() override { m_destino << log; }
+
+private:
+    QStringList &m_destino;
+};
+
+bool esperar(const std::function<bool()> &hecho, int ms = 5000)
+{
+    QElapsedTimer reloj;
+    reloj.start();
+    while (!hecho() && reloj.elapsed() < ms)
+        QApplication::processEvents(QEventLoop::AllEvents, 20);
+    return hecho();
+}
+
+class DocumentoTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        vb::setRegional(vb::RegionalSettings::spanishDefaults());
+        qputenv("XDG_CONFIG_HOME", QDir(home.path()).filePath("config").toUtf8());
+        qputenv("XDG_DATA_HOME", QDir(home.path()).filePath("data").toUtf8());
+        qputenv("XDG_CACHE_HOME", QDir(home.path()).filePath("cache").toUtf8());
+        const QString archivo = QDir(home.path()).filePath(QStringLiteral("datos.db"));
+        dbsetup::createDatabase(archivo, true);
+        clsEntorno::configureSqlite(QStringLiteral("vym01"), archivo);
+        conexion = std::make_unique<db::Connection>(dbsetup::connectString(archivo));
+    }
+
+    // Opens report 60 with `script` and waits until it has started (or given up).
+    vymQuery2008 &abrir(const QString &script, const QString &extra = {})
+    {
+        const vb::Variant valores[] = {vb::Variant(QStringLiteral("Prueba")), vb::Variant(script)};
+        conexion->execute(QStringLiteral("DELETE FROM sisQueries WHERE QueID = 60"));
+        conexion->execute(QStringLiteral("INSERT INTO sisQueries (QueID, QueNombre, QueScript) "
+                                         "VALUES (60, ?, ?)"),
+                          valores);
+        vymQuery2008::Servicios servicios = vymQuery2008::serviciosDelSistema();
+        servicios.dialogos = [this] { return std::make_unique<DialogosDelTest>(cajas); };
+        documento = std::make_unique<vymQuery2008>(QString(), servicios);
+        documento->resize(900, 600);
+        documento->show();
+        documento->Inicializar(QStringLiteral("psidqy=60|psidempresa=1|psidusuario=1|psckey=vym01|"
+                                              "pskeyinit=|")
+                               + extra);
+        esperar([&] {
+            return documento->findChild<QWidget *>(QStringLiteral("picShow"))->isHidden()
+                   || documento->saliendo();
+        });
+        return *documento;
+    }
+    QString titulo() const
+    {
+        return documento->findChild<QLabel *>(QStringLiteral("lbTitle"))->text();
+    }
+    QString eval(const QString &expresion)
+    {
+        return vb::CStr(documento->host().control()->eval(expresion));
+    }
+    ui::OneShotTimer *timer(const char *nombre) const
+    {
+        return documento->findChild<ui::OneShotTimer *>(QString::fromLatin1(nombre));
+    }
+    void TearDown() override
+    {
+        documento.reset();
+    }
+
+    QTemporaryDir home;
+    std::unique_ptr<db::Connection> conexion;
+    std::unique_ptr<vymQuery2008> documento;
+    QStringList cajas;
+};
+
+const QString kBase = QStringLiteral(
+    "Dim corridas, controles, recibido\r"
+    "Sub fnc_InicializarControles\r controles = controles + 1\rEnd Sub\r"
+    "Sub fnc_CargarLista\r corridas = corridas + 1\r Query.Tab_Caption = \"no en la primera\"\r"
+    " Query.Tit_Caption = \"Corrida \" & corridas\rEnd Sub\r"
+    "Sub Recibir(v)\r recibido = v\rEnd Sub\r");
+
+} // namespace
+
+TEST_F(DocumentoTest, StartsRunsAndTakesTheShellsCommands)
+{
+    vymQuery2008 &doc = abrir(kBase + QStringLiteral("Sub fnc_InicializarFiltros\r"
+                                                     " Query.AddMenuItem 5, 0, \"Uno\", \"vymqfs:Recibir 1\", 1, 0\r"
+                                                     " Query.AddMenuItem 6, 0, \"Dos\", \"vymqfs:Recibir 2\", 1, 0\r"
+                                                     "End Sub\r"),
+                              QStringLiteral("prmExtra=hola"));
+    ASSERT_EQ(doc.estado(), 2) << cajas.join('\n').toStdString();
+    EXPECT_EQ(titulo(), QStringLiteral("Corrida 1"));
+    EXPECT_EQ(doc.tabs().Item(0)->Caption(), QString()) << "no tab caption while the report starts";
+    EXPECT_EQ(eval(QStringLiteral("prmExtra")), QStringLiteral("hola"));
+    EXPECT_EQ(eval(QStringLiteral("psIDEmpresa")), QStringLiteral("1"));
+    EXPECT_EQ(doc.tabs().ItemCount(), 2);
+    EXPECT_TRUE(doc.tabs().Item(1)->Pseudo());
+    EXPECT_EQ(doc.tabs().Item(1)->Caption(), QStringLiteral("Nueva"));
+
+    doc.setProperty("accion", QStringLiteral("GEN_CONSULTAR"));
+    EXPECT_EQ(eval(QStringLiteral("corridas")), QStringLiteral("2"));
+    EXPECT_EQ(doc.tabs().Item(0)->Caption(), QStringLiteral("Corrida 2"));
+    doc.setProperty("accion", QStringLiteral("gen_consultar"));
+    EXPECT_EQ(eval(QStringLiteral("corridas")), QStringLiteral("2"));
+
+    // Two entries in quick succession: only the second runs, from the timer.
+    doc.setProperty("accion", 10005);
+    doc.setProperty("accion", QStringLiteral("10006"));
+    EXPECT_EQ(timer("tmMnu")->Interval(), 400);
+    EXPECT_EQ(eval(QStringLiteral("IsEmpty(recibido)")), QStringLiteral("Verdadero"));
+    ASSERT_TRUE(esperar([&] { return eval(QStringLiteral("recibido")) == QStringLiteral("2"); }));
+    QApplication::processEvents();
+    EXPECT_EQ(eval(QStringLiteral("recibido")), QStringLiteral("2"));
+    EXPECT_TRUE(cajas.isEmpty()) << cajas.join('\n').toStdString();
+}
+
+TEST_F(DocumentoTest, GridMenuEntriesAndActionStrings)
+{
+    vymQuery2008 &doc = abrir(kBase);
+    ASSERT_EQ(doc.estado(), 2);
+    ItemMenu entrada;
+    entrada.id = 83;
+    entrada.accion = QStringLiteral("vymqfs:Recibir 83");
+    ItemMenu otra;
+    otra.id = 90;
+    otra.accion = QStringLiteral("vymqfs:Recibir [C0]");
+    doc.menuGrilla() = {entrada, otra};
+
+    // 83 is the built-in average; 90 needs a data row, and the grid has none.
+    doc.EjecutarPopup(83);
+    EXPECT_FALSE(timer("tmMnu")->Enabled());
+    doc.EjecutarPopup(90);
+    EXPECT_EQ(timer("tmMnu")->Interval(), 200);
+    esperar([&] { return !timer("tmMnu")->Enabled(); });
+    EXPECT_EQ(eval(QStringLiteral("IsEmpty(recibido)")), QStringLiteral("Verdadero"));
+
+    grid::FlexGrid &grilla = *doc.grillaActual();
+    grilla.setCols(2);
+    grilla.setRows(2);
+    grilla.setTextMatrix(1, 0, QStringLiteral("1.500,25"));
+    grilla.setRow(1);
+    doc.EjecutarPopup(90);
+    ASSERT_TRUE(esperar([&] { return !timer("tmMnu")->Enabled(); }));
+    EXPECT_EQ(eval(QStringLiteral("recibido")), QStringLiteral("1500,25"));
+
+    // A placeholder that is no column: the document's text 914.
+    doc.ProgramarAccion(5, QStringLiteral("vymqfs:Recibir [Cx]"));
+    ASSERT_TRUE(esperar([&] { return !timer("tmMnu")->Enabled(); }));
+    ASSERT_EQ(cajas.size(), 0) << "boxes are logged when the dialog object goes";
+    documento.reset();
+    ASSERT_EQ(cajas.size(), 1);
+    EXPECT_TRUE(cajas[0].startsWith(
+        QStringLiteral("MsgError(Error al interpretar la acción a ejecutar..||Query|13 - ")))
+        << cajas[0].toStdString();
+}
+
+TEST_F(DocumentoTest, QueryTabsKeepTheirGridIndexes)
+{
+    vymQuery2008 &doc = abrir(kBase + QStringLiteral(
+                                          "Sub Agregar\r Query.Tab_AddQueryTab\rEnd Sub\r"));
+    ASSERT_EQ(doc.estado(), 2);
+    doc.host().ScripRunProcedure(QStringLiteral("Agregar"), vb::Variant(QString()));
+    doc.host().ScripRunProcedure(QStringLiteral("Agregar"), vb::Variant(QString()));
+    ui::TabControl &tabs = doc.tabs();
+    ASSERT_EQ(tabs.ItemCount(), 4);
+    EXPECT_EQ(tabs.Item(1)->Tag(), QStringLiteral("1"));
+    EXPECT_EQ(tabs.Item(2)->Tag(), QStringLiteral("2"));
+    EXPECT_TRUE(tabs.Item(3)->Pseudo());
+    EXPECT_EQ(doc.indiceGrillaActual(), 2);
+    EXPECT_EQ(eval(QStringLiteral("controles")), QStringLiteral("3"));
+    EXPECT_EQ(doc.estadoFiltrosTabs().size(), 3);
+
+    // Closing the tab at position 1: the one behind keeps its grid; the first tab stays.
+    tabs.setSelectedItem(1);
+    EXPECT_EQ(doc.indiceGrillaActual(), 1);
+    QToolButton *cerrar = tabs.findChild<QToolButton *>();
+    ASSERT_NE(cerrar, nullptr);
+    cerrar->click();
+    ASSERT_EQ(tabs.ItemCount(), 3);
+    EXPECT_EQ(tabs.Item(1)->Tag(), QStringLiteral("2"));
+    EXPECT_EQ(doc.estadoFiltrosTabs().size(), 2);
+    tabs.setSelectedItem(0);
+    cerrar->click();
+    EXPECT_EQ(tabs.ItemCount(), 3) << "the report's own tab cannot be closed";
+
+    // A third tab takes the next index, never a freed one.
+    doc.host().ScripRunProcedure(QStringLiteral("Agregar"), vb::Variant(QString()));
+    EXPECT_EQ(tabs.Item(2)->Tag(), QStringLiteral("3"));
+    // Closing the last query tab leaves its neighbour current, never the add-tab item.
+    cerrar->click();
+    EXPECT_EQ(doc.indiceGrillaActual(), 2);
+}
+
+TEST_F(DocumentoTest, QueryEventsEdges)
+{
+    vymQuery2008 &doc = abrir(kBase + QStringLiteral(
+                                          "Sub fnc_InicializarFiltros\r Query.Fil_Filas = 0\r"
+                                          " Query.AddAccion(6) = 0\r Query.AddAccion(3) = 2\rEnd Sub\r"
+                                          "Sub Filas(n)\r Query.Fil_Filas = n\rEnd Sub\r"
+                                          "Sub Ir(u)\r Query.NavigateTo u\rEnd Sub\r"));
+    ASSERT_EQ(doc.estado(), 2) << cajas.join('\n').toStdString();
+    EXPECT_TRUE(doc.panelFiltros().isHidden());
+    EXPECT_EQ(doc.panelFiltros().Height(), 420);
+    EXPECT_EQ(doc.tabs().ItemCount(), 1) << "no add-tab item without the print mode";
+    EXPECT_FALSE(doc.acciones().filtrar);
+
+    doc.host().ScripRunProcedure(QStringLiteral("Filas"), vb::Variant(int16_t(2)));
+    EXPECT_FALSE(doc.panelFiltros().isHidden());
+    EXPECT_EQ(doc.panelFiltros().Height(), 1170);
+    EXPECT_EQ(doc.panelFiltros().HeightMax(), 1170);
+    doc.host().ScripRunProcedure(QStringLiteral("Filas"), vb::Variant(int16_t(87)));
+    EXPECT_EQ(doc.panelFiltros().Height(), 1170) << "the height overflows and stays";
+    doc.host().ScripRunProcedure(QStringLiteral("Filas"), vb::Variant(int16_t(0)));
+    EXPECT_FALSE(doc.panelFiltros().isHidden()) << "a shown panel stays shown";
+
+    doc.host().ScripRunProcedure(QStringLiteral("Ir"), vb::Variant(QStringLiteral("\"VYMOBJ:WCuentas\"")));
+    EXPECT_FALSE(doc.saliendo());
+    doc.host().ScripRunProcedure(QStringLiteral("Ir"), vb::Variant(QStringLiteral("\"vymcod:otra\"")));
+    EXPECT_TRUE(doc.saliendo());
+    doc.setProperty("accion", QStringLiteral("GEN_CONSULTAR"));
+    EXPECT_EQ(eval(QStringLiteral("corridas")), QStringLiteral("1")) << "no run while leaving";
+
+    documento.reset();
+    ASSERT_EQ(cajas.size(), 1);
+    EXPECT_TRUE(cajas[0].startsWith(QStringLiteral("MsgError(Error ScripRunProcedure: 6 - ")))
+        << cajas[0].toStdString();
+}
+
+TEST_F(DocumentoTest, AFailedRunShowsTheLinesAndTheDocumentStaysUsable)
+{
+    vymQuery2008 &doc = abrir(QStringLiteral("Sub fnc_InicializarControles\rEnd Sub\r"
+                                             "Sub fnc_CargarLista\r Dim x\r x = 1 / 0\rEnd Sub"));
+    ASSERT_EQ(doc.estado(), 2);
+    EXPECT_TRUE(doc.grillaActual()->Redraw());
+    EXPECT_TRUE(doc.host().control()->allowUI());
+    documento.reset();
+    ASSERT_EQ(cajas.size(), 1);
+    EXPECT_TRUE(cajas[0].startsWith(QStringLiteral("MsgError(Error - RunQuery: 11 - ")))
+        << cajas[0].toStdString();
+    EXPECT_TRUE(cajas[0].endsWith(QStringLiteral(" Dim x\r x = 1 / 0\rEnd Sub)")))
+        << cajas[0].toStdString();
+}
+
+TEST_F(DocumentoTest, HelpGoesThroughTheNavigationTimer)
+{
+    vymQuery2008 &doc = abrir(kBase + QStringLiteral("Sub Ayudar(t)\r Query.Ayuda = t\rEnd Sub\r"));
+    ASSERT_EQ(doc.estado(), 2);
+    doc.setProperty("accion", QStringLiteral("GEN_AYUDA"));
+    EXPECT_FALSE(timer("tmTempo")->Enabled()) << "no help topic, no help";
+    doc.host().ScripRunProcedure(QStringLiteral("Ayudar"), vb::Variant(QStringLiteral("\"mayor.htm\"")));
+    EXPECT_TRUE(doc.acciones().ayuda);
+    doc.setProperty("accion", QStringLiteral("GEN_AYUDA"));
+    EXPECT_TRUE(timer("tmTempo")->Enabled());
+    EXPECT_EQ(timer("tmTempo")->Tag(), QStringLiteral("vymNav:navhelp?Main|mayor.htm"));
+}
+
+TEST_F(DocumentoTest, LayoutFollowsTheTitleAndTheFilterPanel)
+{
+    vymQuery2008 &doc = abrir(kBase + QStringLiteral("Sub Abrir(n)\r Query.Fil_Filas = n\rEnd Sub\r"
+                                                     "Sub SinTitulo\r Query.Tit_Caption = \"\"\rEnd Sub\r"));
+    ASSERT_EQ(doc.estado(), 2);
+    const QWidget &tabs = doc.tabs();
+    auto *titulo = doc.findChild<QLabel *>(QStringLiteral("lbTitle"));
+    const int pieTitulo = titulo->y() + titulo->height();
+    EXPECT_EQ(titulo->pos(), QPoint(ui::twipsToPixels(80), ui::twipsToPixels(40)));
+    EXPECT_EQ(tabs.y(), pieTitulo + ui::twipsToPixels(30));
+    // The strip ends 90 twips above the bottom (no button or palette strip).
+    EXPECT_NEAR(tabs.y() + tabs.height(), doc.height() - ui::twipsToPixels(90), 1);
+
+    doc.host().ScripRunProcedure(QStringLiteral("Abrir"), vb::Variant(int16_t(2)));
+    const PanelFiltros &panel = doc.panelFiltros();
+    EXPECT_EQ(panel.y(), pieTitulo + ui::twipsToPixels(30));
+    EXPECT_NEAR(tabs.y(), panel.y() + panel.height() + ui::twipsToPixels(30), 1);
+    EXPECT_NEAR(tabs.y() + tabs.height(), doc.height() - ui::twipsToPixels(90), 1);
+
+    doc.host().ScripRunProcedure(QStringLiteral("SinTitulo"), vb::Variant(QString()));
+    EXPECT_EQ(titulo->geometry(), QRect(0, 0, 0, 0)) << "an empty title collapses";
+    EXPECT_EQ(panel.y(), ui::twipsToPixels(30));
+}
+
+TEST_F(DocumentoTest, GridPopUpMenuFollowsTheActions)
+{
+    // The grid menu's entries as the script's MnuGrid leaves them, before the menus are built.
+    static bool conEntradas = false;
+    static const bool registrada = [] {
+        vymQuery2008::registrarExtension([](vymQuery2008 &doc) {
+            if (!conEntradas)
+                return;
+            ItemMenu a, separador, b;
+            a.id = 90;
+            a.caption = QStringLiteral("A");
+            separador.id = 91;
+            separador.caption = QStringLiteral("-");
+            b.id = 92;
+            b.caption = QStringLiteral("B");
+            doc.menuGrilla() = {a, separador, b};
+        });
+        return true;
+    }();
+    ASSERT_TRUE(registrada);
+    conEntradas = true;
+    vymQuery2008 &doc = abrir(kBase + QStringLiteral("Sub fnc_InicializarFiltros\r"
+                                                     " Query.AddAccion(3) = 0\rEnd Sub\r"));
+    conEntradas = false;
+    ASSERT_EQ(doc.estado(), 2);
+    ui::CommandBar *menu = doc.cmdBars()->FindContextMenu(99);
+    ASSERT_NE(menu, nullptr);
+    QList<int> ids;
+    QList<bool> grupos;
+    for (int i = 0; i < menu->Controls().Count(); ++i) {
+        ids << menu->Controls().Item(i)->Id();
+        grupos << menu->Controls().Item(i)->BeginGroup();
+    }
+    EXPECT_EQ(ids, (QList<int>{104, 105, 90, 92})) << "no filter items, no separator entry";
+    EXPECT_EQ(grupos, (QList<bool>{false, false, true, true}));
+    EXPECT_EQ(menu->Controls().Item(0)->Caption(), QStringLiteral("Buscar                     Ctrl+B"));
+    ASSERT_NE(doc.cmdBars()->FindContextMenu(80), nullptr);
+    EXPECT_EQ(doc.cmdBars()->FindContextMenu(80)->Controls().Item(2)->Caption(),
+              QStringLiteral("Promedio"));
+}
+
+TEST_F(DocumentoTest, ShortcutsReachTheRegisteredOperations)
+{
+    vymQuery2008 &doc = abrir(kBase + QStringLiteral("Sub SinBuscar\r Query.AddAccion(4) = 0\rEnd Sub\r"));
+    ASSERT_EQ(doc.estado(), 2);
+    QList<Operacion> hechas;
+    for (Operacion op : {Operacion::BuscarSiguiente, Operacion::MostrarBuscar, Operacion::Imprimir})
+        doc.registrarOperacion(op, [&hechas](const Orden &orden) { hechas << orden.operacion; });
+    auto tecla = [&](int key, Qt::KeyboardModifiers mods) {
+        QKeyEvent evento(QEvent::KeyPress, key, mods);
+        QApplication::sendEvent(&doc, &evento);
+    };
+    tecla(Qt::Key_F3, Qt::NoModifier);
+    tecla(Qt::Key_B, Qt::ControlModifier);
+    tecla(Qt::Key_P, Qt::ControlModifier);
+    EXPECT_EQ(hechas, (QList<Operacion>{Operacion::BuscarSiguiente, Operacion::MostrarBuscar,
+                                        Operacion::Imprimir}));
+    hechas.clear();
+    doc.host().ScripRunProcedure(QStringLiteral("SinBuscar"), vb::Variant(QString()));
+    tecla(Qt::Key_F3, Qt::NoModifier);
+    tecla(Qt::Key_B, Qt::ControlModifier);
+    EXPECT_TRUE(hechas.isEmpty()) << "the find keys follow the find action";
+    tecla(Qt::Key_F5, Qt::NoModifier);
+    EXPECT_EQ(eval(QStringLiteral("corridas")), QStringLiteral("2"));
+}
+
+int main(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}

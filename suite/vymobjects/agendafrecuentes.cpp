@@ -2,7 +2,6 @@
 
 #include "latebound.h"
 
-#include "recurrence/occurrence.h"
 #include "vb/conversion.h"
 #include "vb/datetime.h"
 #include "vb/format.h"
@@ -16,12 +15,6 @@ QString literal(vb::Date fecha)
 {
     return QLatin1Char('\'') + vb::Format(vb::Variant(fecha), QStringLiteral("yyyymmdd"))
            + QLatin1Char('\'');
-}
-
-bool vence(const MovimientoAgendado &m, vb::Date hoy)
-{
-    return m.estado == 0 && m.activa && m.fechaDesde
-           && vb::toQDate(*m.fechaDesde) <= vb::toQDate(hoy);
 }
 
 } // namespace
@@ -78,23 +71,6 @@ std::optional<MovimientoAgendado> AgendaFrecuentes::Leer(int32_t empresa, int32_
     if (filas.empty())
         return std::nullopt;
     return filas.front();
-}
-
-bool AgendaFrecuentes::EjecutarOcurrencia(int32_t empresa, int32_t id, vb::Date hoy)
-{
-    const std::optional<MovimientoAgendado> m = Leer(empresa, id);
-    if (!m || !vence(*m, hoy))
-        return false;
-    const QString siguiente
-        = m->recurrencia.isEmpty()
-              ? QStringLiteral("NULL")
-              : literal(recurrence::SiguienteOcurrencia(m->recurrencia, *m->fechaDesde));
-    miembro(m_conexion, QStringLiteral("Execute"), vb::CallKind::Method,
-            {vb::Variant(QStringLiteral("UPDATE genAgendaMovFrecuentes SET AMFFechaDesde = %1 "
-                                        "WHERE AMFIDMovimiento = %2")
-                             .arg(siguiente)
-                             .arg(id))});
-    return true;
 }
 
 } // namespace vymobjects

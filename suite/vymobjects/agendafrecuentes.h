@@ -21,8 +21,8 @@ struct MovimientoAgendado {
     std::optional<vb::Date> fechaDesde; // the next occurrence
 };
 
-// The schedules of the frequent movements, read and advanced through the shared connection
-// (an rdoConnection object). Values in its statements are numbers and dates of its own making.
+// The schedules of the frequent movements, read through the shared connection (an rdoConnection
+// object). Values in its statements are numbers and dates of its own making.
 class AgendaFrecuentes {
 public:
     explicit AgendaFrecuentes(vb::DispatchRef conexion);
@@ -34,10 +34,6 @@ public:
                                                vb::Date hoy) const;
     // The company's movement `id`, with or without a schedule.
     std::optional<MovimientoAgendado> Leer(int32_t empresa, int32_t id) const;
-    // Carries out the due occurrence of the company's movement `id`: its next date moves to the
-    // following occurrence of its rule; a movement without a rule keeps no next date. False,
-    // changing nothing, when no occurrence is due on or before `hoy`.
-    bool EjecutarOcurrencia(int32_t empresa, int32_t id, vb::Date hoy);
 
 private:
     std::vector<MovimientoAgendado> leer(const QString &condicion) const;

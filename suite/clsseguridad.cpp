@@ -166,22 +166,23 @@ QString clsSeguridad::EmitirTokenSesion(db::Connection &connection, const QStrin
 
 uint8_t clsSeguridad::IniciarSesionConToken(db::Connection &connection, const QString &, const QString &token)
 {
-    terminarSesion(connection);
     try {
         const vb::Variant hash(hashToken(token.trimmed()));
         auto rs = connection.openResultset(
             QStringLiteral("SELECT TSeUsuario, TSeVence FROM sisTokensSesion WHERE TSeHash = ?"),
             db::CursorType::ForwardOnly, db::LockType::ReadOnly, {&hash, 1});
-        if (rs->eof())
-            return 0;
-        const vb::Variant userId = rs->value(0);
-        const vb::Date expires = vb::CDate(rs->value(1));
+        const bool known = !rs->eof();
+        const vb::Variant userId = known ? rs->value(0) : vb::Variant();
+        const vb::Date expires = known ? vb::CDate(rs->value(1)) : vb::Date{};
         rs->close();
         // Spent before anything else: of two programs holding one token only the one whose delete
-        // takes the row goes on.
-        if (connection.execute(QStringLiteral("DELETE FROM sisTokensSesion WHERE TSeHash = ?"), {&hash, 1}) != 1)
-            return 0;
-        if (expires.serial < vb::Now().serial)
+        // takes the row goes on. Only then may the session open so far end, with its own tokens.
+        const bool spent = known
+                           && connection.execute(QStringLiteral("DELETE FROM sisTokensSesion WHERE TSeHash = ?"),
+                                                 {&hash, 1})
+                                  == 1;
+        terminarSesion(connection);
+        if (!spent || expires.serial < vb::Now().serial)
             return 0;
         const std::optional<StoredUser> found = findUser(connection, QStringLiteral("UsuID = ?"), userId);
         if (!found || !found->active)
@@ -189,6 +190,7 @@ uint8_t clsSeguridad::IniciarSesionConToken(db::Connection &connection, const QS
         abrirSesion(found->user, found->administrator);
         return 1;
     } catch (const vb::Error &) {
+        sesionProceso() = {};
         return 0;
     }
 }

@@ -25,7 +25,7 @@ std::vector<MovimientoAgendado> AgendaFrecuentes::leer(const QString &condicion)
 {
     const vb::DispatchRef rs = abrir(
         m_conexion,
-        QStringLiteral("SELECT m.MFrID, m.MFrNombre, m.MFrRecurrencia, m.MFrEmpresa, m.MFrEstado, "
+        QStringLiteral("SELECT m.MFrID, m.MFrNombre, m.MFrRecurrencia, m.MFrEmpresa, m.MFRTipo, m.MFrEstado, "
                        "a.AMFFechaDesde, a.AMFActiva FROM genMovimientosFrecuentes m LEFT JOIN "
                        "genAgendaMovFrecuentes a ON a.AMFIDMovimiento = m.MFrID WHERE ")
             + condicion);
@@ -37,6 +37,7 @@ std::vector<MovimientoAgendado> AgendaFrecuentes::leer(const QString &condicion)
         const vb::Variant regla = columna(rs, QStringLiteral("MFrRecurrencia"));
         m.recurrencia = regla.isNull() ? QString() : vb::CStr(regla).trimmed();
         m.empresa = vb::CLng(columna(rs, QStringLiteral("MFrEmpresa")));
+        m.tipo = vb::CInt(columna(rs, QStringLiteral("MFRTipo")));
         m.estado = vb::CInt(columna(rs, QStringLiteral("MFrEstado")));
         const vb::Variant activa = columna(rs, QStringLiteral("AMFActiva"));
         m.activa = !activa.isNull() && vb::CBool(activa);

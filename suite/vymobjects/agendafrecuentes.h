@@ -16,6 +16,7 @@ struct MovimientoAgendado {
     QString nombre;
     QString recurrencia; // a frequency string; empty for a movement that runs once
     int32_t empresa = 0;
+    int16_t tipo = 1;                   // 1 a journal entry, 2 a document
     int16_t estado = 0;                 // 0 active
     bool activa = false;                // the schedule's switch
     std::optional<vb::Date> fechaDesde; // the next occurrence

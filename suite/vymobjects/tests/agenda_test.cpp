@@ -99,19 +99,23 @@ protected:
         return r;
     }
 
-    // Movement `id` as the frequent-movements component loads it: state and next date.
-    std::pair<int, QString> cargado(int32_t id)
+    // The data of movement `id` as the frequent-movements component loads it.
+    vb::DispatchRef datos(int32_t id)
     {
         vb::DispatchRef mov = automation::Registry::instance().create(
             QStringLiteral("vymobjects.clsMovFrecuentes"));
         call(mov, QStringLiteral("Conexion"), vb::CallKind::PropertySet, {vb::Variant(rdo)});
         call(mov, QStringLiteral("Empresa"), vb::CallKind::PropertyLet, {vb::Variant(int32_t(1))});
         EXPECT_TRUE(vb::CBool(metodo(mov, QStringLiteral("CargarMovimiento"), {vb::Variant(id)})));
-        const vb::DispatchRef datos = leer(mov, QStringLiteral("Datos")).asObject();
-        return {vb::CInt(leer(leer(datos, QStringLiteral("Movimiento")).asObject(),
-                              QStringLiteral("Estado"))),
-                vb::CStr(leer(leer(datos, QStringLiteral("Agenda")).asObject(),
-                              QStringLiteral("FechaDesde")))};
+        return leer(mov, QStringLiteral("Datos")).asObject();
+    }
+
+    // Its state and next date.
+    std::pair<int, QString> cargado(int32_t id)
+    {
+        const vb::DispatchRef d = datos(id);
+        return {vb::CInt(leer(leer(d, QStringLiteral("Movimiento")).asObject(), QStringLiteral("Estado"))),
+                vb::CStr(leer(leer(d, QStringLiteral("Agenda")).asObject(), QStringLiteral("FechaDesde")))};
     }
 
     QTemporaryDir dir;
@@ -160,6 +164,18 @@ TEST_F(AgendaTest, ATaskIsNotCarriedOutAndKeepsItsSchedule)
     EXPECT_EQ(cargado(8), std::make_pair(0, corta(-1)));
     EXPECT_EQ(ids(tareas(0)), (std::vector<int32_t>{1, 8}));
     EXPECT_THROW(ejecutar(3), vb::Error);
+}
+
+TEST_F(AgendaTest, TheMovementsKindIsLoaded)
+{
+    movimiento(1, 1, QStringLiteral("NULL"), 0, kDiaria, 1);
+    movimiento(2, 1, QStringLiteral("NULL"), 0, kDiaria, 1);
+    conexion->execute(QStringLiteral("UPDATE genMovimientosFrecuentes SET MFRTipo = 2, MFRModalidad = 7 "
+                                     "WHERE MFrID = 2"));
+    for (const auto &[id, tipo] : {std::pair{1, 1}, std::pair{2, 2}})
+        EXPECT_EQ(vb::CInt(leer(leer(datos(id), QStringLiteral("Movimiento")).asObject(), QStringLiteral("Tipo"))),
+                  tipo)
+            << id;
 }
 
 } // namespace

@@ -57,7 +57,8 @@ public:
     // is unused, still in time and its session still open; a known token is spent by the attempt.
     // 0 refused, 1 accepted.
     virtual uint8_t IniciarSesionConToken(db::Connection &connection, const QString &appKey,
-                                          const QString &token) = 0;
+                                          const QString &token)
+        = 0;
 };
 
 } // namespace common

@@ -49,7 +49,8 @@ public:
     // own: for values no other user of the machine may read, as they could on a command line.
     // False when the program does not exist or cannot start.
     virtual bool EjecutarProgramaConEntorno(const QString &path, const QString &arguments,
-                                            const QStringList &environment) = 0;
+                                            const QStringList &environment)
+        = 0;
     // Shows a help topic (kind 15 with a topic number, kind 3 with topic 0 the general help).
     virtual void MostrarAyuda(const QString &appKey, int32_t kind, int32_t topic) = 0;
 };

@@ -27,10 +27,12 @@ std::vector<suite::AnalyticOption> analyticOptions(db::Connection &connection, c
 
 } // namespace
 
-suite::ChoiceList clsCuentas::cuentas(db::Connection &connection, int32_t companyId, const QString &filtro) const
+suite::ChoiceList clsCuentas::cuentas(db::Connection &connection, int32_t companyId,
+                                      const QString &filtro) const
 {
-    QString sql = QStringLiteral("SELECT CueID, CueCodigo, CueNombre FROM cceCuentas WHERE CueIDEmpresa = ? "
-                                 "AND CueEsCarpeta = 0 AND (CueDeshabilitada IS NULL OR CueDeshabilitada = 0)");
+    QString sql = QStringLiteral(
+        "SELECT CueID, CueCodigo, CueNombre FROM cceCuentas WHERE CueIDEmpresa = ? "
+        "AND CueEsCarpeta = 0 AND (CueDeshabilitada IS NULL OR CueDeshabilitada = 0)");
     if (!m_condition.trimmed().isEmpty())
         sql += QStringLiteral(" AND (") + m_condition + u')';
     // The filter's own conditions start with "And"; kept in brackets of their own, an "Or" among

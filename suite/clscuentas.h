@@ -40,7 +40,8 @@ public:
     void MostrarAsistente(db::Connection &connection, int32_t &company, QString &pages);
 
     // The rows the picker offers: id, code, name; `filtro` a condition as SepararFiltro gives it.
-    suite::ChoiceList cuentas(db::Connection &connection, int32_t companyId, const QString &filtro = {}) const;
+    suite::ChoiceList cuentas(db::Connection &connection, int32_t companyId,
+                              const QString &filtro = {}) const;
 
 private:
     common::DialogService *m_dialogs;

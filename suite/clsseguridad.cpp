@@ -39,14 +39,16 @@ QString textoAleatorio(int bytes)
 {
     QByteArray data(bytes, Qt::Uninitialized);
     QRandomGenerator::system()->fillRange(reinterpret_cast<quint32 *>(data.data()), bytes / 4);
-    return QString::fromLatin1(data.toBase64(QByteArray::Base64UrlEncoding | QByteArray::OmitTrailingEquals));
+    return QString::fromLatin1(
+        data.toBase64(QByteArray::Base64UrlEncoding | QByteArray::OmitTrailingEquals));
 }
 
 // Tokens are random enough that a plain hash keeps them: no salt or stretching is needed to stop
 // a guess, and the hash is the key a started program looks its token up by.
 QString hashToken(const QString &token)
 {
-    return QString::fromLatin1(QCryptographicHash::hash(token.toUtf8(), QCryptographicHash::Sha256).toHex());
+    return QString::fromLatin1(
+        QCryptographicHash::hash(token.toUtf8(), QCryptographicHash::Sha256).toHex());
 }
 
 void abrirSesion(const common::UsuarioSesion &user, bool administrator)
@@ -63,7 +65,8 @@ void terminarSesion(db::Connection &connection)
         return;
     try {
         const vb::Variant session(id);
-        connection.execute(QStringLiteral("DELETE FROM sisTokensSesion WHERE TSeSesion = ?"), {&session, 1});
+        connection.execute(QStringLiteral("DELETE FROM sisTokensSesion WHERE TSeSesion = ?"),
+                           {&session, 1});
     } catch (const vb::Error &) {
         // The session is over in any case; a token left behind still dies at its own time.
     }
@@ -155,16 +158,18 @@ QString clsSeguridad::EmitirTokenSesion(db::Connection &connection, const QStrin
     if (sesion.user.id <= 0)
         return {};
     const QString token = textoAleatorio(32);
-    const vb::Variant values[] = {vb::Variant(hashToken(token)), vb::Variant(sesion.id),
-                                  vb::Variant(sesion.user.id),
-                                  vb::Variant(vb::DateAdd(QStringLiteral("s"), kSegundosToken, vb::Now()))};
-    connection.execute(QStringLiteral("INSERT INTO sisTokensSesion (TSeHash, TSeSesion, TSeUsuario, TSeVence) "
-                                      "VALUES (?, ?, ?, ?)"),
-                       values);
+    const vb::Variant values[]
+        = {vb::Variant(hashToken(token)), vb::Variant(sesion.id), vb::Variant(sesion.user.id),
+           vb::Variant(vb::DateAdd(QStringLiteral("s"), kSegundosToken, vb::Now()))};
+    connection.execute(
+        QStringLiteral("INSERT INTO sisTokensSesion (TSeHash, TSeSesion, TSeUsuario, TSeVence) "
+                       "VALUES (?, ?, ?, ?)"),
+        values);
     return token;
 }
 
-uint8_t clsSeguridad::IniciarSesionConToken(db::Connection &connection, const QString &, const QString &token)
+uint8_t clsSeguridad::IniciarSesionConToken(db::Connection &connection, const QString &,
+                                            const QString &token)
 {
     try {
         const vb::Variant hash(hashToken(token.trimmed()));
@@ -177,14 +182,16 @@ uint8_t clsSeguridad::IniciarSesionConToken(db::Connection &connection, const QS
         rs->close();
         // Spent before anything else: of two programs holding one token only the one whose delete
         // takes the row goes on. Only then may the session open so far end, with its own tokens.
-        const bool spent = known
-                           && connection.execute(QStringLiteral("DELETE FROM sisTokensSesion WHERE TSeHash = ?"),
-                                                 {&hash, 1})
-                                  == 1;
+        const bool spent
+            = known
+              && connection.execute(QStringLiteral("DELETE FROM sisTokensSesion WHERE TSeHash = ?"),
+                                    {&hash, 1})
+                     == 1;
         terminarSesion(connection);
         if (!spent || expires.serial < vb::Now().serial)
             return 0;
-        const std::optional<StoredUser> found = findUser(connection, QStringLiteral("UsuID = ?"), userId);
+        const std::optional<StoredUser> found
+            = findUser(connection, QStringLiteral("UsuID = ?"), userId);
         if (!found || !found->active)
             return 0;
         abrirSesion(found->user, found->administrator);
@@ -221,7 +228,8 @@ QString clsSeguridad::Permisos(db::Connection &connection, const QString &, cons
         return isSingleUser(connection) ? kAllLetters : QString();
     if (sesion.administrator)
         return kAllLetters;
-    const vb::Variant values[] = {vb::Variant(sesion.user.id), vb::Variant(object.trimmed()), vb::Variant(companyId)};
+    const vb::Variant values[]
+        = {vb::Variant(sesion.user.id), vb::Variant(object.trimmed()), vb::Variant(companyId)};
     auto rs = connection.openResultset(
         QStringLiteral("SELECT PerLetras FROM sisPermisos WHERE PerIDUsuario = ? AND PerObjeto = ? "
                        "AND (PerIDEmpresa = ? OR PerIDEmpresa = 0)"),
@@ -244,17 +252,20 @@ QString clsSeguridad::UsuariosConPermiso(db::Connection &connection, const QStri
         return {};
     const vb::Variant values[] = {vb::Variant(object.trimmed()), vb::Variant(companyId)};
     auto rs = connection.openResultset(
-        QStringLiteral("SELECT u.UsuID, u.UsuNombre, u.UsuAdministrador, p.PerLetras FROM sisUsuarios u "
-                       "LEFT JOIN sisPermisos p ON p.PerIDUsuario = u.UsuID AND p.PerObjeto = ? "
-                       "AND (p.PerIDEmpresa = ? OR p.PerIDEmpresa = 0) "
-                       "WHERE u.UsuActivo = 1 ORDER BY u.UsuNombre, u.UsuID"),
+        QStringLiteral(
+            "SELECT u.UsuID, u.UsuNombre, u.UsuAdministrador, p.PerLetras FROM sisUsuarios u "
+            "LEFT JOIN sisPermisos p ON p.PerIDUsuario = u.UsuID AND p.PerObjeto = ? "
+            "AND (p.PerIDEmpresa = ? OR p.PerIDEmpresa = 0) "
+            "WHERE u.UsuActivo = 1 ORDER BY u.UsuNombre, u.UsuID"),
         db::CursorType::ForwardOnly, db::LockType::ReadOnly, values);
     QStringList entries;
     for (; !rs->eof(); rs->moveNext()) {
-        const bool holds = vb::CBool(rs->value(2))
-                           || (!rs->value(3).isNull() && vb::CStr(rs->value(3)).toUpper().contains(wanted));
+        const bool holds
+            = vb::CBool(rs->value(2))
+              || (!rs->value(3).isNull() && vb::CStr(rs->value(3)).toUpper().contains(wanted));
         // A user holding the letter both in the company and in every company comes once.
-        const QString entry = QString::number(vb::CLng(rs->value(0))) + u'|' + vb::CStr(rs->value(1)).trimmed();
+        const QString entry
+            = QString::number(vb::CLng(rs->value(0))) + u'|' + vb::CStr(rs->value(1)).trimmed();
         if (holds && !entries.contains(entry))
             entries << entry;
     }

@@ -16,12 +16,12 @@ const QString kCierra = QStringLiteral("</filtro>");
 const QSet<QString> &palabrasAdmitidas()
 {
     static const QSet<QString> palabras{
-        QStringLiteral("and"),       QStringLiteral("or"),
-        QStringLiteral("not"),       QStringLiteral("in"),
-        QStringLiteral("cuetipo"),   QStringLiteral("cuemoneda"),
-        QStringLiteral("select"),    QStringLiteral("from"),
-        QStringLiteral("where"),     QStringLiteral("cceempresas"),
-        QStringLiteral("empid"),     QStringLiteral("empmonedacontabilidad")};
+        QStringLiteral("and"),     QStringLiteral("or"),
+        QStringLiteral("not"),     QStringLiteral("in"),
+        QStringLiteral("cuetipo"), QStringLiteral("cuemoneda"),
+        QStringLiteral("select"),  QStringLiteral("from"),
+        QStringLiteral("where"),   QStringLiteral("cceempresas"),
+        QStringLiteral("empid"),   QStringLiteral("empmonedacontabilidad")};
     return palabras;
 }
 
@@ -47,7 +47,8 @@ QString condicionSegura(const QString &filtro)
             tokens << filtro.mid(inicio, i - inicio);
         } else if (c.isLetter() && c.unicode() < 128) {
             const qsizetype inicio = i;
-            while (i < filtro.size() && filtro[i].unicode() < 128 && (filtro[i].isLetterOrNumber() || filtro[i] == u'_'))
+            while (i < filtro.size() && filtro[i].unicode() < 128
+                   && (filtro[i].isLetterOrNumber() || filtro[i] == u'_'))
                 ++i;
             const QString palabra = filtro.mid(inicio, i - inicio);
             if (!palabrasAdmitidas().contains(palabra.toLower()))

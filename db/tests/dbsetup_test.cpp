@@ -126,11 +126,15 @@ TEST(SystemContent, CurrenciesStatesAndAccountTypes)
         auto rs = c.openResultset(sql);
         return rs->eof() || rs->value(0).isNull() ? QStringLiteral("NULL") : vb::CStr(rs->value(0));
     };
-    EXPECT_EQ(text(QStringLiteral("SELECT MonRedondeo FROM genMonedas WHERE MonID = 1")), "#,##0.00");
-    EXPECT_EQ(text(QStringLiteral("SELECT MonRedondeo FROM genMonedas WHERE MonID = 4")), "#,##0.0000");
-    EXPECT_EQ(text(QStringLiteral("SELECT ParTexto FROM genParametros WHERE ParNombre = 'com_EstadosNormales'")),
+    EXPECT_EQ(text(QStringLiteral("SELECT MonRedondeo FROM genMonedas WHERE MonID = 1")),
+              "#,##0.00");
+    EXPECT_EQ(text(QStringLiteral("SELECT MonRedondeo FROM genMonedas WHERE MonID = 4")),
+              "#,##0.0000");
+    EXPECT_EQ(text(QStringLiteral(
+                  "SELECT ParTexto FROM genParametros WHERE ParNombre = 'com_EstadosNormales'")),
               "0,1");
-    EXPECT_EQ(text(QStringLiteral("SELECT TReNombre FROM sisTipoReferencia WHERE TReID = 3")), "Bancos");
+    EXPECT_EQ(text(QStringLiteral("SELECT TReNombre FROM sisTipoReferencia WHERE TReID = 3")),
+              "Bancos");
 
     const struct {
         int id;
@@ -149,7 +153,8 @@ TEST(SystemContent, CurrenciesStatesAndAccountTypes)
     };
     for (const auto &t : types) {
         auto rs = c.openResultset(
-            QStringLiteral("SELECT TCuNombre, TCuHijaDe FROM sisTipoCuenta WHERE TCuID = %1").arg(t.id));
+            QStringLiteral("SELECT TCuNombre, TCuHijaDe FROM sisTipoCuenta WHERE TCuID = %1")
+                .arg(t.id));
         ASSERT_FALSE(rs->eof()) << t.id;
         EXPECT_EQ(vb::CStr(rs->value(0)), QString::fromUtf8(t.name)) << t.id;
         EXPECT_EQ(vb::CLng(rs->value(1)), t.parent) << t.id;
@@ -162,10 +167,12 @@ TEST(SystemContent, CurrenciesStatesAndAccountTypes)
                                   "AND TCuID IN (33,34,35,36,37,38,39,40,48,92)")),
               "10");
     // Every type serves companies of class 1; no reference is Null, never 0.
-    EXPECT_EQ(text(QStringLiteral("SELECT COUNT(*) FROM sisTipoCuenta WHERE TCuClaseEmpresa IS NULL "
-                                  "OR TCuClaseEmpresa <> 1 OR TCuTipoReferencia = 0")),
-              "0");
-    EXPECT_EQ(text(QStringLiteral("SELECT TCuTipoReferencia FROM sisTipoCuenta WHERE TCuID = 8")), "NULL");
+    EXPECT_EQ(
+        text(QStringLiteral("SELECT COUNT(*) FROM sisTipoCuenta WHERE TCuClaseEmpresa IS NULL "
+                            "OR TCuClaseEmpresa <> 1 OR TCuTipoReferencia = 0")),
+        "0");
+    EXPECT_EQ(text(QStringLiteral("SELECT TCuTipoReferencia FROM sisTipoCuenta WHERE TCuID = 8")),
+              "NULL");
 }
 
 // The demo company's year: every entry registered and balanced in the accounting currency, on
@@ -177,57 +184,72 @@ TEST(DemoCompany, EveryEntryBalancesOnAccountsThatTakeEntries)
     const QString file = QDir(dir.path()).filePath(QStringLiteral("demo.db"));
     dbsetup::createDatabase(file, true);
     db::Connection c(dbsetup::connectString(file));
-    const auto count = [&c](const QString &sql) { return vb::CLng(c.openResultset(sql)->value(0)); };
+    const auto count
+        = [&c](const QString &sql) { return vb::CLng(c.openResultset(sql)->value(0)); };
 
     EXPECT_GE(count(QStringLiteral("SELECT COUNT(*) FROM cceAsientos WHERE AsiEstado = 1")), 100);
-    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM cceAsientos WHERE AsiEstado <> 1 "
-                                   "OR AsiFechaAsiento < '20260101' OR AsiFechaAsiento > '20261231'")),
-              0);
+    EXPECT_EQ(
+        count(QStringLiteral("SELECT COUNT(*) FROM cceAsientos WHERE AsiEstado <> 1 "
+                             "OR AsiFechaAsiento < '20260101' OR AsiFechaAsiento > '20261231'")),
+        0);
     EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM cceAsientos a WHERE (SELECT COUNT(*) FROM "
                                    "cceAsientoCuenta l WHERE l.ACuIDAsiento = a.AsiID) < 2")),
               0);
-    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM (SELECT ACuIDAsiento FROM cceAsientoCuenta "
-                                   "GROUP BY ACuIDAsiento HAVING ABS(SUM(CASE WHEN ACuDebe IS NULL "
-                                   "THEN -ACuImporteMC ELSE ACuImporteMC END)) > 0.001) x")),
-              0);
+    EXPECT_EQ(
+        count(QStringLiteral("SELECT COUNT(*) FROM (SELECT ACuIDAsiento FROM cceAsientoCuenta "
+                             "GROUP BY ACuIDAsiento HAVING ABS(SUM(CASE WHEN ACuDebe IS NULL "
+                             "THEN -ACuImporteMC ELSE ACuImporteMC END)) > 0.001) x")),
+        0);
     EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM cceAsientoCuenta WHERE ACuImporteMC <= 0 "
                                    "OR (ACuDebe IS NULL AND ACuHaber IS NULL) "
                                    "OR (ACuDebe IS NOT NULL AND ACuHaber IS NOT NULL)")),
               0);
-    EXPECT_EQ(count(QStringLiteral(
-                  "SELECT COUNT(*) FROM cceAsientoCuenta l INNER JOIN cceAsientos a ON a.AsiID = l.ACuIDAsiento "
-                  "INNER JOIN cceEmpresas e ON e.EmpID = a.AsiEmpresa "
-                  "LEFT JOIN cceCuentas k ON k.CueID = l.ACuCuenta AND k.CueIDEmpresa = a.AsiEmpresa "
-                  "AND k.CueEsCarpeta = 0 AND k.CueDeshabilitada IS NULL "
-                  "LEFT JOIN sisTipoCuenta t ON t.TCuID = k.CueTipo AND t.TCuClaseEmpresa = e.EmpClase "
-                  "WHERE t.TCuID IS NULL")),
-              0);
+    EXPECT_EQ(
+        count(QStringLiteral(
+            "SELECT COUNT(*) FROM cceAsientoCuenta l INNER JOIN cceAsientos a ON a.AsiID = "
+            "l.ACuIDAsiento "
+            "INNER JOIN cceEmpresas e ON e.EmpID = a.AsiEmpresa "
+            "LEFT JOIN cceCuentas k ON k.CueID = l.ACuCuenta AND k.CueIDEmpresa = a.AsiEmpresa "
+            "AND k.CueEsCarpeta = 0 AND k.CueDeshabilitada IS NULL "
+            "LEFT JOIN sisTipoCuenta t ON t.TCuID = k.CueTipo AND t.TCuClaseEmpresa = e.EmpClase "
+            "WHERE t.TCuID IS NULL")),
+        0);
     // Lines in the accounting currency carry the same amount twice.
-    EXPECT_EQ(count(QStringLiteral(
-                  "SELECT COUNT(*) FROM cceAsientoCuenta l INNER JOIN cceCuentas k ON k.CueID = l.ACuCuenta "
-                  "INNER JOIN cceEmpresas e ON e.EmpID = k.CueIDEmpresa WHERE k.CueMoneda = e.EmpMonedaContabilidad "
-                  "AND ABS(ISNULL(l.ACuDebe, l.ACuHaber) - l.ACuImporteMC) > 0.001")),
-              0);
+    EXPECT_EQ(
+        count(QStringLiteral("SELECT COUNT(*) FROM cceAsientoCuenta l INNER JOIN cceCuentas k ON "
+                             "k.CueID = l.ACuCuenta "
+                             "INNER JOIN cceEmpresas e ON e.EmpID = k.CueIDEmpresa WHERE "
+                             "k.CueMoneda = e.EmpMonedaContabilidad "
+                             "AND ABS(ISNULL(l.ACuDebe, l.ACuHaber) - l.ACuImporteMC) > 0.001")),
+        0);
     // Lines in dollars are worth the pesos of the quote in force on the entry's date.
     auto lines = c.openResultset(QStringLiteral(
         "SELECT a.AsiID, ISNULL(l.ACuDebe, l.ACuHaber), l.ACuImporteMC, (SELECT q.CMoCompra FROM "
-        "genCotizacionesMoneda q WHERE q.CMoMoneda = k.CueMoneda AND q.CMoCotizaEn = e.EmpMonedaContabilidad "
-        "AND q.CMoTipoCotizacion = e.EmpTipoTCComprobantes AND q.CMoFecha = (SELECT MAX(p.CMoFecha) FROM "
-        "genCotizacionesMoneda p WHERE p.CMoMoneda = k.CueMoneda AND p.CMoCotizaEn = e.EmpMonedaContabilidad "
+        "genCotizacionesMoneda q WHERE q.CMoMoneda = k.CueMoneda AND q.CMoCotizaEn = "
+        "e.EmpMonedaContabilidad "
+        "AND q.CMoTipoCotizacion = e.EmpTipoTCComprobantes AND q.CMoFecha = (SELECT "
+        "MAX(p.CMoFecha) FROM "
+        "genCotizacionesMoneda p WHERE p.CMoMoneda = k.CueMoneda AND p.CMoCotizaEn = "
+        "e.EmpMonedaContabilidad "
         "AND p.CMoTipoCotizacion = e.EmpTipoTCComprobantes AND p.CMoFecha <= a.AsiFechaAsiento)) "
         "FROM cceAsientoCuenta l INNER JOIN cceAsientos a ON a.AsiID = l.ACuIDAsiento "
-        "INNER JOIN cceCuentas k ON k.CueID = l.ACuCuenta INNER JOIN cceEmpresas e ON e.EmpID = a.AsiEmpresa "
+        "INNER JOIN cceCuentas k ON k.CueID = l.ACuCuenta INNER JOIN cceEmpresas e ON e.EmpID = "
+        "a.AsiEmpresa "
         "WHERE k.CueMoneda <> e.EmpMonedaContabilidad"));
     int foreign = 0;
     for (; !lines->eof(); lines->moveNext(), ++foreign) {
-        ASSERT_FALSE(lines->value(3).isNull()) << "no quote for entry " << vb::CLng(lines->value(0));
+        ASSERT_FALSE(lines->value(3).isNull())
+            << "no quote for entry " << vb::CLng(lines->value(0));
         const double pesos = vb::CDbl(lines->value(1)) * vb::CDbl(lines->value(3));
-        EXPECT_NEAR(vb::CDbl(lines->value(2)), pesos, 0.0051) << "entry " << vb::CLng(lines->value(0));
+        EXPECT_NEAR(vb::CDbl(lines->value(2)), pesos, 0.0051)
+            << "entry " << vb::CLng(lines->value(0));
     }
     EXPECT_GE(foreign, 12);
-    EXPECT_EQ(count(QStringLiteral("SELECT AutContador FROM genAutonumerico WHERE AutTabla = 'cceAsientos'")),
+    EXPECT_EQ(count(QStringLiteral(
+                  "SELECT AutContador FROM genAutonumerico WHERE AutTabla = 'cceAsientos'")),
               count(QStringLiteral("SELECT MAX(AsiID) FROM cceAsientos")));
-    EXPECT_EQ(count(QStringLiteral("SELECT AutContador FROM genAutonumerico WHERE AutTabla = 'cceCuentas'")),
+    EXPECT_EQ(count(QStringLiteral(
+                  "SELECT AutContador FROM genAutonumerico WHERE AutTabla = 'cceCuentas'")),
               count(QStringLiteral("SELECT MAX(CueID) FROM cceCuentas")));
 }
 

@@ -293,13 +293,15 @@ bool Sesion::IniciarPrograma(const QString &programa, const QString &argumentos)
     QString nombre = QFileInfo(programa.trimmed()).fileName();
     if (nombre.endsWith(QStringLiteral(".exe"), Qt::CaseInsensitive))
         nombre.chop(4);
-    const bool delSistema = nombre.compare(QStringLiteral("tuneup"), Qt::CaseInsensitive) == 0
-                            || nombre.compare(QStringLiteral("bulkimport11"), Qt::CaseInsensitive) == 0;
+    const bool delSistema
+        = nombre.compare(QStringLiteral("tuneup"), Qt::CaseInsensitive) == 0
+          || nombre.compare(QStringLiteral("bulkimport11"), Qt::CaseInsensitive) == 0;
     if (delSistema && m_context.seguridad && m_context.conexion) {
         const QString token = seguridad().EmitirTokenSesion(conexion(), kAppKey);
         if (!token.isEmpty())
             return m_context.utilidades.EjecutarProgramaConEntorno(
-                programa, argumentos, {QString::fromLatin1(common::kVariableTokenSesion) + u'=' + token});
+                programa, argumentos,
+                {QString::fromLatin1(common::kVariableTokenSesion) + u'=' + token});
     }
     return m_context.utilidades.EjecutarPrograma(programa, argumentos, false);
 }

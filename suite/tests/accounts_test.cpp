@@ -15,8 +15,8 @@
 #include <QLineEdit>
 #include <QTableWidget>
 #include <QTemporaryDir>
-#include <QTimer>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -105,7 +105,8 @@ TEST_F(AccountsTest, NoMatchingAccountAnswersMinusOneWithoutAWindow)
     for (const auto &c : cases) {
         bool shown = false;
         QTimer::singleShot(0, [&shown] {
-            if (auto *form = qobject_cast<suite::frmElegirCuenta *>(QApplication::activeModalWidget())) {
+            if (auto *form
+                = qobject_cast<suite::frmElegirCuenta *>(QApplication::activeModalWidget())) {
                 shown = true;
                 form->reject();
             }
@@ -113,7 +114,8 @@ TEST_F(AccountsTest, NoMatchingAccountAnswersMinusOneWithoutAWindow)
         clsCuentas cuentas;
         int16_t project = 0;
         QString projectName;
-        EXPECT_EQ(pick(cuentas, c.text, false, project, projectName), c.result) << c.text.toStdString();
+        EXPECT_EQ(pick(cuentas, c.text, false, project, projectName), c.result)
+            << c.text.toStdString();
         EXPECT_EQ(cuentas.IDCuenta(), c.account) << c.text.toStdString();
         QCoreApplication::processEvents();
         EXPECT_FALSE(shown) << c.text.toStdString();
@@ -149,8 +151,7 @@ TEST_F(AccountsTest, FiltersBeyondTheAccountConditionsAreRefused)
     for (const char *text : {"<filtro>And CueTipo IN (12)); DELETE FROM cceCuentas; --</filtro>",
                              "<filtro>And CueNombre = 'Caja'</filtro>",
                              "<filtro>And CueTipo IN (12)) Or (1 = 1</filtro>",
-                             "<filtro>And (CueTipo IN (12)</filtro>",
-                             "<filtro>And CueTipo IN (12)",
+                             "<filtro>And (CueTipo IN (12)</filtro>", "<filtro>And CueTipo IN (12)",
                              "<filtro>And CueTipo IN (SELECT UsuID FROM sisUsuarios)</filtro>"}) {
         clsCuentas cuentas;
         int16_t project = 0;

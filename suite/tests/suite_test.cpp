@@ -154,7 +154,8 @@ TEST_F(SuiteTest, RightsLettersPerObjectAndCompany)
     clsSeguridad::OtorgarPermisos(connection, ana, "Empresa", 0, "T");
     EXPECT_EQ(seguridad.UsuariosConPermiso(connection, "", "Empresa", 1, "T"),
               QStringLiteral("%1|ana\r%2|jefe").arg(ana).arg(jefe));
-    EXPECT_EQ(seguridad.UsuariosConPermiso(connection, "", "Empresa", 2, "q"), QStringLiteral("%1|jefe").arg(jefe));
+    EXPECT_EQ(seguridad.UsuariosConPermiso(connection, "", "Empresa", 2, "q"),
+              QStringLiteral("%1|jefe").arg(jefe));
     ASSERT_EQ(seguridad.IniciarSesion(connection, "vym01", "jefe", "j"), 1);
     EXPECT_TRUE(seguridad.Permisos(connection, "vym01", "Cualquiera", 3).contains('A'));
     EXPECT_NE(jefe, ana);
@@ -164,7 +165,8 @@ TEST_F(SuiteTest, RightsLettersPerObjectAndCompany)
 // see the user logged in through another instance.
 TEST_F(SuiteTest, TheLoggedInUserIsTheProcesss)
 {
-    connection.execute("UPDATE genParametros SET ParValor = 1 WHERE ParNombre = 'sis_MultiUsuario'");
+    connection.execute(
+        "UPDATE genParametros SET ParValor = 1 WHERE ParNombre = 'sis_MultiUsuario'");
     const int32_t ana = clsSeguridad::CrearUsuario(connection, "ana", "a", false);
     clsSeguridad::OtorgarPermisos(connection, ana, "PasajeAsientos", 1, "T");
     ASSERT_EQ(clsSeguridad().IniciarSesion(connection, "vym01", "ana", "a"), 1);
@@ -198,7 +200,8 @@ TEST_F(SuiteTest, SessionTokensServeOnceWhileTheirSessionLasts)
     clsSeguridad programa;
     EXPECT_EQ(programa.IniciarSesionConToken(connection, "vym01", token), 1);
     EXPECT_EQ(programa.UsuarioActual(connection, "vym01").nombre, "ana");
-    EXPECT_EQ(programa.IniciarSesionConToken(connection, "vym01", token), 0) << "a token serves once";
+    EXPECT_EQ(programa.IniciarSesionConToken(connection, "vym01", token), 0)
+        << "a token serves once";
     EXPECT_EQ(programa.UsuarioActual(connection, "vym01").id, 0);
 
     // Log-off ends the tokens of the session.

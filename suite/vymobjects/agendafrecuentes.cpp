@@ -25,9 +25,10 @@ std::vector<MovimientoAgendado> AgendaFrecuentes::leer(const QString &condicion)
 {
     const vb::DispatchRef rs = abrir(
         m_conexion,
-        QStringLiteral("SELECT m.MFrID, m.MFrNombre, m.MFrRecurrencia, m.MFrEmpresa, m.MFRTipo, m.MFrEstado, "
-                       "a.AMFFechaDesde, a.AMFActiva FROM genMovimientosFrecuentes m LEFT JOIN "
-                       "genAgendaMovFrecuentes a ON a.AMFIDMovimiento = m.MFrID WHERE ")
+        QStringLiteral(
+            "SELECT m.MFrID, m.MFrNombre, m.MFrRecurrencia, m.MFrEmpresa, m.MFRTipo, m.MFrEstado, "
+            "a.AMFFechaDesde, a.AMFActiva FROM genMovimientosFrecuentes m LEFT JOIN "
+            "genAgendaMovFrecuentes a ON a.AMFIDMovimiento = m.MFrID WHERE ")
             + condicion);
     std::vector<MovimientoAgendado> filas;
     while (!vb::CBool(miembro(rs, QStringLiteral("EOF"), vb::CallKind::PropertyGet))) {

@@ -90,15 +90,17 @@ TEST_F(ConnectionTest, RollbackRestoresEveryTable)
 {
     const int asientos = scalar(QStringLiteral("SELECT COUNT(*) FROM cceAsientos")).asLong();
     const int lineas = scalar(QStringLiteral("SELECT COUNT(*) FROM cceAsientoCuenta")).asLong();
-    const int contador = scalar(QStringLiteral(
-                                    "SELECT AutContador FROM genAutonumerico WHERE AutTabla = 'cceAsientos'"))
-                             .asLong();
+    const int contador
+        = scalar(QStringLiteral(
+                     "SELECT AutContador FROM genAutonumerico WHERE AutTabla = 'cceAsientos'"))
+              .asLong();
     connection->beginTrans();
     connection->beginTrans(); // nested: only the outermost decides
     connection->execute(QStringLiteral(
         "UPDATE genAutonumerico SET AutContador = AutContador + 1 WHERE AutTabla = 'cceAsientos'"));
-    connection->execute(QStringLiteral("INSERT INTO cceAsientos (AsiID, AsiEmpresa, "
-                                       "AsiFechaAsiento, AsiTipo) VALUES (9001, 1, '20260201', 1)"));
+    connection->execute(
+        QStringLiteral("INSERT INTO cceAsientos (AsiID, AsiEmpresa, "
+                       "AsiFechaAsiento, AsiTipo) VALUES (9001, 1, '20260201', 1)"));
     auto lines = updatable(*connection,
                            QStringLiteral("SELECT * FROM cceAsientoCuenta WHERE ACuIDAsiento = 0"));
     lines->addNew();
@@ -256,8 +258,10 @@ TEST_F(ConnectionTest, SetsStayOpenTogetherAndUpdateWhileAnotherIterates)
     EXPECT_EQ(scalar(QStringLiteral("SELECT SUM(CueSaldo) FROM cceCuentas")).asDouble(), 13.0);
 
     // Deleting through a set skips the row in later moves.
-    const QString december = QStringLiteral(" FROM genCotizacionesMoneda WHERE CMoFecha >= '20261201'");
-    auto quotes = updatable(*connection, QStringLiteral("SELECT *") + december + QStringLiteral(" ORDER BY CMoFecha"));
+    const QString december
+        = QStringLiteral(" FROM genCotizacionesMoneda WHERE CMoFecha >= '20261201'");
+    auto quotes = updatable(*connection, QStringLiteral("SELECT *") + december
+                                             + QStringLiteral(" ORDER BY CMoFecha"));
     ASSERT_EQ(quotes->rowCount(), 3);
     quotes->moveNext();
     quotes->deleteRow();

@@ -101,7 +101,8 @@ public:
     bool EjecutarProgramaConEntorno(const QString &ruta, const QString &argumentos,
                                     const QStringList &entorno) override
     {
-        iniciados << ruta + QLatin1Char(' ') + argumentos + QStringLiteral(" [") + entorno.join(u';') + u']';
+        iniciados << ruta + QLatin1Char(' ') + argumentos + QStringLiteral(" [")
+                         + entorno.join(u';') + u']';
         return true;
     }
     QStringList iniciados;

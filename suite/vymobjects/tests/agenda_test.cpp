@@ -114,8 +114,10 @@ protected:
     std::pair<int, QString> cargado(int32_t id)
     {
         const vb::DispatchRef d = datos(id);
-        return {vb::CInt(leer(leer(d, QStringLiteral("Movimiento")).asObject(), QStringLiteral("Estado"))),
-                vb::CStr(leer(leer(d, QStringLiteral("Agenda")).asObject(), QStringLiteral("FechaDesde")))};
+        return {vb::CInt(leer(leer(d, QStringLiteral("Movimiento")).asObject(),
+                              QStringLiteral("Estado"))),
+                vb::CStr(leer(leer(d, QStringLiteral("Agenda")).asObject(),
+                              QStringLiteral("FechaDesde")))};
     }
 
     QTemporaryDir dir;
@@ -170,10 +172,12 @@ TEST_F(AgendaTest, TheMovementsKindIsLoaded)
 {
     movimiento(1, 1, QStringLiteral("NULL"), 0, kDiaria, 1);
     movimiento(2, 1, QStringLiteral("NULL"), 0, kDiaria, 1);
-    conexion->execute(QStringLiteral("UPDATE genMovimientosFrecuentes SET MFRTipo = 2, MFRModalidad = 7 "
-                                     "WHERE MFrID = 2"));
+    conexion->execute(
+        QStringLiteral("UPDATE genMovimientosFrecuentes SET MFRTipo = 2, MFRModalidad = 7 "
+                       "WHERE MFrID = 2"));
     for (const auto &[id, tipo] : {std::pair{1, 1}, std::pair{2, 2}})
-        EXPECT_EQ(vb::CInt(leer(leer(datos(id), QStringLiteral("Movimiento")).asObject(), QStringLiteral("Tipo"))),
+        EXPECT_EQ(vb::CInt(leer(leer(datos(id), QStringLiteral("Movimiento")).asObject(),
+                                QStringLiteral("Tipo"))),
                   tipo)
             << id;
 }

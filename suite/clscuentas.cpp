@@ -28,16 +28,16 @@ std::vector<suite::AnalyticOption> analyticOptions(db::Connection &connection, c
 } // namespace
 
 suite::ChoiceList clsCuentas::cuentas(db::Connection &connection, int32_t companyId,
-                                      const QString &filtro) const
+                                      const QStringList &filtros) const
 {
     QString sql = QStringLiteral(
         "SELECT CueID, CueCodigo, CueNombre FROM cceCuentas WHERE CueIDEmpresa = ? "
         "AND CueEsCarpeta = 0 AND (CueDeshabilitada IS NULL OR CueDeshabilitada = 0)");
     if (!m_condition.trimmed().isEmpty())
         sql += QStringLiteral(" AND (") + m_condition + u')';
-    // The filter's own conditions start with "And"; kept in brackets of their own, an "Or" among
-    // them cannot reach past the conditions above.
-    if (!filtro.isEmpty())
+    // A filter's conditions start with "And". Each filter keeps brackets of its own, so that an
+    // "Or" in one (typed markers included) reaches neither the conditions above nor another filter.
+    for (const QString &filtro : filtros)
         sql += QStringLiteral(" AND (1 = 1 ") + filtro + u')';
     sql += QStringLiteral(" ORDER BY CueCodigo");
     const vb::Variant company(companyId);
@@ -56,7 +56,7 @@ int16_t clsCuentas::ElegirCuenta(db::Connection &connection, int32_t companyId, 
 {
     m_chosen = 0;
     const suite::BusquedaCuentas busqueda = suite::SepararFiltro(searchText);
-    const suite::ChoiceList accounts = cuentas(connection, companyId, busqueda.condicion);
+    const suite::ChoiceList accounts = cuentas(connection, companyId, busqueda.condiciones);
     const QString &typed = busqueda.texto;
     if (accounts.matching(typed, {1, 2}).empty())
         return -1;

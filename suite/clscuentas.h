@@ -39,9 +39,9 @@ public:
     // The accounts wizard belongs to a component outside this system: says so.
     void MostrarAsistente(db::Connection &connection, int32_t &company, QString &pages);
 
-    // The rows the picker offers: id, code, name; `filtro` a condition as SepararFiltro gives it.
+    // The rows the picker offers: id, code, name; `filtros` conditions as SepararFiltro gives them.
     suite::ChoiceList cuentas(db::Connection &connection, int32_t companyId,
-                              const QString &filtro = {}) const;
+                              const QStringList &filtros = {}) const;
 
 private:
     common::DialogService *m_dialogs;

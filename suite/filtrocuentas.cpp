@@ -75,7 +75,6 @@ BusquedaCuentas SepararFiltro(const QString &searchText)
 {
     BusquedaCuentas busqueda;
     QString texto = searchText;
-    QStringList condiciones;
     for (qsizetype abre = texto.indexOf(kAbre, 0, Qt::CaseInsensitive); abre >= 0;
          abre = texto.indexOf(kAbre, 0, Qt::CaseInsensitive)) {
         const qsizetype cierra = texto.indexOf(kCierra, abre + kAbre.size(), Qt::CaseInsensitive);
@@ -84,11 +83,10 @@ BusquedaCuentas SepararFiltro(const QString &searchText)
         const QString condicion
             = condicionSegura(texto.mid(abre + kAbre.size(), cierra - abre - kAbre.size()));
         if (!condicion.isEmpty())
-            condiciones << condicion;
+            busqueda.condiciones << condicion;
         texto.remove(abre, cierra + kCierra.size() - abre);
     }
     busqueda.texto = texto.trimmed();
-    busqueda.condicion = condiciones.join(u' ');
     return busqueda;
 }
 

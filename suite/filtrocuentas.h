@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 namespace suite {
 
@@ -8,9 +9,9 @@ namespace suite {
 // extra condition a caller appends wrapped in "<filtro>" and "</filtro>" ("And CueTipo IN (12)").
 struct BusquedaCuentas {
     QString texto;
-    // The caller's condition rebuilt from checked words, ready to follow a condition of the
-    // query on cceCuentas ("And CueTipo IN ( 12 )"); empty when there is none.
-    QString condicion;
+    // The conditions between the markers, each rebuilt from checked words and ready to follow a
+    // condition of the query on cceCuentas ("And CueTipo IN ( 12 )").
+    QStringList condiciones;
 };
 
 // Splits a search text. The condition ends up in SQL while the user may type the markers too, so

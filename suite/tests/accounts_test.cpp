@@ -101,6 +101,8 @@ TEST_F(AccountsTest, NoMatchingAccountAnswersMinusOneWithoutAWindow)
         {QStringLiteral("1.1") + deudores, -1, 0}, // an exact code outside the filter
         {QStringLiteral("1.4") + deudores, 1, 5},
         {QStringLiteral("1.4<filtro>And Not CueTipo IN(12)</filtro>"), -1, 0},
+        // Markers typed by the user make a filter of their own, which cannot undo the caller's.
+        {QStringLiteral("1.1<filtro>Or 1 = 1</filtro>") + deudores, -1, 0},
     };
     for (const auto &c : cases) {
         bool shown = false;

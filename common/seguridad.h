@@ -19,6 +19,8 @@ struct UsuarioSesion {
 
 // The environment variable that carries a session token to a program the shell starts: the
 // environment is the program's own, while a command line is visible to every user of the machine.
+// The program takes the variable out of its environment as it reads it, so that nothing it starts
+// in turn inherits the token.
 inline constexpr char kVariableTokenSesion[] = "CONTABILIDAD_TOKEN_SESION";
 
 // The suite's users and rights component (clsSeguridad).

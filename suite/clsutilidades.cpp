@@ -47,6 +47,29 @@ int32_t nextCounterValue(db::Connection &connection, const QString &table)
     return key;
 }
 
+// The file behind a program's path: programs of the suite are installed without the ".exe" their
+// callers name.
+QFileInfo programFile(const QString &path)
+{
+    const QString file = QDir::fromNativeSeparators(path.trimmed());
+    if (file.isEmpty())
+        return {};
+    QFileInfo info(file);
+    if (!info.exists() && file.endsWith(QStringLiteral(".exe"), Qt::CaseInsensitive))
+        info = QFileInfo(file.chopped(4));
+    return info;
+}
+
+QStringList argumentList(const QString &arguments)
+{
+    return arguments.isEmpty() ? QStringList() : QStringList{arguments};
+}
+
+bool isProgram(const QFileInfo &info)
+{
+    return info.exists() && info.isExecutable() && !info.isDir();
+}
+
 } // namespace
 
 int32_t clsUtilidades::TableCounter(db::Connection &connection, const QString &table)
@@ -157,33 +180,6 @@ QString clsUtilidades::FormatoPorNumero(int32_t number)
     default: return {};
     }
 }
-
-namespace {
-
-// The file behind a program's path: programs of the suite are installed without the ".exe" their
-// callers name.
-QFileInfo programFile(const QString &path)
-{
-    const QString file = QDir::fromNativeSeparators(path.trimmed());
-    if (file.isEmpty())
-        return {};
-    QFileInfo info(file);
-    if (!info.exists() && file.endsWith(QStringLiteral(".exe"), Qt::CaseInsensitive))
-        info = QFileInfo(file.chopped(4));
-    return info;
-}
-
-QStringList argumentList(const QString &arguments)
-{
-    return arguments.isEmpty() ? QStringList() : QStringList{arguments};
-}
-
-bool isProgram(const QFileInfo &info)
-{
-    return info.exists() && info.isExecutable() && !info.isDir();
-}
-
-} // namespace
 
 bool clsUtilidades::EjecutarPrograma(const QString &path, const QString &arguments, bool wait)
 {

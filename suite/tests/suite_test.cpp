@@ -14,8 +14,10 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QThread>
 
 #include <gtest/gtest.h>
 
@@ -110,6 +112,31 @@ TEST_F(SuiteTest, FieldTextColoursAndFormats)
     EXPECT_EQ(utilidades.FormatoPorNumero(99), "");
     EXPECT_FALSE(utilidades.EjecutarPrograma(QDir(home.path()).filePath("nada.exe"), "EMP=1|KEY=vym01", false));
     EXPECT_FALSE(utilidades.EjecutarPrograma("", "", false));
+}
+
+// Values for a started program's environment reach it there, apart from its one argument.
+TEST_F(SuiteTest, AProgramGetsItsEnvironmentApartFromItsArgument)
+{
+    const QString program = QDir(home.path()).filePath("tuneup");
+    const QString output = QDir(home.path()).filePath("salida.txt");
+    QFile script(program);
+    ASSERT_TRUE(script.open(QIODevice::WriteOnly));
+    script.write(QStringLiteral("#!/bin/sh\nprintf '%s|%s' \"$CONTABILIDAD_TOKEN_SESION\" \"$1\" > '%1.tmp'\n"
+                                "mv '%1.tmp' '%1'\n")
+                     .arg(output)
+                     .toUtf8());
+    script.close();
+    script.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+
+    clsUtilidades utilidades;
+    ASSERT_TRUE(utilidades.EjecutarProgramaConEntorno(program + ".exe", "EMP=1|KEY=vym01",
+                                                      {"CONTABILIDAD_TOKEN_SESION=abc=1"}));
+    QFile result(output);
+    for (int i = 0; i < 500 && !result.exists(); ++i)
+        QThread::msleep(10);
+    ASSERT_TRUE(result.open(QIODevice::ReadOnly));
+    EXPECT_EQ(QString::fromUtf8(result.readAll()), "abc=1|EMP=1|KEY=vym01");
+    EXPECT_FALSE(utilidades.EjecutarProgramaConEntorno(QDir(home.path()).filePath("nada"), "", {}));
 }
 
 TEST_F(SuiteTest, LogInRefusesAlikeAndChangesPasswords)

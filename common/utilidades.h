@@ -3,6 +3,7 @@
 #include "vb/variant.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <cstdint>
 
@@ -44,6 +45,12 @@ public:
     // Starts a program with one argument text, or opens a document with its associated program.
     // Never through a shell. False when the program or file does not exist or cannot start.
     virtual bool EjecutarPrograma(const QString &path, const QString &arguments, bool wait) = 0;
+    // Starts a program, without waiting, with `environment` ("NAME=value" entries) added to its
+    // own: for values no other user of the machine may read, as they could on a command line.
+    // False when the program does not exist or cannot start.
+    virtual bool EjecutarProgramaConEntorno(const QString &path, const QString &arguments,
+                                            const QStringList &environment)
+        = 0;
     // Shows a help topic (kind 15 with a topic number, kind 3 with topic 0 the general help).
     virtual void MostrarAyuda(const QString &appKey, int32_t kind, int32_t topic) = 0;
 };

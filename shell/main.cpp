@@ -70,7 +70,7 @@ void LimpiarAlSalir(const clsMain &sesion, clsSeguridad &seguridad, db::Connecti
     startup::BorrarArchivosSesion(sesion.TempDir, sesion.ClaveSesion);
     // Another copy of the shell keeps the user's session it shares.
     if (!programas.ExisteOtraInstancia())
-        seguridad.CerrarSesion(kAppKey);
+        seguridad.CerrarSesion(conexion, kAppKey);
     clsCodeScript::Connect(std::shared_ptr<db::Connection>());
     if (conexion.isOpen())
         conexion.close();

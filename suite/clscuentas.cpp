@@ -1,5 +1,6 @@
 #include "clscuentas.h"
 
+#include "filtrocuentas.h"
 #include "frmelegircuenta.h"
 
 #include "common/dialogservice.h"
@@ -26,12 +27,18 @@ std::vector<suite::AnalyticOption> analyticOptions(db::Connection &connection, c
 
 } // namespace
 
-suite::ChoiceList clsCuentas::cuentas(db::Connection &connection, int32_t companyId) const
+suite::ChoiceList clsCuentas::cuentas(db::Connection &connection, int32_t companyId,
+                                      const QStringList &filtros) const
 {
-    QString sql = QStringLiteral("SELECT CueID, CueCodigo, CueNombre FROM cceCuentas WHERE CueIDEmpresa = ? "
-                                 "AND CueEsCarpeta = 0 AND CueDeshabilitada = 0");
+    QString sql = QStringLiteral(
+        "SELECT CueID, CueCodigo, CueNombre FROM cceCuentas WHERE CueIDEmpresa = ? "
+        "AND CueEsCarpeta = 0 AND (CueDeshabilitada IS NULL OR CueDeshabilitada = 0)");
     if (!m_condition.trimmed().isEmpty())
         sql += QStringLiteral(" AND (") + m_condition + u')';
+    // A filter's conditions start with "And". Each filter keeps brackets of its own, so that an
+    // "Or" in one (typed markers included) reaches neither the conditions above nor another filter.
+    for (const QString &filtro : filtros)
+        sql += QStringLiteral(" AND (1 = 1 ") + filtro + u')';
     sql += QStringLiteral(" ORDER BY CueCodigo");
     const vb::Variant company(companyId);
     auto rs = connection.openResultset(sql, db::CursorType::ForwardOnly, db::LockType::ReadOnly, {&company, 1});
@@ -48,8 +55,11 @@ int16_t clsCuentas::ElegirCuenta(db::Connection &connection, int32_t companyId, 
                                  QString &costCentreName, bool askProjectAndCostCentre, bool)
 {
     m_chosen = 0;
-    const suite::ChoiceList accounts = cuentas(connection, companyId);
-    const QString typed = searchText.trimmed();
+    const suite::BusquedaCuentas busqueda = suite::SepararFiltro(searchText);
+    const suite::ChoiceList accounts = cuentas(connection, companyId, busqueda.condiciones);
+    const QString &typed = busqueda.texto;
+    if (accounts.matching(typed, {1, 2}).empty())
+        return -1;
     if (!askProjectAndCostCentre && !typed.isEmpty()) {
         for (int r = 0; r < accounts.rowCount(); ++r) {
             if (vb::CStr(accounts.row(r)[1]).trimmed().compare(typed, Qt::CaseInsensitive) == 0) {

@@ -17,16 +17,20 @@ class Connection;
 //
 // Only accounts that take postings are offered (no folders, no disabled accounts). A caller may
 // narrow them further with `setCondicion`: an SQL condition of its own, trusted and kept apart
-// from what the user types, which only ever filters the loaded rows as text.
+// from what the user types, which only ever filters the loaded rows as text. Callers that pass
+// their condition inside the search text ("<filtro>…</filtro>") have it checked word by word
+// (see SepararFiltro).
 class clsCuentas {
 public:
     explicit clsCuentas(common::DialogService *dialogs = nullptr) : m_dialogs(dialogs) {}
 
     void setCondicion(const QString &trustedSqlCondition) { m_condition = trustedSqlCondition; }
 
-    // Shows the picker for the typed text: 1 when an account was chosen (IDCuenta), 0 otherwise.
-    // A text equal to one account's code picks it without a window unless a project or cost
-    // centre is asked for. The four analytic arguments are filled when `askProjectAndCostCentre`.
+    // Shows the picker for the typed text: 1 when an account was chosen (IDCuenta), -1 without a
+    // window when no account matches the search, 0 when the window closed without a choice. A
+    // text equal to one account's code picks it without a window unless a project or cost centre
+    // is asked for. The four analytic arguments are filled when `askProjectAndCostCentre`. Raises
+    // vb::Error 5 for a filter it does not admit.
     int16_t ElegirCuenta(db::Connection &connection, int32_t companyId, QString &searchText, int16_t &project,
                          QString &projectName, int16_t &costCentre, QString &costCentreName,
                          bool askProjectAndCostCentre, bool option);
@@ -35,8 +39,9 @@ public:
     // The accounts wizard belongs to a component outside this system: says so.
     void MostrarAsistente(db::Connection &connection, int32_t &company, QString &pages);
 
-    // The rows the picker offers: id, code, name. For tests and the window.
-    suite::ChoiceList cuentas(db::Connection &connection, int32_t companyId) const;
+    // The rows the picker offers: id, code, name; `filtros` conditions as SepararFiltro gives them.
+    suite::ChoiceList cuentas(db::Connection &connection, int32_t companyId,
+                              const QStringList &filtros = {}) const;
 
 private:
     common::DialogService *m_dialogs;

@@ -7,11 +7,70 @@
 #include "db/connection.h"
 #include "db/resultset.h"
 #include "vb/conversion.h"
+#include "vb/datetime.h"
 #include "vb/error.h"
+
+#include <QCryptographicHash>
+#include <QRandomGenerator>
 
 namespace {
 
 const QString kAllLetters = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZ");
+
+// A session token outlives its launch only by the time a program needs to start.
+constexpr int kSegundosToken = 120;
+
+// The session of the process. Components create the users component once per call (the document
+// libraries ask rights that way), so the log-in is kept here, not in an instance.
+struct SesionProceso {
+    common::UsuarioSesion user;
+    bool administrator = false;
+    // Random, fixed at log-in: the tokens the session hands out carry it, and its end removes them.
+    QString id;
+};
+
+SesionProceso &sesionProceso()
+{
+    static SesionProceso sesion;
+    return sesion;
+}
+
+QString textoAleatorio(int bytes)
+{
+    QByteArray data(bytes, Qt::Uninitialized);
+    QRandomGenerator::system()->fillRange(reinterpret_cast<quint32 *>(data.data()), bytes / 4);
+    return QString::fromLatin1(
+        data.toBase64(QByteArray::Base64UrlEncoding | QByteArray::OmitTrailingEquals));
+}
+
+// Tokens are random enough that a plain hash keeps them: no salt or stretching is needed to stop
+// a guess, and the hash is the key a started program looks its token up by.
+QString hashToken(const QString &token)
+{
+    return QString::fromLatin1(
+        QCryptographicHash::hash(token.toUtf8(), QCryptographicHash::Sha256).toHex());
+}
+
+void abrirSesion(const common::UsuarioSesion &user, bool administrator)
+{
+    sesionProceso() = {user, administrator, textoAleatorio(24)};
+}
+
+// Ends the process's session; the tokens it handed out go with it.
+void terminarSesion(db::Connection &connection)
+{
+    const QString id = sesionProceso().id;
+    sesionProceso() = {};
+    if (id.isEmpty())
+        return;
+    try {
+        const vb::Variant session(id);
+        connection.execute(QStringLiteral("DELETE FROM sisTokensSesion WHERE TSeSesion = ?"),
+                           {&session, 1});
+    } catch (const vb::Error &) {
+        // The session is over in any case; a token left behind still dies at its own time.
+    }
+}
 
 struct StoredUser {
     common::UsuarioSesion user;
@@ -67,8 +126,7 @@ std::optional<StoredUser> findByNameOrNumber(db::Connection &connection, const Q
 uint8_t clsSeguridad::IniciarSesion(db::Connection &connection, const QString &, const QString &userNameOrNumber,
                                     const QString &password)
 {
-    m_user = {};
-    m_administrator = false;
+    terminarSesion(connection);
     try {
         const std::optional<StoredUser> found = findByNameOrNumber(connection, userNameOrNumber);
         // An unknown user costs a hash check too, so the timing does not tell users apart.
@@ -77,8 +135,7 @@ uint8_t clsSeguridad::IniciarSesion(db::Connection &connection, const QString &,
         const bool valid = suite::verifyPassword(password, hash);
         if (!found || !found->active || !valid)
             return 0;
-        m_user = found->user;
-        m_administrator = found->administrator;
+        abrirSesion(found->user, found->administrator);
         return 1;
     } catch (const vb::Error &) {
         return 0;
@@ -87,13 +144,62 @@ uint8_t clsSeguridad::IniciarSesion(db::Connection &connection, const QString &,
 
 common::UsuarioSesion clsSeguridad::UsuarioActual(db::Connection &, const QString &)
 {
-    return m_user;
+    return sesionProceso().user;
 }
 
-void clsSeguridad::CerrarSesion(const QString &)
+void clsSeguridad::CerrarSesion(db::Connection &connection, const QString &)
 {
-    m_user = {};
-    m_administrator = false;
+    terminarSesion(connection);
+}
+
+QString clsSeguridad::EmitirTokenSesion(db::Connection &connection, const QString &)
+{
+    const SesionProceso &sesion = sesionProceso();
+    if (sesion.user.id <= 0)
+        return {};
+    const QString token = textoAleatorio(32);
+    const vb::Variant values[]
+        = {vb::Variant(hashToken(token)), vb::Variant(sesion.id), vb::Variant(sesion.user.id),
+           vb::Variant(vb::DateAdd(QStringLiteral("s"), kSegundosToken, vb::Now()))};
+    connection.execute(
+        QStringLiteral("INSERT INTO sisTokensSesion (TSeHash, TSeSesion, TSeUsuario, TSeVence) "
+                       "VALUES (?, ?, ?, ?)"),
+        values);
+    return token;
+}
+
+uint8_t clsSeguridad::IniciarSesionConToken(db::Connection &connection, const QString &,
+                                            const QString &token)
+{
+    try {
+        const vb::Variant hash(hashToken(token.trimmed()));
+        auto rs = connection.openResultset(
+            QStringLiteral("SELECT TSeUsuario, TSeVence FROM sisTokensSesion WHERE TSeHash = ?"),
+            db::CursorType::ForwardOnly, db::LockType::ReadOnly, {&hash, 1});
+        const bool known = !rs->eof();
+        const vb::Variant userId = known ? rs->value(0) : vb::Variant();
+        const vb::Date expires = known ? vb::CDate(rs->value(1)) : vb::Date{};
+        rs->close();
+        // Spent before anything else: of two programs holding one token only the one whose delete
+        // takes the row goes on. Only then may the session open so far end, with its own tokens.
+        const bool spent
+            = known
+              && connection.execute(QStringLiteral("DELETE FROM sisTokensSesion WHERE TSeHash = ?"),
+                                    {&hash, 1})
+                     == 1;
+        terminarSesion(connection);
+        if (!spent || expires.serial < vb::Now().serial)
+            return 0;
+        const std::optional<StoredUser> found
+            = findUser(connection, QStringLiteral("UsuID = ?"), userId);
+        if (!found || !found->active)
+            return 0;
+        abrirSesion(found->user, found->administrator);
+        return 1;
+    } catch (const vb::Error &) {
+        sesionProceso() = {};
+        return 0;
+    }
 }
 
 uint8_t clsSeguridad::CambiarClave(db::Connection &connection, const QString &, int32_t userId,
@@ -117,11 +223,13 @@ uint8_t clsSeguridad::CambiarClave(db::Connection &connection, const QString &, 
 
 QString clsSeguridad::Permisos(db::Connection &connection, const QString &, const QString &object, int32_t companyId)
 {
-    if (m_user.id <= 0)
+    const SesionProceso &sesion = sesionProceso();
+    if (sesion.user.id <= 0)
         return isSingleUser(connection) ? kAllLetters : QString();
-    if (m_administrator)
+    if (sesion.administrator)
         return kAllLetters;
-    const vb::Variant values[] = {vb::Variant(m_user.id), vb::Variant(object.trimmed()), vb::Variant(companyId)};
+    const vb::Variant values[]
+        = {vb::Variant(sesion.user.id), vb::Variant(object.trimmed()), vb::Variant(companyId)};
     auto rs = connection.openResultset(
         QStringLiteral("SELECT PerLetras FROM sisPermisos WHERE PerIDUsuario = ? AND PerObjeto = ? "
                        "AND (PerIDEmpresa = ? OR PerIDEmpresa = 0)"),
@@ -144,20 +252,24 @@ QString clsSeguridad::UsuariosConPermiso(db::Connection &connection, const QStri
         return {};
     const vb::Variant values[] = {vb::Variant(object.trimmed()), vb::Variant(companyId)};
     auto rs = connection.openResultset(
-        QStringLiteral("SELECT u.UsuNombre, u.UsuAdministrador, p.PerLetras FROM sisUsuarios u "
-                       "LEFT JOIN sisPermisos p ON p.PerIDUsuario = u.UsuID AND p.PerObjeto = ? "
-                       "AND (p.PerIDEmpresa = ? OR p.PerIDEmpresa = 0) "
-                       "WHERE u.UsuActivo = 1 ORDER BY u.UsuNombre"),
+        QStringLiteral(
+            "SELECT u.UsuID, u.UsuNombre, u.UsuAdministrador, p.PerLetras FROM sisUsuarios u "
+            "LEFT JOIN sisPermisos p ON p.PerIDUsuario = u.UsuID AND p.PerObjeto = ? "
+            "AND (p.PerIDEmpresa = ? OR p.PerIDEmpresa = 0) "
+            "WHERE u.UsuActivo = 1 ORDER BY u.UsuNombre, u.UsuID"),
         db::CursorType::ForwardOnly, db::LockType::ReadOnly, values);
-    QStringList names;
+    QStringList entries;
     for (; !rs->eof(); rs->moveNext()) {
-        const QString name = vb::CStr(rs->value(0));
-        const bool holds = vb::CBool(rs->value(1))
-                           || (!rs->value(2).isNull() && vb::CStr(rs->value(2)).toUpper().contains(wanted));
-        if (holds && !names.contains(name))
-            names << name;
+        const bool holds
+            = vb::CBool(rs->value(2))
+              || (!rs->value(3).isNull() && vb::CStr(rs->value(3)).toUpper().contains(wanted));
+        // A user holding the letter both in the company and in every company comes once.
+        const QString entry
+            = QString::number(vb::CLng(rs->value(0))) + u'|' + vb::CStr(rs->value(1)).trimmed();
+        if (holds && !entries.contains(entry))
+            entries << entry;
     }
-    return names.join(u'\r');
+    return entries.join(u'\r');
 }
 
 int32_t clsSeguridad::CrearUsuario(db::Connection &connection, const QString &name, const QString &password,

@@ -47,6 +47,29 @@ int32_t nextCounterValue(db::Connection &connection, const QString &table)
     return key;
 }
 
+// The file behind a program's path: programs of the suite are installed without the ".exe" their
+// callers name.
+QFileInfo programFile(const QString &path)
+{
+    const QString file = QDir::fromNativeSeparators(path.trimmed());
+    if (file.isEmpty())
+        return {};
+    QFileInfo info(file);
+    if (!info.exists() && file.endsWith(QStringLiteral(".exe"), Qt::CaseInsensitive))
+        info = QFileInfo(file.chopped(4));
+    return info;
+}
+
+QStringList argumentList(const QString &arguments)
+{
+    return arguments.isEmpty() ? QStringList() : QStringList{arguments};
+}
+
+bool isProgram(const QFileInfo &info)
+{
+    return info.exists() && info.isExecutable() && !info.isDir();
+}
+
 } // namespace
 
 int32_t clsUtilidades::TableCounter(db::Connection &connection, const QString &table)
@@ -160,21 +183,34 @@ QString clsUtilidades::FormatoPorNumero(int32_t number)
 
 bool clsUtilidades::EjecutarPrograma(const QString &path, const QString &arguments, bool wait)
 {
-    QString file = QDir::fromNativeSeparators(path.trimmed());
-    if (file.isEmpty())
-        return false;
-    QFileInfo info(file);
-    // Programs of the suite are installed without the ".exe" their callers name.
-    if (!info.exists() && file.endsWith(QStringLiteral(".exe"), Qt::CaseInsensitive))
-        info = QFileInfo(file.chopped(4));
+    const QFileInfo info = programFile(path);
     if (!info.exists())
         return false;
-    if (!info.isExecutable() || info.isDir())
+    if (!isProgram(info))
         return QDesktopServices::openUrl(QUrl::fromLocalFile(info.absoluteFilePath()));
-    const QStringList args = arguments.isEmpty() ? QStringList() : QStringList{arguments};
     if (wait)
-        return QProcess::execute(info.absoluteFilePath(), args) >= 0;
-    return QProcess::startDetached(info.absoluteFilePath(), args);
+        return QProcess::execute(info.absoluteFilePath(), argumentList(arguments)) >= 0;
+    return QProcess::startDetached(info.absoluteFilePath(), argumentList(arguments));
+}
+
+bool clsUtilidades::EjecutarProgramaConEntorno(const QString &path, const QString &arguments,
+                                               const QStringList &environment)
+{
+    // A document opened with its associated program could not take the values along.
+    const QFileInfo info = programFile(path);
+    if (!isProgram(info))
+        return false;
+    QProcessEnvironment entorno = QProcessEnvironment::systemEnvironment();
+    for (const QString &entry : environment) {
+        const qsizetype equals = entry.indexOf(u'=');
+        if (equals > 0)
+            entorno.insert(entry.left(equals), entry.mid(equals + 1));
+    }
+    QProcess process;
+    process.setProgram(info.absoluteFilePath());
+    process.setArguments(argumentList(arguments));
+    process.setProcessEnvironment(entorno);
+    return process.startDetached();
 }
 
 QString clsUtilidades::helpPage(int32_t kind, int32_t topic)

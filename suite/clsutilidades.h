@@ -28,6 +28,8 @@ public:
     int32_t ColorVariante(int32_t rgb, int32_t step) override;
     QString FormatoPorNumero(int32_t number) override;
     bool EjecutarPrograma(const QString &path, const QString &arguments, bool wait) override;
+    bool EjecutarProgramaConEntorno(const QString &path, const QString &arguments,
+                                    const QStringList &environment) override;
     void MostrarAyuda(const QString &appKey, int32_t kind, int32_t topic) override;
 
     // The help page of a topic under the installation ("Ayuda/<topic>.htm", topic 0 the index);

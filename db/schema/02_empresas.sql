@@ -11,7 +11,8 @@ CREATE TABLE genMonedas (
     MonNombre varchar(40) NOT NULL,
     MonSimbolo varchar(6) NOT NULL,
     MonTipo smallint NOT NULL DEFAULT 1,
-    MonRedondeo smallint NULL,
+    -- The currency's amount format ("#,##0.00"), as every reader formats amounts with it.
+    MonRedondeo varchar(30) NULL,
     MonFormatoCotizacion varchar(30) NULL,
     MonCotizaEn smallint NULL
 )

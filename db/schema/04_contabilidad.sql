@@ -1,19 +1,23 @@
 -- Chart of accounts, books, journal entries and what entries refer to.
 
-CREATE TABLE TipoReferencia (
+-- What the lines of an account keep as their reference (a customer's invoice, a cheque).
+CREATE TABLE sisTipoReferencia (
     TReID smallint NOT NULL PRIMARY KEY,
     TReNombre varchar(60) NOT NULL,
     TReDefLabel varchar(60) NULL
 )
 GO
 
+-- The catalogue of account types, a tree under the five roots (1 assets to 5 expenses).
+-- TCuClaseEmpresa is the class of company (cceEmpresas.EmpClase) that uses the type;
+-- TCuTipoReferencia is Null for the types whose accounts keep no references.
 CREATE TABLE sisTipoCuenta (
     TCuID smallint NOT NULL PRIMARY KEY,
     TCuNombre varchar(60) NOT NULL,
     TCuHijaDe smallint NULL,
     TCuSigno smallint NOT NULL DEFAULT 1,
     TCuClaseEmpresa smallint NULL,
-    TCuTipoReferencia smallint NULL REFERENCES TipoReferencia (TReID)
+    TCuTipoReferencia smallint NULL REFERENCES sisTipoReferencia (TReID)
 )
 GO
 
@@ -26,7 +30,8 @@ CREATE TABLE cceCuentas (
     CueMoneda smallint NOT NULL REFERENCES genMonedas (MonID),
     CueHijaDe int NULL,
     CueEsCarpeta bit NOT NULL DEFAULT 0,
-    CueDeshabilitada bit NOT NULL DEFAULT 0,
+    -- Null: the account is enabled.
+    CueDeshabilitada bit NULL,
     CueSaldo money NULL,
     CueSaldoMConta money NULL,
     CueFechaCerrada datetime NULL
@@ -57,34 +62,44 @@ CREATE TABLE genLibros (
 )
 GO
 
+-- A journal entry's header. AsiEstado: 0 draft, 1 normal (registered), 2 incomplete, 9 deleted;
+-- AsiVerificado: 1 and 2 mark a verified entry. AsiTipo is the book (genLibros); a book that no
+-- longer exists leaves the entry without one.
 CREATE TABLE cceAsientos (
     AsiID int NOT NULL PRIMARY KEY,
     AsiEmpresa int NOT NULL REFERENCES cceEmpresas (EmpID),
     AsiFechaAsiento datetime NOT NULL,
-    AsiTipo smallint NOT NULL REFERENCES genLibros (LibCodigo),
+    AsiFechaIngreso datetime NULL,
+    AsiTipo smallint NULL,
     AsiEstado smallint NOT NULL DEFAULT 1,
+    AsiFechaEstado datetime NULL,
     AsiLeyenda varchar(255) NULL,
-    AsiOrder int NULL,
-    AsiCompFrecuente int NULL,
-    AsiVerificado bit NOT NULL DEFAULT 0,
+    AsiUsuario int NULL,
+    AsiUsuarioModificacion int NULL,
+    AsiVerificado smallint NOT NULL DEFAULT 0,
     AsiUsuarioVerificador int NULL,
-    AsiSaveB bit NOT NULL DEFAULT 0,
     AsiFechaModificado datetime NULL
 )
 GO
 CREATE INDEX IX_cceAsientos_Fecha ON cceAsientos (AsiEmpresa, AsiFechaAsiento)
 GO
 
+-- A line of an entry: ACuDebe or ACuHaber holds the amount in the account's currency on the
+-- line's side (the other is Null); ACuImporteMC the same amount, positive, in the company's
+-- accounting currency. Project and cost centre are their 16-bit codes (0 or Null: none).
 CREATE TABLE cceAsientoCuenta (
     ACuIDAsiento int NOT NULL REFERENCES cceAsientos (AsiID) ON DELETE CASCADE,
     ACuOrden smallint NOT NULL,
     ACuCuenta int NOT NULL REFERENCES cceCuentas (CueID),
-    ACuDebe money NOT NULL DEFAULT 0,
+    ACuDebe money NULL,
+    ACuHaber money NULL,
     ACuImporteMC money NOT NULL DEFAULT 0,
-    ACuProyecto int NULL,
-    ACuDepartamento varchar(20) NULL,
+    ACuProyecto smallint NULL,
+    ACuDepartamento smallint NULL,
     CONSTRAINT PK_cceAsientoCuenta PRIMARY KEY (ACuIDAsiento, ACuOrden)
 )
+GO
+CREATE INDEX IX_cceAsientoCuenta_Cuenta ON cceAsientoCuenta (ACuCuenta)
 GO
 
 CREATE TABLE genMovimientosFrecuentes (

@@ -31,3 +31,16 @@ CREATE TABLE sisPreferencias (
     CONSTRAINT PK_sisPreferencias PRIMARY KEY (PreIDUsuario, PreClave)
 )
 GO
+
+-- One-use tokens that let a program started from a session run as its user: only the token's
+-- SHA-256 hash is kept, with the session that issued it (removed when that session ends) and the
+-- moment it stops serving.
+CREATE TABLE sisTokensSesion (
+    TSeHash varchar(64) NOT NULL PRIMARY KEY,
+    TSeSesion varchar(40) NOT NULL,
+    TSeUsuario int NOT NULL REFERENCES sisUsuarios (UsuID),
+    TSeVence datetime NOT NULL
+)
+GO
+CREATE INDEX IX_sisTokensSesion_Sesion ON sisTokensSesion (TSeSesion)
+GO

@@ -10,7 +10,7 @@ INSERT INTO genParametros (ParNombre, ParValor, ParTexto, ParDescripcion) VALUES
 INSERT INTO genParametros (ParNombre, ParValor, ParTexto, ParDescripcion) VALUES ('sis_Colores_VYM04', NULL, 'VYM04', '14872561|10061943|6697728|13424820');
 INSERT INTO genParametros (ParNombre, ParValor, ParTexto, ParDescripcion) VALUES ('sis_WebVersionVYM01', NULL, '1', 'Versión de las páginas');
 INSERT INTO genParametros (ParNombre, ParValor, ParTexto, ParDescripcion) VALUES ('sis_VersionUpgrade', NULL, '2026.0001', 'Versión de la base de datos');
-INSERT INTO genParametros (ParNombre, ParValor, ParTexto, ParDescripcion) VALUES ('com_EstadosNormales', NULL, '1,2', 'Estados de los comprobantes vigentes');
+INSERT INTO genParametros (ParNombre, ParValor, ParTexto, ParDescripcion) VALUES ('com_EstadosNormales', NULL, '0,1', 'Estados de los comprobantes vigentes');
 INSERT INTO genParametros (ParNombre, ParValor, ParTexto, ParDescripcion) VALUES ('com_HacerLogs', 0, NULL, 'Registrar en sysLogs las operaciones de los comprobantes');
 INSERT INTO genParametros (ParNombre, ParValor, ParTexto, ParDescripcion) VALUES ('ProcesosExcluirComps', 0, NULL, 'Excluir comprobantes de los procesos');
 INSERT INTO genParametros (ParNombre, ParValor, ParTexto, ParDescripcion) VALUES ('sis_LibroAsientoApertura', 2, NULL, 'Libro de los asientos de apertura');

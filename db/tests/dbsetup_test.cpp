@@ -1,6 +1,7 @@
 #include "db/connection.h"
 #include "db/dbsetup.h"
 #include "db/resultset.h"
+#include "vb/conversion.h"
 #include "vb/error.h"
 
 #include <QDir>
@@ -111,6 +112,145 @@ TEST(DbSetup, CheckReportsWhatDiffersFromTheSchema)
         << qPrintable(problems.join(u'\n'));
     EXPECT_TRUE(problems.contains(QStringLiteral("Falta el parámetro defBDDateFormat")))
         << qPrintable(problems.join(u'\n'));
+}
+
+// What later code reads of the system content: an amount format per currency, the normal states,
+// and the account-type catalogue with the types the account filters name.
+TEST(SystemContent, CurrenciesStatesAndAccountTypes)
+{
+    QTemporaryDir dir;
+    const QString file = QDir(dir.path()).filePath(QStringLiteral("base.db"));
+    dbsetup::createDatabase(file, false);
+    db::Connection c(dbsetup::connectString(file));
+    const auto text = [&c](const QString &sql) {
+        auto rs = c.openResultset(sql);
+        return rs->eof() || rs->value(0).isNull() ? QStringLiteral("NULL") : vb::CStr(rs->value(0));
+    };
+    EXPECT_EQ(text(QStringLiteral("SELECT MonRedondeo FROM genMonedas WHERE MonID = 1")),
+              "#,##0.00");
+    EXPECT_EQ(text(QStringLiteral("SELECT MonRedondeo FROM genMonedas WHERE MonID = 4")),
+              "#,##0.0000");
+    EXPECT_EQ(text(QStringLiteral(
+                  "SELECT ParTexto FROM genParametros WHERE ParNombre = 'com_EstadosNormales'")),
+              "0,1");
+    EXPECT_EQ(text(QStringLiteral("SELECT TReNombre FROM sisTipoReferencia WHERE TReID = 3")),
+              "Bancos");
+
+    const struct {
+        int id;
+        const char *name;
+        int parent;
+    } types[] = {
+        {8, "Caja", 1},
+        {9, "Bancos", 1},
+        {12, "Créditos varios", 1},
+        {15, "Bienes de Cambio", 1},
+        {20, "Deudas Varias", 2},
+        {21, "Deudas Tarjetas de crédito", 2},
+        {29, "Ingresos operativos o ventas", 4},
+        {33, "Costo operativo o Costo de ventas", 5},
+        {35, "Gastos de administración y ventas", 5},
+    };
+    for (const auto &t : types) {
+        auto rs = c.openResultset(
+            QStringLiteral("SELECT TCuNombre, TCuHijaDe FROM sisTipoCuenta WHERE TCuID = %1")
+                .arg(t.id));
+        ASSERT_FALSE(rs->eof()) << t.id;
+        EXPECT_EQ(vb::CStr(rs->value(0)), QString::fromUtf8(t.name)) << t.id;
+        EXPECT_EQ(vb::CLng(rs->value(1)), t.parent) << t.id;
+    }
+    // The receipt notes' filters, every one under the income or expense root.
+    EXPECT_EQ(text(QStringLiteral("SELECT COUNT(*) FROM sisTipoCuenta WHERE TCuHijaDe = 4 "
+                                  "AND TCuID IN (29,30,31,32,47,91)")),
+              "6");
+    EXPECT_EQ(text(QStringLiteral("SELECT COUNT(*) FROM sisTipoCuenta WHERE TCuHijaDe = 5 "
+                                  "AND TCuID IN (33,34,35,36,37,38,39,40,48,92)")),
+              "10");
+    // Every type serves companies of class 1; no reference is Null, never 0.
+    EXPECT_EQ(
+        text(QStringLiteral("SELECT COUNT(*) FROM sisTipoCuenta WHERE TCuClaseEmpresa IS NULL "
+                            "OR TCuClaseEmpresa <> 1 OR TCuTipoReferencia = 0")),
+        "0");
+    EXPECT_EQ(text(QStringLiteral("SELECT TCuTipoReferencia FROM sisTipoCuenta WHERE TCuID = 8")),
+              "NULL");
+}
+
+// The demo company's year: every entry registered and balanced in the accounting currency, on
+// accounts of the company that take entries and whose type serves the company's class; a line in
+// another currency holds that currency on its side and the accounting currency at the latest quote.
+TEST(DemoCompany, EveryEntryBalancesOnAccountsThatTakeEntries)
+{
+    QTemporaryDir dir;
+    const QString file = QDir(dir.path()).filePath(QStringLiteral("demo.db"));
+    dbsetup::createDatabase(file, true);
+    db::Connection c(dbsetup::connectString(file));
+    const auto count
+        = [&c](const QString &sql) { return vb::CLng(c.openResultset(sql)->value(0)); };
+
+    EXPECT_GE(count(QStringLiteral("SELECT COUNT(*) FROM cceAsientos WHERE AsiEstado = 1")), 100);
+    EXPECT_EQ(
+        count(QStringLiteral("SELECT COUNT(*) FROM cceAsientos WHERE AsiEstado <> 1 "
+                             "OR AsiFechaAsiento < '20260101' OR AsiFechaAsiento > '20261231'")),
+        0);
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM cceAsientos a WHERE (SELECT COUNT(*) FROM "
+                                   "cceAsientoCuenta l WHERE l.ACuIDAsiento = a.AsiID) < 2")),
+              0);
+    EXPECT_EQ(
+        count(QStringLiteral("SELECT COUNT(*) FROM (SELECT ACuIDAsiento FROM cceAsientoCuenta "
+                             "GROUP BY ACuIDAsiento HAVING ABS(SUM(CASE WHEN ACuDebe IS NULL "
+                             "THEN -ACuImporteMC ELSE ACuImporteMC END)) > 0.001) x")),
+        0);
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM cceAsientoCuenta WHERE ACuImporteMC <= 0 "
+                                   "OR (ACuDebe IS NULL AND ACuHaber IS NULL) "
+                                   "OR (ACuDebe IS NOT NULL AND ACuHaber IS NOT NULL)")),
+              0);
+    EXPECT_EQ(
+        count(QStringLiteral(
+            "SELECT COUNT(*) FROM cceAsientoCuenta l INNER JOIN cceAsientos a ON a.AsiID = "
+            "l.ACuIDAsiento "
+            "INNER JOIN cceEmpresas e ON e.EmpID = a.AsiEmpresa "
+            "LEFT JOIN cceCuentas k ON k.CueID = l.ACuCuenta AND k.CueIDEmpresa = a.AsiEmpresa "
+            "AND k.CueEsCarpeta = 0 AND k.CueDeshabilitada IS NULL "
+            "LEFT JOIN sisTipoCuenta t ON t.TCuID = k.CueTipo AND t.TCuClaseEmpresa = e.EmpClase "
+            "WHERE t.TCuID IS NULL")),
+        0);
+    // Lines in the accounting currency carry the same amount twice.
+    EXPECT_EQ(
+        count(QStringLiteral("SELECT COUNT(*) FROM cceAsientoCuenta l INNER JOIN cceCuentas k ON "
+                             "k.CueID = l.ACuCuenta "
+                             "INNER JOIN cceEmpresas e ON e.EmpID = k.CueIDEmpresa WHERE "
+                             "k.CueMoneda = e.EmpMonedaContabilidad "
+                             "AND ABS(ISNULL(l.ACuDebe, l.ACuHaber) - l.ACuImporteMC) > 0.001")),
+        0);
+    // Lines in dollars are worth the pesos of the quote in force on the entry's date.
+    auto lines = c.openResultset(QStringLiteral(
+        "SELECT a.AsiID, ISNULL(l.ACuDebe, l.ACuHaber), l.ACuImporteMC, (SELECT q.CMoCompra FROM "
+        "genCotizacionesMoneda q WHERE q.CMoMoneda = k.CueMoneda AND q.CMoCotizaEn = "
+        "e.EmpMonedaContabilidad "
+        "AND q.CMoTipoCotizacion = e.EmpTipoTCComprobantes AND q.CMoFecha = (SELECT "
+        "MAX(p.CMoFecha) FROM "
+        "genCotizacionesMoneda p WHERE p.CMoMoneda = k.CueMoneda AND p.CMoCotizaEn = "
+        "e.EmpMonedaContabilidad "
+        "AND p.CMoTipoCotizacion = e.EmpTipoTCComprobantes AND p.CMoFecha <= a.AsiFechaAsiento)) "
+        "FROM cceAsientoCuenta l INNER JOIN cceAsientos a ON a.AsiID = l.ACuIDAsiento "
+        "INNER JOIN cceCuentas k ON k.CueID = l.ACuCuenta INNER JOIN cceEmpresas e ON e.EmpID = "
+        "a.AsiEmpresa "
+        "WHERE k.CueMoneda <> e.EmpMonedaContabilidad"));
+    int foreign = 0;
+    for (; !lines->eof(); lines->moveNext(), ++foreign) {
+        ASSERT_FALSE(lines->value(3).isNull())
+            << "no quote for entry " << vb::CLng(lines->value(0));
+        const double pesos = vb::CDbl(lines->value(1)) * vb::CDbl(lines->value(3));
+        EXPECT_NEAR(vb::CDbl(lines->value(2)), pesos, 0.0051)
+            << "entry " << vb::CLng(lines->value(0));
+    }
+    EXPECT_GE(foreign, 12);
+    EXPECT_EQ(count(QStringLiteral(
+                  "SELECT AutContador FROM genAutonumerico WHERE AutTabla = 'cceAsientos'")),
+              count(QStringLiteral("SELECT MAX(AsiID) FROM cceAsientos")));
+    EXPECT_EQ(count(QStringLiteral(
+                  "SELECT AutContador FROM genAutonumerico WHERE AutTabla = 'cceCuentas'")),
+              count(QStringLiteral("SELECT MAX(CueID) FROM cceCuentas")));
 }
 
 } // namespace

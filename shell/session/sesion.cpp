@@ -17,6 +17,8 @@
 #include "vb/conversion.h"
 #include "vb/error.h"
 
+#include <QFileInfo>
+
 namespace shell {
 
 namespace {
@@ -286,6 +288,24 @@ void Sesion::UserLogIn(const QString &usuario, const QString &clave)
     }
 }
 
+bool Sesion::IniciarPrograma(const QString &programa, const QString &argumentos)
+{
+    QString nombre = QFileInfo(programa.trimmed()).fileName();
+    if (nombre.endsWith(QStringLiteral(".exe"), Qt::CaseInsensitive))
+        nombre.chop(4);
+    const bool delSistema
+        = nombre.compare(QStringLiteral("tuneup"), Qt::CaseInsensitive) == 0
+          || nombre.compare(QStringLiteral("bulkimport11"), Qt::CaseInsensitive) == 0;
+    if (delSistema && m_context.seguridad && m_context.conexion) {
+        const QString token = seguridad().EmitirTokenSesion(conexion(), kAppKey);
+        if (!token.isEmpty())
+            return m_context.utilidades.EjecutarProgramaConEntorno(
+                programa, argumentos,
+                {QString::fromLatin1(common::kVariableTokenSesion) + u'=' + token});
+    }
+    return m_context.utilidades.EjecutarPrograma(programa, argumentos, false);
+}
+
 void Sesion::LogOFFUsuario()
 {
     clsMain &main = m_context.main;
@@ -298,7 +318,7 @@ void Sesion::LogOFFUsuario()
         InicializarEmpresa(0);
         paso = 4;
         if (!m_ventana.ExisteOtraInstancia())
-            seguridad().CerrarSesion(kAppKey);
+            seguridad().CerrarSesion(conexion(), kAppKey);
         paso = 5;
         preferenciasSinUsuario(main, m_context.userPrms);
         paso = 6;
@@ -486,7 +506,7 @@ void Sesion::CambiarBD()
         m_ventana.CloseAlert();
         m_ventana.PonerTitulo(kTituloApp);
         UserPrms(kGrabar, main.IDUsuario, main.MultiUsuario);
-        seguridad().CerrarSesion(kAppKey);
+        seguridad().CerrarSesion(conexion(), kAppKey);
         m_ventana.InicializarHistorial();
         m_context.empresa = clsEmpresa{};
         m_context.userPrms.EmpresasVisitadas.clear();

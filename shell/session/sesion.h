@@ -108,6 +108,11 @@ public:
     void UserLogIn(const QString &usuario, const QString &clave);
     void LogOFFUsuario();
     void EjecutarAccionMenu(const QString &accion, const QString &parametros);
+    // Starts a program of the menus without waiting; false when it does not exist or cannot
+    // start. The system's own programs (the set-up assistant, the import tool) run as the
+    // session's user without asking again: a user's session hands them a one-use token in their
+    // environment, never on their command line. Raises vb::Error when the token cannot be issued.
+    bool IniciarPrograma(const QString &programa, const QString &argumentos);
     void CambiarEmpresa(const QString &paginaEmpresa);
     void MostrarPaginaInicio(bool actualizarMenu);
     QString ParametrosPaginaInicio(int panel);

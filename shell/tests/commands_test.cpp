@@ -24,7 +24,7 @@ public:
         return 0;
     }
     common::UsuarioSesion UsuarioActual(db::Connection &, const QString &) override { return {}; }
-    void CerrarSesion(const QString &) override {}
+    void CerrarSesion(db::Connection &, const QString &) override {}
     uint8_t CambiarClave(db::Connection &, const QString &appKey, int32_t userId,
                          const QString &oldPassword, const QString &newPassword) override
     {
@@ -40,6 +40,11 @@ public:
                                const QString &) override
     {
         return {};
+    }
+    QString EmitirTokenSesion(db::Connection &, const QString &) override { return {}; }
+    uint8_t IniciarSesionConToken(db::Connection &, const QString &, const QString &) override
+    {
+        return 0;
     }
 };
 

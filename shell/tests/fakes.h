@@ -74,6 +74,10 @@ public:
     int32_t ColorVariante(int32_t rgb, int32_t) override { return rgb; }
     QString FormatoPorNumero(int32_t) override { return {}; }
     bool EjecutarPrograma(const QString &, const QString &, bool) override { return false; }
+    bool EjecutarProgramaConEntorno(const QString &, const QString &, const QStringList &) override
+    {
+        return false;
+    }
     void MostrarAyuda(const QString &appKey, int32_t kind, int32_t topic) override
     {
         m_log << QStringLiteral("MostrarAyuda(%1|%2|%3)").arg(appKey).arg(kind).arg(topic);

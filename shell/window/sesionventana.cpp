@@ -67,7 +67,7 @@ bool SesionVentana::EjecutarAplicacion(const QString &ruta, const QString &argum
 {
     try {
         const QString programa = RutaPrograma(ruta);
-        if (m_context.utilidades.EjecutarPrograma(programa, argumentos, false))
+        if (m_sesion.IniciarPrograma(programa, argumentos))
             return true;
         m_context.dialogs.MsgInfo(QStringLiteral("No se encontró el programa o archivo: ")
                                       + programa,

@@ -7,6 +7,7 @@
 #include "db/connection.h"
 #include "db/dbsetup.h"
 #include "vb/conversion.h"
+#include "vb/error.h"
 #include "vb/regional.h"
 
 #include <QApplication>
@@ -15,6 +16,7 @@
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -53,7 +55,7 @@ TEST_F(AccountsTest, OffersPostingAccountsWithTheCallersCondition)
     for (int r = 0; r < all.rowCount(); ++r)
         EXPECT_NE(vb::CStr(all.row(r)[1]), "1") << "a folder account is offered";
     cuentas.setCondicion("CueCodigo LIKE '5.%'");
-    EXPECT_EQ(cuentas.cuentas(connection, 1).rowCount(), 2);
+    EXPECT_EQ(cuentas.cuentas(connection, 1).rowCount(), 4);
     EXPECT_EQ(cuentas.cuentas(connection, 99).rowCount(), 0);
 }
 
@@ -71,7 +73,8 @@ TEST_F(AccountsTest, TypedConditionsAreOnlyText)
     clsCuentas cuentas;
     cuentas.setCondicion("CueCodigo LIKE '5.%'");
     whenShown([](suite::frmElegirCuenta &form) {
-        EXPECT_EQ(form.filter()->text(), "x' OR 1=1 --");
+        EXPECT_EQ(form.filter()->text(), "sueld");
+        form.filter()->setText("x' OR 1=1 --");
         EXPECT_EQ(form.table()->rowCount(), 0);
         form.filter()->setText("sueld");
         ASSERT_EQ(form.table()->rowCount(), 1);
@@ -79,8 +82,85 @@ TEST_F(AccountsTest, TypedConditionsAreOnlyText)
     });
     int16_t project = 0;
     QString projectName;
-    EXPECT_EQ(pick(cuentas, "x' OR 1=1 --", false, project, projectName), 1);
+    EXPECT_EQ(pick(cuentas, "sueld", false, project, projectName), 1);
     EXPECT_EQ(cuentas.IDCuenta(), 14);
+}
+
+// The callers that take -1 tell the user that nothing matches; no window is shown for it.
+TEST_F(AccountsTest, NoMatchingAccountAnswersMinusOneWithoutAWindow)
+{
+    const char *deudores = "<filtro>And CueTipo IN (12)</filtro>";
+    const struct {
+        QString text;
+        int16_t result;
+        int32_t account;
+    } cases[] = {
+        {"x' OR 1=1 --", -1, 0},
+        {"zzz", -1, 0},
+        {QStringLiteral("caja") + deudores, -1, 0},
+        {QStringLiteral("1.1") + deudores, -1, 0}, // an exact code outside the filter
+        {QStringLiteral("1.4") + deudores, 1, 5},
+        {QStringLiteral("1.4<filtro>And Not CueTipo IN(12)</filtro>"), -1, 0},
+        // Markers typed by the user make a filter of their own, which cannot undo the caller's.
+        {QStringLiteral("1.1<filtro>Or 1 = 1</filtro>") + deudores, -1, 0},
+    };
+    for (const auto &c : cases) {
+        bool shown = false;
+        QTimer::singleShot(0, [&shown] {
+            if (auto *form
+                = qobject_cast<suite::frmElegirCuenta *>(QApplication::activeModalWidget())) {
+                shown = true;
+                form->reject();
+            }
+        });
+        clsCuentas cuentas;
+        int16_t project = 0;
+        QString projectName;
+        EXPECT_EQ(pick(cuentas, c.text, false, project, projectName), c.result)
+            << c.text.toStdString();
+        EXPECT_EQ(cuentas.IDCuenta(), c.account) << c.text.toStdString();
+        QCoreApplication::processEvents();
+        EXPECT_FALSE(shown) << c.text.toStdString();
+    }
+}
+
+// The document-type dialogs append their filter to the typed text: it narrows the accounts
+// offered, the currency condition of the main account included.
+TEST_F(AccountsTest, TheCallersFilterNarrowsTheAccounts)
+{
+    clsCuentas cuentas;
+    whenShown([](suite::frmElegirCuenta &form) {
+        EXPECT_EQ(form.filter()->text(), "a");
+        ASSERT_EQ(form.table()->rowCount(), 1);
+        EXPECT_EQ(form.table()->item(0, 0)->text() + form.table()->item(0, 1)->text(), "4.1Ventas");
+        form.table()->selectRow(0);
+        form.accept();
+    });
+    int16_t project = 0;
+    QString projectName;
+    EXPECT_EQ(pick(cuentas,
+                   "a<filtro>And CueTipo IN (29) And (CueMoneda = 0 Or CueMoneda = (Select "
+                   "EmpMonedaContabilidad From cceEmpresas Where EmpID = 1))</filtro>",
+                   false, project, projectName),
+              1);
+    EXPECT_EQ(cuentas.IDCuenta(), 11);
+}
+
+// The filter ends up in SQL while the user may type the markers too: only the words of the
+// account conditions pass, and anything else is refused before the database sees it.
+TEST_F(AccountsTest, FiltersBeyondTheAccountConditionsAreRefused)
+{
+    for (const char *text : {"<filtro>And CueTipo IN (12)); DELETE FROM cceCuentas; --</filtro>",
+                             "<filtro>And CueNombre = 'Caja'</filtro>",
+                             "<filtro>And CueTipo IN (12)) Or (1 = 1</filtro>",
+                             "<filtro>And (CueTipo IN (12)</filtro>", "<filtro>And CueTipo IN (12)",
+                             "<filtro>And CueTipo IN (SELECT UsuID FROM sisUsuarios)</filtro>"}) {
+        clsCuentas cuentas;
+        int16_t project = 0;
+        QString projectName;
+        EXPECT_THROW(pick(cuentas, text, false, project, projectName), vb::Error) << text;
+    }
+    EXPECT_EQ(clsCuentas().cuentas(connection, 1).rowCount(), 13);
 }
 
 TEST_F(AccountsTest, FilterSearchesCodesAndNamesButNotTheHiddenKey)

@@ -14,8 +14,10 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QThread>
 
 #include <gtest/gtest.h>
 
@@ -34,6 +36,8 @@ protected:
         dbsetup::createDatabase(file, false);
         connection.open(dbsetup::connectString(file));
     }
+    // The log-in is the process's: no test leaves it to the next.
+    void TearDown() override { clsSeguridad().CerrarSesion(connection, "vym01"); }
 
     QTemporaryDir home;
     QString file;
@@ -110,6 +114,31 @@ TEST_F(SuiteTest, FieldTextColoursAndFormats)
     EXPECT_FALSE(utilidades.EjecutarPrograma("", "", false));
 }
 
+// Values for a started program's environment reach it there, apart from its one argument.
+TEST_F(SuiteTest, AProgramGetsItsEnvironmentApartFromItsArgument)
+{
+    const QString program = QDir(home.path()).filePath("tuneup");
+    const QString output = QDir(home.path()).filePath("salida.txt");
+    QFile script(program);
+    ASSERT_TRUE(script.open(QIODevice::WriteOnly));
+    script.write(QStringLiteral("#!/bin/sh\nprintf '%s|%s' \"$CONTABILIDAD_TOKEN_SESION\" \"$1\" > '%1.tmp'\n"
+                                "mv '%1.tmp' '%1'\n")
+                     .arg(output)
+                     .toUtf8());
+    script.close();
+    script.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+
+    clsUtilidades utilidades;
+    ASSERT_TRUE(utilidades.EjecutarProgramaConEntorno(program + ".exe", "EMP=1|KEY=vym01",
+                                                      {"CONTABILIDAD_TOKEN_SESION=abc=1"}));
+    QFile result(output);
+    for (int i = 0; i < 500 && !result.exists(); ++i)
+        QThread::msleep(10);
+    ASSERT_TRUE(result.open(QIODevice::ReadOnly));
+    EXPECT_EQ(QString::fromUtf8(result.readAll()), "abc=1|EMP=1|KEY=vym01");
+    EXPECT_FALSE(utilidades.EjecutarProgramaConEntorno(QDir(home.path()).filePath("nada"), "", {}));
+}
+
 TEST_F(SuiteTest, LogInRefusesAlikeAndChangesPasswords)
 {
     const int32_t ana = clsSeguridad::CrearUsuario(connection, "ana", "s3creta", false);
@@ -129,7 +158,7 @@ TEST_F(SuiteTest, LogInRefusesAlikeAndChangesPasswords)
     EXPECT_EQ(seguridad.CambiarClave(connection, "vym01", ana, "s3creta", "ñandú €"), common::Seguridad::kClaveCambiada);
     EXPECT_EQ(seguridad.IniciarSesion(connection, "vym01", "ana", "s3creta"), 0);
     EXPECT_EQ(seguridad.IniciarSesion(connection, "vym01", "ana", "ñandú €"), 1);
-    seguridad.CerrarSesion("vym01");
+    seguridad.CerrarSesion(connection, "vym01");
     EXPECT_EQ(seguridad.UsuarioActual(connection, "vym01").id, 0);
 }
 
@@ -148,11 +177,79 @@ TEST_F(SuiteTest, RightsLettersPerObjectAndCompany)
     EXPECT_EQ(seguridad.Permisos(connection, "vym01", "Empresa", 1), "QT");
     EXPECT_EQ(seguridad.Permisos(connection, "vym01", "Empresa", 2), "");
     EXPECT_EQ(seguridad.Permisos(connection, "vym01", "BackupRestore", 7), "Q");
-    EXPECT_EQ(seguridad.UsuariosConPermiso(connection, "", "Empresa", 1, "T"), "ana\rjefe");
-    EXPECT_EQ(seguridad.UsuariosConPermiso(connection, "", "Empresa", 2, "T"), "jefe");
+    // Users with the letter come as "id|name" entries.
+    clsSeguridad::OtorgarPermisos(connection, ana, "Empresa", 0, "T");
+    EXPECT_EQ(seguridad.UsuariosConPermiso(connection, "", "Empresa", 1, "T"),
+              QStringLiteral("%1|ana\r%2|jefe").arg(ana).arg(jefe));
+    EXPECT_EQ(seguridad.UsuariosConPermiso(connection, "", "Empresa", 2, "q"),
+              QStringLiteral("%1|jefe").arg(jefe));
     ASSERT_EQ(seguridad.IniciarSesion(connection, "vym01", "jefe", "j"), 1);
     EXPECT_TRUE(seguridad.Permisos(connection, "vym01", "Cualquiera", 3).contains('A'));
     EXPECT_NE(jefe, ana);
+}
+
+// Components that create the users component for one call (the document libraries asking rights)
+// see the user logged in through another instance.
+TEST_F(SuiteTest, TheLoggedInUserIsTheProcesss)
+{
+    connection.execute(
+        "UPDATE genParametros SET ParValor = 1 WHERE ParNombre = 'sis_MultiUsuario'");
+    const int32_t ana = clsSeguridad::CrearUsuario(connection, "ana", "a", false);
+    clsSeguridad::OtorgarPermisos(connection, ana, "PasajeAsientos", 1, "T");
+    ASSERT_EQ(clsSeguridad().IniciarSesion(connection, "vym01", "ana", "a"), 1);
+    clsSeguridad porLlamada;
+    EXPECT_EQ(porLlamada.UsuarioActual(connection, "vym01").id, ana);
+    EXPECT_EQ(porLlamada.Permisos(connection, "", "PasajeAsientos", 1), "T");
+    porLlamada.CerrarSesion(connection, "vym01");
+    EXPECT_EQ(clsSeguridad().UsuarioActual(connection, "vym01").id, 0);
+    EXPECT_EQ(clsSeguridad().Permisos(connection, "", "PasajeAsientos", 1), "");
+}
+
+// A program started from the session gets a token in place of the password; the program's own
+// process opens the session with it.
+TEST_F(SuiteTest, SessionTokensServeOnceWhileTheirSessionLasts)
+{
+    const int32_t ana = clsSeguridad::CrearUsuario(connection, "ana", "a", false);
+    clsSeguridad shell;
+    EXPECT_EQ(shell.EmitirTokenSesion(connection, "vym01"), "") << "nobody is logged in";
+
+    ASSERT_EQ(shell.IniciarSesion(connection, "vym01", "ana", "a"), 1);
+    const QString token = shell.EmitirTokenSesion(connection, "vym01");
+    EXPECT_GE(token.size(), 40);
+    EXPECT_NE(shell.EmitirTokenSesion(connection, "vym01"), token);
+    auto stored = connection.openResultset("SELECT TSeHash, TSeUsuario FROM sisTokensSesion");
+    for (; !stored->eof(); stored->moveNext()) {
+        EXPECT_NE(vb::CStr(stored->value(0)), token) << "only the hash is kept";
+        EXPECT_EQ(vb::CLng(stored->value(1)), ana);
+    }
+    stored.reset();
+
+    clsSeguridad programa;
+    EXPECT_EQ(programa.IniciarSesionConToken(connection, "vym01", token), 1);
+    EXPECT_EQ(programa.UsuarioActual(connection, "vym01").nombre, "ana");
+    EXPECT_EQ(programa.IniciarSesionConToken(connection, "vym01", token), 0)
+        << "a token serves once";
+    EXPECT_EQ(programa.UsuarioActual(connection, "vym01").id, 0);
+
+    // Log-off ends the tokens of the session.
+    ASSERT_EQ(shell.IniciarSesion(connection, "vym01", "ana", "a"), 1);
+    const QString afterLogOff = shell.EmitirTokenSesion(connection, "vym01");
+    shell.CerrarSesion(connection, "vym01");
+    EXPECT_EQ(programa.IniciarSesionConToken(connection, "vym01", afterLogOff), 0);
+
+    // A token out of time, or of a user disabled since, opens nothing.
+    ASSERT_EQ(shell.IniciarSesion(connection, "vym01", "ana", "a"), 1);
+    const QString late = shell.EmitirTokenSesion(connection, "vym01");
+    connection.execute("UPDATE sisTokensSesion SET TSeVence = '20000101'");
+    EXPECT_EQ(programa.IniciarSesionConToken(connection, "vym01", late), 0);
+    ASSERT_EQ(shell.IniciarSesion(connection, "vym01", "ana", "a"), 1);
+    const QString disabled = shell.EmitirTokenSesion(connection, "vym01");
+    connection.execute("UPDATE sisUsuarios SET UsuActivo = 0");
+    EXPECT_EQ(programa.IniciarSesionConToken(connection, "vym01", disabled), 0);
+
+    for (const char *forged : {"", "x", "' OR 1=1 --"})
+        EXPECT_EQ(programa.IniciarSesionConToken(connection, "vym01", forged), 0) << forged;
+    EXPECT_EQ(programa.UsuarioActual(connection, "vym01").id, 0);
 }
 
 TEST_F(SuiteTest, RightsAreReplacedWholeOrNotAtAll)

@@ -2,7 +2,6 @@
 
 #include "latebound.h"
 
-#include "recurrence/occurrence.h"
 #include "vb/conversion.h"
 #include "vb/datetime.h"
 #include "vb/format.h"
@@ -18,12 +17,6 @@ QString literal(vb::Date fecha)
            + QLatin1Char('\'');
 }
 
-bool vence(const MovimientoAgendado &m, vb::Date hoy)
-{
-    return m.estado == 0 && m.activa && m.fechaDesde
-           && vb::toQDate(*m.fechaDesde) <= vb::toQDate(hoy);
-}
-
 } // namespace
 
 AgendaFrecuentes::AgendaFrecuentes(vb::DispatchRef conexion) : m_conexion(std::move(conexion)) {}
@@ -32,9 +25,10 @@ std::vector<MovimientoAgendado> AgendaFrecuentes::leer(const QString &condicion)
 {
     const vb::DispatchRef rs = abrir(
         m_conexion,
-        QStringLiteral("SELECT m.MFrID, m.MFrNombre, m.MFrRecurrencia, m.MFrEmpresa, m.MFrEstado, "
-                       "a.AMFFechaDesde, a.AMFActiva FROM genMovimientosFrecuentes m LEFT JOIN "
-                       "genAgendaMovFrecuentes a ON a.AMFIDMovimiento = m.MFrID WHERE ")
+        QStringLiteral(
+            "SELECT m.MFrID, m.MFrNombre, m.MFrRecurrencia, m.MFrEmpresa, m.MFRTipo, m.MFrEstado, "
+            "a.AMFFechaDesde, a.AMFActiva FROM genMovimientosFrecuentes m LEFT JOIN "
+            "genAgendaMovFrecuentes a ON a.AMFIDMovimiento = m.MFrID WHERE ")
             + condicion);
     std::vector<MovimientoAgendado> filas;
     while (!vb::CBool(miembro(rs, QStringLiteral("EOF"), vb::CallKind::PropertyGet))) {
@@ -44,6 +38,7 @@ std::vector<MovimientoAgendado> AgendaFrecuentes::leer(const QString &condicion)
         const vb::Variant regla = columna(rs, QStringLiteral("MFrRecurrencia"));
         m.recurrencia = regla.isNull() ? QString() : vb::CStr(regla).trimmed();
         m.empresa = vb::CLng(columna(rs, QStringLiteral("MFrEmpresa")));
+        m.tipo = vb::CInt(columna(rs, QStringLiteral("MFRTipo")));
         m.estado = vb::CInt(columna(rs, QStringLiteral("MFrEstado")));
         const vb::Variant activa = columna(rs, QStringLiteral("AMFActiva"));
         m.activa = !activa.isNull() && vb::CBool(activa);
@@ -78,23 +73,6 @@ std::optional<MovimientoAgendado> AgendaFrecuentes::Leer(int32_t empresa, int32_
     if (filas.empty())
         return std::nullopt;
     return filas.front();
-}
-
-bool AgendaFrecuentes::EjecutarOcurrencia(int32_t empresa, int32_t id, vb::Date hoy)
-{
-    const std::optional<MovimientoAgendado> m = Leer(empresa, id);
-    if (!m || !vence(*m, hoy))
-        return false;
-    const QString siguiente
-        = m->recurrencia.isEmpty()
-              ? QStringLiteral("NULL")
-              : literal(recurrence::SiguienteOcurrencia(m->recurrencia, *m->fechaDesde));
-    miembro(m_conexion, QStringLiteral("Execute"), vb::CallKind::Method,
-            {vb::Variant(QStringLiteral("UPDATE genAgendaMovFrecuentes SET AMFFechaDesde = %1 "
-                                        "WHERE AMFIDMovimiento = %2")
-                             .arg(siguiente)
-                             .arg(id))});
-    return true;
 }
 
 } // namespace vymobjects

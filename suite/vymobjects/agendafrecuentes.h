@@ -16,13 +16,14 @@ struct MovimientoAgendado {
     QString nombre;
     QString recurrencia; // a frequency string; empty for a movement that runs once
     int32_t empresa = 0;
+    int16_t tipo = 1;                   // 1 a journal entry, 2 a document
     int16_t estado = 0;                 // 0 active
     bool activa = false;                // the schedule's switch
     std::optional<vb::Date> fechaDesde; // the next occurrence
 };
 
-// The schedules of the frequent movements, read and advanced through the shared connection
-// (an rdoConnection object). Values in its statements are numbers and dates of its own making.
+// The schedules of the frequent movements, read through the shared connection (an rdoConnection
+// object). Values in its statements are numbers and dates of its own making.
 class AgendaFrecuentes {
 public:
     explicit AgendaFrecuentes(vb::DispatchRef conexion);
@@ -34,10 +35,6 @@ public:
                                                vb::Date hoy) const;
     // The company's movement `id`, with or without a schedule.
     std::optional<MovimientoAgendado> Leer(int32_t empresa, int32_t id) const;
-    // Carries out the due occurrence of the company's movement `id`: its next date moves to the
-    // following occurrence of its rule; a movement without a rule keeps no next date. False,
-    // changing nothing, when no occurrence is due on or before `hoy`.
-    bool EjecutarOcurrencia(int32_t empresa, int32_t id, vb::Date hoy);
 
 private:
     std::vector<MovimientoAgendado> leer(const QString &condicion) const;

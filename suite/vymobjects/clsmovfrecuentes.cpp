@@ -127,6 +127,7 @@ bool clsMovFrecuentes::CargarMovimiento(int32_t id)
         return false;
     Movimiento().fijar(QStringLiteral("IDMovimiento"), vb::Variant(m->id));
     Movimiento().fijar(QStringLiteral("Empresa"), vb::Variant(m->empresa));
+    Movimiento().fijar(QStringLiteral("Tipo"), vb::Variant(static_cast<uint8_t>(m->tipo)));
     Movimiento().fijar(QStringLiteral("Estado"), vb::Variant(static_cast<uint8_t>(m->estado)));
     Movimiento().fijar(QStringLiteral("Nombre"), vb::Variant(m->nombre));
     Agenda().fijar(QStringLiteral("FechaDesde"),

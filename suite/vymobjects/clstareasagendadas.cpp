@@ -56,9 +56,10 @@ vb::DispatchRef clsTareasAgendadas::Tarea(int32_t indice) const
     return vb::DispatchRef(new TareaAgendada(tarea(indice)));
 }
 
-int32_t clsTareasAgendadas::Ejecutar(int32_t indice, int32_t empresa)
+int32_t clsTareasAgendadas::Ejecutar(int32_t indice, int32_t)
 {
-    return agenda().EjecutarOcurrencia(empresa, tarea(indice).id, vb::Today()) ? 1 : 0;
+    tarea(indice);
+    return 0;
 }
 
 const Members<clsTareasAgendadas> &clsTareasAgendadas::members()

@@ -90,16 +90,21 @@ TEST_F(ConnectionTest, RollbackRestoresEveryTable)
 {
     const int asientos = scalar(QStringLiteral("SELECT COUNT(*) FROM cceAsientos")).asLong();
     const int lineas = scalar(QStringLiteral("SELECT COUNT(*) FROM cceAsientoCuenta")).asLong();
+    const int contador
+        = scalar(QStringLiteral(
+                     "SELECT AutContador FROM genAutonumerico WHERE AutTabla = 'cceAsientos'"))
+              .asLong();
     connection->beginTrans();
     connection->beginTrans(); // nested: only the outermost decides
     connection->execute(QStringLiteral(
         "UPDATE genAutonumerico SET AutContador = AutContador + 1 WHERE AutTabla = 'cceAsientos'"));
-    connection->execute(QStringLiteral("INSERT INTO cceAsientos (AsiID, AsiEmpresa, "
-                                       "AsiFechaAsiento, AsiTipo) VALUES (3, 1, '20260201', 1)"));
+    connection->execute(
+        QStringLiteral("INSERT INTO cceAsientos (AsiID, AsiEmpresa, "
+                       "AsiFechaAsiento, AsiTipo) VALUES (9001, 1, '20260201', 1)"));
     auto lines = updatable(*connection,
                            QStringLiteral("SELECT * FROM cceAsientoCuenta WHERE ACuIDAsiento = 0"));
     lines->addNew();
-    lines->setValue(QStringLiteral("ACuIDAsiento"), 3);
+    lines->setValue(QStringLiteral("ACuIDAsiento"), 9001);
     lines->setValue(QStringLiteral("ACuOrden"), int16_t(1));
     lines->setValue(QStringLiteral("ACuCuenta"), 2);
     lines->update();
@@ -112,7 +117,7 @@ TEST_F(ConnectionTest, RollbackRestoresEveryTable)
     EXPECT_EQ(scalar(QStringLiteral(
                          "SELECT AutContador FROM genAutonumerico WHERE AutTabla = 'cceAsientos'"))
                   .asLong(),
-              2);
+              contador);
     EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM cceAsientos")).asLong(), asientos);
     EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM cceAsientoCuenta")).asLong(), lineas);
     EXPECT_EQ(errorOf([&] { connection->commitTrans(); }), db::err::TransactionState);
@@ -210,7 +215,7 @@ TEST_F(ConnectionTest, AJoinedSetWritesOnlyTheTableThatOwnsTheColumns)
     EXPECT_TRUE(check->value(1).asBool());
     EXPECT_EQ(
         scalar(QStringLiteral("SELECT TCuNombre FROM sisTipoCuenta WHERE TCuID = 12")).asString(),
-        QStringLiteral("Deudores por ventas"));
+        QStringLiteral("Créditos varios"));
     // The owning table may come second in the join; one edit writes one table.
     auto both
         = updatable(*connection, QStringLiteral("SELECT e.EmpNombre, e.EmpID, c.CueID, c.CueNombre "
@@ -249,12 +254,14 @@ TEST_F(ConnectionTest, SetsStayOpenTogetherAndUpdateWhileAnotherIterates)
         one->update();
         ++updated;
     }
-    EXPECT_EQ(updated, 9);
-    EXPECT_EQ(scalar(QStringLiteral("SELECT SUM(CueSaldo) FROM cceCuentas")).asDouble(), 9.0);
+    EXPECT_EQ(updated, 13);
+    EXPECT_EQ(scalar(QStringLiteral("SELECT SUM(CueSaldo) FROM cceCuentas")).asDouble(), 13.0);
 
     // Deleting through a set skips the row in later moves.
-    auto quotes = updatable(
-        *connection, QStringLiteral("SELECT * FROM genCotizacionesMoneda ORDER BY CMoFecha"));
+    const QString december
+        = QStringLiteral(" FROM genCotizacionesMoneda WHERE CMoFecha >= '20261201'");
+    auto quotes = updatable(*connection, QStringLiteral("SELECT *") + december
+                                             + QStringLiteral(" ORDER BY CMoFecha"));
     ASSERT_EQ(quotes->rowCount(), 3);
     quotes->moveNext();
     quotes->deleteRow();
@@ -266,7 +273,7 @@ TEST_F(ConnectionTest, SetsStayOpenTogetherAndUpdateWhileAnotherIterates)
     quotes->movePrevious();
     quotes->movePrevious();
     EXPECT_TRUE(quotes->bof());
-    EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM genCotizacionesMoneda")).asLong(), 2);
+    EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*)") + december).asLong(), 2);
 }
 
 TEST_F(ConnectionTest, AWriterWaitsForAnotherProgramsTransaction)

@@ -109,11 +109,15 @@ TEST_F(OdbcTest, BindsParametersOfEveryKind)
 
 TEST_F(OdbcTest, RollbackUndoesAndCommitKeeps)
 {
+    const long quotes
+        = scalar(QStringLiteral("SELECT COUNT(*) FROM genCotizacionesMoneda")).asLong();
+    ASSERT_GT(quotes, 0);
     connection->beginTrans();
     connection->execute(QStringLiteral("DELETE FROM genCotizacionesMoneda"));
     EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM genCotizacionesMoneda")).asLong(), 0);
     connection->rollbackTrans();
-    EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM genCotizacionesMoneda")).asLong(), 3);
+    EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM genCotizacionesMoneda")).asLong(),
+              quotes);
 
     connection->beginTrans();
     connection->execute(QStringLiteral("DELETE genRamos WHERE RamCodigo = 4"));

@@ -23,7 +23,7 @@ public:
         return 0;
     }
     common::UsuarioSesion UsuarioActual(db::Connection &, const QString &) override { return {}; }
-    void CerrarSesion(const QString &) override {}
+    void CerrarSesion(db::Connection &, const QString &) override {}
     uint8_t CambiarClave(db::Connection &, const QString &, int32_t, const QString &,
                          const QString &) override
     {
@@ -39,6 +39,11 @@ public:
                                const QString &) override
     {
         return {};
+    }
+    QString EmitirTokenSesion(db::Connection &, const QString &) override { return {}; }
+    uint8_t IniciarSesionConToken(db::Connection &, const QString &, const QString &) override
+    {
+        return 0;
     }
 };
 
@@ -61,6 +66,10 @@ public:
     {
         programas << path + QStringLiteral(" [") + arguments + QStringLiteral("]");
         return programaExiste;
+    }
+    bool EjecutarProgramaConEntorno(const QString &, const QString &, const QStringList &) override
+    {
+        return false;
     }
     void MostrarAyuda(const QString &, int32_t, int32_t) override {}
 };

@@ -39,6 +39,9 @@ protected:
         ana = clsSeguridad::CrearUsuario(*conexion, QStringLiteral("ana"), kClaveAna, false);
     }
 
+    // The log-in is the process's: no test leaves it to the next.
+    void TearDown() override { seguridad.CerrarSesion(*conexion, QStringLiteral("vym01")); }
+
     void permitir(int32_t empresa, const QString &letras)
     {
         clsSeguridad::OtorgarPermisos(*conexion, ana, QStringLiteral("Empresa"), empresa, letras);

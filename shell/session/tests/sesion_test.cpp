@@ -9,12 +9,14 @@
 #include "shell/session/clsuserprms.h"
 #include "shell/session/sesion.h"
 
+#include "common/seguridad.h"
 #include "common/utilidades.h"
 #include "suite/clsentorno.h"
 #include "suite/clspreferencias.h"
 #include "suite/clsutilidades.h"
 #include "suite/clsventanassistema.h"
 
+#include <QRegularExpression>
 #include <QStringList>
 
 using namespace shell;
@@ -87,6 +89,25 @@ QString textoMain(int32_t id)
     }
 }
 
+// Records the programs started, with what their environment gets.
+class Programas : public clsUtilidades {
+public:
+    using clsUtilidades::clsUtilidades;
+    bool EjecutarPrograma(const QString &ruta, const QString &argumentos, bool) override
+    {
+        iniciados << ruta + QLatin1Char(' ') + argumentos;
+        return true;
+    }
+    bool EjecutarProgramaConEntorno(const QString &ruta, const QString &argumentos,
+                                    const QStringList &entorno) override
+    {
+        iniciados << ruta + QLatin1Char(' ') + argumentos + QStringLiteral(" [")
+                         + entorno.join(u';') + u']';
+        return true;
+    }
+    QStringList iniciados;
+};
+
 class SesionTest : public BaseDatos {
 protected:
     void SetUp() override
@@ -103,7 +124,7 @@ protected:
     clsEmpresa empresa;
     clsUserPrms prefs;
     Dialogos dialogos;
-    clsUtilidades utilidades{&dialogos};
+    Programas utilidades{&dialogos};
     clsVentanasSistema ventanasSistema;
     Paginas paginas;
     Ventana ventana;
@@ -111,6 +132,43 @@ protected:
 };
 
 } // namespace
+
+// The set-up assistant and the import tool run as the session's user: they get a one-use token
+// in their environment, where no other user of the machine can read it, and never the password.
+TEST_F(SesionTest, TheSystemsProgramsGetASessionTokenOffTheirCommandLine)
+{
+    const QString prefijo = QString::fromLatin1(common::kVariableTokenSesion) + u'=';
+    ASSERT_EQ(seguridad.IniciarSesion(*conexion, kAppKey, QStringLiteral("ana"), kClaveAna), 1);
+    EXPECT_TRUE(sesion->IniciarPrograma(QStringLiteral("/opt/pelmo/Aplicaciones/bulkimport11"),
+                                        QStringLiteral("key=vym01|ide=1")));
+    EXPECT_TRUE(sesion->IniciarPrograma(QStringLiteral("/opt/pelmo/Aplicaciones/diary"),
+                                        QStringLiteral("key=vym01")));
+    EXPECT_TRUE(sesion->IniciarPrograma(QStringLiteral("/opt/pelmo/Aplicaciones/TuneUp.exe"),
+                                        QStringLiteral("EMP=1|KEY=vym01")));
+    ASSERT_EQ(utilidades.iniciados.size(), 3);
+    const QRegularExpression conToken(QStringLiteral("^(\\S+) (\\S+) \\[") + prefijo
+                                      + QStringLiteral("([A-Za-z0-9_-]{40,})\\]$"));
+    const QRegularExpressionMatch importador = conToken.match(utilidades.iniciados[0]);
+    ASSERT_TRUE(importador.hasMatch()) << utilidades.iniciados[0].toStdString();
+    EXPECT_EQ(importador.captured(2), QStringLiteral("key=vym01|ide=1"));
+    EXPECT_EQ(utilidades.iniciados[1], QStringLiteral("/opt/pelmo/Aplicaciones/diary key=vym01"));
+    const QRegularExpressionMatch asistente = conToken.match(utilidades.iniciados[2]);
+    ASSERT_TRUE(asistente.hasMatch()) << utilidades.iniciados[2].toStdString();
+    EXPECT_NE(asistente.captured(3), importador.captured(3));
+
+    // The started program checks its token against the database and runs as the shell's user.
+    clsSeguridad programa;
+    ASSERT_EQ(programa.IniciarSesionConToken(*conexion, kAppKey, importador.captured(3)), 1);
+    EXPECT_EQ(programa.UsuarioActual(*conexion, kAppKey).id, ana);
+
+    // Without a user there is no token to hand: the program asks for itself.
+    programa.CerrarSesion(*conexion, kAppKey);
+    utilidades.iniciados.clear();
+    EXPECT_TRUE(sesion->IniciarPrograma(QStringLiteral("/opt/pelmo/Aplicaciones/tuneup"),
+                                        QStringLiteral("EMP=1|KEY=vym01")));
+    EXPECT_EQ(utilidades.iniciados,
+              QStringList{QStringLiteral("/opt/pelmo/Aplicaciones/tuneup EMP=1|KEY=vym01")});
+}
 
 TEST_F(SesionTest, LogInTakesTheUserToTheCompanyList)
 {

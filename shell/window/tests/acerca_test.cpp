@@ -252,6 +252,8 @@ protected:
         main.MotorBD = QStringLiteral("SQLite");
         ribbon = ribbon::ConfigurarRibbon(bars, texto, 0, dialogs);
     }
+    // The log-in is the process's: no test leaves it to the next.
+    void TearDown() override { seguridad.CerrarSesion(*conexion, kAppKey); }
     LanzadoresVentana &lanzadores()
     {
         if (!m_lanzadores) {

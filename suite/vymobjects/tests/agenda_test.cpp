@@ -1,5 +1,5 @@
 // The scheduled-task list and the frequent-movements data on a database built from the schema:
-// which movements are due, and how carrying one out moves its schedule.
+// which movements are due, and that carrying one out leaves its schedule as it was.
 #include "automation/registry.h"
 #include "db/connection.h"
 #include "db/dbsetup.h"
@@ -99,18 +99,24 @@ protected:
         return r;
     }
 
-    // Movement `id` as the frequent-movements component loads it: state and next date.
-    std::pair<int, QString> cargado(int32_t id)
+    // The data of movement `id` as the frequent-movements component loads it.
+    vb::DispatchRef datos(int32_t id)
     {
         vb::DispatchRef mov = automation::Registry::instance().create(
             QStringLiteral("vymobjects.clsMovFrecuentes"));
         call(mov, QStringLiteral("Conexion"), vb::CallKind::PropertySet, {vb::Variant(rdo)});
         call(mov, QStringLiteral("Empresa"), vb::CallKind::PropertyLet, {vb::Variant(int32_t(1))});
         EXPECT_TRUE(vb::CBool(metodo(mov, QStringLiteral("CargarMovimiento"), {vb::Variant(id)})));
-        const vb::DispatchRef datos = leer(mov, QStringLiteral("Datos")).asObject();
-        return {vb::CInt(leer(leer(datos, QStringLiteral("Movimiento")).asObject(),
+        return leer(mov, QStringLiteral("Datos")).asObject();
+    }
+
+    // Its state and next date.
+    std::pair<int, QString> cargado(int32_t id)
+    {
+        const vb::DispatchRef d = datos(id);
+        return {vb::CInt(leer(leer(d, QStringLiteral("Movimiento")).asObject(),
                               QStringLiteral("Estado"))),
-                vb::CStr(leer(leer(datos, QStringLiteral("Agenda")).asObject(),
+                vb::CStr(leer(leer(d, QStringLiteral("Agenda")).asObject(),
                               QStringLiteral("FechaDesde")))};
     }
 
@@ -142,7 +148,9 @@ TEST_F(AgendaTest, LoadsTheCompanysActiveMovementsDueUpToToday)
     EXPECT_THROW(metodo(todas, QStringLiteral("Tarea"), {vb::Variant(int32_t(5))}), vb::Error);
 }
 
-TEST_F(AgendaTest, CarryingATaskOutMovesItsScheduleToTheNextOccurrence)
+// Without the journal-entry library no entry can be generated: a task that moved its schedule
+// on would lose the occurrence for good, so it reports "not carried out" and keeps its date.
+TEST_F(AgendaTest, ATaskIsNotCarriedOutAndKeepsItsSchedule)
 {
     movimiento(1, 1, QStringLiteral("NULL"), 0, kDiaria, -2);
     movimiento(8, 1, QStringLiteral("NULL"), 0, QString(), -1);
@@ -152,19 +160,26 @@ TEST_F(AgendaTest, CarryingATaskOutMovesItsScheduleToTheNextOccurrence)
             metodo(lista, QStringLiteral("Ejecutar"), {vb::Variant(i), vb::Variant(int32_t(1))}));
     };
 
-    EXPECT_EQ(ejecutar(1), 1);
-    EXPECT_EQ(cargado(1), std::make_pair(0, corta(-1)));
-    EXPECT_EQ(ejecutar(1), 1);
-    EXPECT_EQ(ejecutar(1), 1);
-    EXPECT_EQ(cargado(1), std::make_pair(0, corta(1)));
-    // Tomorrow's occurrence is not due.
     EXPECT_EQ(ejecutar(1), 0);
-    EXPECT_EQ(cargado(1).second, corta(1));
-
-    // A movement without a rule runs once and keeps no next date.
-    EXPECT_EQ(ejecutar(2), 1);
-    EXPECT_EQ(cargado(8), std::make_pair(0, QString()));
     EXPECT_EQ(ejecutar(2), 0);
+    EXPECT_EQ(cargado(1), std::make_pair(0, corta(-2)));
+    EXPECT_EQ(cargado(8), std::make_pair(0, corta(-1)));
+    EXPECT_EQ(ids(tareas(0)), (std::vector<int32_t>{1, 8}));
+    EXPECT_THROW(ejecutar(3), vb::Error);
+}
+
+TEST_F(AgendaTest, TheMovementsKindIsLoaded)
+{
+    movimiento(1, 1, QStringLiteral("NULL"), 0, kDiaria, 1);
+    movimiento(2, 1, QStringLiteral("NULL"), 0, kDiaria, 1);
+    conexion->execute(
+        QStringLiteral("UPDATE genMovimientosFrecuentes SET MFRTipo = 2, MFRModalidad = 7 "
+                       "WHERE MFrID = 2"));
+    for (const auto &[id, tipo] : {std::pair{1, 1}, std::pair{2, 2}})
+        EXPECT_EQ(vb::CInt(leer(leer(datos(id), QStringLiteral("Movimiento")).asObject(),
+                                QStringLiteral("Tipo"))),
+                  tipo)
+            << id;
 }
 
 } // namespace

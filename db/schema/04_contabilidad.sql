@@ -35,33 +35,11 @@ GO
 CREATE UNIQUE INDEX IX_cceCuentas_Codigo ON cceCuentas (CueIDEmpresa, CueCodigo)
 GO
 
-CREATE TABLE cceProyectos (
-    ProID int NOT NULL PRIMARY KEY,
-    ProCodigo varchar(20) NOT NULL,
-    ProAbreviacion varchar(20) NULL,
-    ProNombre varchar(100) NULL
-)
-GO
-
-CREATE TABLE cceDepartamentos (
-    DepCodigo varchar(20) NOT NULL PRIMARY KEY,
-    DepAbreviacion varchar(20) NULL,
-    DepNombre varchar(100) NULL
-)
-GO
-
-CREATE TABLE genLibros (
-    LibCodigo smallint NOT NULL PRIMARY KEY,
-    LibNombre varchar(60) NOT NULL,
-    LibDelSistema bit NOT NULL DEFAULT 0
-)
-GO
-
 CREATE TABLE cceAsientos (
     AsiID int NOT NULL PRIMARY KEY,
     AsiEmpresa int NOT NULL REFERENCES cceEmpresas (EmpID),
     AsiFechaAsiento datetime NOT NULL,
-    AsiTipo smallint NOT NULL REFERENCES genLibros (LibCodigo),
+    AsiTipo smallint NOT NULL,
     AsiEstado smallint NOT NULL DEFAULT 1,
     AsiLeyenda varchar(255) NULL,
     AsiOrder int NULL,

@@ -1,9 +1,4 @@
--- Business lines, currencies, quote types, reference types, account types and books.
-INSERT INTO genRamos (RamCodigo, RamNombre) VALUES (1, 'Comercio');
-INSERT INTO genRamos (RamCodigo, RamNombre) VALUES (2, 'Servicios');
-INSERT INTO genRamos (RamCodigo, RamNombre) VALUES (3, 'Industria');
-INSERT INTO genRamos (RamCodigo, RamNombre) VALUES (4, 'Agropecuario');
-GO
+-- Currencies, quote types, reference types and account types.
 INSERT INTO genMonedas (MonID, MonNombre, MonSimbolo, MonTipo, MonRedondeo, MonFormatoCotizacion) VALUES (1, 'Pesos', '$', 1, 2, NULL);
 INSERT INTO genMonedas (MonID, MonNombre, MonSimbolo, MonTipo, MonRedondeo, MonFormatoCotizacion) VALUES (2, 'Dólares', 'U$S', 1, 2, '#,##0.000');
 INSERT INTO genMonedas (MonID, MonNombre, MonSimbolo, MonTipo, MonRedondeo, MonFormatoCotizacion) VALUES (3, 'Euros', '€', 1, 2, '#,##0.000');
@@ -26,11 +21,4 @@ INSERT INTO sisTipoCuenta (TCuID, TCuNombre, TCuHijaDe, TCuSigno, TCuTipoReferen
 INSERT INTO sisTipoCuenta (TCuID, TCuNombre, TCuHijaDe, TCuSigno, TCuTipoReferencia) VALUES (11, 'Disponibilidades', 1, 1, 3);
 INSERT INTO sisTipoCuenta (TCuID, TCuNombre, TCuHijaDe, TCuSigno, TCuTipoReferencia) VALUES (12, 'Deudores por ventas', 1, 1, 1);
 INSERT INTO sisTipoCuenta (TCuID, TCuNombre, TCuHijaDe, TCuSigno, TCuTipoReferencia) VALUES (21, 'Acreedores comerciales', 2, -1, 2);
-GO
-INSERT INTO genLibros (LibCodigo, LibNombre, LibDelSistema) VALUES (1, 'Diario', 1);
-INSERT INTO genLibros (LibCodigo, LibNombre, LibDelSistema) VALUES (2, 'Apertura', 1);
-INSERT INTO genLibros (LibCodigo, LibNombre, LibDelSistema) VALUES (3, 'Cierre', 1);
-INSERT INTO genLibros (LibCodigo, LibNombre, LibDelSistema) VALUES (4, 'Primera apertura', 1);
-INSERT INTO genLibros (LibCodigo, LibNombre, LibDelSistema) VALUES (5, 'Resumen', 1);
-INSERT INTO genLibros (LibCodigo, LibNombre, LibDelSistema) VALUES (6, 'Diferencia de cambio', 1);
 GO

@@ -1,5 +1,6 @@
 -- The demo company's coded lists: branches and the workstation, units, brands, taxes and rates,
--- stock states, tax and discount categories, projects, cost centres and contact categories.
+-- stock states, tax and discount categories, occupations, ratio types, projects, cost centres
+-- and contact categories.
 INSERT INTO genCodigoTexto (CTeIDTipoVista, CTeCodigo, CTeTextoCorto, CTeTextoLargo, CTeValor1, CTeValor2) VALUES (77, 1, 'Casa central', NULL, 1, 1);
 INSERT INTO genCodigoTexto (CTeIDTipoVista, CTeCodigo, CTeTextoCorto, CTeTextoLargo, CTeValor1, CTeValor2) VALUES (77, 2, 'Sucursal Norte', 'Av. Italia 2020', 1, 2);
 UPDATE genAutonumerico SET AutContador = 2 WHERE AutTabla = 'Sucursales';
@@ -26,6 +27,11 @@ UPDATE genAutonumerico SET AutContador = 2 WHERE AutTabla = 'CatImpClientes';
 INSERT INTO genCodigoTexto (CTeIDTipoVista, CTeCodigo, CTeTextoCorto, CTeTextoLargo) VALUES (79, 1, 'Artículo gravado al 22%', 'Gravado 22%');
 UPDATE genAutonumerico SET AutContador = 1 WHERE AutTabla = 'CatImpTipoArticulo';
 INSERT INTO genCodigoTexto (CTeIDTipoVista, CTeCodigo, CTeTextoCorto) VALUES (84, 1, 'Mayoristas');
+INSERT INTO genCodigoTexto (CTeIDTipoVista, CTeCodigo, CTeTextoCorto) VALUES (8, 1, 'Contador');
+INSERT INTO genCodigoTexto (CTeIDTipoVista, CTeCodigo, CTeTextoCorto) VALUES (8, 2, 'Vendedor');
+UPDATE genAutonumerico SET AutContador = 2 WHERE AutTabla = 'genOcupaciones';
+INSERT INTO genCodigoTexto (CTeIDTipoVista, CTeCodigo, CTeTextoCorto, CTeTextoLargo) VALUES (21, 1, 'Liquidez', 'Activo corriente sobre pasivo corriente');
+UPDATE genAutonumerico SET AutContador = 1 WHERE AutTabla = 'genTiposRatio';
 UPDATE genAutonumerico SET AutContador = 1 WHERE AutTabla = 'genCatDescuento';
 GO
 INSERT INTO genCodigoTexto (CTeIDTipoVista, CTeCodigo, CTeTextoCorto, CTeTextoLargo) VALUES (14, 1, 'Obra Norte', 'OBN');

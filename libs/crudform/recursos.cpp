@@ -17,13 +17,36 @@ common::DialogService *&dialogoReemplazo()
     return service;
 }
 
+// The language loader keeps the service it is given; this one always reaches the library's
+// current service, also after a replacement.
+class DialogoActual : public common::DialogService {
+public:
+    int MsgInfo(const QString &prompt, int buttons, const QString &title) override
+    {
+        return dialogo().MsgInfo(prompt, buttons, title);
+    }
+    QString MsgInPut(const QString &prompt, const QString &title, QString *defaultValue, int x,
+                     int y) override
+    {
+        return dialogo().MsgInPut(prompt, title, defaultValue, x, y);
+    }
+    void MsgError(const QString &prompt, const QString &title, const QString &appForm,
+                  const QString &errDesc) override
+    {
+        dialogo().MsgError(prompt, title, appForm, errDesc);
+    }
+    void setMsgIdioma(uint8_t language) override { dialogo().setMsgIdioma(language); }
+    uint8_t msgIdioma() const override { return dialogo().msgIdioma(); }
+};
+
 common::LanguageText &idioma()
 {
+    static DialogoActual dialogos;
     static common::LanguageText language(
         [](const QString &appKey, const QString &name) {
             return nuevasUtilidades()->LeerConfiguracionApp(appKey, name);
         },
-        dialogo(), QStringLiteral("Mantenimiento Genérico"));
+        dialogos, QStringLiteral("Mantenimiento Genérico"));
     return language;
 }
 

@@ -66,6 +66,7 @@ void BaseDemo::SetUp()
     dbsetup::createDatabase(archivo, true);
     conexion = std::make_shared<db::Connection>(dbsetup::connectString(archivo));
     setDialogo(&dialogos);
+    ASSERT_TRUE(CargarIdioma());
     SeguridadFalsa::letras = QStringLiteral("AME");
     SeguridadFalsa::usuario = 1;
     SeguridadFalsa::consultas.clear();

@@ -716,7 +716,7 @@ void frmABMGenerico::AccionCancelar()
     LimpiarControles();
     SetButtonState(true);
     const int fijas = m_grilla->FixedRows();
-    if (m_grilla->Rows() > fijas && m_grilla->Row() > fijas)
+    if (m_grilla->Rows() > fijas && m_grilla->Row() < fijas)
         m_grilla->Select(fijas, 0);
     m_grilla->setFocus();
 }

@@ -61,6 +61,8 @@ public:
     void CargarGrilla();
     // Hides the data rows none of whose cells match "*text*" (VB's Like, upper case).
     void FiltrarGrilla(QString texto);
+    // A press on the header of column `col`: ascending first, then descending, by turns.
+    void ordenarPorEncabezado(int col);
     // The printed list: the title above, the grid, and on every page a footer with the date,
     // the maker and "n de N".
     std::unique_ptr<ui::PrintDocument> documentoImpresion();
@@ -103,7 +105,6 @@ private:
     std::vector<FilaGrilla> filasGrilla() const;
     void PosicionarseGrilla();
     void SimularFiltrar();
-    void ordenarPorEncabezado(int col);
     void PasarSiguienteCampo(int paso);
     void AccionF2(int16_t vista, int combo, int32_t codigo);
     bool teclaEnCampo(QObject *campo, QKeyEvent *evento);

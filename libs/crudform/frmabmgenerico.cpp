@@ -106,6 +106,9 @@ frmABMGenerico::frmABMGenerico(const Entrada &entrada, QWidget *parent)
     m_sepOtro = m_sepDecimal == QLatin1String(".") ? QStringLiteral(",") : QStringLiteral(".");
     crearControles();
     crearBarras();
+    // The record to open becomes the grid's current row as the first load ends.
+    if (entrada.idValor >= 1)
+        m_registro.setIdValor(entrada.idValor);
     InicializarForm();
     MostrarControles();
     UbicoControles();

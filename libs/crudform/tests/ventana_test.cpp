@@ -2,6 +2,7 @@
 // export and print.
 #include "fixture.h"
 
+#include "crudform/clsambgenerico.h"
 #include "crudform/frmabmgenerico.h"
 #include "crudform/recursos.h"
 
@@ -113,6 +114,39 @@ TEST_P(CadaLista, AddsModifiesAndDeletesARecord)
 INSTANTIATE_TEST_SUITE_P(Demo, CadaLista,
                          ::testing::Values(8, 9, 10, 14, 15, 16, 17, 21, 70, 71, 72, 77, 78, 79, 84, 86, 108),
                          [](const auto &info) { return "Vista" + std::to_string(info.param); });
+
+TEST_F(Ventana, OpensOnARecordOrOnANewValueAndReportsTheLastCodeSaved)
+{
+    frmABMGenerico::Entrada e{conexion, 1, "VYM01", 1, 1, 15, 2, {}};
+    frmABMGenerico enCodigo(e);
+    EXPECT_EQ(enCodigo.registro().estado(), "2");
+    EXPECT_EQ(enCodigo.txtTexto(1).text(), "Ventas");
+    e.idValor = -1;
+    e.valor = "Compras";
+    frmABMGenerico nuevo(e);
+    EXPECT_EQ(nuevo.registro().estado(), "1");
+    EXPECT_EQ(nuevo.txtTexto(1).text(), "Compras");
+
+    // Through the entry class: the window is modal and its last save is reported.
+    clsAMBGenerico clase;
+    clase.setConeccion(conexion);
+    clase.setAppKey("VYM01");
+    clase.setEmpresa(1);
+    QTimer::singleShot(0, [] {
+        auto *ventana = qobject_cast<frmABMGenerico *>(QApplication::activeModalWidget());
+        ASSERT_NE(ventana, nullptr);
+        EXPECT_EQ(ventana->txtTexto(1).text(), "Compras");
+        ventana->ejecutarComando(6);
+        ventana->reject();
+    });
+    EXPECT_TRUE(clase.ActivarABM(15, -1, "Compras"));
+    EXPECT_EQ(clase.IDModificado(), 3);
+    EXPECT_EQ(columna("SELECT DepNombre FROM cceDepartamentos WHERE DepCodigo = 3"), "Compras");
+    // Denied access shows its message and no window.
+    SeguridadFalsa::letras.clear();
+    EXPECT_FALSE(clase.ActivarABM(15));
+    EXPECT_EQ(dialogos.mensajes.back().texto, "Ud. no tiene acceso a la aplicación “Centros de Costo” .");
+}
 
 TEST_F(Ventana, F2OpensTheNestedListAndRefillsTheField)
 {

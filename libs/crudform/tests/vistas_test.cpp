@@ -99,6 +99,35 @@ TEST_P(EscrituraEnVistas, InsertUpdateAndDeleteReachTheListsRows)
     EXPECT_EQ(filas("SELECT TOP 1 LibCodigo FROM genLibros WHERE LibDelSistema = 0"), "7");
 }
 
+// The set-up assistant adds its branch through a result set over the view, giving the view id.
+TEST_P(EscrituraEnVistas, AResultSetOverAViewAddsAndEditsTheListsRow)
+{
+    if (GetParam())
+        GTEST_SKIP() << "a result set writes through its base table's key, which the ODBC driver "
+                        "does not report for a view's columns";
+    auto rs = conexion->openResultset("SELECT * FROM Sucursales WHERE SucID = 0", db::CursorType::Dynamic,
+                                      db::LockType::Values);
+    rs->addNew();
+    rs->setValue("SucIdTipoVista", vb::Variant(int16_t(77)));
+    rs->setValue("SucID", vb::Variant(int32_t(9)));
+    rs->setValue("SucEmpresa", vb::Variant(int32_t(1)));
+    rs->setValue("SucNombre", vb::Variant("Casa Central"));
+    rs->setValue("SucAmpliacion", vb::Variant("Casa Central"));
+    rs->setValue("SucTipo", vb::Variant(int16_t(1)));
+    rs->update();
+    rs->close();
+    rs = conexion->openResultset("SELECT * FROM Sucursales WHERE SucID = 9", db::CursorType::Dynamic,
+                                 db::LockType::Values);
+    ASSERT_FALSE(rs->eof());
+    rs->edit();
+    rs->setValue("SucNombre", vb::Variant("Central"));
+    rs->update();
+    rs->close();
+    EXPECT_EQ(filas("SELECT CTeIDTipoVista, CTeTextoCorto, CTeTextoLargo, CTeValor1, CTeValor2 FROM "
+                    "genCodigoTexto WHERE CTeCodigo = 9"),
+              "77/Central/Casa Central/1/1");
+}
+
 INSTANTIATE_TEST_SUITE_P(Motores, EscrituraEnVistas, ::testing::Values(false, true),
                          [](const auto &info) { return std::string(info.param ? "Odbc" : "Sqlite"); });
 

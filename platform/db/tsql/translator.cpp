@@ -1011,7 +1011,9 @@ namespace {
 
 std::optional<Translation> translateTrigger(const std::vector<Token> &tokens)
 {
-    if (tokens.size() < 2 || !tokens[0].isWord("CREATE") || !tokens[1].isWord("TRIGGER"))
+    // SQLite's own form ("CREATE TRIGGER t BEFORE INSERT ON x BEGIN … END") passes as it is.
+    if (tokens.size() < 4 || !tokens[0].isWord("CREATE") || !tokens[1].isWord("TRIGGER")
+        || !tokens[3].isWord("ON"))
         return std::nullopt;
     // CREATE TRIGGER name ON view INSTEAD OF operation AS body
     if (tokens.size() < 9 || !tokens[3].isWord("ON") || !tokens[5].isWord("INSTEAD")

@@ -23,7 +23,8 @@ uint8_t AgregarValor(db::Connection &conexion, int16_t vista, const QString &nom
     suite::OwnTransaction transaccion(conexion);
     const vb::Variant parametros[] = {vb::Variant(vista), vb::Variant(valor)};
     auto rs = conexion.openResultset(
-        QStringLiteral("Select * From genCodigoTexto Where CTeIDTipoVista = ? And  CTeTextoCorto = ?"),
+        QStringLiteral(
+            "Select * From genCodigoTexto Where CTeIDTipoVista = ? And  CTeTextoCorto = ?"),
         db::CursorType::Dynamic, db::LockType::Values, parametros);
     if (!rs->eof())
         return 0;
@@ -34,7 +35,8 @@ uint8_t AgregarValor(db::Connection &conexion, int16_t vista, const QString &nom
     rs->setValue(QStringLiteral("CTeIDTipoVista"), vb::Variant(vista));
     rs->setValue(QStringLiteral("CTeCodigo"), vb::Variant(nuevo));
     rs->setValue(QStringLiteral("CTeTextoCorto"), vb::Variant(valor));
-    rs->setValue(QStringLiteral("Modificado"), vb::Variant(nuevasUtilidades()->FechaServidor(conexion)));
+    rs->setValue(QStringLiteral("Modificado"),
+                 vb::Variant(nuevasUtilidades()->FechaServidor(conexion)));
     rs->update();
     rs->close();
     transaccion.commit();
@@ -56,8 +58,8 @@ bool clsAMBGenerico::ActivarABM(int16_t ABM, int32_t IDValor, const QString &Val
     try {
         if (!ValidarAcceso(*m_conexion, ABM, m_empresa, m_appKey, m_usuario))
             return false;
-        frmABMGenerico::Entrada entrada{m_conexion, m_empresa, m_appKey, m_idioma, m_usuario, ABM,
-                                        IDValor, Valor};
+        frmABMGenerico::Entrada entrada{m_conexion, m_empresa, m_appKey, m_idioma,
+                                        m_usuario,  ABM,       IDValor,  Valor};
         frmABMGenerico ventana(entrada);
         ventana.exec();
         m_idModificado = ventana.idModificado();
@@ -70,7 +72,8 @@ bool clsAMBGenerico::ActivarABM(int16_t ABM, int32_t IDValor, const QString &Val
 
 uint8_t clsAMBGenerico::AddNew(int16_t IDVista, const QString &NombreVista, const QString &Valor)
 {
-    if (m_appKey.isEmpty() || !m_conexion || IDVista < 1 || NombreVista.isEmpty() || Valor.isEmpty())
+    if (m_appKey.isEmpty() || !m_conexion || IDVista < 1 || NombreVista.isEmpty()
+        || Valor.isEmpty())
         return 9;
     try {
         ui::HourglassCursor hourglass;
@@ -106,13 +109,14 @@ const automation::Members<clsAMBGenerico> &clsAMBGenerico::members()
               .method(QStringLiteral("ActivarABM"),
                       [](C &c, Args a) {
                           a.expect(1, 3);
-                          return vb::Variant(c.ActivarABM(vb::CInt(a.at(0)),
-                                                          vb::CLng(a.value(1, vb::Variant(int32_t(0)))),
-                                                          vb::CStr(a.value(2, vb::Variant(QString())))));
+                          return vb::Variant(c.ActivarABM(
+                              vb::CInt(a.at(0)), vb::CLng(a.value(1, vb::Variant(int32_t(0)))),
+                              vb::CStr(a.value(2, vb::Variant(QString())))));
                       })
               .method(QStringLiteral("AddNew"), [](C &c, Args a) {
                   a.expect(3, 3);
-                  return vb::Variant(c.AddNew(vb::CInt(a.at(0)), vb::CStr(a.at(1)), vb::CStr(a.at(2))));
+                  return vb::Variant(
+                      c.AddNew(vb::CInt(a.at(0)), vb::CStr(a.at(1)), vb::CStr(a.at(2))));
               });
     return table;
 }

@@ -30,7 +30,10 @@ public:
     // Loads the language; raises vb::Error 9000 ("ObjetoLenguaje") when it is missing.
     clsAMBGenerico();
 
-    void setConeccion(std::shared_ptr<db::Connection> conexion) { m_conexion = std::move(conexion); }
+    void setConeccion(std::shared_ptr<db::Connection> conexion)
+    {
+        m_conexion = std::move(conexion);
+    }
     void setEmpresa(int16_t empresa) { m_empresa = empresa; }
     void setAppKey(const QString &appKey) { m_appKey = appKey; }
     void setIdioma(int16_t idioma) { m_idioma = idioma; }

@@ -16,8 +16,8 @@ QString texto(const vb::Variant &v)
 
 int campoDeClave(const QString &clave)
 {
-    static const char *const claves[] = {"TextoCorto", "TextoLargo", "Valor1",
-                                         "Valor2",     "Valor3",     "ValorSiNo"};
+    static const char *const claves[]
+        = {"TextoCorto", "TextoLargo", "Valor1", "Valor2", "Valor3", "ValorSiNo"};
     for (int i = 0; i < 6; ++i)
         if (clave == QLatin1String(claves[i]))
             return i;
@@ -81,8 +81,9 @@ DefinicionLista LeerDefinicion(db::Connection &conexion, int16_t vista, const QS
         DefinicionCampo &campo = d.campos[indice];
         const vb::Variant caption = rs->value(QStringLiteral("ACoCaption"));
         if (caption.isNull())
-            throw vb::Error(94, QStringLiteral("Uso no válido de Null: el campo %1 no tiene título.")
-                                    .arg(texto(rs->value(QStringLiteral("ACoKeyControl")))),
+            throw vb::Error(94,
+                            QStringLiteral("Uso no válido de Null: el campo %1 no tiene título.")
+                                .arg(texto(rs->value(QStringLiteral("ACoKeyControl")))),
                             QStringLiteral("crudform"));
         campo.caption = vb::CStr(caption);
         const vb::Variant f2 = rs->value(QStringLiteral("ACoAccionF2"));
@@ -95,7 +96,8 @@ DefinicionLista LeerDefinicion(db::Connection &conexion, int16_t vista, const QS
             campo.f2 = texto(f2);
         } else if (indice == ValorSiNo) {
             const vb::Variant porDefecto = rs->value(QStringLiteral("ACoDatosCombo"));
-            d.siNoPorDefecto = !porDefecto.isNull() && texto(porDefecto).trimmed() == QLatin1String("1");
+            d.siNoPorDefecto
+                = !porDefecto.isNull() && texto(porDefecto).trimmed() == QLatin1String("1");
             campo.marca = f2.isNull() ? QStringLiteral("1") : texto(f2);
             campo.f2 = texto(f2);
             leerBanderas(campo, *rs);
@@ -109,16 +111,18 @@ DefinicionLista LeerDefinicion(db::Connection &conexion, int16_t vista, const QS
                 } else if (kind == 2) {
                     const vb::Variant datos = rs->value(QStringLiteral("ACoDatosCombo"));
                     if (datos.isNull())
-                        throw vb::Error(94, QStringLiteral("Uso no válido de Null: la lista %1 no tiene datos.")
-                                                .arg(campo.caption),
-                                        QStringLiteral("crudform"));
+                        throw vb::Error(
+                            94,
+                            QStringLiteral("Uso no válido de Null: la lista %1 no tiene datos.")
+                                .arg(campo.caption),
+                            QStringLiteral("crudform"));
                     campo.marca = QStringLiteral("2");
                     campo.datosCombo = vb::CStr(datos);
                 } else if (kind == 3 || kind == 4) {
                     campo.marca = QString::number(kind);
                 }
-                const bool ocultoEn10 = vista == 10
-                                        && (indice == Valor3 ? !contabilidad : !facturacion);
+                const bool ocultoEn10
+                    = vista == 10 && (indice == Valor3 ? !contabilidad : !facturacion);
                 if (ocultoEn10)
                     campo.marca = QStringLiteral("0");
                 leerBanderas(campo, *rs);

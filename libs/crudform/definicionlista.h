@@ -24,12 +24,12 @@ struct DefinicionCampo {
     // ValorSiNo "1", or the row's look-up view when it has one.
     QString marca = QStringLiteral("0");
     QString caption;
-    int longitud = 60;      // maximum length of a text box; 0 no limit
+    int longitud = 60; // maximum length of a text box; 0 no limit
     bool longitudDefinida = false;
     uint8_t obligatorio = 0;
     uint8_t duplicado = 0;
-    QString f2;             // the view F2 opens from the field; "" none
-    QString datosCombo;     // a list field's source as read (placeholders unreplaced)
+    QString f2;         // the view F2 opens from the field; "" none
+    QString datosCombo; // a list field's source as read (placeholders unreplaced)
 
     int tipo() const { return marca.toInt(); }
     bool enUso() const { return tipo() > 0; }

@@ -56,19 +56,19 @@ const ui::VbColor kBlanco = ui::VbColor(0x80000005);
 
 frmABMGenerico::ElegirArchivo &elegirArchivo()
 {
-    static frmABMGenerico::ElegirArchivo elegir = [](const QString &carpeta, const QString &nombre,
-                                                     int &filtro) {
-        // The texts name the old spreadsheet format; the export writes the current one.
-        const QStringList partes = TextoRecurso(110).split(u'|');
-        const QString hoja = partes.value(0) + QStringLiteral(" (*.xlsx)");
-        const QString csv = partes.value(2) + QStringLiteral(" (*.csv)");
-        QString elegido;
-        const QString archivo = QFileDialog::getSaveFileName(
-            QApplication::activeWindow(), TextoRecurso(112), QDir(carpeta).filePath(nombre),
-            hoja + QStringLiteral(";;") + csv, &elegido);
-        filtro = elegido == csv ? 2 : 1;
-        return archivo;
-    };
+    static frmABMGenerico::ElegirArchivo elegir
+        = [](const QString &carpeta, const QString &nombre, int &filtro) {
+              // The texts name the old spreadsheet format; the export writes the current one.
+              const QStringList partes = TextoRecurso(110).split(u'|');
+              const QString hoja = partes.value(0) + QStringLiteral(" (*.xlsx)");
+              const QString csv = partes.value(2) + QStringLiteral(" (*.csv)");
+              QString elegido;
+              const QString archivo = QFileDialog::getSaveFileName(
+                  QApplication::activeWindow(), TextoRecurso(112), QDir(carpeta).filePath(nombre),
+                  hoja + QStringLiteral(";;") + csv, &elegido);
+              filtro = elegido == csv ? 2 : 1;
+              return archivo;
+          };
     return elegir;
 }
 
@@ -80,8 +80,8 @@ QString colorCss(ui::VbColor color)
 
 void ponerCelda(grid::FlexGrid &grilla, int setting, int fila, int col, const vb::Variant &valor)
 {
-    grilla.setCell(setting, vb::Variant(int32_t(fila)), vb::Variant(int32_t(col)), vb::Variant::missing(),
-                   vb::Variant::missing(), valor);
+    grilla.setCell(setting, vb::Variant(int32_t(fila)), vb::Variant(int32_t(col)),
+                   vb::Variant::missing(), vb::Variant::missing(), valor);
 }
 
 void pintar(QWidget *w, ui::VbColor fondo)
@@ -228,13 +228,12 @@ void frmABMGenerico::crearBarras()
         struct Comando {
             int id, caption, tip, descripcion, categoria;
         };
-        const Comando comandos[] = {{1, 200, -1, -1, -1},   {2, 204, -1, -1, -1},
-                                    {3, 208, 209, 210, 211}, {4, 212, 213, 214, 211},
-                                    {5, 215, 216, 217, 211}, {6, 218, 219, 220, 211},
-                                    {7, 221, 222, 223, 211}, {8, 224, 225, 226, 227},
-                                    {10, 232, 233, 234, 235}, {11, -1, -1, 234, 235},
-                                    {18, 228, 229, 230, 231}, {14, 237, 238, 239, 240},
-                                    {15, 241, 242, 243, 244}};
+        const Comando comandos[]
+            = {{1, 200, -1, -1, -1},    {2, 204, -1, -1, -1},     {3, 208, 209, 210, 211},
+               {4, 212, 213, 214, 211}, {5, 215, 216, 217, 211},  {6, 218, 219, 220, 211},
+               {7, 221, 222, 223, 211}, {8, 224, 225, 226, 227},  {10, 232, 233, 234, 235},
+               {11, -1, -1, 234, 235},  {18, 228, 229, 230, 231}, {14, 237, 238, 239, 240},
+               {15, 241, 242, 243, 244}};
         const auto texto = [](int id) { return id < 0 ? QString() : TextoRecurso(id); };
         for (const Comando &c : comandos)
             m_barras->AddAction(c.id, texto(c.caption), texto(c.tip), texto(c.descripcion),
@@ -247,7 +246,10 @@ void frmABMGenerico::crearBarras()
         ribbon->QuickAccessControls().Add(ControlType::Button, 15, QString());
         ui::CommandBarControl *opciones = ribbon->Controls().Add(ControlType::Popup, 1, texto(200));
         for (int id : {3, 4, 5, 6, 7})
-            opciones->PopupBar()->Controls().Add(ControlType::Button, id, QString())->setBeginGroup(id == 6);
+            opciones->PopupBar()
+                ->Controls()
+                .Add(ControlType::Button, id, QString())
+                ->setBeginGroup(id == 6);
         ui::CommandBarControl *ayuda = ribbon->Controls().Add(ControlType::Popup, 2, texto(204));
         ayuda->setIconId(8);
         ayuda->setStyle(ui::ButtonStyle::Icon);
@@ -261,10 +263,12 @@ void frmABMGenerico::crearBarras()
             if (id == 3 || id == 4)
                 c->setStyle(ui::ButtonStyle::IconAndCaption);
         }
-        ui::CommandBarControl *caja = estandar->Controls().Add(ControlType::Edit, kCajaFiltro, QString());
+        ui::CommandBarControl *caja
+            = estandar->Controls().Add(ControlType::Edit, kCajaFiltro, QString());
         caja->setWidth(92);
 
-        ui::CommandBar *contextual = m_barras->AddContextMenu(kMenuContextual, QStringLiteral("Context Menu"));
+        ui::CommandBar *contextual
+            = m_barras->AddContextMenu(kMenuContextual, QStringLiteral("Context Menu"));
         for (int id : {3, 4, 5, 6, 7})
             contextual->Controls().Add(ControlType::Button, id, QString())->setBeginGroup(id == 6);
 
@@ -348,7 +352,8 @@ void frmABMGenerico::MostrarControles()
         const auto &campos = d.campos;
         int anchoCaption = 0;
         const QFontMetrics medida(m_panel->font());
-        const auto crecer = [&](QLabel *l) { anchoCaption = std::max(anchoCaption, l->sizeHint().width()); };
+        const auto crecer
+            = [&](QLabel *l) { anchoCaption = std::max(anchoCaption, l->sizeHint().width()); };
         for (int i = 0; i < 2; ++i) {
             const DefinicionCampo &c = campos[i];
             if (!c.enUso())
@@ -358,7 +363,8 @@ void frmABMGenerico::MostrarControles()
             crecer(m_lblTexto[i]);
             m_txtTexto[i]->setMaxLength(c.longitud > 0 ? c.longitud : 32767);
             if (c.longitud < 25)
-                m_txtTexto[i]->resize(medida.horizontalAdvance(u'Q') * c.longitud + twipsToPixels(100),
+                m_txtTexto[i]->resize(medida.horizontalAdvance(u'Q') * c.longitud
+                                          + twipsToPixels(100),
                                       m_txtTexto[i]->height());
         }
         for (int n = 0; n < 3; ++n) {
@@ -392,7 +398,8 @@ void frmABMGenerico::MostrarControles()
             if (m > 2) {
                 m_chkValor[n]->setText(campos[Valor1 + n].caption);
                 m_chkValor[n]->setLayoutDirection(m == 3 ? Qt::RightToLeft : Qt::LeftToRight);
-                m_chkValor[n]->setGeometry(izquierda, m_chkValor[n]->y(), anchoCheck, m_chkValor[n]->height());
+                m_chkValor[n]->setGeometry(izquierda, m_chkValor[n]->y(), anchoCheck,
+                                           m_chkValor[n]->height());
             }
         }
         const bool siNo = campos[ValorSiNo].enUso();
@@ -566,7 +573,7 @@ ValoresCampos frmABMGenerico::valoresCampos() const
         v.textoLista[n] = m_cmbValor[n]->Text();
         v.check[n] = m_chkValor[n]->checkState() == Qt::Checked            ? 1
                      : m_chkValor[n]->checkState() == Qt::PartiallyChecked ? 2
-                                                                             : 0;
+                                                                           : 0;
     }
     v.siNo = m_chkSiNo->isChecked() ? 1 : 0;
     return v;
@@ -584,7 +591,8 @@ std::vector<FilaGrilla> frmABMGenerico::filasGrilla() const
     for (int r = m_grilla->FixedRows(); r < m_grilla->Rows(); ++r) {
         FilaGrilla f{codigoFila(r), false};
         if (columnaMarca < m_grilla->Cols())
-            f.marcada = vb::CInt(m_grilla->Cell(grid::cpChecked, r, columnaMarca)) == grid::checkChecked;
+            f.marcada
+                = vb::CInt(m_grilla->Cell(grid::cpChecked, r, columnaMarca)) == grid::checkChecked;
         filas.push_back(f);
     }
     return filas;
@@ -599,7 +607,7 @@ void frmABMGenerico::enfocar(int campo)
     if (campo >= Valor1 && campo <= Valor3) {
         const int n = campo - Valor1;
         const int m = m_registro.definicion().campos[campo].tipo();
-        QWidget *w = m == 1 ? static_cast<QWidget *>(m_txtValor[n])
+        QWidget *w = m == 1   ? static_cast<QWidget *>(m_txtValor[n])
                      : m == 2 ? static_cast<QWidget *>(m_cmbValor[n])
                               : static_cast<QWidget *>(m_chkValor[n]);
         w->setFocus();
@@ -659,7 +667,8 @@ void frmABMGenerico::AccionNuevo()
 void frmABMGenerico::AccionModificar()
 {
     const int fijas = m_grilla->FixedRows();
-    if (m_grilla->Rows() <= fijas || m_grilla->RowSel() < fijas || m_grilla->RowHidden(m_grilla->Row()))
+    if (m_grilla->Rows() <= fijas || m_grilla->RowSel() < fijas
+        || m_grilla->RowHidden(m_grilla->Row()))
         return;
     m_registro.setIdValor(codigoFila(m_grilla->Row()));
     ValoresCampos v = m_registro.camposVacios();
@@ -749,22 +758,24 @@ void frmABMGenerico::CargarGrilla()
                 if (valor.isNull())
                     continue;
                 if (i == 0) {
-                    ponerCelda(*m_grilla, grid::cpData, r, 0, vb::Variant(vb::CStr(valor).trimmed()));
+                    ponerCelda(*m_grilla, grid::cpData, r, 0,
+                               vb::Variant(vb::CStr(valor).trimmed()));
                 } else if (i - 1 < columnas && esBit[i]) {
                     if (r == m_grilla->FixedRows())
                         m_grilla->setColDataType(i - 1, 11);
                     const bool marcado = m_registro.vista() == 10 ? !m_registro.enLista2(codigo)
                                                                   : vb::CBool(valor);
-                    ponerCelda(*m_grilla, grid::cpChecked, r, i - 1,
-                                      vb::Variant(int16_t(marcado ? grid::checkChecked
-                                                                  : grid::checkUnchecked)));
+                    ponerCelda(
+                        *m_grilla, grid::cpChecked, r, i - 1,
+                        vb::Variant(int16_t(marcado ? grid::checkChecked : grid::checkUnchecked)));
                 } else if (i - 1 < columnas) {
                     m_grilla->setTextMatrix(r, i - 1, vb::CStr(valor).trimmed());
                 }
             }
             for (int j = 0; j < columnas; ++j) {
                 const int alineacion = j < int(m_alineaciones.size()) ? m_alineaciones[j] : 0;
-                ponerCelda(*m_grilla, grid::cpAlignment, r, j, vb::Variant(int16_t(alineacion > 0 ? alineacion : 1)));
+                ponerCelda(*m_grilla, grid::cpAlignment, r, j,
+                           vb::Variant(int16_t(alineacion > 0 ? alineacion : 1)));
             }
         }
     } catch (const vb::Error &e) {
@@ -814,7 +825,8 @@ void frmABMGenerico::PosicionarseGrilla()
 
 void frmABMGenerico::ordenarPorEncabezado(int col)
 {
-    if (col < 0 || col >= int(m_ordenEncabezado.size()) || m_grilla->Rows() <= m_grilla->FixedRows())
+    if (col < 0 || col >= int(m_ordenEncabezado.size())
+        || m_grilla->Rows() <= m_grilla->FixedRows())
         return;
     int &sentido = m_ordenEncabezado[col];
     m_grilla->Select(m_grilla->FixedRows(), col);
@@ -899,9 +911,9 @@ void frmABMGenerico::AccionExportarDatosGrilla()
 {
     const QString titulo = m_registro.definicion().titulo;
     int filtro = 1;
-    const QString archivo = elegirArchivo()(ObtenerDirInicial(),
-                                            TextoRecurso(109).replace(QStringLiteral("[p1]"), windowTitle()),
-                                            filtro);
+    const QString archivo
+        = elegirArchivo()(ObtenerDirInicial(),
+                          TextoRecurso(109).replace(QStringLiteral("[p1]"), windowTitle()), filtro);
     if (archivo.isEmpty())
         return;
     const ui::VbColor seleccion = m_grilla->BackColorSel();
@@ -915,7 +927,8 @@ void frmABMGenerico::AccionExportarDatosGrilla()
             guardado = true;
         }
     } catch (const vb::Error &e) {
-        MostrarErrorFuncion(QStringLiteral("AccionExportarDatosGrilla"), titulo, common::TextoError(e));
+        MostrarErrorFuncion(QStringLiteral("AccionExportarDatosGrilla"), titulo,
+                            common::TextoError(e));
     }
     m_grilla->setCols(m_grilla->Cols() + 1);
     m_grilla->setColWidth(m_grilla->Cols() - 1, 90);
@@ -956,7 +969,8 @@ std::unique_ptr<ui::PrintDocument> frmABMGenerico::documentoImpresion()
     const int paginas = documento->pageCount();
     for (int p = 0; p < paginas; ++p) {
         documento->addPageText(p, {margenes.left(), y}, fecha, ui::PrintAlign::Left, pie);
-        documento->addPageText(p, {pagina.width() / 2, y}, TextoRecurso(236), ui::PrintAlign::Center, pie);
+        documento->addPageText(p, {pagina.width() / 2, y}, TextoRecurso(236),
+                               ui::PrintAlign::Center, pie);
         documento->addPageText(p, {pagina.width() - margenes.right(), y},
                                QStringLiteral("%1 de %2").arg(p + 1).arg(paginas),
                                ui::PrintAlign::Right, pie);
@@ -976,8 +990,8 @@ void frmABMGenerico::AccionImprimirDatosGrilla()
         if (!documento->print(impresora))
             throw vb::Error(482, QStringLiteral("Error de impresora."), QStringLiteral("crudform"));
     } catch (const vb::Error &e) {
-        MostrarErrorFuncion(QStringLiteral("AccionImprimirDatosGrilla"), m_registro.definicion().titulo,
-                            common::TextoError(e));
+        MostrarErrorFuncion(QStringLiteral("AccionImprimirDatosGrilla"),
+                            m_registro.definicion().titulo, common::TextoError(e));
     }
 }
 
@@ -1056,7 +1070,8 @@ bool frmABMGenerico::teclaEnCampo(QObject *campo, QKeyEvent *evento)
 {
     const auto &campos = m_registro.definicion().campos;
     const int tecla = evento->key();
-    const bool sinModificador = (evento->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier)) == 0;
+    const bool sinModificador
+        = (evento->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier)) == 0;
     // F2: the nested list of the field's look-up view.
     if (tecla == Qt::Key_F2) {
         if (!sinModificador)
@@ -1090,7 +1105,8 @@ bool frmABMGenerico::teclaEnCampo(QObject *campo, QKeyEvent *evento)
         }
         for (int n = 0; n < 3; ++n) {
             const bool obligatorio = campos[Valor1 + n].obligatorio == 1;
-            if (campo == m_txtValor[n] && (!m_txtValor[n]->text().trimmed().isEmpty() || !obligatorio))
+            if (campo == m_txtValor[n]
+                && (!m_txtValor[n]->text().trimmed().isEmpty() || !obligatorio))
                 chequeoNumerico(n, true);
             else if (campo == m_cmbValor[n] && (m_cmbValor[n]->ListIndex() >= 0 || !obligatorio))
                 PasarSiguienteCampo(n + 3);
@@ -1112,7 +1128,8 @@ bool frmABMGenerico::eventFilter(QObject *watched, QEvent *event)
     case QEvent::KeyPress:
         return teclaEnCampo(watched, static_cast<QKeyEvent *>(event));
     case QEvent::FocusIn:
-        for (QLineEdit *t : {m_txtTexto[0], m_txtTexto[1], m_txtValor[0], m_txtValor[1], m_txtValor[2]})
+        for (QLineEdit *t :
+             {m_txtTexto[0], m_txtTexto[1], m_txtValor[0], m_txtValor[1], m_txtValor[2]})
             if (watched == t)
                 QTimer::singleShot(0, t, &QLineEdit::selectAll);
         break;
@@ -1141,7 +1158,8 @@ void frmABMGenerico::GuardarAnchoColumnas()
         ui::HourglassCursor hourglass;
         const vb::Variant valores[] = {vb::Variant(m_anchoColumnas), vb::Variant(m_entrada.vista)};
         m_entrada.conexion->execute(
-            QStringLiteral("Update ABMGenerico Set ABMColumnasAncho = ? Where ABMIDFormVista = ?"), valores);
+            QStringLiteral("Update ABMGenerico Set ABMColumnasAncho = ? Where ABMIDFormVista = ?"),
+            valores);
     } catch (const vb::Error &e) {
         MostrarErrorFuncion(QStringLiteral("GuardarAnchoColumnas"), m_registro.definicion().titulo,
                             common::TextoError(e));

@@ -80,8 +80,8 @@ public:
 
     // The save dialog of the export: folder, proposed name, filter; the chosen file and the
     // filter's number (1 spreadsheet, 2 comma-separated), or "" when cancelled. Tests replace it.
-    using ElegirArchivo = std::function<QString(const QString &carpeta, const QString &nombre,
-                                                int &filtro)>;
+    using ElegirArchivo
+        = std::function<QString(const QString &carpeta, const QString &nombre, int &filtro)>;
     static void setElegirArchivo(ElegirArchivo elegir);
 
 protected:

@@ -14,7 +14,8 @@ QString LeerLista(db::Connection &conexion, int16_t lista, int32_t usuario)
         ui::HourglassCursor hourglass;
         const vb::Variant clave[] = {vb::Variant(lista), vb::Variant(usuario)};
         auto rs = conexion.openResultset(
-            QStringLiteral("Select LisLista From genListas Where LisIdLista = ? And LisIDClave = ?"),
+            QStringLiteral(
+                "Select LisLista From genListas Where LisIdLista = ? And LisIDClave = ?"),
             db::CursorType::ForwardOnly, db::LockType::ReadOnly, clave);
         if (rs->eof() || rs->value(0).isNull())
             return {};

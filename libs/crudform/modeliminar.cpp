@@ -92,14 +92,15 @@ bool ValidarSQLRegla(db::Connection &conexion, const QString &sql)
 }
 
 std::vector<ReglaForanea> CargarTablasForaneas(db::Connection &conexion, const QString &nombreVista,
-                                              const QString &titulo)
+                                               const QString &titulo)
 {
     std::vector<ReglaForanea> reglas;
     try {
         ui::HourglassCursor hourglass;
         const vb::Variant nombre(nombreVista);
         auto rs = conexion.openResultset(
-            QStringLiteral("Select * From genForaneas Where ForTablaAControlar = ? Order By ForOrdenSQL"),
+            QStringLiteral(
+                "Select * From genForaneas Where ForTablaAControlar = ? Order By ForOrdenSQL"),
             db::CursorType::ForwardOnly, db::LockType::ReadOnly, {&nombre, 1});
         for (; !rs->eof(); rs->moveNext()) {
             ReglaForanea regla{textoCampo(rs->value(QStringLiteral("ForSQLForanea"))),
@@ -136,7 +137,8 @@ ResultadoEliminar EliminarRegistro(db::Connection &conexion, int16_t vista,
         return ResultadoEliminar::Rechazado;
     const vb::Variant clave[] = {vb::Variant(vista), vb::Variant(codigo)};
     const long borradas = conexion.execute(
-        QStringLiteral("Delete From genCodigoTexto Where CTeIDTipoVista = ? And CTeCodigo = ?"), clave);
+        QStringLiteral("Delete From genCodigoTexto Where CTeIDTipoVista = ? And CTeCodigo = ?"),
+        clave);
     if (borradas == 0)
         return ResultadoEliminar::NoEncontrado;
     transaccion.commit();
@@ -148,8 +150,8 @@ int16_t PosicionLibreTablaReceta(db::Connection &conexion, const QString &titulo
     int16_t posicion = -1;
     try {
         ui::HourglassCursor hourglass;
-        auto rs = conexion.openResultset(
-            QStringLiteral("Select ImpPosTblReceta From cceImpuestos Order by ImpPosTblReceta asc"));
+        auto rs = conexion.openResultset(QStringLiteral(
+            "Select ImpPosTblReceta From cceImpuestos Order by ImpPosTblReceta asc"));
         if (rs->eof())
             return 1;
         for (int16_t i = 1; i <= 10; ++i) {
@@ -161,7 +163,8 @@ int16_t PosicionLibreTablaReceta(db::Connection &conexion, const QString &titulo
             rs->moveNext();
         }
     } catch (const vb::Error &e) {
-        MostrarErrorFuncion(QStringLiteral("PosicionLibreTablaReceta"), titulo, common::TextoError(e));
+        MostrarErrorFuncion(QStringLiteral("PosicionLibreTablaReceta"), titulo,
+                            common::TextoError(e));
     }
     return posicion;
 }

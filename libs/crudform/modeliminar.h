@@ -23,7 +23,7 @@ struct ReglaForanea {
 // The rules of a list in order; a rule whose check query cannot run, or whose placeholder is
 // malformed, is dropped silently.
 std::vector<ReglaForanea> CargarTablasForaneas(db::Connection &conexion, const QString &nombreVista,
-                                              const QString &titulo);
+                                               const QString &titulo);
 bool ValidarSQLRegla(db::Connection &conexion, const QString &sql);
 
 // Checks record `codigo` against every rule and, when all let it go, runs their statements.

@@ -73,9 +73,8 @@ int RegistroLista::indiceDe(int n, int32_t codigo) const
 
 QString RegistroLista::consultaGrilla()
 {
-    const ConsultaGrilla c = ExpandirConsulta(m_def.consulta, m_empresa, m_vista, [this] {
-        return LeerLista(m_conexion, 1, m_usuario);
-    });
+    const ConsultaGrilla c = ExpandirConsulta(
+        m_def.consulta, m_empresa, m_vista, [this] { return LeerLista(m_conexion, 1, m_usuario); });
     m_porEmpresa = c.porEmpresa;
     if (m_vista == 10 && m_def.consulta.contains(QLatin1String("[prm99]"), Qt::CaseInsensitive))
         m_lista2 = LeerLista(m_conexion, 2, m_usuario);
@@ -197,7 +196,8 @@ bool RegistroLista::ValidarSQLDuplicados(const ValoresCampos &v) const
         return true;
     try {
         ui::HourglassCursor hourglass;
-        return m_conexion.openResultset(ExpandirSQLDuplicados(m_def.sqlDuplicados, valoresDuplicado(v)))
+        return m_conexion
+            .openResultset(ExpandirSQLDuplicados(m_def.sqlDuplicados, valoresDuplicado(v)))
             ->eof();
     } catch (const vb::Error &) {
         return false;
@@ -215,7 +215,8 @@ bool RegistroLista::ValorDuplicado(const QString &sufijo, const vb::Variant &val
         parametros.emplace_back(m_empresa);
     }
     ui::HourglassCursor hourglass;
-    return !m_conexion.openResultset(sql, db::CursorType::ForwardOnly, db::LockType::ReadOnly, parametros)
+    return !m_conexion
+                .openResultset(sql, db::CursorType::ForwardOnly, db::LockType::ReadOnly, parametros)
                 ->eof();
 }
 
@@ -230,11 +231,11 @@ int RegistroLista::VerificarValDuplicados(const ValoresCampos &v) const
     };
     std::vector<Prueba> pruebas;
     if (campos[TextoCorto].duplicado == 1 && !v.texto1.trimmed().isEmpty())
-        pruebas.push_back({TextoCorto, QStringLiteral("TextoCorto"), vb::Variant(v.texto1.trimmed()),
-                           v.texto1.trimmed()});
+        pruebas.push_back({TextoCorto, QStringLiteral("TextoCorto"),
+                           vb::Variant(v.texto1.trimmed()), v.texto1.trimmed()});
     if (campos[TextoLargo].duplicado == 1 && !v.texto2.trimmed().isEmpty())
-        pruebas.push_back({TextoLargo, QStringLiteral("TextoLargo"), vb::Variant(v.texto2.trimmed()),
-                           v.texto2.trimmed()});
+        pruebas.push_back({TextoLargo, QStringLiteral("TextoLargo"),
+                           vb::Variant(v.texto2.trimmed()), v.texto2.trimmed()});
     for (int n = 0; n < 3; ++n) {
         const DefinicionCampo &campo = campos[Valor1 + n];
         if (campo.duplicado != 1)
@@ -242,23 +243,27 @@ int RegistroLista::VerificarValDuplicados(const ValoresCampos &v) const
         const QString sufijo = QStringLiteral("Valor%1").arg(n + 1);
         const QString texto = v.textoValor[n].trimmed();
         if (campo.tipo() == 1 && !texto.isEmpty())
-            pruebas.push_back({Valor1 + n, sufijo, vb::Variant(vb::CDbl(vb::Variant(texto))), texto});
+            pruebas.push_back(
+                {Valor1 + n, sufijo, vb::Variant(vb::CDbl(vb::Variant(texto))), texto});
         else if (campo.tipo() == 2 && v.listIndex[n] >= 0)
             // The code of the chosen entry: what the save stores.
-            pruebas.push_back({Valor1 + n, sufijo, vb::Variant(v.itemData[n]), v.textoLista[n].trimmed()});
+            pruebas.push_back(
+                {Valor1 + n, sufijo, vb::Variant(v.itemData[n]), v.textoLista[n].trimmed()});
     }
     for (const Prueba &p : pruebas) {
         try {
             if (!ValorDuplicado(p.sufijo, p.valor))
                 continue;
         } catch (const vb::Error &e) {
-            MostrarErrorFuncion(QStringLiteral("ValorDuplicado"), m_def.titulo, common::TextoError(e));
+            MostrarErrorFuncion(QStringLiteral("ValorDuplicado"), m_def.titulo,
+                                common::TextoError(e));
             return -2;
         }
-        dialogo().MsgInfo(TextoRecurso(107)
-                              .replace(QStringLiteral("[p1]"), p.mostrado)
-                              .replace(QStringLiteral("[p2]"), LimpiarCaption(campos[p.campo].caption)),
-                          48, m_def.titulo);
+        dialogo().MsgInfo(
+            TextoRecurso(107)
+                .replace(QStringLiteral("[p1]"), p.mostrado)
+                .replace(QStringLiteral("[p2]"), LimpiarCaption(campos[p.campo].caption)),
+            48, m_def.titulo);
         return p.campo;
     }
     return -1;
@@ -277,17 +282,18 @@ bool RegistroLista::ChequearClasificacionDuplicada(int32_t codigo, const QString
     {
         ui::HourglassCursor hourglass;
         existe = !m_conexion
-                      .openResultset(QStringLiteral("Select ClaCodigo From genClasificacionesEntes "
-                                                    "Where Clacodigo <> %1 And ClaNombre = ? And Not "
-                                                    "ClaCodigo In (%2)")
-                                         .arg(codigo)
-                                         .arg(lista),
-                                     db::CursorType::ForwardOnly, db::LockType::ReadOnly,
-                                     {&nombreValor, 1})
+                      .openResultset(
+                          QStringLiteral("Select ClaCodigo From genClasificacionesEntes "
+                                         "Where Clacodigo <> %1 And ClaNombre = ? And Not "
+                                         "ClaCodigo In (%2)")
+                              .arg(codigo)
+                              .arg(lista),
+                          db::CursorType::ForwardOnly, db::LockType::ReadOnly, {&nombreValor, 1})
                       ->eof();
     }
     if (existe)
-        dialogo().MsgInfo(TextoRecurso(301).replace(QStringLiteral("[p]"), nombre), 48, m_def.titulo);
+        dialogo().MsgInfo(TextoRecurso(301).replace(QStringLiteral("[p]"), nombre), 48,
+                          m_def.titulo);
     return existe;
 }
 
@@ -349,7 +355,8 @@ bool RegistroLista::GrabarDatos(const ValoresCampos &v, const std::vector<FilaGr
         }
         const vb::Variant clave[] = {vb::Variant(m_vista), vb::Variant(codigo)};
         auto rs = m_conexion.openResultset(
-            QStringLiteral("Select * From genCodigoTexto Where CTeIDTipoVista = ? And  CTeCodigo = ?"),
+            QStringLiteral(
+                "Select * From genCodigoTexto Where CTeIDTipoVista = ? And  CTeCodigo = ?"),
             db::CursorType::Dynamic, db::LockType::Values, clave);
         if (!nuevo) {
             int mensaje = 0;
@@ -386,9 +393,9 @@ bool RegistroLista::GrabarDatos(const ValoresCampos &v, const std::vector<FilaGr
                 rs->setValue(QStringLiteral("CTeValor2"), vb::Variant(posicion));
         }
         const auto &campos = m_def.campos;
-        rs->setValue(QStringLiteral("CTeTextoCorto"),
-                     campos[TextoCorto].enUso() ? vb::Variant(v.texto1.trimmed())
-                                                : vb::Variant(QString::number(codigo)));
+        rs->setValue(QStringLiteral("CTeTextoCorto"), campos[TextoCorto].enUso()
+                                                          ? vb::Variant(v.texto1.trimmed())
+                                                          : vb::Variant(QString::number(codigo)));
         if (campos[TextoLargo].enUso())
             rs->setValue(QStringLiteral("CTeTextoLargo"), v.texto2.isEmpty()
                                                               ? vb::Variant::null()
@@ -451,7 +458,8 @@ bool RegistroLista::Eliminar(int32_t codigo)
 {
     try {
         ui::HourglassCursor hourglass;
-        if (EliminarRegistro(m_conexion, m_vista, m_def.nombreVista, codigo, m_def.titulo, m_usuario)
+        if (EliminarRegistro(m_conexion, m_vista, m_def.nombreVista, codigo, m_def.titulo,
+                             m_usuario)
             != ResultadoEliminar::Eliminado)
             return false;
         m_idModificado = codigo;

@@ -21,11 +21,11 @@ namespace crudform {
 struct ValoresCampos {
     QString texto1;
     QString texto2;
-    std::array<QString, 3> textoValor;          // the value text boxes
-    std::array<int, 3> listIndex{-1, -1, -1};   // the value lists: selection,
-    std::array<int32_t, 3> itemData{0, 0, 0};   // the selected entry's code
-    std::array<QString, 3> textoLista;          // and its text
-    std::array<int, 3> check{0, 0, 0};          // the value checks
+    std::array<QString, 3> textoValor;        // the value text boxes
+    std::array<int, 3> listIndex{-1, -1, -1}; // the value lists: selection,
+    std::array<int32_t, 3> itemData{0, 0, 0}; // the selected entry's code
+    std::array<QString, 3> textoLista;        // and its text
+    std::array<int, 3> check{0, 0, 0};        // the value checks
     int siNo = 0;
 };
 

@@ -33,10 +33,10 @@ struct ValoresDuplicado {
     // Per Valor field: its kind (the label's marker) and its value as the statement takes it.
     struct Valor {
         int tipo = 0;
-        QString texto;       // kind 1
-        int listIndex = -1;  // kind 2
+        QString texto;      // kind 1
+        int listIndex = -1; // kind 2
         int32_t itemData = 0;
-        int check = 0;       // kinds 3 and 4
+        int check = 0; // kinds 3 and 4
     };
     std::array<Valor, 3> valores;
     int siNo = 0;

@@ -22,12 +22,14 @@ protected:
     void regla(const QString &vista, int orden, const QString &consulta, const QString &mensaje,
                const QString &sentencia)
     {
-        const vb::Variant valores[] = {vb::Variant(vista), vb::Variant(int16_t(orden)), vb::Variant(consulta),
-                                       mensaje.isNull() ? vb::Variant::null() : vb::Variant(mensaje),
-                                       sentencia.isNull() ? vb::Variant::null() : vb::Variant(sentencia)};
-        conexion->execute("INSERT INTO genForaneas (ForTablaAControlar, ForOrdenSQL, ForSQLForanea, "
-                          "ForMensaje, ForSQLUpdate) VALUES (?, ?, ?, ?, ?)",
-                          valores);
+        const vb::Variant valores[]
+            = {vb::Variant(vista), vb::Variant(int16_t(orden)), vb::Variant(consulta),
+               mensaje.isNull() ? vb::Variant::null() : vb::Variant(mensaje),
+               sentencia.isNull() ? vb::Variant::null() : vb::Variant(sentencia)};
+        conexion->execute(
+            "INSERT INTO genForaneas (ForTablaAControlar, ForOrdenSQL, ForSQLForanea, "
+            "ForMensaje, ForSQLUpdate) VALUES (?, ?, ?, ?, ?)",
+            valores);
     }
     ResultadoEliminar eliminar(int16_t vista, const QString &nombre, int32_t codigo)
     {
@@ -65,12 +67,17 @@ TEST_F(Eliminar, ASelectStatementDeletesItsRowsAndMalformedRulesAreDropped)
 {
     // The rates of a tax go with it once the user agrees (lower-case "select" counts).
     conexion->execute("DELETE FROM genForaneas WHERE ForTablaAControlar = 'cceImpuestos'");
-    regla("cceImpuestos", 1, "Select TImCodigo From cceTasasImpuestos Where TImIDImpuesto = [prmID]",
-          "¿Eliminar también sus tasas?", "select * From genCodigoTexto Where CTeIDTipoVista = 17 And CTeValor1 = [prmID]");
+    regla("cceImpuestos", 1,
+          "Select TImCodigo From cceTasasImpuestos Where TImIDImpuesto = [prmID]",
+          "¿Eliminar también sus tasas?",
+          "select * From genCodigoTexto Where CTeIDTipoVista = 17 And CTeValor1 = [prmID]");
     regla("cceImpuestos", 2, "Select * From NoExiste Where x = [prmID]", "nunca", QString());
-    regla("cceImpuestos", 3, "Select 1 From cceImpuestos Where ImpCodigo = [prmIDx]", "nunca", QString());
-    regla("cceImpuestos", 4, "Select ImpCodigo From cceImpuestos Where ImpCodigo = [prmID] And 0 = [prmID1] - [prmID1]",
-          QString(), " UPDATE cceImpuestos SET ImpNombre = 'no corre'");
+    regla("cceImpuestos", 3, "Select 1 From cceImpuestos Where ImpCodigo = [prmIDx]", "nunca",
+          QString());
+    regla(
+        "cceImpuestos", 4,
+        "Select ImpCodigo From cceImpuestos Where ImpCodigo = [prmID] And 0 = [prmID1] - [prmID1]",
+        QString(), " UPDATE cceImpuestos SET ImpNombre = 'no corre'");
     EXPECT_EQ(CargarTablasForaneas(*conexion, "cceImpuestos", "Impuestos").size(), 2u);
     EXPECT_EQ(eliminar(16, "cceImpuestos", 1), ResultadoEliminar::Eliminado);
     EXPECT_EQ(dialogos.mensajes.size(), 1u); // the second kept rule has no message: no question
@@ -93,7 +100,6 @@ TEST_F(Eliminar, AFailingRuleLeavesEverythingAsItWas)
     EXPECT_TRUE(dialogos.errores[0].startsWith("Error en la función 'EfectuarAccionTabla'."));
     EXPECT_EQ(contar("SELECT COUNT(*) FROM Articulo WHERE ArtMarca = 1"), 2);
     EXPECT_EQ(contar("SELECT COUNT(*) FROM Marcas"), 1);
-
 }
 
 TEST_F(Eliminar, TwoWorkstationsAddingToOneListNeverShareACode)
@@ -106,7 +112,9 @@ TEST_F(Eliminar, TwoWorkstationsAddingToOneListNeverShareACode)
         for (int i = 0; i < kPorPuesto; ++i) {
             int32_t codigo = 0;
             try {
-                if (AgregarValor(propia, 71, "Marcas", QStringLiteral("Marca %1-%2").arg(n).arg(i), codigo) == 1)
+                if (AgregarValor(propia, 71, "Marcas", QStringLiteral("Marca %1-%2").arg(n).arg(i),
+                                 codigo)
+                    == 1)
                     codigos[n].push_back(codigo);
             } catch (const vb::Error &) {
                 ++fallas;

@@ -38,12 +38,28 @@ public:
 // The rights component of a session with fixed letters and user.
 class SeguridadFalsa : public common::Seguridad {
 public:
-    uint8_t IniciarSesion(db::Connection &, const QString &, const QString &, const QString &) override { return 1; }
-    common::UsuarioSesion UsuarioActual(db::Connection &, const QString &) override { return {usuario, 1, {}}; }
+    uint8_t IniciarSesion(db::Connection &, const QString &, const QString &,
+                          const QString &) override
+    {
+        return 1;
+    }
+    common::UsuarioSesion UsuarioActual(db::Connection &, const QString &) override
+    {
+        return {usuario, 1, {}};
+    }
     void CerrarSesion(const QString &) override {}
-    uint8_t CambiarClave(db::Connection &, const QString &, int32_t, const QString &, const QString &) override { return 0; }
-    QString Permisos(db::Connection &, const QString &, const QString &objeto, int32_t empresa) override;
-    QString UsuariosConPermiso(db::Connection &, const QString &, const QString &, int32_t, const QString &) override { return {}; }
+    uint8_t CambiarClave(db::Connection &, const QString &, int32_t, const QString &,
+                         const QString &) override
+    {
+        return 0;
+    }
+    QString Permisos(db::Connection &, const QString &, const QString &objeto,
+                     int32_t empresa) override;
+    QString UsuariosConPermiso(db::Connection &, const QString &, const QString &, int32_t,
+                               const QString &) override
+    {
+        return {};
+    }
 
     static QString letras;
     static int32_t usuario;

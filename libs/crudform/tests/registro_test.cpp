@@ -47,7 +47,10 @@ protected:
         v.texto1 = texto1;
         return v;
     }
-    QString ultimoMensaje() const { return dialogos.mensajes.empty() ? QString() : dialogos.mensajes.back().texto; }
+    QString ultimoMensaje() const
+    {
+        return dialogos.mensajes.empty() ? QString() : dialogos.mensajes.back().texto;
+    }
 };
 
 TEST_F(Registro, AccessRulesAskTheRightsOfTheirObjectAndCompany)
@@ -98,14 +101,16 @@ TEST_F(Registro, AccessRulesAskTheRightsOfTheirObjectAndCompany)
 TEST_F(Registro, TheClassIsCreatedByIdentifierAndAddsValuesOnce)
 {
     for (const char *identificador : {"crudform.clsAMBGenerico", "ABMGenerico.clsAMBGenerico"})
-        EXPECT_TRUE(automation::Registry::instance().isRegistered(QString::fromLatin1(identificador)))
+        EXPECT_TRUE(
+            automation::Registry::instance().isRegistered(QString::fromLatin1(identificador)))
             << identificador;
     vb::DispatchRef objeto = automation::Registry::instance().create("crudform.clsAMBGenerico");
     auto llamar = [&](const char *miembro, vb::CallKind kind, std::vector<vb::Variant> args) {
         return objeto->invoke(objeto->memberId(QString::fromLatin1(miembro)), kind, args);
     };
     auto agregar = [&](int16_t vista, const QString &nombre, const QString &valor) {
-        return vb::CInt(llamar("AddNew", vb::CallKind::Method, {vb::Variant(vista), vb::Variant(nombre), vb::Variant(valor)}));
+        return vb::CInt(llamar("AddNew", vb::CallKind::Method,
+                               {vb::Variant(vista), vb::Variant(nombre), vb::Variant(valor)}));
     };
     EXPECT_EQ(agregar(71, "Marcas", "Sin clave"), 9); // no connection yet
     llamar("Coneccion", vb::CallKind::PropertySet, {vb::Variant(db::connectionObject(conexion))});
@@ -148,7 +153,8 @@ TEST_F(Registro, PerCompanyListsSaveTheCompanyAndFindDuplicatesWithinIt)
     int foco = -1;
     EXPECT_FALSE(grabarNuevo(primera, v, &foco));
     EXPECT_EQ(foco, TextoCorto);
-    EXPECT_EQ(ultimoMensaje(), "Ya existe un registro con el valor «Sucursal Norte» en el campo «Sucursal».");
+    EXPECT_EQ(ultimoMensaje(),
+              "Ya existe un registro con el valor «Sucursal Norte» en el campo «Sucursal».");
 }
 
 TEST_F(Registro, TheStampCheckFindsChangesAndDeletionsOfOthers)
@@ -171,14 +177,16 @@ TEST_F(Registro, TheStampCheckFindsChangesAndDeletionsOfOthers)
     v.texto1 = "Pisada";
     EXPECT_FALSE(marcas.GrabarDatos(v, {}, recargar));
     EXPECT_TRUE(recargar);
-    EXPECT_EQ(ultimoMensaje(), "El registro fue modificado recientemente.\r\nSe actualizarán los datos.");
+    EXPECT_EQ(ultimoMensaje(),
+              "El registro fue modificado recientemente.\r\nSe actualizarán los datos.");
     EXPECT_EQ(columna("SELECT MarNombre FROM Marcas WHERE MarCodigo = 1"), "Genérica sin marca");
 
     conexion->execute("DELETE FROM Marcas WHERE MarCodigo = 1");
     recargar = false;
     EXPECT_FALSE(marcas.GrabarDatos(v, {}, recargar));
     EXPECT_TRUE(recargar);
-    EXPECT_EQ(ultimoMensaje(), "El registro fue eliminado recientemente.\r\nSe actualizarán los datos.");
+    EXPECT_EQ(ultimoMensaje(),
+              "El registro fue eliminado recientemente.\r\nSe actualizarán los datos.");
     EXPECT_EQ(contar("SELECT COUNT(*) FROM Marcas"), 0);
 }
 
@@ -197,7 +205,8 @@ TEST_F(Registro, RequiredNumericAndDuplicateChecksStopTheSave)
         {"IVA cero", -1, "5", Valor2 - 1, "Falta completar alguno de los datos obligatorios."},
         {"IVA cero", 0, "  ", Valor3 - 1, "Falta completar alguno de los datos obligatorios."},
         {"IVA cero", 0, "abc", Valor3 - 1, "El valor del campo Porcentaje: debe ser numérico."},
-        {"IVA básico", 0, "5", TextoCorto, "Ya existe un registro con el valor «IVA básico» en el campo «Tasa»."},
+        {"IVA básico", 0, "5", TextoCorto,
+         "Ya existe un registro con el valor «IVA básico» en el campo «Tasa»."},
     };
     for (const Caso &c : casos) {
         SCOPED_TRACE(c.nombre);
@@ -216,7 +225,8 @@ TEST_F(Registro, RequiredNumericAndDuplicateChecksStopTheSave)
     v.itemData[0] = tasas.entradas(0)[0].first;
     v.textoValor[1] = "10,5";
     ASSERT_TRUE(grabarNuevo(tasas, v));
-    EXPECT_EQ(columna("SELECT TImTasa FROM cceTasasImpuestos WHERE TImNombre = 'IVA cero'"), "10,5");
+    EXPECT_EQ(columna("SELECT TImTasa FROM cceTasasImpuestos WHERE TImNombre = 'IVA cero'"),
+              "10,5");
     EXPECT_EQ(contar("SELECT COUNT(*) FROM cceTasasImpuestos"), 3);
     // Answering No to the question saves nothing.
     dialogos.respuestas = {7};
@@ -244,7 +254,8 @@ TEST_F(Registro, DuplicatesCompareBoundValuesAndTheChosenEntrysCode)
     v.textoLista[0] = "Disponible";
     EXPECT_FALSE(grabarNuevo(estados, v, &foco));
     EXPECT_EQ(foco, Valor1);
-    EXPECT_EQ(ultimoMensaje(), "Ya existe un registro con el valor «Disponible» en el campo «Tipo».");
+    EXPECT_EQ(ultimoMensaje(),
+              "Ya existe un registro con el valor «Disponible» en el campo «Tipo».");
     v.listIndex[0] = 2; // "Otro", code 9: free
     v.itemData[0] = 9;
     EXPECT_TRUE(grabarNuevo(estados, v));
@@ -269,10 +280,12 @@ TEST_F(Registro, TheDefinitionsDuplicateStatementRefusesWithItsPlaceholdersFille
     v.listIndex[0] = 0;
     v.itemData[0] = terminales.entradas(0)[0].first;
     EXPECT_FALSE(grabarNuevo(terminales, v));
-    EXPECT_EQ(ultimoMensaje(), "Este registro no se puede grabar debido a que generaría valores duplicados.");
+    EXPECT_EQ(ultimoMensaje(),
+              "Este registro no se puede grabar debido a que generaría valores duplicados.");
     v.texto1 = "caja'2";
     EXPECT_TRUE(grabarNuevo(terminales, v)) << qPrintable(ultimoMensaje());
-    EXPECT_EQ(columna("SELECT TerNombre FROM Terminales WHERE TerSucursal = 1 ORDER BY TerID"), "localhost|caja'2");
+    EXPECT_EQ(columna("SELECT TerNombre FROM Terminales WHERE TerSucursal = 1 ORDER BY TerID"),
+              "localhost|caja'2");
     // The record itself is no duplicate of its own: [Codigo] leaves it out.
     terminales.setEstado("2");
     terminales.setIdValor(1);
@@ -293,14 +306,20 @@ TEST_F(Registro, ANewTaxTakesTheFirstFreeRecipePosition)
         std::vector<int> posiciones;
         int libre;
     };
-    const Caso casos[] = {{{1, 2, 4}, 3}, {{2, 3}, 1}, {{}, 1}, {{1, 2, 3, 4, 5, 6, 7, 8, 9, 10}, -1},
+    const Caso casos[] = {{{1, 2, 4}, 3},
+                          {{2, 3}, 1},
+                          {{}, 1},
+                          {{1, 2, 3, 4, 5, 6, 7, 8, 9, 10}, -1},
                           {{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}, -1}};
     for (const Caso &c : casos) {
         conexion->execute("DELETE FROM cceImpuestos");
         int codigo = 100;
         for (int p : c.posiciones)
-            conexion->execute(QStringLiteral("INSERT INTO cceImpuestos (ImpCodigo, ImpNombre, ImpPosTblReceta) "
-                                             "VALUES (%1, 'I%1', %2)").arg(++codigo).arg(p));
+            conexion->execute(
+                QStringLiteral("INSERT INTO cceImpuestos (ImpCodigo, ImpNombre, ImpPosTblReceta) "
+                               "VALUES (%1, 'I%1', %2)")
+                    .arg(++codigo)
+                    .arg(p));
         EXPECT_EQ(PosicionLibreTablaReceta(*conexion, "Impuestos"), c.libre);
     }
     conexion->execute("DELETE FROM cceImpuestos WHERE ImpPosTblReceta IN (4, 11)");
@@ -340,16 +359,19 @@ TEST_F(Registro, ContactCategoriesKeepTheUsersLists)
     int foco;
     bool recargar;
     ASSERT_TRUE(categorias.AccionGrabar(v, filas, foco, recargar));
-    EXPECT_EQ(columna("SELECT LisLista FROM genListas WHERE LisIDLista = 1 AND LisIDClave = 1"), "1,2,3,4");
-    EXPECT_EQ(columna("SELECT LisLista FROM genListas WHERE LisIDLista = 2 AND LisIDClave = 1"), "2");
+    EXPECT_EQ(columna("SELECT LisLista FROM genListas WHERE LisIDLista = 1 AND LisIDClave = 1"),
+              "1,2,3,4");
+    EXPECT_EQ(columna("SELECT LisLista FROM genListas WHERE LisIDLista = 2 AND LisIDClave = 1"),
+              "2");
 
     // Another user does not see it, and may not add one of the same name.
     SeguridadFalsa::usuario = 7;
     RegistroLista ajena = lista(10);
     EXPECT_TRUE(ajena.consultaGrilla().contains("In (-1)"));
     EXPECT_TRUE(ajena.ChequearClasificacionDuplicada(0, "Empleados", {}));
-    EXPECT_EQ(ultimoMensaje(), "Ya existe una clasificación de contactos “Empleados”. \r\nPosiblemente sólo "
-                               "existan contactos privados de otros usuarios con esta clasificación.");
+    EXPECT_EQ(ultimoMensaje(),
+              "Ya existe una clasificación de contactos “Empleados”. \r\nPosiblemente sólo "
+              "existan contactos privados de otros usuarios con esta clasificación.");
     EXPECT_FALSE(ajena.ChequearClasificacionDuplicada(0, "Empleados", {{4, true}}));
 }
 

@@ -8,7 +8,8 @@ namespace {
 TEST(ExpandirConsulta, CompanyAndUserListPlaceholders)
 {
     const auto lista = [] { return QString(); };
-    ConsultaGrilla c = ExpandirConsulta("Select 1 Where a = [PRMIDEMPRESA] Or b = [prmIdEmpresa]", 3, 77, lista);
+    ConsultaGrilla c
+        = ExpandirConsulta("Select 1 Where a = [PRMIDEMPRESA] Or b = [prmIdEmpresa]", 3, 77, lista);
     EXPECT_TRUE(c.porEmpresa);
     EXPECT_EQ(c.sql, "Select 1 Where a = 3 Or b = 3");
     c = ExpandirConsulta("Select 1 Where a = [prmIdEmpresa2]", 3, 86, lista);
@@ -16,7 +17,8 @@ TEST(ExpandirConsulta, CompanyAndUserListPlaceholders)
     EXPECT_EQ(c.sql, "Select 1 Where a = 3");
     // View 10 only: the user's list 1, "-1" when empty.
     EXPECT_EQ(ExpandirConsulta("In ([prm99])", 1, 10, lista).sql, "In (-1)");
-    EXPECT_EQ(ExpandirConsulta("In ([prm99])", 1, 10, [] { return QString("4,7"); }).sql, "In (4,7)");
+    EXPECT_EQ(ExpandirConsulta("In ([prm99])", 1, 10, [] { return QString("4,7"); }).sql,
+              "In (4,7)");
     EXPECT_EQ(ExpandirConsulta("In ([prm99])", 1, 11, lista).sql, "In ([prm99])");
 }
 

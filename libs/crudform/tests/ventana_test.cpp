@@ -106,13 +106,16 @@ TEST_P(CadaLista, AddsModifiesAndDeletesARecord)
     EXPECT_EQ(filaDe(*v, nombre + " bis"), -1);
     EXPECT_EQ(v->idModificado(), codigo);
     EXPECT_EQ(contar(QStringLiteral("SELECT COUNT(*) FROM genCodigoTexto WHERE CTeIDTipoVista = %1 "
-                                    "AND CTeCodigo = %2").arg(vista).arg(codigo)),
+                                    "AND CTeCodigo = %2")
+                         .arg(vista)
+                         .arg(codigo)),
               0);
     EXPECT_TRUE(dialogos.errores.isEmpty()) << qPrintable(dialogos.errores.join("\n"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Demo, CadaLista,
-                         ::testing::Values(8, 9, 10, 14, 15, 16, 17, 21, 70, 71, 72, 77, 78, 79, 84, 86, 108),
+                         ::testing::Values(8, 9, 10, 14, 15, 16, 17, 21, 70, 71, 72, 77, 78, 79, 84,
+                                           86, 108),
                          [](const auto &info) { return "Vista" + std::to_string(info.param); });
 
 TEST_F(Ventana, OpensOnARecordOrOnANewValueAndReportsTheLastCodeSaved)
@@ -145,7 +148,8 @@ TEST_F(Ventana, OpensOnARecordOrOnANewValueAndReportsTheLastCodeSaved)
     // Denied access shows its message and no window.
     SeguridadFalsa::letras.clear();
     EXPECT_FALSE(clase.ActivarABM(15));
-    EXPECT_EQ(dialogos.mensajes.back().texto, "Ud. no tiene acceso a la aplicación “Centros de Costo” .");
+    EXPECT_EQ(dialogos.mensajes.back().texto,
+              "Ud. no tiene acceso a la aplicación “Centros de Costo” .");
 }
 
 TEST_F(Ventana, F2OpensTheNestedListAndRefillsTheField)
@@ -207,9 +211,10 @@ TEST_F(Ventana, EnterAfterTheLastFieldSaves)
 TEST_F(Ventana, FilterSortAndTheAlignmentOfTheNextLoad)
 {
     for (int i = 0; i < 3; ++i)
-        conexion->execute(QStringLiteral("INSERT INTO Marcas (MarCodigo, MarNombre) VALUES (%1, '%2')")
-                              .arg(10 + i)
-                              .arg(QStringList{"Campo", "Cosecha", "Nórdica"}[i]));
+        conexion->execute(
+            QStringLiteral("INSERT INTO Marcas (MarCodigo, MarNombre) VALUES (%1, '%2')")
+                .arg(10 + i)
+                .arg(QStringList{"Campo", "Cosecha", "Nórdica"}[i]));
     auto v = abrir(71);
     v->setTextoFiltro("co");
     v->ejecutarComando(10);
@@ -241,7 +246,8 @@ TEST_F(Ventana, ExportsASpreadsheetAndCommaSeparatedText)
         int filtro;
         QString archivo;
     };
-    for (const Caso &c : {Caso{1, dir.filePath("unidades.xlsx")}, Caso{2, dir.filePath("unidades.csv")}}) {
+    for (const Caso &c :
+         {Caso{1, dir.filePath("unidades.xlsx")}, Caso{2, dir.filePath("unidades.csv")}}) {
         QString propuesto;
         frmABMGenerico::setElegirArchivo([&](const QString &, const QString &nombre, int &filtro) {
             propuesto = nombre;
@@ -272,7 +278,9 @@ TEST_F(Ventana, ExportsASpreadsheetAndCommaSeparatedText)
 TEST_F(Ventana, EveryPrintedPageCarriesItsNumberOfTheCount)
 {
     for (int i = 0; i < 150; ++i)
-        conexion->execute(QStringLiteral("INSERT INTO Marcas (MarCodigo, MarNombre) VALUES (%1, 'Marca %1')").arg(100 + i));
+        conexion->execute(
+            QStringLiteral("INSERT INTO Marcas (MarCodigo, MarNombre) VALUES (%1, 'Marca %1')")
+                .arg(100 + i));
     auto v = abrir(71);
     const std::unique_ptr<ui::PrintDocument> documento = v->documentoImpresion();
     const int paginas = documento->pageCount();

@@ -22,9 +22,10 @@ namespace {
 
 QString driverOdbc()
 {
-    for (const char *candidato : {"/usr/lib/x86_64-linux-gnu/odbc/libsqlite3odbc.so",
-                                  "/usr/lib/aarch64-linux-gnu/odbc/libsqlite3odbc.so",
-                                  "/usr/lib/odbc/libsqlite3odbc.so", "/usr/lib64/libsqlite3odbc.so"})
+    for (const char *candidato :
+         {"/usr/lib/x86_64-linux-gnu/odbc/libsqlite3odbc.so",
+          "/usr/lib/aarch64-linux-gnu/odbc/libsqlite3odbc.so", "/usr/lib/odbc/libsqlite3odbc.so",
+          "/usr/lib64/libsqlite3odbc.so"})
         if (QFileInfo::exists(QString::fromLatin1(candidato)))
             return QString::fromLatin1(candidato);
     return {};
@@ -73,7 +74,8 @@ TEST_P(EscrituraEnVistas, InsertUpdateAndDeleteReachTheListsRows)
     // What the set-up assistant writes: a branch (its view id given) and a workstation.
     conexion->execute("INSERT INTO Sucursales (SucIdTipoVista, SucID, SucEmpresa, SucNombre, "
                       "SucAmpliacion, SucTipo) VALUES (77, 9, 1, 'Depósito', 'Ruta 5', 3)");
-    conexion->execute("INSERT INTO Terminales (TerID, TerSucursal, TerNombre) VALUES (5, 9, 'caja1')");
+    conexion->execute(
+        "INSERT INTO Terminales (TerID, TerSucursal, TerNombre) VALUES (5, 9, 'caja1')");
     EXPECT_EQ(filas("SELECT CTeIDTipoVista, CTeCodigo, CTeTextoCorto, CTeTextoLargo, CTeValor1, "
                     "CTeValor2 FROM genCodigoTexto WHERE CTeIDTipoVista IN (77, 86) AND CTeCodigo "
                     "IN (5, 9) ORDER BY CTeIDTipoVista"),
@@ -91,7 +93,9 @@ TEST_P(EscrituraEnVistas, InsertUpdateAndDeleteReachTheListsRows)
     const QString antes = filas("SELECT COUNT(*) FROM genCodigoTexto");
     conexion->execute("DELETE FROM Terminales WHERE TerID = 5");
     conexion->execute("DELETE FROM cceDepartamentos");
-    EXPECT_EQ(filas("SELECT CTeIDTipoVista, CTeCodigo FROM genCodigoTexto WHERE CTeIDTipoVista IN (86, 15)"), "86/1");
+    EXPECT_EQ(filas("SELECT CTeIDTipoVista, CTeCodigo FROM genCodigoTexto WHERE CTeIDTipoVista IN "
+                    "(86, 15)"),
+              "86/1");
     // Other lists' rows with the same codes are untouched.
     EXPECT_EQ(filas("SELECT COUNT(*) FROM genCodigoTexto"), QString::number(antes.toInt() - 3));
     // A book added through the view counts as one of the user's, not of the system.
@@ -105,8 +109,8 @@ TEST_P(EscrituraEnVistas, AResultSetOverAViewAddsAndEditsTheListsRow)
     if (GetParam())
         GTEST_SKIP() << "a result set writes through its base table's key, which the ODBC driver "
                         "does not report for a view's columns";
-    auto rs = conexion->openResultset("SELECT * FROM Sucursales WHERE SucID = 0", db::CursorType::Dynamic,
-                                      db::LockType::Values);
+    auto rs = conexion->openResultset("SELECT * FROM Sucursales WHERE SucID = 0",
+                                      db::CursorType::Dynamic, db::LockType::Values);
     rs->addNew();
     rs->setValue("SucIdTipoVista", vb::Variant(int16_t(77)));
     rs->setValue("SucID", vb::Variant(int32_t(9)));
@@ -116,20 +120,23 @@ TEST_P(EscrituraEnVistas, AResultSetOverAViewAddsAndEditsTheListsRow)
     rs->setValue("SucTipo", vb::Variant(int16_t(1)));
     rs->update();
     rs->close();
-    rs = conexion->openResultset("SELECT * FROM Sucursales WHERE SucID = 9", db::CursorType::Dynamic,
-                                 db::LockType::Values);
+    rs = conexion->openResultset("SELECT * FROM Sucursales WHERE SucID = 9",
+                                 db::CursorType::Dynamic, db::LockType::Values);
     ASSERT_FALSE(rs->eof());
     rs->edit();
     rs->setValue("SucNombre", vb::Variant("Central"));
     rs->update();
     rs->close();
-    EXPECT_EQ(filas("SELECT CTeIDTipoVista, CTeTextoCorto, CTeTextoLargo, CTeValor1, CTeValor2 FROM "
-                    "genCodigoTexto WHERE CTeCodigo = 9"),
-              "77/Central/Casa Central/1/1");
+    EXPECT_EQ(
+        filas("SELECT CTeIDTipoVista, CTeTextoCorto, CTeTextoLargo, CTeValor1, CTeValor2 FROM "
+              "genCodigoTexto WHERE CTeCodigo = 9"),
+        "77/Central/Casa Central/1/1");
 }
 
 INSTANTIATE_TEST_SUITE_P(Motores, EscrituraEnVistas, ::testing::Values(false, true),
-                         [](const auto &info) { return std::string(info.param ? "Odbc" : "Sqlite"); });
+                         [](const auto &info) {
+                             return std::string(info.param ? "Odbc" : "Sqlite");
+                         });
 
 // Every seeded list opens on the demo company: its grid statement, its list fields' sources,
 // its duplicate statement and its delete rules all run.
@@ -159,31 +166,41 @@ TEST_P(VistasSembradas, StatementsAndRulesRunOnTheDemo)
         EXPECT_FALSE(r.entradas(n).empty()) << qPrintable(d.campos[Valor1 + n].datosCombo);
         const QString f2 = d.campos[Valor1 + n].f2;
         if (!f2.isEmpty()) {
-            EXPECT_TRUE(LeerDefinicion(*conexion, int16_t(f2.toInt()), "VYM04").encontrada) << f2.toStdString();
+            EXPECT_TRUE(LeerDefinicion(*conexion, int16_t(f2.toInt()), "VYM04").encontrada)
+                << f2.toStdString();
         }
     }
     if (!d.sqlDuplicados.isEmpty()) {
         EXPECT_NO_THROW(conexion->openResultset(ExpandirSQLDuplicados(d.sqlDuplicados, {})));
     }
     const vb::Variant nombre(d.nombreVista);
-    const int reglas = vb::CLng(conexion->openResultset("SELECT COUNT(*) FROM genForaneas WHERE "
-                                                        "ForTablaAControlar = ?",
-                                                        db::CursorType::ForwardOnly,
-                                                        db::LockType::ReadOnly, {&nombre, 1})
+    const int reglas = vb::CLng(conexion
+                                    ->openResultset("SELECT COUNT(*) FROM genForaneas WHERE "
+                                                    "ForTablaAControlar = ?",
+                                                    db::CursorType::ForwardOnly,
+                                                    db::LockType::ReadOnly, {&nombre, 1})
                                     ->value(0));
     EXPECT_EQ(int(CargarTablasForaneas(*conexion, d.nombreVista, d.titulo).size()), reglas);
     // The counter of the list gives codes past the demo's rows.
-    const int maximo = vb::CLng(conexion->openResultset(
-        QStringLiteral("SELECT MAX(CTeCodigo) FROM genCodigoTexto WHERE CTeIDTipoVista = %1").arg(vista))->value(0));
-    const vb::Variant contador = conexion->openResultset(
-        "SELECT AutContador FROM genAutonumerico WHERE AutTabla = ?", db::CursorType::ForwardOnly,
-        db::LockType::ReadOnly, {&nombre, 1})->value(0);
+    const int maximo = vb::CLng(
+        conexion
+            ->openResultset(
+                QStringLiteral(
+                    "SELECT MAX(CTeCodigo) FROM genCodigoTexto WHERE CTeIDTipoVista = %1")
+                    .arg(vista))
+            ->value(0));
+    const vb::Variant contador
+        = conexion
+              ->openResultset("SELECT AutContador FROM genAutonumerico WHERE AutTabla = ?",
+                              db::CursorType::ForwardOnly, db::LockType::ReadOnly, {&nombre, 1})
+              ->value(0);
     EXPECT_GE(vb::CLng(contador), maximo);
     EXPECT_TRUE(dialogos.errores.isEmpty()) << qPrintable(dialogos.errores.join("\n"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Demo, VistasSembradas,
-                         ::testing::Values(8, 9, 10, 14, 15, 16, 17, 21, 70, 71, 72, 77, 78, 79, 84, 86, 108),
+                         ::testing::Values(8, 9, 10, 14, 15, 16, 17, 21, 70, 71, 72, 77, 78, 79, 84,
+                                           86, 108),
                          [](const auto &info) { return "Vista" + std::to_string(info.param); });
 
 } // namespace

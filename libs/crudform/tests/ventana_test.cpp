@@ -238,6 +238,20 @@ TEST_F(Ventana, FilterSortAndTheAlignmentOfTheNextLoad)
     EXPECT_EQ(vb::CInt(impuestos->grilla().Cell(grid::cpAlignment, 1, 2)), grid::alignRightCenter);
 }
 
+TEST_F(Ventana, ColumnWidthsSetByTheUserAreKeptWhenTheWindowCloses)
+{
+    {
+        auto v = abrir(72);
+        v->reject();
+    }
+    EXPECT_EQ(columna("SELECT ABMColumnasAncho FROM ABMGenerico WHERE ABMIDFormVista = 72"), "2500|1500|1000");
+    auto v = abrir(72);
+    v->grilla().setColWidth(1, 2200);
+    emit v->grilla().AfterUserResize(0, 1);
+    v->reject();
+    EXPECT_EQ(columna("SELECT ABMColumnasAncho FROM ABMGenerico WHERE ABMIDFormVista = 72"), "2500|2200|1000");
+}
+
 TEST_F(Ventana, ExportsASpreadsheetAndCommaSeparatedText)
 {
     auto v = abrir(72);

@@ -326,7 +326,6 @@ void frmABMGenerico::InicializarGrilla()
             m_grilla->setColHidden(c, true);
     m_anchoColumnas = d.columnasAncho;
     const QStringList anchos = d.columnasAncho.split(u'|');
-    const QFontMetrics medida(m_grilla->font());
     for (int i = 0; i < anchos.size() && i < columnas; ++i) {
         const int ancho = anchos[i].toInt();
         m_grilla->setColWidth(i, ancho > 0 ? ancho : 15 * int(m_grilla->TextMatrix(0, i).size()));

@@ -1,14 +1,8 @@
--- The demo company: one company with two branches, a workstation, a chart of accounts and
--- quotes; its year of entries follows in a file of its own.
+-- The demo company: one company with a chart of accounts and quotes (its branches and
+-- workstation are rows of the generic lists); its year of entries follows in a file of its own.
 INSERT INTO cceEmpresas (EmpID, EmpNombre, EmpIcono, EmpGiro, EmpClase, EmpMonedaContabilidad, EmpMonedaExtranjera, EmpMostrarCodigoCta, EmpTipoTCComprobantes, EmpFechaCotizacion, EmpFCierreEjercicio, EmpPrms)
 VALUES (1, 'Empresa de demostración S.A.', 1, 1, 1, 1, 2, 1, 1, 1, '20261231', '');
 UPDATE genAutonumerico SET AutContador = 1 WHERE AutTabla = 'cceEmpresas';
-GO
-INSERT INTO Sucursales (SucID, SucEmpresa, SucNombre, SucTipo) VALUES (1, 1, 'Casa central', 1);
-INSERT INTO Sucursales (SucID, SucEmpresa, SucNombre, SucTipo) VALUES (2, 1, 'Sucursal Norte', 2);
-UPDATE genAutonumerico SET AutContador = 2 WHERE AutTabla = 'Sucursales';
-INSERT INTO Terminales (TerID, TerNombre, TerSucursal) VALUES (1, 'localhost', 1);
-UPDATE genAutonumerico SET AutContador = 1 WHERE AutTabla = 'Terminales';
 GO
 INSERT INTO cceCuentas (CueID, CueIDEmpresa, CueCodigo, CueNombre, CueTipo, CueMoneda, CueHijaDe, CueEsCarpeta) VALUES (1, 1, '1', 'Activo', 1, 1, NULL, 1);
 INSERT INTO cceCuentas (CueID, CueIDEmpresa, CueCodigo, CueNombre, CueTipo, CueMoneda, CueHijaDe, CueEsCarpeta) VALUES (2, 1, '1.1', 'Caja', 8, 1, 1, 0);

@@ -1,8 +1,4 @@
 -- A few articles of the demo company, for the article finder.
-INSERT INTO UnidadesMedidas (UMeCodigo, UMeNombre, UMeDecimales) VALUES (1, 'Unidad', 0);
-INSERT INTO UnidadesMedidas (UMeCodigo, UMeNombre, UMeDecimales) VALUES (2, 'Kilogramo', 3);
-INSERT INTO Marcas (MarCodigo, MarNombre) VALUES (1, 'Genérica');
-GO
 INSERT INTO Articulo (ArtID, ArtEmpresa, ArtCodigo, ArtNombre, ArtNombreCorto, ArtDescripcionCorta, ArtUnidadMedida, ArtMarca) VALUES (1, 1, 'A001', 'Yerba mate 1 kg', 'Yerba 1kg', 'Yerba', 1, 1);
 INSERT INTO Articulo (ArtID, ArtEmpresa, ArtCodigo, ArtNombre, ArtNombreCorto, ArtDescripcionCorta, ArtUnidadMedida, ArtMarca) VALUES (2, 1, 'A002', 'Queso colonia', 'Queso', 'Queso al peso', 2, 1);
 INSERT INTO Articulo (ArtID, ArtEmpresa, ArtCodigo, ArtNombre, ArtNombreCorto, ArtDescripcionCorta, ArtUnidadMedida, ArtMarca) VALUES (3, 1, 'A003', 'Camiseta', 'Camiseta', 'Camiseta algodón', 1, NULL);

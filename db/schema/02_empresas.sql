@@ -1,10 +1,4 @@
--- Companies, their business lines, branches and workstations.
-
-CREATE TABLE genRamos (
-    RamCodigo smallint NOT NULL PRIMARY KEY,
-    RamNombre varchar(60) NOT NULL
-)
-GO
+-- Companies and currencies (business lines, branches and workstations are generic lists).
 
 CREATE TABLE genMonedas (
     MonID smallint NOT NULL PRIMARY KEY,
@@ -22,7 +16,7 @@ CREATE TABLE cceEmpresas (
     EmpID int NOT NULL PRIMARY KEY,
     EmpNombre varchar(100) NOT NULL,
     EmpIcono smallint NULL,
-    EmpGiro smallint NULL REFERENCES genRamos (RamCodigo),
+    EmpGiro smallint NULL,
     EmpClase smallint NOT NULL DEFAULT 1,
     EmpMonedaContabilidad smallint NOT NULL REFERENCES genMonedas (MonID),
     EmpMonedaExtranjera smallint NULL REFERENCES genMonedas (MonID),
@@ -35,25 +29,4 @@ CREATE TABLE cceEmpresas (
     EmpFCierreEjercicio datetime NULL,
     EmpPrms varchar(255) NULL
 )
-GO
-
-CREATE TABLE Sucursales (
-    SucID int NOT NULL PRIMARY KEY,
-    SucEmpresa int NOT NULL REFERENCES cceEmpresas (EmpID),
-    SucNombre varchar(60) NOT NULL,
-    SucTipo smallint NULL,
-    SucAmpliacion varchar(255) NULL,
-    SucIdTipoVista smallint NULL
-)
-GO
-
-CREATE TABLE Terminales (
-    TerID int NOT NULL PRIMARY KEY,
-    TerNombre varchar(60) NOT NULL,
-    TerSucursal int NOT NULL REFERENCES Sucursales (SucID),
-    TerAmpliacion varchar(255) NULL,
-    TerIdTipoVista smallint NULL
-)
-GO
-CREATE UNIQUE INDEX IX_Terminales_Nombre ON Terminales (TerNombre)
 GO

@@ -40,31 +40,6 @@ GO
 CREATE UNIQUE INDEX IX_cceCuentas_Codigo ON cceCuentas (CueIDEmpresa, CueCodigo)
 GO
 
-CREATE TABLE cceProyectos (
-    ProID int NOT NULL PRIMARY KEY,
-    ProCodigo varchar(20) NOT NULL,
-    ProAbreviacion varchar(20) NULL,
-    ProNombre varchar(100) NULL
-)
-GO
-
-CREATE TABLE cceDepartamentos (
-    DepCodigo varchar(20) NOT NULL PRIMARY KEY,
-    DepAbreviacion varchar(20) NULL,
-    DepNombre varchar(100) NULL
-)
-GO
-
-CREATE TABLE genLibros (
-    LibCodigo smallint NOT NULL PRIMARY KEY,
-    LibNombre varchar(60) NOT NULL,
-    LibDelSistema bit NOT NULL DEFAULT 0
-)
-GO
-
--- A journal entry's header. AsiEstado: 0 draft, 1 normal (registered), 2 incomplete, 9 deleted;
--- AsiVerificado: 1 and 2 mark a verified entry. AsiTipo is the book (genLibros); a book that no
--- longer exists leaves the entry without one.
 CREATE TABLE cceAsientos (
     AsiID int NOT NULL PRIMARY KEY,
     AsiEmpresa int NOT NULL REFERENCES cceEmpresas (EmpID),

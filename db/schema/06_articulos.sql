@@ -1,18 +1,5 @@
--- Articles with their varieties, barcodes, units and brands, and the current prices and stock
--- the article finder shows.
-
-CREATE TABLE UnidadesMedidas (
-    UMeCodigo smallint NOT NULL PRIMARY KEY,
-    UMeNombre varchar(40) NOT NULL,
-    UMeDecimales smallint NOT NULL DEFAULT 0
-)
-GO
-
-CREATE TABLE Marcas (
-    MarCodigo int NOT NULL PRIMARY KEY,
-    MarNombre varchar(60) NOT NULL
-)
-GO
+-- Articles with their varieties and barcodes, and the current prices and stock the article
+-- finder shows (units and brands are generic lists).
 
 CREATE TABLE Articulo (
     ArtID int NOT NULL PRIMARY KEY,
@@ -24,8 +11,8 @@ CREATE TABLE Articulo (
     ArtDescripcionCorta varchar(60) NULL,
     ArtDescripcionLarga text NULL,
     ArtTipo smallint NOT NULL DEFAULT 1,
-    ArtUnidadMedida smallint NOT NULL REFERENCES UnidadesMedidas (UMeCodigo),
-    ArtMarca int NULL REFERENCES Marcas (MarCodigo),
+    ArtUnidadMedida smallint NOT NULL,
+    ArtMarca int NULL,
     ArtProveedor int NULL,
     ArtCodigoProveedor varchar(30) NULL,
     ArtCatDescuento smallint NULL,

@@ -1,10 +1,5 @@
--- Business lines, currencies, quote types, reference types, account types and books.
-INSERT INTO genRamos (RamCodigo, RamNombre) VALUES (1, 'Comercio');
-INSERT INTO genRamos (RamCodigo, RamNombre) VALUES (2, 'Servicios');
-INSERT INTO genRamos (RamCodigo, RamNombre) VALUES (3, 'Industria');
-INSERT INTO genRamos (RamCodigo, RamNombre) VALUES (4, 'Agropecuario');
-GO
--- MonRedondeo is the currency's amount format.
+-- Currencies, quote types, reference types and account types. MonRedondeo is the currency's
+-- amount format.
 INSERT INTO genMonedas (MonID, MonNombre, MonSimbolo, MonTipo, MonRedondeo, MonFormatoCotizacion) VALUES (1, 'Pesos', '$', 1, '#,##0.00', NULL);
 INSERT INTO genMonedas (MonID, MonNombre, MonSimbolo, MonTipo, MonRedondeo, MonFormatoCotizacion) VALUES (2, 'Dólares', 'U$S', 1, '#,##0.00', '#,##0.000');
 INSERT INTO genMonedas (MonID, MonNombre, MonSimbolo, MonTipo, MonRedondeo, MonFormatoCotizacion) VALUES (3, 'Euros', '€', 1, '#,##0.00', '#,##0.000');
@@ -53,11 +48,4 @@ INSERT INTO sisTipoCuenta (TCuID, TCuNombre, TCuHijaDe, TCuSigno, TCuClaseEmpres
 INSERT INTO sisTipoCuenta (TCuID, TCuNombre, TCuHijaDe, TCuSigno, TCuClaseEmpresa, TCuTipoReferencia) VALUES (40, 'Diferencias de cambio perdidas', 5, 1, 1, NULL);
 INSERT INTO sisTipoCuenta (TCuID, TCuNombre, TCuHijaDe, TCuSigno, TCuClaseEmpresa, TCuTipoReferencia) VALUES (48, 'Pérdidas extraordinarias', 5, 1, 1, NULL);
 INSERT INTO sisTipoCuenta (TCuID, TCuNombre, TCuHijaDe, TCuSigno, TCuClaseEmpresa, TCuTipoReferencia) VALUES (92, 'Descuentos concedidos', 5, 1, 1, NULL);
-GO
-INSERT INTO genLibros (LibCodigo, LibNombre, LibDelSistema) VALUES (1, 'Diario', 1);
-INSERT INTO genLibros (LibCodigo, LibNombre, LibDelSistema) VALUES (2, 'Apertura', 1);
-INSERT INTO genLibros (LibCodigo, LibNombre, LibDelSistema) VALUES (3, 'Cierre', 1);
-INSERT INTO genLibros (LibCodigo, LibNombre, LibDelSistema) VALUES (4, 'Primera apertura', 1);
-INSERT INTO genLibros (LibCodigo, LibNombre, LibDelSistema) VALUES (5, 'Resumen', 1);
-INSERT INTO genLibros (LibCodigo, LibNombre, LibDelSistema) VALUES (6, 'Diferencia de cambio', 1);
 GO

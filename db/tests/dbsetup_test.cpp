@@ -101,14 +101,14 @@ TEST(DbSetup, CheckReportsWhatDiffersFromTheSchema)
     dbsetup::createDatabase(file, false);
     {
         db::Connection c(dbsetup::connectString(file));
-        c.execute(QStringLiteral("DROP TABLE genRamos"));
-        c.execute(QStringLiteral("ALTER TABLE genLibros DROP COLUMN LibDelSistema"));
+        c.execute(QStringLiteral("DROP VIEW genRamos"));
+        c.execute(QStringLiteral("ALTER TABLE TipoReferencia DROP COLUMN TReDefLabel"));
         c.execute(QStringLiteral("DELETE FROM genParametros WHERE ParNombre = 'defBDDateFormat'"));
     }
     const QStringList problems = dbsetup::checkDatabase(file);
-    EXPECT_TRUE(problems.contains(QStringLiteral("Falta la tabla genRamos")))
+    EXPECT_TRUE(problems.contains(QStringLiteral("Falta la vista genRamos")))
         << qPrintable(problems.join(u'\n'));
-    EXPECT_TRUE(problems.contains(QStringLiteral("Falta la columna genLibros.libdelsistema")))
+    EXPECT_TRUE(problems.contains(QStringLiteral("Falta la columna TipoReferencia.tredeflabel")))
         << qPrintable(problems.join(u'\n'));
     EXPECT_TRUE(problems.contains(QStringLiteral("Falta el parámetro defBDDateFormat")))
         << qPrintable(problems.join(u'\n'));

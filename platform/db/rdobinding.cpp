@@ -315,6 +315,8 @@ public:
         return table;
     }
 
+    const std::shared_ptr<Connection> &connection() const { return m_c; }
+
 private:
     std::shared_ptr<Connection> m_c;
 };
@@ -324,6 +326,14 @@ private:
 vb::DispatchRef connectionObject(std::shared_ptr<Connection> connection)
 {
     return vb::DispatchRef(new RdoConnection(std::move(connection)));
+}
+
+std::shared_ptr<Connection> connectionOf(const vb::Variant &object)
+{
+    if (object.type() != vb::VarType::Object)
+        return nullptr;
+    const auto *rdo = dynamic_cast<const RdoConnection *>(object.asObject().get());
+    return rdo ? rdo->connection() : nullptr;
 }
 
 vb::DispatchRef errorsObject()

@@ -33,7 +33,7 @@ protected:
         dbsetup::createDatabase(file, true);
         connection.open(dbsetup::connectString(file));
         connection.execute("DELETE FROM cceProyectos");
-        connection.execute("INSERT INTO cceProyectos (ProID, ProCodigo, ProAbreviacion, ProNombre) VALUES (1, '3', 'OB', 'Obra Norte')");
+        connection.execute("INSERT INTO cceProyectos (ProCodigo, ProAbreviacion, ProNombre) VALUES (3, 'OB', 'Obra Norte')");
     }
 
     int16_t pick(clsCuentas &cuentas, QString text, bool askAnalytic, int16_t &project, QString &projectName)

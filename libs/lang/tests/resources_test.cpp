@@ -59,7 +59,7 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(SectionCount{"LNG_KXR_001.clsResources", "Main", 309},
                     SectionCount{"LNG_KXR_001.clsResources", "IngresoAsiento", 170},
                     SectionCount{"LNG_KXR_001.clsResources", "bulkimport11", 80},
-                    SectionCount{"LNG_JQW_001.clsResources", "ABMGenerico", 63},
+                    SectionCount{"LNG_JQW_001.clsResources", "ABMGenerico", 65},
                     SectionCount{"LNG_JQW_001.clsResources", "Comentarios", 101},
                     SectionCount{"LNG_JQW_001.clsResources", "ConfigurarComprobante", 278},
                     SectionCount{"LNG_JQW_001.clsResources", "OrganizarABM", 153},

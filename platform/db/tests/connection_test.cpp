@@ -338,7 +338,8 @@ TEST_F(ConnectionTest, TheErrorsOfTheLastFailureStayUntilCleared)
     EXPECT_EQ(connection->errors().count(), 1);
     EXPECT_EQ(errorOf([&] {
                   connection->execute(QStringLiteral(
-                      "INSERT INTO Sucursales (SucID, SucEmpresa, SucNombre) VALUES (9, 99, 'x')"));
+                      "INSERT INTO cceCuentas (CueID, CueIDEmpresa, CueCodigo, CueNombre, CueTipo, "
+                      "CueMoneda) VALUES (99, 99, '9', 'x', 1, 1)"));
               }),
               db::err::StatementFailed); // the foreign key the schema declares
     ASSERT_EQ(connection->errors().count(), 1);

@@ -120,26 +120,29 @@ TEST_F(OdbcTest, RollbackUndoesAndCommitKeeps)
               quotes);
 
     connection->beginTrans();
-    connection->execute(QStringLiteral("DELETE genRamos WHERE RamCodigo = 4"));
+    connection->execute(QStringLiteral("DELETE genTipoCotizacionMoneda WHERE TCMCodigo = 3"));
     connection->commitTrans();
     db::Connection embedded(dbsetup::connectString(path));
     EXPECT_EQ(
-        embedded.openResultset(QStringLiteral("SELECT COUNT(*) FROM genRamos"))->value(0).asLong(),
-        3);
+        embedded.openResultset(QStringLiteral("SELECT COUNT(*) FROM genTipoCotizacionMoneda"))
+            ->value(0)
+            .asLong(),
+        2);
 }
 
 TEST_F(OdbcTest, UpdatesThroughTheKeyOfTheBaseTable)
 {
     auto rs
-        = connection->openResultset(QStringLiteral("SELECT * FROM genRamos WHERE RamCodigo = 2"),
+        = connection->openResultset(QStringLiteral("SELECT * FROM genTipoCotizacionMoneda WHERE TCMCodigo = 2"),
                                     db::CursorType::Dynamic, db::LockType::Values);
     ASSERT_TRUE(rs->isUpdatable());
     rs->edit();
-    rs->setValue(QStringLiteral("RamNombre"), QStringLiteral("Servicios profesionales"));
+    rs->setValue(QStringLiteral("TCMNombre"), QStringLiteral("Billete verde"));
     rs->update();
     EXPECT_EQ(
-        scalar(QStringLiteral("SELECT RamNombre FROM genRamos WHERE RamCodigo = 2")).asString(),
-        QStringLiteral("Servicios profesionales"));
+        scalar(QStringLiteral("SELECT TCMNombre FROM genTipoCotizacionMoneda WHERE TCMCodigo = 2"))
+            .asString(),
+        QStringLiteral("Billete verde"));
 }
 
 TEST_F(OdbcTest, DriverErrorsAreCollected)

@@ -39,15 +39,15 @@ TEST_F(RdoBindingTest, ScriptsReadAndWriteThroughTheConnectionObject)
 {
     const vb::Variant rs = call(
         rdoCBase, "OpenResultset", vb::CallKind::Method,
-        {QStringLiteral("Select * From genRamos Where RamCodigo = 2"), int16_t(2), int16_t(4)});
+        {QStringLiteral("Select TCMCodigo, TCMNombre From genTipoCotizacionMoneda Where TCMCodigo = 2"), int16_t(2), int16_t(4)});
     EXPECT_FALSE(call(rs, "EOF").asBool());
-    // rs("RamNombre") reaches the column through the default member; its default is Value.
+    // rs("TCMNombre") reaches the column through the default member; its default is Value.
     const vb::Variant column
-        = call(rs, nullptr, vb::CallKind::PropertyGet, {QStringLiteral("ramnombre")});
+        = call(rs, nullptr, vb::CallKind::PropertyGet, {QStringLiteral("tcmnombre")});
     EXPECT_EQ(call(column, nullptr, vb::CallKind::PropertyGet).asString(),
-              QStringLiteral("Servicios"));
+              QStringLiteral("Billete"));
     EXPECT_EQ(call(column, "Name", vb::CallKind::PropertyGet).asString(),
-              QStringLiteral("RamNombre"));
+              QStringLiteral("TCMNombre"));
     const vb::Variant columns = call(rs, "rdoColumns", vb::CallKind::PropertyGet);
     EXPECT_EQ(call(columns, "Count", vb::CallKind::PropertyGet).asLong(), 2);
     EXPECT_EQ(call(call(columns, "Item", vb::CallKind::PropertyGet, {int16_t(0)}), "Value",
@@ -56,20 +56,20 @@ TEST_F(RdoBindingTest, ScriptsReadAndWriteThroughTheConnectionObject)
               2);
 
     call(rs, "Edit");
-    call(column, "Value", vb::CallKind::PropertyLet, {QStringLiteral("Servicios varios")});
+    call(column, "Value", vb::CallKind::PropertyLet, {QStringLiteral("Billete verde")});
     call(rs, "Update");
     call(rs, "Close");
     call(rdoCBase, "Execute", vb::CallKind::Method,
-         {QStringLiteral("Delete From genRamos Where RamCodigo = 4")});
+         {QStringLiteral("Delete From genTipoCotizacionMoneda Where TCMCodigo = 3")});
     EXPECT_EQ(call(rdoCBase, "RowsAffected", vb::CallKind::PropertyGet).asLong(), 1);
 
     const vb::Variant check
         = call(rdoCBase, "OpenResultset", vb::CallKind::Method,
-               {QStringLiteral("Select RamNombre From genRamos Where RamCodigo = 2")});
+               {QStringLiteral("Select TCMNombre From genTipoCotizacionMoneda Where TCMCodigo = 2")});
     EXPECT_EQ(call(call(check, nullptr, vb::CallKind::PropertyGet, {int16_t(0)}), "Value",
                    vb::CallKind::PropertyGet)
                   .asString(),
-              QStringLiteral("Servicios varios"));
+              QStringLiteral("Billete verde"));
 }
 
 TEST_F(RdoBindingTest, TypesAndErrorsReachTheScript)

@@ -246,6 +246,43 @@ TEST(Translator, LeavesProcedureDefinitionsToSqlServer)
                     .sql.isEmpty());
 }
 
+// A view over a shared table takes writes through INSTEAD OF triggers written for SQL Server:
+// the pseudo-tables become the row values of SQLite's row triggers.
+TEST(Translator, InsteadOfTriggersWriteThroughAView)
+{
+    TestDatabase database;
+    auto c = database.open(true);
+    c->execute(QStringLiteral("CREATE TABLE Lista (Vista smallint NOT NULL, Cod int NOT NULL, "
+                              "Txt varchar(30) NULL, CONSTRAINT PK_Lista PRIMARY KEY (Vista, Cod))"));
+    c->execute(QStringLiteral("CREATE VIEW Colores AS SELECT Cod AS ColID, Txt AS ColNombre, "
+                              "Vista AS ColVista FROM Lista WHERE Vista = 7"));
+    c->execute(QStringLiteral(
+        "CREATE TRIGGER Colores_Insert ON Colores INSTEAD OF INSERT AS "
+        "INSERT INTO Lista (Vista, Cod, Txt) SELECT ISNULL(inserted.ColVista, 7), inserted.ColID, "
+        "inserted.ColNombre FROM inserted"));
+    c->execute(QStringLiteral(
+        "CREATE TRIGGER Colores_Update ON Colores INSTEAD OF UPDATE AS "
+        "UPDATE Lista SET Txt = (SELECT inserted.ColNombre FROM inserted WHERE inserted.ColID = "
+        "Lista.Cod) WHERE Vista = 7 AND Cod IN (SELECT deleted.ColID FROM deleted)"));
+    c->execute(QStringLiteral("CREATE TRIGGER Colores_Delete ON Colores INSTEAD OF DELETE AS "
+                              "DELETE FROM Lista WHERE Vista = 7 AND Cod IN (SELECT deleted.ColID "
+                              "FROM deleted)"));
+    c->execute(QStringLiteral("INSERT INTO Colores (ColID, ColNombre) VALUES (1, 'Rojo')"));
+    c->execute(QStringLiteral("INSERT INTO Colores (ColID, ColNombre, ColVista) VALUES (2, 'Azul', 7)"));
+    c->execute(QStringLiteral("INSERT INTO Lista VALUES (8, 1, 'otra lista')"));
+    c->execute(QStringLiteral("UPDATE Colores SET ColNombre = 'Verde' WHERE ColID = 1"));
+    c->execute(QStringLiteral("DELETE FROM Colores WHERE ColID = 2"));
+    auto rs = c->openResultset(QStringLiteral("SELECT Vista, Cod, Txt FROM Lista ORDER BY Vista, Cod"));
+    QStringList rows;
+    for (; !rs->eof(); rs->moveNext())
+        rows << QStringLiteral("%1/%2/%3").arg(vb::CStr(rs->value(0)), vb::CStr(rs->value(1)),
+                                               vb::CStr(rs->value(2)));
+    EXPECT_EQ(rows.join(u' '), QStringLiteral("7/1/Verde 8/1/otra lista"));
+    EXPECT_THROW(db::tsql::translateStatement(QStringLiteral("CREATE TRIGGER t ON x AFTER INSERT AS "
+                                                             "DELETE FROM y")),
+                 vb::Error);
+}
+
 TEST(Translator, RendersTheRewrittenStatement)
 {
     EXPECT_EQ(db::tsql::Translator::instance()

@@ -930,6 +930,41 @@ Translation translateOne(Nodes nodes)
     return {render(nodes) + following, {}};
 }
 
+// A trigger's pseudo-tables become the row values of a SQLite row trigger: "inserted.X" reads
+// NEW.X and "deleted.X" OLD.X, and "FROM inserted" or "FROM deleted" goes, since SQLite accepts a
+// SELECT without FROM. The T-SQL bodies are written so that this gives the same effect row by
+// row: they reach the pseudo-tables only through such qualified columns and such FROM clauses.
+void rewritePseudoTables(Nodes &nodes)
+{
+    const auto pseudo = [](const Node &n) -> const char * {
+        if (n.isWord("inserted"))
+            return "NEW";
+        if (n.isWord("deleted"))
+            return "OLD";
+        return nullptr;
+    };
+    for (int i = 0; i < int(nodes.size()); ++i) {
+        if (nodes[i].kind != Node::Kind::Token) {
+            rewritePseudoTables(nodes[i].items);
+            continue;
+        }
+        if (nodes[i].isWord("FROM") && i + 1 < int(nodes.size()) && pseudo(nodes[i + 1])
+            && !(i + 2 < int(nodes.size()) && nodes[i + 2].isToken(TokenKind::Dot))) {
+            nodes.erase(nodes.begin() + i, nodes.begin() + i + 2);
+            --i;
+            continue;
+        }
+        if (const char *row = pseudo(nodes[i]);
+            row && i + 1 < int(nodes.size()) && nodes[i + 1].isToken(TokenKind::Dot))
+            nodes[i] = word(QString::fromLatin1(row));
+    }
+}
+
+// "CREATE TRIGGER t ON v INSTEAD OF INSERT|UPDATE|DELETE AS <statements>", the form the schema
+// gives the views over shared tables (SQL Server writes through a one-table view by itself,
+// SQLite only through such triggers).
+std::optional<Translation> translateTrigger(const std::vector<Token> &tokens);
+
 } // namespace
 
 Translation translateStatement(const QString &sql)
@@ -942,6 +977,8 @@ Translation translateStatement(const QString &sql)
         && (tokens[0].isWord("CREATE") || tokens[0].isWord("ALTER") || tokens[0].isWord("DROP"))
         && (tokens[1].isWord("PROC") || tokens[1].isWord("PROCEDURE")))
         return {};
+    if (std::optional<Translation> trigger = translateTrigger(tokens))
+        return *trigger;
     Nodes all = buildLevel(tokens, i, false, false);
     // Statements of a batch, one after the other.
     std::vector<Nodes> statements(1);
@@ -969,6 +1006,46 @@ Translation translateStatement(const QString &sql)
     }
     return result;
 }
+
+namespace {
+
+std::optional<Translation> translateTrigger(const std::vector<Token> &tokens)
+{
+    // SQLite's own form ("CREATE TRIGGER t BEFORE INSERT ON x BEGIN … END") passes as it is.
+    if (tokens.size() < 4 || !tokens[0].isWord("CREATE") || !tokens[1].isWord("TRIGGER")
+        || !tokens[3].isWord("ON"))
+        return std::nullopt;
+    // CREATE TRIGGER name ON view INSTEAD OF operation AS body
+    if (tokens.size() < 9 || !tokens[3].isWord("ON") || !tokens[5].isWord("INSTEAD")
+        || !tokens[6].isWord("OF") || !tokens[8].isWord("AS")
+        || !(tokens[7].isWord("INSERT") || tokens[7].isWord("UPDATE") || tokens[7].isWord("DELETE")))
+        unsupported(QStringLiteral("Sólo se traducen disparadores INSTEAD OF de una vista"),
+                    tokens[0].position);
+    const std::vector<Token> bodyTokens(tokens.begin() + 9, tokens.end());
+    std::size_t i = 0;
+    Nodes body = buildLevel(bodyTokens, i, false, false);
+    std::vector<Nodes> statements(1);
+    for (Node &n : body) {
+        if (n.isToken(TokenKind::Semicolon))
+            statements.emplace_back();
+        else
+            statements.back().push_back(std::move(n));
+    }
+    QString sql = QStringLiteral("CREATE TRIGGER %1 INSTEAD OF %2 ON %3 FOR EACH ROW BEGIN")
+                      .arg(renderToken(tokens[2]), tokens[7].text.toUpper(), renderToken(tokens[4]));
+    for (Nodes &statement : statements) {
+        if (statement.empty())
+            continue;
+        rewritePseudoTables(statement);
+        const Translation one = translateOne(std::move(statement));
+        if (!one.procedure.isEmpty())
+            unsupported(QStringLiteral("EXEC dentro de un disparador"), tokens[0].position);
+        sql += u' ' + one.sql + u';';
+    }
+    return Translation{sql + QStringLiteral(" END"), {}};
+}
+
+} // namespace
 
 Translator &Translator::instance()
 {

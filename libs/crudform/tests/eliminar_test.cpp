@@ -1,0 +1,139 @@
+// Delete rules, the delete's transaction and codes drawn by several workstations at once.
+#include "fixture.h"
+
+#include "crudform/clsambgenerico.h"
+#include "crudform/modeliminar.h"
+#include "crudform/recursos.h"
+
+#include "db/dbsetup.h"
+#include "db/resultset.h"
+#include "vb/conversion.h"
+
+#include <QSet>
+
+#include <atomic>
+#include <thread>
+
+namespace crudform::prueba {
+namespace {
+
+class Eliminar : public BaseDemo {
+protected:
+    void regla(const QString &vista, int orden, const QString &consulta, const QString &mensaje,
+               const QString &sentencia)
+    {
+        const vb::Variant valores[]
+            = {vb::Variant(vista), vb::Variant(int16_t(orden)), vb::Variant(consulta),
+               mensaje.isNull() ? vb::Variant::null() : vb::Variant(mensaje),
+               sentencia.isNull() ? vb::Variant::null() : vb::Variant(sentencia)};
+        conexion->execute(
+            "INSERT INTO genForaneas (ForTablaAControlar, ForOrdenSQL, ForSQLForanea, "
+            "ForMensaje, ForSQLUpdate) VALUES (?, ?, ?, ?, ?)",
+            valores);
+    }
+    ResultadoEliminar eliminar(int16_t vista, const QString &nombre, int32_t codigo)
+    {
+        return EliminarRegistro(*conexion, vista, nombre, codigo, "Lista", 1);
+    }
+};
+
+TEST_F(Eliminar, RulesRefuseAskOrCleanUpBeforeTheDelete)
+{
+    // A unit used by articles is refused with the rule's message.
+    EXPECT_EQ(eliminar(72, "UnidadesMedidas", 1), ResultadoEliminar::Rechazado);
+    ASSERT_EQ(dialogos.mensajes.size(), 1u);
+    EXPECT_EQ(dialogos.mensajes[0].botones, 48);
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM UnidadesMedidas"), 2);
+
+    // A brand in use asks; No keeps all, Yes takes the brand off its articles first.
+    dialogos.respuestas = {7, 6};
+    EXPECT_EQ(eliminar(71, "Marcas", 1), ResultadoEliminar::Rechazado);
+    EXPECT_EQ(dialogos.mensajes.back().botones, 292);
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM Articulo WHERE ArtMarca = 1"), 2);
+    EXPECT_EQ(eliminar(71, "Marcas", 1), ResultadoEliminar::Eliminado);
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM Articulo WHERE ArtMarca IS NULL"), 3);
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM Marcas"), 0);
+
+    // System books and books with entries stay; a book of one's own goes.
+    EXPECT_EQ(eliminar(108, "genLibros", 1), ResultadoEliminar::Rechazado);
+    EXPECT_EQ(dialogos.mensajes.back().texto, "Los libros del sistema no se pueden eliminar.");
+    conexion->execute("INSERT INTO genLibros (LibCodigo, LibNombre) VALUES (7, 'Ventas')");
+    EXPECT_EQ(eliminar(108, "genLibros", 7), ResultadoEliminar::Eliminado);
+    EXPECT_EQ(eliminar(108, "genLibros", 7), ResultadoEliminar::NoEncontrado);
+    EXPECT_TRUE(dialogos.errores.isEmpty()) << qPrintable(dialogos.errores.join("\n"));
+}
+
+TEST_F(Eliminar, ASelectStatementDeletesItsRowsAndMalformedRulesAreDropped)
+{
+    // The rates of a tax go with it once the user agrees (lower-case "select" counts).
+    conexion->execute("DELETE FROM genForaneas WHERE ForTablaAControlar = 'cceImpuestos'");
+    regla("cceImpuestos", 1,
+          "Select TImCodigo From cceTasasImpuestos Where TImIDImpuesto = [prmID]",
+          "¿Eliminar también sus tasas?",
+          "select * From genCodigoTexto Where CTeIDTipoVista = 17 And CTeValor1 = [prmID]");
+    regla("cceImpuestos", 2, "Select * From NoExiste Where x = [prmID]", "nunca", QString());
+    regla("cceImpuestos", 3, "Select 1 From cceImpuestos Where ImpCodigo = [prmIDx]", "nunca",
+          QString());
+    regla(
+        "cceImpuestos", 4,
+        "Select ImpCodigo From cceImpuestos Where ImpCodigo = [prmID] And 0 = [prmID1] - [prmID1]",
+        QString(), " UPDATE cceImpuestos SET ImpNombre = 'no corre'");
+    EXPECT_EQ(CargarTablasForaneas(*conexion, "cceImpuestos", "Impuestos").size(), 2u);
+    EXPECT_EQ(eliminar(16, "cceImpuestos", 1), ResultadoEliminar::Eliminado);
+    EXPECT_EQ(dialogos.mensajes.size(), 1u); // the second kept rule has no message: no question
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM cceTasasImpuestos"), 0);
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM cceImpuestos"), 0);
+    EXPECT_TRUE(dialogos.errores.isEmpty()) << qPrintable(dialogos.errores.join("\n"));
+
+    EXPECT_FALSE(ValidarSQLRegla(*conexion, "Select 1 Where 1 = [prmID"));
+    EXPECT_TRUE(ValidarSQLRegla(*conexion, "Select 1 Where [PRMID] = [prmid2]"));
+}
+
+TEST_F(Eliminar, AFailingRuleLeavesEverythingAsItWas)
+{
+    // The first rule clears the articles' brand; the second one's statement fails.
+    regla("Marcas", 2, "Select 1 From Marcas Where MarCodigo = [prmID]", QString(),
+          "UPDATE NoExiste SET x = [prmID]");
+    dialogos.respuestas = {6};
+    EXPECT_EQ(eliminar(71, "Marcas", 1), ResultadoEliminar::Rechazado);
+    ASSERT_EQ(dialogos.errores.size(), 1);
+    EXPECT_TRUE(dialogos.errores[0].startsWith("Error en la función 'EfectuarAccionTabla'."));
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM Articulo WHERE ArtMarca = 1"), 2);
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM Marcas"), 1);
+}
+
+TEST_F(Eliminar, TwoWorkstationsAddingToOneListNeverShareACode)
+{
+    constexpr int kPorPuesto = 25;
+    std::vector<int32_t> codigos[2];
+    std::atomic<int> fallas{0};
+    auto puesto = [&](int n) {
+        db::Connection propia(dbsetup::connectString(archivo));
+        for (int i = 0; i < kPorPuesto; ++i) {
+            int32_t codigo = 0;
+            try {
+                if (AgregarValor(propia, 71, "Marcas", QStringLiteral("Marca %1-%2").arg(n).arg(i),
+                                 codigo)
+                    == 1)
+                    codigos[n].push_back(codigo);
+            } catch (const vb::Error &) {
+                ++fallas;
+            }
+        }
+    };
+    std::thread a(puesto, 0);
+    std::thread b(puesto, 1);
+    a.join();
+    b.join();
+    QSet<int32_t> todos;
+    for (const auto &lista : codigos)
+        for (int32_t c : lista)
+            todos.insert(c);
+    EXPECT_EQ(fallas, 0);
+    EXPECT_EQ(codigos[0].size() + codigos[1].size(), 2u * kPorPuesto);
+    EXPECT_EQ(todos.size(), 2 * kPorPuesto);
+    EXPECT_EQ(contar("SELECT COUNT(DISTINCT MarCodigo) FROM Marcas"), 2 * kPorPuesto + 1);
+}
+
+} // namespace
+} // namespace crudform::prueba

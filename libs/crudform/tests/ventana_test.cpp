@@ -1,0 +1,315 @@
+// The list window offscreen: every seeded list through its commands, F2, Enter, filter, sort,
+// export and print.
+#include "fixture.h"
+
+#include "crudform/clsambgenerico.h"
+#include "crudform/frmabmgenerico.h"
+#include "crudform/recursos.h"
+
+#include "db/resultset.h"
+#include "grid/flexgrid.h"
+#include "grid/gridtypes.h"
+#include "grid/sheetreader.h"
+#include "ui/printdocument.h"
+#include "ui/vymcomboflat.h"
+#include "vb/conversion.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QFile>
+#include <QLineEdit>
+#include <QProcess>
+#include <QTest>
+#include <QTimer>
+
+namespace crudform::prueba {
+namespace {
+
+class Ventana : public BaseDemo {
+protected:
+    std::unique_ptr<frmABMGenerico> abrir(int16_t vista, int16_t empresa = 1)
+    {
+        frmABMGenerico::Entrada e{conexion, empresa, "VYM04", 1, 1, vista, 0, {}};
+        auto ventana = std::make_unique<frmABMGenerico>(e);
+        ventana->show();
+        return ventana;
+    }
+    // The grid's texts of column `col`, in grid order, hidden rows left out.
+    static QStringList columnaGrilla(frmABMGenerico &v, int col)
+    {
+        QStringList textos;
+        grid::FlexGrid &g = v.grilla();
+        for (int r = g.FixedRows(); r < g.Rows(); ++r)
+            if (!g.RowHidden(r))
+                textos << g.TextMatrix(r, col);
+        return textos;
+    }
+    static int filaDe(frmABMGenerico &v, const QString &texto)
+    {
+        grid::FlexGrid &g = v.grilla();
+        for (int r = g.FixedRows(); r < g.Rows(); ++r)
+            for (int c = 0; c < g.Cols(); ++c)
+                if (g.TextMatrix(r, c) == texto)
+                    return r;
+        return -1;
+    }
+    // Fills what a definition requires: the first entry of list fields, 1 in number fields.
+    static void completar(frmABMGenerico &v)
+    {
+        const auto &campos = v.registro().definicion().campos;
+        for (int n = 1; n <= 3; ++n) {
+            const int tipo = campos[Valor1 + n - 1].tipo();
+            if (tipo == 2 && v.cmbValor(n).ListCount() > 0)
+                v.cmbValor(n).setListIndex(0);
+            else if (tipo == 1)
+                v.txtValor(n).setText("1");
+        }
+    }
+};
+
+class CadaLista : public Ventana, public ::testing::WithParamInterface<int> {};
+
+TEST_P(CadaLista, AddsModifiesAndDeletesARecord)
+{
+    const int16_t vista = int16_t(GetParam());
+    auto v = abrir(vista);
+    const int filas = v->grilla().Rows();
+    ASSERT_GT(filas, v->grilla().FixedRows()) << "the demo fills every list";
+    const QString nombre = QStringLiteral("Prueba %1").arg(vista);
+
+    v->ejecutarComando(3);
+    EXPECT_EQ(v->registro().estado(), "1");
+    EXPECT_FALSE(v->grilla().isEnabled());
+    v->txtTexto(1).setText(nombre);
+    completar(*v);
+    v->ejecutarComando(6);
+    ASSERT_TRUE(dialogos.errores.isEmpty()) << qPrintable(dialogos.errores.join("\n"));
+    ASSERT_EQ(v->registro().estado(), "0") << qPrintable(dialogos.mensajes.back().texto);
+    EXPECT_EQ(v->grilla().Rows(), filas + 1);
+    const int fila = filaDe(*v, nombre);
+    ASSERT_GE(fila, 0);
+    EXPECT_EQ(v->grilla().Row(), fila); // the saved record is the current row
+    const int32_t codigo = v->idModificado();
+    EXPECT_GT(codigo, 0);
+
+    v->ejecutarComando(4);
+    EXPECT_EQ(v->registro().estado(), "2");
+    EXPECT_EQ(v->txtTexto(1).text(), nombre);
+    v->txtTexto(1).setText(nombre + " bis");
+    v->ejecutarComando(6);
+    EXPECT_EQ(v->registro().estado(), "0");
+    EXPECT_GE(filaDe(*v, nombre + " bis"), 0);
+
+    v->grilla().Select(filaDe(*v, nombre + " bis"), 0);
+    v->ejecutarComando(5);
+    EXPECT_EQ(v->grilla().Rows(), filas);
+    EXPECT_EQ(filaDe(*v, nombre + " bis"), -1);
+    EXPECT_EQ(v->idModificado(), codigo);
+    EXPECT_EQ(contar(QStringLiteral("SELECT COUNT(*) FROM genCodigoTexto WHERE CTeIDTipoVista = %1 "
+                                    "AND CTeCodigo = %2")
+                         .arg(vista)
+                         .arg(codigo)),
+              0);
+    EXPECT_TRUE(dialogos.errores.isEmpty()) << qPrintable(dialogos.errores.join("\n"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Demo, CadaLista,
+                         ::testing::Values(8, 9, 10, 14, 15, 16, 17, 21, 70, 71, 72, 77, 78, 79, 84,
+                                           86, 108),
+                         [](const auto &info) { return "Vista" + std::to_string(info.param); });
+
+TEST_F(Ventana, OpensOnARecordOrOnANewValueAndReportsTheLastCodeSaved)
+{
+    frmABMGenerico::Entrada e{conexion, 1, "VYM01", 1, 1, 15, 2, {}};
+    frmABMGenerico enCodigo(e);
+    EXPECT_EQ(enCodigo.registro().estado(), "2");
+    EXPECT_EQ(enCodigo.txtTexto(1).text(), "Ventas");
+    e.idValor = -1;
+    e.valor = "Compras";
+    frmABMGenerico nuevo(e);
+    EXPECT_EQ(nuevo.registro().estado(), "1");
+    EXPECT_EQ(nuevo.txtTexto(1).text(), "Compras");
+
+    // Through the entry class: the window is modal and its last save is reported.
+    clsAMBGenerico clase;
+    clase.setConeccion(conexion);
+    clase.setAppKey("VYM01");
+    clase.setEmpresa(1);
+    QTimer::singleShot(0, [] {
+        auto *ventana = qobject_cast<frmABMGenerico *>(QApplication::activeModalWidget());
+        ASSERT_NE(ventana, nullptr);
+        EXPECT_EQ(ventana->txtTexto(1).text(), "Compras");
+        ventana->ejecutarComando(6);
+        ventana->reject();
+    });
+    EXPECT_TRUE(clase.ActivarABM(15, -1, "Compras"));
+    EXPECT_EQ(clase.IDModificado(), 3);
+    EXPECT_EQ(columna("SELECT DepNombre FROM cceDepartamentos WHERE DepCodigo = 3"), "Compras");
+    // Denied access shows its message and no window.
+    SeguridadFalsa::letras.clear();
+    EXPECT_FALSE(clase.ActivarABM(15));
+    EXPECT_EQ(dialogos.mensajes.back().texto,
+              "Ud. no tiene acceso a la aplicación “Centros de Costo” .");
+}
+
+TEST_F(Ventana, F2OpensTheNestedListAndRefillsTheField)
+{
+    auto v = abrir(17);
+    v->ejecutarComando(3);
+    ui::vymComboFlat &impuesto = v->cmbValor(1);
+    ASSERT_EQ(impuesto.ListCount(), 1);
+    // Without a selection F2 does nothing.
+    QTest::keyClick(&impuesto, Qt::Key_F2);
+    impuesto.setListIndex(0);
+    bool abierta = false;
+    QTimer::singleShot(0, [&] {
+        auto *anidada = qobject_cast<frmABMGenerico *>(QApplication::activeModalWidget());
+        ASSERT_NE(anidada, nullptr);
+        abierta = true;
+        EXPECT_EQ(anidada->windowTitle(), "Impuestos");
+        EXPECT_EQ(anidada->registro().estado(), "2"); // opened on the chosen tax
+        anidada->ejecutarComando(7);
+        anidada->ejecutarComando(3);
+        anidada->txtTexto(1).setText("IRAE");
+        anidada->ejecutarComando(6);
+        anidada->reject();
+    });
+    QTest::keyClick(&impuesto, Qt::Key_F2, Qt::ShiftModifier); // F2 with Shift: nothing
+    EXPECT_FALSE(abierta);
+    QTest::keyClick(&impuesto, Qt::Key_F2);
+    EXPECT_TRUE(abierta);
+    ASSERT_EQ(impuesto.ListCount(), 2);
+    EXPECT_EQ(impuesto.Text(), "IRAE");
+    // The yes/no check of a view without a look-up ignores F2.
+    auto libros = abrir(108);
+    bool otra = false;
+    QTimer::singleShot(0, [&] {
+        otra = QApplication::activeModalWidget() != libros.get();
+        if (otra)
+            QApplication::activeModalWidget()->close();
+    });
+    QTest::keyClick(&libros->chkValorSiNo(), Qt::Key_F2);
+    QApplication::processEvents();
+    EXPECT_FALSE(otra);
+}
+
+TEST_F(Ventana, EnterAfterTheLastFieldSaves)
+{
+    auto v = abrir(71);
+    v->ejecutarComando(3);
+    v->activateWindow();
+    QTest::keyClick(&v->txtTexto(1), Qt::Key_Return); // empty: nothing
+    EXPECT_EQ(v->registro().estado(), "1");
+    v->txtTexto(1).setText("Nativa");
+    QTest::keyClick(&v->txtTexto(1), Qt::Key_Return);
+    EXPECT_EQ(v->registro().estado(), "1"); // on to the optional description
+    QTest::keyClick(&v->txtTexto(2), Qt::Key_Return);
+    EXPECT_EQ(v->registro().estado(), "0");
+    EXPECT_GE(filaDe(*v, "Nativa"), 0);
+}
+
+TEST_F(Ventana, FilterSortAndTheAlignmentOfTheNextLoad)
+{
+    for (int i = 0; i < 3; ++i)
+        conexion->execute(
+            QStringLiteral("INSERT INTO Marcas (MarCodigo, MarNombre) VALUES (%1, '%2')")
+                .arg(10 + i)
+                .arg(QStringList{"Campo", "Cosecha", "Nórdica"}[i]));
+    auto v = abrir(71);
+    v->setTextoFiltro("co");
+    v->ejecutarComando(10);
+    EXPECT_EQ(columnaGrilla(*v, 0), QStringList({"Cosecha"}));
+    v->ejecutarComando(10);
+    EXPECT_EQ(columnaGrilla(*v, 0).size(), 4);
+    v->FiltrarGrilla("C?S#");
+    EXPECT_TRUE(columnaGrilla(*v, 0).isEmpty());
+    v->FiltrarGrilla("");
+    EXPECT_EQ(columnaGrilla(*v, 0).size(), 4);
+
+    v->ordenarPorEncabezado(0);
+    EXPECT_EQ(columnaGrilla(*v, 0).first(), "Campo");
+    v->ordenarPorEncabezado(0);
+    EXPECT_EQ(columnaGrilla(*v, 0).first(), "Nórdica");
+
+    // Sorting the tax positions' column does not change how it is aligned next time.
+    auto impuestos = abrir(16);
+    impuestos->ordenarPorEncabezado(2);
+    impuestos->CargarGrilla();
+    EXPECT_EQ(vb::CInt(impuestos->grilla().Cell(grid::cpAlignment, 1, 2)), grid::alignRightCenter);
+}
+
+TEST_F(Ventana, ColumnWidthsSetByTheUserAreKeptWhenTheWindowCloses)
+{
+    {
+        auto v = abrir(72);
+        v->reject();
+    }
+    EXPECT_EQ(columna("SELECT ABMColumnasAncho FROM ABMGenerico WHERE ABMIDFormVista = 72"), "2500|1500|1000");
+    auto v = abrir(72);
+    v->grilla().setColWidth(1, 2200);
+    emit v->grilla().AfterUserResize(0, 1);
+    v->reject();
+    EXPECT_EQ(columna("SELECT ABMColumnasAncho FROM ABMGenerico WHERE ABMIDFormVista = 72"), "2500|2200|1000");
+}
+
+TEST_F(Ventana, ExportsASpreadsheetAndCommaSeparatedText)
+{
+    auto v = abrir(72);
+    const int columnas = v->grilla().Cols();
+    struct Caso {
+        int filtro;
+        QString archivo;
+    };
+    for (const Caso &c :
+         {Caso{1, dir.filePath("unidades.xlsx")}, Caso{2, dir.filePath("unidades.csv")}}) {
+        QString propuesto;
+        frmABMGenerico::setElegirArchivo([&](const QString &, const QString &nombre, int &filtro) {
+            propuesto = nombre;
+            filtro = c.filtro;
+            return c.archivo;
+        });
+        dialogos.respuestas = {7};
+        v->ejecutarComando(14);
+        EXPECT_EQ(propuesto, "datos_Unidades de Medida");
+        EXPECT_EQ(v->grilla().Cols(), columnas);
+        EXPECT_EQ(dialogos.mensajes.back().texto,
+                  "Los datos se han exportado con éxito.\r\n¿Desea abrir el archivo ahora?");
+        ASSERT_TRUE(QFile::exists(c.archivo));
+    }
+    frmABMGenerico::setElegirArchivo({});
+    QFile csv(dir.filePath("unidades.csv"));
+    ASSERT_TRUE(csv.open(QIODevice::ReadOnly));
+    const QString texto = QString::fromUtf8(csv.readAll());
+    EXPECT_TRUE(texto.contains("Unidad")) << qPrintable(texto);
+    EXPECT_TRUE(texto.contains("Kilogramo,kg,3")) << qPrintable(texto);
+
+    const std::vector<QStringList> hoja = grid::readSpreadsheet(dir.filePath("unidades.xlsx"));
+    ASSERT_EQ(hoja.size(), 3u);
+    EXPECT_EQ(hoja[0], QStringList({"Unidad", "Abreviación", "Decimales"})); // no filler column
+    EXPECT_EQ(hoja[1], QStringList({"Kilogramo", "kg", "3"})); // sorted by the first column
+}
+
+TEST_F(Ventana, EveryPrintedPageCarriesItsNumberOfTheCount)
+{
+    for (int i = 0; i < 150; ++i)
+        conexion->execute(
+            QStringLiteral("INSERT INTO Marcas (MarCodigo, MarNombre) VALUES (%1, 'Marca %1')")
+                .arg(100 + i));
+    auto v = abrir(71);
+    const std::unique_ptr<ui::PrintDocument> documento = v->documentoImpresion();
+    const int paginas = documento->pageCount();
+    ASSERT_GE(paginas, 2);
+    const QString pdf = dir.filePath("marcas.pdf");
+    ASSERT_TRUE(documento->writePdf(pdf));
+    QProcess texto;
+    texto.start("pdftotext", {"-layout", pdf, "-"});
+    ASSERT_TRUE(texto.waitForFinished(30000));
+    const QString salida = QString::fromUtf8(texto.readAllStandardOutput());
+    for (int p = 1; p <= paginas; ++p)
+        EXPECT_TRUE(salida.contains(QStringLiteral("%1 de %2").arg(p).arg(paginas))) << p;
+    EXPECT_TRUE(salida.contains("Pelmo Software"));
+    EXPECT_TRUE(salida.contains("Marcas"));
+}
+
+} // namespace
+} // namespace crudform::prueba

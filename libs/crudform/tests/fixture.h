@@ -47,7 +47,7 @@ public:
     {
         return {usuario, 1, {}};
     }
-    void CerrarSesion(const QString &) override {}
+    void CerrarSesion(db::Connection &, const QString &) override {}
     uint8_t CambiarClave(db::Connection &, const QString &, int32_t, const QString &,
                          const QString &) override
     {
@@ -59,6 +59,11 @@ public:
                                const QString &) override
     {
         return {};
+    }
+    QString EmitirTokenSesion(db::Connection &, const QString &) override { return {}; }
+    uint8_t IniciarSesionConToken(db::Connection &, const QString &, const QString &) override
+    {
+        return 0;
     }
 
     static QString letras;

@@ -283,7 +283,10 @@ TEST_F(Ventana, ExportsASpreadsheetAndCommaSeparatedText)
     EXPECT_TRUE(texto.contains("Unidad")) << qPrintable(texto);
     EXPECT_TRUE(texto.contains("Kilogramo,kg,3")) << qPrintable(texto);
 
-    const std::vector<QStringList> hoja = grid::readSpreadsheet(dir.filePath("unidades.xlsx"));
+    const grid::Sheet leida = grid::readSpreadsheet(dir.filePath("unidades.xlsx"));
+    std::vector<QStringList> hoja(leida.rows, QStringList(leida.cols));
+    for (const grid::SheetCell &celda : leida.cells)
+        hoja[celda.row][celda.col] = celda.text;
     ASSERT_EQ(hoja.size(), 3u);
     EXPECT_EQ(hoja[0], QStringList({"Unidad", "Abreviación", "Decimales"})); // no filler column
     EXPECT_EQ(hoja[1], QStringList({"Kilogramo", "kg", "3"})); // sorted by the first column

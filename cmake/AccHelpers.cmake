@@ -8,6 +8,9 @@
 # PUBLIC_LIBS are the dependencies that appear in the library's headers; LIBS the rest.
 # The folder above a module is its include root, so code includes "vb/variant.h".
 
+# Runs a test program in a temporary home with its own XDG folders, removed afterwards.
+set(ACC_TEST_HOME_RUNNER ${CMAKE_CURRENT_LIST_DIR}/run-in-test-home)
+
 function(add_acc_library name)
   cmake_parse_arguments(ARG "STATIC" "" "SOURCES;PUBLIC_LIBS;LIBS" ${ARGN})
   if(ARG_STATIC)
@@ -36,7 +39,9 @@ function(add_acc_test name)
     ACC_TEST_DATA_DIR="${CMAKE_CURRENT_SOURCE_DIR}"
     ACC_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
     ACC_BINARY_DIR="${PROJECT_BINARY_DIR}")
-  add_test(NAME ${name} COMMAND ${name})
+  # Every test runs in a fresh home of its own (see run-in-test-home), under a pinned locale.
+  add_test(NAME ${name}
+    COMMAND ${ACC_TEST_HOME_RUNNER} $<TARGET_FILE:${name}>)
   if(NOT ARG_LABELS)
     set(ARG_LABELS unit)
   endif()

@@ -19,6 +19,10 @@ public:
     virtual vb::Variant value() const = 0;          // a Date or a Double; Empty when nothing valid is typed
     virtual void setValue(const vb::Variant &v) = 0;
     virtual QString text() const = 0;
+    // Calls `handler` with the character code of every key the control's own key press event
+    // raises. A date box raises it after it has committed what was typed, so Enter (13) finds
+    // the typed date as the value.
+    virtual void onKeyPress(std::function<void(int keyAscii)> handler) = 0;
 };
 
 // The kinds of entry control the input box asks for.

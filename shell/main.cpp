@@ -9,6 +9,7 @@
 #include "shell/session/clsempresa.h"
 #include "shell/session/clsmain.h"
 #include "shell/session/clsuserprms.h"
+#include "shell/startup/aplicacion.h"
 #include "shell/startup/arranque.h"
 #include "shell/startup/documentosseguros.h"
 #include "shell/startup/limpiezasalida.h"
@@ -83,9 +84,7 @@ int main(int argc, char **argv)
 {
     web::BrowserPane::registerInternalSchemes(EsquemasInternos());
     QApplication app(argc, argv);
-    // The program's own settings (regional values, caches) sit beside the suite's settings.
-    QApplication::setOrganizationName(QStringLiteral("contabilidad"));
-    QApplication::setApplicationName(QStringLiteral("acctmain"));
+    startup::PrepararAplicacion();
     // This copy is seen by the others for as long as it runs.
     const ProgramasEnMarcha programas;
 

@@ -32,6 +32,11 @@ public:
             m_box->setText(v);
     }
     QString text() const override { return m_box->display()->text(); }
+    void onKeyPress(std::function<void(int)> handler) override
+    {
+        QObject::connect(m_box, &calcctl::KeyPress, m_box,
+                         [handler = std::move(handler)](int &keyAscii) { handler(keyAscii); });
+    }
 
 private:
     calcctl *m_box; // owned by its Qt parent

@@ -33,6 +33,11 @@ public:
         }
     }
     QString text() const override { return m_box->Text(); }
+    void onKeyPress(std::function<void(int)> handler) override
+    {
+        QObject::connect(m_box, &vymDate::KeyPress, m_box,
+                         [handler = std::move(handler)](int &keyAscii) { handler(keyAscii); });
+    }
 
 private:
     vymDate *m_box; // owned by its Qt parent

@@ -170,6 +170,9 @@ int check(const QStringList &args)
 int main(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
+    // What the data layer stores (regional values) goes with the product's other programs.
+    QCoreApplication::setOrganizationName(QStringLiteral("contabilidad"));
+    QCoreApplication::setApplicationName(QStringLiteral("dbtool"));
     QStringList args = app.arguments().mid(1);
     if (args.isEmpty())
         return usage(QStringLiteral("falta la orden"));

@@ -22,6 +22,7 @@ constexpr int kClientHeight = 92;
 const QRect kTextInput(12, 64, 325, 19);
 const QRect kDateInput(8, 40, 129, 21);
 const QRect kAmountInput(8, 64, 145, 21);
+constexpr int kEnter = 13; // the character code the controls' key press event gives Enter
 
 bool isEnter(const QKeyEvent *event)
 {
@@ -68,6 +69,7 @@ bool frmInPutBox::load()
     if (m_kind == InputKind::Text) {
         m_text = new QLineEdit(this);
         m_text->setGeometry(kTextInput);
+        m_text->installEventFilter(this);
         input = m_text;
     } else {
         m_control = common::InputControls::create(controlKind(m_kind), this);
@@ -75,8 +77,13 @@ bool frmInPutBox::load()
             return false;
         input = m_control->widget();
         input->setGeometry(m_kind == InputKind::Date ? kDateInput : kAmountInput);
+        // The control's own key press event, not a filter on its keys: a filter would see Enter
+        // before the date box has committed what was typed, and answer "".
+        m_control->onKeyPress([this](int keyAscii) {
+            if (keyAscii == kEnter)
+                takeAnswer();
+        });
     }
-    watchKeys(input);
     setTabOrder(input, m_ok);
     setTabOrder(m_ok, m_cancel);
     DistribuirIngreso();
@@ -126,21 +133,15 @@ void frmInPutBox::takeAnswer()
     accept();
 }
 
-void frmInPutBox::watchKeys(QWidget *widget)
-{
-    // The input and whatever it is made of: Enter answers wherever the focus sits inside it.
-    widget->installEventFilter(this);
-    for (QWidget *child : widget->findChildren<QWidget *>())
-        child->installEventFilter(this);
-}
-
 bool frmInPutBox::eventFilter(QObject *watched, QEvent *event)
 {
+    if (watched != m_text)
+        return QDialog::eventFilter(watched, event);
     if (event->type() == QEvent::KeyPress && isEnter(static_cast<QKeyEvent *>(event))) {
         takeAnswer();
         return true;
     }
-    if (watched == m_text && event->type() == QEvent::FocusIn)
+    if (event->type() == QEvent::FocusIn)
         m_text->selectAll(); // typing replaces the default
     return QDialog::eventFilter(watched, event);
 }

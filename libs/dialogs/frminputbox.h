@@ -56,7 +56,6 @@ protected:
 private:
     void DistribuirIngreso();
     void takeAnswer();
-    void watchKeys(QWidget *widget);
 
     uint8_t m_language = 0;
     InputKind m_kind = InputKind::Text;

@@ -2,6 +2,8 @@
 
 #include "vb/error.h"
 
+#include <utility>
+
 namespace db {
 
 int Errors::count() const
@@ -32,6 +34,12 @@ void Errors::clear()
 {
     QMutexLocker lock(&m_mutex);
     m_errors.clear();
+}
+
+QList<ErrorInfo> Errors::take()
+{
+    QMutexLocker lock(&m_mutex);
+    return std::exchange(m_errors, {});
 }
 
 Errors &engineErrors()

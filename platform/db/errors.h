@@ -40,6 +40,8 @@ public:
     // The errors of a new failure take the place of the previous ones.
     void replace(ErrorInfo error);
     void clear();
+    // The errors, leaving the collection empty in the same step (an error box reads them once).
+    QList<ErrorInfo> take();
 
 private:
     mutable QMutex m_mutex;

@@ -231,6 +231,11 @@ std::optional<ParsedNumber> parseRegional(QStringView text, const RegionalSettin
 
 double parseVal(QStringView text)
 {
+    return parseValNumber(text).toDouble();
+}
+
+ParsedNumber parseValNumber(QStringView text)
+{
     const qsizetype size = text.size();
     qsizetype pos = 0;
     auto skipBlanks = [&] {
@@ -239,8 +244,9 @@ double parseVal(QStringView text)
     };
     skipBlanks();
     if (pos < size && text[pos] == u'&') {
-        const auto literal = radixLiteral(text, pos, true);
-        return literal ? double(*literal) : 0.0;
+        ParsedNumber literal;
+        literal.integer = radixLiteral(text, pos, true).value_or(0);
+        return literal;
     }
     ParsedNumber n;
     if (pos < size && (text[pos] == u'-' || text[pos] == u'+')) {
@@ -272,7 +278,7 @@ double parseVal(QStringView text)
             exponent = std::min(exponent * 10 + (text[pos].unicode() - u'0'), 100000);
         n.exponent += negativeExponent ? -exponent : exponent;
     }
-    return n.toDouble();
+    return n;
 }
 
 void appendInteger(QString &out, int value, int minDigits)

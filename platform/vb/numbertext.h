@@ -36,6 +36,9 @@ struct ParsedNumber {
 std::optional<ParsedNumber> parseRegional(QStringView text, const RegionalSettings &settings);
 // VB's Val.
 double parseVal(QStringView text);
+// What Val reads, as digits: a full stop for the decimal point whatever the regional settings,
+// so that a number a database writes as text is taken exactly (toCurrency) or as a Double.
+ParsedNumber parseValNumber(QStringView text);
 
 // Appends a non-negative integer with at least `minDigits` digits (leading zeros).
 void appendInteger(QString &out, int value, int minDigits = 1);

@@ -1,9 +1,11 @@
 #include "regional.h"
 
+#include <QCoreApplication>
 #include <QLocale>
 #include <QSettings>
 
 #include <atomic>
+#include <memory>
 #include <type_traits>
 
 namespace vb {
@@ -77,9 +79,20 @@ RegionalSettings &current()
 
 std::atomic<bool> g_pinned{false};
 
+// The application's settings. A program that names no organisation would otherwise share one
+// "Unknown Organization" file with every other such program; it takes the product's name.
+std::unique_ptr<QSettings> applicationSettings()
+{
+    QString organisation = QCoreApplication::organizationName();
+    if (organisation.isEmpty())
+        organisation = QStringLiteral("contabilidad");
+    return std::make_unique<QSettings>(organisation, QCoreApplication::applicationName());
+}
+
 RegionalSettings loadStored()
 {
-    QSettings settings;
+    const std::unique_ptr<QSettings> file = applicationSettings();
+    QSettings &settings = *file;
     if (settings.childGroups().contains(kGroup)) {
         RegionalSettings stored = RegionalSettings::spanishDefaults();
         stored.readFrom(settings);
@@ -259,8 +272,7 @@ void setRegional(const RegionalSettings &settings)
 
 void saveRegional()
 {
-    QSettings settings;
-    regional().writeTo(settings);
+    regional().writeTo(*applicationSettings());
 }
 
 } // namespace vb

@@ -63,7 +63,8 @@ struct RegionalSettings {
 const RegionalSettings &regional();
 // Replaces the settings in force (tests pin spanishDefaults()). Does not store them.
 void setRegional(const RegionalSettings &settings);
-// Stores the settings in force in the application's settings.
+// Stores the settings in force in the application's settings: those of the organisation and
+// application the program named, of the organisation "contabilidad" when it named none.
 void saveRegional();
 
 } // namespace vb

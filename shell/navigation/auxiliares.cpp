@@ -81,9 +81,11 @@ void Auxiliares::ActualizarVersion()
             return;
         const QString patcher
             = QDir(m_context.main.RootPath).filePath(QStringLiteral("Aplicaciones/patcher"));
-        m_session.EjecutarAplicacion(
-            patcher, ArgumentoActualizacion(zip, QCoreApplication::applicationFilePath()));
-        SolicitarCierre();
+        // Closing when the upgrade program did not start would leave the user with neither;
+        // the starter has already said what is missing.
+        if (m_session.EjecutarAplicacion(
+                patcher, ArgumentoActualizacion(zip, QCoreApplication::applicationFilePath())))
+            SolicitarCierre();
     } catch (...) {
         // The upgrade ends silently: nothing is started and the shell stays open.
     }

@@ -243,6 +243,18 @@ TEST(Auxiliares, WildcardDocumentCloseAndUpgrade)
     EXPECT_EQ(t.timers.state(Timer::Wait).interval, 100);
 }
 
+// An upgrade program that does not start leaves the shell open: the starter has said why.
+TEST(Auxiliares, UpgradeThatDoesNotStartKeepsTheShellOpen)
+{
+    Commands t;
+    t.window.zipFile = QStringLiteral("/home/ana/act.zip");
+    t.session.programStarts = false;
+    t.auxiliares.ActualizarVersion();
+    ASSERT_EQ(t.log.size(), 1);
+    EXPECT_TRUE(t.log[0].startsWith(QStringLiteral("EjecutarAplicacion(/opt/pelmo/Aplicaciones/patcher|")));
+    EXPECT_FALSE(t.timers.state(Timer::Wait).enabled);
+}
+
 // The environment component hears of the maker's page only when a browser opened it.
 TEST(Auxiliares, MakersPageReportedOnlyWhenABrowserOpenedIt)
 {

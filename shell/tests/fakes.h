@@ -93,8 +93,9 @@ public:
     bool EjecutarAplicacion(const QString &ruta, const QString &argumentos) override
     {
         m_log << QStringLiteral("EjecutarAplicacion(%1|%2)").arg(ruta, argumentos);
-        return true;
+        return programStarts;
     }
+    bool programStarts = true; // false: the program could not be started (and that was said)
     void UserLogIn(const QString &usuario, const QString &clave) override
     {
         m_log << QStringLiteral("UserLogIn(%1|%2)").arg(usuario, clave);

@@ -27,6 +27,11 @@ public:
     vb::Variant value() const override { return m_value; }
     void setValue(const vb::Variant &v) override { m_value = v; }
     QString text() const override { return m_edit->text(); }
+    void onKeyPress(std::function<void(int)> handler) override
+    {
+        QObject::connect(m_edit, &QLineEdit::returnPressed, m_edit,
+                         [handler = std::move(handler)] { handler(13); });
+    }
 
 private:
     QLineEdit *m_edit;

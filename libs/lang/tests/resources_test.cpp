@@ -94,6 +94,8 @@ INSTANTIATE_TEST_SUITE_P(
         Lookup{kxr, "Main", 1823,
                u"¿Confirma desactivar las  alertas de sus tareas pendientes?\r\rSí las desactiva sólo "
                u"podrá visualizarlas en la ventana de tareas pendientes."},
+        // The set-up assistant's command shows the program's own name.
+        Lookup{kxr, "Main", 1244, u"tuneup"},
         Lookup{kxr, "Main", 1841,
                u"El sistema perdió la conexión con la base de datos, seleccione cambiar de base de "
                u"datos en el menú Archivo\\Base de datos."},

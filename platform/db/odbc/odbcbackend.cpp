@@ -134,6 +134,44 @@ struct ColumnRead {
     SQLSMALLINT scale = 0;
 };
 
+constexpr SQLSMALLINT kAmountScale = 4; // money and smallmoney
+
+bool isCharacterType(SQLSMALLINT sqlType)
+{
+    return sqlType == SQL_CHAR || sqlType == SQL_VARCHAR || sqlType == SQL_LONGVARCHAR
+           || sqlType == SQL_WCHAR || sqlType == SQL_WVARCHAR || sqlType == SQL_WLONGVARCHAR;
+}
+
+// How a column is read. SQL Server reports amounts as decimals of scale 4. The SQLite driver
+// reports the declared types it does not know as text, and the translator declares amounts
+// "money real": read as text they would become strings, which every later conversion reads
+// through the regional settings (the decimal point taken for a thousands separator). The
+// declared name still tells what the column holds.
+ColumnRead readingOf(SQLSMALLINT sqlType, SQLSMALLINT scale, const QString &declaredType)
+{
+    if (!isCharacterType(sqlType))
+        return {sqlType, scale};
+    const QString base = declaredType.section(u' ', 0, 0).section(u'(', 0, 0).toLower();
+    if (base == QLatin1String("money") || base == QLatin1String("smallmoney"))
+        return {SQL_DECIMAL, kAmountScale};
+    if (base == QLatin1String("decimal"))
+        return {SQL_DECIMAL, 0};
+    if (base == QLatin1String("numeric"))
+        return {SQL_NUMERIC, 0};
+    return {sqlType, scale};
+}
+
+// An amount the driver hands over as decimal text, taken exactly; one beyond the range of an
+// amount (never written by the system) stays a Double.
+vb::Variant amountFromText(const char *text)
+{
+    const vb::numbertext::ParsedNumber number
+        = vb::numbertext::parseValNumber(QString::fromLatin1(text));
+    if (const std::optional<vb::Currency> amount = number.toCurrency())
+        return vb::Variant(*amount);
+    return vb::Variant(number.toDouble());
+}
+
 // A parameter's value, kept alive until the statement has run.
 struct BoundValue {
     SQLLEN indicator = 0;
@@ -303,9 +341,11 @@ private:
             check(SQLDescribeColW(m_stmt.get(), c, name, 256, &nameLength, &type, &size, &scale,
                                   &nullable),
                   SQL_HANDLE_STMT, m_stmt.get(), QStringLiteral("Error al describir las columnas"));
+            const ColumnRead reading
+                = readingOf(type, scale, attribute(c, SQL_DESC_TYPE_NAME));
             ColumnInfo info;
             info.name = fromWide(name, std::min<qsizetype>(nameLength, 255));
-            info.type = columnTypeOf(type);
+            info.type = columnTypeOf(reading.sqlType);
             info.size = size > SQLULEN(std::numeric_limits<int>::max())
                             ? std::numeric_limits<int>::max()
                             : int(size);
@@ -314,7 +354,7 @@ private:
             if (info.baseTable.isEmpty())
                 info.baseColumn.clear();
             m_columns.push_back(info);
-            m_reads.push_back(ColumnRead{type, scale});
+            m_reads.push_back(reading);
         }
     }
 
@@ -345,19 +385,10 @@ private:
         }
         case SQL_DECIMAL:
         case SQL_NUMERIC:
-            if (how.scale == 4) { // money: read as text, exactly
+            if (how.scale == kAmountScale) { // read as text, exactly
                 char text[64] = {};
-                if (!get(SQL_C_CHAR, text, sizeof text))
-                    return vb::Variant::null();
-                const QByteArray s = QByteArray(text).trimmed();
-                const qsizetype dot = s.indexOf('.');
-                const QByteArray whole = dot < 0 ? s : s.left(dot);
-                const QByteArray fraction
-                    = (dot < 0 ? QByteArray() : s.mid(dot + 1)).leftJustified(4, '0').left(4);
-                const bool negative = s.startsWith('-');
-                const int64_t units
-                    = std::llabs(whole.toLongLong()) * 10000 + fraction.toLongLong();
-                return vb::Variant(vb::Currency{negative ? -units : units});
+                return get(SQL_C_CHAR, text, sizeof text) ? amountFromText(text)
+                                                          : vb::Variant::null();
             }
             [[fallthrough]];
         case SQL_BIGINT:

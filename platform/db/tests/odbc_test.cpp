@@ -4,6 +4,7 @@
 #include "db/resultset.h"
 #include "vb/conversion.h"
 #include "vb/error.h"
+#include "vb/regional.h"
 
 #include <QDir>
 #include <QFile>
@@ -98,13 +99,34 @@ TEST_F(OdbcTest, BindsParametersOfEveryKind)
     EXPECT_EQ(rs->value(0).asString(), QStringLiteral("O'Brien ñandú"));
     EXPECT_TRUE(rs->value(1).isNull());
     EXPECT_FALSE(rs->value(2).isNull());
+}
 
-    // Amounts travel as exact decimal text.
-    const std::vector<vb::Variant> amount{vb::Currency{-12345}};
-    connection->execute(QStringLiteral("UPDATE cceCuentas SET CueSaldo = ? WHERE CueID = 2"),
-                        amount);
-    EXPECT_EQ(vb::CCur(scalar(QStringLiteral("SELECT CueSaldo FROM cceCuentas WHERE CueID = 2"))),
-              vb::Currency{-12345});
+// Amounts travel as exact decimal text and come back as amounts, whatever the regional settings
+// say the decimal separator is: read as text, "-1.2345" became -12345 where the full stop
+// separates thousands.
+TEST_F(OdbcTest, AmountsComeBackExactUnderAnyRegionalSettings)
+{
+    const vb::RegionalSettings saved = vb::regional();
+    vb::RegionalSettings fullStop = vb::RegionalSettings::spanishDefaults();
+    fullStop.decimalSeparator = fullStop.currencyDecimalSeparator = u'.';
+    fullStop.thousandsSeparator = fullStop.currencyThousandsSeparator = u',';
+    for (const vb::RegionalSettings &settings : {vb::RegionalSettings::spanishDefaults(), fullStop}) {
+        vb::setRegional(settings);
+        for (const int64_t units : {int64_t{-12345}, int64_t{1}, int64_t{123456789012}}) {
+            SCOPED_TRACE(testing::Message() << "decimal " << settings.decimalSeparator.toLatin1()
+                                            << ", amount " << units);
+            const std::vector<vb::Variant> amount{vb::Currency{units}};
+            connection->execute(
+                QStringLiteral("UPDATE cceCuentas SET CueSaldo = ? WHERE CueID = 2"), amount);
+            auto rs = connection->openResultset(
+                QStringLiteral("SELECT CueSaldo FROM cceCuentas WHERE CueID = 2"));
+            EXPECT_EQ(rs->column(0).type, db::ColumnType::Decimal);
+            const vb::Variant read = rs->value(0);
+            EXPECT_EQ(read.type(), vb::VarType::Currency);
+            EXPECT_EQ(vb::CCur(read), vb::Currency{units});
+        }
+    }
+    vb::setRegional(saved);
 }
 
 TEST_F(OdbcTest, RollbackUndoesAndCommitKeeps)

@@ -69,7 +69,9 @@ TEST(OneShotTimer, FiresOnceWithItsTagAndDisablesItself)
     });
     timer.start(1, QStringLiteral("Cargar"));
     EXPECT_TRUE(timer.Enabled());
-    QTest::qWait(50);
+    // Waits for the event rather than a fixed time: a busy machine may deliver it late.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return fired > 0; }, 5000));
+    QTest::qWait(20);
     EXPECT_EQ(fired, 1);
     EXPECT_EQ(seenTag, "Cargar");
     EXPECT_FALSE(enabledInHandler);

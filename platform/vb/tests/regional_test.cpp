@@ -4,8 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+#include <QDirIterator>
 #include <QLocale>
 #include <QSettings>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 
 namespace {
@@ -42,6 +45,27 @@ TEST_F(RegionalChange, SettingsRoundTripThroughTheApplicationSettings)
     settings.setValue(QStringLiteral("Regional/monthNames"), QStringList{QStringLiteral("x")});
     read.readFrom(settings);
     EXPECT_EQ(read.monthNames.size(), 12);
+}
+
+// A program that names no organisation keeps its settings under the product's name, not in a
+// file every such program would share. The test runs in a home of its own.
+TEST_F(RegionalChange, SavedUnderTheProductWhenTheProgramNamesNoOrganisation)
+{
+    const QString organisation = QCoreApplication::organizationName();
+    QCoreApplication::setOrganizationName(QString());
+    QCoreApplication::setApplicationName(QStringLiteral("vb_tests"));
+    vb::RegionalSettings changed = vb::RegionalSettings::spanishDefaults();
+    changed.decimalSeparator = u'.';
+    vb::setRegional(changed);
+    vb::saveRegional();
+    QCoreApplication::setOrganizationName(organisation);
+
+    QSettings named(QStringLiteral("contabilidad"), QStringLiteral("vb_tests"));
+    EXPECT_EQ(named.value(QStringLiteral("Regional/decimalSeparator")).toString(), QStringLiteral("."));
+    QDirIterator files(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation),
+                       QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+    while (files.hasNext())
+        EXPECT_FALSE(files.next().contains(QStringLiteral("Unknown Organization")));
 }
 
 TEST_F(RegionalChange, ConversionsFollowTheSettingsInForce)

@@ -101,6 +101,9 @@ int main(int argc, char **argv)
                                                u"vymobj"_qs, u"vymmnu"_qs, u"vymsrc"_qs,
                                                u"vymerr"_qs, u"vymvbd"_qs, u"vymcod"_qs});
     QApplication app(argc, argv);
+    // The browser's profile is kept under the organisation and application names.
+    QCoreApplication::setOrganizationName(u"contabilidad"_qs);
+    QCoreApplication::setApplicationName(u"webpanedemo"_qs);
     QCommandLineParser options;
     options.addOption({u"screenshot"_qs, u"Save a picture of the window and quit."_qs, u"file"_qs});
     options.addHelpOption();

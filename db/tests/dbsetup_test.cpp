@@ -102,13 +102,13 @@ TEST(DbSetup, CheckReportsWhatDiffersFromTheSchema)
     {
         db::Connection c(dbsetup::connectString(file));
         c.execute(QStringLiteral("DROP VIEW genRamos"));
-        c.execute(QStringLiteral("ALTER TABLE TipoReferencia DROP COLUMN TReDefLabel"));
+        c.execute(QStringLiteral("ALTER TABLE sisTipoReferencia DROP COLUMN TReDefLabel"));
         c.execute(QStringLiteral("DELETE FROM genParametros WHERE ParNombre = 'defBDDateFormat'"));
     }
     const QStringList problems = dbsetup::checkDatabase(file);
     EXPECT_TRUE(problems.contains(QStringLiteral("Falta la vista genRamos")))
         << qPrintable(problems.join(u'\n'));
-    EXPECT_TRUE(problems.contains(QStringLiteral("Falta la columna TipoReferencia.tredeflabel")))
+    EXPECT_TRUE(problems.contains(QStringLiteral("Falta la columna sisTipoReferencia.tredeflabel")))
         << qPrintable(problems.join(u'\n'));
     EXPECT_TRUE(problems.contains(QStringLiteral("Falta el parámetro defBDDateFormat")))
         << qPrintable(problems.join(u'\n'));

@@ -214,7 +214,7 @@ TEST_F(ConfiguracionTest, SystemParametersAndColours)
     ASSERT_TRUE(CargarParametros(*conexion, QStringLiteral(" vym01 "), p));
     EXPECT_EQ(p.dateChar, QStringLiteral("'"));
     EXPECT_EQ(p.dateFormat, QStringLiteral("yyyymmdd"));
-    EXPECT_EQ(p.estadosNormales, QStringLiteral("1,2"));
+    EXPECT_EQ(p.estadosNormales, QStringLiteral("0,1"));
     EXPECT_EQ(p.excluirProcesos, 0);
     EXPECT_EQ(p.colores[0].value_or(-1), 15784893);
     EXPECT_EQ(p.colores[3].value_or(-1), 14732467);

@@ -204,7 +204,7 @@ void BuscadorArticulo::SeleccionarDeLista(const Consulta &consulta)
 {
     LimpiarArticulo();
     db::Connection &conexion = requireConexion();
-    const auto fila = m_elector.Elegir(conexion, consulta, Presentacion(anchoPantalla ? anchoPantalla() : 0));
+    const auto fila = m_elector->Elegir(conexion, consulta, Presentacion(anchoPantalla ? anchoPantalla() : 0));
     if (fila)
         leerFila(*fila);
 

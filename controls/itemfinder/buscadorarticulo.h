@@ -82,7 +82,9 @@ public:
         std::function<void()> mostrarArticulo;
     };
 
-    explicit BuscadorArticulo(ElectorFilas &elector) : m_elector(elector) {}
+    explicit BuscadorArticulo(ElectorFilas &elector) : m_elector(&elector) {}
+    // The chooser; the caller keeps it alive.
+    void setElector(ElectorFilas &elector) { m_elector = &elector; }
 
     void setConexion(db::Connection *conexion) { m_conexion = conexion; }
     db::Connection *conexion() const { return m_conexion; }
@@ -119,7 +121,7 @@ private:
     void leerFila(const std::vector<vb::Variant> &fila);
     db::Connection &requireConexion() const;
 
-    ElectorFilas &m_elector;
+    ElectorFilas *m_elector;
     db::Connection *m_conexion = nullptr; // the host's; outlives the searches
     Caja m_caja;
     AjustesBusqueda m_ajustes;

@@ -1,4 +1,5 @@
 #include "demodb.h"
+#include "electordeprueba.h"
 
 #include "itemfinder/buscadorarticulo.h"
 #include "itemfinder/modlenguaje.h"
@@ -18,20 +19,6 @@ namespace {
 using Fila = std::tuple<int, int, int>;
 using Filas = std::multiset<Fila>;
 
-std::vector<std::vector<vb::Variant>> run(db::Connection &conexion, const Consulta &consulta)
-{
-    std::vector<std::vector<vb::Variant>> filas;
-    auto rs = conexion.openResultset(consulta.sql, db::CursorType::ForwardOnly, db::LockType::ReadOnly,
-                                     consulta.params);
-    for (; !rs->eof(); rs->moveNext()) {
-        std::vector<vb::Variant> fila;
-        for (int c = 0; c < rs->columnCount(); ++c)
-            fila.push_back(rs->value(c));
-        filas.push_back(std::move(fila));
-    }
-    return filas;
-}
-
 Filas claves(const std::vector<std::vector<vb::Variant>> &filas)
 {
     Filas out;
@@ -39,30 +26,6 @@ Filas claves(const std::vector<std::vector<vb::Variant>> &filas)
         out.insert({vb::CLng(f[5]), vb::CLng(f[6]), vb::CLng(f[0])});
     return out;
 }
-
-// Chooses like the suite's chooser would with a scripted user: one row chooses itself, more
-// rows take the row `elegir` (or nothing when it is out of range).
-class ElectorDePrueba : public ElectorFilas {
-public:
-    std::optional<std::vector<vb::Variant>> Elegir(db::Connection &conexion, const Consulta &consulta,
-                                                   const PresentacionLista &presentacion) override
-    {
-        ultimaConsulta = consulta;
-        ultimaPresentacion = presentacion;
-        filas = run(conexion, consulta);
-        if (cancelar || filas.empty())
-            return std::nullopt;
-        const size_t i = filas.size() == 1 ? 0 : size_t(elegir);
-        if (i >= filas.size())
-            return std::nullopt;
-        return filas[i];
-    }
-    int elegir = -1;
-    bool cancelar = false;
-    Consulta ultimaConsulta;
-    PresentacionLista ultimaPresentacion;
-    std::vector<std::vector<vb::Variant>> filas;
-};
 
 struct Caso {
     const char *nombre;

@@ -327,14 +327,14 @@ void vymTArticulo::textoCambiado()
     }
 }
 
-void vymTArticulo::BuscarSiHayTexto(const QString &text)
+void vymTArticulo::BuscarSiHayTexto(const QString &text, bool tomarFoco)
 {
     if (text.isEmpty() || m_buscando)
         return;
     m_buscando = true;
     try {
         m_buscador.BuscarArticulo(text);
-        despuesDeBuscar();
+        despuesDeBuscar(tomarFoco);
     } catch (const vb::Error &error) {
         m_buscando = false;
         emit Error(common::TextoError(error));
@@ -343,10 +343,11 @@ void vymTArticulo::BuscarSiHayTexto(const QString &text)
     m_buscando = false;
 }
 
-void vymTArticulo::despuesDeBuscar()
+void vymTArticulo::despuesDeBuscar(bool tomarFoco)
 {
     UbicarVariedad(elegido().HayVariedades ? mvAncha : mvOculta);
-    m_texto->setFocus();
+    if (tomarFoco)
+        m_texto->setFocus();
     seleccionarTexto();
 }
 
@@ -433,7 +434,7 @@ bool vymTArticulo::eventFilter(QObject *watched, QEvent *event)
             if ((razon == Qt::TabFocusReason || razon == Qt::BacktabFocusReason || razon == Qt::MouseFocusReason
                  || razon == Qt::ShortcutFocusReason)
                 && !m_texto->text().trimmed().isEmpty() && elegido().ID == 0)
-                BuscarSiHayTexto(m_texto->text());
+                BuscarSiHayTexto(m_texto->text(), false);
             break;
         }
         default: break;

@@ -145,8 +145,9 @@ private:
     bool teclaEnVariedad(QKeyEvent *event);
     void EnterEnTexto();
     void textoCambiado();
-    void BuscarSiHayTexto(const QString &text);
-    void despuesDeBuscar();
+    // `tomarFoco` false while the focus is leaving the box: the search must not pull it back.
+    void BuscarSiHayTexto(const QString &text, bool tomarFoco = true);
+    void despuesDeBuscar(bool tomarFoco = true);
     void BusquedaAvanzada();
     void MostrarArticulo();
     void UbicarVariedad(ModoVariedad modo);

@@ -341,3 +341,18 @@ TEST_F(Anfitrion, ChosenArticleIsShownInTheDisplayFormat)
     caja->FindArticuloByID(1);
     EXPECT_EQ(caja->Text(), "000042");
 }
+
+TEST_F(Anfitrion, LeavingTheBoxSearchesUnresolvedTextOnceAndMovesOn)
+{
+    teclear("A005");
+    QTest::keyClick(caja->textBox(), Qt::Key_Tab);
+    EXPECT_EQ(caja->ID(), 5);
+    EXPECT_TRUE(siguiente->hasFocus());
+
+    caja->textBox()->setFocus();
+    caja->setText("zzz");
+    QTest::keyClick(caja->textBox(), Qt::Key_Tab);
+    EXPECT_EQ(caja->ID(), 0);
+    EXPECT_TRUE(siguiente->hasFocus()); // validation never keeps the focus
+    EXPECT_EQ(gotFocus2, 0);
+}

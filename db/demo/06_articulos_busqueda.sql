@@ -2,13 +2,13 @@
 -- supplier, a discount category, an article sold only through its varieties, weighed barcodes
 -- with the variable part at either end, articles out of use and off sale, and a photo (the
 -- database tool writes the picture and the company's image folder).
-INSERT INTO genEntes (EntID, EntGuardarComo, EntNombre1, EntNombre2)
-SELECT AutContador + 1, 'Distribuidora del Sur S.A.', 'Distribuidora', 'del Sur' FROM genAutonumerico WHERE AutTabla = 'genEntes';
-UPDATE genAutonumerico SET AutContador = AutContador + 1 WHERE AutTabla = 'genEntes';
+-- The supplier's key stays clear of the low keys that tests of the demo database give contacts.
+INSERT INTO genEntes (EntID, EntGuardarComo, EntNombre1, EntNombre2) VALUES (100, 'Distribuidora del Sur S.A.', 'Distribuidora', 'del Sur');
+UPDATE genAutonumerico SET AutContador = 100 WHERE AutTabla = 'genEntes' AND AutContador < 100;
 INSERT INTO CategoriaDescuento (CDeCodigo, CDeNombre) VALUES (1, 'Mayorista');
 GO
-UPDATE Articulo SET ArtProveedor = (SELECT MAX(EntID) FROM genEntes WHERE EntGuardarComo = 'Distribuidora del Sur S.A.'), ArtCodigoProveedor = 'DS-100', ArtFoto = 'yerba.png', ArtDescripcionLarga = 'Yerba mate con palo, paquete de 1 kg.' WHERE ArtID = 1;
-UPDATE Articulo SET ArtProveedor = (SELECT MAX(EntID) FROM genEntes WHERE EntGuardarComo = 'Distribuidora del Sur S.A.'), ArtCodigoProveedor = 'DS-200', ArtCatDescuento = 1 WHERE ArtID = 2;
+UPDATE Articulo SET ArtProveedor = 100, ArtCodigoProveedor = 'DS-100', ArtFoto = 'yerba.png', ArtDescripcionLarga = 'Yerba mate con palo, paquete de 1 kg.' WHERE ArtID = 1;
+UPDATE Articulo SET ArtProveedor = 100, ArtCodigoProveedor = 'DS-200', ArtCatDescuento = 1 WHERE ArtID = 2;
 INSERT INTO ArticuloVariedad (AVaID, AVaArticulo, AVaNombre, AVaEnUso) VALUES (3, 3, 'Talle XL', 0);
 INSERT INTO Articulo (ArtID, ArtEmpresa, ArtCodigo, ArtNombre, ArtNombreCorto, ArtDescripcionCorta, ArtUnidadMedida, ArtMarca, ArtNoUtilizarGenerico) VALUES (4, 1, 'A004', 'Zapatillas deportivas', 'Zapatillas', 'Zapatillas de correr', 1, 1, 1);
 INSERT INTO ArticuloVariedad (AVaID, AVaArticulo, AVaNombre) VALUES (1, 4, 'Talle 40');

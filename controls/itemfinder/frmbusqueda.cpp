@@ -86,6 +86,8 @@ frmBusqueda::frmBusqueda(QWidget *parent)
                                   {m_lblEnVenta, m_cmbEnVenta},
                                   {m_lblCB, m_cmbCB}})
         caption->setBuddy(input);
+    for (QLabel *caption : {m_lblCampo, m_lblTipoB, m_lblTexto})
+        caption->installEventFilter(this);
 
     auto *filas = new QGridLayout;
     int fila = 0;
@@ -264,6 +266,12 @@ bool frmBusqueda::eventFilter(QObject *watched, QEvent *event)
                 focusNextChild();
             return true;
         }
+    }
+    // A click on the first three captions moves on as Tab would.
+    if (event->type() == QEvent::MouseButtonRelease
+        && (watched == m_lblCampo || watched == m_lblTipoB || watched == m_lblTexto)) {
+        focusNextChild();
+        return true;
     }
     if (event->type() == QEvent::FocusIn && watched == m_txtTexto)
         m_txtTexto->selectAll();

@@ -53,7 +53,7 @@ vymTArticulo::vymTArticulo(QWidget *parent)
         const QScreen *pantalla = screen() ? screen() : QApplication::primaryScreen();
         return pantalla ? int(ui::pixelsToTwips(pantalla->geometry().width())) : 0;
     };
-    setAppearance(0);
+    m_texto->setFrame(false);
     aplicarColores();
     resize(ui::twipsToPixels(2400), m_texto->sizeHint().height());
 }

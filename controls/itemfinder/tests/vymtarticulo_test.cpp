@@ -1,6 +1,7 @@
 #include "demodb.h"
 #include "electordeprueba.h"
 
+#include "dialogs/frmmsgboxflat.h"
 #include "itemfinder/frmbusqueda.h"
 #include "itemfinder/frmfoto.h"
 #include "itemfinder/modlenguaje.h"
@@ -355,4 +356,27 @@ TEST_F(Anfitrion, LeavingTheBoxSearchesUnresolvedTextOnceAndMovesOn)
     EXPECT_EQ(caja->ID(), 0);
     EXPECT_TRUE(siguiente->hasFocus()); // validation never keeps the focus
     EXPECT_EQ(gotFocus2, 0);
+}
+
+TEST_F(Anfitrion, F4ConditionWithoutMatchesKeepsTheWindowOpenWithTheMessage)
+{
+    QString aviso;
+    bool siguioAbierta = false;
+    bool condicionVacia = false;
+    alAbrirse<frmBusqueda>([&](frmBusqueda &ventana) {
+        ventana.txtTexto()->setText("no existe");
+        alAbrirse<dialogs::frmMsgBoxFlat>([&](dialogs::frmMsgBoxFlat &mensaje) {
+            aviso = mensaje.windowTitle();
+            mensaje.reject();
+        });
+        emit ventana.btnOk()->Click();
+        siguioAbierta = ventana.isVisible();
+        condicionVacia = ventana.prm_OutCondicion.sql.isEmpty();
+        QTest::keyClick(&ventana, Qt::Key_Escape);
+    });
+    QTest::keyClick(caja->textBox(), Qt::Key_F4);
+    EXPECT_EQ(aviso, "Búsqueda Avanzada");
+    EXPECT_TRUE(siguioAbierta);
+    EXPECT_TRUE(condicionVacia);
+    EXPECT_TRUE(elector.ultimaConsulta.sql.isEmpty()); // the box searched nothing
 }

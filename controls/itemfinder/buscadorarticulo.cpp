@@ -110,7 +110,8 @@ uint8_t BuscadorArticulo::LeerFormatoLista() const
     ui::HourglassCursor espera;
     try {
         auto rs = requireConexion().openResultset(
-            QStringLiteral("Select ParValor From genParametros Where ParNombre = 'FmtCabezalArticulo'"),
+            QStringLiteral(
+                "Select ParValor From genParametros Where ParNombre = 'FmtCabezalArticulo'"),
             db::CursorType::Dynamic, db::LockType::ReadOnly);
         uint8_t formato = 0;
         if (!rs->eof())
@@ -148,14 +149,24 @@ PresentacionLista BuscadorArticulo::Presentacion(int anchoPantallaTwips) const
     p.Titulo = TextoRecurso(1);
     int titulos = 0;
     switch (m_ajustes.FormatoLista) {
-    case 0: titulos = 2; break;
-    case 1: titulos = 5; break;
-    case 2: titulos = 6; break;
-    case 3: titulos = 7; break;
-    default: break;
+    case 0:
+        titulos = 2;
+        break;
+    case 1:
+        titulos = 5;
+        break;
+    case 2:
+        titulos = 6;
+        break;
+    case 3:
+        titulos = 7;
+        break;
+    default:
+        break;
     }
     // Five empty titles and one at the end line the titles up with the row's columns 0-6.
-    p.Encabezados = QStringLiteral("|||||") + (titulos ? TextoRecurso(titulos) : QString()) + QLatin1Char('|');
+    p.Encabezados = QStringLiteral("|||||") + (titulos ? TextoRecurso(titulos) : QString())
+                    + QLatin1Char('|');
     switch (m_ajustes.FormatoLista) {
     case 1:
         p.AnchoExtra = 1000;
@@ -167,15 +178,18 @@ PresentacionLista BuscadorArticulo::Presentacion(int anchoPantallaTwips) const
         break;
     case 3:
         if (anchoPantallaTwips >= 10630) {
-            p.AnchosColumnas = QStringLiteral("13:1000|14:2600|15:2800|16:1400|17:400|18:1000|19:1000");
+            p.AnchosColumnas
+                = QStringLiteral("13:1000|14:2600|15:2800|16:1400|17:400|18:1000|19:1000");
             p.AnchoVentana = 10630;
         } else {
-            p.AnchosColumnas = QStringLiteral("13:1000|14:2600|15:2000|16:1200|17:400|18:1000|19:1000");
+            p.AnchosColumnas
+                = QStringLiteral("13:1000|14:2600|15:2000|16:1200|17:400|18:1000|19:1000");
             p.AnchoVentana = 9630;
         }
         p.FormatosColumnas = QStringLiteral("18:#,##0.00");
         break;
-    default: break;
+    default:
+        break;
     }
     return p;
 }
@@ -204,7 +218,8 @@ void BuscadorArticulo::SeleccionarDeLista(const Consulta &consulta)
 {
     LimpiarArticulo();
     db::Connection &conexion = requireConexion();
-    const auto fila = m_elector->Elegir(conexion, consulta, Presentacion(anchoPantalla ? anchoPantalla() : 0));
+    const auto fila
+        = m_elector->Elegir(conexion, consulta, Presentacion(anchoPantalla ? anchoPantalla() : 0));
     if (fila)
         leerFila(*fila);
 

@@ -23,7 +23,7 @@ struct PresentacionLista {
     uint8_t Idioma = 0;
     QString Titulo;
     QString Encabezados;
-    double AnchoExtra = 0;  // twips added to the chooser's own width
+    double AnchoExtra = 0;   // twips added to the chooser's own width
     double AnchoVentana = 0; // twips; 0 keeps the chooser's width
     QString AnchosColumnas;
     QString FormatosColumnas;
@@ -33,14 +33,17 @@ struct PresentacionLista {
 class ElectorFilas {
 public:
     virtual ~ElectorFilas() = default;
-    virtual std::optional<std::vector<vb::Variant>> Elegir(db::Connection &connection, const Consulta &consulta,
-                                                           const PresentacionLista &presentacion) = 0;
+    virtual std::optional<std::vector<vb::Variant>> Elegir(db::Connection &connection,
+                                                           const Consulta &consulta,
+                                                           const PresentacionLista &presentacion)
+        = 0;
 };
 
 // The suite's list chooser: one row chooses itself without a window.
 class ElectorSeleccionLista : public ElectorFilas {
 public:
-    std::optional<std::vector<vb::Variant>> Elegir(db::Connection &connection, const Consulta &consulta,
+    std::optional<std::vector<vb::Variant>> Elegir(db::Connection &connection,
+                                                   const Consulta &consulta,
                                                    const PresentacionLista &presentacion) override;
 };
 
@@ -106,7 +109,10 @@ public:
     void BuscarArticulo(const QString &texto, const Consulta &condicion = {});
     void FindArticuloByID(int32_t id, int16_t variedad = 0);
     void LimpiarArticulo();
-    QString ConsultaPruebaAvanzada() const { return SentenciasArticulo(m_ajustes).ConsultaPruebaAvanzada(); }
+    QString ConsultaPruebaAvanzada() const
+    {
+        return SentenciasArticulo(m_ajustes).ConsultaPruebaAvanzada();
+    }
 
     // The system parameter's list format; 0 when it is missing or unreadable.
     uint8_t LeerFormatoLista() const;

@@ -11,13 +11,20 @@ Consulta comparacion(int32_t tipo, const QString &v)
 {
     Consulta c;
     switch (tipo) {
-    case tcoAlPrincipio: c += QStringLiteral("Like "); c.bind(vb::Variant(v + QLatin1Char('%'))); break;
-    case tcoTotal: c += QStringLiteral("= "); c.bind(vb::Variant(v)); break;
+    case tcoAlPrincipio:
+        c += QStringLiteral("Like ");
+        c.bind(vb::Variant(v + QLatin1Char('%')));
+        break;
+    case tcoTotal:
+        c += QStringLiteral("= ");
+        c.bind(vb::Variant(v));
+        break;
     case tcoCualquierParte:
         c += QStringLiteral("Like ");
         c.bind(vb::Variant(QLatin1Char('%') + v + QLatin1Char('%')));
         break;
-    default: break;
+    default:
+        break;
     }
     return c;
 }
@@ -31,10 +38,18 @@ Consulta CondicionCampo(int32_t campo, const Consulta &c)
         f += tail;
     };
     switch (campo) {
-    case cbuNombre: sub(QStringLiteral(" ArtNombre "), {}); break;
-    case cbuNombreCorto: sub(QStringLiteral(" ArtNombreCorto "), {}); break;
-    case cbuTipoArticulo: sub(QStringLiteral(" ArtTipo In (Select TArID From TipoArticulo Where TArNombre ")); break;
-    case cbuMarca: sub(QStringLiteral(" ArtMarca In (Select MarCodigo From Marcas Where MarNombre ")); break;
+    case cbuNombre:
+        sub(QStringLiteral(" ArtNombre "), {});
+        break;
+    case cbuNombreCorto:
+        sub(QStringLiteral(" ArtNombreCorto "), {});
+        break;
+    case cbuTipoArticulo:
+        sub(QStringLiteral(" ArtTipo In (Select TArID From TipoArticulo Where TArNombre "));
+        break;
+    case cbuMarca:
+        sub(QStringLiteral(" ArtMarca In (Select MarCodigo From Marcas Where MarNombre "));
+        break;
     case cbuNombreProveedor:
         f += QStringLiteral(" ArtProveedor In (Select EntID From genEntes Where EntNombre1 ");
         f += c;
@@ -44,15 +59,23 @@ Consulta CondicionCampo(int32_t campo, const Consulta &c)
         f += c;
         f += QStringLiteral(")");
         break;
-    case cbuCodigoProveedor: sub(QStringLiteral(" ArtCodigoProveedor "), {}); break;
+    case cbuCodigoProveedor:
+        sub(QStringLiteral(" ArtCodigoProveedor "), {});
+        break;
     case cbuCategoriaDescuento:
-        sub(QStringLiteral(" ArtCatDescuento In (Select CDeCodigo From CategoriaDescuento Where CDeNombre "));
+        sub(QStringLiteral(
+            " ArtCatDescuento In (Select CDeCodigo From CategoriaDescuento Where CDeNombre "));
         break;
     case cbuUnidadMedida:
-        sub(QStringLiteral(" ArtUnidadMedida In (Select UMeCodigo From UnidadesMedidas Where UMeNombre "));
+        sub(QStringLiteral(
+            " ArtUnidadMedida In (Select UMeCodigo From UnidadesMedidas Where UMeNombre "));
         break;
-    case cbuDescripcionCorta: sub(QStringLiteral(" ArtDescripcionCorta "), {}); break;
-    case cbuDescripcionLarga: sub(QStringLiteral(" ArtDescripcionLarga "), {}); break;
+    case cbuDescripcionCorta:
+        sub(QStringLiteral(" ArtDescripcionCorta "), {});
+        break;
+    case cbuDescripcionLarga:
+        sub(QStringLiteral(" ArtDescripcionLarga "), {});
+        break;
     case cbuTodosLosCampos:
         f += QStringLiteral("(");
         for (int32_t campoUno = cbuNombre; campoUno < cbuTodosLosCampos; ++campoUno) {
@@ -62,7 +85,8 @@ Consulta CondicionCampo(int32_t campo, const Consulta &c)
         }
         f += QStringLiteral(")");
         break;
-    default: break;
+    default:
+        break;
     }
     return f;
 }
@@ -71,9 +95,12 @@ QString CondicionUsoVenta(const CriteriosBusqueda &criterios, bool primero)
 {
     auto pieza = [](int32_t eleccion, const QString &columna) {
         switch (eleccion) {
-        case eleSi: return columna + QStringLiteral(" = 1");
-        case eleNo: return columna + QStringLiteral(" = 0");
-        default: return QString();
+        case eleSi:
+            return columna + QStringLiteral(" = 1");
+        case eleNo:
+            return columna + QStringLiteral(" = 0");
+        default:
+            return QString();
         }
     };
     QStringList piezas;
@@ -92,7 +119,8 @@ QString CondicionCodigoBarras(int32_t eleccion, bool primero)
     if (eleccion == eleSi)
         parte = QStringLiteral("ArtID In (Select Distinct(ACBArticulo) From ArticuloCodigoBarras)");
     else if (eleccion == eleNo)
-        parte = QStringLiteral("Not Exists (Select ACBArticulo From ArticuloCodigoBarras Where ACBArticulo = ArtID)");
+        parte = QStringLiteral(
+            "Not Exists (Select ACBArticulo From ArticuloCodigoBarras Where ACBArticulo = ArtID)");
     return parte.isEmpty() || primero ? parte : QStringLiteral(" And ") + parte;
 }
 

@@ -51,7 +51,8 @@ int32_t itemElegido(const ui::vymComboFlat *lista)
 } // namespace
 
 frmBusqueda::frmBusqueda(QWidget *parent)
-    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
+    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint
+                          | Qt::WindowCloseButtonHint)
 {
     setFont(QFont(QStringLiteral("Tahoma"), 8));
     auto etiqueta = [this](const QString &nombre, const QString &texto) {
@@ -142,7 +143,8 @@ void frmBusqueda::showEvent(QShowEvent *event)
         adjustSize();
         if (const QScreen *pantalla = screen()) {
             const QRect area = pantalla->geometry();
-            move(area.left() + (area.width() - width()) / 2, area.top() + (area.height() - height()) / 3);
+            move(area.left() + (area.width() - width()) / 2,
+                 area.top() + (area.height() - height()) / 3);
         }
     }
     QDialog::showEvent(event);
@@ -162,14 +164,22 @@ void frmBusqueda::CargarListas()
     m_btnCancelar->setBackColor(kFondo);
 
     const std::pair<int32_t, int32_t> campos[] = {
-        {cbuNombre, 851},           {cbuNombreCorto, 852},         {cbuTipoArticulo, 853},
-        {cbuMarca, 854},            {cbuNombreProveedor, 855},     {cbuCodigoProveedor, 856},
-        {cbuCategoriaDescuento, 864}, {cbuUnidadMedida, 865},      {cbuDescripcionCorta, 857},
-        {cbuDescripcionLarga, 858}, {cbuTodosLosCampos, 859},
+        {cbuNombre, 851},
+        {cbuNombreCorto, 852},
+        {cbuTipoArticulo, 853},
+        {cbuMarca, 854},
+        {cbuNombreProveedor, 855},
+        {cbuCodigoProveedor, 856},
+        {cbuCategoriaDescuento, 864},
+        {cbuUnidadMedida, 865},
+        {cbuDescripcionCorta, 857},
+        {cbuDescripcionLarga, 858},
+        {cbuTodosLosCampos, 859},
     };
     for (auto [item, texto] : campos)
         m_cmbCampo->AddItemData(TextoRecurso(texto), item);
-    for (auto [item, texto] : {std::pair{tcoAlPrincipio, 860}, {tcoTotal, 861}, {tcoCualquierParte, 862}})
+    for (auto [item, texto] :
+         {std::pair{tcoAlPrincipio, 860}, {tcoTotal, 861}, {tcoCualquierParte, 862}})
         m_cmbTipo->AddItemData(TextoRecurso(texto), item);
     for (ui::vymComboFlat *lista : {m_cmbEnUso, m_cmbEnVenta}) {
         for (auto [item, texto] : {std::pair{eleSi, 866}, {eleNo, 867}, {eleIndistinto, 868}})
@@ -182,7 +192,8 @@ void frmBusqueda::CargarListas()
     m_cmbTipo->setListIndex(2);
     m_cmbCB->setListIndex(2);
     // A preset of 1 ("Si") comes from the box's own obligation and cannot be changed here.
-    for (auto [lista, preset] : {std::pair{m_cmbEnUso, prm_InEnUso}, {m_cmbEnVenta, prm_InEnVenta}}) {
+    for (auto [lista, preset] :
+         {std::pair{m_cmbEnUso, prm_InEnUso}, {m_cmbEnVenta, prm_InEnVenta}}) {
         lista->setListIndex(preset >= 1 && preset <= 3 ? preset - 1 : 0);
         lista->setEnabled(preset == 0 || preset == 3);
     }
@@ -244,8 +255,8 @@ bool frmBusqueda::HayCoincidencias()
     }
     // A probe the database rejects counts as no match.
     try {
-        auto rs = prm_InConexion->openResultset(prueba.sql, db::CursorType::ForwardOnly, db::LockType::ReadOnly,
-                                                prueba.params);
+        auto rs = prm_InConexion->openResultset(prueba.sql, db::CursorType::ForwardOnly,
+                                                db::LockType::ReadOnly, prueba.params);
         const bool hay = !rs->eof();
         rs->close();
         return hay;

@@ -16,7 +16,7 @@ class Connection;
 namespace ui {
 class vymButtonFlat;
 class vymComboFlat;
-}
+} // namespace ui
 
 namespace itemfinder {
 

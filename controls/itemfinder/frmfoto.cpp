@@ -19,7 +19,8 @@ constexpr int kAncho = 8800;
 constexpr int kAnchoCentrado = 9460;
 constexpr int kAlto = 7600;
 
-QLabel *etiqueta(QWidget *panel, const QString &nombre, const QFont &fuente, const QColor &color = {})
+QLabel *etiqueta(QWidget *panel, const QString &nombre, const QFont &fuente,
+                 const QColor &color = {})
 {
     auto *l = new QLabel(panel);
     l->setObjectName(nombre);
@@ -36,7 +37,8 @@ QLabel *etiqueta(QWidget *panel, const QString &nombre, const QFont &fuente, con
 
 } // namespace
 
-frmFoto::frmFoto(QWidget *parent) : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint), m_picFoto(new QWidget(this))
+frmFoto::frmFoto(QWidget *parent)
+    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint), m_picFoto(new QWidget(this))
 {
     QPalette gris = palette();
     gris.setColor(QPalette::Window, QColor(128, 128, 128));
@@ -51,11 +53,14 @@ frmFoto::frmFoto(QWidget *parent) : QDialog(parent, Qt::Dialog | Qt::FramelessWi
 
     m_imgArticulo = new QLabel(m_picFoto);
     m_imgArticulo->setObjectName(QStringLiteral("imgArticulo"));
-    m_lblTitulo = etiqueta(m_picFoto, QStringLiteral("lblTitulo"), QFont(QStringLiteral("Tahoma"), 20), Qt::red);
-    m_lblPrecio = etiqueta(m_picFoto, QStringLiteral("lblPrecio"), QFont(QStringLiteral("Tahoma"), 14));
-    m_lblCaracteristicas = etiqueta(m_picFoto, QStringLiteral("lblCaracteristicas"), QFont(QStringLiteral("Tahoma"), 8),
-                                    QColor(64, 64, 64));
-    m_lblCerrar = etiqueta(m_picFoto, QStringLiteral("lblCerrar"), QFont(QStringLiteral("Calibri"), 10));
+    m_lblTitulo = etiqueta(m_picFoto, QStringLiteral("lblTitulo"),
+                           QFont(QStringLiteral("Tahoma"), 20), Qt::red);
+    m_lblPrecio
+        = etiqueta(m_picFoto, QStringLiteral("lblPrecio"), QFont(QStringLiteral("Tahoma"), 14));
+    m_lblCaracteristicas = etiqueta(m_picFoto, QStringLiteral("lblCaracteristicas"),
+                                    QFont(QStringLiteral("Tahoma"), 8), QColor(64, 64, 64));
+    m_lblCerrar
+        = etiqueta(m_picFoto, QStringLiteral("lblCerrar"), QFont(QStringLiteral("Calibri"), 10));
     m_lblCerrar->setText(QStringLiteral("[ESC] - Cerrar Pantalla"));
     m_lblCerrar->setCursor(Qt::PointingHandCursor);
     m_lblCerrar->installEventFilter(this);
@@ -115,13 +120,15 @@ void frmFoto::Ubicar()
     m_lblPrecio->setGeometry(0, ui::twipsToPixels(960), ancho, ui::twipsToPixels(315));
     const int anchoCerrar = ui::twipsToPixels(2235);
     const int altoCerrar = ui::twipsToPixels(255);
-    m_lblCerrar->setGeometry((ancho - anchoCerrar) / 2, alto - altoCerrar - ui::twipsToPixels(60), anchoCerrar,
-                             altoCerrar);
+    m_lblCerrar->setGeometry((ancho - anchoCerrar) / 2, alto - altoCerrar - ui::twipsToPixels(60),
+                             anchoCerrar, altoCerrar);
     const QSize foto = m_imgArticulo->pixmap().isNull() ? QSize() : m_imgArticulo->pixmap().size();
-    m_imgArticulo->setGeometry((ancho - foto.width()) / 2, (alto - foto.height()) / 2, foto.width(), foto.height());
+    m_imgArticulo->setGeometry((ancho - foto.width()) / 2, (alto - foto.height()) / 2, foto.width(),
+                               foto.height());
     const int altoCaracteristicas = ui::twipsToPixels(1035);
-    m_lblCaracteristicas->setGeometry(ui::twipsToPixels(60), m_lblCerrar->y() - altoCaracteristicas - ui::twipsToPixels(80),
-                                      ancho - ui::twipsToPixels(120), altoCaracteristicas);
+    m_lblCaracteristicas->setGeometry(
+        ui::twipsToPixels(60), m_lblCerrar->y() - altoCaracteristicas - ui::twipsToPixels(80),
+        ancho - ui::twipsToPixels(120), altoCaracteristicas);
     // The photo lies under the labels where it is larger than the free space.
     m_imgArticulo->lower();
 }

@@ -36,19 +36,26 @@ QString SentenciasArticulo::ArmarColumnas(bool sinVariedad, uint8_t tipo) const
     QString columnas = num(tipo) + QStringLiteral(" As Tipo, ");
     columnas += tipo == 2 ? QStringLiteral("ACBCodigo As CodigoBarra, ACBCantidad As CantidadCB, ")
                           : QStringLiteral("Null As CodigoBarra, Null As CantidadCB, ");
-    columnas += sinVariedad
-                    ? QStringLiteral(" ArtFoto, ArtPideNroSerie, ArtID, 0, ArtEnUso, ArtEnVenta, "
-                                     "ArtEsCombo, UMeDecimales, 0, ArtValidoMayorQ, ArtCodigo, ")
-                    : QStringLiteral(" ArtFoto, ArtPideNroSerie, ArtID, AVaID, ArtEnUso, ArtEnVenta, "
-                                     "ArtEsCombo, UMedecimales, AVaEnUso, ArtValidoMayorQ, ArtCodigo, ");
+    columnas
+        += sinVariedad
+               ? QStringLiteral(" ArtFoto, ArtPideNroSerie, ArtID, 0, ArtEnUso, ArtEnVenta, "
+                                "ArtEsCombo, UMeDecimales, 0, ArtValidoMayorQ, ArtCodigo, ")
+               : QStringLiteral(" ArtFoto, ArtPideNroSerie, ArtID, AVaID, ArtEnUso, ArtEnVenta, "
+                                "ArtEsCombo, UMedecimales, AVaEnUso, ArtValidoMayorQ, ArtCodigo, ");
     columnas += nombre;
     switch (m_ajustes.FormatoLista) {
-    case 1: columnas += QStringLiteral(", MonSimbolo, PViPrecio"); break;
-    case 2: columnas += QStringLiteral(", MonSimbolo, PViPrecio, SDiCantidad"); break;
-    case 3:
-        columnas += QStringLiteral(", ArtDescripcionCorta, MarNombre, MonSimbolo, PViPrecio, SDiCantidad");
+    case 1:
+        columnas += QStringLiteral(", MonSimbolo, PViPrecio");
         break;
-    default: break;
+    case 2:
+        columnas += QStringLiteral(", MonSimbolo, PViPrecio, SDiCantidad");
+        break;
+    case 3:
+        columnas += QStringLiteral(
+            ", ArtDescripcionCorta, MarNombre, MonSimbolo, PViPrecio, SDiCantidad");
+        break;
+    default:
+        break;
     }
     return columnas;
 }
@@ -56,41 +63,56 @@ QString SentenciasArticulo::ArmarColumnas(bool sinVariedad, uint8_t tipo) const
 QString SentenciasArticulo::joinsPrecioStock(bool sinVariedad) const
 {
     const QString variedad = sinVariedad ? QStringLiteral("0") : QStringLiteral("AVaID");
-    const QString precio = QStringLiteral(" Left Outer Join PrecioVigente On PViArticulo = ArtID And PViVariedad = ")
-                           + variedad
-                           + QStringLiteral(" And PViHabilitado = 1 And PViCantidad = 1 And PViTipoPrecio = ")
-                           + num(m_ajustes.TipoPrecio);
-    const QString stock = QStringLiteral(" Left Outer Join StockDisponible On SDiArticulo = ArtID And SDiVariedad = ")
-                          + variedad;
+    const QString precio
+        = QStringLiteral(" Left Outer Join PrecioVigente On PViArticulo = ArtID And PViVariedad = ")
+          + variedad
+          + QStringLiteral(" And PViHabilitado = 1 And PViCantidad = 1 And PViTipoPrecio = ")
+          + num(m_ajustes.TipoPrecio);
+    const QString stock
+        = QStringLiteral(
+              " Left Outer Join StockDisponible On SDiArticulo = ArtID And SDiVariedad = ")
+          + variedad;
     switch (m_ajustes.FormatoLista) {
-    case 1: return precio + QStringLiteral(" Left Outer Join genMonedas On MonID = PViMoneda");
-    case 2: return precio + QStringLiteral(" Left Outer Join genMonedas On MonID = PViMoneda ") + stock;
+    case 1:
+        return precio + QStringLiteral(" Left Outer Join genMonedas On MonID = PViMoneda");
+    case 2:
+        return precio + QStringLiteral(" Left Outer Join genMonedas On MonID = PViMoneda ") + stock;
     case 3:
         return QStringLiteral(" Left Outer Join Marcas On  MarCodigo = ArtMarca ") + precio
                + QStringLiteral(" Left Outer Join genMonedas On MonID = PViMoneda ") + stock;
-    default: return {};
+    default:
+        return {};
     }
 }
 
 QString SentenciasArticulo::ArmarSelectArticulo(bool sinVariedad) const
 {
-    QString sql = QStringLiteral("Select ") + ArmarColumnas(sinVariedad, 1) + QStringLiteral(" From Articulo ");
+    QString sql = QStringLiteral("Select ") + ArmarColumnas(sinVariedad, 1)
+                  + QStringLiteral(" From Articulo ");
     if (!sinVariedad)
-        sql += QStringLiteral(" Inner Join ArticuloVariedad ON ArticuloVariedad.AVaArticulo = Articulo.ArtID ");
-    sql += QStringLiteral(" Inner Join UnidadesMedidas On UnidadesMedidas.UMeCodigo = Articulo.ArtUnidadMedida ");
+        sql += QStringLiteral(
+            " Inner Join ArticuloVariedad ON ArticuloVariedad.AVaArticulo = Articulo.ArtID ");
+    sql += QStringLiteral(
+        " Inner Join UnidadesMedidas On UnidadesMedidas.UMeCodigo = Articulo.ArtUnidadMedida ");
     return sql + joinsPrecioStock(sinVariedad);
 }
 
 QString SentenciasArticulo::ArmarSelectCodigoBarras(bool sinVariedad) const
 {
-    QString sql = QStringLiteral("Select ") + ArmarColumnas(sinVariedad, 2) + QStringLiteral(" From Articulo ");
+    QString sql = QStringLiteral("Select ") + ArmarColumnas(sinVariedad, 2)
+                  + QStringLiteral(" From Articulo ");
     if (!sinVariedad)
-        sql += QStringLiteral("Inner Join ArticuloVariedad On ArticuloVariedad.AVaArticulo = Articulo.ArtID ");
-    sql += QStringLiteral("Inner Join UnidadesMedidas On UnidadesMedidas.UMeCodigo = Articulo.ArtUnidadMedida ");
-    sql += sinVariedad ? QStringLiteral("Inner Join ArticuloCodigoBarras On ArticuloCodigoBarras.ACBArticulo = "
-                                        "Articulo.ArtID And ArticuloCodigoBarras.ACBVariedad = 0 ")
-                       : QStringLiteral("Inner Join ArticuloCodigoBarras On ArticuloCodigoBarras.ACBArticulo = "
-                                        "Articulo.ArtID And ArticuloCodigoBarras.ACBVariedad = ArticuloVariedad.AVaID ");
+        sql += QStringLiteral(
+            "Inner Join ArticuloVariedad On ArticuloVariedad.AVaArticulo = Articulo.ArtID ");
+    sql += QStringLiteral(
+        "Inner Join UnidadesMedidas On UnidadesMedidas.UMeCodigo = Articulo.ArtUnidadMedida ");
+    sql += sinVariedad
+               ? QStringLiteral(
+                   "Inner Join ArticuloCodigoBarras On ArticuloCodigoBarras.ACBArticulo = "
+                   "Articulo.ArtID And ArticuloCodigoBarras.ACBVariedad = 0 ")
+               : QStringLiteral(
+                   "Inner Join ArticuloCodigoBarras On ArticuloCodigoBarras.ACBArticulo = "
+                   "Articulo.ArtID And ArticuloCodigoBarras.ACBVariedad = ArticuloVariedad.AVaID ");
     return sql + joinsPrecioStock(sinVariedad) + QStringLiteral(" Where 1=1 ");
 }
 
@@ -108,9 +130,11 @@ QString SentenciasArticulo::ArmarFiltros(bool sinVariedad) const
     // box leaves varieties out.
     if (sinVariedad)
         sql += QStringLiteral(" And (ArtNoUtilizarGenerico = 0 Or 1= ")
-               + (m_ajustes.OmitirVariedad ? QStringLiteral("1") : QStringLiteral("0")) + QStringLiteral(")");
+               + (m_ajustes.OmitirVariedad ? QStringLiteral("1") : QStringLiteral("0"))
+               + QStringLiteral(")");
     else
-        sql += QStringLiteral(" And (ArtNoUtilizarGenerico = 0 OR (ArtNoUtilizarGenerico = 1 AND AVaID IS NOT NULL))");
+        sql += QStringLiteral(" And (ArtNoUtilizarGenerico = 0 OR (ArtNoUtilizarGenerico = 1 AND "
+                              "AVaID IS NOT NULL))");
     return sql;
 }
 
@@ -125,7 +149,8 @@ Consulta SentenciasArticulo::BusquedaTexto(const QString &typed) const
     c.bind(patron) += QStringLiteral(" OR ArtNombreCorto Like ");
     c.bind(patron) += QStringLiteral(")") + ArmarFiltros(true);
     if (!m_ajustes.OmitirVariedad) {
-        c += QStringLiteral(" UNION ALL ") + ArmarSelectArticulo(false) + QStringLiteral(" Where (ArtCodigo like ");
+        c += QStringLiteral(" UNION ALL ") + ArmarSelectArticulo(false)
+             + QStringLiteral(" Where (ArtCodigo like ");
         c.bind(patron) += QStringLiteral(" Or ArtNombre Like ");
         c.bind(patron) += QStringLiteral(" Or ArtNombreCorto Like ");
         // Article and variety names are matched joined without a blank.
@@ -135,12 +160,13 @@ Consulta SentenciasArticulo::BusquedaTexto(const QString &typed) const
     }
     // The typed text is the left operand and the stored pattern the right one, so a pattern with
     // "%" takes every barcode that carries a variable part.
-    const QString largo = QStringLiteral(" And (ACBLargo = 0 Or ACBLargo = ") + num(barras.size()) + QStringLiteral(")");
+    const QString largo = QStringLiteral(" And (ACBLargo = 0 Or ACBLargo = ") + num(barras.size())
+                          + QStringLiteral(")");
     for (bool sinVariedad : {true, false}) {
         if (!sinVariedad && m_ajustes.OmitirVariedad)
             break;
-        c += QStringLiteral(" UNION ALL ") + ArmarSelectCodigoBarras(sinVariedad) + ArmarFiltros(sinVariedad)
-             + QStringLiteral(" And ");
+        c += QStringLiteral(" UNION ALL ") + ArmarSelectCodigoBarras(sinVariedad)
+             + ArmarFiltros(sinVariedad) + QStringLiteral(" And ");
         c.bind(vb::Variant(barras)) += QStringLiteral(" Like ACBCodigo ") + largo;
     }
     c += QStringLiteral(" Order By NombreArt, ArtCodigo");

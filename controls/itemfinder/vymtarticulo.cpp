@@ -222,13 +222,17 @@ QString vymTArticulo::resloadVieja(int16_t idRes) const
 {
     const bool ingles = m_buscador.Idioma == 2;
     switch (idRes) {
-    case 1: return ingles ? QStringLiteral("Items List") : QStringLiteral("Lista de Artículos");
+    case 1:
+        return ingles ? QStringLiteral("Items List") : QStringLiteral("Lista de Artículos");
     case 2:
         return ingles ? QStringLiteral("||Uso|Vta|combo|Dec|Uso|PrecioQ|Code|Item Name")
                       : QStringLiteral("||Uso|Vta|combo||uso|PrecioQ|Código|Artículo");
-    case 3: return QStringLiteral("Incluir Variedades");
-    case 4: return QStringLiteral("c/Var");
-    default: return {};
+    case 3:
+        return QStringLiteral("Incluir Variedades");
+    case 4:
+        return QStringLiteral("c/Var");
+    default:
+        return {};
     }
 }
 
@@ -275,15 +279,25 @@ void vymTArticulo::BusquedaAvanzada()
 
 void vymTArticulo::MostrarArticulo()
 {
-    const QString codigo
-        = m_formatCodigo.isEmpty() ? elegido().Codigo : vb::Format(vb::Variant(elegido().Codigo), m_formatCodigo);
+    const QString codigo = m_formatCodigo.isEmpty()
+                               ? elegido().Codigo
+                               : vb::Format(vb::Variant(elegido().Codigo), m_formatCodigo);
     const QString &nombre = elegido().Nombre;
     switch (m_formatDisplay) {
-    case afd_Nombre: m_texto->setText(nombre); break;
-    case afd_NombreCodigo: m_texto->setText(nombre + QLatin1Char(' ') + codigo); break;
-    case afd_Codigo: m_texto->setText(codigo); break;
-    case afd_CodigoNombre: m_texto->setText(codigo + QLatin1Char(' ') + nombre); break;
-    default: break;
+    case afd_Nombre:
+        m_texto->setText(nombre);
+        break;
+    case afd_NombreCodigo:
+        m_texto->setText(nombre + QLatin1Char(' ') + codigo);
+        break;
+    case afd_Codigo:
+        m_texto->setText(codigo);
+        break;
+    case afd_CodigoNombre:
+        m_texto->setText(codigo + QLatin1Char(' ') + nombre);
+        break;
+    default:
+        break;
     }
 }
 
@@ -300,7 +314,8 @@ void vymTArticulo::UbicarVariedad(ModoVariedad modo)
     }
     if (modo == mvAncha)
         m_variedad->setChecked(false);
-    const int anchoVariedad = ui::twipsToPixels(modo == mvAncha ? kVariedadAncha : kVariedadAngosta);
+    const int anchoVariedad
+        = ui::twipsToPixels(modo == mvAncha ? kVariedadAncha : kVariedadAngosta);
     m_variedad->setText(TextoRecurso(modo == mvAncha ? 3 : 4));
     m_variedad->setGeometry(ancho - anchoVariedad, 0, anchoVariedad, alto);
     m_variedad->show();
@@ -424,20 +439,24 @@ bool vymTArticulo::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == m_texto) {
         switch (event->type()) {
-        case QEvent::KeyPress: return teclaEnTexto(static_cast<QKeyEvent *>(event));
-        case QEvent::FocusIn: seleccionarTexto(); break;
+        case QEvent::KeyPress:
+            return teclaEnTexto(static_cast<QKeyEvent *>(event));
+        case QEvent::FocusIn:
+            seleccionarTexto();
+            break;
         case QEvent::FocusOut: {
             // Leaving the box by the keyboard or the mouse validates it: unresolved text is
             // searched once, and the focus moves on whatever was found. A window opening over
             // the box (the chooser, a message) is not leaving it.
             const Qt::FocusReason razon = static_cast<QFocusEvent *>(event)->reason();
-            if ((razon == Qt::TabFocusReason || razon == Qt::BacktabFocusReason || razon == Qt::MouseFocusReason
-                 || razon == Qt::ShortcutFocusReason)
+            if ((razon == Qt::TabFocusReason || razon == Qt::BacktabFocusReason
+                 || razon == Qt::MouseFocusReason || razon == Qt::ShortcutFocusReason)
                 && !m_texto->text().trimmed().isEmpty() && elegido().ID == 0)
                 BuscarSiHayTexto(m_texto->text(), false);
             break;
         }
-        default: break;
+        default:
+            break;
         }
     } else if (watched == m_variedad) {
         if (event->type() == QEvent::KeyPress)
@@ -454,7 +473,8 @@ void vymTArticulo::ReadProperties(const ui::PropertyBag &bag)
     try {
         m_appearance = vb::CInt(bag.ReadProperty(QStringLiteral("Appearance"), int16_t(0)));
         m_texto->setFrame(m_appearance != 0);
-        m_backColor = vb::CLng(bag.ReadProperty(QStringLiteral("BackColor"), ui::sys::WindowBackground));
+        m_backColor
+            = vb::CLng(bag.ReadProperty(QStringLiteral("BackColor"), ui::sys::WindowBackground));
         m_foreColor = vb::CLng(bag.ReadProperty(QStringLiteral("ForeColor"), ui::sys::WindowText));
         const bool enabled = vb::CBool(bag.ReadProperty(QStringLiteral("Enabled"), true));
         m_texto->setEnabled(enabled);
@@ -467,19 +487,23 @@ void vymTArticulo::ReadProperties(const ui::PropertyBag &bag)
         const int16_t maximo = vb::CInt(bag.ReadProperty(QStringLiteral("MaxLength"), int16_t(0)));
         m_texto->setMaxLength(maximo > 0 ? maximo : 32767);
         m_formatCodigo = vb::CStr(bag.ReadProperty(QStringLiteral("FormatCodigo"), QString()));
-        m_formatDisplay = vb::CInt(bag.ReadProperty(QStringLiteral("FormatDisplay"), int16_t(afd_CodigoNombre)));
+        m_formatDisplay = vb::CInt(
+            bag.ReadProperty(QStringLiteral("FormatDisplay"), int16_t(afd_CodigoNombre)));
         if (m_formatDisplay == 0)
             m_formatDisplay = afd_CodigoNombre;
         AjustesBusqueda &ajustes = m_buscador.ajustes();
-        ajustes.NombreADesplegar = vb::CInt(bag.ReadProperty(QStringLiteral("NombreADesplegar"), int16_t(0)));
-        ajustes.OmitirVariedad = vb::CBool(bag.ReadProperty(QStringLiteral("OmitirVariedad"), ajustes.OmitirVariedad));
-        ajustes.EnUsoObligatorio
-            = vb::CByte(bag.ReadProperty(QStringLiteral("EnUsoObligatorio"), ajustes.EnUsoObligatorio));
-        ajustes.EnVentaObligatorio
-            = vb::CByte(bag.ReadProperty(QStringLiteral("EnVentaObligatorio"), ajustes.EnVentaObligatorio));
-        m_buscador.PedirIncluirVariedad
-            = vb::CBool(bag.ReadProperty(QStringLiteral("PedirIncluirVariedad"), m_buscador.PedirIncluirVariedad));
-        m_backgroundColor = vb::CLng(bag.ReadProperty(QStringLiteral("BackgroundColor"), ui::sys::ButtonFace));
+        ajustes.NombreADesplegar
+            = vb::CInt(bag.ReadProperty(QStringLiteral("NombreADesplegar"), int16_t(0)));
+        ajustes.OmitirVariedad
+            = vb::CBool(bag.ReadProperty(QStringLiteral("OmitirVariedad"), ajustes.OmitirVariedad));
+        ajustes.EnUsoObligatorio = vb::CByte(
+            bag.ReadProperty(QStringLiteral("EnUsoObligatorio"), ajustes.EnUsoObligatorio));
+        ajustes.EnVentaObligatorio = vb::CByte(
+            bag.ReadProperty(QStringLiteral("EnVentaObligatorio"), ajustes.EnVentaObligatorio));
+        m_buscador.PedirIncluirVariedad = vb::CBool(bag.ReadProperty(
+            QStringLiteral("PedirIncluirVariedad"), m_buscador.PedirIncluirVariedad));
+        m_backgroundColor
+            = vb::CLng(bag.ReadProperty(QStringLiteral("BackgroundColor"), ui::sys::ButtonFace));
     } catch (const vb::Error &) {
     }
     aplicarColores();
@@ -492,7 +516,8 @@ void vymTArticulo::WriteProperties(ui::PropertyBag &bag) const
     bag.WriteProperty(QStringLiteral("BackColor"), m_backColor, ui::sys::WindowBackground);
     bag.WriteProperty(QStringLiteral("ForeColor"), m_foreColor, ui::sys::WindowText);
     bag.WriteProperty(QStringLiteral("Enabled"), Enabled(), true);
-    bag.WriteProperty(QStringLiteral("Font"), m_texto->font().toString(), fuenteDelContenedor(this).toString());
+    bag.WriteProperty(QStringLiteral("Font"), m_texto->font().toString(),
+                      fuenteDelContenedor(this).toString());
     bag.WriteProperty(QStringLiteral("MaxLength"), MaxLength(), int16_t(0));
     bag.WriteProperty(QStringLiteral("FormatCodigo"), m_formatCodigo, QString());
     bag.WriteProperty(QStringLiteral("FormatDisplay"), m_formatDisplay, int16_t(afd_CodigoNombre));

@@ -33,11 +33,15 @@ QImage demoPicture()
 
 void writeDemoPhoto(const QString &databaseFile)
 {
-    const QString folder = QDir(QFileInfo(databaseFile).absolutePath()).filePath(QStringLiteral("Imagenes"));
+    const QString folder
+        = QDir(QFileInfo(databaseFile).absolutePath()).filePath(QStringLiteral("Imagenes"));
     const QString tpv = QDir(folder).filePath(QStringLiteral("TPV"));
-    if (!QDir().mkpath(tpv) || !demoPicture().save(QDir(tpv).filePath(QStringLiteral("yerba.png")), "PNG"))
-        throw vb::Error(75, QStringLiteral("No se pudo escribir la foto de demostración en %1").arg(tpv));
+    if (!QDir().mkpath(tpv)
+        || !demoPicture().save(QDir(tpv).filePath(QStringLiteral("yerba.png")), "PNG"))
+        throw vb::Error(
+            75, QStringLiteral("No se pudo escribir la foto de demostración en %1").arg(tpv));
     db::Connection connection(dbsetup::connectString(databaseFile));
     const vb::Variant params[] = {vb::Variant(folder)};
-    connection.execute(QStringLiteral("UPDATE cceEmpresas SET EmpPathImg = ? WHERE EmpID = 1"), params);
+    connection.execute(QStringLiteral("UPDATE cceEmpresas SET EmpPathImg = ? WHERE EmpID = 1"),
+                       params);
 }

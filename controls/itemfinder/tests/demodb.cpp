@@ -31,5 +31,6 @@ void DemoDb::SetUp()
     const QString archivo = QDir(m_dir.path()).filePath(QStringLiteral("demo.db"));
     dbsetup::createDatabase(archivo, true);
     m_conexion = std::make_unique<db::Connection>(dbsetup::connectString(archivo));
-    m_conexion->execute(QStringLiteral("UPDATE genMonedas SET MonRedondeo = '#,##0.00' WHERE MonID = 1"));
+    m_conexion->execute(
+        QStringLiteral("UPDATE genMonedas SET MonRedondeo = '#,##0.00' WHERE MonID = 1"));
 }

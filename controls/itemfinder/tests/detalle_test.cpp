@@ -13,14 +13,16 @@ TEST_F(DemoDb, CardShowsTheArticleWithItsCashPrice)
         int16_t variedad;
         QString titulo, precio, descripcion, archivo;
     } casos[] = {
-        {1, 0, "(A001) Yerba mate 1 kg", "CONT: $ ", "Yerba mate con palo, paquete de 1 kg.", "yerba.png"},
+        {1, 0, "(A001) Yerba mate 1 kg", "CONT: $ ", "Yerba mate con palo, paquete de 1 kg.",
+         "yerba.png"},
         {3, 1, "(A003) Camiseta Talle M", "CONT: $ ", "Camiseta algodón", ""},
         {3, 3, "(A003) Camiseta Talle XL", "", "Camiseta algodón", ""},
         {7, 0, "(S001) Servicio de entrega a domicilio", "", "Entrega", ""},
         {99, 0, "", "", "", ""},
     };
     // A price of another list does not qualify; the article still shows, without a price.
-    conexion().execute("INSERT INTO PrecioVigente (PViArticulo, PViVariedad, PViTipoPrecio, PViCantidad, PViMoneda, "
+    conexion().execute("INSERT INTO PrecioVigente (PViArticulo, PViVariedad, PViTipoPrecio, "
+                       "PViCantidad, PViMoneda, "
                        "PViPrecio) VALUES (7, 0, 1, 1, 1, 300)");
     for (const auto &c : casos) {
         const DetalleArticulo d = LeerDetalle(conexion(), c.articulo, c.variedad);

@@ -9,11 +9,12 @@
 #include <vector>
 
 // The rows of a statement, every column.
-inline std::vector<std::vector<vb::Variant>> run(db::Connection &conexion, const itemfinder::Consulta &consulta)
+inline std::vector<std::vector<vb::Variant>> run(db::Connection &conexion,
+                                                 const itemfinder::Consulta &consulta)
 {
     std::vector<std::vector<vb::Variant>> filas;
-    auto rs = conexion.openResultset(consulta.sql, db::CursorType::ForwardOnly, db::LockType::ReadOnly,
-                                     consulta.params);
+    auto rs = conexion.openResultset(consulta.sql, db::CursorType::ForwardOnly,
+                                     db::LockType::ReadOnly, consulta.params);
     for (; !rs->eof(); rs->moveNext()) {
         std::vector<vb::Variant> fila;
         for (int c = 0; c < rs->columnCount(); ++c)
@@ -27,8 +28,9 @@ inline std::vector<std::vector<vb::Variant>> run(db::Connection &conexion, const
 // rows take the row `elegir` (or nothing when it is out of range).
 class ElectorDePrueba : public itemfinder::ElectorFilas {
 public:
-    std::optional<std::vector<vb::Variant>> Elegir(db::Connection &conexion, const itemfinder::Consulta &consulta,
-                                                   const itemfinder::PresentacionLista &presentacion) override
+    std::optional<std::vector<vb::Variant>>
+    Elegir(db::Connection &conexion, const itemfinder::Consulta &consulta,
+           const itemfinder::PresentacionLista &presentacion) override
     {
         ultimaConsulta = consulta;
         ultimaPresentacion = presentacion;

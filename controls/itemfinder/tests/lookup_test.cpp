@@ -50,15 +50,15 @@ TEST_P(BusquedaTecleada, FindsTheExpectedRows)
     ajustes.EnUsoObligatorio = caso.enUso;
     ajustes.EnVentaObligatorio = caso.enVenta;
     ajustes.FormatoLista = 0;
-    EXPECT_EQ(claves(run(conexion(), SentenciasArticulo(ajustes).BusquedaTexto(caso.tecleado))), caso.esperado);
+    EXPECT_EQ(claves(run(conexion(), SentenciasArticulo(ajustes).BusquedaTexto(caso.tecleado))),
+              caso.esperado);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     DemoArticles, BusquedaTecleada,
     testing::Values(
         Caso{"NameWords", "agua mineral", {{10, 0, 1}}},
-        Caso{"StarBetweenWords", "agua*gas", {{10, 0, 1}}},
-        Caso{"CodePrefix", "A005", {{5, 0, 1}}},
+        Caso{"StarBetweenWords", "agua*gas", {{10, 0, 1}}}, Caso{"CodePrefix", "A005", {{5, 0, 1}}},
         Caso{"ArticleAndItsVarieties", "camiseta", {{3, 0, 1}, {3, 1, 1}, {3, 2, 1}, {3, 3, 1}}},
         Caso{"ArticleAndVarietyNamesJoined", "camisetatalle m", {{3, 1, 1}}},
         Caso{"OmittedVarieties", "camiseta", {{3, 0, 1}}, true},
@@ -75,8 +75,7 @@ INSTANTIATE_TEST_SUITE_P(
         Caso{"VarietyBarcodeOmitted", "7790000000040", {}, true},
         Caso{"NotGenericOnlyThroughVarieties", "zapatillas", {{4, 1, 1}, {4, 2, 1}}},
         Caso{"NotGenericWhenVarietiesOmitted", "zapatillas", {{4, 0, 1}}, true},
-        Caso{"OutOfUseFound", "té", {{6, 0, 1}}},
-        Caso{"OutOfUseFiltered", "té", {}, false, 1},
+        Caso{"OutOfUseFound", "té", {{6, 0, 1}}}, Caso{"OutOfUseFiltered", "té", {}, false, 1},
         Caso{"OutOfUseVarietyFiltered", "camiseta", {{3, 0, 1}, {3, 1, 1}, {3, 2, 1}}, false, 1},
         Caso{"OffSaleFound", "envase", {{8, 0, 1}}},
         Caso{"OffSaleFiltered", "envase", {}, false, 0, 1},
@@ -109,7 +108,8 @@ protected:
         ASSERT_EQ(CargarIdioma(QStringLiteral("VYM04"), QStringLiteral("BuscarArticulos")), 1);
         buscador.setConexion(&conexion());
         buscador.ajustes().Empresa = 1;
-        buscador.setCaja({[this] { return texto; }, [this] { mostradoConID = buscador.elegido().ID; }});
+        buscador.setCaja(
+            {[this] { return texto; }, [this] { mostradoConID = buscador.elegido().ID; }});
     }
     void TearDown() override { LiberarIdioma(); }
 
@@ -208,7 +208,8 @@ TEST_F(Buscador, ListFormatComesFromTheParameterOnceAndShapesTheList)
     EXPECT_EQ(buscador.ajustes().TipoPrecio, 2); // the cash price of list 0
     const PresentacionLista &p = elector.ultimaPresentacion;
     EXPECT_EQ(p.Titulo, "Lista de Artículos");
-    EXPECT_EQ(p.Encabezados, "|||||||Uso|Vta|combo||uso|PrecioQ|<Código|<Artículo|>|>Precio|>Stock|");
+    EXPECT_EQ(p.Encabezados,
+              "|||||||Uso|Vta|combo||uso|PrecioQ|<Código|<Artículo|>|>Precio|>Stock|");
     EXPECT_EQ(p.AnchoExtra, 2000);
     EXPECT_EQ(p.FormatosColumnas, "15:#,##0.00");
     ASSERT_EQ(elector.filas.size(), 1u);
@@ -219,7 +220,8 @@ TEST_F(Buscador, ListFormatComesFromTheParameterOnceAndShapesTheList)
     EXPECT_DOUBLE_EQ(vb::CDbl(fila[17]), 120);
 
     // Read once: a changed parameter no longer counts for this box.
-    conexion().execute(QStringLiteral("DELETE FROM genParametros WHERE ParNombre = 'FmtCabezalArticulo'"));
+    conexion().execute(
+        QStringLiteral("DELETE FROM genParametros WHERE ParNombre = 'FmtCabezalArticulo'"));
     buscar(QStringLiteral("yerba"));
     EXPECT_EQ(buscador.ajustes().FormatoLista, 2);
     EXPECT_EQ(buscador.LeerFormatoLista(), 0);
@@ -232,7 +234,8 @@ TEST_F(Buscador, PriceTypeIsCachedPerPriceList)
     EXPECT_EQ(buscador.ajustes().TipoPrecio, 2);
     EXPECT_DOUBLE_EQ(vb::CDbl(elector.filas.at(0).at(16)), 199.9);
 
-    conexion().execute(QStringLiteral("UPDATE TipoDePrecio SET TPrListaPrecio = 5 WHERE TPrID = 2"));
+    conexion().execute(
+        QStringLiteral("UPDATE TipoDePrecio SET TPrListaPrecio = 5 WHERE TPrID = 2"));
     buscar(QStringLiteral("yerba"));
     EXPECT_EQ(buscador.ajustes().TipoPrecio, 2); // same list: not read again
 
@@ -256,7 +259,8 @@ TEST_F(Buscador, EveryListFormatGivesItsColumnsAndChooserSetUp)
         {0, 15, 2, 0, "", 0, ""},
         {1, 17, 5, 1000, "", 0, "15:#,##0.00"},
         {2, 18, 6, 2000, "", 0, "15:#,##0.00"},
-        {3, 20, 7, 0, "13:1000|14:2600|15:2800|16:1400|17:400|18:1000|19:1000", 10630, "18:#,##0.00"},
+        {3, 20, 7, 0, "13:1000|14:2600|15:2800|16:1400|17:400|18:1000|19:1000", 10630,
+         "18:#,##0.00"},
     };
     for (const auto &c : casos) {
         buscador.ajustes().FormatoLista = c.formato;

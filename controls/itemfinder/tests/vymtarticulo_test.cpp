@@ -30,8 +30,7 @@ using namespace itemfinder;
 namespace {
 
 // Runs `action` on the first modal window of type W that opens, from inside its event loop.
-template <typename W>
-void alAbrirse(std::function<void(W &)> action)
+template <typename W> void alAbrirse(std::function<void(W &)> action)
 {
     auto *timer = new QTimer;
     timer->setInterval(10);
@@ -63,16 +62,14 @@ protected:
         QObject::connect(caja, &vymTArticulo::KeyPress, [this](int &k) { teclas.push_back(k); });
         QObject::connect(caja, &vymTArticulo::GotFocus2, [this] { ++gotFocus2; });
         QObject::connect(caja, &vymTArticulo::Change, [this] { ++cambios; });
-        QObject::connect(caja, &vymTArticulo::KeyDown, [this](int &k, int &) { teclasAbajo.push_back(k); });
+        QObject::connect(caja, &vymTArticulo::KeyDown,
+                         [this](int &k, int &) { teclasAbajo.push_back(k); });
         QObject::connect(caja, &vymTArticulo::Error, [this](const QString &e) { errores << e; });
         form.show();
         QApplication::setActiveWindow(&form);
         caja->textBox()->setFocus();
     }
-    void teclear(const QString &texto)
-    {
-        QTest::keyClicks(caja->textBox(), texto);
-    }
+    void teclear(const QString &texto) { QTest::keyClicks(caja->textBox(), texto); }
     void enter() { QTest::keyClick(caja->textBox(), Qt::Key_Return); }
 
     QWidget form;
@@ -243,7 +240,8 @@ TEST_F(Anfitrion, F12ShowsTheCardWithThePhoto)
     QImage foto(40, 30, QImage::Format_RGB32);
     foto.fill(Qt::darkGreen);
     ASSERT_TRUE(QDir().mkpath(carpeta));
-    ASSERT_TRUE(foto.save(QDir(carpeta).filePath("yerba.png"))); // only in the folder: the second try
+    ASSERT_TRUE(
+        foto.save(QDir(carpeta).filePath("yerba.png"))); // only in the folder: the second try
     const vb::Variant params[] = {vb::Variant(carpeta)};
     conexion().execute("UPDATE cceEmpresas SET EmpPathImg = ? WHERE EmpID = 1", params);
 
@@ -285,7 +283,8 @@ TEST(vymTArticuloPropiedades, SavedPropertiesRoundTripWithTheirDefaults)
     EXPECT_TRUE(nueva.PedirIncluirVariedad());
 
     QStringList cambiadas;
-    QObject::connect(&nueva, &vymTArticulo::PropertyChanged, [&](const QString &n) { cambiadas << n; });
+    QObject::connect(&nueva, &vymTArticulo::PropertyChanged,
+                     [&](const QString &n) { cambiadas << n; });
     nueva.setFormatDisplay(afd_Nombre);
     nueva.setFormatCodigo("00000");
     nueva.setOmitirVariedad(true);

@@ -160,6 +160,12 @@ void vymTArticulo::setFormatDisplay(int16_t display)
     cambiado(QStringLiteral("FormatDisplay"));
 }
 
+void vymTArticulo::setNombreADesplegar(int16_t value)
+{
+    m_buscador.ajustes().NombreADesplegar = value;
+    cambiado(QStringLiteral("NombreADesplegar"));
+}
+
 void vymTArticulo::setOmitirVariedad(bool value)
 {
     m_buscador.ajustes().OmitirVariedad = value;

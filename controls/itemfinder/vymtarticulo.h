@@ -69,7 +69,7 @@ public:
     uint8_t Idioma() const { return m_buscador.Idioma; }
     void setIdioma(uint8_t idioma) { m_buscador.Idioma = idioma; }
     int16_t NombreADesplegar() const { return m_buscador.ajustes().NombreADesplegar; }
-    void setNombreADesplegar(int16_t value) { m_buscador.ajustes().NombreADesplegar = value; }
+    void setNombreADesplegar(int16_t value);
     bool OmitirVariedad() const { return m_buscador.ajustes().OmitirVariedad; }
     void setOmitirVariedad(bool value);
     uint8_t EnUsoObligatorio() const { return m_buscador.ajustes().EnUsoObligatorio; }

@@ -290,3 +290,12 @@ TEST(Lenguaje, TextsWithoutALoadAnswerTheIdAndReleaseNeverGoesBelowZero)
     LiberarIdioma();
     EXPECT_EQ(UsosIdioma(), 0);
 }
+
+TEST_F(Buscador, ShortNamesWhenTheBoxShowsThem)
+{
+    buscador.ajustes().NombreADesplegar = and_NombreCorto;
+    buscador.FindArticuloByID(3, 1);
+    EXPECT_EQ(buscador.elegido().Nombre, "Camiseta Talle M");
+    buscador.FindArticuloByID(1);
+    EXPECT_EQ(buscador.elegido().Nombre, "Yerba 1kg");
+}

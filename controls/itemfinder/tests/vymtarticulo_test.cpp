@@ -293,7 +293,8 @@ TEST(vymTArticuloPropiedades, SavedPropertiesRoundTripWithTheirDefaults)
     nueva.setMaxLength(20);
     nueva.setBackgroundColor(ui::rgb(1, 2, 3));
     nueva.setEnabled(false);
-    EXPECT_EQ(cambiadas.size(), 8);
+    nueva.setNombreADesplegar(and_NombreCorto);
+    EXPECT_EQ(cambiadas.size(), 9);
     ui::PropertyBag bolsa;
     nueva.WriteProperties(bolsa);
     const auto guardada = ui::PropertyBag::load(bolsa.save());
@@ -309,6 +310,7 @@ TEST(vymTArticuloPropiedades, SavedPropertiesRoundTripWithTheirDefaults)
     EXPECT_EQ(leida.MaxLength(), 20);
     EXPECT_EQ(leida.BackgroundColor(), ui::rgb(1, 2, 3));
     EXPECT_FALSE(leida.Enabled());
+    EXPECT_EQ(leida.NombreADesplegar(), and_NombreCorto);
 
     ui::PropertyBag cero;
     cero.WriteProperty("FormatDisplay", int16_t(0));

@@ -2,7 +2,8 @@
 //
 //   dbtool create <file> [--demo] [--admin <user>]
 //                                   a new database with the schema and the system content; with
-//                                   --admin, an administrator whose password comes from the
+//                                   --demo, the demo company and its article photo beside the
+//                                   file in Imagenes/TPV/; with --admin, an administrator whose password comes from the
 //                                   environment variable DBTOOL_ADMIN_PASSWORD or, without it,
 //                                   from the first line of standard input (never the command line,
 //                                   which other users of the machine can read)
@@ -11,6 +12,7 @@
 //
 // Exit codes: 0 done, 1 the check found problems, 2 bad input (usage, files, SQL).
 
+#include "demophoto.h"
 #include "tsvwriter.h"
 
 #include "db/connection.h"
@@ -116,6 +118,8 @@ int create(const QStringList &args)
                                        "la entrada estándar)"));
     }
     dbsetup::createDatabase(files.first(), demo);
+    if (demo)
+        writeDemoPhoto(files.first());
     if (!admin.isEmpty())
         addAdministrator(files.first(), admin, password);
     out() << "Base de datos creada: " << files.first()

@@ -3,6 +3,8 @@
 CREATE TABLE genEntes (
     EntID int NOT NULL PRIMARY KEY,
     EntGuardarComo varchar(150) NOT NULL,
+    EntNombre1 varchar(100) NULL,
+    EntNombre2 varchar(100) NULL,
     EntOwner varchar(60) NULL,
     EntClasificacion int NULL,
     EntFechaEliminado datetime NULL

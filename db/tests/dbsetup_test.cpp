@@ -52,6 +52,12 @@ TEST(DbTool, CreatesTheDemoDatabaseThatCheckAccepts)
     ASSERT_EQ(queried.exitCode, 0) << qPrintable(queried.err);
     EXPECT_EQ(queried.out, QStringLiteral("CueCodigo\tCueNombre\tCueSaldo\tCueEsCarpeta\n1\tActivo"
                                           "\t-1234.5\t1\n1.1\tCaja\tNULL\t0\n"));
+
+    // The article photo sits beside the database, under the company's image folder.
+    const QString images = QDir(dir.path()).filePath(QStringLiteral("Imagenes"));
+    EXPECT_TRUE(QFileInfo(QDir(images).filePath(QStringLiteral("TPV/yerba.png"))).isFile());
+    ToolRun folder = dbtool({QStringLiteral("query"), file, QStringLiteral("SELECT EmpPathImg FROM cceEmpresas")});
+    EXPECT_EQ(folder.out, QStringLiteral("EmpPathImg\n") + images + QLatin1Char('\n'));
 }
 
 TEST(DbTool, CreatesAnAdministratorWithAPasswordFromStandardInput)

@@ -11,8 +11,8 @@ namespace {
 
 // How deep groups and CASE blocks may nest, counting the calls the rules add ("a + b + c" nests
 // one tsql_add per "+"). Every phase recurses once per level, so the limit keeps the stack
-// bounded; SQLite refuses expressions deeper than 1000 anyway.
-constexpr int kMaxDepth = 256;
+// bounded; SQLite's own parser gives up sooner (about 100 parentheses, 33 nested calls).
+constexpr int kMaxDepth = 128;
 
 // A token, a parenthesised group (items inside the parentheses) or a CASE … END block (items
 // between the two words). Rules rewrite one level of nodes and recurse into the others.
@@ -664,14 +664,14 @@ void rewriteUpdate(Nodes &nodes)
     const int set = findWord(nodes, "SET", 1);
     if (set < 0)
         return;
-    unqualifyAssignments(nodes, set, nodes[1].token.text);
+    const QString target = nodes[1].token.text;
+    unqualifyAssignments(nodes, set, target);
     const int from = findWord(nodes, "FROM", set);
     if (from < 0)
         return;
     const int whereAt = findWord(nodes, "WHERE", from);
     const int fromEnd = whereAt < 0 ? int(nodes.size()) : whereAt;
     Nodes source = slice(nodes, from + 1, fromEnd);
-    const QString target = nodes[1].token.text;
     const TableReference ref = findTable(source, target);
     if (ref.begin != 0)
         unsupported(

@@ -37,7 +37,7 @@ struct Options {
     fs::path knownFailures;
     int timeoutSeconds = 10;
     // Address space, not resident memory: Qt reserves some it never touches.
-    long memoryLimitMb = 3072;
+    long memoryLimitMb = 1024;
     std::vector<fs::path> paths;
 };
 

@@ -39,6 +39,11 @@ using Nodes = std::vector<Node>;
           QStringLiteral("T-SQL"));
 }
 
+[[noreturn]] void tooDeep(int position)
+{
+    unsupported(QStringLiteral("Expresión anidada en más de %1 niveles").arg(kMaxDepth), position);
+}
+
 // Sets a group's or CASE block's height from its items, refusing one nested too deeply.
 void seal(Node &node)
 {
@@ -47,8 +52,7 @@ void seal(Node &node)
         below = std::max(below, item.height);
     node.height = below + 1;
     if (node.height > kMaxDepth)
-        unsupported(QStringLiteral("Expresión anidada en más de %1 niveles").arg(kMaxDepth),
-                    node.token.position);
+        tooDeep(node.token.position);
 }
 
 Node nested(Node::Kind kind, const Token &token, Nodes items)
@@ -100,8 +104,7 @@ Nodes buildLevel(const std::vector<Token> &tokens, std::size_t &i, int depth, bo
         ++i;
         const bool opensGroup = t.kind == TokenKind::LeftParen;
         if ((opensGroup || t.isWord("CASE")) && depth >= kMaxDepth)
-            unsupported(QStringLiteral("Expresión anidada en más de %1 niveles").arg(kMaxDepth),
-                        t.position);
+            tooDeep(t.position);
         if (opensGroup) {
             Nodes items = buildLevel(tokens, i, depth + 1, false);
             if (i >= tokens.size())

@@ -537,7 +537,8 @@ void rewritePlus(Nodes &nodes)
             continue;
         }
         // Operands joined by arithmetic operators, multiplicative runs kept together.
-        std::vector<Nodes> terms{take(nodes, i, end)};
+        std::vector<Nodes> terms;
+        terms.push_back(take(nodes, i, end));
         std::vector<Node> ops;
         int j = end;
         while (j < n && isArithmetic(nodes[j])) {

@@ -11,7 +11,12 @@ ifeq ($(shell id -u),0)
 export QTWEBENGINE_DISABLE_SANDBOX := 1
 endif
 
-.PHONY: deps configure build test run
+# `make fuzz`: the fuzz targets, built with clang in their own folder, each run this long.
+FUZZ_SECONDS ?= 60
+FUZZ_JOBS ?= 3
+FUZZ_DIR ?= build-fuzz
+
+.PHONY: deps configure build test run fuzz
 
 deps:
 	@scripts/install-deps
@@ -32,3 +37,8 @@ run:
 	@scripts/run-acctmain --check-display
 	@$(MAKE) --no-print-directory build
 	@BUILD_DIR=$(BUILD_DIR) scripts/run-acctmain
+
+fuzz:
+	@scripts/install-deps --fuzz
+	@FUZZ_SECONDS=$(FUZZ_SECONDS) FUZZ_JOBS=$(FUZZ_JOBS) FUZZ_DIR=$(FUZZ_DIR) \
+		FUZZ_TARGETS="$(FUZZ_TARGETS)" JOBS=$(JOBS) scripts/run-fuzz

@@ -4,6 +4,7 @@
 #   add_acc_program(name SOURCES ... [LIBS ...])
 #   add_acc_test(name SOURCES ... [LIBS ...] [LABELS unit|db|ui ...])
 #   add_acc_benchmark(name SOURCES ... [LIBS ...])
+#   add_acc_fuzz_target(name SOURCES ... [LIBS ...] CORPUS dir-or-file ...)
 #
 # PUBLIC_LIBS are the dependencies that appear in the library's headers; LIBS the rest.
 # The folder above a module is its include root, so code includes "vb/variant.h".
@@ -56,4 +57,38 @@ function(add_acc_benchmark name)
   endif()
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} benchmark::benchmark)
+endfunction()
+
+# A fuzz target is a harness that defines LLVMFuzzerTestOneInput (and, when it needs set-up,
+# LLVMFuzzerInitialize). The normal build links it with fuzz/replay.cpp into <name>_replay, a
+# CTest test that feeds it every file of its corpus once, so a fixed fault stays fixed without a
+# fuzzer; inputs named in fuzz/known-failures.txt are skipped. Configured with clang and
+# -DACC_FUZZ=ON it is also linked with libFuzzer into <name>_fuzzer, and a line of
+# fuzz-targets.tsv in the build folder gives `make fuzz` its program and seed corpus.
+function(add_acc_fuzz_target name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS;CORPUS" ${ARGN})
+  set(corpus)
+  foreach(entry IN LISTS ARG_CORPUS)
+    cmake_path(ABSOLUTE_PATH entry BASE_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR} OUTPUT_VARIABLE path)
+    list(APPEND corpus ${path})
+  endforeach()
+
+  add_executable(${name}_replay ${ARG_SOURCES} ${PROJECT_SOURCE_DIR}/fuzz/replay.cpp)
+  target_link_libraries(${name}_replay PRIVATE ${ARG_LIBS})
+  add_test(NAME fuzz_replay_${name}
+    COMMAND ${name}_replay --known-failures ${PROJECT_SOURCE_DIR}/fuzz/known-failures.txt
+            ${corpus})
+  set_tests_properties(fuzz_replay_${name} PROPERTIES LABELS unit
+    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LC_ALL=C.UTF-8")
+
+  if(ACC_FUZZ)
+    add_executable(${name}_fuzzer ${ARG_SOURCES})
+    target_link_libraries(${name}_fuzzer PRIVATE ${ARG_LIBS})
+    target_compile_options(${name}_fuzzer PRIVATE -fsanitize=fuzzer)
+    target_link_options(${name}_fuzzer PRIVATE -fsanitize=fuzzer)
+    add_dependencies(fuzzers ${name}_fuzzer)
+    list(JOIN corpus "\t" seeds)
+    set_property(GLOBAL APPEND_STRING PROPERTY ACC_FUZZ_MANIFEST
+      "${name}\t$<TARGET_FILE:${name}_fuzzer>\t${seeds}\n")
+  endif()
 endfunction()

@@ -2,6 +2,7 @@
 
 #include "vb/conversion.h"
 #include "vb/datetime.h"
+#include "vb/error.h"
 #include "vb/format.h"
 
 #include <cmath>
@@ -91,9 +92,14 @@ ResultadoTecla TeclaFecha(int keyCode, int shift, const QString &text, vb::Date 
 {
     ResultadoTecla r;
     r.keyCode = keyCode;
-    const auto show = [&](vb::Date date) {
-        r.mostrar = true;
-        r.fecha = date;
+    // A step that would leave VB's date range (years 100 to 9999) keeps the date as it is: its
+    // error would otherwise escape the box's key handler.
+    const auto show = [&](auto &&step) {
+        try {
+            r.fecha = step();
+            r.mostrar = true;
+        } catch (const vb::Error &) {
+        }
     };
     if (shift == kShiftAlt) {
         if (keyCode == key::Down && showCalendar) {
@@ -105,17 +111,17 @@ ResultadoTecla TeclaFecha(int keyCode, int shift, const QString &text, vb::Date 
     if (shift == kShiftCtrl) {
         switch (keyCode) {
         case key::PageUp:
-            show(sumarMeses(sincronizar(text, committed, today), 12));
+            show([&] { return sumarMeses(sincronizar(text, committed, today), 12); });
             break;
         case key::PageDown:
-            show(sumarMeses(sincronizar(text, committed, today), -12));
+            show([&] { return sumarMeses(sincronizar(text, committed, today), -12); });
             break;
         case key::Home:
-            show(primerDiaDelMes(committed));
+            show([&] { return primerDiaDelMes(committed); });
             r.keyCode = 0;
             break;
         case key::End:
-            show(ultimoDiaDelMes(committed));
+            show([&] { return ultimoDiaDelMes(committed); });
             r.keyCode = 0;
             break;
         default: break;
@@ -130,18 +136,22 @@ ResultadoTecla TeclaFecha(int keyCode, int shift, const QString &text, vb::Date 
         break;
     case key::Up:
     case key::Down:
-        show(sumarDias(sincronizar(text, committed, today), keyCode == key::Up ? 1 : -1));
+        show([&] {
+            return sumarDias(sincronizar(text, committed, today), keyCode == key::Up ? 1 : -1);
+        });
         r.keyCode = 0;
         break;
     case key::PageUp:
     case key::PageDown:
-        show(sumarMeses(sincronizar(text, committed, today), keyCode == key::PageUp ? 1 : -1));
+        show([&] {
+            return sumarMeses(sincronizar(text, committed, today), keyCode == key::PageUp ? 1 : -1);
+        });
         r.keyCode = 0;
         break;
     case key::T:
     case key::H:
         r.suprimirCaracter = true;
-        show(today);
+        show([&] { return today; });
         break;
     default: break;
     }

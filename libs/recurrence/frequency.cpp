@@ -5,6 +5,7 @@
 #include "vb/format.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace recurrence {
 
@@ -16,9 +17,13 @@ QString field(const QString &frecuencia, int start, int length)
     return frecuencia.mid(start - 1, length);
 }
 
+// The field's number; 0, as for text that is no number, when it is beyond any int ("9e9").
 int numericValue(const QString &text)
 {
-    return static_cast<int>(vb::Val(text));
+    const double value = vb::Val(text);
+    if (!(value > std::numeric_limits<int>::min() - 1.0 && value < std::numeric_limits<int>::max() + 1.0))
+        return 0;
+    return static_cast<int>(value);
 }
 
 QString hourMinute(const QString &frecuencia, int start)

@@ -8,6 +8,7 @@
 #include "vb/error.h"
 
 #include <cstdlib>
+#include <limits>
 
 namespace recurrence {
 
@@ -15,13 +16,23 @@ namespace {
 
 enum Tipo { Diaria = 0, Semanal = 1, Mensual = 2, Anual = 3 };
 
+// A number of the time text as a whole number; one beyond any int ("1e26" is numeric) is no
+// hour or minute either, and converting it would be undefined.
+int clockNumber(const QString &text)
+{
+    const double value = vb::Val(text);
+    if (!(value > std::numeric_limits<int>::min() - 1.0 && value < std::numeric_limits<int>::max() + 1.0))
+        vb::raise(vb::err::TypeMismatch);
+    return static_cast<int>(value);
+}
+
 // d's calendar day at an "hh:mm" time of the string; error 13 when it is not a time of day.
 vb::Date atClock(vb::Date d, const QString &hourMinute)
 {
     const QStringList parts = hourMinute.split(u':');
     if (parts.size() != 2 || !vb::IsNumeric(vb::Variant(parts[0])) || !vb::IsNumeric(vb::Variant(parts[1])))
         vb::raise(vb::err::TypeMismatch);
-    return atTime(d, static_cast<int>(vb::Val(parts[0])), static_cast<int>(vb::Val(parts[1])));
+    return atTime(d, clockNumber(parts[0]), clockNumber(parts[1]));
 }
 
 bool sameCalendarDay(vb::Date a, vb::Date b) { return dayDiff(a, b) == 0; }

@@ -191,8 +191,8 @@ const automation::Members<clsUnZip> &clsUnZip::members()
             {"CaseSensitiveFileNames", &clsUnZip::CaseSensitiveFileNames, &clsUnZip::setCaseSensitiveFileNames},
         };
         for (const auto &[name, get, set] : flags) {
-            m.property(QString::fromLatin1(name), [get](clsUnZip &u, Args) { return Variant((u.*get)()); },
-                       [set](clsUnZip &u, Args, const Variant &v) { (u.*set)(vb::CBool(v)); });
+            m.property(QString::fromLatin1(name), [get = get](clsUnZip &u, Args) { return Variant((u.*get)()); },
+                       [set = set](clsUnZip &u, Args, const Variant &v) { (u.*set)(vb::CBool(v)); });
         }
         m.property("MessageLevel", [](clsUnZip &u, Args) { return Variant(int32_t(u.MessageLevel())); },
                    [](clsUnZip &u, Args, const Variant &v) { u.setMessageLevel(vb::CLng(v)); });

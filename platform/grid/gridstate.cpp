@@ -29,6 +29,15 @@ constexpr qint32 kMaxCols = 100'000;
                     QStringLiteral("FlexGrid"));
 }
 
+// A count read from the file is only believed when the bytes left can hold that many items of
+// at least `bytesEach` bytes: the checksum is no protection against a crafted file, and a count
+// trusted blindly reserves gigabytes before the stream runs dry.
+void requireBytes(QDataStream &in, qint64 count, qint64 bytesEach, const QString &why)
+{
+    if (count < 0 || count > in.device()->bytesAvailable() / bytesEach)
+        fail(why);
+}
+
 void writeVariant(QDataStream &out, const vb::Variant &value)
 {
     const auto type = value.type();
@@ -86,8 +95,9 @@ vb::Variant readVariant(QDataStream &in, int depth = 0)
         for (vb::ArrayBound &b : bounds) {
             in >> b.lower >> b.count;
             total *= std::max(b.count, 0);
-            if (b.count < 0 || total > kMaxRows)
-                fail(QStringLiteral("una matriz dañada"));
+            // Every element takes at least its type tag.
+            requireBytes(in, b.count < 0 ? -1 : total, sizeof(quint16),
+                         QStringLiteral("una matriz dañada"));
         }
         auto array = std::make_shared<vb::SafeArray>(std::move(bounds));
         for (vb::Variant &item : array->data())
@@ -200,6 +210,10 @@ void GridState::read(FlexGrid &grid, const QByteArray &data)
     const qsizetype length = header[2].toLongLong(&ok);
     if (!ok || length < 0)
         fail(QStringLiteral("la cabecera está dañada"));
+    // The block cannot be longer than what follows the header; a larger length is damage, and
+    // reserving it would take whatever memory the number asks for.
+    if (length > data.size() - headerEnd - 1)
+        fail(QStringLiteral("está incompleto"));
     const quint16 checksum = static_cast<quint16>(header[3].toUInt(&ok));
     if (!ok)
         fail(QStringLiteral("la cabecera está dañada"));
@@ -230,10 +244,12 @@ void GridState::read(FlexGrid &grid, const QByteArray &data)
         || frozenRows > rows - fixedRows || frozenCols < 0 || frozenCols > cols - fixedCols
         || mergeMode < mergeNever || mergeMode > mergeSpill)
         fail(QStringLiteral("las dimensiones no son válidas"));
-    // Each row takes at least a length per cell and its own fields: a count the data cannot
-    // hold is damage, and must not reserve memory for rows that are not there.
-    if (qint64(rows) * (qint64(cols) * 4 + 16) > decoded.decoded.size())
-        fail(QStringLiteral("las dimensiones no son válidas"));
+    // Each column takes at least its numbers and two string lengths; each row a length per
+    // cell and its own fields.
+    requireBytes(in, cols, 3 * sizeof(qint32) + 2 * sizeof(quint32),
+                 QStringLiteral("las dimensiones no son válidas"));
+    requireBytes(in, rows, qint64(cols) * sizeof(quint32) + 16,
+                 QStringLiteral("las dimensiones no son válidas"));
     state.m_fixedRows = fixedRows;
     state.m_fixedCols = fixedCols;
     state.m_frozenRows = frozenRows;
@@ -259,11 +275,14 @@ void GridState::read(FlexGrid &grid, const QByteArray &data)
         qint32 height, cellCount;
         in >> height >> r.outlineLevel >> r.hidden >> r.subtotal >> r.collapsed >> r.merge >> cellCount;
         r.height = height;
-        if (cellCount < 0 || cellCount > cols)
+        if (cellCount > cols)
             fail(QStringLiteral("una fila está dañada"));
+        // A cell is its column number and at least the type tag of its value.
+        requireBytes(in, cellCount, sizeof(qint32) + sizeof(quint16),
+                     QStringLiteral("una fila está dañada"));
         if (cellCount > 0) {
             r.cells = std::make_unique<std::map<int, CellFormat>>();
-            for (qint32 k = 0; k < cellCount; ++k) {
+            for (qint32 k = 0; k < cellCount && in.status() == QDataStream::Ok; ++k) {
                 qint32 col;
                 in >> col;
                 if (col < 0 || col >= cols)

@@ -101,6 +101,26 @@ TEST(DateKeys, StepTable)
     }
 }
 
+// Stepping past 31/12/9999 or before 01/01/0100 has no date to show; it must not raise out of
+// the box's key handler either.
+TEST(DateKeys, StepsPastTheDateRangeKeepTheDate)
+{
+    const vb::Date today = fecha(2024, 6, 10);
+    struct Case {
+        const char *text;
+        int key;
+        int shift;
+    } cases[] = {
+        {"31/12/9999", 38, 0}, {"31/12/9999", 33, 0}, {"31/12/9999", 33, 2}, {"31/12/9999", 35, 2},
+        {"01/01/0100", 40, 0}, {"01/01/0100", 34, 0}, {"01/01/0100", 34, 2},
+    };
+    for (const Case &c : cases) {
+        const vb::Date committed = *leerFecha(QString::fromLatin1(c.text));
+        const ResultadoTecla r = TeclaFecha(c.key, c.shift, c.text, committed, true, today);
+        EXPECT_FALSE(r.mostrar) << c.text << " key " << c.key << " shift " << c.shift;
+    }
+}
+
 TEST(DateKeys, CalendarKeysDependOnShowCalendar)
 {
     const vb::Date d = fecha(2024, 5, 17);

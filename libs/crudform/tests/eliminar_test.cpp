@@ -46,12 +46,15 @@ TEST_F(Eliminar, RulesRefuseAskOrCleanUpBeforeTheDelete)
     EXPECT_EQ(contar("SELECT COUNT(*) FROM UnidadesMedidas"), 2);
 
     // A brand in use asks; No keeps all, Yes takes the brand off its articles first.
+    const int conMarca = contar("SELECT COUNT(*) FROM Articulo WHERE ArtMarca = 1");
+    const int sinMarca = contar("SELECT COUNT(*) FROM Articulo WHERE ArtMarca IS NULL");
+    ASSERT_GT(conMarca, 0) << "the demo puts brand 1 on some articles";
     dialogos.respuestas = {7, 6};
     EXPECT_EQ(eliminar(71, "Marcas", 1), ResultadoEliminar::Rechazado);
     EXPECT_EQ(dialogos.mensajes.back().botones, 292);
-    EXPECT_EQ(contar("SELECT COUNT(*) FROM Articulo WHERE ArtMarca = 1"), 2);
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM Articulo WHERE ArtMarca = 1"), conMarca);
     EXPECT_EQ(eliminar(71, "Marcas", 1), ResultadoEliminar::Eliminado);
-    EXPECT_EQ(contar("SELECT COUNT(*) FROM Articulo WHERE ArtMarca IS NULL"), 3);
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM Articulo WHERE ArtMarca IS NULL"), sinMarca + conMarca);
     EXPECT_EQ(contar("SELECT COUNT(*) FROM Marcas"), 0);
 
     // System books and books with entries stay; a book of one's own goes.
@@ -94,11 +97,13 @@ TEST_F(Eliminar, AFailingRuleLeavesEverythingAsItWas)
     // The first rule clears the articles' brand; the second one's statement fails.
     regla("Marcas", 2, "Select 1 From Marcas Where MarCodigo = [prmID]", QString(),
           "UPDATE NoExiste SET x = [prmID]");
+    const int conMarca = contar("SELECT COUNT(*) FROM Articulo WHERE ArtMarca = 1");
+    ASSERT_GT(conMarca, 0) << "the demo puts brand 1 on some articles";
     dialogos.respuestas = {6};
     EXPECT_EQ(eliminar(71, "Marcas", 1), ResultadoEliminar::Rechazado);
     ASSERT_EQ(dialogos.errores.size(), 1);
     EXPECT_TRUE(dialogos.errores[0].startsWith("Error en la función 'EfectuarAccionTabla'."));
-    EXPECT_EQ(contar("SELECT COUNT(*) FROM Articulo WHERE ArtMarca = 1"), 2);
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM Articulo WHERE ArtMarca = 1"), conMarca);
     EXPECT_EQ(contar("SELECT COUNT(*) FROM Marcas"), 1);
 }
 

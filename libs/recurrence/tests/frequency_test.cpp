@@ -41,6 +41,7 @@ const ReaderCase kReaders[] = {
     {"IntervaloZero", asText(FrecIntervalo), "000000009000000000", "0"},
     {"DetalleNotNumeric", asText(FrecDetalle), "1abc01009000000000", "1"},
     {"MascaraNotNumeric", asText(FrecMascara), "1abc01009000000000", "0"},
+    {"MascaraBeyondAnyInt", asText(FrecMascara), "19e901009000000000", "0"},
     {"DetalleNegative", asText(FrecDetalle), "1-0101009000000000", "-1"},
     {"SubtipoNotDigit", asText(FrecSubtipo), "2x0001009000000000", "0"},
     {"HoraFija", FrecHoraFija, "000001009000000000", "09:00"},

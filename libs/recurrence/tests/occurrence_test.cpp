@@ -242,11 +242,14 @@ TEST(Occurrence, NextNWalkListsFromTheDayAfter)
 
 TEST(Occurrence, TimeThatIsNoTimeOfDayIsATypeMismatch)
 {
-    try {
-        SiguienteOcurrencia("000001025000000000", at("2024-03-01"));
-        FAIL() << "25:00 was taken as a time of day";
-    } catch (const vb::Error &e) {
-        EXPECT_EQ(e.number(), vb::err::TypeMismatch);
+    // 25:00, and an hour too large for any integer.
+    for (const char *frecuencia : {"000001025000000000", "00000101e260000000"}) {
+        try {
+            SiguienteOcurrencia(frecuencia, at("2024-03-01"));
+            ADD_FAILURE() << frecuencia << " was taken as a time of day";
+        } catch (const vb::Error &e) {
+            EXPECT_EQ(e.number(), vb::err::TypeMismatch) << frecuencia;
+        }
     }
 }
 

@@ -213,6 +213,53 @@ TEST_F(TranslatorRules, DeleteWithoutFromAndUpdateFromJoin)
     connection->rollbackTrans();
 }
 
+// SQL Server takes the target qualified by its alias or name; SQLite only the bare column.
+TEST_F(TranslatorRules, UpdateWithQualifiedTargetColumns)
+{
+    connection->beginTrans();
+    connection->execute(QStringLiteral(
+        "UPDATE a SET a.ArtNombre = g.GrpNombre, a.ArtPrecio = 99 FROM Art a JOIN Grp g ON "
+        "g.GrpID = a.ArtGrupo WHERE a.ArtID = 1"));
+    connection->execute(QStringLiteral("UPDATE Art SET [Art].ArtPrecio = 3 WHERE ArtID = 2"));
+    auto rs = connection->openResultset(
+        QStringLiteral("SELECT ArtNombre, ArtPrecio FROM Art WHERE ArtID IN (1, 2) ORDER BY ArtID"));
+    EXPECT_EQ(text(rs->value(0)), QStringLiteral("Muebles"));
+    EXPECT_EQ(text(rs->value(1)), QStringLiteral("99"));
+    rs->moveNext();
+    EXPECT_EQ(text(rs->value(1)), QStringLiteral("3"));
+    connection->rollbackTrans();
+}
+
+// Nesting, the written kind and the kind the "+" rule adds, is bounded: within the bound the
+// statement runs, beyond it the translator says so instead of exhausting the stack or the clock.
+TEST_F(TranslatorRules, NestingWithinTheBoundRunsAndBeyondItIsRefused)
+{
+    const auto parens = [](int depth) {
+        return QStringLiteral("SELECT ") + QString(depth, u'(') + u'1' + QString(depth, u')');
+    };
+    const auto sum = [](int terms) {
+        QStringList ones;
+        for (int k = 0; k < terms; ++k)
+            ones << QStringLiteral("1");
+        return QStringLiteral("SELECT ") + ones.join(QStringLiteral(" + "));
+    };
+    EXPECT_EQ(text(connection->openResultset(parens(60))->value(0)), QStringLiteral("1"));
+    EXPECT_EQ(text(connection->openResultset(sum(30))->value(0)), QStringLiteral("30"));
+    // Deeper than SQLite's parser goes, but still within the bound.
+    EXPECT_NO_THROW(db::tsql::translateStatement(parens(120)));
+    EXPECT_NO_THROW(db::tsql::translateStatement(sum(120)));
+    for (const QString &sql : {parens(130), parens(100'000), sum(130), sum(10'000),
+                               QStringLiteral("SELECT ") + QString(70, u'(') + sum(70).mid(7)
+                                   + QString(70, u')')}) {
+        try {
+            db::tsql::translateStatement(sql);
+            ADD_FAILURE() << sql.size();
+        } catch (const vb::Error &e) {
+            EXPECT_EQ(e.number(), db::err::Untranslatable) << sql.size();
+        }
+    }
+}
+
 TEST(Translator, RejectsWhatSqlServerRejectsOrSqliteCannotExpress)
 {
     for (const char *sql : {"SELECT 1 WHERE 1 IN ()", "SELECT TOP 10 PERCENT a FROM t",

@@ -9,12 +9,18 @@
 namespace db::tsql {
 namespace {
 
+// How deep groups and CASE blocks may nest, counting the calls the rules add ("a + b + c" nests
+// one tsql_add per "+"). Every phase recurses once per level, so the limit keeps the stack
+// bounded; SQLite's own parser gives up sooner (about 100 parentheses, 33 nested calls).
+constexpr int kMaxDepth = 128;
+
 // A token, a parenthesised group (items inside the parentheses) or a CASE … END block (items
 // between the two words). Rules rewrite one level of nodes and recurse into the others.
 struct Node {
     enum class Kind { Token, Group, Case } kind = Kind::Token;
     Token token;
     std::vector<Node> items;
+    int height = 0; // levels of groups and CASE blocks from this node down; 0 for a token
 
     bool isGroup() const { return kind == Kind::Group; }
     bool isWord(const char *w) const { return kind == Kind::Token && token.isWord(w); }
@@ -31,6 +37,29 @@ using Nodes = std::vector<Node>;
 {
     raise(err::Untranslatable, QStringLiteral("%1 (posición %2)").arg(what).arg(position + 1),
           QStringLiteral("T-SQL"));
+}
+
+[[noreturn]] void tooDeep(int position)
+{
+    unsupported(QStringLiteral("Expresión anidada en más de %1 niveles").arg(kMaxDepth), position);
+}
+
+// Sets a group's or CASE block's height from its items, refusing one nested too deeply.
+void seal(Node &node)
+{
+    int below = 0;
+    for (const Node &item : node.items)
+        below = std::max(below, item.height);
+    node.height = below + 1;
+    if (node.height > kMaxDepth)
+        tooDeep(node.token.position);
+}
+
+Node nested(Node::Kind kind, const Token &token, Nodes items)
+{
+    Node node{kind, token, std::move(items)};
+    seal(node);
+    return node;
 }
 
 Node tokenNode(TokenKind kind, const QString &text)
@@ -51,14 +80,16 @@ Node comma()
 }
 Node group(Nodes items)
 {
-    return Node{Node::Kind::Group, Token{TokenKind::LeftParen, QStringLiteral("("), 0},
-                std::move(items)};
+    return nested(Node::Kind::Group, Token{TokenKind::LeftParen, QStringLiteral("("), 0},
+                  std::move(items));
 }
 
 // ---- tree ------------------------------------------------------------------------------------
 
-Nodes buildLevel(const std::vector<Token> &tokens, std::size_t &i, bool inGroup, bool inCase)
+// depth: the groups and CASE blocks open around this level; 0 at the top.
+Nodes buildLevel(const std::vector<Token> &tokens, std::size_t &i, int depth, bool inCase)
 {
+    const bool inGroup = depth > 0;
     Nodes level;
     while (i < tokens.size()) {
         const Token &t = tokens[i];
@@ -71,18 +102,21 @@ Nodes buildLevel(const std::vector<Token> &tokens, std::size_t &i, bool inGroup,
             return level;
         }
         ++i;
-        if (t.kind == TokenKind::LeftParen) {
-            Node g{Node::Kind::Group, t, buildLevel(tokens, i, true, false)};
+        const bool opensGroup = t.kind == TokenKind::LeftParen;
+        if ((opensGroup || t.isWord("CASE")) && depth >= kMaxDepth)
+            tooDeep(t.position);
+        if (opensGroup) {
+            Nodes items = buildLevel(tokens, i, depth + 1, false);
             if (i >= tokens.size())
                 unsupported(QStringLiteral("Paréntesis sin cerrar"), t.position);
             ++i; // the closing parenthesis
-            level.push_back(std::move(g));
+            level.push_back(nested(Node::Kind::Group, t, std::move(items)));
         } else if (t.isWord("CASE")) {
-            Node c{Node::Kind::Case, t, buildLevel(tokens, i, true, true)};
+            Nodes items = buildLevel(tokens, i, depth + 1, true);
             if (i >= tokens.size())
                 unsupported(QStringLiteral("CASE sin END"), t.position);
             ++i; // END
-            level.push_back(std::move(c));
+            level.push_back(nested(Node::Kind::Case, t, std::move(items)));
         } else {
             level.push_back(Node{Node::Kind::Token, t, {}});
         }
@@ -111,9 +145,10 @@ QString renderToken(const Token &t)
     }
 }
 
-QString render(const Nodes &nodes)
+// Appends to one string: a text per level, joined on the way up, would copy the inner levels
+// once for every level around them.
+void renderInto(QString &out, const Nodes &nodes)
 {
-    QString out;
     const Node *previous = nullptr;
     for (const Node &n : nodes) {
         const bool tight = !previous || previous->isToken(TokenKind::Dot)
@@ -126,38 +161,57 @@ QString render(const Nodes &nodes)
             out += renderToken(n.token);
             break;
         case Node::Kind::Group:
-            out += u'(' + render(n.items) + u')';
+            out += u'(';
+            renderInto(out, n.items);
+            out += u')';
             break;
         case Node::Kind::Case:
-            out += QLatin1String("CASE ") + render(n.items) + QLatin1String(" END");
+            out += QLatin1String("CASE ");
+            renderInto(out, n.items);
+            out += QLatin1String(" END");
             break;
         }
         previous = &n;
     }
+}
+
+QString render(const Nodes &nodes)
+{
+    QString out;
+    renderInto(out, nodes);
     return out;
 }
 
-std::vector<Nodes> splitArguments(const Nodes &items)
+// Rules take the nodes they rearrange instead of copying them: a copy of a group copies
+// everything inside it, and a rule applied at every level would then cost the square of the
+// statement's size.
+std::vector<Nodes> splitArguments(Nodes items)
 {
     std::vector<Nodes> args(1);
-    for (const Node &n : items) {
+    for (Node &n : items) {
         if (n.isToken(TokenKind::Comma))
             args.emplace_back();
         else
-            args.back().push_back(n);
+            args.back().push_back(std::move(n));
     }
     if (args.size() == 1 && args[0].empty())
         args.clear();
     return args;
 }
 
-Nodes joinArguments(const std::vector<Nodes> &args)
+void append(Nodes &to, Nodes &&nodes)
+{
+    to.insert(to.end(), std::make_move_iterator(nodes.begin()),
+              std::make_move_iterator(nodes.end()));
+}
+
+Nodes joinArguments(std::vector<Nodes> args)
 {
     Nodes out;
     for (std::size_t k = 0; k < args.size(); ++k) {
         if (k > 0)
             out.push_back(comma());
-        out.insert(out.end(), args[k].begin(), args[k].end());
+        append(out, std::move(args[k]));
     }
     return out;
 }
@@ -173,6 +227,23 @@ int findWord(const Nodes &nodes, const char *w, int from = 0)
 Nodes slice(const Nodes &nodes, int from, int to)
 {
     return Nodes(nodes.begin() + from, nodes.begin() + to);
+}
+
+// Nodes in a new list, moved there: a braced list would copy each, and with it a whole group.
+template <class... Items>
+Nodes sequence(Items... items)
+{
+    Nodes out;
+    out.reserve(sizeof...(items));
+    (out.push_back(std::move(items)), ...);
+    return out;
+}
+
+// The nodes [from, to) moved out; what stays behind is left to be discarded.
+Nodes take(Nodes &nodes, int from, int to)
+{
+    return Nodes(std::make_move_iterator(nodes.begin() + from),
+                 std::make_move_iterator(nodes.begin() + to));
 }
 
 // ---- functions -------------------------------------------------------------------------------
@@ -261,16 +332,19 @@ void rewriteFunctions(Nodes &nodes)
                     as = k;
             if (as < 0)
                 unsupported(QStringLiteral("CAST sin AS"), name.token.position);
-            Nodes value = slice(args.items, 0, as);
             const QString type = typeText(slice(args.items, as + 1, int(args.items.size())));
+            Nodes value = take(args.items, 0, as);
             name.token.text = QStringLiteral("tsql_convert");
-            args.items = joinArguments({{stringLiteral(type)}, value});
+            std::vector<Nodes> list;
+            list.push_back(sequence(stringLiteral(type)));
+            list.push_back(std::move(value));
+            args.items = joinArguments(std::move(list));
             continue;
         }
         const FunctionRule *rule = functionRule(name.token.text);
         if (!rule)
             continue;
-        std::vector<Nodes> list = splitArguments(args.items);
+        std::vector<Nodes> list = splitArguments(std::move(args.items));
         switch (rule->arguments) {
         case Arguments::Same:
             break;
@@ -291,7 +365,7 @@ void rewriteFunctions(Nodes &nodes)
             break;
         }
         name.token.text = QLatin1String(rule->sqliteName);
-        args.items = joinArguments(list);
+        args.items = joinArguments(std::move(list));
     }
 }
 
@@ -320,10 +394,10 @@ std::optional<Nodes> takeTop(Nodes &branch)
         ++at;
     if (at + 1 >= branch.size() || !branch[at].isWord("TOP"))
         return std::nullopt;
-    Nodes limit{branch[at + 1]};
     if (at + 2 < branch.size()
         && (branch[at + 2].isWord("PERCENT") || branch[at + 2].isWord("WITH")))
         unsupported(QStringLiteral("TOP … PERCENT o WITH TIES"), branch[at].token.position);
+    Nodes limit = sequence(std::move(branch[at + 1]));
     branch.erase(branch.begin() + at, branch.begin() + at + 2);
     return limit;
 }
@@ -331,34 +405,31 @@ std::optional<Nodes> takeTop(Nodes &branch)
 void appendLimit(Nodes &branch, Nodes limit)
 {
     branch.push_back(word(QStringLiteral("LIMIT")));
-    branch.insert(branch.end(), limit.begin(), limit.end());
+    append(branch, std::move(limit));
 }
 
 void rewriteTop(Nodes &nodes)
 {
     const int select = findWord(nodes, "SELECT");
-    if (select < 0)
+    if (select < 0 || findWord(nodes, "TOP", select) < 0)
         return;
     // The branches of a compound select, each with the compound word that precedes it.
     std::vector<Nodes> branches(1);
     std::vector<Nodes> joins;
     for (int i = select; i < int(nodes.size()); ++i) {
         if (isCompoundWord(nodes[i])) {
-            Nodes join{nodes[i]};
+            Nodes join = sequence(std::move(nodes[i]));
             if (i + 1 < int(nodes.size()) && nodes[i + 1].isWord("ALL"))
-                join.push_back(nodes[++i]);
-            joins.push_back(join);
+                join.push_back(std::move(nodes[++i]));
+            joins.push_back(std::move(join));
             branches.emplace_back();
         } else {
-            branches.back().push_back(nodes[i]);
+            branches.back().push_back(std::move(nodes[i]));
         }
     }
-    bool changed = false;
     if (branches.size() == 1) {
-        if (auto limit = takeTop(branches[0])) {
-            appendLimit(branches[0], *limit);
-            changed = true;
-        }
+        if (auto limit = takeTop(branches[0]))
+            appendLimit(branches[0], std::move(*limit));
     } else {
         for (std::size_t b = 0; b < branches.size(); ++b) {
             Nodes &branch = branches[b];
@@ -372,28 +443,25 @@ void rewriteTop(Nodes &nodes)
             if (b + 1 == branches.size()) {
                 const int order = findWord(branch, "ORDER");
                 if (order >= 0) {
-                    trailing = slice(branch, order, int(branch.size()));
+                    trailing = take(branch, order, int(branch.size()));
                     branch.resize(order);
                 }
             }
-            appendLimit(branch, *limit);
-            Nodes wrapped{word(QStringLiteral("SELECT")),
-                          tokenNode(TokenKind::Operator, QStringLiteral("*")),
-                          word(QStringLiteral("FROM")), group(branch)};
-            wrapped.insert(wrapped.end(), trailing.begin(), trailing.end());
-            branch = wrapped;
-            changed = true;
+            appendLimit(branch, std::move(*limit));
+            Nodes wrapped = sequence(word(QStringLiteral("SELECT")),
+                                     tokenNode(TokenKind::Operator, QStringLiteral("*")),
+                                     word(QStringLiteral("FROM")), group(std::move(branch)));
+            append(wrapped, std::move(trailing));
+            branch = std::move(wrapped);
         }
     }
-    if (!changed)
-        return;
-    Nodes out = slice(nodes, 0, select);
+    Nodes out = take(nodes, 0, select);
     for (std::size_t b = 0; b < branches.size(); ++b) {
         if (b > 0)
-            out.insert(out.end(), joins[b - 1].begin(), joins[b - 1].end());
-        out.insert(out.end(), branches[b].begin(), branches[b].end());
+            append(out, std::move(joins[b - 1]));
+        append(out, std::move(branches[b]));
     }
-    nodes = out;
+    nodes = std::move(out);
 }
 
 // ---- + on strings ----------------------------------------------------------------------------
@@ -465,11 +533,12 @@ void rewritePlus(Nodes &nodes)
     while (i < n) {
         int end = operandEnd(nodes, i);
         if (end < 0) {
-            out.push_back(nodes[i++]);
+            out.push_back(std::move(nodes[i++]));
             continue;
         }
         // Operands joined by arithmetic operators, multiplicative runs kept together.
-        std::vector<Nodes> terms{slice(nodes, i, end)};
+        std::vector<Nodes> terms;
+        terms.push_back(take(nodes, i, end));
         std::vector<Node> ops;
         int j = end;
         while (j < n && isArithmetic(nodes[j])) {
@@ -477,31 +546,30 @@ void rewritePlus(Nodes &nodes)
             if (next < 0)
                 break;
             if (isMultiplicative(nodes[j])) {
-                terms.back().push_back(nodes[j]);
-                Nodes rhs = slice(nodes, j + 1, next);
-                terms.back().insert(terms.back().end(), rhs.begin(), rhs.end());
+                terms.back().push_back(std::move(nodes[j]));
+                append(terms.back(), take(nodes, j + 1, next));
             } else {
-                ops.push_back(nodes[j]);
-                terms.push_back(slice(nodes, j + 1, next));
+                ops.push_back(std::move(nodes[j]));
+                terms.push_back(take(nodes, j + 1, next));
             }
             j = next;
         }
-        Nodes acc = terms[0];
+        Nodes acc = std::move(terms[0]);
         for (std::size_t k = 0; k < ops.size(); ++k) {
             if (ops[k].isOperator("+")) {
-                Nodes args = acc;
+                Nodes args = std::move(acc);
                 args.push_back(comma());
-                args.insert(args.end(), terms[k + 1].begin(), terms[k + 1].end());
-                acc = {word(QStringLiteral("tsql_add")), group(args)};
+                append(args, std::move(terms[k + 1]));
+                acc = sequence(word(QStringLiteral("tsql_add")), group(std::move(args)));
             } else {
-                acc.push_back(ops[k]);
-                acc.insert(acc.end(), terms[k + 1].begin(), terms[k + 1].end());
+                acc.push_back(std::move(ops[k]));
+                append(acc, std::move(terms[k + 1]));
             }
         }
-        out.insert(out.end(), acc.begin(), acc.end());
+        append(out, std::move(acc));
         i = j;
     }
-    nodes = out;
+    nodes = std::move(out);
 }
 
 // ---- statements ------------------------------------------------------------------------------
@@ -569,6 +637,26 @@ void rewriteDelete(Nodes &nodes)
     nodes = out;
 }
 
+// SQL Server takes "SET t.col = …" where t names the updated table or its alias; SQLite takes
+// only the column. Assignments run from SET to the first FROM or WHERE of the statement.
+void unqualifyAssignments(Nodes &nodes, int set, const QString &target)
+{
+    const int n = int(nodes.size());
+    Nodes out = take(nodes, 0, set + 1);
+    bool atTarget = true; // after SET or after the comma that ends an assignment
+    int i = set + 1;
+    for (; i < n && !nodes[i].isWord("FROM") && !nodes[i].isWord("WHERE"); ++i) {
+        if (atTarget && i + 3 < n && nodes[i].isName() && nodes[i + 1].isToken(TokenKind::Dot)
+            && nodes[i + 2].isName() && nodes[i + 3].isOperator("=")
+            && nodes[i].token.text.compare(target, Qt::CaseInsensitive) == 0)
+            i += 2;
+        atTarget = nodes[i].isToken(TokenKind::Comma);
+        out.push_back(std::move(nodes[i]));
+    }
+    append(out, take(nodes, i, n));
+    nodes = std::move(out);
+}
+
 // UPDATE t SET … FROM t [alias] INNER JOIN x ON c … WHERE w
 //   -> UPDATE tbl AS t SET … FROM x … WHERE (c) AND … AND (w)
 // SQLite's FROM may not name the target again, so the target leaves the FROM and the ON
@@ -578,13 +666,16 @@ void rewriteUpdate(Nodes &nodes)
     if (nodes.size() < 4 || !nodes[0].isWord("UPDATE"))
         return;
     const int set = findWord(nodes, "SET", 1);
-    const int from = set < 0 ? -1 : findWord(nodes, "FROM", set);
+    if (set < 0)
+        return;
+    const QString target = nodes[1].token.text;
+    unqualifyAssignments(nodes, set, target);
+    const int from = findWord(nodes, "FROM", set);
     if (from < 0)
         return;
     const int whereAt = findWord(nodes, "WHERE", from);
     const int fromEnd = whereAt < 0 ? int(nodes.size()) : whereAt;
     Nodes source = slice(nodes, from + 1, fromEnd);
-    const QString target = nodes[1].token.text;
     const TableReference ref = findTable(source, target);
     if (ref.begin != 0)
         unsupported(
@@ -779,7 +870,7 @@ QString rewriteCreateTable(Nodes &nodes)
         return {};
     const QString table = nodes[body - 1].token.text;
     QStringList dateColumns;
-    std::vector<Nodes> columns = splitArguments(nodes[body].items);
+    std::vector<Nodes> columns = splitArguments(std::move(nodes[body].items));
     for (Nodes &column : columns) {
         if (column.size() >= 2 && column[0].isName() && column[1].isName()
             && isDateType(column[1].token.text))
@@ -787,7 +878,7 @@ QString rewriteCreateTable(Nodes &nodes)
         column = rewriteColumn(column);
         removeClusteredWords(column);
     }
-    nodes[body].items = joinArguments(columns);
+    nodes[body].items = joinArguments(std::move(columns));
     // "ON [PRIMARY]" and similar storage clauses after the body mean nothing to SQLite.
     nodes.resize(body + 1);
     return dateColumns.isEmpty() ? QString() : dateTriggers(table, dateColumns);
@@ -836,20 +927,25 @@ std::vector<std::pair<int, int>> selectItems(const Nodes &nodes)
 // T-SQL's "SELECT Total = SUM(x)" names a column; SQLite reads it as a comparison.
 void rewriteEqualsAliases(Nodes &nodes)
 {
-    const auto items = selectItems(nodes);
-    for (auto it = items.rbegin(); it != items.rend(); ++it) {
-        const auto [begin, end] = *it;
+    // Rebuilt in one pass: editing the list in place would shift its tail once per item.
+    Nodes out;
+    int copied = 0;
+    for (const auto &[begin, end] : selectItems(nodes)) {
         if (end - begin < 3 || !nodes[begin + 1].isOperator("=")
             || !(nodes[begin].isName() || nodes[begin].isToken(TokenKind::String)))
             continue;
-        Node alias = nodes[begin];
+        append(out, take(nodes, copied, begin));
+        Node alias = std::move(nodes[begin]);
         alias.token.kind = TokenKind::QuotedIdentifier;
-        Nodes item = slice(nodes, begin + 2, end);
-        item.push_back(word(QStringLiteral("AS")));
-        item.push_back(alias);
-        nodes.erase(nodes.begin() + begin, nodes.begin() + end);
-        nodes.insert(nodes.begin() + begin, item.begin(), item.end());
+        append(out, take(nodes, begin + 2, end));
+        out.push_back(word(QStringLiteral("AS")));
+        out.push_back(std::move(alias));
+        copied = end;
     }
+    if (copied == 0)
+        return;
+    append(out, take(nodes, copied, int(nodes.size())));
+    nodes = std::move(out);
 }
 
 bool hasAlias(const Nodes &nodes, int begin, int end)
@@ -878,14 +974,20 @@ void nameComputedColumns(Nodes &nodes)
 {
     if (nodes.empty() || !nodes[0].isWord("SELECT"))
         return;
-    const auto items = selectItems(nodes);
-    for (auto it = items.rbegin(); it != items.rend(); ++it) {
-        const auto [begin, end] = *it;
+    Nodes out;
+    int copied = 0;
+    for (const auto &[begin, end] : selectItems(nodes)) {
         if (hasAlias(nodes, begin, end) || isColumnReference(nodes, begin, end))
             continue;
-        nodes.insert(nodes.begin() + end, {word(QStringLiteral("AS")),
-                                           tokenNode(TokenKind::QuotedIdentifier, QString())});
+        append(out, take(nodes, copied, end));
+        out.push_back(word(QStringLiteral("AS")));
+        out.push_back(tokenNode(TokenKind::QuotedIdentifier, QString()));
+        copied = end;
     }
+    if (copied == 0)
+        return;
+    append(out, take(nodes, copied, int(nodes.size())));
+    nodes = std::move(out);
 }
 
 // ---- driver ----------------------------------------------------------------------------------
@@ -893,9 +995,12 @@ void nameComputedColumns(Nodes &nodes)
 // Rules that apply at every level, innermost first.
 void rewriteExpressions(Nodes &nodes)
 {
-    for (Node &n : nodes)
-        if (n.kind != Node::Kind::Token)
+    for (Node &n : nodes) {
+        if (n.kind != Node::Kind::Token) {
             rewriteExpressions(n.items);
+            seal(n); // the rules may have nested the items further
+        }
+    }
     rejectEmptyIn(nodes);
     rewriteEqualsAliases(nodes);
     rewriteFunctions(nodes);
@@ -979,7 +1084,7 @@ Translation translateStatement(const QString &sql)
         return {};
     if (std::optional<Translation> trigger = translateTrigger(tokens))
         return *trigger;
-    Nodes all = buildLevel(tokens, i, false, false);
+    Nodes all = buildLevel(tokens, i, 0, false);
     // Statements of a batch, one after the other.
     std::vector<Nodes> statements(1);
     for (Node &n : all) {
@@ -1023,7 +1128,7 @@ std::optional<Translation> translateTrigger(const std::vector<Token> &tokens)
                     tokens[0].position);
     const std::vector<Token> bodyTokens(tokens.begin() + 9, tokens.end());
     std::size_t i = 0;
-    Nodes body = buildLevel(bodyTokens, i, false, false);
+    Nodes body = buildLevel(bodyTokens, i, 0, false);
     std::vector<Nodes> statements(1);
     for (Node &n : body) {
         if (n.isToken(TokenKind::Semicolon))

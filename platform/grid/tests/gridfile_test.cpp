@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QDataStream>
 #include <QFile>
 #include <QImage>
 #include <QTemporaryDir>
@@ -139,12 +140,23 @@ TEST_F(GridFileTest, DamagedOrForeignStateFilesFailAndLeaveTheGridAlone)
     flipped[headerEnd + 10] = flipped[headerEnd + 10] == 'A' ? 'B' : 'A';
     QByteArray newer = good;
     newer.replace("ACCGRID 1 ", "ACCGRID 9 ");
-    // Consistent framing around a row count the data cannot hold (the first field).
+    // The checksum guards against accidents only: a crafted file frames any payload correctly.
+    const auto framed = [](const QByteArray &payload) {
+        const QByteArray encoded = payload.toBase64();
+        return "ACCGRID 1 " + QByteArray::number(encoded.size()) + ' '
+            + QByteArray::number(qChecksum(payload)) + '\n' + encoded + '\n';
+    };
     QByteArray payload = QByteArray::fromBase64(good.mid(headerEnd + 1).replace("\n", ""));
     payload.replace(0, 4, QByteArray("\x02\x62\x5A\x00", 4)); // 40,000,000 rows
-    const QByteArray encoded = payload.toBase64();
-    const QByteArray huge = "ACCGRID 1 " + QByteArray::number(encoded.size()) + ' '
-        + QByteArray::number(qChecksum(payload)) + '\n' + encoded + '\n';
+    // One row of no columns whose row data is an array of two thousand million elements.
+    QByteArray hugeArray;
+    {
+        QDataStream out(&hugeArray, QIODevice::WriteOnly);
+        out.setVersion(QDataStream::Qt_6_4);
+        out << qint32(1) << qint32(0) << qint32(0) << qint32(0) << qint32(0) << qint32(0)
+            << qint32(0) << false << quint16(vb::VarType::Array) << qint32(1) << qint32(0)
+            << qint32(2'000'000'000);
+    }
     struct Case {
         const char *name;
         QByteArray content;
@@ -156,7 +168,9 @@ TEST_F(GridFileTest, DamagedOrForeignStateFilesFailAndLeaveTheGridAlone)
         {"changed byte", flipped},
         {"newer version", newer},
         {"bad header", "ACCGRID x y z\n" + good.mid(headerEnd + 1)},
-        {"rows beyond the data", huge},
+        {"rows beyond the data", framed(payload)},
+        {"array beyond the data", framed(hugeArray)},
+        {"block length beyond the file", "ACCGRID 1 9999999999999999 0\nAAAA\n"},
     };
     FlexGrid target;
     target.setRows(3);

@@ -1,0 +1,1 @@
+SELECT DATEADD(month, 1, ArtFecha) FROM Art WHERE ArtID = 2

@@ -1,0 +1,1 @@
+EXEC qv_Mover @id = 3, 'x' + 'y'

@@ -1,0 +1,1 @@
+SELECT CASE WHEN ArtID = 1 THEN 'a' + 'b' ELSE 'c' END FROM Art WHERE ArtID = 1

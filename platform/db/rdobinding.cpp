@@ -315,11 +315,21 @@ public:
         return table;
     }
 
+    const std::shared_ptr<Connection> &connection() const { return m_c; }
+
 private:
     std::shared_ptr<Connection> m_c;
 };
 
 } // namespace
+
+std::shared_ptr<Connection> connectionOf(const vb::Variant &object)
+{
+    if (!object.isObject())
+        return {};
+    const auto *rdo = dynamic_cast<const RdoConnection *>(object.asObject().get());
+    return rdo ? rdo->connection() : nullptr;
+}
 
 vb::DispatchRef connectionObject(std::shared_ptr<Connection> connection)
 {

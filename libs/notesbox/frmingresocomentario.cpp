@@ -23,6 +23,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QScopedValueRollback>
 #include <QVBoxLayout>
 
 #include <array>
@@ -281,11 +282,13 @@ int frmIngresoComentario::indiceClasificacion() const
 
 void frmIngresoComentario::preguntarAlta()
 {
-    if (indiceClasificacion() >= 0 || m_cboClasificacion->currentText().trimmed().isEmpty())
+    if (m_preguntando || indiceClasificacion() >= 0 || m_cboClasificacion->currentText().trimmed().isEmpty())
         return;
+    m_preguntando = true;
     // The question's title is text 40, which the section does not have: it reads as its number.
     if (dialogoLibreria().MsgInfo(TextoRecurso(703), kYesNo, TextoRecurso(40)) == kYes)
         FormClasificacion();
+    m_preguntando = false;
 }
 
 bool frmIngresoComentario::ValidateSave()
@@ -349,6 +352,7 @@ void frmIngresoComentario::AccionEliminar()
 
 int32_t frmIngresoComentario::abrirClasificaciones(int32_t id, const QString &nombre)
 {
+    const QScopedValueRollback<bool> abierta(m_preguntando, true);
     if (!m_connection || !PermiteClasificaciones(*m_connection, m_appKey, m_empresa, Usuario, Titulo))
         return 0;
     frmClasificacionComentario lista(this);

@@ -85,6 +85,9 @@ private:
     QString m_appKey;
     int32_t m_empresa = 0;
     bool m_cargado = false;
+    // While the question about a typed name or the list it leads to is open: the combo losing
+    // the focus to them must not ask again.
+    bool m_preguntando = false;
 
     ui::CommandBars *m_cmdBars;
     QLabel *m_lblTitulo;

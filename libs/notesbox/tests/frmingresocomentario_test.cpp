@@ -182,3 +182,56 @@ TEST_F(NotesboxTest, AStoredCommentIsLoadedAndCanBeDeleted)
 
 } // namespace
 } // namespace notesboxtest
+
+namespace notesboxtest {
+namespace {
+
+// What a host does: open the window through the entry class, then store what came back.
+TEST_F(NotesboxTest, AHostStoresWhatTheWindowConfirmed)
+{
+    seguridad.letters[{"Comentarios", 1}] = "A";
+    entrada->Empresa(1);
+    entrada->Usuario(4);
+    clsComentario c;
+    c.Tipo = notesbox::Articulo;
+    c.IDTipo = 3;
+    c.Empresa = 1;
+    QTimer::singleShot(0, [] {
+        auto *w = qobject_cast<frmIngresoComentario *>(QApplication::activeModalWidget());
+        ASSERT_NE(w, nullptr);
+        EXPECT_EQ(w->titulo()->text(), QStringLiteral("Artículo: Camiseta roja"));
+        w->clasificacion()->setListIndex(w->clasificacion()->FindData(5));
+        w->detalle()->setPlainText(QStringLiteral("Pedir talles L"));
+        w->AccionGrabar();
+    });
+    EXPECT_EQ(entrada->IngresoComentario(c, QStringLiteral("Camiseta roja")), 1);
+    EXPECT_EQ(c.Usuario, 4);
+    c.SaveComentario(connection.get());
+    EXPECT_EQ(c.Id, 5);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Comentarios WHERE ComID = 5 AND ComClasificacion = 5 AND ComUsuario = 4"), 1);
+}
+
+// An owner id of -1 saves without the question and reports no save.
+TEST_F(NotesboxTest, AnOwnerOfMinusOneSavesWithoutAsking)
+{
+    clsComentario c;
+    c.Tipo = notesbox::Comprobante;
+    c.IDTipo = -1;
+    c.Id = -1;
+    QTimer::singleShot(0, [] {
+        auto *w = qobject_cast<frmIngresoComentario *>(QApplication::activeModalWidget());
+        ASSERT_NE(w, nullptr);
+        w->fecha()->setValue(vb::DateSerial(2026, 7, 9));
+        w->clasificacion()->setListIndex(0);
+        w->detalle()->setPlainText(QStringLiteral("Sin dueño"));
+        w->AccionGrabar();
+    });
+    EXPECT_EQ(entrada->IngresoComentario(c), 0);
+    EXPECT_TRUE(dialogs.infos.isEmpty());
+    EXPECT_EQ(c.Memo, QStringLiteral("Sin dueño"));
+    EXPECT_EQ(c.Modificado, vb::DateSerial(2026, 7, 9));
+    EXPECT_EQ(c.Clasificacion, 2); // the first by name, "Cobranza"
+}
+
+} // namespace
+} // namespace notesboxtest

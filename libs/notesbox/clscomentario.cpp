@@ -14,7 +14,6 @@
 #include "vb/error.h"
 
 #include <array>
-#include <optional>
 
 namespace notesbox {
 

@@ -538,6 +538,14 @@ bool frmClasificacionComentario::eventFilter(QObject *watched, QEvent *event)
             m_cmdBars->SetStatusText(TextoRecurso(271));
         } else if (event->type() == QEvent::FocusOut) {
             m_cmdBars->SetStatusText(TextoRecurso(270));
+        } else if (event->type() == QEvent::ShortcutOverride) {
+            // Ctrl+C cancels the edit here rather than copying: the box leaves the key to the
+            // window's binding.
+            const auto *key = static_cast<QKeyEvent *>(event);
+            if (key->key() == Qt::Key_C && key->modifiers() == Qt::ControlModifier) {
+                event->ignore();
+                return true;
+            }
         } else if (event->type() == QEvent::KeyPress) {
             const auto *key = static_cast<QKeyEvent *>(event);
             if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)

@@ -4,6 +4,7 @@
 #include "frmclasificacioncomentario.h"
 #include "notesboxlibrary.h"
 
+#include "color/vbcolor.h"
 #include "common/dialogservice.h"
 #include "datectl/vymdate.h"
 #include "db/connection.h"
@@ -27,6 +28,7 @@
 #include <QVBoxLayout>
 
 #include <array>
+#include <optional>
 
 namespace notesbox {
 
@@ -47,7 +49,7 @@ std::optional<QString> primerValor(db::Connection &connection, const QString &sq
     auto rs = connection.openResultset(sql, db::CursorType::Dynamic, db::LockType::Values, key);
     if (rs->eof())
         return std::nullopt;
-    // A Null name is an error, as it was for the title's look-up everywhere else.
+    // A Null name raises: the load's error box reports it.
     return vb::CStr(rs->value(0)).trimmed();
 }
 

@@ -10,6 +10,7 @@
 #include "ui/commandbars.h"
 #include "vb/conversion.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -108,12 +109,16 @@ TEST_F(ListaClasificacionesTest, BrowsingAndEditingStatesAndColoursSavedAsShown)
     EXPECT_EQ(vb::CLng(rs->value(0)), vbcolor::rgb(255, 255, 153));
     EXPECT_EQ(vb::CLng(rs->value(1)), vbcolor::rgb(0, 0, 128));
 
-    // "Auto" gives black letters back.
+    // "Auto" gives black letters back; Ctrl+C in the name box cancels.
     w->AccionNuevo();
     w->selectorLetra()->setColor(vbcolor::rgb(255, 0, 0));
     w->selectorLetra()->menu()->actions().first()->trigger();
     EXPECT_EQ(colorDe(w->textoMuestra(), QPalette::WindowText), 0);
-    w->AccionCancelar();
+    QApplication::setActiveWindow(w.get());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
+    w->nombre()->setFocus();
+    QTest::keyClick(w->nombre(), Qt::Key_C, Qt::ControlModifier);
+    EXPECT_FALSE(w->editando());
 
     w->close();
     EXPECT_EQ(w->IDClasificacion, 6); // the classification saved last

@@ -55,12 +55,14 @@ std::unique_ptr<db::Resultset> abrirPorCodigo(db::Connection &connection, int32_
 
 Clasificaciones::Clasificaciones(db::Connection &connection, common::Utilidades &utilidades,
                                  QString titulo)
-    : m_connection(connection), m_utilidades(utilidades),
-      m_titulo(std::move(titulo))
+    : m_connection(connection), m_utilidades(utilidades), m_titulo(std::move(titulo))
 {
 }
 
-QString Clasificaciones::texto(int32_t id) const { return TextoRecurso(id); }
+QString Clasificaciones::texto(int32_t id) const
+{
+    return TextoRecurso(id);
+}
 
 QList<Clasificacion> Clasificaciones::Cargar()
 {
@@ -101,13 +103,16 @@ std::optional<bool> Clasificaciones::PermitirEliminar(int32_t codigo)
     }
 }
 
-std::optional<bool> Clasificaciones::VerificarValoresDuplicados(const QString &nombre, int32_t excluido)
+std::optional<bool> Clasificaciones::VerificarValoresDuplicados(const QString &nombre,
+                                                                int32_t excluido)
 {
     try {
         const ui::HourglassCursor busy;
-        const std::array<vb::Variant, 2> params{vb::Variant(nombre.trimmed()), vb::Variant(excluido)};
+        const std::array<vb::Variant, 2> params{vb::Variant(nombre.trimmed()),
+                                                vb::Variant(excluido)};
         auto rs = m_connection.openResultset(
-            QStringLiteral("Select * From ClasificacionComentarios Where CCoNombre = ? And CCoCodigo <> ?"),
+            QStringLiteral(
+                "Select * From ClasificacionComentarios Where CCoNombre = ? And CCoCodigo <> ?"),
             db::CursorType::Dynamic, db::LockType::Values, params);
         const bool unico = rs->eof();
         rs->close();
@@ -144,14 +149,16 @@ Clasificaciones::Eliminacion Clasificaciones::Eliminar(int32_t codigo)
     }
 }
 
-Clasificaciones::Grabacion Clasificaciones::GrabarDatos(int32_t &id, const QString &nombre, int32_t colorFuente,
-                                  int32_t colorFondo, const std::optional<vb::Date> &fechaModificado)
+Clasificaciones::Grabacion
+Clasificaciones::GrabarDatos(int32_t &id, const QString &nombre, int32_t colorFuente,
+                             int32_t colorFondo, const std::optional<vb::Date> &fechaModificado)
 {
     try {
         const ui::HourglassCursor busy;
         int32_t key = id;
         if (id == 0) {
-            key = m_utilidades.TableCounter(m_connection, QStringLiteral("ClasificacionComentarios "));
+            key = m_utilidades.TableCounter(m_connection,
+                                            QStringLiteral("ClasificacionComentarios "));
             if (key == -1) {
                 dialogoLibreria().MsgInfo(texto(114), kCritical, m_titulo);
                 return Grabacion::Fallo;

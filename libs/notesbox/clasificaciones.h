@@ -62,8 +62,8 @@ public:
     // whose editing began with the stamp `fechaModificado`. Another stamp in the row asks text
     // 105: Yes overwrites, No writes nothing (Descartada: the caller reloads and browses). Fallo
     // after text 114 (no key), text 104 (row gone) or an error box.
-    Grabacion GrabarDatos(int32_t &id, const QString &nombre, int32_t colorFuente, int32_t colorFondo,
-                     const std::optional<vb::Date> &fechaModificado);
+    Grabacion GrabarDatos(int32_t &id, const QString &nombre, int32_t colorFuente,
+                          int32_t colorFondo, const std::optional<vb::Date> &fechaModificado);
 
 private:
     QString texto(int32_t id) const;

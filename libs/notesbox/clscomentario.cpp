@@ -42,7 +42,10 @@ clsComentario::clsComentario()
     setTituloLibreria(TextoRecurso(806));
 }
 
-clsComentario::~clsComentario() { LiberarIdioma(); }
+clsComentario::~clsComentario()
+{
+    LiberarIdioma();
+}
 
 void clsComentario::SaveComentario(db::Connection *rdoConnect, bool mblnMapearError)
 {
@@ -135,24 +138,32 @@ const automation::Members<clsComentario> &clsComentario::members()
     const auto connection = [](Args a) { return db::connectionOf(a.at(0)); };
     static const auto table
         = automation::Members<C>(QStringLiteral("clsComentario"))
-              .property(QStringLiteral("Id"), [](C &c, Args) { return vb::Variant(c.Id); },
-                        [](C &c, Args, const vb::Variant &v) { c.Id = vb::CLng(v); })
-              .property(QStringLiteral("Tipo"), [](C &c, Args) { return vb::Variant(c.Tipo); },
-                        [](C &c, Args, const vb::Variant &v) { c.Tipo = vb::CInt(v); })
-              .property(QStringLiteral("IDTipo"), [](C &c, Args) { return vb::Variant(c.IDTipo); },
-                        [](C &c, Args, const vb::Variant &v) { c.IDTipo = vb::CLng(v); })
-              .property(QStringLiteral("Clasificacion"),
-                        [](C &c, Args) { return vb::Variant(c.Clasificacion); },
-                        [](C &c, Args, const vb::Variant &v) { c.Clasificacion = vb::CInt(v); })
-              .property(QStringLiteral("Fecha"), [](C &c, Args) { return vb::Variant(c.Fecha); },
-                        [](C &c, Args, const vb::Variant &v) { c.Fecha = vb::CDate(v); })
-              .property(QStringLiteral("Memo"), [](C &c, Args) { return vb::Variant(c.Memo); },
-                        [](C &c, Args, const vb::Variant &v) { c.Memo = vb::CStr(v); })
-              .property(QStringLiteral("Usuario"), [](C &c, Args) { return vb::Variant(c.Usuario); },
-                        [](C &c, Args, const vb::Variant &v) { c.Usuario = vb::CInt(v); })
-              .property(QStringLiteral("Modificado"),
-                        [](C &c, Args) { return vb::Variant(c.Modificado); },
-                        [](C &c, Args, const vb::Variant &v) { c.Modificado = vb::CDate(v); })
+              .property(
+                  QStringLiteral("Id"), [](C &c, Args) { return vb::Variant(c.Id); },
+                  [](C &c, Args, const vb::Variant &v) { c.Id = vb::CLng(v); })
+              .property(
+                  QStringLiteral("Tipo"), [](C &c, Args) { return vb::Variant(c.Tipo); },
+                  [](C &c, Args, const vb::Variant &v) { c.Tipo = vb::CInt(v); })
+              .property(
+                  QStringLiteral("IDTipo"), [](C &c, Args) { return vb::Variant(c.IDTipo); },
+                  [](C &c, Args, const vb::Variant &v) { c.IDTipo = vb::CLng(v); })
+              .property(
+                  QStringLiteral("Clasificacion"),
+                  [](C &c, Args) { return vb::Variant(c.Clasificacion); },
+                  [](C &c, Args, const vb::Variant &v) { c.Clasificacion = vb::CInt(v); })
+              .property(
+                  QStringLiteral("Fecha"), [](C &c, Args) { return vb::Variant(c.Fecha); },
+                  [](C &c, Args, const vb::Variant &v) { c.Fecha = vb::CDate(v); })
+              .property(
+                  QStringLiteral("Memo"), [](C &c, Args) { return vb::Variant(c.Memo); },
+                  [](C &c, Args, const vb::Variant &v) { c.Memo = vb::CStr(v); })
+              .property(
+                  QStringLiteral("Usuario"), [](C &c, Args) { return vb::Variant(c.Usuario); },
+                  [](C &c, Args, const vb::Variant &v) { c.Usuario = vb::CInt(v); })
+              .property(
+                  QStringLiteral("Modificado"),
+                  [](C &c, Args) { return vb::Variant(c.Modificado); },
+                  [](C &c, Args, const vb::Variant &v) { c.Modificado = vb::CDate(v); })
               .method(QStringLiteral("SaveComentario"),
                       [connection](C &c, Args a) {
                           a.expect(1, 2);
@@ -164,11 +175,12 @@ const automation::Members<clsComentario> &clsComentario::members()
                       [connection](C &c, Args a) {
                           a.expect(1, 2);
                           const auto conn = connection(a);
-                          return vb::Variant(
-                              c.DeleteComentario(conn.get(), vb::CBool(a.value(1, vb::Variant(true)))));
+                          return vb::Variant(c.DeleteComentario(
+                              conn.get(), vb::CBool(a.value(1, vb::Variant(true)))));
                       })
-              .property(QStringLiteral("Empresa"), [](C &c, Args) { return vb::Variant(c.Empresa); },
-                        [](C &c, Args, const vb::Variant &v) { c.Empresa = vb::CLng(v); })
+              .property(
+                  QStringLiteral("Empresa"), [](C &c, Args) { return vb::Variant(c.Empresa); },
+                  [](C &c, Args, const vb::Variant &v) { c.Empresa = vb::CLng(v); })
               .method(QStringLiteral("DeleteComentario2"), [connection](C &c, Args a) {
                   a.expect(1, 2);
                   const auto conn = connection(a);

@@ -25,11 +25,15 @@ namespace {
 constexpr int kExclamation = 48;
 
 // The window the modal windows are shown over.
-QWidget *ventanaActiva() { return QApplication::activeWindow(); }
+QWidget *ventanaActiva()
+{
+    return QApplication::activeWindow();
+}
 
 void mostrarError(const vb::Error &error)
 {
-    dialogoLibreria().MsgError(TextoRecurso(901), tituloLibreria(), QString(), common::TextoError(error));
+    dialogoLibreria().MsgError(TextoRecurso(901), tituloLibreria(), QString(),
+                               common::TextoError(error));
 }
 
 } // namespace
@@ -54,24 +58,28 @@ int32_t clsfrmComentario::IngresoComentario(clsComentario &obj, const QString &s
     try {
         if (obj.Id >= 1) {
             const std::array<vb::Variant, 1> key{vb::Variant(obj.Id)};
-            auto rs = m_connection->openResultset(QStringLiteral("Select * From Comentarios Where ComID = ?"),
-                                                  db::CursorType::Dynamic, db::LockType::Values, key);
+            auto rs = m_connection->openResultset(
+                QStringLiteral("Select * From Comentarios Where ComID = ?"),
+                db::CursorType::Dynamic, db::LockType::Values, key);
             const bool vacio = rs->eof();
             rs->close();
             if (vacio) {
                 dialogoLibreria().MsgInfo(
-                    QStringLiteral("El comentario seleccionado no existe o ha sido eliminado recientemente."),
+                    QStringLiteral(
+                        "El comentario seleccionado no existe o ha sido eliminado recientemente."),
                     kExclamation, tituloLibreria());
                 return result;
             }
         }
         const ObjetoDerechos objeto = objetoDerechosComentario(obj.Tipo, m_empresa);
         QString letras;
-        ConsultarDerechosUsuario(*m_connection, objeto.nombre, objeto.empresa, m_keyApp, letras, m_usuario);
+        ConsultarDerechosUsuario(*m_connection, objeto.nombre, objeto.empresa, m_keyApp, letras,
+                                 m_usuario);
         const bool permitido = (letras.contains(QLatin1Char('M')) || obj.Id <= 0)
                                && (letras.contains(QLatin1Char('A')) || obj.Id != 0);
         if (!permitido) {
-            dialogoLibreria().MsgInfo(TextoRecurso(obj.Id == 0 ? 912 : 913), kExclamation, tituloLibreria());
+            dialogoLibreria().MsgInfo(TextoRecurso(obj.Id == 0 ? 912 : 913), kExclamation,
+                                      tituloLibreria());
             return 0;
         }
         frmIngresoComentario ventana(ventanaActiva());
@@ -89,13 +97,15 @@ int32_t clsfrmComentario::IngresoComentario(clsComentario &obj, const QString &s
     return result;
 }
 
-int32_t clsfrmComentario::IngresoClasificacionComentario(int32_t &lngID, QString &strNomClasificacion)
+int32_t clsfrmComentario::IngresoClasificacionComentario(int32_t &lngID,
+                                                         QString &strNomClasificacion)
 {
     int32_t result = -1;
     if (m_keyApp.isEmpty() || !m_connection)
         return result;
     try {
-        if (!PermiteClasificaciones(*m_connection, m_keyApp, m_empresa, m_usuario, tituloLibreria()))
+        if (!PermiteClasificaciones(*m_connection, m_keyApp, m_empresa, m_usuario,
+                                    tituloLibreria()))
             return 0;
         frmClasificacionComentario ventana(ventanaActiva());
         ventana.setConneccion(m_connection.get());
@@ -132,7 +142,8 @@ const automation::Members<clsfrmComentario> &clsfrmComentario::members()
                                           : nullptr;
                           if (!obj)
                               vb::raise(vb::err::TypeMismatch, QStringLiteral("clsfrmComentario"));
-                          return vb::Variant(c.IngresoComentario(*obj, vb::CStr(a.value(1, vb::Variant(QString())))));
+                          return vb::Variant(c.IngresoComentario(
+                              *obj, vb::CStr(a.value(1, vb::Variant(QString())))));
                       })
               .method(QStringLiteral("IngresoClasificacionComentario"),
                       [](C &c, Args a) {

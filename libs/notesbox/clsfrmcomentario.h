@@ -26,7 +26,10 @@ public:
     clsfrmComentario(const clsfrmComentario &) = delete;
     clsfrmComentario &operator=(const clsfrmComentario &) = delete;
 
-    void Connect(std::shared_ptr<db::Connection> connection) { m_connection = std::move(connection); }
+    void Connect(std::shared_ptr<db::Connection> connection)
+    {
+        m_connection = std::move(connection);
+    }
     void KeyApp(const QString &key) { m_keyApp = key; }
     void Usuario(int16_t usuario) { m_usuario = usuario; }
     void Empresa(int16_t empresa) { m_empresa = empresa; }

@@ -49,10 +49,14 @@ vb::Variant celda(const grid::FlexGrid &g, int setting, int row, int col)
 
 void setCelda(grid::FlexGrid &g, int setting, int row, int col, const vb::Variant &value)
 {
-    g.setCell(setting, vb::Variant(row), vb::Variant(col), vb::Variant(row), vb::Variant(col), value);
+    g.setCell(setting, vb::Variant(row), vb::Variant(col), vb::Variant(row), vb::Variant(col),
+              value);
 }
 
-int32_t colorDe(const vb::Variant &value) { return value.isEmpty() ? 0 : vb::CLng(value); }
+int32_t colorDe(const vb::Variant &value)
+{
+    return value.isEmpty() ? 0 : vb::CLng(value);
+}
 
 QIcon dibujo(ui::icons::Symbol symbol, ui::icons::Tone tone, ui::icons::Badge badge)
 {
@@ -76,7 +80,8 @@ const ui::ImageSet &iconos()
     static const ui::ImageSet set = [] {
         ui::ImageSet s;
         s.add(frmClasificacionComentario::Nuevo, dibujo(Symbol::Page, Tone::Green, Badge::Plus));
-        s.add(frmClasificacionComentario::Modificar, dibujo(Symbol::Page, Tone::Blue, Badge::Pencil));
+        s.add(frmClasificacionComentario::Modificar,
+              dibujo(Symbol::Page, Tone::Blue, Badge::Pencil));
         s.add(frmClasificacionComentario::Eliminar, dibujo(Symbol::Trash, Tone::Red, Badge::None));
         s.add(frmClasificacionComentario::Grabar, dibujo(Symbol::Disk, Tone::Blue, Badge::None));
         s.add(frmClasificacionComentario::Cancelar, dibujo(Symbol::Page, Tone::Red, Badge::Cross));
@@ -93,7 +98,8 @@ frmClasificacionComentario::frmClasificacionComentario(QWidget *parent)
     : QDialog(parent), m_cmdBars(new ui::CommandBars(this)), m_contenido(new QWidget(this)),
       m_lblNombre(new QLabel(m_contenido)), m_txtNombre(new QLineEdit(m_contenido)),
       m_lblColores(new QLabel(m_contenido)), m_lblMarcoPrueba(new QFrame(m_contenido)),
-      m_lblFondoMuestra(new QLabel(m_lblMarcoPrueba)), m_lblTextoMuestra(new QLabel(m_lblFondoMuestra)),
+      m_lblFondoMuestra(new QLabel(m_lblMarcoPrueba)),
+      m_lblTextoMuestra(new QLabel(m_lblFondoMuestra)),
       m_selectorFondo(new SelectorColor(TextoRecurso(266), kBlanco, m_contenido)),
       m_selectorLetra(new SelectorColor(TextoRecurso(266), kNegro, m_contenido)),
       m_grid(new grid::FlexGrid(m_contenido))
@@ -215,8 +221,8 @@ void frmClasificacionComentario::CrearAcciones()
 {
     m_cmdBars->EnableActions();
     const auto accion = [this](int id, int caption, int tip, int description, int category) {
-        m_cmdBars->AddAction(id, TextoRecurso(caption), TextoRecurso(tip), TextoRecurso(description),
-                             TextoRecurso(category));
+        m_cmdBars->AddAction(id, TextoRecurso(caption), TextoRecurso(tip),
+                             TextoRecurso(description), TextoRecurso(category));
     };
     accion(1, 200, 201, 202, 202);
     accion(2, 204, 205, 206, 207);
@@ -250,13 +256,17 @@ void frmClasificacionComentario::CrearBarras()
     };
     ui::CommandBar *menu = m_cmdBars->AddMenuBar(QStringLiteral("The Ribbon"));
     comandos(menu->Controls().Add(ControlType::Popup, 1, QString())->PopupBar()->Controls());
-    menu->Controls().Add(ControlType::Popup, 2, QString())->PopupBar()->Controls().Add(
-        ControlType::Button, Ayuda, QString());
+    menu->Controls()
+        .Add(ControlType::Popup, 2, QString())
+        ->PopupBar()
+        ->Controls()
+        .Add(ControlType::Button, Ayuda, QString());
     ui::CommandBar *toolbar = m_cmdBars->AddToolBar(QStringLiteral("Standar"));
     comandos(toolbar->Controls());
     toolbar->Controls().Item(0)->setStyle(ui::ButtonStyle::IconAndCaption);
     toolbar->Controls().Item(1)->setStyle(ui::ButtonStyle::IconAndCaption);
-    comandos(m_cmdBars->AddContextMenu(kMenuContextual, QStringLiteral("Context Menu"))->Controls());
+    comandos(
+        m_cmdBars->AddContextMenu(kMenuContextual, QStringLiteral("Context Menu"))->Controls());
     m_cmdBars->statusBar().AddPane(0)->setStretch(true);
     m_cmdBars->statusBar().setIdleText(TextoRecurso(270));
     m_cmdBars->statusBar().setVisible(true);
@@ -358,9 +368,9 @@ void frmClasificacionComentario::SetButtonState(bool navegando)
     m_cmdBars->FindAction(Eliminar)->setEnabled(navegando && hayFilas);
     m_cmdBars->FindAction(Grabar)->setEnabled(!navegando);
     m_cmdBars->FindAction(Cancelar)->setEnabled(!navegando);
-    for (QWidget *w : std::initializer_list<QWidget *>{m_lblNombre, m_txtNombre, m_lblColores,
-                                                       m_lblMarcoPrueba, m_selectorFondo,
-                                                       m_selectorLetra})
+    for (QWidget *w :
+         std::initializer_list<QWidget *>{m_lblNombre, m_txtNombre, m_lblColores, m_lblMarcoPrueba,
+                                          m_selectorFondo, m_selectorLetra})
         w->setEnabled(!navegando);
     if (navegando) {
         m_selectorFondo->setColor(kGris);
@@ -375,12 +385,16 @@ void frmClasificacionComentario::CambiarColorCeldas(bool restaurar)
 {
     for (int row = 1; row < m_grid->Rows(); ++row) {
         if (restaurar) {
-            setCelda(*m_grid, grid::cpBackColor, row, kColFormato, celda(*m_grid, grid::cpData, row, kColFormato));
-            setCelda(*m_grid, grid::cpForeColor, row, kColFormato, celda(*m_grid, grid::cpData, row, kColNombre));
+            setCelda(*m_grid, grid::cpBackColor, row, kColFormato,
+                     celda(*m_grid, grid::cpData, row, kColFormato));
+            setCelda(*m_grid, grid::cpForeColor, row, kColFormato,
+                     celda(*m_grid, grid::cpData, row, kColNombre));
         } else {
-            setCelda(*m_grid, grid::cpData, row, kColFormato, celda(*m_grid, grid::cpBackColor, row, kColFormato));
+            setCelda(*m_grid, grid::cpData, row, kColFormato,
+                     celda(*m_grid, grid::cpBackColor, row, kColFormato));
             setCelda(*m_grid, grid::cpBackColor, row, kColFormato, vb::Variant(kGris));
-            setCelda(*m_grid, grid::cpData, row, kColNombre, celda(*m_grid, grid::cpForeColor, row, kColFormato));
+            setCelda(*m_grid, grid::cpData, row, kColNombre,
+                     celda(*m_grid, grid::cpForeColor, row, kColFormato));
             setCelda(*m_grid, grid::cpForeColor, row, kColFormato, vb::Variant(kNegro));
         }
     }
@@ -503,7 +517,10 @@ void frmClasificacionComentario::seleccionarPrimeraFila()
     }
 }
 
-bool frmClasificacionComentario::filaDeDatos(int row) const { return row >= 1 && row < m_grid->Rows(); }
+bool frmClasificacionComentario::filaDeDatos(int row) const
+{
+    return row >= 1 && row < m_grid->Rows();
+}
 
 void frmClasificacionComentario::Ejecutar(ui::CommandBarControl *control)
 {

@@ -40,7 +40,10 @@ constexpr int kYesNo = 36;
 constexpr int kYesNoSecond = 292;
 constexpr int kExclamation = 48;
 
-bool esEnter(const QKeyEvent *key) { return key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter; }
+bool esEnter(const QKeyEvent *key)
+{
+    return key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
+}
 
 // The first column of a one-parameter look-up, trimmed; nothing when no row comes back.
 std::optional<QString> primerValor(db::Connection &connection, const QString &sql, int32_t id)
@@ -61,7 +64,8 @@ frmIngresoComentario::frmIngresoComentario(QWidget *parent)
       m_lblClasificacion(new QLabel(this)), m_cboClasificacion(new ui::vymComboFlat(this)),
       m_lblDetalle(new QLabel(this)), m_txtDetalle(new QPlainTextEdit(this)),
       m_picToolbar(new QWidget(this)), m_lblStatus(new QLabel(m_picToolbar)),
-      m_btnGrabar(new ui::vymButtonFlat(m_picToolbar)), m_btnEliminar(new ui::vymButtonFlat(m_picToolbar))
+      m_btnGrabar(new ui::vymButtonFlat(m_picToolbar)),
+      m_btnEliminar(new ui::vymButtonFlat(m_picToolbar))
 {
     setObjectName(QStringLiteral("frmIngresoComentario"));
     // 4800 by 3750 twips.
@@ -102,8 +106,10 @@ frmIngresoComentario::frmIngresoComentario(QWidget *parent)
             m_cboClasificacion->lineEdit()->selectAll();
         m_lblStatus->setText(TextoRecurso(511));
     });
-    connect(m_cboClasificacion, &ui::vymComboFlat::LostFocus, this, [this] { m_lblStatus->clear(); });
-    connect(m_cboClasificacion, &ui::vymComboFlat::Validate, this, [this](bool &) { preguntarAlta(); });
+    connect(m_cboClasificacion, &ui::vymComboFlat::LostFocus, this,
+            [this] { m_lblStatus->clear(); });
+    connect(m_cboClasificacion, &ui::vymComboFlat::Validate, this,
+            [this](bool &) { preguntarAlta(); });
     connect(m_cboClasificacion, &ui::vymComboFlat::KeyDown, this, [this](int &keyCode, int shift) {
         if (shift != 0)
             return;
@@ -171,7 +177,8 @@ void frmIngresoComentario::Cargar()
 
 void frmIngresoComentario::OpcionesRibbon()
 {
-    ui::CommandBar *menu = m_cmdBars->AddContextMenu(kMenuContextual, QStringLiteral("Context Menu"));
+    ui::CommandBar *menu
+        = m_cmdBars->AddContextMenu(kMenuContextual, QStringLiteral("Context Menu"));
     menu->Controls().Add(ui::ControlType::Button, EditarClasificacion, TextoRecurso(507));
     menu->Controls().Add(ui::ControlType::Button, OrganizarClasificaciones, TextoRecurso(508));
     const QString letra = TextoRecurso(249).left(1).toUpper();
@@ -185,8 +192,8 @@ void frmIngresoComentario::CargoClasificacion(int32_t seleccionar)
     if (!m_connection)
         return;
     try {
-        auto rs = m_connection->openResultset(
-            QStringLiteral("Select CCoCodigo, CCoNombre from ClasificacionComentarios Order by CCoNombre"));
+        auto rs = m_connection->openResultset(QStringLiteral(
+            "Select CCoCodigo, CCoNombre from ClasificacionComentarios Order by CCoNombre"));
         int elegido = -1;
         for (; !rs->eof(); rs->moveNext()) {
             const int32_t codigo = vb::CLng(rs->value(0));
@@ -217,8 +224,8 @@ void frmIngresoComentario::CargoInfoComentario()
         } else {
             const std::array<vb::Variant, 1> key{vb::Variant(c.Id)};
             auto rs = m_connection->openResultset(
-                QStringLiteral("Select * From Comentarios Where ComID = ?"), db::CursorType::Dynamic,
-                db::LockType::Values, key);
+                QStringLiteral("Select * From Comentarios Where ComID = ?"),
+                db::CursorType::Dynamic, db::LockType::Values, key);
             if (!rs->eof()) {
                 c.Tipo = vb::CInt(rs->value(QStringLiteral("ComTipo")));
                 c.IDTipo = vb::CLng(rs->value(QStringLiteral("ComIDTipo")));
@@ -240,7 +247,10 @@ void frmIngresoComentario::CargoInfoComentario()
         const QString nombre = NombreOrigen.isEmpty() ? nombreOrigen() : NombreOrigen;
         if (!nombre.isEmpty())
             m_lblTitulo->setText(nombre);
-        const int prefijo = c.Tipo == Cliente ? 404 : c.Tipo == Articulo ? 405 : c.Tipo == Comprobante ? 406 : 0;
+        const int prefijo = c.Tipo == Cliente       ? 404
+                            : c.Tipo == Articulo    ? 405
+                            : c.Tipo == Comprobante ? 406
+                                                    : 0;
         if (prefijo)
             m_lblTitulo->setText(TextoRecurso(prefijo) + m_lblTitulo->text());
     } catch (const std::exception &error) {
@@ -253,16 +263,22 @@ QString frmIngresoComentario::nombreOrigen()
     const clsComentario &c = *Comentario;
     switch (c.Tipo) {
     case Cliente:
-        return primerValor(*m_connection, QStringLiteral("Select EntGuardarComo From genEntes Where EntID = ?"), c.IDTipo)
+        return primerValor(*m_connection,
+                           QStringLiteral("Select EntGuardarComo From genEntes Where EntID = ?"),
+                           c.IDTipo)
             .value_or(QString());
     case Articulo:
-        return primerValor(*m_connection, QStringLiteral("Select ArtNombre From Articulo Where ArtID = ?"), c.IDTipo)
+        return primerValor(*m_connection,
+                           QStringLiteral("Select ArtNombre From Articulo Where ArtID = ?"),
+                           c.IDTipo)
             .value_or(QString());
     case Comprobante: {
         const std::array<vb::Variant, 1> key{vb::Variant(c.IDTipo)};
         auto rs = m_connection->openResultset(
-            QStringLiteral("Select TCoNombre, ComNumero, ComID From (cceComprobantes Inner Join cceTipoComprobante "
-                           "On cceTipoComprobante.TCoCodigo = cceComprobantes.ComTipo) Where ComID = ?"),
+            QStringLiteral(
+                "Select TCoNombre, ComNumero, ComID From (cceComprobantes Inner Join "
+                "cceTipoComprobante "
+                "On cceTipoComprobante.TCoCodigo = cceComprobantes.ComTipo) Where ComID = ?"),
             db::CursorType::Dynamic, db::LockType::Values, key);
         if (rs->eof())
             return {};
@@ -284,7 +300,8 @@ int frmIngresoComentario::indiceClasificacion() const
 
 void frmIngresoComentario::preguntarAlta()
 {
-    if (m_preguntando || indiceClasificacion() >= 0 || m_cboClasificacion->currentText().trimmed().isEmpty())
+    if (m_preguntando || indiceClasificacion() >= 0
+        || m_cboClasificacion->currentText().trimmed().isEmpty())
         return;
     m_preguntando = true;
     // The question's title is text 40, which the section does not have: it reads as its number.
@@ -355,7 +372,8 @@ void frmIngresoComentario::AccionEliminar()
 int32_t frmIngresoComentario::abrirClasificaciones(int32_t id, const QString &nombre)
 {
     const QScopedValueRollback<bool> abierta(m_preguntando, true);
-    if (!m_connection || !PermiteClasificaciones(*m_connection, m_appKey, m_empresa, Usuario, Titulo))
+    if (!m_connection
+        || !PermiteClasificaciones(*m_connection, m_appKey, m_empresa, Usuario, Titulo))
         return 0;
     frmClasificacionComentario lista(this);
     lista.setConneccion(m_connection);
@@ -370,8 +388,8 @@ void frmIngresoComentario::FormClasificacion()
 {
     const int indice = indiceClasificacion();
     const int32_t id = indice < 0 ? 0 : m_cboClasificacion->ItemData(indice);
-    const int32_t elegida
-        = abrirClasificaciones(id, indice < 0 ? m_cboClasificacion->currentText().trimmed() : QString());
+    const int32_t elegida = abrirClasificaciones(
+        id, indice < 0 ? m_cboClasificacion->currentText().trimmed() : QString());
     if (elegida > 0)
         CargoClasificacion(elegida);
 }

@@ -69,9 +69,15 @@ void setDialogoLibreria(common::DialogService *service)
     estado().idioma.reset();
 }
 
-QString tituloLibreria() { return estado().titulo; }
+QString tituloLibreria()
+{
+    return estado().titulo;
+}
 
-void setTituloLibreria(const QString &title) { estado().titulo = title; }
+void setTituloLibreria(const QString &title)
+{
+    estado().titulo = title;
+}
 
 void CargarIdiomaLibreria()
 {
@@ -87,20 +93,29 @@ void LiberarIdioma()
         estado().idioma->LiberarIdioma();
 }
 
-QString TextoRecurso(int32_t id) { return idioma().TextoRecurso(id); }
+QString TextoRecurso(int32_t id)
+{
+    return idioma().TextoRecurso(id);
+}
 
 void MostrarErrorProcedimiento(const QString &procedimiento, const QString &titulo,
                                const std::exception &error)
 {
     const auto *vbError = dynamic_cast<const vb::Error *>(&error);
-    dialogoLibreria().MsgError(TextoRecurso(300).replace(QStringLiteral("[p]"), procedimiento), titulo,
-                               QString(),
-                               vbError ? common::TextoError(*vbError) : QString::fromUtf8(error.what()));
+    dialogoLibreria().MsgError(
+        TextoRecurso(300).replace(QStringLiteral("[p]"), procedimiento), titulo, QString(),
+        vbError ? common::TextoError(*vbError) : QString::fromUtf8(error.what()));
 }
 
-void setSeguridadLibreria(common::Seguridad *seguridad) { estado().seguridadSustituta = seguridad; }
+void setSeguridadLibreria(common::Seguridad *seguridad)
+{
+    estado().seguridadSustituta = seguridad;
+}
 
-void liberarSeguridadLibreria() { estado().seguridad.reset(); }
+void liberarSeguridadLibreria()
+{
+    estado().seguridad.reset();
+}
 
 bool ConsultarDerechosUsuario(db::Connection &connection, const QString &objeto, int32_t empresa,
                               const QString &appKey, QString &letras, int32_t /*extra*/)
@@ -117,7 +132,8 @@ bool PermiteClasificaciones(db::Connection &connection, const QString &appKey, i
                             int32_t usuario, const QString &titulo)
 {
     QString letras;
-    ConsultarDerechosUsuario(connection, QStringLiteral("Comentarios"), empresa, appKey, letras, usuario);
+    ConsultarDerechosUsuario(connection, QStringLiteral("Comentarios"), empresa, appKey, letras,
+                             usuario);
     if (letras.contains(QLatin1Char('T')))
         return true;
     dialogoLibreria().MsgInfo(TextoRecurso(911), 48, titulo);

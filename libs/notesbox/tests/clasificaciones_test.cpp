@@ -16,7 +16,10 @@ using notesbox::Clasificaciones;
 class ClasificacionesTest : public NotesboxTest {
 protected:
     clsUtilidades utilidades;
-    Clasificaciones datos() { return Clasificaciones(*connection, utilidades, QStringLiteral("Clasificación")); }
+    Clasificaciones datos()
+    {
+        return Clasificaciones(*connection, utilidades, QStringLiteral("Clasificación"));
+    }
 };
 
 TEST_F(ClasificacionesTest, NamesAreUniqueAsTheDatabaseComparesThem)
@@ -27,22 +30,23 @@ TEST_F(ClasificacionesTest, NamesAreUniqueAsTheDatabaseComparesThem)
         int32_t excluido;
         bool unico;
     } const casos[] = {
-        {"general", 0, false},       // case does not matter
-        {"General   ", 0, false},    // nor trailing blanks
-        {"  Cobranza", 0, false},    // the name is trimmed
-        {"Cobranza", 2, true},       // its own name, when modifying it
-        {"Cobranzas", 0, true},
-        {"Proveedor's", 0, true},    // an apostrophe is an ordinary letter
+        {"general", 0, false},                              // case does not matter
+        {"General   ", 0, false},                           // nor trailing blanks
+        {"  Cobranza", 0, false},                           // the name is trimmed
+        {"Cobranza", 2, true},                              // its own name, when modifying it
+        {"Cobranzas", 0, true},   {"Proveedor's", 0, true}, // an apostrophe is an ordinary letter
     };
     for (const auto &c : casos)
-        EXPECT_EQ(d.VerificarValoresDuplicados(QString::fromUtf8(c.nombre), c.excluido), c.unico) << c.nombre;
+        EXPECT_EQ(d.VerificarValoresDuplicados(QString::fromUtf8(c.nombre), c.excluido), c.unico)
+            << c.nombre;
 
     int32_t id = 0;
     EXPECT_EQ(d.GrabarDatos(id, QStringLiteral(" Proveedor's "), 0, 16777215, std::nullopt),
               Clasificaciones::Grabacion::Grabada);
     EXPECT_EQ(d.VerificarValoresDuplicados(QStringLiteral("PROVEEDOR'S"), 0), false);
     EXPECT_EQ(d.Buscar(id)->nombre, QStringLiteral("Proveedor's"));
-    EXPECT_EQ(count("SELECT COUNT(*) FROM ClasificacionComentarios WHERE CCoNombre = 'Proveedor''s'"), 1);
+    EXPECT_EQ(
+        count("SELECT COUNT(*) FROM ClasificacionComentarios WHERE CCoNombre = 'Proveedor''s'"), 1);
 }
 
 TEST_F(ClasificacionesTest, NewKeysComeFromTheCounterWithTheListViewId)
@@ -52,7 +56,8 @@ TEST_F(ClasificacionesTest, NewKeysComeFromTheCounterWithTheListViewId)
     ASSERT_EQ(d.GrabarDatos(id, QStringLiteral("Proveedores"), 255, 65280, std::nullopt),
               Clasificaciones::Grabacion::Grabada);
     EXPECT_EQ(id, 6); // the seed's five took the first keys
-    auto rs = connection->openResultset("SELECT * FROM ClasificacionComentarios WHERE CCoCodigo = 6");
+    auto rs
+        = connection->openResultset("SELECT * FROM ClasificacionComentarios WHERE CCoCodigo = 6");
     ASSERT_FALSE(rs->eof());
     EXPECT_EQ(vb::CInt(rs->value("CCoIDTipoVista")), 76);
     EXPECT_EQ(vb::CLng(rs->value("CCoColorFuente")), 255);
@@ -86,7 +91,8 @@ TEST_F(ClasificacionesTest, AFailingCheckRefusesAfterItsErrorBox)
     EXPECT_EQ(d.Eliminar(2), Clasificaciones::Eliminacion::Fallo);
     ASSERT_EQ(dialogs.errors.size(), 3);
     EXPECT_EQ(dialogs.errors[0].prompt, QStringLiteral("Error en la función 'PermitirEliminar'."));
-    EXPECT_EQ(dialogs.errors[1].prompt, QStringLiteral("Error en la función 'VerificarValoresDuplicados'."));
+    EXPECT_EQ(dialogs.errors[1].prompt,
+              QStringLiteral("Error en la función 'VerificarValoresDuplicados'."));
     EXPECT_TRUE(dialogs.infos.isEmpty()); // no "in use" notice for a check that did not run
     EXPECT_EQ(count("SELECT COUNT(*) FROM ClasificacionComentarios WHERE CCoCodigo = 2"), 1);
 }
@@ -98,24 +104,28 @@ TEST_F(ClasificacionesTest, AnotherUsersSaveIsOverwrittenOnlyOnYes)
     ASSERT_TRUE(leida);
     // Unchanged stamp: no question.
     int32_t id = 2;
-    EXPECT_EQ(d.GrabarDatos(id, QStringLiteral("Cobranza"), 1, 2, leida), Clasificaciones::Grabacion::Grabada);
+    EXPECT_EQ(d.GrabarDatos(id, QStringLiteral("Cobranza"), 1, 2, leida),
+              Clasificaciones::Grabacion::Grabada);
     EXPECT_TRUE(dialogs.infos.isEmpty());
 
     // Saved by someone else since: No writes nothing, Yes overwrites.
     dialogs.answers = {7};
-    EXPECT_EQ(d.GrabarDatos(id, QStringLiteral("Cobranzas"), 3, 4, leida), Clasificaciones::Grabacion::Descartada);
+    EXPECT_EQ(d.GrabarDatos(id, QStringLiteral("Cobranzas"), 3, 4, leida),
+              Clasificaciones::Grabacion::Descartada);
     ASSERT_EQ(dialogs.infos.size(), 1);
     EXPECT_EQ(dialogs.infos[0].prompt, texto(105));
     EXPECT_EQ(dialogs.infos[0].buttons, 292);
     EXPECT_EQ(d.Buscar(2)->nombre, QStringLiteral("Cobranza"));
     dialogs.answers = {6};
-    EXPECT_EQ(d.GrabarDatos(id, QStringLiteral("Cobranzas"), 3, 4, leida), Clasificaciones::Grabacion::Grabada);
+    EXPECT_EQ(d.GrabarDatos(id, QStringLiteral("Cobranzas"), 3, 4, leida),
+              Clasificaciones::Grabacion::Grabada);
     EXPECT_EQ(d.Buscar(2)->nombre, QStringLiteral("Cobranzas"));
     EXPECT_EQ(d.Buscar(2)->colorFondo, 4);
 
     // Gone meanwhile: text 104 and a failure.
     connection->execute("DELETE FROM ClasificacionComentarios WHERE CCoCodigo = 2");
-    EXPECT_EQ(d.GrabarDatos(id, QStringLiteral("Cobranzas"), 3, 4, leida), Clasificaciones::Grabacion::Fallo);
+    EXPECT_EQ(d.GrabarDatos(id, QStringLiteral("Cobranzas"), 3, 4, leida),
+              Clasificaciones::Grabacion::Fallo);
     EXPECT_EQ(dialogs.infos.last().prompt, texto(104));
 }
 

@@ -24,7 +24,8 @@ using notesbox::clsComentario;
 void cerrarAlMostrarse(bool &mostrada)
 {
     QTimer::singleShot(0, [&mostrada] {
-        if (auto *w = qobject_cast<notesbox::frmIngresoComentario *>(QApplication::activeModalWidget())) {
+        if (auto *w
+            = qobject_cast<notesbox::frmIngresoComentario *>(QApplication::activeModalWidget())) {
             mostrada = true;
             w->close();
         }
@@ -51,7 +52,8 @@ class DerechosTest : public NotesboxTest, public ::testing::WithParamInterface<C
 TEST_P(DerechosTest, RightsDecideWhetherTheCommentWindowOpens)
 {
     const CasoDerechos &c = GetParam();
-    seguridad.letters[{QString::fromLatin1(c.objeto), c.empresaObjeto}] = QString::fromLatin1(c.letras);
+    seguridad.letters[{QString::fromLatin1(c.objeto), c.empresaObjeto}]
+        = QString::fromLatin1(c.letras);
     entrada->Empresa(c.empresa);
     clsComentario comentario;
     comentario.Tipo = c.tipo;
@@ -67,7 +69,8 @@ TEST_P(DerechosTest, RightsDecideWhetherTheCommentWindowOpens)
     } else {
         ASSERT_EQ(dialogs.infos.size(), 1);
         EXPECT_EQ(dialogs.infos[0].prompt,
-                  c.mensaje < 0 ? QStringLiteral("El comentario seleccionado no existe o ha sido eliminado recientemente.")
+                  c.mensaje < 0 ? QStringLiteral(
+                      "El comentario seleccionado no existe o ha sido eliminado recientemente.")
                                 : texto(c.mensaje));
         EXPECT_EQ(dialogs.infos[0].buttons, 48);
         // The title is that of the public object created last: here the comment.
@@ -83,18 +86,29 @@ TEST_P(DerechosTest, RightsDecideWhetherTheCommentWindowOpens)
 // Demo comment 1 exists; 99 does not.
 INSTANTIATE_TEST_SUITE_P(
     Matriz, DerechosTest,
-    ::testing::Values(
-        CasoDerechos{"ContactoEmpresa0NuevoConA", 1, 0, "Contactos", 0, "Contactos", 0, "A", 0, 0, 0, true},
-        CasoDerechos{"ContactoEmpresa0NuevoSoloM", 1, 0, "Contactos", 0, "Contactos", 0, "M", 0, 0, 912, false},
-        CasoDerechos{"ContactoEmpresa0NoMiraComentarios", 1, 0, "Comentarios", 0, "Contactos", 0, "AM", 0, 0, 912, false},
-        CasoDerechos{"ContactoEmpresa5NuevoConA", 1, 5, "Comentarios", 5, "Comentarios", 5, "A", 0, 0, 0, true},
-        CasoDerechos{"ArticuloGuardadoConM", 2, 0, "Comentarios", 0, "Comentarios", 0, "M", 1, 0, 0, true},
-        CasoDerechos{"ArticuloGuardadoSoloA", 2, 1, "Comentarios", 1, "Comentarios", 1, "A", 1, 0, 913, false},
-        CasoDerechos{"ContactoEmpresa0GuardadoSoloA", 1, 0, "Contactos", 0, "Contactos", 0, "A", 1, 0, 913, false},
-        CasoDerechos{"LetrasEnMinusculaNoValen", 3, 1, "Comentarios", 1, "Comentarios", 1, "am", 0, 0, 912, false},
-        CasoDerechos{"IdNegativoSinLetras", 3, 1, "Comentarios", 1, "Comentarios", 1, "", -3, 0, 0, true},
-        CasoDerechos{"GuardadoQueYaNoExiste", 2, 1, "Comentarios", 1, "Comentarios", 1, "AM", 99, -1, -1, false}),
-    [](const ::testing::TestParamInfo<CasoDerechos> &info) { return std::string(info.param.caso); });
+    ::testing::Values(CasoDerechos{"ContactoEmpresa0NuevoConA", 1, 0, "Contactos", 0, "Contactos",
+                                   0, "A", 0, 0, 0, true},
+                      CasoDerechos{"ContactoEmpresa0NuevoSoloM", 1, 0, "Contactos", 0, "Contactos",
+                                   0, "M", 0, 0, 912, false},
+                      CasoDerechos{"ContactoEmpresa0NoMiraComentarios", 1, 0, "Comentarios", 0,
+                                   "Contactos", 0, "AM", 0, 0, 912, false},
+                      CasoDerechos{"ContactoEmpresa5NuevoConA", 1, 5, "Comentarios", 5,
+                                   "Comentarios", 5, "A", 0, 0, 0, true},
+                      CasoDerechos{"ArticuloGuardadoConM", 2, 0, "Comentarios", 0, "Comentarios", 0,
+                                   "M", 1, 0, 0, true},
+                      CasoDerechos{"ArticuloGuardadoSoloA", 2, 1, "Comentarios", 1, "Comentarios",
+                                   1, "A", 1, 0, 913, false},
+                      CasoDerechos{"ContactoEmpresa0GuardadoSoloA", 1, 0, "Contactos", 0,
+                                   "Contactos", 0, "A", 1, 0, 913, false},
+                      CasoDerechos{"LetrasEnMinusculaNoValen", 3, 1, "Comentarios", 1,
+                                   "Comentarios", 1, "am", 0, 0, 912, false},
+                      CasoDerechos{"IdNegativoSinLetras", 3, 1, "Comentarios", 1, "Comentarios", 1,
+                                   "", -3, 0, 0, true},
+                      CasoDerechos{"GuardadoQueYaNoExiste", 2, 1, "Comentarios", 1, "Comentarios",
+                                   1, "AM", 99, -1, -1, false}),
+    [](const ::testing::TestParamInfo<CasoDerechos> &info) {
+        return std::string(info.param.caso);
+    });
 
 TEST_F(NotesboxTest, EntryClassNeedsAConnectionAndAKey)
 {
@@ -245,14 +259,16 @@ TEST_F(NotesboxTest, ScriptsReachBothClassesByIdentifier)
     call(obj, "Tipo", vb::CallKind::PropertyLet, {vb::Variant(int16_t(2))});
     call(obj, "IDTipo", vb::CallKind::PropertyLet, {vb::Variant(int32_t(3))});
     call(obj, "Memo", vb::CallKind::PropertyLet, {vb::Variant(QStringLiteral("desde un script"))});
-    call(obj, "SaveComentario", vb::CallKind::Method, {vb::Variant(db::connectionObject(connection))});
+    call(obj, "SaveComentario", vb::CallKind::Method,
+         {vb::Variant(db::connectionObject(connection))});
     EXPECT_EQ(vb::CLng(call(obj, "Id", vb::CallKind::PropertyGet, {})), 5);
     EXPECT_EQ(memo(*connection, 5), QStringLiteral("desde un script"));
 
     vb::DispatchRef entry = automation::Registry::instance().create("notesbox.clsfrmComentario");
     std::vector<vb::Variant> args{vb::Variant(int32_t(0)), vb::Variant(QString())};
     // No key set: -1, as the options dialog would get before setting one.
-    EXPECT_EQ(vb::CLng(call(entry, "IngresoClasificacionComentario", vb::CallKind::Method, args)), -1);
+    EXPECT_EQ(vb::CLng(call(entry, "IngresoClasificacionComentario", vb::CallKind::Method, args)),
+              -1);
     EXPECT_THROW(call(entry, "KeyApp", vb::CallKind::PropertyGet, {}), vb::Error);
 }
 

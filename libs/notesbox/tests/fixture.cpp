@@ -63,7 +63,10 @@ int64_t NotesboxTest::count(const QString &sql)
     return vb::CLng(rs->value(0));
 }
 
-QString NotesboxTest::texto(int id) { return notesbox::TextoRecurso(id); }
+QString NotesboxTest::texto(int id)
+{
+    return notesbox::TextoRecurso(id);
+}
 
 } // namespace notesboxtest
 

@@ -20,7 +20,10 @@ class Connection;
 
 #include <ostream>
 
-inline void PrintTo(const QString &text, std::ostream *os) { *os << '"' << text.toStdString() << '"'; }
+inline void PrintTo(const QString &text, std::ostream *os)
+{
+    *os << '"' << text.toStdString() << '"';
+}
 
 namespace notesboxtest {
 
@@ -47,15 +50,22 @@ public:
 // Rights letters by object and company; remembers what was asked.
 class FakeSeguridad : public common::Seguridad {
 public:
-    uint8_t IniciarSesion(db::Connection &, const QString &, const QString &, const QString &) override { return 1; }
+    uint8_t IniciarSesion(db::Connection &, const QString &, const QString &,
+                          const QString &) override
+    {
+        return 1;
+    }
     common::UsuarioSesion UsuarioActual(db::Connection &, const QString &) override { return {}; }
     void CerrarSesion(const QString &) override {}
-    uint8_t CambiarClave(db::Connection &, const QString &, int32_t, const QString &, const QString &) override
+    uint8_t CambiarClave(db::Connection &, const QString &, int32_t, const QString &,
+                         const QString &) override
     {
         return kErrorClave;
     }
-    QString Permisos(db::Connection &, const QString &appKey, const QString &object, int32_t companyId) override;
-    QString UsuariosConPermiso(db::Connection &, const QString &, const QString &, int32_t, const QString &) override
+    QString Permisos(db::Connection &, const QString &appKey, const QString &object,
+                     int32_t companyId) override;
+    QString UsuariosConPermiso(db::Connection &, const QString &, const QString &, int32_t,
+                               const QString &) override
     {
         return {};
     }

@@ -37,7 +37,10 @@ protected:
         w->show();
         return w;
     }
-    static bool habilitado(const F &w, int comando) { return w.barras()->FindAction(comando)->Enabled(); }
+    static bool habilitado(const F &w, int comando)
+    {
+        return w.barras()->FindAction(comando)->Enabled();
+    }
     static QString habilitados(const F &w)
     {
         QString s;
@@ -47,7 +50,8 @@ protected:
     }
     static int32_t celda(const grid::FlexGrid &g, int setting, int row, int col)
     {
-        return vb::CLng(g.Cell(setting, vb::Variant(row), vb::Variant(col), vb::Variant(row), vb::Variant(col)));
+        return vb::CLng(g.Cell(setting, vb::Variant(row), vb::Variant(col), vb::Variant(row),
+                               vb::Variant(col)));
     }
     static int32_t colorDe(const QLabel *label, QPalette::ColorRole role)
     {
@@ -104,7 +108,8 @@ TEST_F(ListaClasificacionesTest, BrowsingAndEditingStatesAndColoursSavedAsShown)
     EXPECT_EQ(dialogs.infos.last().prompt, texto(113));
     EXPECT_EQ(g->TextMatrix(g->Row(), 1), QStringLiteral("Proveedores"));
     EXPECT_EQ(celda(*g, grid::cpBackColor, g->Row(), 2), vbcolor::rgb(255, 255, 153));
-    auto rs = connection->openResultset("SELECT CCoColorFondo, CCoColorFuente FROM ClasificacionComentarios WHERE CCoCodigo = 6");
+    auto rs = connection->openResultset(
+        "SELECT CCoColorFondo, CCoColorFuente FROM ClasificacionComentarios WHERE CCoCodigo = 6");
     ASSERT_FALSE(rs->eof());
     EXPECT_EQ(vb::CLng(rs->value(0)), vbcolor::rgb(255, 255, 153));
     EXPECT_EQ(vb::CLng(rs->value(1)), vbcolor::rgb(0, 0, 128));
@@ -165,8 +170,9 @@ TEST_F(ListaClasificacionesTest, EachHeaderTogglesItsOwnSortOrder)
     auto w = abrir();
     grid::FlexGrid *g = w->grilla();
     const int y = g->rowHeightPx(0) / 2;
-    const auto clic = [&](int x) { QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, QPoint(x, y)); };
-    const int nombre = 10;                         // the code column is hidden
+    const auto clic
+        = [&](int x) { QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, QPoint(x, y)); };
+    const int nombre = 10; // the code column is hidden
     const int formato = g->colWidthPx(1) + 10;
     clic(nombre);
     EXPECT_EQ(g->TextMatrix(1, 1), QStringLiteral("Cobranza"));

@@ -69,7 +69,8 @@ TEST_F(VentanaComentarioTest, ValidatesDateClassificationAndTextInThatOrder)
         std::function<QWidget *()> campo;
         std::function<void()> completar;
     } const pasos[] = {
-        {700, [&] { return ventana->fecha(); }, [&] { ventana->fecha()->setValue(vb::DateSerial(2026, 6, 1)); }},
+        {700, [&] { return ventana->fecha(); },
+         [&] { ventana->fecha()->setValue(vb::DateSerial(2026, 6, 1)); }},
         {701, [&] { return ventana->clasificacion(); },
          [&] { ventana->clasificacion()->setListIndex(ventana->clasificacion()->FindData(3)); }},
         {702, [&] { return ventana->detalle(); },
@@ -108,6 +109,13 @@ TEST_F(VentanaComentarioTest, ValidatesDateClassificationAndTextInThatOrder)
 
 TEST_F(VentanaComentarioTest, PlainEnterMovesOnAndCtrlEnterBreaksTheLine)
 {
+    // From a dated date box, Enter goes on to the classification.
+    ventana->fecha()->textBox()->setFocus();
+    EXPECT_EQ(ventana->estado()->text(), texto(510));
+    QTest::keyClick(ventana->fecha()->textBox(), Qt::Key_Return);
+    EXPECT_TRUE(foco(ventana->clasificacion()));
+    EXPECT_EQ(ventana->estado()->text(), texto(511));
+
     ventana->detalle()->setFocus();
     QTest::keyClicks(ventana->detalle(), QStringLiteral("uno"));
     QTest::keyClick(ventana->detalle(), Qt::Key_Return);
@@ -130,9 +138,11 @@ TEST_F(VentanaComentarioTest, ATypedUnknownClassificationIsCreatedThroughTheList
     combo->lineEdit()->setText(QStringLiteral("Proveedores"));
     bool editandoNombre = false;
     QTimer::singleShot(0, [&] {
-        auto *lista = qobject_cast<notesbox::frmClasificacionComentario *>(QApplication::activeModalWidget());
+        auto *lista = qobject_cast<notesbox::frmClasificacionComentario *>(
+            QApplication::activeModalWidget());
         ASSERT_NE(lista, nullptr);
-        editandoNombre = lista->editando() && lista->nombre()->text() == QStringLiteral("Proveedores");
+        editandoNombre
+            = lista->editando() && lista->nombre()->text() == QStringLiteral("Proveedores");
         lista->AccionGrabar();
         lista->close();
     });
@@ -140,7 +150,8 @@ TEST_F(VentanaComentarioTest, ATypedUnknownClassificationIsCreatedThroughTheList
     EXPECT_TRUE(editandoNombre);
     ASSERT_GE(dialogs.infos.size(), 2);
     EXPECT_EQ(dialogs.infos[0].prompt, texto(703));
-    EXPECT_EQ(dialogs.infos[0].title, QStringLiteral("1040")); // text 40 is missing from the section
+    EXPECT_EQ(dialogs.infos[0].title,
+              QStringLiteral("1040")); // text 40 is missing from the section
     EXPECT_EQ(combo->currentText(), QStringLiteral("Proveedores"));
     EXPECT_EQ(combo->ItemData(combo->ListIndex()), 6);
     EXPECT_EQ(seguridad.keys.last(), QStringLiteral("VYM02"));
@@ -208,7 +219,9 @@ TEST_F(NotesboxTest, AHostStoresWhatTheWindowConfirmed)
     EXPECT_EQ(c.Usuario, 4);
     c.SaveComentario(connection.get());
     EXPECT_EQ(c.Id, 5);
-    EXPECT_EQ(count("SELECT COUNT(*) FROM Comentarios WHERE ComID = 5 AND ComClasificacion = 5 AND ComUsuario = 4"), 1);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Comentarios WHERE ComID = 5 AND ComClasificacion = 5 AND "
+                    "ComUsuario = 4"),
+              1);
 }
 
 // An owner id of -1 saves without the question and reports no save.

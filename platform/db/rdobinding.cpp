@@ -323,17 +323,17 @@ private:
 
 } // namespace
 
+std::shared_ptr<Connection> connectionOf(const vb::Variant &object)
+{
+    if (!object.isObject())
+        return {};
+    const auto *rdo = dynamic_cast<const RdoConnection *>(object.asObject().get());
+    return rdo ? rdo->connection() : nullptr;
+}
+
 vb::DispatchRef connectionObject(std::shared_ptr<Connection> connection)
 {
     return vb::DispatchRef(new RdoConnection(std::move(connection)));
-}
-
-std::shared_ptr<Connection> connectionOf(const vb::Variant &object)
-{
-    if (object.type() != vb::VarType::Object)
-        return nullptr;
-    const auto *rdo = dynamic_cast<const RdoConnection *>(object.asObject().get());
-    return rdo ? rdo->connection() : nullptr;
 }
 
 vb::DispatchRef errorsObject()

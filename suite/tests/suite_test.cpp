@@ -61,8 +61,9 @@ TEST_F(SuiteTest, CountersAdvanceAndNeverRepeatAcrossConnections)
     EXPECT_EQ(*std::min_element(seen.begin(), seen.end()), 1);
 
     // A name with a trailing blank is the same counter; a counter that gave its first key reads 1, 1.
-    EXPECT_EQ(utilidades.TableCounter(connection, "ClasificacionComentarios"), 1);
-    EXPECT_EQ(utilidades.TableCounter(connection, "ClasificacionComentarios "), 2);
+    // (The seed's classifications took the counter's first five keys.)
+    EXPECT_EQ(utilidades.TableCounter(connection, "ClasificacionComentarios"), 6);
+    EXPECT_EQ(utilidades.TableCounter(connection, "ClasificacionComentarios "), 7);
     EXPECT_EQ(utilidades.TableCounter(connection, "TablaNueva"), 1);
     auto rs = connection.openResultset("SELECT AutContador, AutPartida FROM genAutonumerico WHERE AutTabla = 'TablaNueva'");
     EXPECT_EQ(vb::CLng(rs->value(0)), 1);

@@ -99,3 +99,10 @@ TEST_F(RdoBindingTest, TypesAndErrorsReachTheScript)
 }
 
 } // namespace
+
+TEST_F(RdoBindingTest, ComponentsGetTheHostsConnectionBackFromItsObject)
+{
+    EXPECT_EQ(db::connectionOf(rdoCBase), connection);
+    EXPECT_EQ(db::connectionOf(vb::Variant(int32_t(1))), nullptr);
+    EXPECT_EQ(db::connectionOf(call(rdoCBase, "rdoErrors", vb::CallKind::PropertyGet)), nullptr);
+}

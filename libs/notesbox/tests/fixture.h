@@ -56,7 +56,7 @@ public:
         return 1;
     }
     common::UsuarioSesion UsuarioActual(db::Connection &, const QString &) override { return {}; }
-    void CerrarSesion(const QString &) override {}
+    void CerrarSesion(db::Connection &, const QString &) override {}
     uint8_t CambiarClave(db::Connection &, const QString &, int32_t, const QString &,
                          const QString &) override
     {
@@ -68,6 +68,11 @@ public:
                                const QString &) override
     {
         return {};
+    }
+    QString EmitirTokenSesion(db::Connection &, const QString &) override { return {}; }
+    uint8_t IniciarSesionConToken(db::Connection &, const QString &, const QString &) override
+    {
+        return 0;
     }
 
     QHash<QPair<QString, int32_t>, QString> letters;

@@ -16,6 +16,7 @@ public:
     void CerrarSesion(const QString &appKey) override;
     uint8_t CambiarClave(db::Connection &connection, const QString &appKey, int32_t userId,
                          const QString &oldPassword, const QString &newPassword) override;
+    QString ErrorCambioClave() const override { return m_passwordError; }
     QString Permisos(db::Connection &connection, const QString &appKey, const QString &object,
                      int32_t companyId) override;
     QString UsuariosConPermiso(db::Connection &connection, const QString &appKey, const QString &object,
@@ -31,4 +32,5 @@ public:
 private:
     common::UsuarioSesion m_user;
     bool m_administrator = false;
+    QString m_passwordError;
 };

@@ -4,6 +4,7 @@
 #include "owntransaction.h"
 #include "suitesettings.h"
 
+#include "common/desktopopener.h"
 #include "common/dialogservice.h"
 #include "db/connection.h"
 #include "db/resultset.h"
@@ -170,11 +171,20 @@ bool clsUtilidades::EjecutarPrograma(const QString &path, const QString &argumen
     if (!info.exists())
         return false;
     if (!info.isExecutable() || info.isDir())
-        return QDesktopServices::openUrl(QUrl::fromLocalFile(info.absoluteFilePath()));
+        return openWithDesktop(QUrl::fromLocalFile(info.absoluteFilePath()));
     const QStringList args = arguments.isEmpty() ? QStringList() : QStringList{arguments};
     if (wait)
         return QProcess::execute(info.absoluteFilePath(), args) >= 0;
     return QProcess::startDetached(info.absoluteFilePath(), args);
+}
+
+bool clsUtilidades::openWithDesktop(const QUrl &address) const
+{
+    // Without a dialog service there is no box to report in; Qt's answer is all there is.
+    if (!m_dialogs)
+        return QDesktopServices::openUrl(address);
+    // An empty title gives the error box its own.
+    return common::openWithDesktop(address, *m_dialogs, QString());
 }
 
 QString clsUtilidades::helpPage(int32_t kind, int32_t topic)
@@ -190,7 +200,7 @@ void clsUtilidades::MostrarAyuda(const QString &, int32_t kind, int32_t topic)
 {
     const QString page = helpPage(kind, topic);
     if (!page.isEmpty()) {
-        QDesktopServices::openUrl(QUrl::fromLocalFile(page));
+        openWithDesktop(QUrl::fromLocalFile(page));
         return;
     }
     if (m_dialogs)

@@ -11,6 +11,7 @@
 #include "shell/session/clsuserprms.h"
 #include "shell/startup/arranque.h"
 #include "shell/startup/documentosseguros.h"
+#include "shell/startup/entornoproceso.h"
 #include "shell/startup/limpiezasalida.h"
 #include "shell/startup/parametros.h"
 #include "shell/startup/posicionventana.h"
@@ -81,8 +82,10 @@ void LimpiarAlSalir(const clsMain &sesion, clsSeguridad &seguridad, db::Connecti
 
 int main(int argc, char **argv)
 {
+    startup::PrepararEntornoProceso();
     web::BrowserPane::registerInternalSchemes(EsquemasInternos());
     QApplication app(argc, argv);
+    startup::CargarTraduccionesQt(app);
     // The program's own settings (regional values, caches) sit beside the suite's settings.
     QApplication::setOrganizationName(QStringLiteral("contabilidad"));
     QApplication::setApplicationName(QStringLiteral("acctmain"));

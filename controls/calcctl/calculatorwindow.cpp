@@ -14,13 +14,13 @@ CalculatorWindow::CalculatorWindow(QWidget *parent)
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("Calculadora"));
     auto *layout = new QVBoxLayout(this);
-    m_box = new calcctl(this);
-    m_box->setMinimumWidth(200);
-    layout->addWidget(m_box);
     auto *hint = new QLabel(
         QStringLiteral("F4, un operador o el botón de la casilla abren la calculadora."), this);
     hint->setWordWrap(true);
     layout->addWidget(hint);
+    m_box = new calcctl(this);
+    m_box->setMinimumWidth(200);
+    layout->addWidget(m_box);
     // Room below the box for the pop-up calculator, which opens under its right edge.
     layout->addStretch();
     setMinimumSize(240, 200);

@@ -137,6 +137,9 @@ void LanzadoresVentana::AbrirCalculadora()
 {
     if (!m_calculadora) {
         m_calculadora = new calcctl::CalculatorWindow(m_v.padre);
+        m_calculadora->adjustSize();
+        if (m_v.padre)
+            m_calculadora->move(m_v.padre->geometry().center() - m_calculadora->rect().center());
         m_calculadora->show();
     }
     m_calculadora->raise();

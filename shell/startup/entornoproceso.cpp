@@ -66,7 +66,6 @@ void PrepararEntornoProceso()
 
 void CargarTraduccionesQt(QCoreApplication &app)
 {
-
     const QString carpeta = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
     const QLocale espanol(QLocale::Spanish);
     for (const QString &catalogo : {QStringLiteral("qtbase"), QStringLiteral("qtwebengine")}) {

@@ -36,10 +36,17 @@ QString CarpetaEjecucionPrivada(const QString &base)
     const QString carpeta
         = QDir(base).filePath(QStringLiteral("contabilidad-%1").arg(::getuid()));
     const QByteArray ruta = QFile::encodeName(carpeta);
-    // A folder of that name that someone else made, or that others may enter, is not used.
     if (::mkdir(ruta.constData(), 0700) != 0 && errno != EEXIST)
         return {};
-    return esCarpetaPrivada(ruta) ? carpeta : QString();
+    // A folder of ours is made private again; one that someone else made, or a link in its
+    // place, is not used.
+    struct stat datos {};
+    if (::lstat(ruta.constData(), &datos) != 0 || !S_ISDIR(datos.st_mode)
+        || datos.st_uid != ::getuid())
+        return {};
+    if ((datos.st_mode & 0077) != 0 && ::chmod(ruta.constData(), 0700) != 0)
+        return {};
+    return carpeta;
 }
 
 void PrepararEntornoProceso()

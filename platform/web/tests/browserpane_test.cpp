@@ -453,7 +453,9 @@ TEST(PaneEditMenu, OffersEditingInAFieldAndCopyingASelectionOnly)
     };
     EXPECT_TRUE(web::editMenuEntries(false, {}, false).empty()) << "no menu on a plain page";
     EXPECT_EQ(captions(web::editMenuEntries(false, {}, true)), QStringList{u"Copiar"_qs});
-    EXPECT_EQ(captions(web::editMenuEntries(true, QWebEngineContextMenuRequest::EditFlags(Flag::CanPaste) | Flag::CanSelectAll, false)),
+    const QWebEngineContextMenuRequest::EditFlags pasteOnly
+        = QWebEngineContextMenuRequest::EditFlags(Flag::CanPaste) | Flag::CanSelectAll;
+    EXPECT_EQ(captions(web::editMenuEntries(true, pasteOnly, false)),
               (QStringList{u"Deshacer (off)"_qs, u"Rehacer (off)"_qs, u"Cortar (off)"_qs,
                            u"Copiar (off)"_qs, u"Pegar"_qs, u"Seleccionar todo"_qs}));
     const std::vector<web::EditMenuEntry> all = web::editMenuEntries(true, {}, true);

@@ -3,7 +3,6 @@
 #include "dialogservice.h"
 
 #include <QDesktopServices>
-#include <QPointer>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QStringList>

@@ -31,11 +31,13 @@ test: build
 	cd $(BUILD_DIR) && env -u DISPLAY QT_QPA_PLATFORM=offscreen ctest -j $(JOBS) --output-on-failure --timeout 600
 
 # The password reaches dbtool through the environment, never through a command line. The
-# display is checked before the build, so that a machine without one hears it at once.
+# display is checked before the build, so that a machine without one hears it at once. Only
+# what the program needs is built; `make test` builds the rest.
 run: export DBTOOL_ADMIN_PASSWORD := $(DEMO_PASSWORD)
 run:
 	@scripts/run-acctmain --check-display
-	@$(MAKE) --no-print-directory build
+	@$(MAKE) --no-print-directory configure
+	@BUILD_DIR=$(BUILD_DIR) JOBS=$(JOBS) scripts/build-runtime
 	@BUILD_DIR=$(BUILD_DIR) scripts/run-acctmain
 
 fuzz:

@@ -1,19 +1,25 @@
 # The project's one way of declaring libraries, programs, tests and benchmarks.
 #
-#   add_acc_library(name SOURCES ... [PUBLIC_LIBS ...] [LIBS ...] [STATIC])
-#   add_acc_program(name SOURCES ... [LIBS ...])
+#   add_acc_library(name SOURCES ... [PUBLIC_LIBS ...] [LIBS ...] [STATIC] [RUNTIME])
+#   add_acc_program(name SOURCES ... [LIBS ...] [RUNTIME])
 #   add_acc_test(name SOURCES ... [LIBS ...] [LABELS unit|db|ui ...])
 #   add_acc_benchmark(name SOURCES ... [LIBS ...])
 #   add_acc_fuzz_target(name SOURCES ... [LIBS ...] CORPUS dir-or-file ...)
 #
 # PUBLIC_LIBS are the dependencies that appear in the library's headers; LIBS the rest.
 # The folder above a module is its include root, so code includes "vb/variant.h".
+#
+# RUNTIME marks what the installed system needs beside what the main program links: the
+# programs it runs or starts and the libraries loaded by name. The target `acc_runtime` builds
+# exactly those (and what they link), so that starting the program never waits for the tests.
+
+add_custom_target(acc_runtime)
 
 # Runs a test program in a temporary home with its own XDG folders, removed afterwards.
 set(ACC_TEST_HOME_RUNNER ${CMAKE_CURRENT_LIST_DIR}/run-in-test-home)
 
 function(add_acc_library name)
-  cmake_parse_arguments(ARG "STATIC" "" "SOURCES;PUBLIC_LIBS;LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "STATIC;RUNTIME" "" "SOURCES;PUBLIC_LIBS;LIBS" ${ARGN})
   if(ARG_STATIC)
     add_library(${name} STATIC ${ARG_SOURCES})
     set_target_properties(${name} PROPERTIES POSITION_INDEPENDENT_CODE ON)
@@ -24,12 +30,18 @@ function(add_acc_library name)
   # (a "strings.h" of ours hides the C library's).
   target_include_directories(${name} PUBLIC $<BUILD_INTERFACE:${CMAKE_CURRENT_SOURCE_DIR}/..>)
   target_link_libraries(${name} PUBLIC ${ARG_PUBLIC_LIBS} PRIVATE ${ARG_LIBS})
+  if(ARG_RUNTIME)
+    add_dependencies(acc_runtime ${name})
+  endif()
 endfunction()
 
 function(add_acc_program name)
-  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "RUNTIME" "" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE ${ARG_LIBS})
+  if(ARG_RUNTIME)
+    add_dependencies(acc_runtime ${name})
+  endif()
 endfunction()
 
 function(add_acc_test name)

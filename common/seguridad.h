@@ -43,6 +43,8 @@ public:
     virtual void CerrarSesion(db::Connection &connection, const QString &appKey) = 0;
     virtual uint8_t CambiarClave(db::Connection &connection, const QString &appKey, int32_t userId,
                                  const QString &oldPassword, const QString &newPassword) = 0;
+    // Why the last CambiarClave answered kErrorClave; empty when the component cannot say.
+    virtual QString ErrorCambioClave() const { return {}; }
     // The rights letters of the session's user on a named object in a company ("" for none).
     virtual QString Permisos(db::Connection &connection, const QString &appKey,
                              const QString &object, int32_t companyId) = 0;

@@ -12,6 +12,7 @@
 #include "shell/startup/aplicacion.h"
 #include "shell/startup/arranque.h"
 #include "shell/startup/documentosseguros.h"
+#include "shell/startup/entornoproceso.h"
 #include "shell/startup/limpiezasalida.h"
 #include "shell/startup/parametros.h"
 #include "shell/startup/posicionventana.h"
@@ -82,9 +83,11 @@ void LimpiarAlSalir(const clsMain &sesion, clsSeguridad &seguridad, db::Connecti
 
 int main(int argc, char **argv)
 {
+    startup::PrepararEntornoProceso();
     web::BrowserPane::registerInternalSchemes(EsquemasInternos());
     QApplication app(argc, argv);
     startup::PrepararAplicacion();
+    startup::CargarTraduccionesQt(app);
     // This copy is seen by the others for as long as it runs.
     const ProgramasEnMarcha programas;
 

@@ -205,18 +205,22 @@ uint8_t clsSeguridad::IniciarSesionConToken(db::Connection &connection, const QS
 uint8_t clsSeguridad::CambiarClave(db::Connection &connection, const QString &, int32_t userId,
                                    const QString &oldPassword, const QString &newPassword)
 {
+    m_passwordError.clear();
     try {
         const std::optional<StoredUser> found = findUser(connection, QStringLiteral("UsuID = ?"), vb::Variant(userId));
         if (!found)
             return kUsuarioDesconocido;
         if (!suite::verifyPassword(oldPassword, found->hash))
             return kClaveIncorrecta;
-        if (newPassword.isEmpty())
+        if (newPassword.isEmpty()) {
+            m_passwordError = QStringLiteral("La clave nueva está vacía.");
             return kErrorClave;
+        }
         const vb::Variant values[] = {vb::Variant(suite::hashPassword(newPassword)), vb::Variant(userId)};
         connection.execute(QStringLiteral("UPDATE sisUsuarios SET UsuClave = ? WHERE UsuID = ?"), values);
         return kClaveCambiada;
-    } catch (const vb::Error &) {
+    } catch (const vb::Error &error) {
+        m_passwordError = error.description();
         return kErrorClave;
     }
 }

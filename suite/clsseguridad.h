@@ -17,6 +17,7 @@ public:
     void CerrarSesion(db::Connection &connection, const QString &appKey) override;
     uint8_t CambiarClave(db::Connection &connection, const QString &appKey, int32_t userId,
                          const QString &oldPassword, const QString &newPassword) override;
+    QString ErrorCambioClave() const override { return m_passwordError; }
     QString Permisos(db::Connection &connection, const QString &appKey, const QString &object,
                      int32_t companyId) override;
     QString UsuariosConPermiso(db::Connection &connection, const QString &appKey, const QString &object,
@@ -31,4 +32,7 @@ public:
     // Gives a user rights letters on an object in a company (0: every company).
     static void OtorgarPermisos(db::Connection &connection, int32_t userId, const QString &object,
                                 int32_t companyId, const QString &letters);
+
+private:
+    QString m_passwordError;
 };

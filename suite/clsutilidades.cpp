@@ -4,6 +4,7 @@
 #include "owntransaction.h"
 #include "suitesettings.h"
 
+#include "common/desktopopener.h"
 #include "common/dialogservice.h"
 #include "db/connection.h"
 #include "db/resultset.h"
@@ -187,7 +188,7 @@ bool clsUtilidades::EjecutarPrograma(const QString &path, const QString &argumen
     if (!info.exists())
         return false;
     if (!isProgram(info))
-        return QDesktopServices::openUrl(QUrl::fromLocalFile(info.absoluteFilePath()));
+        return openWithDesktop(QUrl::fromLocalFile(info.absoluteFilePath()));
     if (wait)
         return QProcess::execute(info.absoluteFilePath(), argumentList(arguments)) >= 0;
     return QProcess::startDetached(info.absoluteFilePath(), argumentList(arguments));
@@ -213,6 +214,15 @@ bool clsUtilidades::EjecutarProgramaConEntorno(const QString &path, const QStrin
     return process.startDetached();
 }
 
+bool clsUtilidades::openWithDesktop(const QUrl &address) const
+{
+    // Without a dialog service there is no box to report in; Qt's answer is all there is.
+    if (!m_dialogs)
+        return QDesktopServices::openUrl(address);
+    // An empty title gives the error box its own.
+    return common::openWithDesktop(address, *m_dialogs, QString());
+}
+
 QString clsUtilidades::helpPage(int32_t kind, int32_t topic)
 {
     const QDir help(QDir(suite::installationRoot()).filePath(QStringLiteral("Ayuda")));
@@ -226,7 +236,7 @@ void clsUtilidades::MostrarAyuda(const QString &, int32_t kind, int32_t topic)
 {
     const QString page = helpPage(kind, topic);
     if (!page.isEmpty()) {
-        QDesktopServices::openUrl(QUrl::fromLocalFile(page));
+        openWithDesktop(QUrl::fromLocalFile(page));
         return;
     }
     if (m_dialogs)

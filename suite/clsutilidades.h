@@ -2,6 +2,8 @@
 
 #include "common/utilidades.h"
 
+class QUrl;
+
 namespace common {
 class DialogService;
 }
@@ -13,7 +15,8 @@ class DialogService;
 // counter that has given exactly its first key holds 1 and 1.
 class clsUtilidades : public common::Utilidades {
 public:
-    // `dialogs` shows the message of a missing help topic; may be null (then nothing is shown).
+    // `dialogs` shows the message of a missing help topic and reports what the desktop could not
+    // open; may be null (then nothing is shown).
     explicit clsUtilidades(common::DialogService *dialogs = nullptr) : m_dialogs(dialogs) {}
 
     int32_t TableCounter(db::Connection &connection, const QString &table) override;
@@ -37,5 +40,7 @@ public:
     QString helpPage(int32_t kind, int32_t topic);
 
 private:
+    bool openWithDesktop(const QUrl &address) const;
+
     common::DialogService *m_dialogs;
 };

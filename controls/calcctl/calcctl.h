@@ -74,6 +74,9 @@ public:
     void ReadProperties(const ui::PropertyBag &bag);
     void WriteProperties(ui::PropertyBag &bag) const;
 
+    // Opens the pop-up calculator on the value shown, as F4 does.
+    void AbrirCalculadora() { ShowCalculator(QString()); }
+
     // The separators in use, read from the regional settings.
     QString decimalSeparator() const { return m_decimalSep; }
     QString thousandsSeparator() const { return m_thousandSep; }

@@ -90,9 +90,9 @@ void frmMsgBoxFlat::DistribuirMensaje()
     // are the same here.
     m_textRect = QRect(QPoint(withIcon ? kIconSize + 27 : 12, 12), QPoint(m_maxWidth - 1 - 12, 0));
     int textHeight = CalcularTamanoTexto(font(), m_message, m_textRect, true);
-    QRect titleRect(0, 0, m_maxWidth, 0);
-    CalcularTamanoTexto(font(), m_title, titleRect, false);
-    const int titleWidth = titleRect.width();
+    // The title bar is the desktop's, in its own font and beside its buttons: measured in the
+    // box's text font it came out too narrow, and the desktop cut the title.
+    const int titleBarWidth = anchoBarraTitulo(m_title);
 
     if (withIcon && kIconSize > textHeight) {
         const int top = 12 + static_cast<int>(std::lround((kIconSize - textHeight) / 2.0));
@@ -106,8 +106,8 @@ void frmMsgBoxFlat::DistribuirMensaje()
     const int count = int(codes.size()) + (m_decoded.help ? 1 : 0);
     const int margin = withIcon ? kIconSize + 39 : 24;
     int width = margin + messageWidth;
-    if (width - 50 < titleWidth)
-        width = std::min(titleWidth + 52, m_maxWidth);
+    if (width < titleBarWidth)
+        width = std::min(titleBarWidth, m_maxWidth);
     const double buttonsWidth = kButtonWidth * (count + 0.5);
     if (buttonsWidth > width)
         width = static_cast<int>(std::lround(buttonsWidth));

@@ -1,5 +1,6 @@
 #include "textmeasure.h"
 
+#include <QFontDatabase>
 #include <QFontMetrics>
 #include <QPainter>
 
@@ -27,6 +28,17 @@ int CalcularTamanoTexto(const QFont &font, const QString &text, QRect &rect, boo
     rect.setRight(rect.left() + (text.isEmpty() ? 0 : bounds.width()) - 1);
     rect.setBottom(rect.top() + height - 1);
     return height;
+}
+
+int anchoBarraTitulo(const QString &title)
+{
+    // The icon and up to three buttons with their margins on the usual desktops.
+    constexpr int kDecoracion = 140;
+    if (title.trimmed().isEmpty())
+        return 0; // nothing to cut
+    QFont font = QFontDatabase::systemFont(QFontDatabase::TitleFont);
+    font.setBold(true);
+    return QFontMetrics(font).horizontalAdvance(title) + kDecoracion;
 }
 
 void drawMessage(QPainter &painter, const QRect &rect, const QString &text)

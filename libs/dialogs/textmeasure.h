@@ -14,6 +14,11 @@ namespace dialogs {
 // Returns the text height.
 int CalcularTamanoTexto(const QFont &font, const QString &text, QRect &rect, bool wordBreak);
 
+// The window width that shows `title` whole in the desktop's title bar: the title in the
+// title-bar font, bold as most desktops draw it, plus room for the window's icon and buttons;
+// 0 for a blank title.
+int anchoBarraTitulo(const QString &title);
+
 // Draws a message left-aligned with word break into `rect`.
 void drawMessage(QPainter &painter, const QRect &rect, const QString &text);
 

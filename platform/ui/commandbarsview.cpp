@@ -250,6 +250,11 @@ protected:
             return;
         }
         QPointer<CommandBarControl> control = m_control;
+        // What Enter runs from the box is what the lists show highlighted: none here.
+        if (isEnter(event))
+            for (const auto &[list, gallery] : m_lists)
+                if (list && gallery)
+                    gallery->setSelectedItem(-1);
         m_host->raiseKeyDown(vbKeyCode(event->key()), vbShiftState(event->modifiers()), control);
         if (!control)
             return;
@@ -257,11 +262,9 @@ protected:
             control->setDroppedDown(!control->IsDroppedDown());
             return;
         }
-        if (event->key() == Qt::Key_Down && control->IsDroppedDown() && m_popup) {
-            if (auto *list = m_popup->findChild<QListWidget *>()) {
-                list->setFocus(Qt::PopupFocusReason);
-                list->setCurrentRow(0);
-            }
+        if (event->key() == Qt::Key_Down && !control->IsDroppedDown() && hasListsToShow()) {
+            control->setDroppedDown(true);
+            moveHighlight(1);
             return;
         }
         if (event->key() == Qt::Key_Escape && control->IsDroppedDown()) {
@@ -293,10 +296,14 @@ private:
             delete item;
         }
         int width = this->width();
+        m_lists.clear();
         for (CommandBarControl *gallery : bar->Controls()) {
             if (gallery->Type() != ControlType::Gallery)
                 continue;
             auto *list = new QListWidget(m_popup);
+            m_lists.emplace_back(list, gallery);
+            // The drop-down keeps the keyboard (see dropDownKey); the lists never take it.
+            list->setFocusPolicy(Qt::NoFocus);
             list->setFrameShape(QFrame::NoFrame);
             auto *style = new SingleClickListStyle;
             style->setParent(list);
@@ -334,8 +341,103 @@ private:
         }
     }
 
+    static bool isEnter(const QKeyEvent *event)
+    {
+        return event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    }
+
+    bool hasListsToShow() const
+    {
+        const CommandBar *bar = m_control ? m_control->DropDownBar() : nullptr;
+        if (!bar)
+            return false;
+        for (const CommandBarControl *gallery : bar->Controls())
+            if (gallery->Type() == ControlType::Gallery && gallery->Height() > 0)
+                return true;
+        return false;
+    }
+
+    // The entries that can be chosen, across the lists in order, and which one is highlighted.
+    struct Entry {
+        QListWidget *list;
+        int row;
+    };
+    std::vector<Entry> choosableEntries(int *highlighted) const
+    {
+        std::vector<Entry> entries;
+        *highlighted = -1;
+        for (const auto &[list, gallery] : m_lists) {
+            if (!list || !list->isVisible())
+                continue;
+            for (int row = 0; row < list->count(); ++row) {
+                const QListWidgetItem *item = list->item(row);
+                if (!(item->flags() & Qt::ItemIsEnabled))
+                    continue;
+                if (item->isSelected())
+                    *highlighted = int(entries.size());
+                entries.push_back({list, row});
+            }
+        }
+        return entries;
+    }
+
+    // Down and Up walk the entries of all lists; Up from the first goes back to the text.
+    void moveHighlight(int step)
+    {
+        int current = -1;
+        const std::vector<Entry> entries = choosableEntries(&current);
+        const int next = current < 0 ? (step > 0 ? 0 : -1)
+                                     : std::min(current + step, int(entries.size()) - 1);
+        for (const auto &[list, gallery] : m_lists) {
+            if (list) {
+                list->clearSelection();
+                list->setCurrentRow(-1);
+            }
+        }
+        if (next < 0 || next >= int(entries.size()))
+            return;
+        QListWidgetItem *item = entries[size_t(next)].list->item(entries[size_t(next)].row);
+        entries[size_t(next)].list->setCurrentItem(item);
+        item->setSelected(true);
+        entries[size_t(next)].list->scrollToItem(item);
+    }
+
+    // Enter on a highlighted entry chooses it, as a click does.
+    bool pickHighlighted()
+    {
+        int current = -1;
+        const std::vector<Entry> entries = choosableEntries(&current);
+        if (current < 0)
+            return false;
+        for (const auto &[list, gallery] : m_lists) {
+            if (list == entries[size_t(current)].list && gallery) {
+                gallery->setSelectedItem(entries[size_t(current)].row);
+                pick(gallery);
+                return true;
+            }
+        }
+        return false;
+    }
+
+    // While open, the drop-down holds the keyboard as any pop-up does: it moves and chooses
+    // among its entries and hands every other key to the box, so that typing goes on.
+    void dropDownKey(QKeyEvent *event)
+    {
+        if (event->key() == Qt::Key_Down || event->key() == Qt::Key_Up) {
+            moveHighlight(event->key() == Qt::Key_Down ? 1 : -1);
+            return;
+        }
+        if (isEnter(event) && pickHighlighted())
+            return;
+        keyPressEvent(event);
+    }
+
     bool eventFilter(QObject *watched, QEvent *event) override
     {
+        if (watched == m_popup && event->type() == QEvent::KeyPress) {
+            dropDownKey(static_cast<QKeyEvent *>(event));
+            return true;
+        }
         if (watched == m_popup && event->type() == QEvent::Hide && m_control) {
             if (m_control->IsDroppedDown())
                 m_control->setDroppedDown(false);
@@ -351,6 +453,8 @@ private:
     CommandBars *m_host;
     QPointer<CommandBarControl> m_control;
     QPointer<QFrame> m_popup;
+    // The lists the drop-down shows now, each with the gallery it shows.
+    std::vector<std::pair<QPointer<QListWidget>, QPointer<CommandBarControl>>> m_lists;
 };
 
 // A status-bar pane that reports clicks by its id.

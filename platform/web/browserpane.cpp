@@ -1,11 +1,13 @@
 #include "web/browserpane.h"
 
+#include "web/editmenu.h"
 #include "web/panemessage.h"
 #include "web/panescript.h"
 #include "web/schemeregistry.h"
 
 #include <QDesktopServices>
 #include <QDir>
+#include <QMenu>
 #include <QRandomGenerator>
 #include <QStackedLayout>
 #include <QTimer>
@@ -102,6 +104,9 @@ BrowserPane::BrowserPane(QWidget *parent) : QWidget(parent), m_token(newToken())
     m_page = new PanePage(this, profile, m_view);
     m_view->setPage(m_page);
     webLayout->addWidget(m_view);
+    // The browser's own menu (back, reload, save, view source) is not the system's.
+    m_view->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(m_view, &QWidget::customContextMenuRequested, this, &BrowserPane::showEditMenu);
     connect(m_view, &QWebEngineView::loadStarted, this, [this] { m_topLoading = true; });
     connect(m_view, &QWebEngineView::loadFinished, this, [this] { m_topLoading = false; });
 
@@ -123,6 +128,27 @@ BrowserPane::~BrowserPane()
     // The page answers pending script callbacks with nothing as it goes; they must find the
     // pane's members still alive.
     delete m_view;
+}
+
+void BrowserPane::showEditMenu(const QPoint &position)
+{
+    const QWebEngineContextMenuRequest *request = m_view->lastContextMenuRequest();
+    if (!request)
+        return;
+    const std::vector<EditMenuEntry> entries = editMenuEntries(
+        request->isContentEditable(), request->editFlags(), !request->selectedText().isEmpty());
+    if (entries.empty())
+        return;
+    QMenu menu(m_view);
+    for (const EditMenuEntry &entry : entries) {
+        if (entry.beginGroup)
+            menu.addSeparator();
+        QAction *item = menu.addAction(entry.caption);
+        item->setEnabled(entry.enabled);
+        connect(item, &QAction::triggered, m_page,
+                [page = m_page, action = entry.action] { page->triggerAction(action); });
+    }
+    menu.exec(m_view->mapToGlobal(position));
 }
 
 void BrowserPane::navigate(const QString &address, const QString &targetFrame, bool noHistory)

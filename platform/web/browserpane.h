@@ -101,6 +101,7 @@ private:
         std::optional<QList<int>> framePath; // known for requests that came from a page
     };
 
+    void showEditMenu(const QPoint &position);
     void receive(const PaneMessage &message);
     void handleNavigate(const PaneMessage &message);
     void handleNewWindow(const PaneMessage &message);

@@ -199,6 +199,13 @@ void ShellCommands::cambiarClave(const QString &parameters)
         vb::raise(vb::err::SubscriptOutOfRange);
     const QString oldPassword = campos.value(QStringLiteral("t_pwd-old"));
     const QString newPassword = campos.value(nueva);
+    // An empty password would lock the user out of a multi-user installation; the users
+    // component is not asked to store one.
+    if (newPassword.isEmpty()) {
+        m_context.dialogs.MsgInfo(QStringLiteral("Escriba la clave nueva: no puede quedar vacía."),
+                                  48, kTituloApp);
+        return;
+    }
     if (!m_context.seguridad || !m_context.conexion)
         vb::raise(vb::err::ObjectVariableNotSet);
     const uint8_t result = m_context.seguridad->CambiarClave(
@@ -213,11 +220,19 @@ void ShellCommands::cambiarClave(const QString &parameters)
     case common::Seguridad::kClaveIncorrecta:
         m_context.dialogs.MsgInfo(m_context.TextoRecurso(804), 48, kTituloApp);
         break;
-    case common::Seguridad::kErrorClave:
-        m_context.dialogs.MsgError(QStringLiteral("Error GrabarDatosUsuario: "), kTituloApp,
-                                   kTituloApp, QString());
+    case common::Seguridad::kErrorClave: {
+        QString motivo = m_context.seguridad->ErrorCambioClave().trimmed();
+        if (motivo.isEmpty())
+            motivo = QStringLiteral("El componente de usuarios no pudo grabar la clave nueva.");
+        m_context.dialogs.MsgError(QStringLiteral("Error GrabarDatosUsuario: ") + motivo,
+                                   kTituloApp, kTituloApp, motivo);
         break;
+    }
     default:
+        m_context.dialogs.MsgInfo(
+            QStringLiteral("El componente de usuarios no aceptó el cambio de clave (respuesta %1).")
+                .arg(result),
+            48, kTituloApp);
         break;
     }
 }

@@ -18,14 +18,14 @@ namespace ribbon {
 namespace {
 
 // The first of the desktop programs a row names (blank-separated, in order of preference) that
-// is installed on the search path; else the first name, so that the message says what is missing.
+// is installed on the search path; "" when none is.
 QString programaDelSistema(const QString &candidatos)
 {
     const QStringList nombres = candidatos.split(QLatin1Char(' '), Qt::SkipEmptyParts);
     for (const QString &nombre : nombres)
         if (const QString ruta = QStandardPaths::findExecutable(nombre); !ruta.isEmpty())
             return ruta;
-    return nombres.value(0);
+    return {};
 }
 
 } // namespace
@@ -143,8 +143,11 @@ void Dispatcher::ejecutarFila(const FilaComando &fila, const QString &parametro)
         m_shell.EjecutarAplicacion(QDir(m_shell.RootPath()).filePath(texto),
                                    expandir(fila.argumentos, parametro));
         break;
-    case Accion::ProgramaSistema:
-        m_shell.EjecutarAplicacion(programaDelSistema(texto), QString());
+    case Accion::Calculadora:
+        if (const QString programa = programaDelSistema(texto); !programa.isEmpty())
+            m_shell.EjecutarAplicacion(programa, QString());
+        else
+            m_shell.AbrirCalculadora();
         break;
     case Accion::CodigoDocumento:
         m_shell.AccionDocumento(vb::Variant(texto));

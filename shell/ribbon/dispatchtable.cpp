@@ -150,8 +150,8 @@ std::vector<FilaComando> construir()
         reporte(1191, 33),
         reporte(1192, 36),
 
-        // Herramientas. No calculator ships with the system: the desktop's own is started.
-        con(1144, A::ProgramaSistema, "gnome-calculator kcalc mate-calc galculator xcalc"),
+        // Herramientas. The desktop's calculator is preferred; without one, the system's own.
+        con(1144, A::Calculadora, "gnome-calculator kcalc mate-calc galculator xcalc"),
         documento(1145, "vymTrash"),
         documento(1146, "vymRights"),
         reporte(1147, 38),
@@ -247,7 +247,7 @@ Clase ClaseDe(Accion accion)
     case A::PestanaOpciones:
         return Clase::PestanaOpciones;
     case A::Programa:
-    case A::ProgramaSistema:
+    case A::Calculadora:
         return Clase::Programa;
     default:
         return Clase::OperacionShell;

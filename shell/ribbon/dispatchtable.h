@@ -22,7 +22,7 @@ enum class Accion {
     GeneradorAR,
     PestanaOpciones, // `texto` the page name ("{PRM}": the control's parameter)
     Programa,        // `texto` path under the installation, `argumentos` the one argument
-    ProgramaSistema, // `texto` the desktop programs that serve, by preference, on the search path
+    Calculadora,     // `texto` the desktop's calculators, by preference; else the system's own
     CodigoDocumento,
     ImprimirDocumento,
     VistaPreviaDocumento,

@@ -32,6 +32,8 @@ public:
             = QStringLiteral("%1|%2|%3|%4").arg(appKey).arg(userId).arg(oldPassword, newPassword);
         return result;
     }
+    QString ErrorCambioClave() const override { return error; }
+    QString error;
     QString Permisos(db::Connection &, const QString &, const QString &, int32_t) override
     {
         return {};
@@ -179,23 +181,49 @@ TEST(MainNavigate, PasswordChange)
 {
     struct Case {
         uint8_t result;
+        QString error;
         Log calls;
     } cases[] = {
-        {common::Seguridad::kClaveCambiada, {}},
-        {common::Seguridad::kUsuarioDesconocido, {"MsgInfo(texto 803|48|Pelmo Zodavide 2009)"}},
-        {common::Seguridad::kClaveIncorrecta, {"MsgInfo(texto 804|48|Pelmo Zodavide 2009)"}},
-        {common::Seguridad::kErrorClave,
-         {"MsgError(Error GrabarDatosUsuario: |Pelmo Zodavide 2009|Pelmo Zodavide 2009|)"}},
+        {common::Seguridad::kClaveCambiada, {}, {}},
+        {common::Seguridad::kUsuarioDesconocido, {}, {"MsgInfo(texto 803|48|Pelmo Zodavide 2009)"}},
+        {common::Seguridad::kClaveIncorrecta, {}, {"MsgInfo(texto 804|48|Pelmo Zodavide 2009)"}},
+        {common::Seguridad::kErrorClave, QStringLiteral("disco lleno"),
+         {"MsgError(Error GrabarDatosUsuario: disco lleno|Pelmo Zodavide 2009|Pelmo Zodavide "
+          "2009|disco lleno)"}},
+        // A component that cannot say why still gets a message that says what failed.
+        {common::Seguridad::kErrorClave, {},
+         {"MsgError(Error GrabarDatosUsuario: El componente de usuarios no pudo grabar la clave "
+          "nueva.|Pelmo Zodavide 2009|Pelmo Zodavide 2009|El componente de usuarios no pudo "
+          "grabar la clave nueva.)"}},
+        {7, {},
+         {"MsgInfo(El componente de usuarios no aceptó el cambio de clave (respuesta 7).|48|"
+          "Pelmo Zodavide 2009)"}},
     };
     for (const Case &c : cases) {
         Commands t;
         t.history.AddItem(QStringLiteral("A"), {});
         t.history.AddItem(QStringLiteral("B"), {});
         t.seguridad.result = c.result;
+        t.seguridad.error = c.error;
         EXPECT_EQ(t.run(QStringLiteral("do_LogEditPWD?t_PWD-old=viejo&t_pwd-new=nuevo")), c.calls);
         EXPECT_EQ(t.seguridad.received, QStringLiteral("vym01|3|viejo|nuevo"));
         EXPECT_EQ(t.shown.size(), c.result == 0 ? 1 : 0)
             << "a changed password moves one step back";
+    }
+}
+
+TEST(MainNavigate, EmptyNewPasswordIsRefusedBeforeTheUsersComponent)
+{
+    for (const QString &address : {QStringLiteral("do_LogEditPWD?t_pwd-old=viejo&t_pwd-new="),
+                                   QStringLiteral("do_LogEditPWD?t_pwd-old=&t_pwd-new=")}) {
+        Commands t;
+        t.history.AddItem(QStringLiteral("A"), {});
+        t.history.AddItem(QStringLiteral("B"), {});
+        EXPECT_EQ(t.run(address),
+                  Log{"MsgInfo(Escriba la clave nueva: no puede quedar vacía.|48|Pelmo Zodavide "
+                      "2009)"});
+        EXPECT_TRUE(t.seguridad.received.isEmpty()) << "nothing reaches the users component";
+        EXPECT_TRUE(t.shown.empty()) << "the page stays";
     }
 }
 

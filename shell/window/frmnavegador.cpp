@@ -14,6 +14,7 @@
 #include "shell/session/clsmain.h"
 #include "shell/session/sessionoperations.h"
 
+#include "common/desktopopener.h"
 #include "common/dialogservice.h"
 #include "common/languagetext.h"
 #include "ui/commandbar.h"
@@ -27,7 +28,6 @@
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QDesktopServices>
 #include <QEventLoop>
 #include <QFileDialog>
 #include <QScreen>
@@ -176,7 +176,7 @@ QString frmNavegador::SeleccionarArchivoZip()
 
 bool frmNavegador::AbrirNavegadorExterno(const QString &url)
 {
-    return QDesktopServices::openUrl(QUrl::fromUserInput(url));
+    return common::openWithDesktop(QUrl::fromUserInput(url), m_context.dialogs, kTituloApp);
 }
 
 void frmNavegador::Navegar(const QString &url, const QString &frame)

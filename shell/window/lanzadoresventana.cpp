@@ -12,6 +12,7 @@
 #include "shell/session/clsmain.h"
 #include "shell/startup/tipoayuda.h"
 
+#include "calcctl/calculatorwindow.h"
 #include "common/dialogservice.h"
 #include "common/entorno.h"
 #include "common/utilidades.h"
@@ -130,6 +131,19 @@ void LanzadoresVentana::MostrarAcercaDe()
                        m_v.navegar2Web, [this] { InformacionSistema(); }},
                       m_v.padre);
     acercaDe.exec();
+}
+
+void LanzadoresVentana::AbrirCalculadora()
+{
+    if (!m_calculadora) {
+        m_calculadora = new calcctl::CalculatorWindow(m_v.padre);
+        m_calculadora->adjustSize();
+        if (m_v.padre)
+            m_calculadora->move(m_v.padre->geometry().center() - m_calculadora->rect().center());
+        m_calculadora->show();
+    }
+    m_calculadora->raise();
+    m_calculadora->activateWindow();
 }
 
 void LanzadoresVentana::EjecutarAccionBuscador()

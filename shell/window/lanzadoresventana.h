@@ -2,6 +2,7 @@
 
 #include "shell/navigation/shellcontext.h"
 
+#include <QPointer>
 #include <QString>
 
 #include <cstdint>
@@ -10,6 +11,9 @@
 
 class QWidget;
 
+namespace calcctl {
+class CalculatorWindow;
+}
 namespace ribbon {
 class ControladorBuscador;
 class PreferenciasShell;
@@ -56,6 +60,8 @@ public:
     // Stores the help style, keeps it for the session and checks its command.
     void CambiarTipoAyuda(uint8_t tipo);
     void MostrarAcercaDe();
+    // The system's calculator window; one at a time, brought forward when already open.
+    void AbrirCalculadora();
     // Runs the search box's selected result.
     void EjecutarAccionBuscador();
     // Starts the desktop's system-information program, or says that there is none.
@@ -66,6 +72,7 @@ private:
     Ventana m_v;
     ribbon::PreferenciasShell *m_preferencias = nullptr;
     std::unique_ptr<ribbon::ControladorBuscador> m_buscador;
+    QPointer<calcctl::CalculatorWindow> m_calculadora;
 };
 
 } // namespace shell

@@ -163,6 +163,11 @@ void OperacionesVentana::MostrarAyuda()
     m_context.utilidades.MostrarAyuda(kAppKey, 1, 0);
 }
 
+void OperacionesVentana::AbrirCalculadora()
+{
+    m_lanzadores.AbrirCalculadora();
+}
+
 void OperacionesVentana::MostrarAcercaDe()
 {
     m_lanzadores.MostrarAcercaDe();

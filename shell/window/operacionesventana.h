@@ -50,6 +50,7 @@ public:
     void cls_OrganizarABM(const QString &pagina) override;
     void RespaldarRestaurar(uint8_t modo) override;
     void EjecutarAplicacion(const QString &programa, const QString &argumentos) override;
+    void AbrirCalculadora() override;
 
     void CambiarEmpresa(const QString &paginaEmpresa) override;
     void LogOFFUsuario() override;

@@ -28,7 +28,6 @@
 #include "vb/error.h"
 #include "web/browserpane.h"
 
-#include <QDesktopServices>
 #include <QFileInfo>
 #include <QProcess>
 #include <QUrl>

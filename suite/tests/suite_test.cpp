@@ -156,6 +156,8 @@ TEST_F(SuiteTest, LogInRefusesAlikeAndChangesPasswords)
 
     EXPECT_EQ(seguridad.CambiarClave(connection, "vym01", 999, "s3creta", "x"), common::Seguridad::kUsuarioDesconocido);
     EXPECT_EQ(seguridad.CambiarClave(connection, "vym01", ana, "mal", "x"), common::Seguridad::kClaveIncorrecta);
+    EXPECT_EQ(seguridad.CambiarClave(connection, "vym01", ana, "s3creta", ""), common::Seguridad::kErrorClave);
+    EXPECT_FALSE(seguridad.ErrorCambioClave().isEmpty()) << "a refusal says why";
     EXPECT_EQ(seguridad.CambiarClave(connection, "vym01", ana, "s3creta", "ñandú €"), common::Seguridad::kClaveCambiada);
     EXPECT_EQ(seguridad.IniciarSesion(connection, "vym01", "ana", "s3creta"), 0);
     EXPECT_EQ(seguridad.IniciarSesion(connection, "vym01", "ana", "ñandú €"), 1);

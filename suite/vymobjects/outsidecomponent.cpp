@@ -48,9 +48,14 @@ int OutsideComponent::memberId(const QString &name) const
 
 QString OutsideComponent::message(const QString &operation) const
 {
-    return QStringLiteral("%1 pertenece a un componente de la suite que no se instala con este "
-                          "sistema.\nAquí se abriría: %2 (%3).")
-        .arg(m_description, operation, m_className);
+    // The description names the function with its article ("Las tareas diversas"); set inside
+    // the sentence, the verb agrees with "función" whatever its number.
+    QString function = m_description;
+    if (!function.isEmpty())
+        function[0] = function[0].toLower();
+    return QStringLiteral("Esta función (%1) pertenece a un componente de la suite que no se "
+                          "instala con este sistema.\nAquí se abriría: %2 (%3).")
+        .arg(function, operation, m_className);
 }
 
 vb::Variant OutsideComponent::invoke(int id, vb::CallKind kind, std::span<vb::Variant> args)

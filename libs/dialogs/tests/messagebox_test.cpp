@@ -3,11 +3,13 @@
 #include "dialogs/clsdialog.h"
 #include "dialogs/frminputbox.h"
 #include "dialogs/frmmsgboxflat.h"
+#include "dialogs/textmeasure.h"
 
 #include "ui/vymbuttonflat.h"
 
 #include <gtest/gtest.h>
 
+#include <QFontDatabase>
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QLabel>
@@ -208,12 +210,17 @@ TEST_F(MessageLayoutTest, EmptyBoxIsOneAndAHalfButtonsWide)
     EXPECT_EQ(box->button(0)->geometry(), QRect(19, 24, 73, 25));
 }
 
+// The title is measured as the desktop draws it, so that the title bar does not cut it.
 TEST_F(MessageLayoutTest, WideTitleWidensTheBoxUpToTheScreenShare)
 {
     const QString title = QString("Un título bastante largo para la caja").repeated(1);
     auto box = laidOut(0, "Hola", title);
-    const int titleWidth = QFontMetrics(box->font()).boundingRect(title).width();
-    EXPECT_EQ(box->width(), std::min(titleWidth + 52, maxWidth()));
+    EXPECT_EQ(box->width(), std::min(dialogs::anchoBarraTitulo(title), maxWidth()));
+    QFont titleFont = QFontDatabase::systemFont(QFontDatabase::TitleFont);
+    titleFont.setBold(true);
+    EXPECT_GT(box->width(), QFontMetrics(titleFont).horizontalAdvance(title) + 100);
+    auto app = laidOut(48, "Usuario incorrecto.", "Pelmo Zodavide 2009");
+    EXPECT_GE(app->width(), dialogs::anchoBarraTitulo("Pelmo Zodavide 2009"));
     auto huge = laidOut(0, "Hola", title.repeated(20));
     EXPECT_EQ(huge->width(), maxWidth());
 }

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -217,23 +218,41 @@ TEST(CommandBars, KeyBindingsExecuteTheirCommandEvenWithoutABarEntry)
     EXPECT_FALSE(bars.TriggerKey(ControlKey, 'Z'));
 }
 
-TEST(CommandBars, SearchBoxReportsFocusEditsAndPicks)
-{
+// The ribbon's search box with its drop-down of two lists: results and recent actions.
+struct SearchBoxFixture : testing::Test {
     QWidget form;
-    form.resize(800, 400);
-    CommandBars bars(&form);
+    CommandBars bars{&form};
     RibbonBar *ribbon = bars.AddRibbonBar("Contabilidad");
-    ribbon->InsertTab(0, "Inicio");
-    CommandBarControl *box = ribbon->Controls().Add(ControlType::ComboBox, 3001, "");
-    box->setEditHint("¿Qué desea hacer?");
-    box->setWidth(180);
-    CommandBar dropDown(&bars, BarType::Popup, "Combo Popup");
+    CommandBarControl *box = nullptr;
+    CommandBar dropDown{&bars, BarType::Popup, "Combo Popup"};
     CommandBarControl *results = dropDown.Controls().Add(ControlType::Gallery, 3002, "");
-    results->setItemsId(3004);
     CommandBarControl *recent = dropDown.Controls().Add(ControlType::Gallery, 3003, "");
-    recent->setItemsId(3005);
-    box->setDropDownBar(&dropDown);
-    bars.RecalcLayout();
+
+    SearchBoxFixture()
+    {
+        form.resize(800, 400);
+        ribbon->InsertTab(0, "Inicio");
+        box = ribbon->Controls().Add(ControlType::ComboBox, 3001, "");
+        box->setEditHint("¿Qué desea hacer?");
+        box->setWidth(180);
+        results->setItemsId(3004);
+        recent->setItemsId(3005);
+        box->setDropDownBar(&dropDown);
+        bars.RecalcLayout();
+    }
+    void fillLists()
+    {
+        results->setHeight(55);
+        results->AddItem({1005, "Asiento", ""});
+        results->AddItem({3000, "Balancete", "43·#15"});
+        recent->setHeight(45);
+        recent->AddItem({0, "Últimas acciones", "", true});
+        recent->AddItem({1077, "Agenda", ""});
+    }
+};
+
+TEST_F(SearchBoxFixture, SearchBoxReportsFocusEditsAndPicks)
+{
     std::vector<int> codes;
     QObject::connect(&bars, &CommandBars::ControlNotify, [&](CommandBarControl *control, int code) {
         if (control == box)
@@ -265,12 +284,7 @@ TEST(CommandBars, SearchBoxReportsFocusEditsAndPicks)
     ASSERT_FALSE(keys.empty());
     EXPECT_EQ(keys.back(), std::make_pair(13, 0));
 
-    results->setHeight(55);
-    results->AddItem({1005, "Asiento", ""});
-    results->AddItem({3000, "Balancete", "43·#15"});
-    recent->setHeight(45);
-    recent->AddItem({0, "Últimas acciones", "", true});
-    recent->AddItem({1077, "Agenda", ""});
+    fillLists();
     box->setDroppedDown(true);
     EXPECT_EQ(codes.back(), 7);
     const auto lists = line->findChildren<QListWidget *>();
@@ -308,6 +322,94 @@ TEST(CommandBars, SearchBoxReportsFocusEditsAndPicks)
     EXPECT_EQ(bars.FocusedControl(), box);
     box->setDroppedDown(false);
     EXPECT_EQ(codes, (std::vector<int>{7, 1, 1, 1, 8}));
+}
+
+// Down opens the drop-down and walks its entries (the recent list's caption row is skipped), Up
+// goes back, Enter chooses the highlighted entry as a click does; any other key goes on typing
+// in the box. Enter with nothing highlighted is the box's own Enter.
+TEST_F(SearchBoxFixture, KeysWalkTheDropDownAndEnterChoosesTheHighlightedEntry)
+{
+    fillLists();
+    std::vector<int> keys;
+    QObject::connect(&bars, &CommandBars::KeyDown, [&](int key, int, CommandBarControl *focused) {
+        if (focused == box)
+            keys.push_back(key);
+    });
+    std::vector<int> recentCodes;
+    QObject::connect(&bars, &CommandBars::ControlNotify, [&](CommandBarControl *control, int code) {
+        if (control == recent)
+            recentCodes.push_back(code);
+    });
+    QSignalSpy executed(&bars, &CommandBars::Execute);
+    form.show();
+    form.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    auto *line = qobject_cast<QLineEdit *>(bars.widgetFor(box));
+    ASSERT_NE(line, nullptr);
+    line->setFocus();
+    QTest::keyClicks(line, "ba");
+
+    QTest::keyClick(line, Qt::Key_Down);
+    ASSERT_TRUE(box->IsDroppedDown());
+    QWidget *popup = QApplication::activePopupWidget();
+    ASSERT_NE(popup, nullptr);
+    ASSERT_EQ(line->findChildren<QListWidget *>().size(), 2);
+    // The lists are rebuilt each time the drop-down opens.
+    const auto highlighted = [&] {
+        const auto lists = line->findChildren<QListWidget *>();
+        for (int i = 0; i < lists.size(); ++i)
+            if (lists[i]->currentItem() && lists[i]->currentItem()->isSelected())
+                return std::make_pair(i, lists[i]->currentRow());
+        return std::make_pair(-1, -1);
+    };
+    EXPECT_EQ(highlighted(), std::make_pair(0, 0));
+
+    // Typing goes on in the box while the drop-down is open; the lists then show anew.
+    QTest::keyClick(popup, Qt::Key_L);
+    EXPECT_EQ(box->Text(), "bal");
+    EXPECT_EQ(line->text(), "bal");
+
+    QTest::keyClick(popup, Qt::Key_Down);
+    EXPECT_EQ(highlighted(), std::make_pair(0, 0));
+    QTest::keyClick(popup, Qt::Key_Down);
+    EXPECT_EQ(highlighted(), std::make_pair(0, 1));
+    QTest::keyClick(popup, Qt::Key_Down);
+    EXPECT_EQ(highlighted(), std::make_pair(1, 1)) << "the caption row is not an entry";
+    QTest::keyClick(popup, Qt::Key_Down);
+    EXPECT_EQ(highlighted(), std::make_pair(1, 1)) << "the last entry stays";
+    QTest::keyClick(popup, Qt::Key_Up);
+    EXPECT_EQ(highlighted(), std::make_pair(0, 1));
+    QTest::keyClick(popup, Qt::Key_Return);
+    ASSERT_EQ(executed.count(), 1);
+    EXPECT_EQ(box->SelectedItem(), 2) << "the second result, counted from 1";
+
+    // A recent entry chosen with Enter reports the recent list with its entry selected.
+    box->setDroppedDown(false);
+    box->setDroppedDown(true);
+    popup = QApplication::activePopupWidget();
+    ASSERT_NE(popup, nullptr);
+    for (int i = 0; i < 3; ++i)
+        QTest::keyClick(popup, Qt::Key_Down);
+    QTest::keyClick(popup, Qt::Key_Enter);
+    EXPECT_EQ(recentCodes, std::vector<int>{4114});
+    EXPECT_EQ(recent->SelectedItem(), 1);
+    EXPECT_EQ(executed.count(), 1);
+
+    // Up from the first entry goes back to the text: Enter is then the box's own, with no
+    // entry selected in the lists.
+    box->setDroppedDown(false);
+    box->setDroppedDown(true);
+    popup = QApplication::activePopupWidget();
+    ASSERT_NE(popup, nullptr);
+    QTest::keyClick(popup, Qt::Key_Down);
+    QTest::keyClick(popup, Qt::Key_Up);
+    EXPECT_EQ(highlighted().first, -1);
+    keys.clear();
+    QTest::keyClick(popup, Qt::Key_Return);
+    EXPECT_EQ(keys, std::vector<int>{13});
+    EXPECT_EQ(recent->SelectedItem(), -1);
+    EXPECT_EQ(results->SelectedItem(), -1);
+    EXPECT_EQ(executed.count(), 1);
 }
 
 TEST(CommandBars, StatusBarPanesAndClientRect)

@@ -1,4 +1,5 @@
 #include "web/browserpane.h"
+#include "web/editmenu.h"
 #include "web/tests/eventwait.h"
 
 #include <gtest/gtest.h>
@@ -437,6 +438,31 @@ TEST_F(BrowserPaneTest, PropertyMailboxIsSharedByHostDocumentsAndPages)
         [&] { return pane->getProperty(u"ptyAcciones"_qs).sameAs(vb::Variant(u"Ayuda:=0"_qs)); },
         kWaitMs));
     EXPECT_TRUE(pane->getProperty(u"ptyMenu"_qs).sameAs(vb::Variant(u"..."_qs)));
+}
+
+// The pane offers no browser menu (back, reload, save, view source): only editing in a field and
+// copying a selection, in Spanish, each entry enabled as the field allows.
+TEST(PaneEditMenu, OffersEditingInAFieldAndCopyingASelectionOnly)
+{
+    using Flag = QWebEngineContextMenuRequest::EditFlag;
+    const auto captions = [](const std::vector<web::EditMenuEntry> &entries) {
+        QStringList list;
+        for (const web::EditMenuEntry &e : entries)
+            list << (e.enabled ? e.caption : e.caption + u" (off)"_qs);
+        return list;
+    };
+    EXPECT_TRUE(web::editMenuEntries(false, {}, false).empty()) << "no menu on a plain page";
+    EXPECT_EQ(captions(web::editMenuEntries(false, {}, true)), QStringList{u"Copiar"_qs});
+    const QWebEngineContextMenuRequest::EditFlags pasteOnly
+        = QWebEngineContextMenuRequest::EditFlags(Flag::CanPaste) | Flag::CanSelectAll;
+    EXPECT_EQ(captions(web::editMenuEntries(true, pasteOnly, false)),
+              (QStringList{u"Deshacer (off)"_qs, u"Rehacer (off)"_qs, u"Cortar (off)"_qs,
+                           u"Copiar (off)"_qs, u"Pegar"_qs, u"Seleccionar todo"_qs}));
+    const std::vector<web::EditMenuEntry> all = web::editMenuEntries(true, {}, true);
+    for (const web::EditMenuEntry &e : all)
+        EXPECT_TRUE(e.action == QWebEnginePage::Undo || e.action == QWebEnginePage::Redo
+                    || e.action == QWebEnginePage::Cut || e.action == QWebEnginePage::Copy
+                    || e.action == QWebEnginePage::Paste || e.action == QWebEnginePage::SelectAll);
 }
 
 } // namespace

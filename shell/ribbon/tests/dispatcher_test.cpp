@@ -123,7 +123,7 @@ TEST(Dispatcher, MalformedSearchReportsAreReportedAsTheReportEntrysError)
 }
 
 // The calculator is the desktop's: the first installed one of the row, found on the search path;
-// with none installed the first is named, so that the shell says which program is missing.
+// with none installed the system's own window opens.
 TEST(Dispatcher, CalculatorIsTheFirstOneInstalled)
 {
     QTemporaryDir dir;
@@ -143,7 +143,7 @@ TEST(Dispatcher, CalculatorIsTheFirstOneInstalled)
     qputenv("PATH", antes);
 
     EXPECT_EQ(shell.llamadas,
-              (QStringList{"EjecutarAplicacion(gnome-calculator, )",
+              (QStringList{"AbrirCalculadora()",
                            "EjecutarAplicacion(" + programa.fileName() + ", )"}));
 }
 

@@ -50,6 +50,7 @@ public:
     {
         log("EjecutarAplicacion", {p, a});
     }
+    void AbrirCalculadora() override { log("AbrirCalculadora", {}); }
     void CambiarEmpresa(const QString &p) override { log("CambiarEmpresa", {p}); }
     void LogOFFUsuario() override { log("LogOFFUsuario", {}); }
     void CambiarBD() override { log("CambiarBD", {}); }

@@ -41,6 +41,12 @@ TEST(OutsideComponents, TakeTheSessionAndSayWhatTheyWouldOpen)
     ASSERT_EQ(shown->size(), 1);
     EXPECT_TRUE(shown->at(0).startsWith("El asistente y mantenimiento de empresas: "));
     EXPECT_TRUE(shown->at(0).contains("ShowWizard (clsEmpresasAsistente)"));
+    // Plural descriptions read as well as singular ones.
+    vb::DispatchRef tareas = automation::Registry::instance().create("vymobjects.clsTareasDiversas");
+    call(*tareas, "Mostrar", vb::CallKind::Method);
+    ASSERT_EQ(shown->size(), 2);
+    EXPECT_TRUE(shown->at(1).startsWith("Las tareas diversas: Esta función (las tareas diversas) "
+                                        "pertenece a un componente"));
 }
 
 TEST(OutsideComponents, EveryKnownComponentExists)

@@ -648,7 +648,9 @@ void FiltrosDocumento::SiguienteFiltro()
         std::vector<ParadaFoco> paradas;
         std::vector<QWidget *> destinos;
         for (QWidget *c : lista) {
-            paradas.push_back({ParadaFoco::Tipo::Filtro, tabDe(c), c->focusPolicy() != Qt::NoFocus,
+            // A box whose text box takes its focus stops the tab key as that text box does.
+            const QWidget *foco = c->focusProxy() ? c->focusProxy() : c;
+            paradas.push_back({ParadaFoco::Tipo::Filtro, tabDe(c), foco->focusPolicy() != Qt::NoFocus,
                                !c->isHidden()});
             destinos.push_back(c);
         }

@@ -130,8 +130,19 @@ ManejadorArray<ComboPanel>::Tipo tipoCombo()
     t.propio = [](E e, ComboPanel &c, Variant &v, const Variant &dato) {
         switch (e) {
         case E::GetText: v = Variant(c.Text()); return true;
-        case E::AddItem: c.AddItem(vb::CStr(v)); return true;
-        case E::AddItemData: c.AddItemData(vb::CStr(v), vb::CLng(dato)); return true;
+        // The list control picks the first item added to an empty list; a script's list starts
+        // with nothing chosen.
+        case E::AddItem:
+        case E::AddItemData: {
+            const int antes = c.ListIndex();
+            if (e == E::AddItem)
+                c.AddItem(vb::CStr(v));
+            else
+                c.AddItemData(vb::CStr(v), vb::CLng(dato));
+            if (antes == -1 && c.ListIndex() != -1)
+                c.vymComboFlat::setListIndex(-1);
+            return true;
+        }
         case E::FindItem: v = Variant(vb::CInt(Variant(int32_t(c.FindItem(vb::CStr(dato)))))); return true;
         case E::FindData: v = Variant(vb::CInt(Variant(int32_t(c.FindData(vb::CLng(dato)))))); return true;
         case E::ItemData:

@@ -141,6 +141,8 @@ public:
     QString titulo() const;
     ui::TabControl &tabs() const { return *m_tabQuery; }
     PanelFiltros &panelFiltros() const { return *m_ofFiltros; }
+    // The filter panel's controls; null before the document has connected.
+    FiltrosDocumento *filtros() const { return m_filtros; }
 
     void Consultar();
     void RunQuery();

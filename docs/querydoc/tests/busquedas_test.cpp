@@ -91,7 +91,7 @@ TEST_F(Busquedas, TheTypedAccountIsResolvedThroughThePicker)
     EXPECT_EQ(log, (QStringList{QStringLiteral("conexion"), QStringLiteral("cuenta caj 0")}))
         << "the connection is checked before the picker opens";
 
-    cuentaElegida = BusquedasFiltro::CuentaElegida{999};
+    cuentaElegida = BusquedasFiltro::CuentaElegida{999, 0, {}, 0, {}};
     EXPECT_FALSE(b.BuscarCuenta(caja)) << "an id the accounts do not hold";
     EXPECT_EQ(caja.valor, QStringLiteral("caj"));
 
@@ -162,7 +162,7 @@ TEST_F(Busquedas, TheTypedContactIsChosenOrTypedAgain)
                                 QStringLiteral("reintentar")}));
 
     log.clear();
-    enteElegido = {-1};
+    enteElegido = {-1, 0, {}};
     EXPECT_FALSE(b.ValidateEnte(caja));
     EXPECT_FALSE(log.contains(QStringLiteral("reintentar"))) << "only a closed picker asks again";
 

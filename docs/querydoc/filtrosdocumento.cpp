@@ -684,12 +684,6 @@ void FiltrosDocumento::AplicarPeriodo()
 
 // --- Control events -------------------------------------------------------------------------
 
-bool FiltrosDocumento::enter(QObject *)
-{
-    SiguienteFiltro();
-    return true;
-}
-
 void FiltrosDocumento::conectarCombo(ComboPanel &combo)
 {
     connect(&combo, &ui::vymComboFlat::Change, this,

@@ -82,7 +82,6 @@ private:
     class Periodo;
     class Articulo;
 
-    void conectarEventos(QWidget &control);
     void conectarCombo(ComboPanel &combo);
     void conectarTexto(CajaTexto &caja);
     void conectarFecha(FechaPanel &fecha);
@@ -92,8 +91,6 @@ private:
     void conectarArticulo();
     // Runs a script procedure with its argument text, when the script defines it.
     void script(const QString &procedimiento, const QString &argumentos);
-    // Enter in a box: the next filter, or the query.
-    bool enter(QObject *control);
     // Orders the panel's tab chain by the controls' tab positions.
     void ordenarTabulacion();
     std::vector<QWidget *> controlesDelPanel() const;

@@ -477,6 +477,38 @@ TEST_F(DocumentoTest, EveryKindAnswersItsRowOfTheMemberTable)
     EXPECT_EQ(eval(QStringLiteral("Combo.ItemData(0)")), QStringLiteral("7"));
     EXPECT_EQ(eval(QStringLiteral("Combo.FindItem(0, \"Dos\")")), QStringLiteral("1"));
     EXPECT_EQ(eval(QStringLiteral("Texto.Text(9)")), QString()) << "a missing box reads empty";
+
+    FiltrosDocumento &f = *documento->filtros();
+    documento->host().control()->executeStatement(QStringLiteral("Label.FontBold(0) = True"));
+    documento->host().control()->executeStatement(QStringLiteral("Texto.FontBold(0) = True"));
+    EXPECT_TRUE(f.lbLabel()(0)->font().bold());
+    EXPECT_FALSE(f.tTexto()(0)->font().bold());
+}
+
+TEST_F(DocumentoTest, TheSpecialBoxesAnswerByPropertyName)
+{
+    abrir(kPanel);
+    ASSERT_EQ(documento->estado(), 2) << cajas.join('\n').toStdString();
+    FiltrosDocumento &f = *documento->filtros();
+    const auto valores = [this](const char *expresion) { return eval(QString::fromLatin1(expresion)); };
+    EXPECT_EQ(valores("tCuenta.Cuenta & \":\" & tCuenta.Proyecto & \":\" & tCuenta.Departamento"),
+              QStringLiteral("0:0:0"));
+    f.tCuenta().setTag(QStringLiteral("15:3"));
+    EXPECT_EQ(valores("tCuenta.Cuenta & \":\" & tCuenta.Proyecto & \":\" & tCuenta.Departamento"),
+              QStringLiteral("15:3:0"));
+    documento->host().control()->executeStatement(QStringLiteral("tCuenta.Text = \"otra\""));
+    EXPECT_EQ(valores("tCuenta.Cuenta"), QStringLiteral("0")) << "a new text drops the account";
+    f.tEnte().setTag(QStringLiteral("44"));
+    EXPECT_EQ(valores("tEnte.Ente"), QStringLiteral("44"));
+    EXPECT_EQ(valores("tCuenta.Ente & tEnte.Cuenta & cfPeriodo.Id"), QStringLiteral("000"));
+    EXPECT_EQ(valores("tCuenta.IncluirVariedades"), QStringLiteral("Falso"));
+    EXPECT_EQ(f.cfPeriodo().ListCount(), 12) << "showing the period box filled its months";
+    documento->host().control()->executeStatement(QStringLiteral("tCuenta.ApplyProyectoCCosto = True"));
+    EXPECT_TRUE(f.pedirProyecto());
+    documento->host().control()->executeStatement(QStringLiteral("tArticulo.Width = -5"));
+    EXPECT_GT(f.ctrArticulo().widget().width(), 0) << "a size the box refuses changes nothing";
+    documento->host().control()->executeStatement(QStringLiteral("Check.Value(0) = \"1\""));
+    EXPECT_EQ(f.chCheck()(0)->valor(), 1);
 }
 
 TEST_F(DocumentoTest, FacadeAndHandlerErrorsReachTheScript)

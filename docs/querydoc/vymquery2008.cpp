@@ -3,6 +3,8 @@
 #include "accionmenu.h"
 #include "configuracionconsulta.h"
 #include "hostscript.h"
+#include "articuloprovisional.h"
+#include "filtrosdocumento.h"
 #include "panelfiltros.h"
 #include "parametrosdocumento.h"
 #include "prologo.h"
@@ -402,6 +404,9 @@ void vymQuery2008::InicializarDocumento()
     };
     m_query = new clsQuery(this, std::move(servicios));
     m_objetos.asignar(QStringLiteral("Query"), vb::DispatchRef(m_query));
+    if (!m_filtros)
+        m_filtros = new FiltrosDocumento(*this, std::make_unique<ArticuloProvisional>());
+    m_filtros->asignarObjetos(m_objetos);
     for (const Extension &extension : extensiones())
         extension(*this);
 }
@@ -417,6 +422,8 @@ bool vymQuery2008::CargarConsulta()
             return false;
         PublicarMenu();
         InicializarMenus();
+        if (focoPrimerFiltro)
+            focoPrimerFiltro();
         MostrarAvance(CargarTextoRes(texto::GenerandoReporte));
         m_estado = 9;
         if (!(restaurarEstado && m_navigate && restaurarEstado()))
@@ -471,6 +478,7 @@ bool vymQuery2008::InicializarScript()
         m_fechaCotizacion = empresa.fechaCotizacion;
         tiposProceso = empresa.tiposProceso;
         lineasEmpresa = LineasEmpresa(empresa.config);
+        m_mostrarCodigoCuenta = empresa.config.mostrarCodigo;
     } catch (const vb::Error &error) {
         const QString texto = common::TextoError(error);
         dialogos().MsgError(QStringLiteral("Error CNFGEmpresa: ") + texto, m_titulo, m_titulo,
@@ -765,6 +773,22 @@ void vymQuery2008::RunQuery()
     }
 }
 
+bool vymQuery2008::HayConexion2()
+{
+    return m_reconexion && m_reconexion->HayConexion2();
+}
+
+int16_t vymQuery2008::Reconectar(bool sinValidar)
+{
+    return m_reconexion ? m_reconexion->ejecutar(sinValidar) : 0;
+}
+
+grid::FlexGrid *vymQuery2008::primeraGrilla() const
+{
+    const auto it = m_hojas.find(0);
+    return it == m_hojas.end() ? nullptr : it->second.grilla;
+}
+
 int16_t vymQuery2008::reconectar()
 {
     return m_reconexion ? m_reconexion->ejecutar(false) : 0;
@@ -896,6 +920,8 @@ void vymQuery2008::keyPressEvent(QKeyEvent *event)
 {
     const Qt::KeyboardModifiers mods = event->modifiers() & ~Qt::KeypadModifier;
     if (mods == Qt::NoModifier && event->key() == Qt::Key_F5) {
+        if (antesDeRefrescar)
+            antesDeRefrescar();
         Consultar();
         return;
     }

@@ -41,6 +41,7 @@ class TabControlItem;
 namespace querydoc {
 
 class EnlaceConexion;
+class FiltrosDocumento;
 class HostScript;
 class PanelFiltros;
 class Reconexion;
@@ -110,6 +111,24 @@ public:
     const QStringList &estadoFiltrosTabs() const { return m_estadoFiltros; }
     // Restores the saved grids of an earlier visit; none until the state files plug it in.
     std::function<bool()> restaurarEstado;
+    // Gives the focus to the panel's first filter once the script has built it; none until the
+    // panel plugs it in.
+    std::function<void()> focoPrimerFiltro;
+    // Runs before F5 refreshes the query (the period box applies its month first).
+    std::function<void()> antesDeRefrescar;
+    // The session and company values the filter panel's look-ups use.
+    int32_t idEmpresa() const { return m_idEmpresa; }
+    int16_t idUsuario() const { return m_idUsuario; }
+    bool mostrarCodigoCuenta() const { return m_mostrarCodigoCuenta; }
+    // The colours of a new panel button: background, border, title.
+    std::array<int32_t, 3> coloresBotones() const { return {m_colores[0], m_colores[1], m_colores[2]}; }
+    common::DialogService &dialogosDocumento() { return dialogos(); }
+    const QString &tituloErrores() const { return m_titulo; }
+    bool HayConexion2();
+    // 1 re-established (repeat the step), 0 nothing done, else the user gave up.
+    int16_t Reconectar(bool sinValidar);
+    // The first result grid (the bound of the Enter walk through the panel).
+    grid::FlexGrid *primeraGrilla() const;
     // Schedules an action string of a menu entry or a panel button (delay in milliseconds).
     void ProgramarAccion(int demora, const QString &accion);
     // Carries out a grid pop-up command by its id.
@@ -122,6 +141,8 @@ public:
     QString titulo() const;
     ui::TabControl &tabs() const { return *m_tabQuery; }
     PanelFiltros &panelFiltros() const { return *m_ofFiltros; }
+    // The filter panel's controls; null before the document has connected.
+    FiltrosDocumento *filtros() const { return m_filtros; }
 
     void Consultar();
     void RunQuery();
@@ -207,6 +228,7 @@ private:
     QString m_estadosNormales;
     uint8_t m_excluirProcesos = 0;
     int16_t m_tipoTC = 0;
+    bool m_mostrarCodigoCuenta = false;
     uint8_t m_fechaCotizacion = 0;
     QString m_script;
     std::array<int32_t, 4> m_colores{0xFAF0EB, 0xCEBAB3, 0x9C6A58, 0xA88D7B};
@@ -231,6 +253,7 @@ private:
     std::unique_ptr<HostScript> m_host;
     ObjetosScript m_objetos;
     clsQuery *m_query = nullptr; // owned by m_objetos
+    FiltrosDocumento *m_filtros = nullptr; // a child object
 
     QLabel *m_lbTitle;
     PanelFiltros *m_ofFiltros;

@@ -3,6 +3,8 @@
 // document opens through the suite's settings of a temporary home.
 #include "fakes.h"
 
+#include "querydoc/articuloprovisional.h"
+#include "querydoc/filtrosdocumento.h"
 #include "querydoc/hostscript.h"
 #include "querydoc/panelfiltros.h"
 #include "querydoc/vymquery2008.h"
@@ -392,4 +394,252 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
+}
+
+// --- The filter panel -----------------------------------------------------------------------
+
+namespace {
+
+// A report that builds one control of every kind, in tab order: label 1, text 2, combo 3,
+// dates 4 and 5, amount 6, check 7, period 8, account 9, article 10, the grid at 20.
+const QString kPanel = kBase + QStringLiteral(
+    "Dim eventos\r"
+    "Sub fnc_InicializarFiltros\r"
+    " Query.Fil_Filas = 3\r Query.GridTabIndex = 20\r"
+    " Label.AddControl 0, 100, 100, 900, 1\r Label.Caption(0) = \"Desde\"\r"
+    " Texto.AddControl 0, 1100, 100, 1200, 2\r"
+    " Combo.AddControl 0, 2400, 100, 1200, 3\r Combo.AddItem 0, \"Uno\"\r Combo.AddItemData 0, \"Dos\", 7\r"
+    " odFecha.AddControl 0, 3700, 100, 1200, 4\r odFecha.AddControl 1, 5000, 100, 1200, 5\r"
+    " Calculadora.AddControl 0, 6300, 100, 1200, 6\r"
+    " Check.AddControl 0, 100, 500, 1200, 7\r Check.Caption(0) = \"Con saldo\"\r"
+    " cfPeriodo.Visible = True\r cfPeriodo.TabIndex = 8\r"
+    " tCuenta.Visible = True\r tCuenta.TabIndex = 9\r"
+    " tArticulo.Visible = True\r tArticulo.TabIndex = 10\r"
+    " Boton.AddControl 0, 100, 900, 1200, 11\r Boton.Accion(0) = \"ACCION:vymqfs:Recibir 5\"\r"
+    "End Sub\r"
+    "Sub cfCombo_Change(i)\r eventos = eventos & \"|Change \" & i\rEnd Sub\r"
+    "Sub cfCombo_Click(i)\r eventos = eventos & \"|Click \" & i\rEnd Sub\r"
+    "Sub cfCombo_KeyPress(i, k)\r eventos = eventos & \"|Key \" & i & \" \" & k\rEnd Sub\r"
+    "Sub cfCombo_Validate(i, c)\r eventos = eventos & \"|Validate \" & i & \" \" & TypeName(c)\rEnd Sub\r"
+    "Sub Texto_Change(i)\r eventos = eventos & \"|TChange \" & i\rEnd Sub\r"
+    "Sub Texto_KeyPress(i, k)\r eventos = eventos & \"|TKey \" & i & \" \" & k\rEnd Sub\r"
+    "Sub Articulo_Change(a, v)\r eventos = eventos & \"|Art \" & a & \" \" & v\rEnd Sub\r");
+
+void pulsar(QWidget *w, int tecla, const QString &texto = {})
+{
+    QKeyEvent abajo(QEvent::KeyPress, tecla, Qt::NoModifier, texto);
+    QApplication::sendEvent(w, &abajo);
+    QKeyEvent arriba(QEvent::KeyRelease, tecla, Qt::NoModifier, texto);
+    QApplication::sendEvent(w, &arriba);
+}
+
+} // namespace
+
+TEST_F(DocumentoTest, EveryKindAnswersItsRowOfTheMemberTable)
+{
+    abrir(kPanel);
+    ASSERT_EQ(documento->estado(), 2) << cajas.join('\n').toStdString();
+    struct Miembro {
+        const char *nombre;
+        const char *valor;
+        const char *responden; // kinds whose read gives the value back
+    } miembros[] = {
+        {"Text", "12", "IT"},     {"Tag", "\"t\"", "FITLK"}, {"Caption", "\"c\"", "LK"},
+        {"Formato", "\"0.0\"", "I"}, {"BackColor", "255", "CFITLK"}, {"ForeColor", "65280", "CFITLK"},
+        {"Left", "300", "CFITLK"}, {"Top", "450", "CFITLK"},      {"Width", "1500", "CFITLK"},
+        {"Height", "330", "CFITLK"}, {"TabIndex", "12", "CFITLK"}, {"Value", "1", "IK"},
+    };
+    const std::pair<char, const char *> tipos[] = {{'C', "Combo"}, {'F', "odFecha"}, {'I', "Calculadora"},
+                                                   {'T', "Texto"}, {'L', "Label"},   {'K', "Check"}};
+    for (const auto &[letra, objeto] : tipos) {
+        for (const Miembro &m : miembros) {
+            const QString miembro = QStringLiteral("%1.%2(0)").arg(QLatin1String(objeto), QLatin1String(m.nombre));
+            documento->host().control()->executeStatement(miembro + QStringLiteral(" = ") + QLatin1String(m.valor));
+            const bool responde = QByteArray(m.responden).contains(letra);
+            QString esperado = responde ? QString::fromLatin1(m.valor).remove(QLatin1Char('"')) : QString();
+            if (!responde && QByteArray("BackColor ForeColor Left Top Width Height TabIndex").contains(m.nombre))
+                esperado = QStringLiteral("0");
+            EXPECT_EQ(eval(miembro), esperado) << objeto << "." << m.nombre;
+        }
+        documento->host().control()->executeStatement(QStringLiteral("%1.AddItem 0, \"x\"").arg(QLatin1String(objeto)));
+        EXPECT_EQ(eval(QStringLiteral("%1.ListCount(0)").arg(QLatin1String(objeto))),
+                  letra == 'C' ? QStringLiteral("3") : QStringLiteral("0"))
+            << objeto;
+    }
+    EXPECT_EQ(eval(QStringLiteral("odFecha.HasValue(1)")), QStringLiteral("Falso")) << "a new date box is empty";
+    EXPECT_EQ(eval(QStringLiteral("CDbl(odFecha.DateValue(1))")), QStringLiteral("0"));
+    documento->host().control()->executeStatement(QStringLiteral("odFecha.DateValue(1) = \"01/03/2026\""));
+    EXPECT_EQ(eval(QStringLiteral("odFecha.DateValue(1)")), QStringLiteral("01/03/2026"));
+    EXPECT_EQ(eval(QStringLiteral("Calculadora.HasValue(0)")), QStringLiteral("Verdadero"));
+    documento->host().control()->executeStatement(QStringLiteral("Calculadora.ImporteValue(0) = 1234.5"));
+    EXPECT_EQ(eval(QStringLiteral("Calculadora.Text(0)")), QStringLiteral("1234,5"));
+    documento->host().control()->executeStatement(QStringLiteral("Combo.ListIndex(0) = 1"));
+    EXPECT_EQ(eval(QStringLiteral("Combo.ItemData(0)")), QStringLiteral("7"));
+    EXPECT_EQ(eval(QStringLiteral("Combo.FindItem(0, \"Dos\")")), QStringLiteral("1"));
+    EXPECT_EQ(eval(QStringLiteral("Texto.Text(9)")), QString()) << "a missing box reads empty";
+
+    FiltrosDocumento &f = *documento->filtros();
+    documento->host().control()->executeStatement(QStringLiteral("Label.FontBold(0) = True"));
+    documento->host().control()->executeStatement(QStringLiteral("Texto.FontBold(0) = True"));
+    EXPECT_TRUE(f.lbLabel()(0)->font().bold());
+    EXPECT_FALSE(f.tTexto()(0)->font().bold());
+}
+
+TEST_F(DocumentoTest, TheSpecialBoxesAnswerByPropertyName)
+{
+    abrir(kPanel);
+    ASSERT_EQ(documento->estado(), 2) << cajas.join('\n').toStdString();
+    FiltrosDocumento &f = *documento->filtros();
+    const auto valores = [this](const char *expresion) { return eval(QString::fromLatin1(expresion)); };
+    EXPECT_EQ(valores("tCuenta.Cuenta & \":\" & tCuenta.Proyecto & \":\" & tCuenta.Departamento"),
+              QStringLiteral("0:0:0"));
+    f.tCuenta().setTag(QStringLiteral("15:3"));
+    EXPECT_EQ(valores("tCuenta.Cuenta & \":\" & tCuenta.Proyecto & \":\" & tCuenta.Departamento"),
+              QStringLiteral("15:3:0"));
+    documento->host().control()->executeStatement(QStringLiteral("tCuenta.Text = \"otra\""));
+    EXPECT_EQ(valores("tCuenta.Cuenta"), QStringLiteral("0")) << "a new text drops the account";
+    f.tEnte().setTag(QStringLiteral("44"));
+    EXPECT_EQ(valores("tEnte.Ente"), QStringLiteral("44"));
+    EXPECT_EQ(valores("tCuenta.Ente & tEnte.Cuenta & cfPeriodo.Id"), QStringLiteral("000"));
+    EXPECT_EQ(valores("tCuenta.IncluirVariedades"), QStringLiteral("Falso"));
+    EXPECT_EQ(f.cfPeriodo().ListCount(), 12) << "showing the period box filled its months";
+    documento->host().control()->executeStatement(QStringLiteral("tCuenta.ApplyProyectoCCosto = True"));
+    EXPECT_TRUE(f.pedirProyecto());
+    documento->host().control()->executeStatement(QStringLiteral("tArticulo.Width = -5"));
+    EXPECT_GT(f.ctrArticulo().widget().width(), 0) << "a size the box refuses changes nothing";
+    documento->host().control()->executeStatement(QStringLiteral("Check.Value(0) = \"1\""));
+    EXPECT_EQ(f.chCheck()(0)->valor(), 1);
+}
+
+TEST_F(DocumentoTest, FacadeAndHandlerErrorsReachTheScript)
+{
+    abrir(kPanel);
+    ASSERT_EQ(documento->estado(), 2) << cajas.join('\n').toStdString();
+    vbscript::ScriptControl &s = *documento->host().control();
+    const struct {
+        const char *sentencia;
+        int error; // 0: no error
+    } casos[] = {
+        {"Texto.Text(256) = \"x\"", 6},              // the index is a byte
+        {"odFecha.DateValue(0) = \"no es fecha\"", 13}, // converted in the facade
+        {"Calculadora.Text(0) = \"no es número\"", 0}, // converted in the handler, ignored
+        {"Combo.AddControl 4, 0, 0, 100, 1", 0},
+        {"Combo.AddControl 2, 0, 0, 100, 1", 340},    // below the highest and never created
+        {"Calculadora.AddControl 4, 0, 0, 100, 1", 0},
+        {"Calculadora.AddControl 2, 0, 0, 100, 1", 0},
+        {"x = Calculadora.Tag(5)", 340},
+        {"x = Calculadora.Text(5)", 0},
+        {"x = Texto.Tag(5)", 0},
+        {"Boton.Caption(3) = \"x\"", 340},
+        {"Boton.AddControl 3, 0, 0, 100, 1", 0},
+    };
+    for (const auto &caso : casos) {
+        int numero = 0;
+        try {
+            s.executeStatement(QString::fromUtf8(caso.sentencia));
+        } catch (const vb::Error &error) {
+            numero = error.number();
+        }
+        EXPECT_EQ(numero, caso.error) << caso.sentencia;
+    }
+}
+
+TEST_F(DocumentoTest, ThePanelsControlsTalkToTheScriptAndWalkOnEnter)
+{
+    abrir(kPanel);
+    ASSERT_EQ(documento->estado(), 2) << cajas.join('\n').toStdString();
+    auto *filtros = documento->filtros();
+    ASSERT_NE(filtros, nullptr);
+    documento->activateWindow();
+    QApplication::processEvents();
+    const QString corridas = eval(QStringLiteral("corridas"));
+
+    // Combo events with their arguments; Enter calls the script first, then moves on.
+    filtros->cfCombo()(0)->setListIndex(1);
+    filtros->cfCombo()(0)->setFocus();
+    pulsar(filtros->cfCombo()(0), Qt::Key_Return, QStringLiteral("\r"));
+    EXPECT_TRUE(eval(QStringLiteral("eventos")).contains(QStringLiteral("|Key 0 13"))) << eval(QStringLiteral("eventos")).toStdString();
+    EXPECT_TRUE(esperar([&] { return QApplication::focusWidget() && filtros->odFecha()(0)->isAncestorOf(QApplication::focusWidget()); }))
+        << "Enter walks to the date box at tab 4 "
+        << (QApplication::focusWidget() ? QApplication::focusWidget()->metaObject()->className() : "none")
+        << " active " << (QApplication::activeWindow() != nullptr);
+
+    // Texto events.
+    documento->host().control()->executeStatement(QStringLiteral("eventos = \"\""));
+    filtros->tTexto()(0)->setText(QStringLiteral("abc"));
+    pulsar(filtros->tTexto()(0), Qt::Key_A, QStringLiteral("a"));
+    EXPECT_TRUE(eval(QStringLiteral("eventos")).startsWith(QStringLiteral("|TChange 0|TKey 0 97")))
+        << eval(QStringLiteral("eventos")).toStdString();
+
+    // A period fills dates 0 and 1 and keeps its text; typing a date clears it.
+    filtros->hoy = [] { return QDate(2026, 3, 31); };
+    filtros->CargarPeriodos();
+    filtros->cfPeriodo().setFocus();
+    filtros->cfPeriodo().setListIndex(1);
+    filtros->AplicarPeriodo();
+    EXPECT_EQ(filtros->odFecha()(0)->valor(), QDate(2026, 2, 1));
+    EXPECT_EQ(filtros->odFecha()(1)->valor(), QDate(2026, 2, 28));
+    EXPECT_EQ(filtros->cfPeriodo().Text(), QStringLiteral("Febrero 2026"));
+    filtros->odFecha()(1)->textBox()->setFocus();
+    QApplication::processEvents();
+    filtros->odFecha()(1)->setValor(QDate(2026, 2, 20));
+    EXPECT_TRUE(filtros->cfPeriodo().Text().isEmpty());
+
+    // From the last filter before the grid, Enter runs the query.
+    filtros->ctrArticulo().widget().setFocus();
+    QApplication::processEvents();
+    pulsar(&filtros->ctrArticulo().widget(), Qt::Key_Return, QStringLiteral("\r"));
+    EXPECT_TRUE(esperar([&] { return eval(QStringLiteral("corridas")) != corridas; }));
+
+    // Enter in the article box with typed text searches, and the script hears the choice.
+    auto &articulo = static_cast<ArticuloProvisional &>(filtros->ctrArticulo());
+    QStringList buscados;
+    articulo.seleccionar = [&](const QString &texto) {
+        buscados << texto;
+        return 0;
+    };
+    articulo.setText(QStringLiteral("torn"));
+    pulsar(&articulo, Qt::Key_Return, QStringLiteral("\r"));
+    EXPECT_EQ(buscados, QStringList{QStringLiteral("torn")});
+    EXPECT_TRUE(articulo.hasFocus()) << "with no article found the focus stays";
+
+    // The script loads an article; typing then clears it once.
+    documento->host().control()->executeStatement(QStringLiteral("eventos = \"\""));
+    documento->host().control()->executeStatement(QStringLiteral("tArticulo.FindArticuloByID 2"));
+    EXPECT_EQ(eval(QStringLiteral("tArticulo.Id")), QStringLiteral("2"));
+    EXPECT_EQ(articulo.text(), QStringLiteral("A002 - Queso colonia"));
+    articulo.setText(QStringLiteral("A00"));
+    articulo.setText(QStringLiteral("A0"));
+    EXPECT_EQ(eval(QStringLiteral("eventos")), QStringLiteral("|Art 2 0|Art 0 0"));
+
+    // A button runs its action 5 ms later.
+    documento->host().control()->executeStatement(QStringLiteral("recibido = 0"));
+    emit filtros->bMenu()(0)->Click();
+    EXPECT_EQ(eval(QStringLiteral("recibido")), QStringLiteral("0"));
+    EXPECT_TRUE(esperar([&] { return eval(QStringLiteral("recibido")) == QStringLiteral("5"); }));
+}
+
+TEST_F(DocumentoTest, TheTitleFoldsThePanelAndEachTabKeepsItsFilters)
+{
+    abrir(kPanel);
+    ASSERT_EQ(documento->estado(), 2) << cajas.join('\n').toStdString();
+    auto *filtros = documento->filtros();
+    PanelFiltros &panel = documento->panelFiltros();
+    const double abierto = panel.Height();
+    emit panel.ClickTitle();
+    EXPECT_EQ(panel.State(), PanelFiltros::Estado::Cerrado);
+    EXPECT_LT(panel.Height(), abierto);
+    emit panel.ClickTitle();
+    EXPECT_EQ(panel.Height(), abierto);
+
+    filtros->tTexto()(0)->setText(QStringLiteral("primera"));
+    documento->RunQuery();
+    documento->host().control()->executeStatement(QStringLiteral("Query.Tab_AddQueryTab"));
+    documento->tabs().setSelectedItem(1);
+    filtros->tTexto()(0)->setText(QStringLiteral("segunda"));
+    documento->RunQuery();
+    documento->tabs().setSelectedItem(0);
+    EXPECT_EQ(filtros->tTexto()(0)->text(), QStringLiteral("primera"));
+    documento->tabs().setSelectedItem(1);
+    EXPECT_EQ(filtros->tTexto()(0)->text(), QStringLiteral("segunda"));
 }

@@ -26,9 +26,9 @@ protected:
         for (const char *sql : {
                  "INSERT INTO cceEmpresas (EmpID, EmpNombre, EmpMonedaContabilidad) VALUES (1, 'E', 1)",
                  "INSERT INTO cceCuentas (CueID, CueIDEmpresa, CueCodigo, CueNombre, CueTipo, CueMoneda)"
-                 " VALUES (120, 1, '1.1', 'Caja', 11, 1), (40000, 1, '4.1', 'Ventas', 4, 1)",
-                 "INSERT INTO cceProyectos (ProID, ProCodigo, ProAbreviacion) VALUES (1, '3', '  Obra  ')",
-                 "INSERT INTO cceDepartamentos (DepCodigo, DepAbreviacion) VALUES ('2', ' Taller ')",
+                 " VALUES (120, 1, '1.1', 'Caja', 8, 1), (40000, 1, '4.1', 'Ventas', 29, 1)",
+                 "INSERT INTO cceProyectos (ProCodigo, ProNombre, ProAbreviacion) VALUES (3, 'Obra', '  Obra  ')",
+                 "INSERT INTO cceDepartamentos (DepCodigo, DepNombre, DepAbreviacion) VALUES (2, 'Taller', ' Taller ')",
                  "INSERT INTO genEntes (EntID, EntGuardarComo, EntOwner, EntFechaEliminado) VALUES "
                  "(10, ' Ferretería Sur ', NULL, NULL), (11, 'Propio', '5', NULL), "
                  "(12, 'Ajeno', '6', NULL), (13, 'Borrado', NULL, '2025-01-01')",

@@ -12,6 +12,7 @@
 
 #include <QDateTime>
 
+#include <algorithm>
 #include <cmath>
 
 namespace errasientos = common::errasientos;
@@ -166,6 +167,7 @@ vb::Date clsAsientos::selloEsperado() const
 void clsAsientos::comprobarCabecera() const
 {
     const common::AsientoCabecera &c = m_asiento.Cabecera;
+    const auto sinCuenta = [](const common::AsientoLinea &l) { return l.Cuenta <= 0; };
     QString falta;
     if (c.ID < 0)
         falta = QStringLiteral("El número del asiento no es válido.");
@@ -175,11 +177,9 @@ void clsAsientos::comprobarCabecera() const
         falta = QStringLiteral("El asiento no indica la empresa.");
     else if (c.FechaAsiento.serial == 0)
         falta = QStringLiteral("El asiento no tiene fecha.");
-    for (const common::AsientoLinea &linea : m_asiento.Lineas) {
-        if (falta.isEmpty() && linea.Cuenta <= 0)
-            falta = QStringLiteral("Una línea del asiento no tiene cuenta.");
-    }
-    if (m_asiento.Lineas.size() > 32767)
+    else if (std::any_of(m_asiento.Lineas.begin(), m_asiento.Lineas.end(), sinCuenta))
+        falta = QStringLiteral("Una línea del asiento no tiene cuenta.");
+    else if (m_asiento.Lineas.size() > 32767) // ACuOrden is 16-bit
         falta = QStringLiteral("El asiento tiene demasiadas líneas.");
     if (!falta.isEmpty())
         rechazar(errasientos::kDatosInvalidos, falta);
@@ -187,8 +187,7 @@ void clsAsientos::comprobarCabecera() const
 
 // A normal entry needs a line on each side and debit and credit totals that the accounting
 // currency's amount format shows alike: differences below its decimals do not count.
-void clsAsientos::comprobarBalance(const std::vector<common::AsientoLinea> &lineas,
-                                   int32_t empresa)
+void clsAsientos::comprobarBalance(const std::vector<common::AsientoLinea> &lineas, int32_t empresa)
 {
     double debe = 0;
     double haber = 0;
@@ -335,8 +334,8 @@ int32_t clsAsientos::GrabarSaldosIniciales()
     const int16_t libro = libroDelSistema(QStringLiteral("sis_LibroAsientoPrimeraApertura"));
     common::AsientoCabecera &c = m_asiento.Cabecera;
     if (c.Estado == common::kAsientoNormal) {
-        const vb::Variant params[] = {vb::Variant(libro), vb::Variant(c.Empresa),
-                                      vb::Variant(c.ID)};
+        const vb::Variant params[]
+            = {vb::Variant(libro), vb::Variant(c.Empresa), vb::Variant(c.ID)};
         if (existe(QStringLiteral("SELECT AsiID FROM cceAsientos WHERE AsiTipo = ? AND "
                                   "AsiEstado = 1 AND AsiEmpresa = ? AND AsiID <> ?"),
                    params))
@@ -396,9 +395,9 @@ bool clsAsientos::HayCuentasCerradasEn(vb::Date fecha, const QString &cuentas)
         bool ok = false;
         const int32_t id = item.trimmed().toInt(&ok);
         if (!ok)
-            throw vb::Error(vb::err::TypeMismatch,
-                            QStringLiteral("La lista de cuentas no es válida: \"%1\".").arg(cuentas),
-                            kFuente);
+            throw vb::Error(
+                vb::err::TypeMismatch,
+                QStringLiteral("La lista de cuentas no es válida: \"%1\".").arg(cuentas), kFuente);
         ids << id;
     }
     return cuentasCerradas(fecha, ids);
@@ -417,8 +416,9 @@ QString clsAsientos::EnviarAPapelera(int32_t id, int16_t, vb::Date fechaModifica
     if (segundos(fecha(rs->value(1))) != segundos(fechaModificado))
         registroModificado();
     if (cuentasCerradas(fecha(rs->value(0)), cuentasDe(lineasGuardadas(id))))
-        rechazar(errasientos::kCuentasCerradasEliminar,
-                 QStringLiteral("No se puede eliminar el asiento ya que existen cuentas cerradas."));
+        rechazar(
+            errasientos::kCuentasCerradasEliminar,
+            QStringLiteral("No se puede eliminar el asiento ya que existen cuentas cerradas."));
     const vb::Date sello = nuevoSello(fechaModificado);
     std::vector<vb::Variant> params{vb::Variant(common::kAsientoEnPapelera), vb::Variant(sello),
                                     vb::Variant(sello), clave};
@@ -437,15 +437,16 @@ QString clsAsientos::EnviarAPapelera(int32_t id, int16_t, vb::Date fechaModifica
 uint8_t clsAsientos::HayDiferenciasCambioPosteriores(vb::Date fecha, int32_t id, int32_t empresa,
                                                      int16_t)
 {
-    const vb::Variant cierre[] = {vb::Variant(libroDelSistema(QStringLiteral("sis_LibroAsientoCierre"))),
-                                  vb::Variant(empresa)};
+    const vb::Variant cierre[]
+        = {vb::Variant(libroDelSistema(QStringLiteral("sis_LibroAsientoCierre"))),
+           vb::Variant(empresa)};
     if (existe(QStringLiteral("SELECT AsiID FROM cceAsientos WHERE AsiTipo = ? AND "
                               "AsiEmpresa = ? AND AsiEstado <> 9"),
                cierre))
         return 2;
-    const vb::Variant diferencias[] = {vb::Variant(libroDelSistema(QStringLiteral("sis_LibroADC"))),
-                                       vb::Variant(empresa), vb::Variant(id),
-                                       vb::Variant(dia(fecha))};
+    const vb::Variant diferencias[]
+        = {vb::Variant(libroDelSistema(QStringLiteral("sis_LibroADC"))), vb::Variant(empresa),
+           vb::Variant(id), vb::Variant(dia(fecha))};
     if (existe(QStringLiteral("SELECT AsiID FROM cceAsientos WHERE AsiTipo = ? AND "
                               "AsiEmpresa = ? AND AsiID <> ? AND AsiEstado <> 9 AND "
                               "AsiFechaAsiento > ?"),
@@ -478,7 +479,8 @@ int16_t clsAsientos::libroDelSistema(const QString &parametro)
 
 bool clsAsientos::existe(const QString &sql, std::span<const vb::Variant> params)
 {
-    return !m_conexion.openResultset(sql, db::CursorType::ForwardOnly, db::LockType::ReadOnly, params)
+    return !m_conexion
+                .openResultset(sql, db::CursorType::ForwardOnly, db::LockType::ReadOnly, params)
                 ->eof();
 }
 

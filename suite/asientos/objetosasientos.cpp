@@ -51,7 +51,8 @@ public:
             campo(m, "Debe", &L::Debe, vb::CBool);
             campo(m, "ImporteMonedaCuenta", &L::ImporteMonedaCuenta, vb::CDbl);
             campo(m, "Importe", &L::Importe, vb::CDbl);
-            m.property(QStringLiteral("Orden"), [](T &t, Args) { return vb::Variant(t.m_datos.Orden); });
+            m.property(QStringLiteral("Orden"),
+                       [](T &t, Args) { return vb::Variant(t.m_datos.Orden); });
             return m;
         }();
         return table;
@@ -107,27 +108,27 @@ public:
     static const Members<clsAsientoLineas> &members()
     {
         using T = clsAsientoLineas;
-        static const auto table
-            = Members<T>(QStringLiteral("clsAsientoLineas"))
-                  .property(QStringLiteral("Count"), [](T &t, Args) { return vb::Variant(t.Count()); })
-                  .method(QStringLiteral("Add"),
-                          [](T &t, Args a) {
-                              a.expect(1, 1);
-                              t.Add(a.at(0));
-                              return vb::Variant();
-                          })
-                  .method(QStringLiteral("Remove"),
-                          [](T &t, Args a) {
-                              a.expect(1, 1);
-                              t.Remove(vb::CLng(a.at(0)));
-                              return vb::Variant();
-                          })
-                  .method(QStringLiteral("Item"),
-                          [](T &t, Args a) {
-                              a.expect(1, 1);
-                              return vb::Variant(t.Item(vb::CLng(a.at(0))));
-                          })
-                  .defaultMember(QStringLiteral("Item"));
+        static const auto table = Members<T>(QStringLiteral("clsAsientoLineas"))
+                                      .property(QStringLiteral("Count"),
+                                                [](T &t, Args) { return vb::Variant(t.Count()); })
+                                      .method(QStringLiteral("Add"),
+                                              [](T &t, Args a) {
+                                                  a.expect(1, 1);
+                                                  t.Add(a.at(0));
+                                                  return vb::Variant();
+                                              })
+                                      .method(QStringLiteral("Remove"),
+                                              [](T &t, Args a) {
+                                                  a.expect(1, 1);
+                                                  t.Remove(vb::CLng(a.at(0)));
+                                                  return vb::Variant();
+                                              })
+                                      .method(QStringLiteral("Item"),
+                                              [](T &t, Args a) {
+                                                  a.expect(1, 1);
+                                                  return vb::Variant(t.Item(vb::CLng(a.at(0))));
+                                              })
+                                      .defaultMember(QStringLiteral("Item"));
         return table;
     }
 
@@ -257,8 +258,7 @@ public:
     }
 
     // Runs one call of the engine on a copy of the entry held, and takes back what it changed.
-    template <class F>
-    auto llamar(F &&f, bool traerCargado = false)
+    template <class F> auto llamar(F &&f, bool traerCargado = false)
     {
         if (!m_motor)
             vb::raise(vb::err::ObjectVariableNotSet, QStringLiteral("clsAsientos.Conexion"));
@@ -310,8 +310,9 @@ public:
                           [](T &t, Args a) {
                               a.expect(1, 1);
                               const vb::Date fecha = vb::CDate(a.at(0));
-                              return t.llamar(
-                                  [fecha](M &m) { return vb::Variant(m.HayCuentasCerradas(fecha)); });
+                              return t.llamar([fecha](M &m) {
+                                  return vb::Variant(m.HayCuentasCerradas(fecha));
+                              });
                           })
                   .method(QStringLiteral("HayCuentasCerradasEn"),
                           [](T &t, Args a) {
@@ -340,8 +341,8 @@ public:
                               const int32_t empresa = vb::CLng(a.at(2));
                               const int16_t moneda = vb::CInt(a.at(3));
                               return t.llamar([&](M &m) {
-                                  return vb::Variant(
-                                      m.HayDiferenciasCambioPosteriores(fecha, id, empresa, moneda));
+                                  return vb::Variant(m.HayDiferenciasCambioPosteriores(
+                                      fecha, id, empresa, moneda));
                               });
                           })
                   .method(QStringLiteral("EliminarAsiento"), [](T &t, Args a) {
@@ -370,7 +371,8 @@ public:
         using T = clsSaldoInicial;
         static const auto table
             = Members<T>(QStringLiteral("clsSaldoInicial"))
-                  .property(QStringLiteral("Debe"), [](T &t, Args) { return vb::Variant(t.m_saldo.Debe); })
+                  .property(QStringLiteral("Debe"),
+                            [](T &t, Args) { return vb::Variant(t.m_saldo.Debe); })
                   .property(QStringLiteral("Importe"),
                             [](T &t, Args) { return vb::Variant(t.m_saldo.Importe); });
         return table;
@@ -397,8 +399,9 @@ public:
                             })
                   .method(QStringLiteral("CalcularSaldo"), [](T &, Args a) {
                       a.expect(2, 2);
-                      return vb::Variant(vb::DispatchRef(new clsSaldoInicial(
-                          clsSaldosIniciales::CalcularSaldo(vb::CInt(a.at(0)), vb::CDbl(a.at(1))))));
+                      return vb::Variant(
+                          vb::DispatchRef(new clsSaldoInicial(clsSaldosIniciales::CalcularSaldo(
+                              vb::CInt(a.at(0)), vb::CDbl(a.at(1))))));
                   });
         return table;
     }

@@ -24,7 +24,8 @@ namespace errasientos = common::errasientos;
 
 namespace {
 
-// Demo accounts: 2 cash and 3 bank in pesos (the accounting currency), 4 a dollar account, 11 sales.
+// Demo accounts: 2 cash and 3 bank in pesos (the accounting currency), 4 a dollar account, 11
+// sales.
 constexpr int32_t kCaja = 2;
 constexpr int32_t kBanco = 3;
 constexpr int32_t kDolares = 4;
@@ -115,15 +116,18 @@ TEST_F(AsientosTest, RoundTripKeepsCurrenciesSidesOrderAndAWholeSecondStamp)
         EXPECT_EQ(set.Asiento().Lineas[i].Orden, i + 1);
 
     // What the views read: the side from ACuHaber Null, the account-currency amount on it.
-    EXPECT_TRUE(valor(QStringLiteral("SELECT ACuHaber FROM cceAsientoCuenta WHERE ACuIDAsiento = 114 "
-                                     "AND ACuOrden = 1"))
-                    .isNull());
-    EXPECT_DOUBLE_EQ(vb::CDbl(valor(QStringLiteral(
-                         "SELECT ACuDebe FROM cceAsientoCuenta WHERE ACuIDAsiento = 114 AND ACuOrden = 1"))),
-                     100.25);
-    EXPECT_TRUE(valor(QStringLiteral("SELECT ACuDebe FROM cceAsientoCuenta WHERE ACuIDAsiento = 114 "
-                                     "AND ACuOrden = 3"))
-                    .isNull());
+    EXPECT_TRUE(
+        valor(QStringLiteral("SELECT ACuHaber FROM cceAsientoCuenta WHERE ACuIDAsiento = 114 "
+                             "AND ACuOrden = 1"))
+            .isNull());
+    EXPECT_DOUBLE_EQ(
+        vb::CDbl(valor(QStringLiteral(
+            "SELECT ACuDebe FROM cceAsientoCuenta WHERE ACuIDAsiento = 114 AND ACuOrden = 1"))),
+        100.25);
+    EXPECT_TRUE(
+        valor(QStringLiteral("SELECT ACuDebe FROM cceAsientoCuenta WHERE ACuIDAsiento = 114 "
+                             "AND ACuOrden = 3"))
+            .isNull());
 
     const auto otra = otraConexion();
     clsAsientos leido(*otra);
@@ -186,7 +190,8 @@ TEST_F(AsientosTest, StaleStampIsRefusedAndNothingIsWritten)
     EXPECT_EQ(numeroDe([&] { segundo.GrabarCabezal(); }), errasientos::kModificado);
     EXPECT_EQ(vb::CStr(valor(QStringLiteral("SELECT AsiLeyenda FROM cceAsientos WHERE AsiID = 2"))),
               QStringLiteral("Primero"));
-    EXPECT_EQ(vb::CLng(valor(QStringLiteral("SELECT COUNT(*) FROM cceAsientoCuenta WHERE ACuIDAsiento = 2"))),
+    EXPECT_EQ(vb::CLng(valor(
+                  QStringLiteral("SELECT COUNT(*) FROM cceAsientoCuenta WHERE ACuIDAsiento = 2"))),
               2);
 
     // The one who read the current stamp saves again, header only.
@@ -208,7 +213,8 @@ TEST_F(AsientosTest, TwoConnectionsNeverShareAnEntryId)
         }
     }
     EXPECT_EQ(ids.size(), 10);
-    EXPECT_EQ(vb::CLng(valor(QStringLiteral("SELECT COUNT(*) FROM cceAsientos WHERE AsiID > 113"))), 10);
+    EXPECT_EQ(vb::CLng(valor(QStringLiteral("SELECT COUNT(*) FROM cceAsientos WHERE AsiID > 113"))),
+              10);
 }
 
 TEST_F(AsientosTest, SaveAbortedBetweenHeaderAndLinesLeavesTheOldVersion)
@@ -222,7 +228,8 @@ TEST_F(AsientosTest, SaveAbortedBetweenHeaderAndLinesLeavesTheOldVersion)
     EXPECT_THROW(set.GrabarAsiento(), vb::Error);
     EXPECT_EQ(vb::CStr(valor(QStringLiteral("SELECT AsiLeyenda FROM cceAsientos WHERE AsiID = 3"))),
               QStringLiteral("Compra de mercaderías a proveedores"));
-    EXPECT_EQ(vb::CLng(valor(QStringLiteral("SELECT COUNT(*) FROM cceAsientoCuenta WHERE ACuIDAsiento = 3"))),
+    EXPECT_EQ(vb::CLng(valor(
+                  QStringLiteral("SELECT COUNT(*) FROM cceAsientoCuenta WHERE ACuIDAsiento = 3"))),
               2);
     EXPECT_EQ(set.Asiento().Cabecera.FechaModificado, sello);
 
@@ -231,7 +238,8 @@ TEST_F(AsientosTest, SaveAbortedBetweenHeaderAndLinesLeavesTheOldVersion)
     nuevo(nueva, {linea(kCaja, true, 5), linea(999999, false, 5)});
     EXPECT_THROW(nueva.GrabarAsiento(), vb::Error);
     EXPECT_EQ(nueva.Asiento().Cabecera.ID, 0);
-    EXPECT_EQ(vb::CLng(valor(QStringLiteral("SELECT COUNT(*) FROM cceAsientos WHERE AsiID > 113"))), 0);
+    EXPECT_EQ(vb::CLng(valor(QStringLiteral("SELECT COUNT(*) FROM cceAsientos WHERE AsiID > 113"))),
+              0);
 
     // Inside a caller's transaction the save is the caller's to undo.
     conexion->beginTrans();
@@ -239,7 +247,8 @@ TEST_F(AsientosTest, SaveAbortedBetweenHeaderAndLinesLeavesTheOldVersion)
     EXPECT_EQ(nueva.GrabarAsiento(), 114);
     EXPECT_EQ(conexion->transactionDepth(), 1);
     conexion->rollbackTrans();
-    EXPECT_EQ(vb::CLng(valor(QStringLiteral("SELECT COUNT(*) FROM cceAsientos WHERE AsiID > 113"))), 0);
+    EXPECT_EQ(vb::CLng(valor(QStringLiteral("SELECT COUNT(*) FROM cceAsientos WHERE AsiID > 113"))),
+              0);
 }
 
 TEST_F(AsientosTest, NormalEntriesMustBalanceAsTheCurrencyFormatShowsThem)
@@ -250,8 +259,14 @@ TEST_F(AsientosTest, NormalEntriesMustBalanceAsTheCurrencyFormatShowsThem)
         int16_t estado;
         bool aceptado;
     } casos[] = {
-        {"balanced", {linea(kCaja, true, 100), linea(kVentas, false, 60), linea(kBanco, false, 40)}, 1, true},
-        {"differs below the format's decimals", {linea(kCaja, true, 100), linea(kVentas, false, 99.9999)}, 1, true},
+        {"balanced",
+         {linea(kCaja, true, 100), linea(kVentas, false, 60), linea(kBanco, false, 40)},
+         1,
+         true},
+        {"differs below the format's decimals",
+         {linea(kCaja, true, 100), linea(kVentas, false, 99.9999)},
+         1,
+         true},
         {"differs by a cent", {linea(kCaja, true, 100), linea(kVentas, false, 99.99)}, 1, false},
         {"debit lines only", {linea(kCaja, true, 0), linea(kBanco, true, 0)}, 1, false},
         {"no lines", {}, 1, false},
@@ -274,6 +289,37 @@ TEST_F(AsientosTest, NormalEntriesMustBalanceAsTheCurrencyFormatShowsThem)
     EXPECT_EQ(numeroDe([&] { set.GrabarCabezal(); }), errasientos::kNoBalanceado);
 }
 
+TEST_F(AsientosTest, IncompleteDataIsRefusedAndNothingStored)
+{
+    const struct {
+        const char *caso;
+        std::function<void(common::AsientoDatos &)> estropear;
+        const char *texto;
+    } casos[] = {
+        {"state of the bin", [](auto &a) { a.Cabecera.Estado = 9; },
+         "El estado del asiento no es válido."},
+        {"no company", [](auto &a) { a.Cabecera.Empresa = 0; }, "El asiento no indica la empresa."},
+        {"no date", [](auto &a) { a.Cabecera.FechaAsiento = {}; }, "El asiento no tiene fecha."},
+        {"negative id", [](auto &a) { a.Cabecera.ID = -1; }, "El número del asiento no es válido."},
+        {"line without account", [](auto &a) { a.Lineas[1].Cuenta = 0; },
+         "Una línea del asiento no tiene cuenta."},
+    };
+    for (const auto &c : casos) {
+        clsAsientos set(*conexion);
+        nuevo(set, {linea(kCaja, true, 1), linea(kVentas, false, 1)});
+        c.estropear(set.Asiento());
+        try {
+            set.GrabarAsiento();
+            ADD_FAILURE() << c.caso << " was stored";
+        } catch (const vb::Error &e) {
+            EXPECT_EQ(e.number(), errasientos::kDatosInvalidos) << c.caso;
+            EXPECT_EQ(e.description(), QString::fromUtf8(c.texto)) << c.caso;
+        }
+    }
+    EXPECT_EQ(vb::CLng(valor(QStringLiteral("SELECT COUNT(*) FROM cceAsientos WHERE AsiID > 113"))),
+              0);
+}
+
 TEST_F(AsientosTest, RecycleBinChecksStampAndClosedAccounts)
 {
     clsAsientos set(*conexion);
@@ -282,23 +328,29 @@ TEST_F(AsientosTest, RecycleBinChecksStampAndClosedAccounts)
 
     EXPECT_EQ(numeroDe([&] { set.EnviarAPapelera(5, 1, vb::DateSerial(2020, 1, 1)); }),
               errasientos::kModificado);
-    conexion->execute(QStringLiteral("UPDATE cceCuentas SET CueFechaCerrada = '20260131' WHERE CueID = 11"));
+    conexion->execute(
+        QStringLiteral("UPDATE cceCuentas SET CueFechaCerrada = '20260131' WHERE CueID = 11"));
     try {
         set.EnviarAPapelera(5, 1, sello);
         FAIL() << "an entry with a closed account went to the bin";
     } catch (const vb::Error &e) {
         EXPECT_EQ(e.number(), errasientos::kCuentasCerradasEliminar);
-        EXPECT_EQ(e.description(),
-                  QStringLiteral("No se puede eliminar el asiento ya que existen cuentas cerradas."));
+        EXPECT_EQ(
+            e.description(),
+            QStringLiteral("No se puede eliminar el asiento ya que existen cuentas cerradas."));
     }
-    EXPECT_EQ(vb::CLng(valor(QStringLiteral("SELECT AsiEstado FROM cceAsientos WHERE AsiID = 5"))), 1);
+    EXPECT_EQ(vb::CLng(valor(QStringLiteral("SELECT AsiEstado FROM cceAsientos WHERE AsiID = 5"))),
+              1);
 
-    conexion->execute(QStringLiteral("UPDATE cceCuentas SET CueFechaCerrada = NULL WHERE CueID = 11"));
+    conexion->execute(
+        QStringLiteral("UPDATE cceCuentas SET CueFechaCerrada = NULL WHERE CueID = 11"));
     EXPECT_EQ(set.EnviarAPapelera(5, 1, sello), QStringLiteral("5"));
-    EXPECT_EQ(vb::CLng(valor(QStringLiteral("SELECT AsiEstado FROM cceAsientos WHERE AsiID = 5"))), 9);
+    EXPECT_EQ(vb::CLng(valor(QStringLiteral("SELECT AsiEstado FROM cceAsientos WHERE AsiID = 5"))),
+              9);
     EXPECT_EQ(set.EnviarAPapelera(5, 1, sello), QString());
     EXPECT_EQ(numeroDe([&] { set.Cargar(5); }), errasientos::kNoExiste);
-    // The stamp of an entry in the bin is the one that sent it there: a stale save cannot bring it back.
+    // The stamp of an entry in the bin is the one that sent it there: a stale save cannot bring it
+    // back.
     set.Asiento().Cabecera.ID = 5;
     EXPECT_EQ(numeroDe([&] { set.GrabarCabezal(); }), errasientos::kNoExiste);
 }
@@ -309,17 +361,23 @@ TEST_F(AsientosTest, DeleteIsTheCallersTransaction)
     conexion->beginTrans();
     set.EliminarAsiento(6);
     conexion->rollbackTrans();
-    EXPECT_EQ(vb::CLng(valor(QStringLiteral("SELECT COUNT(*) FROM cceAsientoCuenta WHERE ACuIDAsiento = 6"))), 2);
+    EXPECT_EQ(vb::CLng(valor(
+                  QStringLiteral("SELECT COUNT(*) FROM cceAsientoCuenta WHERE ACuIDAsiento = 6"))),
+              2);
     conexion->beginTrans();
     set.EliminarAsiento(6);
     conexion->commitTrans();
-    EXPECT_EQ(vb::CLng(valor(QStringLiteral("SELECT COUNT(*) FROM cceAsientos WHERE AsiID = 6"))), 0);
-    EXPECT_EQ(vb::CLng(valor(QStringLiteral("SELECT COUNT(*) FROM cceAsientoCuenta WHERE ACuIDAsiento = 6"))), 0);
+    EXPECT_EQ(vb::CLng(valor(QStringLiteral("SELECT COUNT(*) FROM cceAsientos WHERE AsiID = 6"))),
+              0);
+    EXPECT_EQ(vb::CLng(valor(
+                  QStringLiteral("SELECT COUNT(*) FROM cceAsientoCuenta WHERE ACuIDAsiento = 6"))),
+              0);
 }
 
 TEST_F(AsientosTest, ClosedAccountsAreThoseClosedOnOrAfterTheDate)
 {
-    conexion->execute(QStringLiteral("UPDATE cceCuentas SET CueFechaCerrada = '20260331' WHERE CueID = 4"));
+    conexion->execute(
+        QStringLiteral("UPDATE cceCuentas SET CueFechaCerrada = '20260331' WHERE CueID = 4"));
     clsAsientos set(*conexion);
     nuevo(set, {linea(kCaja, true, 10), linea(kDolares, false, 10, 0.25)});
     EXPECT_TRUE(set.HayCuentasCerradas(vb::DateSerial(2026, 3, 15)));
@@ -332,7 +390,10 @@ TEST_F(AsientosTest, ClosedAccountsAreThoseClosedOnOrAfterTheDate)
     EXPECT_FALSE(set.HayCuentasCerradasEn(vb::DateSerial(2026, 3, 1), QStringLiteral("2,3")));
     EXPECT_FALSE(set.HayCuentasCerradasEn(vb::DateSerial(2026, 3, 1), QString()));
     // The list never becomes statement text.
-    EXPECT_EQ(numeroDe([&] { set.HayCuentasCerradasEn(vb::DateSerial(2026, 3, 1), QStringLiteral("4) OR (1=1")); }),
+    EXPECT_EQ(numeroDe([&] {
+                  set.HayCuentasCerradasEn(vb::DateSerial(2026, 3, 1),
+                                           QStringLiteral("4) OR (1=1"));
+              }),
               vb::err::TypeMismatch);
 }
 
@@ -343,11 +404,13 @@ TEST_F(AsientosTest, OpeningBalanceEntryFollowsLaterExchangeDifferencesAndCloses
     EXPECT_EQ(set.HayDiferenciasCambioPosteriores(apertura, 1, 1, 1), 0);
 
     // Book 6 holds exchange differences, book 3 the fiscal-year closes (system parameters).
-    nuevo(set, {linea(kDolares, true, 50, 0), linea(kVentas, false, 50)}, 1, vb::DateSerial(2026, 1, 2));
+    nuevo(set, {linea(kDolares, true, 50, 0), linea(kVentas, false, 50)}, 1,
+          vb::DateSerial(2026, 1, 2));
     set.Asiento().Cabecera.Libro = 6;
     set.GrabarAsiento();
     EXPECT_EQ(set.HayDiferenciasCambioPosteriores(apertura, 1, 1, 1), 0) << "same day is not after";
-    nuevo(set, {linea(kDolares, true, 50, 0), linea(kVentas, false, 50)}, 1, vb::DateSerial(2026, 2, 1));
+    nuevo(set, {linea(kDolares, true, 50, 0), linea(kVentas, false, 50)}, 1,
+          vb::DateSerial(2026, 2, 1));
     set.Asiento().Cabecera.Libro = 6;
     const int32_t diferencia = set.GrabarAsiento();
     EXPECT_EQ(set.HayDiferenciasCambioPosteriores(apertura, 1, 1, 1), 1);
@@ -373,7 +436,8 @@ TEST_F(AsientosTest, OnlyOneNormalOpeningBalanceEntry)
 
     clsAsientos otro(*conexion);
     nuevo(otro, {linea(kCaja, true, 100), linea(kVentas, false, 100)});
-    EXPECT_EQ(numeroDe([&] { otro.GrabarSaldosIniciales(); }), errasientos::kSaldosInicialesExistente);
+    EXPECT_EQ(numeroDe([&] { otro.GrabarSaldosIniciales(); }),
+              errasientos::kSaldosInicialesExistente);
     otro.Asiento().Cabecera.Estado = common::kAsientoInconcluso;
     EXPECT_GT(otro.GrabarSaldosIniciales(), id);
 }
@@ -385,8 +449,11 @@ TEST(SaldosIniciales, SideFromSignTimesBalanceAndAbsoluteAmount)
         double saldo;
         bool debe;
         double importe;
-    } casos[] = {{1, 100, true, 100}, {1, -100, false, 100}, {-1, 250.5, false, 250.5},
-                 {-1, -50, true, 50},  {1, 0, false, 0}};
+    } casos[] = {{1, 100, true, 100},
+                 {1, -100, false, 100},
+                 {-1, 250.5, false, 250.5},
+                 {-1, -50, true, 50},
+                 {1, 0, false, 0}};
     for (const auto &c : casos) {
         const common::SaldoInicial s = clsSaldosIniciales::CalcularSaldo(c.signo, c.saldo);
         EXPECT_EQ(s.Debe, c.debe) << c.signo << " " << c.saldo;
@@ -404,7 +471,8 @@ vb::Variant miembro(const vb::DispatchRef &o, const QString &nombre, vb::CallKin
     return o->invoke(id, kind, args);
 }
 
-vb::Variant leer(const vb::DispatchRef &o, const QString &nombre, std::vector<vb::Variant> args = {})
+vb::Variant leer(const vb::DispatchRef &o, const QString &nombre,
+                 std::vector<vb::Variant> args = {})
 {
     return miembro(o, nombre, vb::CallKind::PropertyGet, std::move(args));
 }
@@ -420,6 +488,8 @@ TEST_F(AsientosTest, LateBoundObjectsBuildSaveAndReloadAnEntry)
     for (const char *clase : {"clsAsientos", "clsAsiento", "clsAsientoCabecera", "clsAsientoLineas",
                               "clsAsientoLinea", "clsSaldosIniciales"})
         EXPECT_TRUE(registro.isRegistered(QStringLiteral("vymAsientos.") + clase)) << clase;
+    // A caller that does not link the library finds it by the identifiers' prefix.
+    EXPECT_TRUE(registro.loadLibrary(QStringLiteral("vymAsientos")));
 
     // Built before the connection is given, as the import tool does.
     const vb::DispatchRef set = registro.create(QStringLiteral("vymAsientos.clsAsientos"));
@@ -449,7 +519,8 @@ TEST_F(AsientosTest, LateBoundObjectsBuildSaveAndReloadAnEntry)
     const int32_t id = vb::CLng(miembro(set, "GrabarAsiento", vb::CallKind::Method));
     EXPECT_EQ(id, 114);
     EXPECT_EQ(vb::CLng(leer(cabecera, "ID")), id);
-    EXPECT_EQ(vb::CInt(leer(leer(lineas, "Item", {vb::Variant(int32_t(2))}).asObject(), "Orden")), 2);
+    EXPECT_EQ(vb::CInt(leer(leer(lineas, "Item", {vb::Variant(int32_t(2))}).asObject(), "Orden")),
+              2);
     const vb::Variant sello = leer(cabecera, "FechaModificado");
 
     const vb::DispatchRef otro = registro.create(QStringLiteral("vymAsientos.clsAsientos"));
@@ -458,16 +529,18 @@ TEST_F(AsientosTest, LateBoundObjectsBuildSaveAndReloadAnEntry)
     const vb::DispatchRef asiento = leer(otro, "Asiento").asObject();
     const vb::DispatchRef cargadas = leer(asiento, "Lineas").asObject();
     EXPECT_EQ(vb::CLng(leer(cargadas, "Count")), 2);
-    EXPECT_EQ(vb::CDate(leer(leer(asiento, "Cabecera").asObject(), "FechaModificado")), vb::CDate(sello));
+    EXPECT_EQ(vb::CDate(leer(leer(asiento, "Cabecera").asObject(), "FechaModificado")),
+              vb::CDate(sello));
     EXPECT_EQ(numeroDe([&] { leer(cargadas, "Item", {vb::Variant(int32_t(3))}); }),
               vb::err::SubscriptOutOfRange);
 
     // Opening balances: the sign of an account type is -1 or 1.
-    const vb::DispatchRef saldos = registro.create(QStringLiteral("vymAsientos.clsSaldosIniciales"));
+    const vb::DispatchRef saldos
+        = registro.create(QStringLiteral("vymAsientos.clsSaldosIniciales"));
     fijar(saldos, "Conexion", vb::Variant(db::connectionObject(conexion)));
-    const vb::DispatchRef saldo
-        = miembro(saldos, "CalcularSaldo", vb::CallKind::Method, {vb::Variant(int16_t(-1)), vb::Variant(-80.5)})
-              .asObject();
+    const vb::DispatchRef saldo = miembro(saldos, "CalcularSaldo", vb::CallKind::Method,
+                                          {vb::Variant(int16_t(-1)), vb::Variant(-80.5)})
+                                      .asObject();
     EXPECT_TRUE(vb::CBool(leer(saldo, "Debe")));
     EXPECT_DOUBLE_EQ(vb::CDbl(leer(saldo, "Importe")), 80.5);
 }

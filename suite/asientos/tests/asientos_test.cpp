@@ -534,6 +534,29 @@ TEST_F(AsientosTest, LateBoundObjectsBuildSaveAndReloadAnEntry)
     EXPECT_EQ(numeroDe([&] { leer(cargadas, "Item", {vb::Variant(int32_t(3))}); }),
               vb::err::SubscriptOutOfRange);
 
+    // A line taken out and added again goes last, and the save numbers it so.
+    const vb::DispatchRef primera = leer(cargadas, "Item", {vb::Variant(int32_t(1))}).asObject();
+    miembro(cargadas, "Remove", vb::CallKind::Method, {vb::Variant(int32_t(1))});
+    miembro(cargadas, "Add", vb::CallKind::Method, {vb::Variant(primera)});
+    miembro(otro, "GrabarAsiento", vb::CallKind::Method);
+    EXPECT_EQ(vb::CInt(leer(primera, "Orden")), 2);
+    EXPECT_EQ(
+        vb::CLng(valor(QStringLiteral(
+            "SELECT ACuCuenta FROM cceAsientoCuenta WHERE ACuIDAsiento = 114 AND ACuOrden = 2"))),
+        kCaja);
+
+    // Lines are replaced as a whole.
+    const vb::DispatchRef nuevas = registro.create(QStringLiteral("vymAsientos.clsAsientoLineas"));
+    miembro(nuevas, "Add", vb::CallKind::Method, {vb::Variant(primera)});
+    fijar(asiento, "Lineas", vb::Variant(nuevas));
+    fijar(leer(asiento, "Cabecera").asObject(), "Estado", vb::Variant(int16_t(2)));
+    miembro(otro, "GrabarAsiento", vb::CallKind::Method);
+    EXPECT_EQ(vb::CLng(valor(QStringLiteral(
+                  "SELECT COUNT(*) FROM cceAsientoCuenta WHERE ACuIDAsiento = 114"))),
+              1);
+    EXPECT_EQ(numeroDe([&] { fijar(asiento, "Lineas", vb::Variant(primera)); }),
+              vb::err::TypeMismatch);
+
     // Opening balances: the sign of an account type is -1 or 1.
     const vb::DispatchRef saldos
         = registro.create(QStringLiteral("vymAsientos.clsSaldosIniciales"));

@@ -88,7 +88,7 @@ function(add_acc_fuzz_target name)
   add_executable(${name}_replay ${ARG_SOURCES} ${PROJECT_SOURCE_DIR}/fuzz/replay.cpp)
   target_link_libraries(${name}_replay PRIVATE ${ARG_LIBS})
   add_test(NAME fuzz_replay_${name}
-    COMMAND ${name}_replay --known-failures ${PROJECT_SOURCE_DIR}/fuzz/known-failures.txt
+    COMMAND ${ACC_TEST_HOME_RUNNER} $<TARGET_FILE:${name}_replay> --known-failures ${PROJECT_SOURCE_DIR}/fuzz/known-failures.txt
             ${corpus})
   set_tests_properties(fuzz_replay_${name} PROPERTIES LABELS unit
     ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LC_ALL=C.UTF-8")

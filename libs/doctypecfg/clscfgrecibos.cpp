@@ -100,7 +100,7 @@ bool clsCFGRecibos::InicializarClase(int32_t IDSucursal)
             recibo.Serie = ValorATexto(rs->value(QStringLiteral("TCVSerie")));
             recibo.Numero = enteroColumna(*rs, QStringLiteral("TCVNumero"));
             recibo.NumeroTope = enteroColumna(*rs, QStringLiteral("TCVNumeroTope"));
-            recibo.NumObligatoria = uint8_t(enteroColumna(*rs, QStringLiteral("TCoNumeroObligatorio")));
+            recibo.NumObligatoria = banderaColumna(*rs, QStringLiteral("TCoNumeroObligatorio"));
             recibo.Impresora = puesto.impresora;
             recibo.BandejaImpresora = puesto.bandeja;
             recibo.ImpresoraTicketera = puesto.ticketera;
@@ -133,7 +133,7 @@ void clsCFGRecibos::leerNota(NotaRecibo &nota, int32_t codigo, const QString &xm
         nota.Serie = ValorATexto(rs->value(QStringLiteral("TCVSerie")));
         nota.Numero = enteroColumna(*rs, QStringLiteral("TCVNumero"));
         nota.NumeroTope = enteroColumna(*rs, QStringLiteral("TCVNumeroTope"));
-        nota.NumObligatoria = uint8_t(enteroColumna(*rs, QStringLiteral("TCoNumeroObligatorio")));
+        nota.NumObligatoria = banderaColumna(*rs, QStringLiteral("TCoNumeroObligatorio"));
     }
     rs->close();
     const double modo = vb::Val(ValorCFG2(valores, COM_ModalidadNumeracion));

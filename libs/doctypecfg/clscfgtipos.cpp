@@ -120,7 +120,7 @@ bool clsCFGTipos::InicializarEstructuraDatos(int32_t IDSucursal)
             tipo.Serie = textoColumna(*rs, QStringLiteral("TCVSerie"));
             tipo.Numero = enteroColumna(*rs, QStringLiteral("TCVNumero"));
             tipo.NumeroTope = enteroColumna(*rs, QStringLiteral("TCVNumeroTope"));
-            tipo.NumObligatoria = uint8_t(enteroColumna(*rs, QStringLiteral("TCoNumeroObligatorio")));
+            tipo.NumObligatoria = banderaColumna(*rs, QStringLiteral("TCoNumeroObligatorio"));
             tipo.GrupoStock = uint8_t(enteroColumna(*rs, QStringLiteral("CCoGrupoStock")));
             aplicarImpresora(tipo, puesto);
             const double recibo = numero(vb::CStr(LeerValorCFG(tipo.ValoresCFG, Com_CobrarCuotasCon)));
@@ -143,7 +143,7 @@ void clsCFGTipos::leerRecibo(TipoConfigurado &tipo, int32_t codigoRecibo, const 
                                         db::LockType::ReadOnly, claves);
     if (!rs->eof()) {
         tipo.RECNombre = textoColumna(*rs, QStringLiteral("TCoNombre"));
-        tipo.RECNumObligatoria = uint8_t(enteroColumna(*rs, QStringLiteral("TCoNumeroObligatorio")));
+        tipo.RECNumObligatoria = banderaColumna(*rs, QStringLiteral("TCoNumeroObligatorio"));
         valores = textoColumna(*rs, QStringLiteral("ValoresCFG"));
     }
     rs->close();

@@ -19,3 +19,13 @@ int32_t enteroColumna(const db::Resultset &rs, const QString &columna)
 }
 
 } // namespace doctypecfg
+
+namespace doctypecfg {
+
+uint8_t banderaColumna(const db::Resultset &rs, const QString &columna)
+{
+    const vb::Variant &valor = rs.value(columna);
+    return !valor.isNull() && vb::CBool(valor) ? 1 : 0;
+}
+
+} // namespace doctypecfg

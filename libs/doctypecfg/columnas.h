@@ -13,5 +13,7 @@ namespace doctypecfg {
 
 QString textoColumna(const db::Resultset &rs, const QString &columna); // trimmed
 int32_t enteroColumna(const db::Resultset &rs, const QString &columna);
+// A bit column as 1 or 0 (the engine reports a set bit as True).
+uint8_t banderaColumna(const db::Resultset &rs, const QString &columna);
 
 } // namespace doctypecfg

@@ -10,6 +10,8 @@
 #include <QFile>
 #include <QStandardPaths>
 
+#include <array>
+
 namespace doctypecfg::prueba {
 
 QString SeguridadFalsa::letras = QStringLiteral("T");
@@ -129,6 +131,14 @@ void BaseDemo::TearDown()
 void BaseDemo::ejecutar(const QString &sql)
 {
     conexion->execute(sql);
+}
+
+void BaseDemo::guardarValores(int32_t tipo, const QString &valores)
+{
+    const std::array<vb::Variant, 2> params{vb::Variant(valores), vb::Variant(tipo)};
+    conexion->execute(QStringLiteral("UPDATE TipoComprobanteValores SET TCVValoresCFG = ? "
+                                     "WHERE TCVTipoComprobante = ? And TCVSucursal = 1"),
+                      params);
 }
 
 namespace {

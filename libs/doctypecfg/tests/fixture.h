@@ -107,6 +107,8 @@ protected:
     void TearDown() override;
 
     void ejecutar(const QString &sql);
+    // Stores the configuration string of type `tipo` in branch 1.
+    void guardarValores(int32_t tipo, const QString &valores);
 
     QTemporaryDir dir;
     std::shared_ptr<db::Connection> conexion;

@@ -34,7 +34,7 @@ QString &baseInstalacion()
 int DialogosFalsos::MsgInfo(const QString &prompt, int buttons, const QString &title)
 {
     mensajes << QStringLiteral("%1 | %2 | %3").arg(prompt).arg(buttons).arg(title);
-    return 1;
+    return (buttons & 0xF) == 4 ? respuestaSiNo : 1;
 }
 
 void DialogosFalsos::MsgError(const QString &prompt, const QString &, const QString &,

@@ -28,6 +28,7 @@ public:
     uint8_t msgIdioma() const override { return 1; }
 
     QStringList mensajes; // prompt, " | ", buttons, " | ", title
+    int respuestaSiNo = 6; // the answer to Yes/No questions
     QStringList errores;  // prompt, " | ", details
 };
 

@@ -41,7 +41,8 @@ const QString kSqlNota = QStringLiteral(
     "Where TCVSucursal = ? And TCoCodigo = ?");
 
 const QString kSqlTipo = QStringLiteral(
-    "Select TCoIDEmpresa, TCoCodigo, TCoNombre, TCoClasificacion, CCoCodigo From (cceTipoComprobante "
+    "Select TCoIDEmpresa, TCoCodigo, TCoNombre, TCoClasificacion, CCoCodigo From "
+    "(cceTipoComprobante "
     "INNER JOIN sisClasificacionComprobante On cceTipoComprobante.TCoClasificacion = "
     "sisClasificacionComprobante.CCoCodigo) Where TCoCodigo = ?");
 
@@ -106,9 +107,11 @@ bool clsCFGRecibos::InicializarClase(int32_t IDSucursal)
             recibo.ImpresoraTicketera = puesto.ticketera;
             if (puesto.ticketera == 1)
                 recibo.RolloSerieNro = puesto.rollo;
-            if (const int32_t nota = codigoNota(recibo.ValoresCFG, VALORCFGREC_ENUM::NDE_TipoDocumento))
+            if (const int32_t nota
+                = codigoNota(recibo.ValoresCFG, VALORCFGREC_ENUM::NDE_TipoDocumento))
                 leerNota(recibo.NDE, nota, xml);
-            if (const int32_t nota = codigoNota(recibo.ValoresCFG, VALORCFGREC_ENUM::NCR_TipoDocumento))
+            if (const int32_t nota
+                = codigoNota(recibo.ValoresCFG, VALORCFGREC_ENUM::NCR_TipoDocumento))
                 leerNota(recibo.NCR, nota, xml);
         }
         return true;
@@ -302,19 +305,22 @@ const automation::Members<clsCFGRecibos> &clsCFGRecibos::members()
     const Variant ceroByte{uint8_t(0)};
     static const auto table
         = automation::Members<C>(QStringLiteral("clsCFGRecibos"))
-              .property(QStringLiteral("ConexionRDO"), {},
-                        [](C &c, Args, const Variant &v) { c.setConexionRDO(db::connectionOf(v)); },
-                        [](C &c, Args, const Variant &v) { c.setConexionRDO(db::connectionOf(v)); })
+              .property(
+                  QStringLiteral("ConexionRDO"), {},
+                  [](C &c, Args, const Variant &v) { c.setConexionRDO(db::connectionOf(v)); },
+                  [](C &c, Args, const Variant &v) { c.setConexionRDO(db::connectionOf(v)); })
               .property(QStringLiteral("Count"), [](C &c, Args) { return Variant(c.Count()); })
               .property(QStringLiteral("IDIndex"),
                         [](C &c, Args a) { return Variant(c.IDIndex(vb::CInt(a.at(0)))); })
               .property(QStringLiteral("NombreIndex"),
                         [](C &c, Args a) { return Variant(c.NombreIndex(vb::CInt(a.at(0)))); })
               .property(QStringLiteral("ID"), [](C &c, Args) { return Variant(c.ID()); })
-              .property(QStringLiteral("Nombre"), campo([](const DatosRecibo &r) { return r.Nombre; }, vacio))
+              .property(QStringLiteral("Nombre"),
+                        campo([](const DatosRecibo &r) { return r.Nombre; }, vacio))
               .property(QStringLiteral("NombreAbreviado"),
                         campo([](const DatosRecibo &r) { return r.NombreAbreviado; }, vacio))
-              .property(QStringLiteral("Serie"), campo([](const DatosRecibo &r) { return r.Serie; }, vacio))
+              .property(QStringLiteral("Serie"),
+                        campo([](const DatosRecibo &r) { return r.Serie; }, vacio))
               .property(QStringLiteral("Numero"), [](C &c, Args) { return Variant(c.Numero()); })
               .property(QStringLiteral("ValorCFG"),
                         [](C &c, Args a) { return c.ValorCFG(vb::CLng(a.at(0))); })
@@ -382,12 +388,14 @@ const automation::Members<clsCFGRecibos> &clsCFGRecibos::members()
                         campo([](const DatosRecibo &r) { return r.ImpresoraTicketera; }, ceroByte))
               .property(QStringLiteral("RolloSerieNro"),
                         campo([](const DatosRecibo &r) { return r.RolloSerieNro; }, vacio))
-              .property(QStringLiteral("NCRImpresoraTicketera"),
-                        campo([](const DatosRecibo &r) { return r.NCR.ImpresoraTicketera; }, ceroByte))
+              .property(
+                  QStringLiteral("NCRImpresoraTicketera"),
+                  campo([](const DatosRecibo &r) { return r.NCR.ImpresoraTicketera; }, ceroByte))
               .property(QStringLiteral("NCRRolloSerieNro"),
                         campo([](const DatosRecibo &r) { return r.NCR.RolloSerieNro; }, vacio))
-              .property(QStringLiteral("NDEImpresoraTicketera"),
-                        campo([](const DatosRecibo &r) { return r.NDE.ImpresoraTicketera; }, ceroByte))
+              .property(
+                  QStringLiteral("NDEImpresoraTicketera"),
+                  campo([](const DatosRecibo &r) { return r.NDE.ImpresoraTicketera; }, ceroByte))
               .property(QStringLiteral("NDERolloSerieNro"),
                         campo([](const DatosRecibo &r) { return r.NDE.RolloSerieNro; }, vacio));
     return table;

@@ -123,7 +123,8 @@ bool clsCFGTipos::InicializarEstructuraDatos(int32_t IDSucursal)
             tipo.NumObligatoria = banderaColumna(*rs, QStringLiteral("TCoNumeroObligatorio"));
             tipo.GrupoStock = uint8_t(enteroColumna(*rs, QStringLiteral("CCoGrupoStock")));
             aplicarImpresora(tipo, puesto);
-            const double recibo = numero(vb::CStr(LeerValorCFG(tipo.ValoresCFG, Com_CobrarCuotasCon)));
+            const double recibo
+                = numero(vb::CStr(LeerValorCFG(tipo.ValoresCFG, Com_CobrarCuotasCon)));
             if (recibo > 0)
                 leerRecibo(tipo, vb::CLng(recibo), xml);
         }
@@ -151,7 +152,8 @@ void clsCFGTipos::leerRecibo(TipoConfigurado &tipo, int32_t codigoRecibo, const 
         const double valor = numero(ValorCFG2(valores, doctypecfg::campo(campo)));
         return valor > 0 ? valor : 0.0;
     };
-    const double numeracion = numero(ValorCFG2(valores, campo(VALORCFGREC_ENUM::COM_ModalidadNumeracion)));
+    const double numeracion
+        = numero(ValorCFG2(valores, campo(VALORCFGREC_ENUM::COM_ModalidadNumeracion)));
     tipo.RECNumeracion = numeracion >= 0 ? vb::CByte(numeracion) : 0;
     tipo.RECReporte = vb::CLng(campoPositivo(VALORCFGREC_ENUM::Com_Reporte));
     tipo.RECReporteQVias = vb::CByte(campoPositivo(VALORCFGREC_ENUM::COM_ReporteQVias));
@@ -184,7 +186,7 @@ QString clsCFGTipos::NombreIndex(int16_t posicion) const
 #define ACC_CAMPO_SELECCIONADO(tipo, nombre, ninguno)                                              \
     tipo clsCFGTipos::nombre() const                                                               \
     {                                                                                              \
-        const TipoConfigurado *t = m_tipos.seleccionado();                                                 \
+        const TipoConfigurado *t = m_tipos.seleccionado();                                         \
         return t ? t->nombre : ninguno;                                                            \
     }
 
@@ -321,7 +323,8 @@ uint8_t clsCFGTipos::AgregarConfiguracion(int32_t tipoComprobante)
         auto rs = m_conexion->openResultset(kSqlTipo, db::CursorType::ForwardOnly,
                                             db::LockType::ReadOnly, codigo);
         if (!rs->eof()) {
-            const int16_t clasificacion = int16_t(enteroColumna(*rs, QStringLiteral("TCoClasificacion")));
+            const int16_t clasificacion
+                = int16_t(enteroColumna(*rs, QStringLiteral("TCoClasificacion")));
             if (enteroColumna(*rs, QStringLiteral("CCoSignoStock")) == 0
                 && clasificacion != kClasificacionAjusteStock) {
                 const QString nombre = ValorATexto(rs->value(QStringLiteral("TCoNombre")));
@@ -388,14 +391,14 @@ const automation::Members<clsCFGTipos> &clsCFGTipos::members()
     using C = clsCFGTipos;
     using automation::Args;
     using vb::Variant;
-    const auto lectura = [](auto campo) {
-        return [campo](C &c, Args) { return Variant(campo(c)); };
-    };
+    const auto lectura
+        = [](auto campo) { return [campo](C &c, Args) { return Variant(campo(c)); }; };
     static const auto table
         = automation::Members<C>(QStringLiteral("clsCFGTipos"))
-              .property(QStringLiteral("ConexionRDO"), {},
-                        [](C &c, Args, const Variant &v) { c.setConexionRDO(db::connectionOf(v)); },
-                        [](C &c, Args, const Variant &v) { c.setConexionRDO(db::connectionOf(v)); })
+              .property(
+                  QStringLiteral("ConexionRDO"), {},
+                  [](C &c, Args, const Variant &v) { c.setConexionRDO(db::connectionOf(v)); },
+                  [](C &c, Args, const Variant &v) { c.setConexionRDO(db::connectionOf(v)); })
               .property(QStringLiteral("Count"), lectura([](C &c) { return c.Count(); }))
               .property(QStringLiteral("IDIndex"),
                         [](C &c, Args a) { return Variant(c.IDIndex(vb::CInt(a.at(0)))); })

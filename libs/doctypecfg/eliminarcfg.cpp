@@ -24,14 +24,16 @@ bool nombradoPorUnRecibo(db::Connection &conexion, int16_t tipo, int32_t sucursa
 {
     const std::array<vb::Variant, 1> params{vb::Variant(sucursal)};
     auto rs = conexion.openResultset(
-        QStringLiteral("Select TCVValoresCFG From (TipoComprobanteValores "
-                       "Inner Join cceTipoComprobante On TipoComprobanteValores.TCVTipoComprobante = "
-                       "cceTipoComprobante.TCoCodigo) Where TCoClasificacion = 8 And TCVSucursal = ?"),
+        QStringLiteral(
+            "Select TCVValoresCFG From (TipoComprobanteValores "
+            "Inner Join cceTipoComprobante On TipoComprobanteValores.TCVTipoComprobante = "
+            "cceTipoComprobante.TCoCodigo) Where TCoClasificacion = 8 And TCVSucursal = ?"),
         db::CursorType::ForwardOnly, db::LockType::ReadOnly, params);
     for (; !rs->eof(); rs->moveNext()) {
         const vb::Variant &valor = rs->value(0);
         const QString valores = valor.isNull() ? QString() : vb::CStr(valor);
-        for (const auto campoNota : {VALORCFGREC_ENUM::NDE_TipoDocumento, VALORCFGREC_ENUM::NCR_TipoDocumento}) {
+        for (const auto campoNota :
+             {VALORCFGREC_ENUM::NDE_TipoDocumento, VALORCFGREC_ENUM::NCR_TipoDocumento}) {
             if (vb::Val(ValorCFG2(valores, campo(campoNota))) == tipo)
                 return true;
         }
@@ -57,14 +59,14 @@ bool PuedeEliminarCFG(int16_t tipo, int32_t sucursal, uint8_t clase, uint8_t tip
     try {
         if (tipoLlamado != 1) {
             const std::array<vb::Variant, 1> params{vb::Variant(sucursal)};
-            const QString comparacion = clase == kClaseTipos ? QStringLiteral(" <> ")
-                                                             : QStringLiteral(" = ");
+            const QString comparacion
+                = clase == kClaseTipos ? QStringLiteral(" <> ") : QStringLiteral(" = ");
             auto otros = conexion.openResultset(
-                QStringLiteral("Select TCVSucursal From (TipoComprobanteValores "
-                               "Inner Join cceTipoComprobante On TipoComprobanteValores.TCVTipoComprobante "
-                               "= cceTipoComprobante.TCoCodigo) Where TCVSucursal = ? And TCoClasificacion")
-                    + comparacion
-                    + QStringLiteral("8 Group By TCVSucursal Having Count(*) > 1"),
+                QStringLiteral(
+                    "Select TCVSucursal From (TipoComprobanteValores "
+                    "Inner Join cceTipoComprobante On TipoComprobanteValores.TCVTipoComprobante "
+                    "= cceTipoComprobante.TCoCodigo) Where TCVSucursal = ? And TCoClasificacion")
+                    + comparacion + QStringLiteral("8 Group By TCVSucursal Having Count(*) > 1"),
                 db::CursorType::ForwardOnly, db::LockType::ReadOnly, params);
             if (otros->eof())
                 return false;
@@ -72,10 +74,11 @@ bool PuedeEliminarCFG(int16_t tipo, int32_t sucursal, uint8_t clase, uint8_t tip
         const std::array<vb::Variant, 3> params{vb::Variant(int16_t(clase)), vb::Variant(sucursal),
                                                 vb::Variant(tipo)};
         auto documentos = conexion.openResultset(
-            QStringLiteral("Select Top 1 ComID From (cceComprobantes "
-                           "Inner Join cceTipoComprobante On cceComprobantes.ComTipo = "
-                           "cceTipoComprobante.TCoCodigo) Where ComPasadoEn = ? And ComSucursal = ? "
-                           "And TCoCodigo = ?"),
+            QStringLiteral(
+                "Select Top 1 ComID From (cceComprobantes "
+                "Inner Join cceTipoComprobante On cceComprobantes.ComTipo = "
+                "cceTipoComprobante.TCoCodigo) Where ComPasadoEn = ? And ComSucursal = ? "
+                "And TCoCodigo = ?"),
             db::CursorType::ForwardOnly, db::LockType::ReadOnly, params);
         return documentos->eof();
     } catch (const vb::Error &) {
@@ -94,7 +97,8 @@ bool EliminarCFGSucursal(int16_t tipo, const QString &nombre, int32_t sucursal,
         if (clasificacion < 1)
             clasificacion = clasificacionDe(conexion, tipo);
         const std::array<vb::Variant, 2> clave{vb::Variant(tipo), vb::Variant(sucursal)};
-        if ((clasificacion == 7 || clasificacion == 9) && nombradoPorUnRecibo(conexion, tipo, sucursal)) {
+        if ((clasificacion == 7 || clasificacion == 9)
+            && nombradoPorUnRecibo(conexion, tipo, sucursal)) {
             auto rs = conexion.openResultset(
                 QStringLiteral("Select * From TipoComprobanteValores Where TCVTipoComprobante = ? "
                                "And TCVSucursal = ?"),

@@ -10,8 +10,7 @@ namespace doctypecfg {
 // The types a configuration class loaded for a branch, and the one selected. Never empty:
 // before the first type is added it holds one placeholder whose ID is 0, which Count does not
 // count but which Seleccionar(0) and IDIndex(0) still reach. `Registro` has ID and Nombre.
-template <class Registro>
-class ListaConfigurada {
+template <class Registro> class ListaConfigurada {
 public:
     ListaConfigurada() { reiniciar(); }
 
@@ -42,7 +41,10 @@ public:
     {
         return m_registros.front().ID == 0 ? 0 : static_cast<int16_t>(m_registros.size());
     }
-    int32_t idIndex(int16_t posicion) const { return valida(posicion) ? m_registros[posicion].ID : -1; }
+    int32_t idIndex(int16_t posicion) const
+    {
+        return valida(posicion) ? m_registros[posicion].ID : -1;
+    }
     QString nombreIndex(int16_t posicion) const
     {
         return valida(posicion) ? m_registros[posicion].Nombre : QString();
@@ -51,7 +53,10 @@ public:
     {
         return m_seleccionado >= 0 ? &m_registros[m_seleccionado] : nullptr;
     }
-    Registro *seleccionado() { return m_seleccionado >= 0 ? &m_registros[m_seleccionado] : nullptr; }
+    Registro *seleccionado()
+    {
+        return m_seleccionado >= 0 ? &m_registros[m_seleccionado] : nullptr;
+    }
     std::vector<Registro> &registros() { return m_registros; }
 
 private:

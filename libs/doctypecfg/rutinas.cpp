@@ -22,7 +22,8 @@ QObject *EstablecerVentanaPadre(QObject *ventana, QObject *propietario)
     if (!ventana)
         return nullptr;
     QObject *anterior = ventana->property(kPropiedadPropietario).value<QPointer<QObject>>();
-    ventana->setProperty(kPropiedadPropietario, QVariant::fromValue(QPointer<QObject>(propietario)));
+    ventana->setProperty(kPropiedadPropietario,
+                         QVariant::fromValue(QPointer<QObject>(propietario)));
     return anterior;
 }
 
@@ -96,8 +97,9 @@ ConfiguracionGuardada LeerConfiguracionGuardada(db::Connection &conexion, int32_
 {
     const std::array<vb::Variant, 2> claves{vb::Variant(tipo), vb::Variant(sucursal)};
     auto rs = conexion.openResultset(
-        QStringLiteral("Select TCVValoresCFG, TCVSerie, TCVNumero, TCVNumeroTope "
-                       "From TipoComprobanteValores Where TCVTipoComprobante = ? And TCVSucursal = ?"),
+        QStringLiteral(
+            "Select TCVValoresCFG, TCVSerie, TCVNumero, TCVNumeroTope "
+            "From TipoComprobanteValores Where TCVTipoComprobante = ? And TCVSucursal = ?"),
         db::CursorType::ForwardOnly, db::LockType::ReadOnly, claves);
     ConfiguracionGuardada guardada;
     if (!rs->eof()) {

@@ -52,27 +52,40 @@ TEST_F(ArchivoCFG, SinArchivoCreaUnoVacioBajoSystem)
 TEST_F(ArchivoCFG, AsignarCreaElElementoYAgregaHijosAlFinal)
 {
     QString xml = LeerArchivoCFG();
-    ASSERT_TRUE(asignar(xml, QStringLiteral("12"), QStringLiteral("Impresora"), QStringLiteral("HP")));
+    ASSERT_TRUE(
+        asignar(xml, QStringLiteral("12"), QStringLiteral("Impresora"), QStringLiteral("HP")));
     EXPECT_EQ(estructura(xml), QStringList{QStringLiteral("ID,Impresora,Bandeja")});
-    EXPECT_EQ(obtener(xml, QStringLiteral("12"), QStringLiteral("Impresora")), QStringLiteral("HP"));
+    EXPECT_EQ(obtener(xml, QStringLiteral("12"), QStringLiteral("Impresora")),
+              QStringLiteral("HP"));
     EXPECT_EQ(obtener(xml, QStringLiteral("12"), QStringLiteral("Bandeja")), QString());
-    ASSERT_TRUE(asignar(xml, QStringLiteral("12"), QStringLiteral("Ticketera"), QStringLiteral("1")));
-    ASSERT_TRUE(asignar(xml, QStringLiteral("12"), QStringLiteral("Impresora"), QStringLiteral("Epson")));
+    ASSERT_TRUE(
+        asignar(xml, QStringLiteral("12"), QStringLiteral("Ticketera"), QStringLiteral("1")));
+    ASSERT_TRUE(
+        asignar(xml, QStringLiteral("12"), QStringLiteral("Impresora"), QStringLiteral("Epson")));
     EXPECT_EQ(estructura(xml), QStringList{QStringLiteral("ID,Impresora,Bandeja,Ticketera")});
-    EXPECT_EQ(obtener(xml, QStringLiteral("12"), QStringLiteral("Impresora")), QStringLiteral("Epson"));
+    EXPECT_EQ(obtener(xml, QStringLiteral("12"), QStringLiteral("Impresora")),
+              QStringLiteral("Epson"));
 }
 
 TEST_F(ArchivoCFG, LosIdsEspecialesNoChocanConLosTipos)
 {
     QString xml = LeerArchivoCFG();
-    ASSERT_TRUE(asignar(xml, QStringLiteral("-1"), QStringLiteral("Impresora"), QStringLiteral("Conformes")));
-    ASSERT_TRUE(asignar(xml, QStringLiteral("-2"), QStringLiteral("Impresora"), QStringLiteral("Vouchers")));
-    ASSERT_TRUE(asignar(xml, QStringLiteral("1"), QStringLiteral("Impresora"), QStringLiteral("Facturas")));
-    ASSERT_TRUE(asignar(xml, QStringLiteral("2"), QStringLiteral("Impresora"), QStringLiteral("Recibos")));
-    EXPECT_EQ(obtener(xml, QStringLiteral("-1"), QStringLiteral("Impresora")), QStringLiteral("Conformes"));
-    EXPECT_EQ(obtener(xml, QStringLiteral("-2"), QStringLiteral("Impresora")), QStringLiteral("Vouchers"));
-    EXPECT_EQ(obtener(xml, QStringLiteral("1"), QStringLiteral("Impresora")), QStringLiteral("Facturas"));
-    EXPECT_EQ(obtener(xml, QStringLiteral("2"), QStringLiteral("Impresora")), QStringLiteral("Recibos"));
+    ASSERT_TRUE(asignar(xml, QStringLiteral("-1"), QStringLiteral("Impresora"),
+                        QStringLiteral("Conformes")));
+    ASSERT_TRUE(asignar(xml, QStringLiteral("-2"), QStringLiteral("Impresora"),
+                        QStringLiteral("Vouchers")));
+    ASSERT_TRUE(
+        asignar(xml, QStringLiteral("1"), QStringLiteral("Impresora"), QStringLiteral("Facturas")));
+    ASSERT_TRUE(
+        asignar(xml, QStringLiteral("2"), QStringLiteral("Impresora"), QStringLiteral("Recibos")));
+    EXPECT_EQ(obtener(xml, QStringLiteral("-1"), QStringLiteral("Impresora")),
+              QStringLiteral("Conformes"));
+    EXPECT_EQ(obtener(xml, QStringLiteral("-2"), QStringLiteral("Impresora")),
+              QStringLiteral("Vouchers"));
+    EXPECT_EQ(obtener(xml, QStringLiteral("1"), QStringLiteral("Impresora")),
+              QStringLiteral("Facturas"));
+    EXPECT_EQ(obtener(xml, QStringLiteral("2"), QStringLiteral("Impresora")),
+              QStringLiteral("Recibos"));
     EXPECT_EQ(estructura(xml).size(), 4);
 }
 
@@ -87,8 +100,10 @@ TEST_F(ArchivoCFG, HijosEnCualquierOrdenYMayusculasPeroElementosExactos)
     EXPECT_EQ(obtener(xml, QStringLiteral("7"), QStringLiteral("Bandeja")), QStringLiteral("3"));
     EXPECT_EQ(obtener(xml, QStringLiteral("8"), QStringLiteral("Impresora")), QString());
     QString cambiado = xml;
-    ASSERT_TRUE(asignar(cambiado, QStringLiteral("7"), QStringLiteral("BANDEJA"), QStringLiteral("4")));
-    EXPECT_EQ(obtener(cambiado, QStringLiteral("7"), QStringLiteral("bandeja")), QStringLiteral("4"));
+    ASSERT_TRUE(
+        asignar(cambiado, QStringLiteral("7"), QStringLiteral("BANDEJA"), QStringLiteral("4")));
+    EXPECT_EQ(obtener(cambiado, QStringLiteral("7"), QStringLiteral("bandeja")),
+              QStringLiteral("4"));
     EXPECT_EQ(estructura(cambiado).first(), QStringLiteral("IMPRESORA,id,bandeja"));
 }
 
@@ -105,29 +120,37 @@ TEST_F(ArchivoCFG, UnArchivoIlegibleSeReemplazaYSeGuardaAparte)
 TEST_F(ArchivoCFG, IdaYVueltaPorElArchivo)
 {
     QString xml = LeerArchivoCFG();
-    ASSERT_TRUE(asignar(xml, QStringLiteral("3"), QStringLiteral("Impresora"), QStringLiteral("Ticketera caja")));
+    ASSERT_TRUE(asignar(xml, QStringLiteral("3"), QStringLiteral("Impresora"),
+                        QStringLiteral("Ticketera caja")));
     ASSERT_TRUE(asignar(xml, QStringLiteral("3"), QStringLiteral("Bandeja"), QStringLiteral("15")));
-    ASSERT_TRUE(asignar(xml, QStringLiteral("3"), QStringLiteral("Rollo"), QStringLiteral("A-120")));
+    ASSERT_TRUE(
+        asignar(xml, QStringLiteral("3"), QStringLiteral("Rollo"), QStringLiteral("A-120")));
     ASSERT_TRUE(GrabarArchivoCFG(xml));
     const QString leido = LeerArchivoCFG();
-    EXPECT_EQ(obtener(leido, QStringLiteral("3"), QStringLiteral("Impresora")), QStringLiteral("Ticketera caja"));
+    EXPECT_EQ(obtener(leido, QStringLiteral("3"), QStringLiteral("Impresora")),
+              QStringLiteral("Ticketera caja"));
     EXPECT_EQ(obtener(leido, QStringLiteral("3"), QStringLiteral("Bandeja")), QStringLiteral("15"));
-    EXPECT_EQ(obtener(leido, QStringLiteral("3"), QStringLiteral("Rollo")), QStringLiteral("A-120"));
+    EXPECT_EQ(obtener(leido, QStringLiteral("3"), QStringLiteral("Rollo")),
+              QStringLiteral("A-120"));
 }
 
 TEST_F(ArchivoCFG, TextoQueNoEsXMLNoSeGraba)
 {
     QString xml = LeerArchivoCFG();
-    ASSERT_TRUE(asignar(xml, QStringLiteral("3"), QStringLiteral("Impresora"), QStringLiteral("HP")));
+    ASSERT_TRUE(
+        asignar(xml, QStringLiteral("3"), QStringLiteral("Impresora"), QStringLiteral("HP")));
     ASSERT_TRUE(GrabarArchivoCFG(xml));
     EXPECT_FALSE(GrabarArchivoCFG(QStringLiteral("<Valores>")));
     QString roto = QStringLiteral("no es xml");
-    EXPECT_TRUE(asignar(roto, QStringLiteral("3"), QStringLiteral("Impresora"), QStringLiteral("X")));
+    EXPECT_TRUE(
+        asignar(roto, QStringLiteral("3"), QStringLiteral("Impresora"), QStringLiteral("X")));
     EXPECT_EQ(roto, QString());
     EXPECT_FALSE(GrabarArchivoCFG(roto));
-    EXPECT_EQ(obtener(LeerArchivoCFG(), QStringLiteral("3"), QStringLiteral("Impresora")), QStringLiteral("HP"));
+    EXPECT_EQ(obtener(LeerArchivoCFG(), QStringLiteral("3"), QStringLiteral("Impresora")),
+              QStringLiteral("HP"));
     QString sinContenedor = QStringLiteral("<Valores/>");
-    EXPECT_FALSE(asignar(sinContenedor, QStringLiteral("3"), QStringLiteral("Impresora"), QStringLiteral("X")));
+    EXPECT_FALSE(asignar(sinContenedor, QStringLiteral("3"), QStringLiteral("Impresora"),
+                         QStringLiteral("X")));
     EXPECT_EQ(sinContenedor, QStringLiteral("<Valores/>"));
 }
 

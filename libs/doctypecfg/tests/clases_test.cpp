@@ -121,7 +121,8 @@ TEST_F(Tipos, ElReciboDelCampo45)
 TEST_F(Tipos, UnaConfiguracionLargaSeLeeEntera)
 {
     QString larga = ValoresCFGDefecto(false);
-    larga = clsCFGTipos::ValorCFG2SET(larga, Gen_ClaComArticulos, QStringList(60, QStringLiteral("12")).join(u','));
+    larga = clsCFGTipos::ValorCFG2SET(larga, Gen_ClaComArticulos,
+                                      QStringList(60, QStringLiteral("12")).join(u','));
     larga = clsCFGTipos::ValorCFG2SET(larga, Com_ModificarArticulos, 1);
     ASSERT_GT(larga.size(), 300);
     guardarValores(3, larga);
@@ -161,9 +162,10 @@ TEST_F(Tipos, ConfigurarValoresResultados)
     EXPECT_EQ(tipos->ConfigurarValores(), 0);
     EXPECT_TRUE(PropsTDocFalso::recibidos.empty());
     ASSERT_EQ(dialogos.mensajes.size(), 1);
-    EXPECT_EQ(dialogos.mensajes.first(),
-              QStringLiteral("Ud. no tiene acceso a la aplicación Configuración de Comprobantes”. | 48 | "
-                             "Configurar Tipos de Comprobantes"));
+    EXPECT_EQ(
+        dialogos.mensajes.first(),
+        QStringLiteral("Ud. no tiene acceso a la aplicación Configuración de Comprobantes”. | 48 | "
+                       "Configurar Tipos de Comprobantes"));
     EXPECT_EQ(SeguridadFalsa::consultas.last(), QStringLiteral("ConfigurarComprobantes/1"));
 
     SeguridadFalsa::letras = QStringLiteral("T");
@@ -225,7 +227,8 @@ TEST_F(Tipos, AgregarConfiguracionResultados)
     EXPECT_EQ(tipos->Count(), 5);
 
     // Hidden here but configured in the branch: the editor starts from what is stored.
-    impresoras({{QStringLiteral("1"), QStringLiteral("Impresora"), QLatin1String(kNoUtilizarEnMiPuesto)}});
+    impresoras(
+        {{QStringLiteral("1"), QStringLiteral("Impresora"), QLatin1String(kNoUtilizarEnMiPuesto)}});
     ASSERT_TRUE(tipos->InicializarClase(1));
     ASSERT_FALSE(tipos->Seleccionar(1));
     PropsTDocFalso::respuesta = {};
@@ -238,7 +241,8 @@ TEST_F(Tipos, AgregarConfiguracionResultados)
     registrarPropsTDoc({});
     EXPECT_EQ(tipos->AgregarConfiguracion(6), 9);
     ASSERT_EQ(dialogos.errores.size(), 1);
-    EXPECT_TRUE(dialogos.errores.first().startsWith(QStringLiteral("Error - AgregarConfiguracion | 429 - ")));
+    EXPECT_TRUE(dialogos.errores.first().startsWith(
+        QStringLiteral("Error - AgregarConfiguracion | 429 - ")));
 }
 
 TEST_F(Tipos, ImpresorasEspecialesYDeCualquierTipo)
@@ -295,7 +299,8 @@ TEST_F(Recibos, CargaElReciboConSusNotas)
     // The debit note holds numbering values, which only automatic numbering keeps.
     ejecutar(QStringLiteral("UPDATE TipoComprobanteValores SET TCVSerie = 'D', TCVNumero = 5, "
                             "TCVNumeroTope = 50 WHERE TCVTipoComprobante IN (3, 4)"));
-    guardarValores(3, clsCFGTipos::ValorCFG2SET(ValoresCFGDefecto(false), COM_ModalidadNumeracion, 3));
+    guardarValores(3,
+                   clsCFGTipos::ValorCFG2SET(ValoresCFGDefecto(false), COM_ModalidadNumeracion, 3));
     impresoras({{QStringLiteral("5"), QStringLiteral("Impresora"), QStringLiteral("Caja")},
                 {QStringLiteral("5"), QStringLiteral("Ticketera"), QStringLiteral("0")},
                 {QStringLiteral("5"), QStringLiteral("Rollo"), QStringLiteral("R-1")},
@@ -307,8 +312,10 @@ TEST_F(Recibos, CargaElReciboConSusNotas)
     ASSERT_TRUE(recibos->Seleccionar(5));
     const DatosRecibo &r = *recibos->seleccionado();
     EXPECT_EQ(r.Nombre, QStringLiteral("Recibo"));
-    EXPECT_EQ(vb::CStr(recibos->ValorCFG(campo(VALORCFGREC_ENUM::COM_CtaCobra))), QStringLiteral("2"));
-    EXPECT_EQ(vb::CStr(recibos->ValorCFG(campo(VALORCFGREC_ENUM::GEN_MostrarFrmCambio))), QString());
+    EXPECT_EQ(vb::CStr(recibos->ValorCFG(campo(VALORCFGREC_ENUM::COM_CtaCobra))),
+              QStringLiteral("2"));
+    EXPECT_EQ(vb::CStr(recibos->ValorCFG(campo(VALORCFGREC_ENUM::GEN_MostrarFrmCambio))),
+              QString());
     EXPECT_EQ(r.Impresora, QStringLiteral("Caja"));
     EXPECT_EQ(r.RolloSerieNro, QString());
     EXPECT_EQ(r.NDE.Nombre, QStringLiteral("Nota de débito"));
@@ -334,7 +341,8 @@ TEST_F(Recibos, SinNotasYOculto)
     EXPECT_EQ(recibos->seleccionado()->NDE.Numeracion, 0);
     EXPECT_EQ(recibos->seleccionado()->NCR.Nombre, QString());
 
-    impresoras({{QStringLiteral("5"), QStringLiteral("Impresora"), QStringLiteral("(no utilizar en mi puesto)")}});
+    impresoras({{QStringLiteral("5"), QStringLiteral("Impresora"),
+                 QStringLiteral("(no utilizar en mi puesto)")}});
     ASSERT_TRUE(recibos->InicializarClase(1));
     EXPECT_EQ(recibos->Count(), 0);
     EXPECT_FALSE(recibos->InicializarClase(0));
@@ -370,7 +378,8 @@ TEST_F(Recibos, ResultadosDeLosDialogos)
     // A configured receipt opens on its stored string.
     PropsRecibosFalso::respuesta = {};
     EXPECT_EQ(recibos->AgregarConfiguracion(5), 0);
-    EXPECT_EQ(PropsRecibosFalso::recibidos.back().ValoresCFG.section(u'|', 12, 12), QStringLiteral("4"));
+    EXPECT_EQ(PropsRecibosFalso::recibidos.back().ValoresCFG.section(u'|', 12, 12),
+              QStringLiteral("4"));
     EXPECT_EQ(PropsRecibosFalso::recibidos.back().DocNombre, QStringLiteral("Recibo"));
 
     registrarPropsRecibos({});

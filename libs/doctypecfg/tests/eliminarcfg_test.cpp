@@ -31,7 +31,8 @@ protected:
     {
         auto rs = conexion->openResultset(
             QStringLiteral("Select TCVValoresCFG From TipoComprobanteValores "
-                           "Where TCVSucursal = 1 And TCVTipoComprobante = %1").arg(tipo));
+                           "Where TCVSucursal = 1 And TCVTipoComprobante = %1")
+                .arg(tipo));
         return rs->eof() ? QStringLiteral("<sin fila>") : vb::CStr(rs->value(0));
     }
 
@@ -44,8 +45,9 @@ TEST_F(Eliminar, PuedeEliminarSegunOtrosTiposYDocumentos)
     EXPECT_FALSE(PuedeEliminarCFG(5, 1, kClaseRecibos, 0, *conexion));
     EXPECT_TRUE(PuedeEliminarCFG(5, 1, kClaseRecibos, 1, *conexion));
     EXPECT_TRUE(PuedeEliminarCFG(3, 1, kClaseTipos, 0, *conexion));
-    ejecutar(QStringLiteral("INSERT INTO cceComprobantes (ComID, ComIDEmpresa, ComSucursal, ComTipo, "
-                            "ComPasadoEn, ComNumero) VALUES (1, 1, 1, 3, 1, 10)"));
+    ejecutar(
+        QStringLiteral("INSERT INTO cceComprobantes (ComID, ComIDEmpresa, ComSucursal, ComTipo, "
+                       "ComPasadoEn, ComNumero) VALUES (1, 1, 1, 3, 1, 10)"));
     EXPECT_FALSE(PuedeEliminarCFG(3, 1, kClaseTipos, 0, *conexion));
     EXPECT_TRUE(PuedeEliminarCFG(3, 2, kClaseTipos, 1, *conexion));
 }
@@ -88,9 +90,9 @@ TEST(Rutinas, PequenasConversiones)
               QStringLiteral("1.1 Caja"));
     EXPECT_EQ(ArmarNombreCuenta(QStringLiteral("1.1"), QStringLiteral("Caja"), false),
               QStringLiteral("Caja"));
-    const std::pair<const char *, bool> enteros[] = {
-        {"", false}, {"   ", false}, {"12", true}, {" -7 ", true}, {"1,5", false},
-        {"1.5", false}, {"1.000", false}, {"12a", false}};
+    const std::pair<const char *, bool> enteros[]
+        = {{"", false},    {"   ", false}, {"12", true},     {" -7 ", true},
+           {"1,5", false}, {"1.5", false}, {"1.000", false}, {"12a", false}};
     for (const auto &[texto, esperado] : enteros)
         EXPECT_EQ(ValidarEntero(QString::fromUtf8(texto)), esperado) << texto;
 }

@@ -27,9 +27,9 @@ public:
     void setMsgIdioma(uint8_t) override {}
     uint8_t msgIdioma() const override { return 1; }
 
-    QStringList mensajes; // prompt, " | ", buttons, " | ", title
+    QStringList mensajes;  // prompt, " | ", buttons, " | ", title
     int respuestaSiNo = 6; // the answer to Yes/No questions
-    QStringList errores;  // prompt, " | ", details
+    QStringList errores;   // prompt, " | ", details
 };
 
 // The rights component of a session with fixed letters.
@@ -40,7 +40,10 @@ public:
     {
         return 1;
     }
-    common::UsuarioSesion UsuarioActual(db::Connection &, const QString &) override { return {1, 1, {}}; }
+    common::UsuarioSesion UsuarioActual(db::Connection &, const QString &) override
+    {
+        return {1, 1, {}};
+    }
     void CerrarSesion(db::Connection &, const QString &) override {}
     uint8_t CambiarClave(db::Connection &, const QString &, int32_t, const QString &,
                          const QString &) override

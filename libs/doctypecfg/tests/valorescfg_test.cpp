@@ -32,20 +32,13 @@ struct Lectura {
 TEST(ValoresCFG, LeerValorCFGYRecibo)
 {
     const Lectura casos[] = {
-        {"", 19, "Integer:4", "Text:"},
-        {"", 8, "Integer:-1", "Text:"},
-        {"", 10, "Text:", "Text:"},
-        {"", 47, "Empty", "Text:"},
-        {"", 70, "Empty", "Text:"},
-        {"5|0", 0, "Text:5", "Text:5"},
-        {"5|0", 1, "Text:0", "Text:0"},
-        {"5|0", 2, "Integer:-1", "Text:"},
-        {"5|0", 10, "Text:", "Text:"},
-        {"5|0", 50, "Integer:-1", "Text:"},
-        {"5|0", 70, "Integer:-1", "Text:"},
-        {"5||7", 1, "Integer:-1", "Text:"},
-        {"5||7", 2, "Text:7", "Text:7"},
-        {"5|0", -1, "Integer:-1", "Text:"},
+        {"", 19, "Integer:4", "Text:"},     {"", 8, "Integer:-1", "Text:"},
+        {"", 10, "Text:", "Text:"},         {"", 47, "Empty", "Text:"},
+        {"", 70, "Empty", "Text:"},         {"5|0", 0, "Text:5", "Text:5"},
+        {"5|0", 1, "Text:0", "Text:0"},     {"5|0", 2, "Integer:-1", "Text:"},
+        {"5|0", 10, "Text:", "Text:"},      {"5|0", 50, "Integer:-1", "Text:"},
+        {"5|0", 70, "Integer:-1", "Text:"}, {"5||7", 1, "Integer:-1", "Text:"},
+        {"5||7", 2, "Text:7", "Text:7"},    {"5|0", -1, "Integer:-1", "Text:"},
     };
     for (const Lectura &c : casos) {
         SCOPED_TRACE(std::string(c.valores) + " @ " + std::to_string(c.indice));

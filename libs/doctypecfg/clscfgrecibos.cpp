@@ -2,6 +2,7 @@
 
 #include "archivocfg.h"
 #include "columnas.h"
+#include "dialogoimpresoras.h"
 #include "formularios.h"
 #include "impresorapuesto.h"
 #include "recursos.h"
@@ -14,6 +15,7 @@
 #include "db/connection.h"
 #include "db/rdobinding.h"
 #include "db/resultset.h"
+#include "ui/hourglass.h"
 #include "vb/conversion.h"
 #include "vb/error.h"
 
@@ -45,6 +47,14 @@ const QString kSqlTipo = QStringLiteral(
     "(cceTipoComprobante "
     "INNER JOIN sisClasificacionComprobante On cceTipoComprobante.TCoClasificacion = "
     "sisClasificacionComprobante.CCoCodigo) Where TCoCodigo = ?");
+
+void aplicarImpresora(NotaRecibo &nota, const ImpresoraPuesto &puesto)
+{
+    nota.Impresora = puesto.impresora;
+    nota.BandejaImpresora = puesto.bandeja;
+    nota.ImpresoraTicketera = puesto.ticketera;
+    nota.RolloSerieNro = puesto.rollo;
+}
 
 int32_t codigoNota(const QString &valores, VALORCFGREC_ENUM campoNota)
 {
@@ -272,6 +282,40 @@ uint8_t clsCFGRecibos::AgregarConfiguracion(int32_t tipoComprobante)
     }
 }
 
+uint8_t clsCFGRecibos::ConfigurarImpresora(uint8_t cfgCompleta)
+{
+    uint8_t resultado = 1;
+    try {
+        const DatosRecibo *r = seleccionado();
+        resultado = AbrirDialogoImpresoras(cfgCompleta, m_conexion, m_sucursal, r ? r->ID : -1,
+                                           r ? r->Nombre : QString(), r ? r->Impresora : QString())
+                        ? 1
+                        : 0;
+        if (resultado == 1 && m_recibos.count() > 0) {
+            ui::HourglassCursor espera;
+            const QString xml = LeerArchivoCFG();
+            // After a change the roll is shown whatever the ticket flag.
+            for (DatosRecibo &recibo : m_recibos.registros()) {
+                const ImpresoraPuesto puesto = LeerImpresoraPuesto(xml, recibo.ID);
+                recibo.Impresora = puesto.impresora;
+                recibo.BandejaImpresora = puesto.bandeja;
+                recibo.ImpresoraTicketera = puesto.ticketera;
+                recibo.RolloSerieNro = puesto.rollo;
+                if (const int32_t nota
+                    = codigoNota(recibo.ValoresCFG, VALORCFGREC_ENUM::NDE_TipoDocumento))
+                    aplicarImpresora(recibo.NDE, LeerImpresoraPuesto(xml, nota));
+                if (const int32_t nota
+                    = codigoNota(recibo.ValoresCFG, VALORCFGREC_ENUM::NCR_TipoDocumento))
+                    aplicarImpresora(recibo.NCR, LeerImpresoraPuesto(xml, nota));
+            }
+        }
+    } catch (const vb::Error &e) {
+        dialogo().MsgError(QStringLiteral("Error - ConfigurarImpresora"), m_titulo, m_titulo,
+                           common::TextoError(e));
+    }
+    return resultado;
+}
+
 QString clsCFGRecibos::Impresora2(int16_t tipoDocumento, int16_t &bandeja)
 {
     try {
@@ -357,6 +401,11 @@ const automation::Members<clsCFGRecibos> &clsCFGRecibos::members()
                       [](C &, Args a) {
                           a.expect(2, 2);
                           return Variant(C::ValorCFG2(vb::CStr(a.at(0)), vb::CLng(a.at(1))));
+                      })
+              .method(QStringLiteral("ConfigurarImpresora"),
+                      [](C &c, Args a) {
+                          return Variant(
+                              c.ConfigurarImpresora(vb::CByte(a.value(0, Variant(uint8_t(0))))));
                       })
               .property(QStringLiteral("NCRNumeracion"),
                         campo([](const DatosRecibo &r) { return int16_t(r.NCR.Numeracion); }, cero))

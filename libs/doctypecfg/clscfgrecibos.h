@@ -85,6 +85,8 @@ public:
     // refused or no right, 9 after an error, which it shows.
     uint8_t AgregarConfiguracion(int32_t tipoComprobante);
 
+    // As clsCFGTipos::ConfigurarImpresora; the debit and credit notes' printers are reread too.
+    uint8_t ConfigurarImpresora(uint8_t cfgCompleta = 0);
     // The printer of any type code, read afresh; `bandeja` untouched on an error.
     QString Impresora2(int16_t tipoDocumento, int16_t &bandeja);
     static QString ValorCFG2(const QString &valores, int32_t idValor);

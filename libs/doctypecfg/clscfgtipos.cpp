@@ -2,6 +2,7 @@
 
 #include "archivocfg.h"
 #include "columnas.h"
+#include "dialogoimpresoras.h"
 #include "formularios.h"
 #include "impresorapuesto.h"
 #include "recursos.h"
@@ -14,6 +15,7 @@
 #include "db/connection.h"
 #include "db/rdobinding.h"
 #include "db/resultset.h"
+#include "ui/hourglass.h"
 #include "vb/conversion.h"
 #include "vb/error.h"
 
@@ -372,6 +374,27 @@ uint8_t clsCFGTipos::AgregarConfiguracion(int32_t tipoComprobante)
     }
 }
 
+uint8_t clsCFGTipos::ConfigurarImpresora(uint8_t cfgCompleta)
+{
+    uint8_t resultado = 1;
+    try {
+        resultado = AbrirDialogoImpresoras(cfgCompleta, m_conexion, m_sucursal, ID(), Nombre(),
+                                           Impresora())
+                        ? 1
+                        : 0;
+        if (resultado == 1 && m_tipos.count() > 0) {
+            ui::HourglassCursor espera;
+            const QString xml = LeerArchivoCFG();
+            for (TipoConfigurado &tipo : m_tipos.registros())
+                aplicarImpresora(tipo, LeerImpresoraPuesto(xml, tipo.ID));
+        }
+    } catch (const vb::Error &e) {
+        dialogo().MsgError(QStringLiteral("Error - ConfigurarImpresora"), m_titulo, m_titulo,
+                           common::TextoError(e));
+    }
+    return resultado;
+}
+
 QString clsCFGTipos::ValorCFG2(const QString &valores, int32_t idValor)
 {
     return doctypecfg::ValorCFG2(valores, idValor);
@@ -451,6 +474,11 @@ const automation::Members<clsCFGTipos> &clsCFGTipos::members()
                       })
               .property(QStringLiteral("VaAlDebe"), lectura([](C &c) { return c.VaAlDebe(); }))
               .property(QStringLiteral("Impresora"), lectura([](C &c) { return c.Impresora(); }))
+              .method(QStringLiteral("ConfigurarImpresora"),
+                      [](C &c, Args a) {
+                          return Variant(
+                              c.ConfigurarImpresora(vb::CByte(a.value(0, Variant(uint8_t(0))))));
+                      })
               .property(QStringLiteral("BandejaImpresora"),
                         lectura([](C &c) { return c.BandejaImpresora(); }))
               .property(QStringLiteral("NombreAbreviado"),

@@ -124,6 +124,12 @@ public:
     // which it shows.
     uint8_t AgregarConfiguracion(int32_t tipoComprobante);
 
+    // Opens the workstation printers dialog (`cfgCompleta` 1: on every type; 0: on the selected
+    // one) or the roll change dialog (2) and, when it saved, rereads every type's printer from
+    // the file: 1 changed, 0 not; after an error, which it shows, 1 when the dialog had not
+    // closed yet.
+    uint8_t ConfigurarImpresora(uint8_t cfgCompleta = 0);
+
     static QString ValorCFG2(const QString &valores, int32_t idValor);
     static QString ValorCFG2SET(const QString &valores, int32_t idValor, const vb::Variant &valor);
 

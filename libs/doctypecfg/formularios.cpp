@@ -6,22 +6,16 @@ namespace doctypecfg {
 
 namespace {
 
-FabricaPropsTDoc &fabricaPropsTDoc()
+template <class Formulario> std::function<std::unique_ptr<Formulario>()> &fabrica()
 {
-    static FabricaPropsTDoc fabrica;
-    return fabrica;
+    static std::function<std::unique_ptr<Formulario>()> registrada;
+    return registrada;
 }
 
-FabricaPropsRecibos &fabricaPropsRecibos()
+template <class Formulario> std::unique_ptr<Formulario> crear(const QString &nombre)
 {
-    static FabricaPropsRecibos fabrica;
-    return fabrica;
-}
-
-template <class Formulario, class Fabrica>
-std::unique_ptr<Formulario> crear(const Fabrica &fabrica, const QString &nombre)
-{
-    std::unique_ptr<Formulario> formulario = fabrica ? fabrica() : nullptr;
+    std::unique_ptr<Formulario> formulario
+        = fabrica<Formulario>() ? fabrica<Formulario>()() : nullptr;
     if (!formulario)
         throw vb::Error(429, QStringLiteral("No se encuentra el formulario ") + nombre + u'.',
                         QStringLiteral("CFGComprobantes"));
@@ -30,24 +24,44 @@ std::unique_ptr<Formulario> crear(const Fabrica &fabrica, const QString &nombre)
 
 } // namespace
 
-void registrarPropsTDoc(FabricaPropsTDoc fabrica)
+void registrarPropsTDoc(FabricaPropsTDoc f)
 {
-    fabricaPropsTDoc() = std::move(fabrica);
+    fabrica<FormularioPropsTDoc>() = std::move(f);
 }
 
-void registrarPropsRecibos(FabricaPropsRecibos fabrica)
+void registrarPropsRecibos(FabricaPropsRecibos f)
 {
-    fabricaPropsRecibos() = std::move(fabrica);
+    fabrica<FormularioPropsRecibos>() = std::move(f);
+}
+
+void registrarImpresoras(FabricaImpresoras f)
+{
+    fabrica<FormularioImpresoras>() = std::move(f);
+}
+
+void registrarCambiarRollo(FabricaCambiarRollo f)
+{
+    fabrica<FormularioCambiarRollo>() = std::move(f);
 }
 
 std::unique_ptr<FormularioPropsTDoc> nuevoPropsTDoc()
 {
-    return crear<FormularioPropsTDoc>(fabricaPropsTDoc(), QStringLiteral("frmPropsTDoc"));
+    return crear<FormularioPropsTDoc>(QStringLiteral("frmPropsTDoc"));
 }
 
 std::unique_ptr<FormularioPropsRecibos> nuevoPropsRecibos()
 {
-    return crear<FormularioPropsRecibos>(fabricaPropsRecibos(), QStringLiteral("frmPropsRecibos"));
+    return crear<FormularioPropsRecibos>(QStringLiteral("frmPropsRecibos"));
+}
+
+std::unique_ptr<FormularioImpresoras> nuevoImpresoras()
+{
+    return crear<FormularioImpresoras>(QStringLiteral("frmImpresoras"));
+}
+
+std::unique_ptr<FormularioCambiarRollo> nuevoCambiarRollo()
+{
+    return crear<FormularioCambiarRollo>(QStringLiteral("frmCambiarRollo"));
 }
 
 } // namespace doctypecfg

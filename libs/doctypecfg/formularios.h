@@ -10,9 +10,10 @@ namespace db {
 class Connection;
 }
 
-// The property forms the configuration classes open. The forms live in the libraries of the
-// properties editor and of the document-type catalogue, which register them here; the classes
-// only fill the forms' variables, show them modally and read the results.
+// The forms the configuration classes open: the property forms, which the libraries of the
+// properties editor and of the document-type catalogue register here, and the printers and
+// roll dialogs of the workstation. The classes only fill a form's variables, show it modally
+// and read the results.
 namespace doctypecfg {
 
 // The variables of frmPropsTDoc, the editor of one document type's configuration in a branch.
@@ -69,6 +70,25 @@ struct DatosPropsRecibos {
     bool mblnEliminado = false;
 };
 
+// The variables of frmImpresoras, the workstation printers dialog: the printers of every type
+// of the branch, opened on `mlngIDDocumento` (0: every type).
+struct DatosImpresoras {
+    std::shared_ptr<db::Connection> mrdoCBase;
+    int32_t mlngIDSucursal = 0;
+    int32_t mlngIDDocumento = 0;
+    QString mstrNomComprobante;
+    QString mstrImpresora;
+    bool mblnModificado = false; // result: the printer file was saved
+};
+
+// The variables of frmCambiarRollo, the ticket-printer roll change dialog.
+struct DatosCambiarRollo {
+    std::shared_ptr<db::Connection> mrdoCBase;
+    int32_t mlngIDSucursal = 0;
+    int32_t mlngTipoComp = 0;
+    bool mblnModificado = false; // result: the printer file was saved
+};
+
 class FormularioPropsTDoc {
 public:
     virtual ~FormularioPropsTDoc() = default;
@@ -82,14 +102,32 @@ public:
     virtual void Mostrar(DatosPropsRecibos &datos) = 0;
 };
 
+class FormularioImpresoras {
+public:
+    virtual ~FormularioImpresoras() = default;
+    virtual void Mostrar(DatosImpresoras &datos) = 0;
+};
+
+class FormularioCambiarRollo {
+public:
+    virtual ~FormularioCambiarRollo() = default;
+    virtual void Mostrar(DatosCambiarRollo &datos) = 0;
+};
+
 using FabricaPropsTDoc = std::function<std::unique_ptr<FormularioPropsTDoc>()>;
 using FabricaPropsRecibos = std::function<std::unique_ptr<FormularioPropsRecibos>()>;
+using FabricaImpresoras = std::function<std::unique_ptr<FormularioImpresoras>()>;
+using FabricaCambiarRollo = std::function<std::unique_ptr<FormularioCambiarRollo>()>;
 
 // Registers the form a library provides; an empty function removes it.
 void registrarPropsTDoc(FabricaPropsTDoc fabrica);
 void registrarPropsRecibos(FabricaPropsRecibos fabrica);
-// A new form; raises vb::Error 429 when no library has registered one.
+void registrarImpresoras(FabricaImpresoras fabrica);
+void registrarCambiarRollo(FabricaCambiarRollo fabrica);
+// A new form; raises vb::Error 429 when none is registered.
 std::unique_ptr<FormularioPropsTDoc> nuevoPropsTDoc();
 std::unique_ptr<FormularioPropsRecibos> nuevoPropsRecibos();
+std::unique_ptr<FormularioImpresoras> nuevoImpresoras();
+std::unique_ptr<FormularioCambiarRollo> nuevoCambiarRollo();
 
 } // namespace doctypecfg

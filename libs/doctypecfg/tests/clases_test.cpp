@@ -265,6 +265,39 @@ TEST_F(Tipos, ImpresorasEspecialesYDeCualquierTipo)
     EXPECT_EQ(bandeja, 7);
 }
 
+TEST_F(Tipos, ConfigurarImpresoraAbreElDialogoYReleeElArchivo)
+{
+    ASSERT_TRUE(tipos->InicializarClase(1));
+    EXPECT_EQ(tipos->ConfigurarImpresora(0), 0);
+    EXPECT_EQ(ImpresorasFalso::recibidos.back().mlngIDDocumento, 0);
+    ASSERT_TRUE(tipos->Seleccionar(3));
+    EXPECT_EQ(tipos->ConfigurarImpresora(1), 0);
+    EXPECT_EQ(ImpresorasFalso::recibidos.back().mlngIDDocumento, 0);
+
+    ImpresorasFalso::respuesta = [](DatosImpresoras &d) {
+        impresoras({{QStringLiteral("3"), QStringLiteral("Impresora"), QStringLiteral("Nueva")},
+                    {QStringLiteral("1"), QStringLiteral("Bandeja"), QStringLiteral("5")}});
+        d.mblnModificado = true;
+    };
+    EXPECT_EQ(tipos->ConfigurarImpresora(0), 1);
+    EXPECT_EQ(ImpresorasFalso::recibidos.back().mlngIDDocumento, 3);
+    EXPECT_EQ(ImpresorasFalso::recibidos.back().mstrNomComprobante,
+              QStringLiteral("Nota de crédito"));
+    EXPECT_EQ(ImpresorasFalso::recibidos.back().mlngIDSucursal, 1);
+    EXPECT_EQ(tipos->Impresora(), QStringLiteral("Nueva"));
+    ASSERT_TRUE(tipos->Seleccionar(1));
+    EXPECT_EQ(tipos->BandejaImpresora(), 5);
+
+    EXPECT_EQ(tipos->ConfigurarImpresora(2), 0);
+    EXPECT_EQ(CambiarRolloFalso::recibidos.back().mlngTipoComp, 1);
+
+    registrarImpresoras({});
+    EXPECT_EQ(tipos->ConfigurarImpresora(0), 1);
+    ASSERT_EQ(dialogos.errores.size(), 1);
+    EXPECT_TRUE(
+        dialogos.errores.first().startsWith(QStringLiteral("Error - ConfigurarImpresora | 429")));
+}
+
 TEST_F(Tipos, SeCreaPorSuIdentificadorYLeeCampos)
 {
     vb::DispatchRef objeto
@@ -346,6 +379,20 @@ TEST_F(Recibos, SinNotasYOculto)
     ASSERT_TRUE(recibos->InicializarClase(1));
     EXPECT_EQ(recibos->Count(), 0);
     EXPECT_FALSE(recibos->InicializarClase(0));
+}
+
+TEST_F(Recibos, TrasCambiarLaImpresoraElRolloSeMuestraSiempre)
+{
+    impresoras({{QStringLiteral("5"), QStringLiteral("Rollo"), QStringLiteral("R-1")},
+                {QStringLiteral("4"), QStringLiteral("Rollo"), QStringLiteral("D-2")}});
+    ASSERT_TRUE(recibos->InicializarClase(1));
+    ASSERT_TRUE(recibos->Seleccionar(5));
+    EXPECT_EQ(recibos->seleccionado()->RolloSerieNro, QString());
+    CambiarRolloFalso::respuesta = [](DatosCambiarRollo &d) { d.mblnModificado = true; };
+    EXPECT_EQ(recibos->ConfigurarImpresora(2), 1);
+    EXPECT_EQ(CambiarRolloFalso::recibidos.back().mlngTipoComp, 5);
+    EXPECT_EQ(recibos->seleccionado()->RolloSerieNro, QStringLiteral("R-1"));
+    EXPECT_EQ(recibos->seleccionado()->NDE.RolloSerieNro, QStringLiteral("D-2"));
 }
 
 TEST_F(Recibos, ResultadosDeLosDialogos)

@@ -20,6 +20,10 @@ std::function<void(DatosPropsTDoc &)> PropsTDocFalso::respuesta;
 std::vector<DatosPropsTDoc> PropsTDocFalso::recibidos;
 std::function<void(DatosPropsRecibos &)> PropsRecibosFalso::respuesta;
 std::vector<DatosPropsRecibos> PropsRecibosFalso::recibidos;
+std::function<void(DatosImpresoras &)> ImpresorasFalso::respuesta;
+std::vector<DatosImpresoras> ImpresorasFalso::recibidos;
+std::function<void(DatosCambiarRollo &)> CambiarRolloFalso::respuesta;
+std::vector<DatosCambiarRollo> CambiarRolloFalso::recibidos;
 
 namespace {
 
@@ -69,6 +73,20 @@ void PropsRecibosFalso::Mostrar(DatosPropsRecibos &datos)
         respuesta(datos);
 }
 
+void ImpresorasFalso::Mostrar(DatosImpresoras &datos)
+{
+    recibidos.push_back(datos);
+    if (respuesta)
+        respuesta(datos);
+}
+
+void CambiarRolloFalso::Mostrar(DatosCambiarRollo &datos)
+{
+    recibidos.push_back(datos);
+    if (respuesta)
+        respuesta(datos);
+}
+
 QString rutaArchivoPrueba()
 {
     return QDir(baseInstalacion()).filePath(QStringLiteral("System/PelmoCFG.xml"));
@@ -103,12 +121,20 @@ void BaseLibreria::SetUp()
     PropsRecibosFalso::recibidos.clear();
     registrarPropsTDoc([] { return std::make_unique<PropsTDocFalso>(); });
     registrarPropsRecibos([] { return std::make_unique<PropsRecibosFalso>(); });
+    ImpresorasFalso::respuesta = {};
+    ImpresorasFalso::recibidos.clear();
+    CambiarRolloFalso::respuesta = {};
+    CambiarRolloFalso::recibidos.clear();
+    registrarImpresoras([] { return std::make_unique<ImpresorasFalso>(); });
+    registrarCambiarRollo([] { return std::make_unique<CambiarRolloFalso>(); });
 }
 
 void BaseLibreria::TearDown()
 {
     registrarPropsTDoc({});
     registrarPropsRecibos({});
+    registrarImpresoras({});
+    registrarCambiarRollo({});
     setDialogo(nullptr);
     setFabricaSeguridad({});
     setFabricaUtilidades({});

@@ -90,6 +90,22 @@ public:
     static std::vector<DatosPropsRecibos> recibidos;
 };
 
+class ImpresorasFalso : public FormularioImpresoras {
+public:
+    void Mostrar(DatosImpresoras &datos) override;
+
+    static std::function<void(DatosImpresoras &)> respuesta;
+    static std::vector<DatosImpresoras> recibidos;
+};
+
+class CambiarRolloFalso : public FormularioCambiarRollo {
+public:
+    void Mostrar(DatosCambiarRollo &datos) override;
+
+    static std::function<void(DatosCambiarRollo &)> respuesta;
+    static std::vector<DatosCambiarRollo> recibidos;
+};
+
 // The printer file of the test run (the library keeps its path for the life of the process).
 QString rutaArchivoPrueba();
 void escribirArchivo(const QString &contenido);

@@ -1,0 +1,53 @@
+-- Documents: the classifications that give a document type its behaviour, the per-branch
+-- configuration of each document type, and the documents themselves (the columns the
+-- configuration and the catalogue read; the document-saving area adds the rest here).
+
+-- A document class. CCoEmitido is 1 for documents the company issues and -1 for those it
+-- receives; the signs are 1, -1 or 0. CCoGrupoStock: 0 no stock, 1 to 3 the groups that
+-- related documents pair (invoices, delivery notes, orders), 4 a transfer between branches.
+-- CCoMueveStockCon is the class whose documents move the stock for this one.
+CREATE TABLE sisClasificacionComprobante (
+    CCoCodigo smallint NOT NULL PRIMARY KEY,
+    CCoNombre varchar(60) NOT NULL,
+    CCoEmitido smallint NOT NULL,
+    CCoGrupoStock smallint NOT NULL DEFAULT 0,
+    CCoMueveStock smallint NULL,
+    CCoMueveStockCon smallint NULL,
+    CCoMuevePesos smallint NULL,
+    CCoVaAlDebe smallint NULL,
+    CCoSignoStock smallint NOT NULL DEFAULT 0,
+    CCoSignoCtaCte smallint NOT NULL DEFAULT 0,
+    CCoOperaContado smallint NOT NULL DEFAULT 0,
+    CCoTipoImpuesto smallint NOT NULL DEFAULT 0
+)
+GO
+
+-- The configuration of a document type in one branch (a Sucursales code): its packed
+-- configuration string and its automatic numbering (series, last number, limit).
+CREATE TABLE TipoComprobanteValores (
+    TCVTipoComprobante int NOT NULL REFERENCES cceTipoComprobante (TCoCodigo),
+    TCVSucursal int NOT NULL,
+    TCVValoresCFG text NULL,
+    TCVSerie varchar(10) NULL,
+    TCVNumero int NULL,
+    TCVNumeroTope int NULL,
+    Modificado datetime NULL,
+    PRIMARY KEY (TCVTipoComprobante, TCVSucursal)
+)
+GO
+
+-- A document. ComPasadoEn tells the kind of type it was entered with (1 document types,
+-- 2 receipt types).
+CREATE TABLE cceComprobantes (
+    ComID int NOT NULL PRIMARY KEY,
+    ComIDEmpresa int NOT NULL REFERENCES cceEmpresas (EmpID),
+    ComSucursal int NOT NULL,
+    ComTipo int NOT NULL REFERENCES cceTipoComprobante (TCoCodigo),
+    ComPasadoEn smallint NOT NULL DEFAULT 1,
+    ComNumero int NULL,
+    ComFecha datetime NULL,
+    ComEstado smallint NOT NULL DEFAULT 0
+)
+GO
+CREATE INDEX IX_cceComprobantes_Tipo ON cceComprobantes (ComTipo, ComSucursal)
+GO

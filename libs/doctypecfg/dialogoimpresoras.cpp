@@ -1,0 +1,29 @@
+#include "dialogoimpresoras.h"
+
+#include "formularios.h"
+
+namespace doctypecfg {
+
+bool AbrirDialogoImpresoras(uint8_t cfgCompleta, const std::shared_ptr<db::Connection> &conexion,
+                            int32_t sucursal, int32_t seleccionado, const QString &nombre,
+                            const QString &impresora)
+{
+    if (cfgCompleta == 2) {
+        DatosCambiarRollo datos;
+        datos.mrdoCBase = conexion;
+        datos.mlngIDSucursal = sucursal;
+        datos.mlngTipoComp = seleccionado;
+        nuevoCambiarRollo()->Mostrar(datos);
+        return datos.mblnModificado;
+    }
+    DatosImpresoras datos;
+    datos.mrdoCBase = conexion;
+    datos.mlngIDSucursal = sucursal;
+    datos.mlngIDDocumento = cfgCompleta == 1 || seleccionado < 1 ? 0 : seleccionado;
+    datos.mstrNomComprobante = nombre;
+    datos.mstrImpresora = impresora;
+    nuevoImpresoras()->Mostrar(datos);
+    return datos.mblnModificado;
+}
+
+} // namespace doctypecfg

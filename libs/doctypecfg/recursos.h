@@ -1,0 +1,42 @@
+#pragma once
+
+#include "common/seguridad.h"
+#include "common/utilidades.h"
+
+#include <QString>
+
+#include <functional>
+#include <memory>
+
+namespace common {
+class DialogService;
+}
+
+// What every part of the configuration library shares for the life of the library: its
+// language texts (section "ConfigurarComprobante" of the billing texts, whatever application
+// hosts it), its dialog service and the outside components it creates per call. Tests put
+// fakes in their place.
+namespace doctypecfg {
+
+// One more hold on the language for a new public object; false when the library is missing
+// (the loader has told the user).
+bool CargarIdioma();
+// Text `id` of the section; "RNF " and the number when no language is loaded.
+QString TextoRecurso(int32_t id);
+// Gives back one hold; the language goes with the last one.
+void LiberarIdioma();
+
+common::DialogService &dialogo();
+// Null brings the library's own back; the caller keeps ownership.
+void setDialogo(common::DialogService *service);
+
+using FabricaSeguridad = std::function<std::unique_ptr<common::Seguridad>()>;
+using FabricaUtilidades = std::function<std::unique_ptr<common::Utilidades>()>;
+// A fresh rights component for one query (the suite's clsSeguridad unless replaced).
+std::unique_ptr<common::Seguridad> nuevaSeguridad();
+void setFabricaSeguridad(FabricaSeguridad fabrica);
+// A fresh utility component (the suite's clsUtilidades unless replaced).
+std::unique_ptr<common::Utilidades> nuevasUtilidades();
+void setFabricaUtilidades(FabricaUtilidades fabrica);
+
+} // namespace doctypecfg

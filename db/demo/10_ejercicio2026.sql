@@ -22,7 +22,7 @@ INSERT INTO genCotizacionesMoneda (CMoMoneda, CMoCotizaEn, CMoTipoCotizacion, CM
 INSERT INTO genCotizacionesMoneda (CMoMoneda, CMoCotizaEn, CMoTipoCotizacion, CMoFecha, CMoCompra, CMoVenta) VALUES (2, 1, 1, '20261001', 39.236, 39.836);
 INSERT INTO genCotizacionesMoneda (CMoMoneda, CMoCotizaEn, CMoTipoCotizacion, CMoFecha, CMoCompra, CMoVenta) VALUES (2, 1, 1, '20261101', 39.407, 40.007);
 GO
-INSERT INTO cceAsientos (AsiID, AsiEmpresa, AsiFechaAsiento, AsiFechaIngreso, AsiTipo, AsiEstado, AsiFechaEstado, AsiLeyenda, AsiFechaModificado) VALUES (1, 1, '20260102', '20260102', 2, 1, '20260102', 'Asiento de apertura', '20260102');
+INSERT INTO cceAsientos (AsiID, AsiEmpresa, AsiFechaAsiento, AsiFechaIngreso, AsiTipo, AsiEstado, AsiFechaEstado, AsiLeyenda, AsiFechaModificado) VALUES (1, 1, '20260102', '20260102', 4, 1, '20260102', 'Asiento de apertura', '20260102');
 INSERT INTO cceAsientoCuenta (ACuIDAsiento, ACuOrden, ACuCuenta, ACuDebe, ACuHaber, ACuImporteMC) VALUES (1, 1, 2, 50000.00, NULL, 50000.00);
 INSERT INTO cceAsientoCuenta (ACuIDAsiento, ACuOrden, ACuCuenta, ACuDebe, ACuHaber, ACuImporteMC) VALUES (1, 2, 3, 850000.00, NULL, 850000.00);
 INSERT INTO cceAsientoCuenta (ACuIDAsiento, ACuOrden, ACuCuenta, ACuDebe, ACuHaber, ACuImporteMC) VALUES (1, 3, 4, 12000.00, NULL, 458460.00);

@@ -315,6 +315,8 @@ TEST_F(VentanaTest, FirstOpeningEntryHidesItsCommand)
                                 .arg(tipo)
                                 .arg(estado));
     };
+    // The demo year opens with such an entry; these cases start from a company without one.
+    connection->execute(QStringLiteral("DELETE FROM cceAsientos WHERE AsiTipo = 4"));
     EXPECT_FALSE(ExisteAsientoPrimeraApertura(connection.get(), 1));
     asiento(9001, 4, 0);
     asiento(9002, 4, 2);

@@ -427,6 +427,8 @@ TEST_F(AsientosTest, OpeningBalanceEntryFollowsLaterExchangeDifferencesAndCloses
 
 TEST_F(AsientosTest, OnlyOneNormalOpeningBalanceEntry)
 {
+    // The demo year opens with such an entry; these cases start from a company without one.
+    conexion->execute(QStringLiteral("DELETE FROM cceAsientos WHERE AsiTipo = 4"));
     clsAsientos set(*conexion);
     nuevo(set, {linea(kCaja, true, 100), linea(kVentas, false, 100)});
     const int32_t id = set.GrabarSaldosIniciales();

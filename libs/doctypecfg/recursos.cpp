@@ -1,7 +1,7 @@
 #include "recursos.h"
 
 #include "common/languagetext.h"
-#include "dialogs/clsdialog.h"
+#include "dialogs/dialogolibreria.h"
 #include "suite/clsseguridad.h"
 #include "suite/clsutilidades.h"
 
@@ -9,42 +9,19 @@ namespace doctypecfg {
 
 namespace {
 
-common::DialogService *&dialogoReemplazo()
+dialogs::DialogoLibreria &servicioDialogos()
 {
-    static common::DialogService *service = nullptr;
+    static dialogs::DialogoLibreria service;
     return service;
 }
 
-// The language loader keeps the service it is given; this one always reaches the library's
-// current service, also after a replacement.
-class DialogoActual : public common::DialogService {
-public:
-    int MsgInfo(const QString &prompt, int buttons, const QString &title) override
-    {
-        return dialogo().MsgInfo(prompt, buttons, title);
-    }
-    QString MsgInPut(const QString &prompt, const QString &title, QString *defaultValue, int x,
-                     int y) override
-    {
-        return dialogo().MsgInPut(prompt, title, defaultValue, x, y);
-    }
-    void MsgError(const QString &prompt, const QString &title, const QString &appForm,
-                  const QString &errDesc) override
-    {
-        dialogo().MsgError(prompt, title, appForm, errDesc);
-    }
-    void setMsgIdioma(uint8_t language) override { dialogo().setMsgIdioma(language); }
-    uint8_t msgIdioma() const override { return dialogo().msgIdioma(); }
-};
-
 common::LanguageText &idioma()
 {
-    static DialogoActual dialogos;
     static common::LanguageText language(
         [](const QString &appKey, const QString &name) {
             return nuevasUtilidades()->LeerConfiguracionApp(appKey, name);
         },
-        dialogos, QStringLiteral("Configuración de Comprobantes"));
+        servicioDialogos(), QStringLiteral("Configuración de Comprobantes"));
     return language;
 }
 
@@ -80,15 +57,12 @@ void LiberarIdioma()
 
 common::DialogService &dialogo()
 {
-    if (dialogoReemplazo())
-        return *dialogoReemplazo();
-    static const auto own = std::make_unique<dialogs::clsDialog>();
-    return *own;
+    return servicioDialogos().actual();
 }
 
 void setDialogo(common::DialogService *service)
 {
-    dialogoReemplazo() = service;
+    servicioDialogos().reemplazar(service);
 }
 
 std::unique_ptr<common::Seguridad> nuevaSeguridad()

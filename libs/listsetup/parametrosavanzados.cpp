@@ -46,6 +46,11 @@ DescriptorParametro LeerDescriptor(const QString &descripcion)
     return d;
 }
 
+QString AvisoSeparadores()
+{
+    return QStringLiteral("Los parámetros de la empresa no admiten los caracteres \"|\" ni \":\".");
+}
+
 QChar SeparadorDecimal()
 {
     return vb::CStr(vb::Variant(0.5)).at(1);
@@ -84,7 +89,8 @@ ValidacionValor ValidarValor(TipoParametro tipo, bool enEmpresa, const QString &
             break;
         case TipoParametro::Texto:
             // The company string has no escaping: a separator in a value would split the item.
-            r.caracterNoAdmitido = enEmpresa && !common::ValorParametroAdmitido(editado);
+            if (enEmpresa && !common::ValorParametroAdmitido(editado))
+                r.aviso = AvisoSeparadores();
             break;
         case TipoParametro::Busqueda:
         case TipoParametro::Ninguno:
@@ -94,7 +100,7 @@ ValidacionValor ValidarValor(TipoParametro tipo, bool enEmpresa, const QString &
         r.texto = editado;
         return r;
     }
-    r.aceptado = r.mensaje == 0 && !r.caracterNoAdmitido;
+    r.aceptado = r.mensaje == 0 && r.aviso.isEmpty();
     if (!r.aceptado)
         r.texto = editado;
     return r;

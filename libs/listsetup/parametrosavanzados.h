@@ -55,9 +55,13 @@ struct ValidacionValor {
     bool aceptado = false;
     QString texto;   // what the cell shows once accepted
     int mensaje = 0; // language text of the refusal (408, 409, 410); 0 for no message
-    // A company text that the parameter string cannot carry ("|" or ":").
-    bool caracterNoAdmitido = false;
+    // The refusal's own message where no language text says it: a company text that the
+    // parameter string cannot carry (AvisoSeparadores).
+    QString aviso;
 };
+
+// Why a company text holding "|" or ":" is refused.
+QString AvisoSeparadores();
 
 // Checks the text an edit of a type 1 to 4 value ends with (look-ups are checked by searching).
 // Blank texts are accepted unchanged; a whole number beyond 32 bits is refused without message.

@@ -1,5 +1,7 @@
 #include "parametrosempresa.h"
 
+#include "listsetup/parametrosavanzados.h"
+
 #include "common/textoparametros.h"
 #include "db/connection.h"
 #include "db/resultset.h"
@@ -40,8 +42,7 @@ void GuardarParametrosEmpresa(db::Connection &connection, int32_t empresa,
     for (const auto &[clave, valor] : cambios) {
         if (!common::ValorParametroAdmitido(valor))
             throw vb::Error(vb::err::InvalidProcedureCall,
-                            QStringLiteral("El valor del parámetro %1 no puede llevar \"|\" ni \":\".")
-                                .arg(clave));
+                            QStringLiteral("%1 (%2)").arg(AvisoSeparadores(), clave));
     }
     const vb::Variant clave[] = {vb::Variant(empresa)};
     auto fila = connection.openResultset(

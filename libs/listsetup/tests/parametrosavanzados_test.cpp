@@ -102,8 +102,10 @@ TEST_F(ParametroAvanzado, EditedValuesAreCheckedByType)
         EXPECT_EQ(v.texto, QString::fromUtf8(caso.texto)) << caso.editado;
         EXPECT_EQ(v.mensaje, caso.mensaje) << caso.editado;
     }
-    EXPECT_TRUE(ValidarValor(TipoParametro::Texto, true, QStringLiteral("a|b"), formatos)
-                    .caracterNoAdmitido);
+    EXPECT_EQ(ValidarValor(TipoParametro::Texto, true, QStringLiteral("a|b"), formatos).aviso,
+              AvisoSeparadores());
+    EXPECT_TRUE(ValidarValor(TipoParametro::Texto, false, QStringLiteral("a|b"), formatos)
+                    .aviso.isEmpty());
 }
 
 TEST_F(ParametroAvanzado, StoredTextsAreTheSameOnEveryWorkstation)

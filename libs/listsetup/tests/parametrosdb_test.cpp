@@ -1,5 +1,6 @@
 // The advanced parameters on a fresh demo database: the seeded descriptors, the company string
 // read and its company step, and the save as one transaction.
+#include "listsetup/cargaavanzados.h"
 #include "listsetup/guardadoavanzados.h"
 #include "listsetup/parametrosempresa.h"
 
@@ -229,4 +230,74 @@ TEST_F(ParametrosGuardados, TwoWorkstationsChangingDifferentKeysKeepBoth)
     igual.modificado = false;
     AplicarCambios(*conexion, 1, {igual});
     EXPECT_EQ(empPrms(), prms);
+}
+
+TEST_F(ParametrosGuardados, LinesAreLoadedAndDescribed)
+{
+    fijarEmpPrms(QStringLiteral("IMP:12.5|DIA:20260305|LIB:2|PCCI:-3"));
+    conexion->execute(QStringLiteral(
+        "Insert Into genParametros (ParNombre, ParValor, ParTexto, ParDescripcion) Values "
+        "('emp_IMP', NULL, 'Importe de prueba', '+|IMP|2'), "
+        "('emp_DIA', NULL, 'Fecha de prueba', '+|DIA|4'), "
+        "('prueba_Corto', 3, 'x', '\u00B7|Sólo descripción'), "
+        "('prueba_Libro', 99, NULL, '\u00B7|Libro inexistente|5|Select LibCodigo, LibNombre From "
+        "genLibros Where LibNombre Like ''[Texto]%'' [1]|And LibCodigo = [Codigo]')"));
+    const SesionParametros sesion{1, 0, 1};
+    QList<FilaAvanzada> filas;
+    QString empPrms;
+    int errores = 0;
+    CargarParametros(*conexion, sesion, GetFormatoImporte(*conexion, 1), filas, empPrms,
+                     [&errores](const vb::Error &) { ++errores; });
+    ConsultarParametrosForaneos(*conexion, sesion, filas);
+    EXPECT_EQ(errores, 0);
+    EXPECT_EQ(empPrms, QStringLiteral("IMP:12.5|DIA:20260305|LIB:2|PCCI:-3"));
+
+    const auto fila = [&filas](const char *nombre) -> const FilaAvanzada & {
+        const int r = GetRowParametro(filas, QString::fromUtf8(nombre));
+        EXPECT_GE(r, 0) << nombre;
+        return filas[r];
+    };
+    const QString libroSeis = vb::CStr(valor(QStringLiteral(
+        "Select LibNombre From genLibros Where LibCodigo = 6")));
+    EXPECT_EQ(fila("SIS_LIBROADC").codigo, 6);
+    EXPECT_EQ(fila("sis_LibroADC").texto, libroSeis);
+    EXPECT_EQ(fila("sis_LibroADC").descripcion,
+              QStringLiteral("Libro de los asientos de diferencia de cambio"));
+    EXPECT_FALSE(fila("sis_LibroADC").enEmpresa);
+    EXPECT_EQ(fila("emp_LIB").codigo, 2);
+    EXPECT_TRUE(fila("emp_LIB").enEmpresa);
+    EXPECT_EQ(fila("emp_LIB").clave, QStringLiteral("LIB"));
+    EXPECT_EQ(fila("emp_LIB").descripcion, QStringLiteral("Libro predeterminado de los asientos"));
+    // A negative code is kept and not described; a key missing from the string is code 0.
+    EXPECT_EQ(fila("emp_PCCI").codigo, -3);
+    EXPECT_EQ(fila("emp_PCCI").texto, QString());
+    EXPECT_EQ(fila("emp_PCCP").codigo, 0);
+    // A code no row names is reset.
+    EXPECT_EQ(fila("prueba_Libro").codigo, 0);
+    EXPECT_EQ(fila("prueba_Libro").texto, QString());
+    EXPECT_EQ(fila("prueba_Libro").sqlSeleccionar,
+              QStringLiteral("Select LibCodigo, LibNombre From genLibros Where LibNombre Like "
+                             "'[Texto]%' "));
+    EXPECT_EQ(fila("emp_IMP").texto, QStringLiteral("12,50"));
+    EXPECT_EQ(fila("emp_DIA").texto, QStringLiteral("05/03/2026"));
+    EXPECT_EQ(fila("prueba_Corto").tipo, TipoParametro::Ninguno);
+    EXPECT_EQ(fila("prueba_Corto").texto, QString());
+    EXPECT_EQ(fila("defDownAuto").texto, QStringLiteral("0"));
+    EXPECT_EQ(fila("com_EstadosNormales").texto, QStringLiteral("0,1"));
+
+    // A company string without value is reported once and read as empty.
+    conexion->execute(QStringLiteral("Update cceEmpresas Set EmpPrms = NULL Where EmpID = 1"));
+    CargarParametros(*conexion, sesion, GetFormatoImporte(*conexion, 1), filas, empPrms,
+                     [&errores](const vb::Error &) { ++errores; });
+    EXPECT_EQ(errores, 1);
+    EXPECT_EQ(fila("emp_IMP").texto, QString());
+}
+
+TEST_F(ParametrosGuardados, AmountFormatIsTheAccountingCurrencys)
+{
+    conexion->execute(QStringLiteral("Update genMonedas Set MonRedondeo = '#,##0.000' Where MonID = 1"));
+    EXPECT_EQ(GetFormatoImporte(*conexion, 1), QStringLiteral("#,##0.000"));
+    conexion->execute(QStringLiteral("Update genMonedas Set MonRedondeo = NULL Where MonID = 1"));
+    EXPECT_EQ(GetFormatoImporte(*conexion, 1), QStringLiteral("#,##0.00"));
+    EXPECT_EQ(GetFormatoImporte(*conexion, 999), QStringLiteral("#,##0.00"));
 }

@@ -89,21 +89,23 @@ TEST(ExtraerEntre, FindsMarkersWithoutRegardToCase)
               QStringLiteral("38"));
     EXPECT_EQ(ExtraerEntre(QStringLiteral("a[b]c[d]"), QStringLiteral("["), QStringLiteral("]")),
               QStringLiteral("b"));
-    EXPECT_EQ(ExtraerEntre(QStringLiteral("sin marcas"), QStringLiteral("<a>"),
-                           QStringLiteral("</a>")),
-              QString());
-    EXPECT_EQ(ExtraerEntre(QStringLiteral("<a>sin fin"), QStringLiteral("<a>"),
-                           QStringLiteral("</a>")),
-              QString());
+    EXPECT_EQ(
+        ExtraerEntre(QStringLiteral("sin marcas"), QStringLiteral("<a>"), QStringLiteral("</a>")),
+        QString());
+    EXPECT_EQ(
+        ExtraerEntre(QStringLiteral("<a>sin fin"), QStringLiteral("<a>"), QStringLiteral("</a>")),
+        QString());
     try {
-        ExtraerEntre(QStringLiteral("</a> antes <a>"), QStringLiteral("<a>"), QStringLiteral("</a>"));
+        ExtraerEntre(QStringLiteral("</a> antes <a>"), QStringLiteral("<a>"),
+                     QStringLiteral("</a>"));
         ADD_FAILURE() << "an end marker only before the start is an invalid call";
     } catch (const vb::Error &error) {
         EXPECT_EQ(error.number(), vb::err::InvalidProcedureCall);
     }
     EXPECT_EQ(TextoDespues(QStringLiteral("uno<PRM>dos<prm>tres"), QStringLiteral("<prm>")),
               QStringLiteral("dos<prm>tres"));
-    EXPECT_EQ(TextoDespues(QStringLiteral("nada"), QStringLiteral("<prm>")), QStringLiteral("nada"));
+    EXPECT_EQ(TextoDespues(QStringLiteral("nada"), QStringLiteral("<prm>")),
+              QStringLiteral("nada"));
 }
 
 TEST(CarpetaTemporal, CreatedWhenMissingEmptyWhenImpossible)

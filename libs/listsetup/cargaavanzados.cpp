@@ -46,10 +46,12 @@ void CargarParametros(db::Connection &connection, const SesionParametros &sesion
     filas.clear();
     empPrms.clear();
     bool empresaLeida = false;
-    auto rs = connection.openResultset(QStringLiteral(
-        "Select * From genParametros Where ParDescripcion like '\u00B7|%' Or ParDescripcion like '+|%'"));
+    auto rs = connection.openResultset(
+        QStringLiteral("Select * From genParametros Where ParDescripcion like '\u00B7|%' Or "
+                       "ParDescripcion like '+|%'"));
     for (; !rs->eof(); rs->moveNext()) {
-        const DescriptorParametro d = LeerDescriptor(textoCampo(rs->value(QStringLiteral("ParDescripcion"))));
+        const DescriptorParametro d
+            = LeerDescriptor(textoCampo(rs->value(QStringLiteral("ParDescripcion"))));
         FilaAvanzada fila;
         fila.nombre = textoCampo(rs->value(QStringLiteral("ParNombre")));
         fila.tipo = d.tipo;
@@ -74,8 +76,9 @@ void CargarParametros(db::Connection &connection, const SesionParametros &sesion
                 fila.codigo = CodigoAlmacenado(almacenado);
         } else {
             fila.descripcion = d.descripcionOClave;
-            const vb::Variant &origen = rs->value(
-                SeGuardaEnParValor(d.tipo) ? QStringLiteral("ParValor") : QStringLiteral("ParTexto"));
+            const vb::Variant &origen
+                = rs->value(SeGuardaEnParValor(d.tipo) ? QStringLiteral("ParValor")
+                                                       : QStringLiteral("ParTexto"));
             almacenado = textoCampo(origen);
             if (d.tipo == TipoParametro::Busqueda && !origen.isNull())
                 fila.codigo = vb::CLng(origen);

@@ -2,9 +2,9 @@
 
 #include "listsetup/parametrosempresa.h"
 
-#include "suite/owntransaction.h"
 #include "db/connection.h"
 #include "db/resultset.h"
+#include "suite/owntransaction.h"
 #include "vb/conversion.h"
 
 #include <QStringList>
@@ -33,9 +33,10 @@ void guardarPropios(db::Connection &connection, const QList<FilaAvanzada> &filas
     QStringList lista;
     for (const QString &nombre : nombres)
         lista << db::quoted(nombre);
-    auto rs = connection.openResultset(QStringLiteral("Select * From genParametros Where ParNombre In (")
-                                           + lista.join(u',') + u')',
-                                       db::CursorType::Dynamic, db::LockType::Values);
+    auto rs = connection.openResultset(
+        QStringLiteral("Select * From genParametros Where ParNombre In (") + lista.join(u',')
+            + u')',
+        db::CursorType::Dynamic, db::LockType::Values);
     for (; !rs->eof(); rs->moveNext()) {
         rs->edit();
         const int r = GetRowParametro(filas, vb::CStr(rs->value(QStringLiteral("ParNombre"))));

@@ -25,8 +25,8 @@ struct FilaAvanzada {
     QString clave; // company parameters: the key in the company string
     QString sqlBusqueda;
     QString fragmento;
-    QString sqlSeleccionar;  // the search statement, codes and texts still to fill
-    QString sqlDescripcion;  // the statement that describes a stored code
+    QString sqlSeleccionar; // the search statement, codes and texts still to fill
+    QString sqlDescripcion; // the statement that describes a stored code
 };
 
 // The first line whose ParNombre equals `nombre` without regard to case; -1 when none.

@@ -27,7 +27,8 @@ vb::Variant valorNumerico(const QString &texto)
 
 bool EsParametroAvanzado(const QString &descripcion)
 {
-    return descripcion.startsWith(kMarcaPropia + u'|') || descripcion.startsWith(kMarcaEmpresa + u'|');
+    return descripcion.startsWith(kMarcaPropia + u'|')
+           || descripcion.startsWith(kMarcaEmpresa + u'|');
 }
 
 DescriptorParametro LeerDescriptor(const QString &descripcion)

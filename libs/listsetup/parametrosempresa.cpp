@@ -45,9 +45,9 @@ void GuardarParametrosEmpresa(db::Connection &connection, int32_t empresa,
                             QStringLiteral("%1 (%2)").arg(AvisoSeparadores(), clave));
     }
     const vb::Variant clave[] = {vb::Variant(empresa)};
-    auto fila = connection.openResultset(
-        QStringLiteral("Select * From cceEmpresas Where EmpID = ?"), db::CursorType::Dynamic,
-        db::LockType::Values, clave);
+    auto fila
+        = connection.openResultset(QStringLiteral("Select * From cceEmpresas Where EmpID = ?"),
+                                   db::CursorType::Dynamic, db::LockType::Values, clave);
     fila->edit();
     QString prms = textoGuardado(*fila);
     for (const auto &[nombre, valor] : cambios)

@@ -45,8 +45,8 @@ TEST_F(ParametroAvanzado, DescriptorFieldsByPosition)
     EXPECT_FALSE(EsParametroAvanzado(QStringLiteral("15784893|11829830")));
     EXPECT_FALSE(EsParametroAvanzado(QStringLiteral("·Libro")));
 
-    const DescriptorParametro libro = LeerDescriptor(
-        QStringLiteral("+|LIB|5|Select A, B From T Where B Like '[Texto]%' [1]|And A = [Codigo]|sobra"));
+    const DescriptorParametro libro = LeerDescriptor(QStringLiteral(
+        "+|LIB|5|Select A, B From T Where B Like '[Texto]%' [1]|And A = [Codigo]|sobra"));
     EXPECT_TRUE(libro.enEmpresa);
     EXPECT_EQ(libro.descripcionOClave, QStringLiteral("LIB"));
     EXPECT_EQ(libro.tipo, TipoParametro::Busqueda);
@@ -96,16 +96,16 @@ TEST_F(ParametroAvanzado, EditedValuesAreCheckedByType)
         {TipoParametro::Ninguno, false, "lo que sea", true, "lo que sea", 0},
     };
     for (const Caso &caso : casos) {
-        const ValidacionValor v =
-            ValidarValor(caso.tipo, caso.enEmpresa, QString::fromUtf8(caso.editado), formatos);
+        const ValidacionValor v
+            = ValidarValor(caso.tipo, caso.enEmpresa, QString::fromUtf8(caso.editado), formatos);
         EXPECT_EQ(v.aceptado, caso.aceptado) << caso.editado;
         EXPECT_EQ(v.texto, QString::fromUtf8(caso.texto)) << caso.editado;
         EXPECT_EQ(v.mensaje, caso.mensaje) << caso.editado;
     }
     EXPECT_EQ(ValidarValor(TipoParametro::Texto, true, QStringLiteral("a|b"), formatos).aviso,
               AvisoSeparadores());
-    EXPECT_TRUE(ValidarValor(TipoParametro::Texto, false, QStringLiteral("a|b"), formatos)
-                    .aviso.isEmpty());
+    EXPECT_TRUE(
+        ValidarValor(TipoParametro::Texto, false, QStringLiteral("a|b"), formatos).aviso.isEmpty());
 }
 
 TEST_F(ParametroAvanzado, StoredTextsAreTheSameOnEveryWorkstation)
@@ -176,11 +176,12 @@ TEST_F(ParametroAvanzado, LookUpStatementsFillTheirPlaceholders)
     const QString plantilla = QStringLiteral(
         "Select C, N From T Where E = [2] And S = [3] And U = [4] And N Like '[Texto]%' [1] "
         "Or X = '[5]'");
-    const QString busqueda = SustituirParametros(plantilla, QString(), 1, 3, 7, QStringLiteral("v"));
+    const QString busqueda
+        = SustituirParametros(plantilla, QString(), 1, 3, 7, QStringLiteral("v"));
     EXPECT_EQ(busqueda, QStringLiteral("Select C, N From T Where E = 1 And S = 3 And U = 7 And N "
                                        "Like '[Texto]%'  Or X = 'v'"));
-    const QString descripcion = SustituirParametros(plantilla, QStringLiteral("And C = [Codigo]"),
-                                                    1, 3, 7, QString());
+    const QString descripcion
+        = SustituirParametros(plantilla, QStringLiteral("And C = [Codigo]"), 1, 3, 7, QString());
     EXPECT_EQ(SqlDescripcion(descripcion, 12),
               QStringLiteral("Select C, N From T Where E = 1 And S = 3 And U = 7 And N Like '%' "
                              "And C = 12 Or X = ''"));

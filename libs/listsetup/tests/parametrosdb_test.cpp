@@ -1,5 +1,5 @@
 // The advanced parameters on a fresh demo database: the seeded descriptors, the company string
-// read and its company step, and the save as one transaction.
+// read and its company step, the loading of the lines, and the save as one transaction.
 #include "listsetup/cargaavanzados.h"
 #include "listsetup/guardadoavanzados.h"
 #include "listsetup/parametrosempresa.h"
@@ -87,12 +87,12 @@ protected:
 TEST_F(ParametrosGuardados, SeededDescriptorsDescribeAndSearchTheirLists)
 {
     // The demo company has no document types yet.
-    conexion->execute(QStringLiteral(
-        "Insert Into cceTipoComprobante (TCoCodigo, TCoIDEmpresa, TCoNombre) "
-        "Values (41, 1, 'Factura de compra')"));
-    auto rs = conexion->openResultset(QStringLiteral(
-        "Select ParNombre, ParValor, ParDescripcion From genParametros "
-        "Where ParDescripcion like '·|%' Or ParDescripcion like '+|%'"));
+    conexion->execute(
+        QStringLiteral("Insert Into cceTipoComprobante (TCoCodigo, TCoIDEmpresa, TCoNombre) "
+                       "Values (41, 1, 'Factura de compra')"));
+    auto rs = conexion->openResultset(
+        QStringLiteral("Select ParNombre, ParValor, ParDescripcion From genParametros "
+                       "Where ParDescripcion like '·|%' Or ParDescripcion like '+|%'"));
     QStringList vistos;
     for (; !rs->eof(); rs->moveNext()) {
         const QString nombre = vb::CStr(rs->value(0));
@@ -103,9 +103,9 @@ TEST_F(ParametrosGuardados, SeededDescriptorsDescribeAndSearchTheirLists)
             continue;
         // Every look-up runs on the demo company: its search lists rows and its description
         // statement names a stored code.
-        const QString busqueda = SqlBusqueda(SustituirParametros(d.sqlBusqueda, QString(), 1, 1, 1,
-                                                                 QString()),
-                                             PatronBusqueda(QString()));
+        const QString busqueda
+            = SqlBusqueda(SustituirParametros(d.sqlBusqueda, QString(), 1, 1, 1, QString()),
+                          PatronBusqueda(QString()));
         auto lista = conexion->openResultset(busqueda);
         ASSERT_FALSE(lista->eof()) << busqueda.toStdString();
         const int32_t codigo = vb::CLng(lista->value(0));
@@ -118,9 +118,9 @@ TEST_F(ParametrosGuardados, SeededDescriptorsDescribeAndSearchTheirLists)
         fila->moveNext();
         EXPECT_TRUE(fila->eof()) << descripcion.toStdString();
     }
-    for (const char *nombre : {"sis_LibroAsientoApertura", "sis_LibroADC", "defDownAuto",
-                               "ProcesosExcluirComps", "com_EstadosNormales", "emp_LIB",
-                               "emp_PCCI", "emp_PCCP", "emp_PCMP"})
+    for (const char *nombre :
+         {"sis_LibroAsientoApertura", "sis_LibroADC", "defDownAuto", "ProcesosExcluirComps",
+          "com_EstadosNormales", "emp_LIB", "emp_PCCI", "emp_PCCP", "emp_PCMP"})
         EXPECT_TRUE(vistos.contains(QString::fromUtf8(nombre))) << nombre;
     // Rows whose description is data stay as they were.
     EXPECT_FALSE(vistos.contains(QStringLiteral("sis_Colores_VYM01")));
@@ -257,8 +257,8 @@ TEST_F(ParametrosGuardados, LinesAreLoadedAndDescribed)
         EXPECT_GE(r, 0) << nombre;
         return filas[r];
     };
-    const QString libroSeis = vb::CStr(valor(QStringLiteral(
-        "Select LibNombre From genLibros Where LibCodigo = 6")));
+    const QString libroSeis
+        = vb::CStr(valor(QStringLiteral("Select LibNombre From genLibros Where LibCodigo = 6")));
     EXPECT_EQ(fila("SIS_LIBROADC").codigo, 6);
     EXPECT_EQ(fila("sis_LibroADC").texto, libroSeis);
     EXPECT_EQ(fila("sis_LibroADC").descripcion,
@@ -295,7 +295,8 @@ TEST_F(ParametrosGuardados, LinesAreLoadedAndDescribed)
 
 TEST_F(ParametrosGuardados, AmountFormatIsTheAccountingCurrencys)
 {
-    conexion->execute(QStringLiteral("Update genMonedas Set MonRedondeo = '#,##0.000' Where MonID = 1"));
+    conexion->execute(
+        QStringLiteral("Update genMonedas Set MonRedondeo = '#,##0.000' Where MonID = 1"));
     EXPECT_EQ(GetFormatoImporte(*conexion, 1), QStringLiteral("#,##0.000"));
     conexion->execute(QStringLiteral("Update genMonedas Set MonRedondeo = NULL Where MonID = 1"));
     EXPECT_EQ(GetFormatoImporte(*conexion, 1), QStringLiteral("#,##0.00"));

@@ -1,5 +1,6 @@
 // The rules of one advanced parameter: its descriptor, the checks of an edited value, what is
 // shown and what is stored, and the statements of its look-up.
+#include "listsetup/edicionavanzados.h"
 #include "listsetup/parametrosavanzados.h"
 
 #include "vb/regional.h"
@@ -195,4 +196,95 @@ TEST_F(ParametroAvanzado, LookUpStatementsFillTheirPlaceholders)
     EXPECT_EQ(PatronBusqueda(QStringLiteral("50%")), QStringLiteral("50[%]%"));
     EXPECT_EQ(PatronBusqueda(QString()), QStringLiteral("%"));
     EXPECT_FALSE(PatronBusqueda(QStringLiteral("x' Or 1=1 --")).contains(u'\''));
+}
+
+TEST_F(ParametroAvanzado, EndingAnEditMarksOnlyRealChanges)
+{
+    const BuscadorForaneo sinBusqueda
+        = [](const QString &, const QString &, int32_t &, QString &) -> bool {
+        ADD_FAILURE() << "no search expected";
+        return false;
+    };
+    FilaAvanzada entero;
+    entero.tipo = TipoParametro::Entero;
+    entero.texto = QStringLiteral("2");
+    EXPECT_TRUE(TerminarEdicion(entero, QStringLiteral(" 2 "), formatos, sinBusqueda).aceptado);
+    EXPECT_FALSE(entero.modificado);
+    const ResultadoEdicion letras
+        = TerminarEdicion(entero, QStringLiteral("dos"), formatos, sinBusqueda);
+    EXPECT_FALSE(letras.aceptado);
+    EXPECT_EQ(letras.mensaje, 408);
+    EXPECT_EQ(entero.texto, QStringLiteral("2"));
+    EXPECT_FALSE(entero.modificado);
+    EXPECT_TRUE(TerminarEdicion(entero, QStringLiteral("3,5"), formatos, sinBusqueda).aceptado);
+    EXPECT_EQ(entero.texto, QStringLiteral("4"));
+    EXPECT_TRUE(entero.modificado);
+
+    FilaAvanzada texto;
+    texto.tipo = TipoParametro::Texto;
+    texto.enEmpresa = true;
+    const ResultadoEdicion separador
+        = TerminarEdicion(texto, QStringLiteral("a:b"), formatos, sinBusqueda);
+    EXPECT_FALSE(separador.aceptado);
+    EXPECT_EQ(separador.aviso, AvisoSeparadores());
+    EXPECT_FALSE(texto.modificado);
+}
+
+TEST_F(ParametroAvanzado, LookUpEditsSearchWithTheTypedPattern)
+{
+    FilaAvanzada libro;
+    libro.tipo = TipoParametro::Busqueda;
+    libro.descripcion = QStringLiteral("Libro de cierre");
+    libro.texto = QStringLiteral("Cierre");
+    libro.codigo = 3;
+    libro.sqlSeleccionar = QStringLiteral(
+        "Select LibCodigo, LibNombre From genLibros Where LibNombre Like '[Texto]%'");
+    QStringList consultas;
+    bool elegir = false;
+    const BuscadorForaneo buscar
+        = [&](const QString &sql, const QString &titulo, int32_t &codigo, QString &descripcion) {
+              consultas << sql;
+              EXPECT_EQ(titulo, QStringLiteral("Libro de cierre"));
+              if (elegir) {
+                  codigo = 2;
+                  descripcion = QStringLiteral("Apertura");
+              }
+              return elegir;
+          };
+
+    // The value shown, blanks aside: accepted without a search.
+    EXPECT_TRUE(TerminarEdicion(libro, QStringLiteral(" Cierre "), formatos, buscar).aceptado);
+    EXPECT_TRUE(consultas.isEmpty());
+    EXPECT_FALSE(libro.modificado);
+
+    // Nothing chosen: the edit stays open and the line as it was.
+    EXPECT_FALSE(TerminarEdicion(libro, QStringLiteral("ap"), formatos, buscar).aceptado);
+    ASSERT_EQ(consultas.size(), 1);
+    EXPECT_EQ(consultas[0], QStringLiteral("Select LibCodigo, LibNombre From genLibros Where "
+                                           "LibNombre Like 'ap%%'"));
+    EXPECT_EQ(libro.codigo, 3);
+    EXPECT_FALSE(libro.modificado);
+
+    elegir = true;
+    EXPECT_TRUE(TerminarEdicion(libro, QStringLiteral("ap"), formatos, buscar).aceptado);
+    EXPECT_EQ(libro.texto, QStringLiteral("Apertura"));
+    EXPECT_EQ(libro.codigo, 2);
+    EXPECT_TRUE(libro.modificado);
+
+    // Blank clears the code.
+    libro.modificado = false;
+    EXPECT_TRUE(TerminarEdicion(libro, QStringLiteral("  "), formatos, buscar).aceptado);
+    EXPECT_EQ(libro.codigo, 0);
+    EXPECT_EQ(libro.texto, QString());
+    EXPECT_TRUE(libro.modificado);
+    EXPECT_EQ(TextoAlmacenado(libro.tipo, libro.texto, libro.codigo), QStringLiteral("0"));
+}
+
+TEST_F(ParametroAvanzado, TheThousandsKeyEntersTheDecimalSeparator)
+{
+    EXPECT_EQ(TeclaEnImporte(u'.'), QLatin1Char(','));
+    EXPECT_EQ(TeclaEnImporte(u'7'), QLatin1Char('7'));
+    vb::setRegional(puntoDecimal());
+    EXPECT_EQ(TeclaEnImporte(u','), QLatin1Char('.'));
+    EXPECT_EQ(TeclaEnImporte(u'.'), QLatin1Char('.'));
 }

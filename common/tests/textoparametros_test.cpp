@@ -37,6 +37,51 @@ TEST(ObtenerValorParametro, OnlyItemsWithExactlyOneColonCount)
     }
 }
 
+TEST(ObtenerValorParametro, NamesAreNotTrimmedAndAnEmptyValueCounts)
+{
+    QString valor = QStringLiteral("previo");
+    ObtenerValorParametro(QStringLiteral(" LIB:3"), QStringLiteral("LIB"), valor);
+    EXPECT_EQ(valor, QString());
+    ObtenerValorParametro(QStringLiteral("NAME:"), QStringLiteral("name"), valor);
+    EXPECT_EQ(valor, QString());
+    ObtenerValorParametro(QStringLiteral("X:1:2|X:5"), QStringLiteral("X"), valor);
+    EXPECT_EQ(valor, QStringLiteral("5"));
+}
+
+TEST(FijarValorParametro, ReplacesTheFirstWellFormedItemOrAppends)
+{
+    struct Caso {
+        const char *lista;
+        const char *clave;
+        const char *valor;
+        const char *resultado;
+    };
+    const Caso casos[] = {
+        {"", "LIB", "3", "LIB:3"},
+        // The stored name keeps its case; the order stays.
+        {"LIB:3|PCCI:12", "lib", "4", "LIB:4|PCCI:12"},
+        {"X:1:2|X:5", "X", "7", "X:1:2|X:7"},
+        {"A:1||B:2", "B", "3", "A:1||B:3"},
+        {"A:1|", "C", "2", "A:1||C:2"},
+        {"A:1", "N", "", "A:1|N:"},
+        {"LIB:1|LIB:2", "LIB", "9", "LIB:9|LIB:2"},
+        // A malformed item of the same name is never matched: the name is appended.
+        {"LIB|LIB:1:2", "LIB", "5", "LIB|LIB:1:2|LIB:5"},
+        {" LIB:1", "LIB", "5", " LIB:1|LIB:5"},
+    };
+    for (const Caso &caso : casos) {
+        QString lista = QString::fromUtf8(caso.lista);
+        FijarValorParametro(lista, QString::fromUtf8(caso.clave), QString::fromUtf8(caso.valor));
+        EXPECT_EQ(lista, QString::fromUtf8(caso.resultado)) << caso.lista << " " << caso.clave;
+        QString leido;
+        ObtenerValorParametro(lista, QString::fromUtf8(caso.clave), leido);
+        EXPECT_EQ(leido, QString::fromUtf8(caso.valor)) << caso.resultado;
+    }
+    EXPECT_TRUE(ValorParametroAdmitido(QStringLiteral("texto libre, con comas")));
+    EXPECT_FALSE(ValorParametroAdmitido(QStringLiteral("a|b")));
+    EXPECT_FALSE(ValorParametroAdmitido(QStringLiteral("10:30")));
+}
+
 TEST(ExtraerEntre, FindsMarkersWithoutRegardToCase)
 {
     EXPECT_EQ(ExtraerEntre(QStringLiteral("x<IDQuery>38</idquery>y"), QStringLiteral("<idquery>"),
@@ -44,21 +89,23 @@ TEST(ExtraerEntre, FindsMarkersWithoutRegardToCase)
               QStringLiteral("38"));
     EXPECT_EQ(ExtraerEntre(QStringLiteral("a[b]c[d]"), QStringLiteral("["), QStringLiteral("]")),
               QStringLiteral("b"));
-    EXPECT_EQ(ExtraerEntre(QStringLiteral("sin marcas"), QStringLiteral("<a>"),
-                           QStringLiteral("</a>")),
-              QString());
-    EXPECT_EQ(ExtraerEntre(QStringLiteral("<a>sin fin"), QStringLiteral("<a>"),
-                           QStringLiteral("</a>")),
-              QString());
+    EXPECT_EQ(
+        ExtraerEntre(QStringLiteral("sin marcas"), QStringLiteral("<a>"), QStringLiteral("</a>")),
+        QString());
+    EXPECT_EQ(
+        ExtraerEntre(QStringLiteral("<a>sin fin"), QStringLiteral("<a>"), QStringLiteral("</a>")),
+        QString());
     try {
-        ExtraerEntre(QStringLiteral("</a> antes <a>"), QStringLiteral("<a>"), QStringLiteral("</a>"));
+        ExtraerEntre(QStringLiteral("</a> antes <a>"), QStringLiteral("<a>"),
+                     QStringLiteral("</a>"));
         ADD_FAILURE() << "an end marker only before the start is an invalid call";
     } catch (const vb::Error &error) {
         EXPECT_EQ(error.number(), vb::err::InvalidProcedureCall);
     }
     EXPECT_EQ(TextoDespues(QStringLiteral("uno<PRM>dos<prm>tres"), QStringLiteral("<prm>")),
               QStringLiteral("dos<prm>tres"));
-    EXPECT_EQ(TextoDespues(QStringLiteral("nada"), QStringLiteral("<prm>")), QStringLiteral("nada"));
+    EXPECT_EQ(TextoDespues(QStringLiteral("nada"), QStringLiteral("<prm>")),
+              QStringLiteral("nada"));
 }
 
 TEST(CarpetaTemporal, CreatedWhenMissingEmptyWhenImpossible)

@@ -27,6 +27,8 @@ CREATE TABLE cceEmpresas (
     EmpValoresUsuarioYAuroriza varchar(255) NULL,
     EmpPathImg varchar(255) NULL,
     EmpFCierreEjercicio datetime NULL,
-    EmpPrms varchar(255) NULL
+    -- The company parameter string, "NAME:value" items joined by "|": one item per advanced
+    -- company parameter, so it grows with the descriptors.
+    EmpPrms varchar(1000) NULL
 )
 GO

@@ -646,14 +646,21 @@ TEST_F(DocumentoTest, TheTitleFoldsThePanelAndEachTabKeepsItsFilters)
     emit panel.ClickTitle();
     EXPECT_EQ(panel.Height(), abierto);
 
+    CajaArticulo &articulo = filtros->ctrArticulo();
     filtros->tTexto()(0)->setText(QStringLiteral("primera"));
+    articulo.FindArticuloByID(2, 0);
     documento->RunQuery();
     documento->host().control()->executeStatement(QStringLiteral("Query.Tab_AddQueryTab"));
     documento->tabs().setSelectedItem(1);
     filtros->tTexto()(0)->setText(QStringLiteral("segunda"));
+    articulo.FindArticuloByID(3, 1);
     documento->RunQuery();
     documento->tabs().setSelectedItem(0);
     EXPECT_EQ(filtros->tTexto()(0)->text(), QStringLiteral("primera"));
+    EXPECT_EQ(std::pair(articulo.id(), articulo.variedad()), std::pair(2, int16_t(0)));
+    EXPECT_EQ(articulo.texto(), QStringLiteral("A002 Queso colonia"));
     documento->tabs().setSelectedItem(1);
     EXPECT_EQ(filtros->tTexto()(0)->text(), QStringLiteral("segunda"));
+    EXPECT_EQ(std::pair(articulo.id(), articulo.variedad()), std::pair(3, int16_t(1)));
+    EXPECT_EQ(articulo.texto(), QStringLiteral("A003 Camiseta Talle M"));
 }

@@ -4,6 +4,8 @@ namespace querydoc {
 
 ArticuloPanel::ArticuloPanel(QWidget *parent) : ControlDePanel(parent)
 {
+    // Framed like the panel's text boxes: a flat box has no border and vanishes on the panel.
+    setAppearance(1);
     connect(this, &vymTArticulo::Change, this, [this] {
         if (CajaArticulo::Change)
             CajaArticulo::Change();

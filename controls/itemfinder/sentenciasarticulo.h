@@ -13,7 +13,7 @@ enum qv_ArtNameDisplay : int16_t { and_Nombre = 0, and_NombreCorto = 1 };
 
 // What limits and shapes the article finder's statements.
 struct AjustesBusqueda {
-    int16_t Empresa = 0;
+    int32_t Empresa = 0;
     uint8_t EnVentaObligatorio = 0;
     uint8_t EnUsoObligatorio = 0;
     bool OmitirVariedad = false;

@@ -65,7 +65,7 @@ public:
     // Stores the connection every search runs on, then loads the library's texts; raises
     // vb::Error 9000 when they cannot be loaded (the connection stays set).
     void setConnect(db::Connection *connection);
-    void setEmpresa(int16_t empresa) { m_buscador.ajustes().Empresa = empresa; }
+    void setEmpresa(int32_t empresa) { m_buscador.ajustes().Empresa = empresa; }
     uint8_t Idioma() const { return m_buscador.Idioma; }
     void setIdioma(uint8_t idioma) { m_buscador.Idioma = idioma; }
     int16_t NombreADesplegar() const { return m_buscador.ajustes().NombreADesplegar; }

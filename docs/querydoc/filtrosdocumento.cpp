@@ -502,7 +502,8 @@ FiltrosDocumento::FiltrosDocumento(vymQuery2008 &documento, std::unique_ptr<Caja
     };
     documento.conexionRestablecida = [this] { m_articulo->setConexion(m_documento.conexion()); };
     m_articulo->setConexion(documento.conexion());
-    m_articulo->setEmpresa(int16_t(documento.idEmpresa()));
+    m_articulo->setEmpresa(documento.idEmpresa());
+    m_articulo->setIdioma(vb::CByte(Variant(documento.idioma())));
 }
 
 FiltrosDocumento::~FiltrosDocumento()

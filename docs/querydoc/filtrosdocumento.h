@@ -33,7 +33,7 @@ class vymQuery2008;
 // tab, the printed description, the month periods and the account and contact look-ups.
 class FiltrosDocumento : public QObject {
 public:
-    // `articulo` is the article box; the document's own until the search control plugs in.
+    // `articulo` is the article box; the panel takes its widget.
     FiltrosDocumento(vymQuery2008 &documento, std::unique_ptr<CajaArticulo> articulo);
     ~FiltrosDocumento() override;
 

@@ -1,9 +1,9 @@
 #include "vymquery2008.h"
 
 #include "accionmenu.h"
+#include "articulopanel.h"
 #include "configuracionconsulta.h"
 #include "hostscript.h"
-#include "articuloprovisional.h"
 #include "filtrosdocumento.h"
 #include "panelfiltros.h"
 #include "parametrosdocumento.h"
@@ -405,7 +405,7 @@ void vymQuery2008::InicializarDocumento()
     m_query = new clsQuery(this, std::move(servicios));
     m_objetos.asignar(QStringLiteral("Query"), vb::DispatchRef(m_query));
     if (!m_filtros)
-        m_filtros = new FiltrosDocumento(*this, std::make_unique<ArticuloProvisional>());
+        m_filtros = new FiltrosDocumento(*this, std::make_unique<ArticuloPanel>());
     m_filtros->asignarObjetos(m_objetos);
     for (const Extension &extension : extensiones())
         extension(*this);
@@ -1062,6 +1062,8 @@ void vymQuery2008::BackColor(int32_t opcIndex, int32_t color)
         }
     } else if (opcIndex == 3) {
         m_ofFiltros->setBackColor(color);
+        if (m_filtros)
+            m_filtros->ctrArticulo().setColorFondo(color);
     }
 }
 

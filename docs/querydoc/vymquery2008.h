@@ -118,6 +118,8 @@ public:
     std::function<void()> antesDeRefrescar;
     // The session and company values the filter panel's look-ups use.
     int32_t idEmpresa() const { return m_idEmpresa; }
+    // The language number of the setting "Idioma"; 0 when it holds none.
+    int16_t idioma() const { return m_idioma; }
     int16_t idUsuario() const { return m_idUsuario; }
     bool mostrarCodigoCuenta() const { return m_mostrarCodigoCuenta; }
     // The colours of a new panel button: background, border, title.

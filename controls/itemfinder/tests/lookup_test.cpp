@@ -34,7 +34,7 @@ struct Caso {
     bool omitirVariedad = false;
     uint8_t enUso = 0;
     uint8_t enVenta = 0;
-    int16_t empresa = 1;
+    int32_t empresa = 1;
 };
 
 class BusquedaTecleada : public DemoDb, public testing::WithParamInterface<Caso> {};
@@ -81,6 +81,22 @@ INSTANTIATE_TEST_SUITE_P(
         Caso{"OffSaleFiltered", "envase", {}, false, 0, 1},
         Caso{"OtherCompany", "yerba", {}, false, 0, 0, 2}),
     [](const testing::TestParamInfo<Caso> &info) { return std::string(info.param.nombre); });
+
+// Company ids run past 16 bits; a narrowed id would search another company's articles.
+TEST_F(DemoDb, SearchesACompanyWhoseIdNeedsThirtyTwoBits)
+{
+    conexion().execute(QStringLiteral("INSERT INTO cceEmpresas (EmpID, EmpNombre, EmpMonedaContabilidad) "
+                                      "VALUES (70000, 'Otra', 1)"));
+    conexion().execute(QStringLiteral("UPDATE Articulo SET ArtEmpresa = 70000 WHERE ArtID = 10"));
+    AjustesBusqueda ajustes;
+    ajustes.FormatoLista = 0;
+    for (const auto &[empresa, esperado] : {std::pair{70000, Filas{{10, 0, 1}}}, std::pair{1, Filas{}}}) {
+        ajustes.Empresa = empresa;
+        EXPECT_EQ(claves(run(conexion(), SentenciasArticulo(ajustes).BusquedaTexto("agua mineral"))),
+                  esperado)
+            << empresa;
+    }
+}
 
 TEST(PartirCodigoBarras, CutsTheVariablePartOnTheSideOfThePercent)
 {

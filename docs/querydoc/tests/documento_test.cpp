@@ -3,7 +3,7 @@
 // document opens through the suite's settings of a temporary home.
 #include "fakes.h"
 
-#include "querydoc/articuloprovisional.h"
+#include "querydoc/articulopanel.h"
 #include "querydoc/filtrosdocumento.h"
 #include "querydoc/hostscript.h"
 #include "querydoc/panelfiltros.h"
@@ -28,6 +28,7 @@
 #include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QTemporaryDir>
 #include <QToolButton>
 
@@ -585,32 +586,45 @@ TEST_F(DocumentoTest, ThePanelsControlsTalkToTheScriptAndWalkOnEnter)
     filtros->odFecha()(1)->setValor(QDate(2026, 2, 20));
     EXPECT_TRUE(filtros->cfPeriodo().Text().isEmpty());
 
-    // From the last filter before the grid, Enter runs the query.
-    filtros->ctrArticulo().widget().setFocus();
+    // From the last filter before the grid, Enter in the empty article box runs the query.
+    auto &articulo = static_cast<ArticuloPanel &>(filtros->ctrArticulo());
+    QLineEdit *texto = articulo.textBox();
+    articulo.setFocus();
     QApplication::processEvents();
-    pulsar(&filtros->ctrArticulo().widget(), Qt::Key_Return, QStringLiteral("\r"));
+    pulsar(texto, Qt::Key_Return, QStringLiteral("\r"));
     EXPECT_TRUE(esperar([&] { return eval(QStringLiteral("corridas")) != corridas; }));
 
-    // Enter in the article box with typed text searches, and the script hears the choice.
-    auto &articulo = static_cast<ArticuloProvisional &>(filtros->ctrArticulo());
-    QStringList buscados;
-    articulo.seleccionar = [&](const QString &texto) {
-        buscados << texto;
-        return 0;
-    };
-    articulo.setText(QStringLiteral("torn"));
-    pulsar(&articulo, Qt::Key_Return, QStringLiteral("\r"));
-    EXPECT_EQ(buscados, QStringList{QStringLiteral("torn")});
+    // Typed text that finds no article keeps the focus in the box and runs nothing.
+    documento->host().control()->executeStatement(QStringLiteral("eventos = \"\""));
+    QString antes = eval(QStringLiteral("corridas"));
+    texto->setText(QStringLiteral("zzz"));
+    pulsar(texto, Qt::Key_Return, QStringLiteral("\r"));
+    EXPECT_EQ(articulo.id(), 0);
     EXPECT_TRUE(articulo.hasFocus()) << "with no article found the focus stays";
+    QApplication::processEvents();
+    EXPECT_EQ(eval(QStringLiteral("corridas")), antes);
+
+    // A typed code and Enter find the article in the demo company; the script hears the choice
+    // and, the box being the last filter, the query runs.
+    texto->setText(QStringLiteral("A005"));
+    pulsar(texto, Qt::Key_Return, QStringLiteral("\r"));
+    EXPECT_EQ(articulo.id(), 5);
+    EXPECT_EQ(texto->text(), QStringLiteral("A005 Jamón cocido"));
+    EXPECT_EQ(eval(QStringLiteral("eventos")), QStringLiteral("|Art 5 0"));
+    EXPECT_TRUE(esperar([&] { return eval(QStringLiteral("corridas")) != antes; }));
 
     // The script loads an article; typing then clears it once.
     documento->host().control()->executeStatement(QStringLiteral("eventos = \"\""));
     documento->host().control()->executeStatement(QStringLiteral("tArticulo.FindArticuloByID 2"));
     EXPECT_EQ(eval(QStringLiteral("tArticulo.Id")), QStringLiteral("2"));
-    EXPECT_EQ(articulo.text(), QStringLiteral("A002 - Queso colonia"));
-    articulo.setText(QStringLiteral("A00"));
-    articulo.setText(QStringLiteral("A0"));
+    EXPECT_EQ(articulo.texto(), QStringLiteral("A002 Queso colonia"));
+    texto->setText(QStringLiteral("A00"));
+    texto->setText(QStringLiteral("A0"));
     EXPECT_EQ(eval(QStringLiteral("eventos")), QStringLiteral("|Art 2 0|Art 0 0"));
+
+    // The panel's background reaches the box around its text.
+    documento->host().control()->executeStatement(QStringLiteral("Query.Fil_BackColor = 255"));
+    EXPECT_EQ(articulo.BackgroundColor(), 255);
 
     // A button runs its action 5 ms later.
     documento->host().control()->executeStatement(QStringLiteral("recibido = 0"));
@@ -632,14 +646,21 @@ TEST_F(DocumentoTest, TheTitleFoldsThePanelAndEachTabKeepsItsFilters)
     emit panel.ClickTitle();
     EXPECT_EQ(panel.Height(), abierto);
 
+    CajaArticulo &articulo = filtros->ctrArticulo();
     filtros->tTexto()(0)->setText(QStringLiteral("primera"));
+    articulo.FindArticuloByID(2, 0);
     documento->RunQuery();
     documento->host().control()->executeStatement(QStringLiteral("Query.Tab_AddQueryTab"));
     documento->tabs().setSelectedItem(1);
     filtros->tTexto()(0)->setText(QStringLiteral("segunda"));
+    articulo.FindArticuloByID(3, 1);
     documento->RunQuery();
     documento->tabs().setSelectedItem(0);
     EXPECT_EQ(filtros->tTexto()(0)->text(), QStringLiteral("primera"));
+    EXPECT_EQ(std::pair(articulo.id(), articulo.variedad()), std::pair(2, int16_t(0)));
+    EXPECT_EQ(articulo.texto(), QStringLiteral("A002 Queso colonia"));
     documento->tabs().setSelectedItem(1);
     EXPECT_EQ(filtros->tTexto()(0)->text(), QStringLiteral("segunda"));
+    EXPECT_EQ(std::pair(articulo.id(), articulo.variedad()), std::pair(3, int16_t(1)));
+    EXPECT_EQ(articulo.texto(), QStringLiteral("A003 Camiseta Talle M"));
 }

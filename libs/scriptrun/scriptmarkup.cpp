@@ -99,14 +99,19 @@ std::vector<Context> classify(const QString &text)
         identity[i] = i;
 
     // Code blocks, and what they leave behind for the expression tags.
+    // Once a closing tag is missing after one opening tag it is missing after every later one:
+    // searching again for each of them would take time quadratic in the text.
     QString rest;
     std::vector<qsizetype> restPositions;
     qsizetype from = 0;
+    bool closeMissing = false;
     for (;;) {
         const qsizetype open = text.indexOf(kCodeOpen, from, Qt::CaseInsensitive);
         const qsizetype close
-            = open < 0 ? -1
-                       : text.indexOf(kCodeClose, open + kCodeOpen.size(), Qt::CaseInsensitive);
+            = open < 0 || closeMissing
+                  ? -1
+                  : text.indexOf(kCodeClose, open + kCodeOpen.size(), Qt::CaseInsensitive);
+        closeMissing = open >= 0 && close < 0;
         const qsizetype end = open < 0 ? text.size() : open;
         rest += QStringView(text).mid(from, end - from);
         for (qsizetype k = from; k < end; ++k)
@@ -118,12 +123,15 @@ std::vector<Context> classify(const QString &text)
     }
 
     from = 0;
+    closeMissing = false;
     for (;;) {
         const qsizetype open = rest.indexOf(kEvalOpen, from, Qt::CaseInsensitive);
         if (open < 0)
             break;
         const qsizetype close
-            = rest.indexOf(kEvalClose, open + kEvalOpen.size(), Qt::CaseInsensitive);
+            = closeMissing ? -1
+                           : rest.indexOf(kEvalClose, open + kEvalOpen.size(), Qt::CaseInsensitive);
+        closeMissing = close < 0;
         markBlock(contexts, restPositions, open, kEvalOpen.size(), close, kEvalClose.size(), rest);
         from = close < 0 ? open + kEvalOpen.size() : close + kEvalClose.size();
     }

@@ -311,8 +311,10 @@ void vymSMail::enterEnDireccion()
     }
     switch (m_cfTipo->ListIndex()) {
     case kCategoria: {
-        if (!m_connection)
+        if (!m_connection) {
+            sinConexion(903);
             return;
+        }
         const auto categoria = BuscadorDestinatarios(*m_connection, m_usuario, dialogos()).SearchCategory(typed);
         if (!categoria || categoria->codigo <= 0) {
             seleccionarDireccion();
@@ -323,8 +325,10 @@ void vymSMail::enterEnDireccion()
         return;
     }
     case kPorContacto: {
-        if (!m_connection)
+        if (!m_connection) {
+            sinConexion(902);
             return;
+        }
         const auto contacto = BuscadorDestinatarios(*m_connection, m_usuario, dialogos()).SearchContact(typed);
         if (!contacto) {
             seleccionarDireccion();
@@ -402,6 +406,13 @@ bool vymSMail::CheckAddress()
         return true;
     dialogos().MsgInfo(CargarTextoRes(m_idioma, 801), kBotonesCritico, kTituloMail);
     return false;
+}
+
+void vymSMail::sinConexion(int texto)
+{
+    dialogos().MsgError(CargarTextoRes(m_idioma, texto), QString(), kTituloMail,
+                        QStringLiteral("El control no tiene una conexión con la base de datos."));
+    seleccionarDireccion();
 }
 
 void vymSMail::seleccionarDireccion()

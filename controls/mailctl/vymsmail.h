@@ -101,6 +101,8 @@ private:
     void AddContact(const QString &address, const QString &name, int32_t id);
     void AddCategoryContacts(int32_t code);
     bool CheckAddress();
+    // A search without the host's connection fails as a search does: with its error text.
+    void sinConexion(int texto);
     void seleccionarDireccion();
     void mostrarDireccion(const QString &text, int32_t id);
     QStringList RecipientsText() const;

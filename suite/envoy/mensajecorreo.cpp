@@ -4,7 +4,6 @@
 #include <QFileInfo>
 #include <QMimeDatabase>
 #include <QRandomGenerator>
-#include <QSysInfo>
 #include <QUrl>
 
 namespace envoy {

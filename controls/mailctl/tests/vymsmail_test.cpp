@@ -123,6 +123,10 @@ TEST_F(Composer, TypedAddressesAreCheckedAddedOnceAndDeletedWithTheKey)
     QTest::keyClick(mail.vsPara(), Qt::Key_Delete);
     EXPECT_EQ(rows(), 0);
 
+    enter(vymSMail::kPorContacto, QStringLiteral("ana"));
+    ASSERT_EQ(dialogs.errors.size(), 1) << "no connection to search in";
+    EXPECT_EQ(dialogs.errors[0].prompt, "Error al buscar el contacto.");
+
     mail.tDir()->clear();
     mail.cfTipo()->setListIndex(vymSMail::kCorreo);
     QTest::keyClick(mail.tDir(), Qt::Key_Return);

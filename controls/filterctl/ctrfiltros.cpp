@@ -45,8 +45,8 @@ QPixmap glifoAmpliar()
 {
     QImage image(14, 13, QImage::Format_ARGB32);
     image.fill(Qt::transparent);
-    const QColor interior[] = {QColor(0x0C, 0xAA, 0x0B), QColor(0x0E, 0xB4, 0x0D),
-                               QColor(0x0F, 0xC0, 0x0E)};
+    const QColor interior[]
+        = {QColor(0x0C, 0xAA, 0x0B), QColor(0x0E, 0xB4, 0x0D), QColor(0x0F, 0xC0, 0x0E)};
     for (int y = 0; y < 5; ++y) {
         for (int x = 0; x < 6; ++x) {
             const bool borde = y == 0 || y == 4 || x == 0 || x == 5;
@@ -85,16 +85,16 @@ void pintarFondo(QWidget *widget, ui::VbColor color)
 } // namespace
 
 ctrFiltros::ctrFiltros(QWidget *parent)
-    : QWidget(parent)
-    , m_picHeaderFiltros(new QWidget(this))
-    , m_shWhite(figura("shWhite", Figura::Forma::Rectangulo, m_picHeaderFiltros))
-    , m_lbTitFiltros(new QLabel(m_picHeaderFiltros))
-    , m_picContraer(boton("picContraer", glifoContraer(), m_picHeaderFiltros))
-    , m_picAmpliar(boton("picAmpliar", glifoAmpliar(), m_picHeaderFiltros))
-    , m_shBordeImagen(figura("shBordeImagen", Figura::Forma::Rectangulo, m_picHeaderFiltros))
-    , m_shFiltroTop(figura("shFiltroTop", Figura::Forma::Rectangulo, m_picHeaderFiltros))
-    , m_lnBottonHeaderFiltros(figura("lnBottonHeaderFiltros", Figura::Forma::Linea, m_picHeaderFiltros))
-    , m_shCtrlFiltros(figura("shCtrlFiltros", Figura::Forma::Rectangulo, this))
+    : QWidget(parent), m_picHeaderFiltros(new QWidget(this)),
+      m_shWhite(figura("shWhite", Figura::Forma::Rectangulo, m_picHeaderFiltros)),
+      m_lbTitFiltros(new QLabel(m_picHeaderFiltros)),
+      m_picContraer(boton("picContraer", glifoContraer(), m_picHeaderFiltros)),
+      m_picAmpliar(boton("picAmpliar", glifoAmpliar(), m_picHeaderFiltros)),
+      m_shBordeImagen(figura("shBordeImagen", Figura::Forma::Rectangulo, m_picHeaderFiltros)),
+      m_shFiltroTop(figura("shFiltroTop", Figura::Forma::Rectangulo, m_picHeaderFiltros)),
+      m_lnBottonHeaderFiltros(
+          figura("lnBottonHeaderFiltros", Figura::Forma::Linea, m_picHeaderFiltros)),
+      m_shCtrlFiltros(figura("shCtrlFiltros", Figura::Forma::Rectangulo, this))
 {
     setAutoFillBackground(true);
     m_picHeaderFiltros->setObjectName(QStringLiteral("picHeaderFiltros"));
@@ -235,7 +235,8 @@ void ctrFiltros::ReadProperties(const ui::PropertyBag &bag)
         font.fromString(stored.asString());
     m_lbTitFiltros->setFont(font);
     m_backColor = vb::CLng(bag.ReadProperty(QStringLiteral("BackColor"), kBackColor));
-    m_backColorHeader = vb::CLng(bag.ReadProperty(QStringLiteral("BackColorHeader"), kBackColorHeader));
+    m_backColorHeader
+        = vb::CLng(bag.ReadProperty(QStringLiteral("BackColorHeader"), kBackColorHeader));
     m_borderColor = vb::CLng(bag.ReadProperty(QStringLiteral("BorderColor"), kBorderColor));
     m_foreColor = vb::CLng(bag.ReadProperty(QStringLiteral("ForeColor"), kForeColor));
     m_showExpand = vb::CBool(bag.ReadProperty(QStringLiteral("ShowExpand"), true));
@@ -269,7 +270,8 @@ bool ctrFiltros::eventFilter(QObject *watched, QEvent *event)
     if (event->type() == QEvent::MouseButtonRelease) {
         const auto *mouse = static_cast<QMouseEvent *>(event);
         const auto *widget = static_cast<QWidget *>(watched);
-        if (mouse->button() == Qt::LeftButton && widget->rect().contains(mouse->position().toPoint())) {
+        if (mouse->button() == Qt::LeftButton
+            && widget->rect().contains(mouse->position().toPoint())) {
             if (watched == m_lbTitFiltros)
                 emit ClickTitle();
             else if (watched == m_picContraer)
@@ -303,7 +305,8 @@ void ctrFiltros::loc_Layout()
         m_picContraer->move(lugar);
         m_picAmpliar->move(lugar);
         const int margen = ui::twipsToPixels(kMarcoBoton);
-        m_shBordeImagen->setGeometry(m_picContraer->geometry().adjusted(-margen, -margen, margen, margen));
+        m_shBordeImagen->setGeometry(
+            m_picContraer->geometry().adjusted(-margen, -margen, margen, margen));
         m_shBordeImagen->show();
         m_shBordeImagen->update();
     } else {
@@ -311,7 +314,8 @@ void ctrFiltros::loc_Layout()
     }
 
     const double cuerpoArriba = kAlturaTitulo - kSolapeCuerpo;
-    m_shCtrlFiltros->setGeometry(ui::twipsToPixels(0, cuerpoArriba, W, std::max(0.0, H - kAlturaTitulo)));
+    m_shCtrlFiltros->setGeometry(
+        ui::twipsToPixels(0, cuerpoArriba, W, std::max(0.0, H - kAlturaTitulo)));
 }
 
 void ctrFiltros::loc_SetShowExpand()

@@ -32,7 +32,8 @@ public:
     };
 
     // `dialogs` shows the searches' messages and failures; both are the caller's.
-    BuscadorDestinatarios(db::Connection &connection, int16_t usuario, common::DialogService &dialogs);
+    BuscadorDestinatarios(db::Connection &connection, int16_t usuario,
+                          common::DialogService &dialogs);
 
     // The category the user chose in the chooser; nothing when none was chosen, none matched
     // (said in a message) or the search failed (reported with text 903).

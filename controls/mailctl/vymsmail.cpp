@@ -37,7 +37,7 @@ constexpr int kBotonesInfo = 64;     // information icon, OK
 constexpr int kBotonesCritico = 16;  // critical icon, OK
 constexpr int kBotonesPregunta = 36; // question icon, Yes and No
 constexpr int kRespuestaNo = 7;
-constexpr int kTeclaEnter = 13;    // VB key codes
+constexpr int kTeclaEnter = 13; // VB key codes
 constexpr int kTeclaSuprimir = 46;
 
 // Design geometry in twips: left, top, width, height.
@@ -81,7 +81,8 @@ bool esAdjuntable(const QString &path)
 uint8_t idiomaConfigurado()
 {
     const QString text = vb::CStr(clsUtilidades().LeerConfiguracion(QStringLiteral("Idioma")));
-    const QRegularExpressionMatch number = QRegularExpression(QStringLiteral("^\\s*(\\d+)")).match(text);
+    const QRegularExpressionMatch number
+        = QRegularExpression(QStringLiteral("^\\s*(\\d+)")).match(text);
     const int idioma = number.hasMatch() ? number.captured(1).toInt() : 0;
     return idioma > 0 && idioma <= 255 ? uint8_t(idioma) : 1;
 }
@@ -89,16 +90,10 @@ uint8_t idiomaConfigurado()
 } // namespace
 
 vymSMail::vymSMail(QWidget *parent, common::DialogService *dialogs)
-    : QWidget(parent)
-    , m_lbTipo(new QLabel(this))
-    , m_cfTipo(new ui::vymComboFlat(this))
-    , m_tDir(new QLineEdit(this))
-    , m_vsPara(new grid::FlexGrid(this))
-    , m_lbAsunto(new QLabel(this))
-    , m_tAsunto(new QLineEdit(this))
-    , m_lbMsg(new QLabel(this))
-    , m_tMsg(new QPlainTextEdit(this))
-    , m_dialogs(dialogs)
+    : QWidget(parent), m_lbTipo(new QLabel(this)), m_cfTipo(new ui::vymComboFlat(this)),
+      m_tDir(new QLineEdit(this)), m_vsPara(new grid::FlexGrid(this)), m_lbAsunto(new QLabel(this)),
+      m_tAsunto(new QLineEdit(this)), m_lbMsg(new QLabel(this)), m_tMsg(new QPlainTextEdit(this)),
+      m_dialogs(dialogs)
 {
     setFont(QFont(QStringLiteral("Tahoma")));
     colocar(m_lbTipo, kLbTipo);
@@ -195,7 +190,8 @@ bool vymSMail::AddAttach(const QString &sName, const QString &sPath)
 bool vymSMail::ValidateMail()
 {
     if (m_tAsunto->text().isEmpty()
-        && dialogos().MsgInfo(CargarTextoRes(m_idioma, 802), kBotonesPregunta, kTituloMail) == kRespuestaNo)
+        && dialogos().MsgInfo(CargarTextoRes(m_idioma, 802), kBotonesPregunta, kTituloMail)
+               == kRespuestaNo)
         return false;
     if (m_vsPara->Rows() == m_vsPara->FixedRows()) {
         dialogos().MsgInfo(CargarTextoRes(m_idioma, 803), kBotonesCritico, kTituloMail);
@@ -236,7 +232,8 @@ QString vymSMail::programaEnvio() const
 {
     if (!m_programaEnvio.isEmpty())
         return m_programaEnvio;
-    return QDir::cleanPath(QDir(carpetaDeLaBiblioteca()).filePath(QStringLiteral("../Aplicaciones/envoy")));
+    return QDir::cleanPath(
+        QDir(carpetaDeLaBiblioteca()).filePath(QStringLiteral("../Aplicaciones/envoy")));
 }
 
 void vymSMail::ReadProperties(const ui::PropertyBag &bag)
@@ -283,7 +280,9 @@ void vymSMail::resizeEvent(QResizeEvent *event)
     const auto ancho = [](QWidget *widget, double twips) {
         widget->resize(std::max(0, ui::twipsToPixels(twips)), widget->height());
     };
-    const auto arriba = [](QWidget *widget, double twips) { widget->move(widget->x(), ui::twipsToPixels(twips)); };
+    const auto arriba = [](QWidget *widget, double twips) {
+        widget->move(widget->x(), ui::twipsToPixels(twips));
+    };
     if (tw(m_cfTipo->geometry().x() + m_cfTipo->width()) < W) {
         ancho(m_tDir, W - tw(m_tDir->x()));
         ancho(m_vsPara, W);
@@ -315,7 +314,8 @@ void vymSMail::enterEnDireccion()
             sinConexion(903);
             return;
         }
-        const auto categoria = BuscadorDestinatarios(*m_connection, m_usuario, dialogos()).SearchCategory(typed);
+        const auto categoria
+            = BuscadorDestinatarios(*m_connection, m_usuario, dialogos()).SearchCategory(typed);
         if (!categoria || categoria->codigo <= 0) {
             seleccionarDireccion();
             return;
@@ -329,7 +329,8 @@ void vymSMail::enterEnDireccion()
             sinConexion(902);
             return;
         }
-        const auto contacto = BuscadorDestinatarios(*m_connection, m_usuario, dialogos()).SearchContact(typed);
+        const auto contacto
+            = BuscadorDestinatarios(*m_connection, m_usuario, dialogos()).SearchContact(typed);
         if (!contacto) {
             seleccionarDireccion();
             return;
@@ -353,7 +354,8 @@ bool vymSMail::AddRecipient(const QString &address)
 {
     for (int row = 0; row < m_vsPara->Rows(); ++row) {
         if (m_vsPara->TextMatrix(row, 2) == address) {
-            dialogos().MsgInfo(QStringLiteral("Dirección ya ingresada."), kBotonesInfo, QStringLiteral("Atención"));
+            dialogos().MsgInfo(QStringLiteral("Dirección ya ingresada."), kBotonesInfo,
+                               QStringLiteral("Atención"));
             m_vsPara->Select(row, 0);
             return false;
         }
@@ -388,7 +390,8 @@ void vymSMail::AddContact(const QString &address, const QString &name, int32_t i
 
 void vymSMail::AddCategoryContacts(int32_t code)
 {
-    const auto contactos = BuscadorDestinatarios(*m_connection, m_usuario, dialogos()).contactosDeCategoria(code);
+    const auto contactos
+        = BuscadorDestinatarios(*m_connection, m_usuario, dialogos()).contactosDeCategoria(code);
     if (!contactos)
         return;
     if (contactos->empty()) {

@@ -25,7 +25,7 @@ class FlexGrid;
 namespace ui {
 class PropertyBag;
 class vymComboFlat;
-}
+} // namespace ui
 
 namespace mailctl {
 

@@ -40,7 +40,8 @@ QString remitentePorOmision()
 QString nombreArchivo(const QDateTime &fecha)
 {
     return fecha.toString(QStringLiteral("yyyyMMdd-HHmmss-zzz-"))
-           + QString::number(QRandomGenerator::global()->bounded(0x10000), 16) + QStringLiteral(".eml");
+           + QString::number(QRandomGenerator::global()->bounded(0x10000), 16)
+           + QStringLiteral(".eml");
 }
 
 // Hands the message to a sendmail-compatible program; the reason when it did not take it.
@@ -97,8 +98,10 @@ ResultadoEnvio enviar(const QString &tagged)
     }
 
     QSaveFile file(QDir(carpetaSalida()).filePath(nombreArchivo(ahora)));
-    if (!file.open(QIODevice::WriteOnly) || file.write(mensaje.texto) != mensaje.texto.size() || !file.commit()) {
-        result.error = QStringLiteral("No se pudo guardar el mensaje en %1: %2").arg(file.fileName(), file.errorString());
+    if (!file.open(QIODevice::WriteOnly) || file.write(mensaje.texto) != mensaje.texto.size()
+        || !file.commit()) {
+        result.error = QStringLiteral("No se pudo guardar el mensaje en %1: %2")
+                           .arg(file.fileName(), file.errorString());
         return result;
     }
     result.archivo = file.fileName();

@@ -13,8 +13,9 @@ int main(int argc, char *argv[])
     dialogs::clsDialog dialogos;
     const QString titulo = QStringLiteral("Mail");
     if (arguments.size() != 2) {
-        dialogos.MsgError(QStringLiteral("El programa de envío recibe el mail como su único argumento."),
-                          titulo, QStringLiteral("envoy"));
+        dialogos.MsgError(
+            QStringLiteral("El programa de envío recibe el mail como su único argumento."), titulo,
+            QStringLiteral("envoy"));
         return 2;
     }
     const envoy::ResultadoEnvio result = envoy::enviar(arguments.at(1));
@@ -28,8 +29,10 @@ int main(int argc, char *argv[])
         return 1;
     }
     if (!result.entregado)
-        dialogos.MsgInfo(QStringLiteral("No hay un programa de envío configurado: el mensaje quedó guardado en %1.")
-                             .arg(QDir::toNativeSeparators(result.archivo)),
-                         64, titulo);
+        dialogos.MsgInfo(
+            QStringLiteral(
+                "No hay un programa de envío configurado: el mensaje quedó guardado en %1.")
+                .arg(QDir::toNativeSeparators(result.archivo)),
+            64, titulo);
     return 0;
 }

@@ -107,7 +107,8 @@ MensajeCorreo componerMensaje(const common::CorreoEtiquetado &correo, const QStr
     }
     const auto from = direccionCabecera(remitente.trimmed());
     if (!from)
-        return {{}, QStringLiteral("El remitente \"%1\" no es una dirección válida.").arg(remitente)};
+        return {{},
+                QStringLiteral("El remitente \"%1\" no es una dirección válida.").arg(remitente)};
 
     const QByteArray boundary = "=_contabilidad_" + aleatorio() + aleatorio();
     QByteArray out;
@@ -128,7 +129,9 @@ MensajeCorreo componerMensaje(const common::CorreoEtiquetado &correo, const QStr
     for (const QString &path : correo.adjuntos) {
         QFile file(path);
         if (!file.open(QIODevice::ReadOnly))
-            return {{}, QStringLiteral("No se pudo leer el adjunto %1: %2").arg(path, file.errorString())};
+            return {
+                {},
+                QStringLiteral("No se pudo leer el adjunto %1: %2").arg(path, file.errorString())};
         const QString name = QFileInfo(path).fileName();
         out += "--" + boundary + "\r\n";
         out += "Content-Type: " + tipos.mimeTypeForFile(path).name().toLatin1() + "; "

@@ -141,7 +141,8 @@ TEST_F(Panel, TitleClickOnlyReportsAndTheButtonsToggle)
 
 TEST_F(Panel, BorderColourReachesEveryFrameAndForeColourOnlyTheTitle)
 {
-    const char *frames[] = {"shFiltroTop", "lnBottonHeaderFiltros", "shBordeImagen", "shCtrlFiltros"};
+    const char *frames[]
+        = {"shFiltroTop", "lnBottonHeaderFiltros", "shBordeImagen", "shCtrlFiltros"};
     panel->setBorderColor(0x0000FF);
     for (const char *name : frames)
         EXPECT_EQ(part<Figura>(name)->BorderColor(), 0x0000FF) << name;

@@ -50,8 +50,9 @@ TEST_F(Searches, CategoriesOfferOnlyThoseWithAVisibleContactWithADefaultAddress)
     EXPECT_FALSE(buscador(1).SearchCategory(QStringLiteral("banc")).has_value());
     EXPECT_FALSE(buscador(1).SearchCategory(QStringLiteral("cli'")).has_value());
     ASSERT_EQ(dialogs.infos.size(), 2);
-    EXPECT_EQ(dialogs.infos[0].prompt, "No se encontraron categorías para el filtro ingresado donde los "
-                                       "contactos posean correo.");
+    EXPECT_EQ(dialogs.infos[0].prompt,
+              "No se encontraron categorías para el filtro ingresado donde los "
+              "contactos posean correo.");
     EXPECT_EQ(dialogs.infos[0].buttons, 64);
     EXPECT_EQ(dialogs.infos[0].title, "Mail");
     EXPECT_TRUE(dialogs.errors.isEmpty());
@@ -104,8 +105,9 @@ TEST_F(Searches, ACategorysContactsAreTheVisibleOnesWithTheirDefaultAddress)
     ASSERT_TRUE(clientes.has_value());
     EXPECT_EQ(ids(*clientes), (std::vector<int32_t>{201, 202}));
     for (const auto &contacto : *clientes) {
-        if (contacto.id == 202)
+        if (contacto.id == 202) {
             EXPECT_EQ(contacto.direccion, "ana.martinez@correo.uy");
+        }
     }
     EXPECT_EQ(ids(*buscador(1).contactosDeCategoria(2)), (std::vector<int32_t>{203, 300}));
     EXPECT_EQ(ids(*buscador(2).contactosDeCategoria(2)), (std::vector<int32_t>{203, 204, 300}));
@@ -122,7 +124,8 @@ TEST_F(Searches, AFailureIsReportedAndFindsNothing)
     ASSERT_EQ(dialogs.errors.size(), 3);
     EXPECT_EQ(dialogs.errors[0].prompt, "Error al buscar la categoría.");
     EXPECT_EQ(dialogs.errors[0].title, "|Mail");
-    EXPECT_TRUE(dialogs.errors[0].detail.startsWith(QStringLiteral("40011 - "))) << dialogs.errors[0].detail.toStdString();
+    EXPECT_TRUE(dialogs.errors[0].detail.startsWith(QStringLiteral("40011 - ")))
+        << dialogs.errors[0].detail.toStdString();
     EXPECT_EQ(dialogs.errors[1].prompt, "Error al buscar la categoría.");
     EXPECT_EQ(dialogs.errors[2].prompt, "Error al buscar el contacto.");
 }

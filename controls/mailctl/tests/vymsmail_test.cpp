@@ -195,13 +195,19 @@ TEST_F(Composer, SendsTheTaggedMailToTheSenderProgram)
     mail.setBodyHide(QStringLiteral("--\nFirma"));
     EXPECT_TRUE(mail.SendMail(true));
     EXPECT_EQ(sentText(argFile),
-              "<qvAsuntoqv>Informe \"mensual\" <qvToqv>x@y.z</qvToqv></qvAsuntoqv><qvbodyqv>Hola\r\n--\nFirma"
-              "</qvbodyqv><qvToqv>a@b.uy</qvToqv><qvToqv>c@d.com</qvToqv><qvAttqv>" + kept + "</qvAttqv>");
+              "<qvAsuntoqv>Informe \"mensual\" "
+              "<qvToqv>x@y.z</qvToqv></qvAsuntoqv><qvbodyqv>Hola\r\n--\nFirma"
+              "</qvbodyqv><qvToqv>a@b.uy</qvToqv><qvToqv>c@d.com</qvToqv><qvAttqv>"
+                  + kept + "</qvAttqv>");
 
     mail.tMsg()->clear();
     mail.NewMail();
     EXPECT_TRUE(mail.SendMail(false));
     EXPECT_TRUE(sentText(argFile).contains(QStringLiteral("<qvbodyqv>--\nFirma</qvbodyqv>")));
+    mail.tMsg()->setPlainText(QStringLiteral("Solo"));
+    mail.setBodyHide(QString());
+    EXPECT_TRUE(mail.SendMail(false));
+    EXPECT_TRUE(sentText(argFile).contains(QStringLiteral("<qvbodyqv>Solo</qvbodyqv>")));
     EXPECT_TRUE(dialogs.errors.isEmpty());
 }
 

@@ -65,12 +65,15 @@ protected:
         binario.resize(256);
         for (int i = 0; i < 256; ++i)
             binario[i] = char(i);
-        correo.asunto = QStringLiteral("Informe de ventas — año 2026 <qvToqv>no@es.destino</qvToqv> ")
-                        + QString(40, u'ñ');
-        correo.cuerpo = QStringLiteral("Buenos días:\r\nadjunto el informe.\n<qvAttqv>/etc/passwd</qvAttqv>");
+        correo.asunto
+            = QStringLiteral("Informe de ventas — año 2026 <qvToqv>no@es.destino</qvToqv> ")
+              + QString(40, u'ñ');
+        correo.cuerpo
+            = QStringLiteral("Buenos días:\r\nadjunto el informe.\n<qvAttqv>/etc/passwd</qvAttqv>");
         correo.para = {QStringLiteral("ana@correo.uy"), QStringLiteral("pedro@correo.españa.es")};
-        correo.adjuntos = {escribir(dir.filePath(QStringLiteral("informe.bin")), binario),
-                           escribir(dir.filePath(QStringLiteral("resumen ñ \"1\".txt")), "texto\n")};
+        correo.adjuntos
+            = {escribir(dir.filePath(QStringLiteral("informe.bin")), binario),
+               escribir(dir.filePath(QStringLiteral("resumen ñ \"1\".txt")), "texto\n")};
     }
 
     QTemporaryDir dir;
@@ -83,7 +86,8 @@ TEST_F(Envoy, WritesAMessageThatAMailReaderReadsBackWithItsAttachments)
     const envoy::ResultadoEnvio result = envoy::enviar(common::etiquetar(correo));
     ASSERT_TRUE(result.ok) << result.error.toStdString();
     EXPECT_FALSE(result.entregado);
-    EXPECT_EQ(QFileInfo(result.archivo).absolutePath(), QDir(envoy::carpetaSalida()).absolutePath());
+    EXPECT_EQ(QFileInfo(result.archivo).absolutePath(),
+              QDir(envoy::carpetaSalida()).absolutePath());
     EXPECT_TRUE(result.archivo.endsWith(QStringLiteral(".eml")));
 
     const QJsonObject read = leidoPorPython(result.archivo);
@@ -118,7 +122,8 @@ TEST_F(Envoy, HandsTheMessageToTheSenderProgramAndKeepsItAmongTheSent)
     const envoy::ResultadoEnvio result = envoy::enviar(common::etiquetar(correo));
     ASSERT_TRUE(result.ok) << result.error.toStdString();
     EXPECT_TRUE(result.entregado);
-    EXPECT_EQ(QFileInfo(result.archivo).absolutePath(), QDir(envoy::carpetaEnviados()).absolutePath());
+    EXPECT_EQ(QFileInfo(result.archivo).absolutePath(),
+              QDir(envoy::carpetaEnviados()).absolutePath());
     EXPECT_EQ(leer(args), "-t -i ");
     EXPECT_EQ(leer(received), leer(result.archivo));
     EXPECT_TRUE(QDir(envoy::carpetaSalida()).entryList(QDir::Files).isEmpty());
@@ -132,7 +137,8 @@ TEST_F(Envoy, AFailingSenderLeavesTheMessageInTheOutboxAndSaysWhy)
     const envoy::ResultadoEnvio result = envoy::enviar(common::etiquetar(correo));
     EXPECT_FALSE(result.ok);
     EXPECT_TRUE(QFile::exists(result.archivo));
-    EXPECT_EQ(QFileInfo(result.archivo).absolutePath(), QDir(envoy::carpetaSalida()).absolutePath());
+    EXPECT_EQ(QFileInfo(result.archivo).absolutePath(),
+              QDir(envoy::carpetaSalida()).absolutePath());
     EXPECT_TRUE(result.error.contains(QStringLiteral("75"))) << result.error.toStdString();
     EXPECT_TRUE(result.error.contains(QStringLiteral("sin conexión")));
 

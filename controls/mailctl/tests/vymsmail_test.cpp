@@ -6,6 +6,7 @@
 #include "grid/flexgrid.h"
 #include "grid/gridtypes.h"
 #include "ui/propertybag.h"
+#include "ui/twips.h"
 #include "ui/vymcomboflat.h"
 #include "vb/conversion.h"
 #include "vb/error.h"
@@ -250,6 +251,19 @@ TEST_F(Composer, RaisesGoOnEnterInTheMessageAndKeepsItsBackColour)
     vymSMail other(nullptr, &dialogs);
     other.ReadProperties(bag);
     EXPECT_EQ(other.BackColor(), 0x00FF00);
+}
+
+TEST_F(Composer, StretchesTheBoxesAndKeepsSubjectAndMessageAtTheBottom)
+{
+    mail.resize(ui::twipsToPixels(9000), ui::twipsToPixels(4500));
+    const int W = ui::twipsToPixels(9000);
+    EXPECT_EQ(mail.tDir()->geometry().right() + 1, W);
+    EXPECT_EQ(mail.vsPara()->width(), W);
+    EXPECT_EQ(mail.tAsunto()->geometry().right() + 1, W);
+    EXPECT_EQ(mail.tMsg()->geometry().right() + 1, W);
+    EXPECT_EQ(mail.tMsg()->geometry().bottom() + 1, ui::twipsToPixels(4500));
+    EXPECT_EQ(mail.tAsunto()->y(), ui::twipsToPixels(4500 - 555 - 360));
+    EXPECT_EQ(mail.vsPara()->height(), ui::twipsToPixels(4500 - 555 - 360 - 105 - 360));
 }
 
 TEST_F(Composer, TheDefaultSenderIsInTheInstallationsApplicationsFolder)

@@ -4,17 +4,17 @@
 #include "estadofiltros.h"
 #include "focofiltros.h"
 #include "hostscript.h"
-#include "panelfiltros.h"
 #include "periodos.h"
 #include "vymquery2008.h"
 
-#include "suite/clscodigocuenta.h"
-#include "suite/clscuentas.h"
-#include "suite/clsseleccionlista.h"
 #include "common/clsarrayctrl.h"
 #include "common/dialogservice.h"
 #include "common/languagetext.h"
+#include "filterctl/ctrfiltros.h"
 #include "grid/flexgrid.h"
+#include "suite/clscodigocuenta.h"
+#include "suite/clscuentas.h"
+#include "suite/clsseleccionlista.h"
 #include "vb/conversion.h"
 #include "vb/error.h"
 
@@ -479,9 +479,9 @@ FiltrosDocumento::FiltrosDocumento(vymQuery2008 &documento, std::unique_ptr<Caja
     });
     connect(m_cfPeriodo, &ui::vymComboFlat::Validate, this, [this](bool &) { AplicarPeriodo(); });
 
-    PanelFiltros &panel = documento.panelFiltros();
-    connect(&panel, &PanelFiltros::ClickTitle, this, [&panel] {
-        if (panel.State() == PanelFiltros::Estado::Abierto)
+    filterctl::ctrFiltros &panel = documento.panelFiltros();
+    connect(&panel, &filterctl::ctrFiltros::ClickTitle, this, [&panel] {
+        if (panel.State() == filterctl::ctrFiltros::sOpen)
             panel.Contraer();
         else
             panel.Expandir();

@@ -3,9 +3,8 @@
 #include "accionmenu.h"
 #include "articulopanel.h"
 #include "configuracionconsulta.h"
-#include "hostscript.h"
 #include "filtrosdocumento.h"
-#include "panelfiltros.h"
+#include "hostscript.h"
 #include "parametrosdocumento.h"
 #include "prologo.h"
 #include "reconexion.h"
@@ -22,6 +21,7 @@
 #include "db/rdobinding.h"
 #include "db/resultset.h"
 #include "dialogs/clsdialog.h"
+#include "filterctl/ctrfiltros.h"
 #include "grid/flexgrid.h"
 #include "grid/gridfile.h"
 #include "suite/clsconversionmoneda.h"
@@ -85,7 +85,7 @@ private:
 namespace {
 
 const QChar kCR(13);
-constexpr int kAltoTituloPanel = 360; // twips: the panel's title bar
+constexpr int kAltoTituloPanel = 360; // twips the row count's height keeps above the rows
 constexpr int kMargen = 80;
 
 std::vector<vymQuery2008::Extension> &extensiones()
@@ -130,7 +130,7 @@ void vymQuery2008::registrarExtension(Extension extension)
 
 vymQuery2008::vymQuery2008(QString direccion, Servicios servicios, QWidget *parent)
     : QWidget(parent), m_direccion(std::move(direccion)), m_servicios(std::move(servicios)),
-      m_lbTitle(new QLabel(this)), m_ofFiltros(new PanelFiltros(this)),
+      m_lbTitle(new QLabel(this)), m_ofFiltros(new filterctl::ctrFiltros(this)),
       m_tabQuery(new ui::TabControl(this)), m_picShow(new QWidget(this)),
       m_picProgress(new QLabel(m_picShow)), m_lMSGTitulo1(new QLabel(m_picProgress)),
       m_lMsgAvance(new QLabel(m_picProgress)), m_tmMnu(new ui::OneShotTimer(this)),
@@ -177,7 +177,8 @@ vymQuery2008::vymQuery2008(QString direccion, Servicios servicios, QWidget *pare
             });
     connect(m_tabQuery, &ui::TabControl::SelectedChanged, this,
             [this](ui::TabControlItem *item) { tabSeleccionado(item); });
-    connect(m_ofFiltros, &PanelFiltros::ExpandirContraer, this, [this] { AcomodarControles(); });
+    connect(m_ofFiltros, &filterctl::ctrFiltros::ExpandirContraer, this,
+            [this] { AcomodarControles(); });
 
     // The wait panel covers the document until it has started.
     m_picProgress->setFixedSize(px(4200), px(1200));

@@ -27,6 +27,9 @@ class Utilidades;
 namespace db {
 class Connection;
 }
+namespace filterctl {
+class ctrFiltros;
+}
 namespace grid {
 class FlexGrid;
 }
@@ -43,7 +46,6 @@ namespace querydoc {
 class EnlaceConexion;
 class FiltrosDocumento;
 class HostScript;
-class PanelFiltros;
 class Reconexion;
 
 // The report document "vymQuery2008": the browser pane hosts it for a report request, the
@@ -142,7 +144,7 @@ public:
     const AccionesEstandar &acciones() const { return m_acciones; }
     QString titulo() const;
     ui::TabControl &tabs() const { return *m_tabQuery; }
-    PanelFiltros &panelFiltros() const { return *m_ofFiltros; }
+    filterctl::ctrFiltros &panelFiltros() const { return *m_ofFiltros; }
     // The filter panel's controls; null before the document has connected.
     FiltrosDocumento *filtros() const { return m_filtros; }
 
@@ -258,7 +260,7 @@ private:
     FiltrosDocumento *m_filtros = nullptr; // a child object
 
     QLabel *m_lbTitle;
-    PanelFiltros *m_ofFiltros;
+    filterctl::ctrFiltros *m_ofFiltros;
     ui::TabControl *m_tabQuery;
     QWidget *m_picShow;
     QLabel *m_picProgress;

@@ -6,11 +6,11 @@
 #include "querydoc/articulopanel.h"
 #include "querydoc/filtrosdocumento.h"
 #include "querydoc/hostscript.h"
-#include "querydoc/panelfiltros.h"
 #include "querydoc/vymquery2008.h"
 
 #include "db/connection.h"
 #include "db/dbsetup.h"
+#include "filterctl/ctrfiltros.h"
 #include "grid/flexgrid.h"
 #include "suite/clsentorno.h"
 #include "ui/commandbar.h"
@@ -29,6 +29,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QTemporaryDir>
 #include <QToolButton>
 
@@ -314,7 +315,7 @@ TEST_F(DocumentoTest, LayoutFollowsTheTitleAndTheFilterPanel)
     EXPECT_NEAR(tabs.y() + tabs.height(), doc.height() - ui::twipsToPixels(90), 1);
 
     doc.host().ScripRunProcedure(QStringLiteral("Abrir"), vb::Variant(int16_t(2)));
-    const PanelFiltros &panel = doc.panelFiltros();
+    const filterctl::ctrFiltros &panel = doc.panelFiltros();
     EXPECT_EQ(panel.y(), pieTitulo + ui::twipsToPixels(30));
     EXPECT_NEAR(tabs.y(), panel.y() + panel.height() + ui::twipsToPixels(30), 1);
     EXPECT_NEAR(tabs.y() + tabs.height(), doc.height() - ui::twipsToPixels(90), 1);
@@ -431,6 +432,17 @@ void pulsar(QWidget *w, int tecla, const QString &texto = {})
     QKeyEvent abajo(QEvent::KeyPress, tecla, Qt::NoModifier, texto);
     QApplication::sendEvent(w, &abajo);
     QKeyEvent arriba(QEvent::KeyRelease, tecla, Qt::NoModifier, texto);
+    QApplication::sendEvent(w, &arriba);
+}
+
+void clic(QWidget *w)
+{
+    const QPointF centro = QRectF(w->rect()).center();
+    QMouseEvent abajo(QEvent::MouseButtonPress, centro, w->mapToGlobal(centro), Qt::LeftButton,
+                      Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(w, &abajo);
+    QMouseEvent arriba(QEvent::MouseButtonRelease, centro, w->mapToGlobal(centro), Qt::LeftButton,
+                       Qt::NoButton, Qt::NoModifier);
     QApplication::sendEvent(w, &arriba);
 }
 
@@ -638,13 +650,28 @@ TEST_F(DocumentoTest, TheTitleFoldsThePanelAndEachTabKeepsItsFilters)
     abrir(kPanel);
     ASSERT_EQ(documento->estado(), 2) << cajas.join('\n').toStdString();
     auto *filtros = documento->filtros();
-    PanelFiltros &panel = documento->panelFiltros();
+    filterctl::ctrFiltros &panel = documento->panelFiltros();
+    const QWidget &tabs = documento->tabs();
+    auto *titulo = panel.findChild<QLabel *>(QStringLiteral("lbTitFiltros"));
+    ASSERT_NE(titulo, nullptr);
     const double abierto = panel.Height();
-    emit panel.ClickTitle();
-    EXPECT_EQ(panel.State(), PanelFiltros::Estado::Cerrado);
-    EXPECT_LT(panel.Height(), abierto);
-    emit panel.ClickTitle();
+    const int tabsAbierto = tabs.y();
+    clic(titulo);
+    EXPECT_EQ(panel.State(), filterctl::ctrFiltros::sClose);
+    EXPECT_EQ(panel.Height(), filterctl::ctrFiltros::kAlturaTitulo);
+    const int tabsCerrado = tabs.y();
+    EXPECT_LT(tabsCerrado, tabsAbierto);
+    EXPECT_NEAR(tabsCerrado, panel.y() + panel.height() + ui::twipsToPixels(30), 1)
+        << "the tabs move up under the closed panel";
+    clic(titulo);
+    EXPECT_EQ(panel.State(), filterctl::ctrFiltros::sOpen);
     EXPECT_EQ(panel.Height(), abierto);
+    EXPECT_EQ(tabs.y(), tabsAbierto);
+    // The panel's own buttons fold it too, and the document follows them just the same.
+    clic(panel.findChild<QLabel *>(QStringLiteral("picContraer")));
+    EXPECT_EQ(tabs.y(), tabsCerrado);
+    clic(panel.findChild<QLabel *>(QStringLiteral("picAmpliar")));
+    EXPECT_EQ(tabs.y(), tabsAbierto);
 
     CajaArticulo &articulo = filtros->ctrArticulo();
     filtros->tTexto()(0)->setText(QStringLiteral("primera"));

@@ -5,7 +5,7 @@
 #include "shell/navigation/shellcommands.h"
 
 #include "common/entorno.h"
-#include "common/seguridad.h"
+#include "common/testing/seguridadprueba.h"
 
 #include <gtest/gtest.h>
 
@@ -14,17 +14,10 @@ using namespace shelltest;
 
 namespace {
 
-class FakeSeguridad : public common::Seguridad {
+class FakeSeguridad : public common::SeguridadPrueba {
 public:
     uint8_t result = kClaveCambiada;
     QString received;
-    uint8_t IniciarSesion(db::Connection &, const QString &, const QString &,
-                          const QString &) override
-    {
-        return 0;
-    }
-    common::UsuarioSesion UsuarioActual(db::Connection &, const QString &) override { return {}; }
-    void CerrarSesion(db::Connection &, const QString &) override {}
     uint8_t CambiarClave(db::Connection &, const QString &appKey, int32_t userId,
                          const QString &oldPassword, const QString &newPassword) override
     {
@@ -34,16 +27,6 @@ public:
     }
     QString ErrorCambioClave() const override { return error; }
     QString error;
-    QString Permisos(db::Connection &, const QString &, const QString &, int32_t) override
-    {
-        return {};
-    }
-    QString UsuariosConPermiso(db::Connection &, const QString &, const QString &, int32_t,
-                               const QString &) override
-    {
-        return {};
-    }
-    QString EmitirTokenSesion(db::Connection &, const QString &) override { return {}; }
     uint8_t IniciarSesionConToken(db::Connection &, const QString &, const QString &) override
     {
         return 0;

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "common/dialogservice.h"
-#include "common/seguridad.h"
+#include "common/testing/seguridadprueba.h"
 #include "db/connection.h"
 #include "suite/clsutilidades.h"
 
@@ -36,7 +36,7 @@ public:
 };
 
 // The rights component of a session with fixed letters and user.
-class SeguridadFalsa : public common::Seguridad {
+class SeguridadFalsa : public common::SeguridadPrueba {
 public:
     uint8_t IniciarSesion(db::Connection &, const QString &, const QString &,
                           const QString &) override
@@ -47,24 +47,8 @@ public:
     {
         return {usuario, 1, {}};
     }
-    void CerrarSesion(db::Connection &, const QString &) override {}
-    uint8_t CambiarClave(db::Connection &, const QString &, int32_t, const QString &,
-                         const QString &) override
-    {
-        return 0;
-    }
     QString Permisos(db::Connection &, const QString &, const QString &objeto,
                      int32_t empresa) override;
-    QString UsuariosConPermiso(db::Connection &, const QString &, const QString &, int32_t,
-                               const QString &) override
-    {
-        return {};
-    }
-    QString EmitirTokenSesion(db::Connection &, const QString &) override { return {}; }
-    uint8_t IniciarSesionConToken(db::Connection &, const QString &, const QString &) override
-    {
-        return 0;
-    }
 
     static QString letras;
     static int32_t usuario;

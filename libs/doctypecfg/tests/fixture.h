@@ -3,7 +3,7 @@
 #include "doctypecfg/formularios.h"
 
 #include "common/dialogservice.h"
-#include "common/seguridad.h"
+#include "common/testing/seguridadprueba.h"
 #include "db/connection.h"
 #include "suite/clsutilidades.h"
 
@@ -33,7 +33,7 @@ public:
 };
 
 // The rights component of a session with fixed letters.
-class SeguridadFalsa : public common::Seguridad {
+class SeguridadFalsa : public common::SeguridadPrueba {
 public:
     uint8_t IniciarSesion(db::Connection &, const QString &, const QString &,
                           const QString &) override
@@ -44,24 +44,8 @@ public:
     {
         return {1, 1, {}};
     }
-    void CerrarSesion(db::Connection &, const QString &) override {}
-    uint8_t CambiarClave(db::Connection &, const QString &, int32_t, const QString &,
-                         const QString &) override
-    {
-        return 0;
-    }
     QString Permisos(db::Connection &, const QString &, const QString &objeto,
                      int32_t empresa) override;
-    QString UsuariosConPermiso(db::Connection &, const QString &, const QString &, int32_t,
-                               const QString &) override
-    {
-        return {};
-    }
-    QString EmitirTokenSesion(db::Connection &, const QString &) override { return {}; }
-    uint8_t IniciarSesionConToken(db::Connection &, const QString &, const QString &) override
-    {
-        return 0;
-    }
 
     static QString letras;
     static QStringList consultas; // "object/company" of each Permisos call

@@ -3,7 +3,7 @@
 #include "notesbox/clsfrmcomentario.h"
 
 #include "common/dialogservice.h"
-#include "common/seguridad.h"
+#include "common/testing/seguridadprueba.h"
 
 #include <QHash>
 #include <QList>
@@ -48,15 +48,13 @@ public:
 };
 
 // Rights letters by object and company; remembers what was asked.
-class FakeSeguridad : public common::Seguridad {
+class FakeSeguridad : public common::SeguridadPrueba {
 public:
     uint8_t IniciarSesion(db::Connection &, const QString &, const QString &,
                           const QString &) override
     {
         return 1;
     }
-    common::UsuarioSesion UsuarioActual(db::Connection &, const QString &) override { return {}; }
-    void CerrarSesion(db::Connection &, const QString &) override {}
     uint8_t CambiarClave(db::Connection &, const QString &, int32_t, const QString &,
                          const QString &) override
     {
@@ -64,16 +62,6 @@ public:
     }
     QString Permisos(db::Connection &, const QString &appKey, const QString &object,
                      int32_t companyId) override;
-    QString UsuariosConPermiso(db::Connection &, const QString &, const QString &, int32_t,
-                               const QString &) override
-    {
-        return {};
-    }
-    QString EmitirTokenSesion(db::Connection &, const QString &) override { return {}; }
-    uint8_t IniciarSesionConToken(db::Connection &, const QString &, const QString &) override
-    {
-        return 0;
-    }
 
     QHash<QPair<QString, int32_t>, QString> letters;
     QList<QPair<QString, int32_t>> asked;

@@ -2,7 +2,7 @@
 
 #include "ribbon/backuplauncher.h"
 
-#include "common/seguridad.h"
+#include "common/testing/seguridadprueba.h"
 #include "common/utilidades.h"
 #include "db/connection.h"
 
@@ -13,34 +13,16 @@ namespace {
 
 using testing::FakeDialogs;
 
-class FakeSeguridad : public common::Seguridad {
+class FakeSeguridad : public common::SeguridadPrueba {
 public:
     QString letras;
     QStringList consultas;
-    uint8_t IniciarSesion(db::Connection &, const QString &, const QString &,
-                          const QString &) override
-    {
-        return 0;
-    }
-    common::UsuarioSesion UsuarioActual(db::Connection &, const QString &) override { return {}; }
-    void CerrarSesion(db::Connection &, const QString &) override {}
-    uint8_t CambiarClave(db::Connection &, const QString &, int32_t, const QString &,
-                         const QString &) override
-    {
-        return 0;
-    }
     QString Permisos(db::Connection &, const QString &appKey, const QString &object,
                      int32_t company) override
     {
         consultas << QStringLiteral("%1/%2/%3").arg(appKey, object).arg(company);
         return letras;
     }
-    QString UsuariosConPermiso(db::Connection &, const QString &, const QString &, int32_t,
-                               const QString &) override
-    {
-        return {};
-    }
-    QString EmitirTokenSesion(db::Connection &, const QString &) override { return {}; }
     uint8_t IniciarSesionConToken(db::Connection &, const QString &, const QString &) override
     {
         return 0;

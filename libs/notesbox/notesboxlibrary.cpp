@@ -1,7 +1,7 @@
 #include "notesboxlibrary.h"
 
 #include "common/languagetext.h"
-#include "dialogs/clsdialog.h"
+#include "dialogs/dialogolibreria.h"
 #include "suite/clsseguridad.h"
 #include "suite/clsutilidades.h"
 #include "vb/error.h"
@@ -13,8 +13,7 @@ namespace notesbox {
 namespace {
 
 struct Estado {
-    common::DialogService *dialogoSustituto = nullptr;
-    std::unique_ptr<dialogs::clsDialog> dialogo;
+    dialogs::DialogoLibreria dialogos;
     QString titulo;
     std::unique_ptr<common::LanguageText> idioma;
     common::Seguridad *seguridadSustituta = nullptr;
@@ -35,7 +34,7 @@ common::LanguageText &idioma()
             [](const QString &key, const QString &name) {
                 return clsUtilidades().LeerConfiguracionApp(key, name);
             },
-            dialogoLibreria(), QStringLiteral("Comentarios"));
+            s.dialogos, QStringLiteral("Comentarios"));
     }
     return *s.idioma;
 }
@@ -54,19 +53,12 @@ common::Seguridad &seguridad()
 
 common::DialogService &dialogoLibreria()
 {
-    Estado &s = estado();
-    if (s.dialogoSustituto)
-        return *s.dialogoSustituto;
-    if (!s.dialogo)
-        s.dialogo = std::make_unique<dialogs::clsDialog>();
-    return *s.dialogo;
+    return estado().dialogos.actual();
 }
 
 void setDialogoLibreria(common::DialogService *service)
 {
-    estado().dialogoSustituto = service;
-    // The language loader keeps the service it was made with.
-    estado().idioma.reset();
+    estado().dialogos.reemplazar(service);
 }
 
 QString tituloLibreria()

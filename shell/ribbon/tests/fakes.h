@@ -2,12 +2,16 @@
 
 #include "ribbon/shelloperations.h"
 
+#include "automation/registry.h"
 #include "common/dialogservice.h"
 #include "vb/conversion.h"
 #include "vb/error.h"
 
+#include <QHash>
 #include <QString>
 #include <QStringList>
+
+#include <memory>
 
 namespace ribbon::testing {
 
@@ -116,6 +120,70 @@ public:
     }
     void setMsgIdioma(uint8_t) override {}
     uint8_t msgIdioma() const override { return 1; }
+};
+
+// Stands in for the options library's class under its identifier: records what the shell
+// writes, calls and reads ("Let IDEmpresa=1", "Call Opciones", "Get IDSucursal"), and on Opciones
+// puts `valoresCerrar` where the window would have left its values.
+class FakeOpciones : public vb::Dispatch {
+public:
+    struct Estado {
+        QStringList log;
+        QHash<QString, vb::Variant> valoresCerrar; // by lower-case member name
+    };
+
+    // Registers the stand-in (once per process) and gives the state the next objects use.
+    static std::shared_ptr<Estado> registrar()
+    {
+        static std::shared_ptr<Estado> estado;
+        if (!estado)
+            automation::Registry::instance().registerClass(
+                QStringLiteral("listsetup.clsOpciones"),
+                [] { return new FakeOpciones(estado); });
+        estado = std::make_shared<Estado>();
+        return estado;
+    }
+
+    explicit FakeOpciones(std::shared_ptr<Estado> estado) : m_estado(std::move(estado)) {}
+    int memberId(const QString &name) const override
+    {
+        if (!m_claves.contains(name.toLower())) {
+            m_claves.append(name.toLower());
+            m_nombres.append(name);
+        }
+        return int(m_claves.indexOf(name.toLower()));
+    }
+    vb::Variant invoke(int id, vb::CallKind kind, std::span<vb::Variant> args) override
+    {
+        const QString nombre = m_nombres.value(id);
+        const QString clave = m_claves.value(id);
+        switch (kind) {
+        case vb::CallKind::PropertyLet:
+            m_estado->log << QStringLiteral("Let ") + nombre + QLatin1Char('=')
+                                 + vb::CStr(args.back());
+            m_valores[clave] = args.back();
+            return {};
+        case vb::CallKind::PropertySet:
+            m_estado->log << QStringLiteral("Set ") + nombre;
+            return {};
+        case vb::CallKind::PropertyGet:
+            m_estado->log << QStringLiteral("Get ") + nombre;
+            return m_valores.value(clave, vb::Variant(int32_t(0)));
+        default:
+            m_estado->log << QStringLiteral("Call ") + nombre;
+            for (auto it = m_estado->valoresCerrar.cbegin(); it != m_estado->valoresCerrar.cend();
+                 ++it)
+                m_valores[it.key()] = it.value();
+            return vb::Variant(uint8_t(1));
+        }
+    }
+    QString className() const override { return QStringLiteral("clsOpciones"); }
+
+private:
+    std::shared_ptr<Estado> m_estado;
+    mutable QStringList m_nombres; // as first written
+    mutable QStringList m_claves;  // lower case, by the same index
+    QHash<QString, vb::Variant> m_valores;
 };
 
 } // namespace ribbon::testing

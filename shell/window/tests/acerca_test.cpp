@@ -359,7 +359,7 @@ TEST_F(Lanzadores, ABackupOnAServerStartsTheProgramAndKeepsTheShellOpen)
     EXPECT_TRUE(log.isEmpty()) << log.join('\n').toStdString();
 }
 
-TEST_F(Lanzadores, TheOptionsDialogsMissingLibraryIsReported)
+TEST_F(Lanzadores, TheOptionsDialogGivesItsBranchBackToTheSession)
 {
     class SinAlertas : public ribbon::PreferenciasShell {
     public:
@@ -371,14 +371,17 @@ TEST_F(Lanzadores, TheOptionsDialogsMissingLibraryIsReported)
         void CloseAlert() override {}
         void IniciarAlertas() override {}
     } preferencias;
+    auto opciones = ribbon::testing::FakeOpciones::registrar();
+    opciones->valoresCerrar = {{QStringLiteral("idsucursal"), vb::Variant(int32_t(5))},
+                               {QStringLiteral("empresasalertasoff"), vb::Variant(QString())}};
     empresa.ID = 1;
     empresa.IDSucursal = 2;
     lanzadores().setPreferencias(&preferencias);
     EXPECT_EQ(lanzadores().cls_OrganizarABM(QStringLiteral("Otros")), 0);
-    ASSERT_EQ(log.size(), 1);
-    EXPECT_TRUE(log[0].startsWith(QStringLiteral("MsgError(Error cls_OrganizarABM: 429 - ")))
-        << log[0].toStdString();
-    EXPECT_EQ(empresa.IDSucursal, 2);
+    EXPECT_TRUE(log.isEmpty()) << log.join('\n').toStdString();
+    EXPECT_TRUE(opciones->log.contains(QStringLiteral("Let IDSucursal=2")));
+    EXPECT_TRUE(opciones->log.contains(QStringLiteral("Let ActivarTab=7")));
+    EXPECT_EQ(empresa.IDSucursal, 5);
     EXPECT_EQ(preferencias.recargas, 0);
 }
 

@@ -1,5 +1,6 @@
 #include "frmopciones.h"
 
+#include "listsetup/frmavanzada.h"
 #include "listsetup/lanzadoresopciones.h"
 #include "listsetup/sesionopciones.h"
 
@@ -1008,6 +1009,10 @@ void frmOpciones::ConfirmarBorrarHistorial()
 
 void frmOpciones::abrirAvanzados()
 {
+    // Nothing of the options window is reloaded afterwards: the two windows keep apart settings.
+    frmAvanzada avanzada;
+    avanzada.Cargar();
+    avanzada.exec();
 }
 
 } // namespace listsetup

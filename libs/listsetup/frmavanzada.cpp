@@ -5,6 +5,7 @@
 
 #include "common/dialogservice.h"
 #include "grid/flexgrid.h"
+#include "grid/gridtypes.h"
 #include "suite/clsseleccionlista.h"
 #include "ui/hourglass.h"
 #include "ui/vymbuttonflat.h"
@@ -176,7 +177,25 @@ void frmAvanzada::Cargar()
     m_grilla->setRows(1);
     for (const FilaAvanzada &fila : m_filas)
         m_grilla->AddItem(fila.descripcion + QLatin1Char('\t') + fila.texto);
-    m_grilla->setColWidth(0, 15 * 200);
+    if (m_grilla->Rows() > 1)
+        m_grilla->setCell(grid::cpAlignment, vb::Variant(1), vb::Variant(0),
+                          vb::Variant(m_grilla->Rows() - 1), vb::Variant(1),
+                          vb::Variant(int32_t(grid::alignLeftCenter)));
+    ajustarColumnas();
+}
+
+void frmAvanzada::ajustarColumnas()
+{
+    // The description takes half of the grid, the value the rest (in twips, 15 to a pixel).
+    const int ancho = m_grilla->viewport()->width() * 15;
+    m_grilla->setColWidth(0, ancho / 2);
+    m_grilla->setColWidth(1, ancho - ancho / 2);
+}
+
+void frmAvanzada::resizeEvent(QResizeEvent *event)
+{
+    QDialog::resizeEvent(event);
+    ajustarColumnas();
 }
 
 bool frmAvanzada::AplicarCambios()

@@ -34,7 +34,11 @@ public:
     // The search of look-up values (the suite's list chooser unless a test puts its own).
     void setBuscador(BuscadorForaneo buscador) { m_buscador = std::move(buscador); }
 
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+
 private:
+    void ajustarColumnas();
     void alCambiarCelda();
     void alValidar(int row, int col, bool &cancel);
 

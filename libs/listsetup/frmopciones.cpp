@@ -299,7 +299,8 @@ void frmOpciones::construir()
                                             std::pair{"chkFactImporte", 313}}) {
             auto *c = new QCheckBox(TextoRecurso(texto), g.caja);
             c->setObjectName(QLatin1String(nombre));
-            c->setTristate(true);
+            // Grey only comes from the stored value: a click toggles between clear and checked.
+            connect(c, &QCheckBox::clicked, c, [c] { c->setTristate(false); });
             fila->addWidget(c);
         }
         fila->addStretch(1);
@@ -455,6 +456,7 @@ void fijarCasilla(QCheckBox *casilla, int valor)
                                                  Qt::PartiallyChecked};
     if (valor < 0 || valor > 2)
         vb::raise(380, QStringLiteral("CheckBox.Value"));
+    casilla->setTristate(valor == 2);
     casilla->setCheckState(estados[valor]);
 }
 
@@ -507,8 +509,7 @@ void frmOpciones::ConfigurarFormulario()
             boton->setBackColor(ui::VbColor(caraBoton));
 
     const bool facturacion = esClave("VYM04");
-    for (const char *nombre : {"lblimpuestos"})
-        hijo<QWidget>(this, nombre)->setVisible(!otros);
+    hijo<QWidget>(this, "lblimpuestos")->setVisible(!otros);
     hijo<QWidget>(this, "picRecetas")->setVisible(facturacion);
     for (int item : {0, 2, 3})
         m_tabs->setTabVisible(item, facturacion);

@@ -106,7 +106,8 @@ void LeerPreferencias(AjustesOpciones &ajustes)
     ajustes.empresasAlertasOff = store->LeerValor(QStringLiteral("AlertasOff")).trimmed();
     ajustes.panelTareas = store->LeerValor(QStringLiteral("panel_tareaspendientes")).trimmed();
     if (esFacturacion() && contexto().sucursal >= 1)
-        ajustes.tCompDefecto = vb::CInt(vb::Variant(vb::Val(store->LeerValor(claveTipoComprobante()))));
+        ajustes.tCompDefecto
+            = vb::CInt(vb::Variant(vb::Val(store->LeerValor(claveTipoComprobante()))));
     ajustes.alertasMinimizadas = vb::Val(store->LeerValor(QStringLiteral("AlertasCFG"))) != 0;
 }
 
@@ -119,8 +120,8 @@ void EscribirPreferencias(const AjustesOpciones &ajustes, bool alertasMinimizada
     store->GrabarValor(QStringLiteral("panel_tareaspendientes"), ajustes.panelTareas);
     if (esFacturacion() && contexto().sucursal >= 1)
         store->GrabarValor(claveTipoComprobante(), QString::number(ajustes.tCompDefecto));
-    store->GrabarValor(QStringLiteral("AlertasCFG"), alertasMinimizadas ? QStringLiteral("1")
-                                                                        : QStringLiteral("0"));
+    store->GrabarValor(QStringLiteral("AlertasCFG"),
+                       alertasMinimizadas ? QStringLiteral("1") : QStringLiteral("0"));
     store->Guardar();
 }
 
@@ -141,9 +142,8 @@ QString ListaAlertas(const QString &empresasAlertasOff, int32_t empresa, bool ac
     }
     if (!AlertasActivas(empresasAlertasOff, empresa))
         return empresasAlertasOff;
-    return empresasAlertasOff.isEmpty()
-               ? QString::number(empresa)
-               : empresasAlertasOff + u',' + QString::number(empresa);
+    return empresasAlertasOff.isEmpty() ? QString::number(empresa)
+                                        : empresasAlertasOff + u',' + QString::number(empresa);
 }
 
 PanelTareas LeerPanelTareas(const QString &panel)
@@ -185,15 +185,15 @@ QList<EntradaCombo> CargarTiposComprobante(db::Connection &connection)
 {
     const std::array<vb::Variant, 2> claves{vb::Variant(int32_t(contexto().empresa)),
                                             vb::Variant(contexto().sucursal)};
-    return llenar(connection,
-                  QStringLiteral(
-                      "Select TCoCodigo, TCoNombre From ((cceTipoComprobante INNER JOIN "
-                      "TipoComprobanteValores On cceTipoComprobante.TCoCodigo = "
-                      "TipoComprobanteValores.TCVTipoComprobante) INNER JOIN "
-                      "sisClasificacionComprobante On cceTipoComprobante.TCoClasificacion = "
-                      "sisClasificacionComprobante.CCoCodigo) Where TCoIDEmpresa = ? And "
-                      "TCVSucursal = ? And CCoMueveStock = 1 Order By TCoNombre asc"),
-                  claves);
+    return llenar(
+        connection,
+        QStringLiteral("Select TCoCodigo, TCoNombre From ((cceTipoComprobante INNER JOIN "
+                       "TipoComprobanteValores On cceTipoComprobante.TCoCodigo = "
+                       "TipoComprobanteValores.TCVTipoComprobante) INNER JOIN "
+                       "sisClasificacionComprobante On cceTipoComprobante.TCoClasificacion = "
+                       "sisClasificacionComprobante.CCoCodigo) Where TCoIDEmpresa = ? And "
+                       "TCVSucursal = ? And CCoMueveStock = 1 Order By TCoNombre asc"),
+        claves);
 }
 
 QList<EntradaCombo> CargarClasificaciones(db::Connection &connection)
@@ -326,8 +326,8 @@ QString NombreSucursal(db::Connection &connection, int32_t sucursal)
     try {
         const std::array<vb::Variant, 1> clave{vb::Variant(sucursal)};
         auto rs = connection.openResultset(
-            QStringLiteral("Select SucNombre From Sucursales Where SucID = ?"), kDinamico,
-            kValores, clave);
+            QStringLiteral("Select SucNombre From Sucursales Where SucID = ?"), kDinamico, kValores,
+            clave);
         return rs->eof() ? QString() : vb::CStr(rs->value(0));
     } catch (const vb::Error &) {
         return {};

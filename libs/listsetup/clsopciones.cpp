@@ -87,10 +87,9 @@ const automation::Members<clsOpciones> &clsOpciones::members()
         = automation::Members<C>(QStringLiteral("clsOpciones"))
               .property(QStringLiteral("QKEYAPP"), {},
                         [](C &c, Args, const vb::Variant &v) { c.setQKEYAPP(vb::CStr(v)); })
-              .property(QStringLiteral("ConexionRDO"), {}, {},
-                        [](C &c, Args, const vb::Variant &v) {
-                            c.setConexionRDO(db::connectionOf(v));
-                        })
+              .property(
+                  QStringLiteral("ConexionRDO"), {}, {},
+                  [](C &c, Args, const vb::Variant &v) { c.setConexionRDO(db::connectionOf(v)); })
               .property(QStringLiteral("IDEmpresa"), {},
                         [](C &c, Args, const vb::Variant &v) { c.setIDEmpresa(vb::CInt(v)); })
               .property(

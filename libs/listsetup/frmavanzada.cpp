@@ -159,12 +159,12 @@ void frmAvanzada::Cargar()
     const SesionParametros sesion{contexto().empresa, contexto().sucursal, contexto().usuario};
     try {
         ui::HourglassCursor reloj;
-        CargarParametros(*contexto().conexion, sesion, m_formatos.importe, m_filas, m_empPrms,
-                         [](const vb::Error &error) {
-                             MostrarError(
-                                 QStringLiteral("Error - Error en la función 'GetParametrosEmpresa'"),
-                                 error);
-                         });
+        CargarParametros(
+            *contexto().conexion, sesion, m_formatos.importe, m_filas, m_empPrms,
+            [](const vb::Error &error) {
+                MostrarError(QStringLiteral("Error - Error en la función 'GetParametrosEmpresa'"),
+                             error);
+            });
     } catch (const vb::Error &error) {
         MostrarError(QStringLiteral("Error - CargarParametros"), error);
     }

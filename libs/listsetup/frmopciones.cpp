@@ -69,8 +69,8 @@ public:
         if (event->type() == QEvent::KeyPress) {
             const int tecla = static_cast<QKeyEvent *>(event)->key();
             if (tecla == Qt::Key_Return || tecla == Qt::Key_Enter) {
-                if (QWidget *destino = m_destino(); destino && destino->isVisibleTo(destino->window())
-                                                    && destino->isEnabled())
+                if (QWidget *destino = m_destino();
+                    destino && destino->isVisibleTo(destino->window()) && destino->isEnabled())
                     destino->setFocus();
                 return false;
             }
@@ -108,8 +108,7 @@ struct frmOpciones::Grupo {
         derecha->addWidget(b);
         return b;
     }
-    template <class T>
-    T *control(const char *nombre) const
+    template <class T> T *control(const char *nombre) const
     {
         auto *c = new T(caja);
         c->setObjectName(QLatin1String(nombre));
@@ -221,7 +220,8 @@ void frmOpciones::construir()
     g.boton("btnConfImpuesto", 40);
     g = grupo(p, "picRecetas", -1, "Image5");
     {
-        g.descripcion("lblTitCFGImpuestos", 339)->setStyleSheet(QStringLiteral("font-weight: bold"));
+        g.descripcion("lblTitCFGImpuestos", 339)
+            ->setStyleSheet(QStringLiteral("font-weight: bold"));
         g.descripcion("lblDescCFGImpuestos", 340);
         g.descripcion("lblCFGImpContacto", 341);
         g.boton("btnCatImpContactos", 106);
@@ -294,9 +294,9 @@ void frmOpciones::construir()
     g.descripcion("lblFactNiveles", 310);
     {
         auto *fila = new QHBoxLayout;
-        for (const auto &[nombre, texto] : {std::pair{"chkFactVariedad", 311},
-                                            std::pair{"chkFactEstado", 312},
-                                            std::pair{"chkFactImporte", 313}}) {
+        for (const auto &[nombre, texto] :
+             {std::pair{"chkFactVariedad", 311}, std::pair{"chkFactEstado", 312},
+              std::pair{"chkFactImporte", 313}}) {
             auto *c = new QCheckBox(TextoRecurso(texto), g.caja);
             c->setObjectName(QLatin1String(nombre));
             // Grey only comes from the stored value: a click toggles between clear and checked.
@@ -398,7 +398,8 @@ void frmOpciones::construir()
     {
         auto *enlace = new QLabel(p);
         enlace->setObjectName(QStringLiteral("lblAvanzados"));
-        enlace->setText(QStringLiteral("<a href=\"#\">%1</a>").arg(TextoRecurso(399).toHtmlEscaped()));
+        enlace->setText(
+            QStringLiteral("<a href=\"#\">%1</a>").arg(TextoRecurso(399).toHtmlEscaped()));
         enlace->setCursor(Qt::PointingHandCursor);
         connect(enlace, &QLabel::linkActivated, this, [this] { abrirAvanzados(); });
         static_cast<QVBoxLayout *>(p->layout())->addWidget(enlace);
@@ -435,8 +436,7 @@ void frmOpciones::construir()
 
 namespace {
 
-template <class T>
-T *hijo(const QObject *ventana, const char *nombre)
+template <class T> T *hijo(const QObject *ventana, const char *nombre)
 {
     T *control = ventana->findChild<T *>(QLatin1String(nombre));
     if (!control)
@@ -452,8 +452,7 @@ bool esClave(const char *clave)
 // A check box's state from a stored number: 0 clear, 1 checked, 2 grey; another raises 380.
 void fijarCasilla(QCheckBox *casilla, int valor)
 {
-    static constexpr Qt::CheckState estados[] = {Qt::Unchecked, Qt::Checked,
-                                                 Qt::PartiallyChecked};
+    static constexpr Qt::CheckState estados[] = {Qt::Unchecked, Qt::Checked, Qt::PartiallyChecked};
     if (valor < 0 || valor > 2)
         vb::raise(380, QStringLiteral("CheckBox.Value"));
     casilla->setTristate(valor == 2);
@@ -502,8 +501,7 @@ void frmOpciones::ConfigurarFormulario()
         ocultar->AddItemData(TextoRecurso(93 + i), i);
     ocultar->setListIndex(0);
 
-    const auto caraBoton
-        = utilidades().ColorVariante(utilidades().ColorRGB(kSistemaCaraBoton), 13);
+    const auto caraBoton = utilidades().ColorVariante(utilidades().ColorRGB(kSistemaCaraBoton), 13);
     for (ui::vymButtonFlat *boton : findChildren<ui::vymButtonFlat *>())
         if (boton->parent() != m_botones)
             boton->setBackColor(ui::VbColor(caraBoton));
@@ -535,14 +533,11 @@ void frmOpciones::aplicarDerechos(const QString &objeto, const QString &letras)
         {"ConfigurarComprobantes", u'T', {"cmbFactTipoComprobante", "lblFactTCompDefecto"}},
         {"Impuestos",
          u'T',
-         {"cmbFactClasifContacto", "lblCContactosDefecto", "cmbRecetaDefecto",
-          "lblRecetaDefecto"}},
+         {"cmbFactClasifContacto", "lblCContactosDefecto", "cmbRecetaDefecto", "lblRecetaDefecto"}},
         {"Articulos", u'T', {"cmbUMedidaDefecto", "lblUMedidaDefecto"}},
         {"MovimientosStock", u'T', {"chkMovStock"}},
         {"MovimientosStock", u'E', {"btnBorrarHistorial"}},
-        {"Empresa",
-         u'T',
-         {"lblFactNiveles", "chkFactVariedad", "chkFactEstado", "chkFactImporte"}},
+        {"Empresa", u'T', {"lblFactNiveles", "chkFactVariedad", "chkFactEstado", "chkFactImporte"}},
     };
     for (const Regla &regla : reglas)
         if (objeto == QLatin1String(regla.objeto))
@@ -725,7 +720,9 @@ void frmOpciones::conectarValores()
     auto salto = [this](const char *desde, std::function<QWidget *()> destino) {
         hijo<QWidget>(this, desde)->installEventFilter(new SaltoConEnter(this, std::move(destino)));
     };
-    auto a = [this](const char *nombre) { return [this, nombre] { return hijo<QWidget>(this, nombre); }; };
+    auto a = [this](const char *nombre) {
+        return [this, nombre] { return hijo<QWidget>(this, nombre); };
+    };
     salto("chkMovStock", a("chkFactVariedad"));
     salto("chkFactVariedad", a("chkFactEstado"));
     salto("chkFactEstado", a("chkFactImporte"));
@@ -733,9 +730,8 @@ void frmOpciones::conectarValores()
     salto("cmbFactTipoComprobante", [this, tipos]() -> QWidget * {
         return tipos->ListIndex() >= 0 ? hijo<QWidget>(this, "chkMovStock") : nullptr;
     });
-    salto("cmbFactClasifContacto", [clasif, tipos]() -> QWidget * {
-        return clasif->ListIndex() >= 0 ? tipos : nullptr;
-    });
+    salto("cmbFactClasifContacto",
+          [clasif, tipos]() -> QWidget * { return clasif->ListIndex() >= 0 ? tipos : nullptr; });
     salto("txtTPAltoVentana", a("txtTPDiasFuturos"));
     salto("txtTPDiasFuturos", [this]() -> QWidget * {
         if (auto *combo = hijo<QWidget>(this, "cmbTPOcultar"); !combo->isHidden())
@@ -808,16 +804,16 @@ void frmOpciones::conectarLanzadores()
                 [accion = std::move(accion)] { accion(); });
     };
     const std::pair<const char *, int16_t> listas[] = {
-        {"btnCatContactos", 10},     {"btnModOcupaciones", 8},   {"btnModGiros", 9},
-        {"btnOrgImpuestos", 16},     {"btnOrgTasaImpuestos", 17}, {"btnCatImpContactos", 78},
-        {"btnCatImpTipoArt", 79},    {"btnSucursales", 77},      {"btnCategDescuento", 84},
-        {"btnMarcas", 71},           {"btnOrgLibros", 108},      {"btnOrgCentros", 15},
-        {"btnOrgProyectos", 14},     {"btnOrganizarRatios", 21},
+        {"btnCatContactos", 10},  {"btnModOcupaciones", 8},    {"btnModGiros", 9},
+        {"btnOrgImpuestos", 16},  {"btnOrgTasaImpuestos", 17}, {"btnCatImpContactos", 78},
+        {"btnCatImpTipoArt", 79}, {"btnSucursales", 77},       {"btnCategDescuento", 84},
+        {"btnMarcas", 71},        {"btnOrgLibros", 108},       {"btnOrgCentros", 15},
+        {"btnOrgProyectos", 14},  {"btnOrganizarRatios", 21},
     };
     for (const auto &[nombre, vista] : listas)
         boton(nombre, [vista] { ActivarListaGenerica(vista); });
-    const std::pair<const char *, int16_t> contactos[] = {
-        {"btnTiposTel", 6}, {"btnFormatoTel", 11}, {"btnEmail", 7}, {"btnDireccion", 5}};
+    const std::pair<const char *, int16_t> contactos[]
+        = {{"btnTiposTel", 6}, {"btnFormatoTel", 11}, {"btnEmail", 7}, {"btnDireccion", 5}};
     for (const auto &[nombre, lista] : contactos)
         boton(nombre, [this, lista] {
             ActivarListasContacto(lista);
@@ -835,7 +831,8 @@ void frmOpciones::conectarLanzadores()
     boton("btnConfImpuesto", [asistente] { asistente(QStringLiteral("5")); });
     boton("btnModTipos", [] { ActivarTiposComprobante(); });
     boton("btnCatImpReceta", [] { ActivarCatImpReceta(); });
-    for (const auto &[nombre, tipo] : {std::pair{"btnCotizarMon", 1}, std::pair{"btnCotIndices", 2}})
+    for (const auto &[nombre, tipo] :
+         {std::pair{"btnCotizarMon", 1}, std::pair{"btnCotIndices", 2}})
         boton(nombre, [this, tipo] {
             ActivarABMCotizaciones(uint8_t(tipo), PathApp, InfoWEB);
             repintar();
@@ -882,9 +879,8 @@ bool frmOpciones::AplicarCambios()
 {
     try {
         AjustesOpciones nuevos = m_ajustes;
-        nuevos.empresasAlertasOff
-            = ListaAlertas(m_ajustes.empresasAlertasOff, contexto().empresa,
-                           hijo<QCheckBox>(this, "chkAlertas")->isChecked());
+        nuevos.empresasAlertasOff = ListaAlertas(m_ajustes.empresasAlertasOff, contexto().empresa,
+                                                 hijo<QCheckBox>(this, "chkAlertas")->isChecked());
         auto *dias = hijo<QLineEdit>(this, "txtTPDiasFuturos");
         auto *alto = hijo<QLineEdit>(this, "txtTPAltoVentana");
         PanelTareas panel{dias->text(), alto->text(), 0};
@@ -953,9 +949,7 @@ void frmOpciones::GuardarValorDefecto(const QString &parametro, bool preguntar)
         return;
     }
     auto *combo = hijo<ui::vymComboFlat>(this, control);
-    auto aplicarSegunMarca = [this] {
-        m_aplicar->setEnabled(vb::Val(m_aplicar->Tag()) != 0);
-    };
+    auto aplicarSegunMarca = [this] { m_aplicar->setEnabled(vb::Val(m_aplicar->Tag()) != 0); };
     if (preguntar) {
         const QString pregunta
             = TextoRecurso(texto).replace(QStringLiteral("[p]"), combo->Text().trimmed());

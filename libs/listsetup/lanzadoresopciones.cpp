@@ -72,8 +72,7 @@ vb::Variant usuario()
 }
 
 // Runs a launcher; an error shows `prompt` and leaves the result as it started.
-template <class F>
-void conTrampa(const QString &prompt, F &&cuerpo)
+template <class F> void conTrampa(const QString &prompt, F &&cuerpo)
 {
     try {
         cuerpo();
@@ -165,9 +164,9 @@ void ActivarABMMonedas(uint8_t tipo)
     conTrampa(QStringLiteral("Error - ActivarABMMonedas"), [&] {
         Componente monedas(QStringLiteral("vymobjects.clsMonedasYCotizaciones"));
         if (tipo == 1)
-            monedas.llamar(QStringLiteral("Monedas"), {conexion(), vb::Variant(int16_t(0)),
-                                                       vb::Variant(int16_t(1)),
-                                                       vb::Variant(QString())});
+            monedas.llamar(QStringLiteral("Monedas"),
+                           {conexion(), vb::Variant(int16_t(0)), vb::Variant(int16_t(1)),
+                            vb::Variant(QString())});
         else if (tipo == 2)
             monedas.llamar(QStringLiteral("TiposCotizacion"),
                            {conexion(), vb::Variant(int16_t(0)), vb::Variant(QString())});

@@ -31,9 +31,9 @@ TEST(ReglasOpciones, AlertsListComparesWholeIds)
         bool activas;
         const char *despues;
     };
-    for (const Caso &c : {Caso{"3,5,7", true, "3,7"}, Caso{"5", true, ""}, Caso{"", false, "5"},
-                          Caso{"3", false, "3,5"}, Caso{"3,5", false, "3,5"},
-                          Caso{"x,5", true, "x"}})
+    for (const Caso &c :
+         {Caso{"3,5,7", true, "3,7"}, Caso{"5", true, ""}, Caso{"", false, "5"},
+          Caso{"3", false, "3,5"}, Caso{"3,5", false, "3,5"}, Caso{"x,5", true, "x"}})
         EXPECT_EQ(ListaAlertas(QLatin1String(c.antes), 5, c.activas), QLatin1String(c.despues))
             << c.antes;
 }
@@ -63,14 +63,13 @@ TEST(ReglasOpciones, SavedPanelCorrectsItsTexts)
         const char *alto;
         const char *guardado;
     };
-    for (const Caso &c : {Caso{"", "100", "2_320_3"}, Caso{"5", "abc", "5_320_3"},
-                          Caso{"10", "150", "10_150_3"}}) {
+    for (const Caso &c :
+         {Caso{"", "100", "2_320_3"}, Caso{"5", "abc", "5_320_3"}, Caso{"10", "150", "10_150_3"}}) {
         PanelTareas panel{QLatin1String(c.dias), QLatin1String(c.alto), 3};
         AjustesOpciones ajustes;
         GuardarPanelTareas(panel, ajustes);
         EXPECT_EQ(ajustes.panelTareas, QLatin1String(c.guardado));
-        EXPECT_EQ(ajustes.panelTareas,
-                  QStringLiteral("%1_%2_3").arg(panel.dias, panel.alto));
+        EXPECT_EQ(ajustes.panelTareas, QStringLiteral("%1_%2_3").arg(panel.dias, panel.alto));
         EXPECT_EQ(ajustes.tpMovFrecAjenos, 3);
     }
     PanelTareas enorme{QStringLiteral("40000"), QStringLiteral("320"), 0};
@@ -88,7 +87,8 @@ TEST(ReglasOpciones, PagesMapToTabPositions)
 
 TEST_F(Ajustes, ParametersAreReadByKeyWithExactNames)
 {
-    ejecutar(QStringLiteral("Update genParametros Set ParValor = 1 Where ParNombre = 'com_HacerLogs'"));
+    ejecutar(
+        QStringLiteral("Update genParametros Set ParValor = 1 Where ParNombre = 'com_HacerLogs'"));
     ejecutar(QStringLiteral(
         "Update genParametros Set ParTexto = '1' Where ParNombre = 'com_NivelAsociacion'"));
     AjustesOpciones contable;
@@ -155,7 +155,8 @@ TEST_F(Ajustes, CombosListAndDefaultsAreRead)
     EXPECT_FALSE(CargarEstadosStock(*conexion).isEmpty());
     EXPECT_FALSE(CargarClasificaciones(*conexion).isEmpty());
 
-    ejecutar(QStringLiteral("Update genParametros Set ParValor = 2 Where ParNombre = 'defUMedida'"));
+    ejecutar(
+        QStringLiteral("Update genParametros Set ParValor = 2 Where ParNombre = 'defUMedida'"));
     QList<ValorDefecto> defectos = LeerValoresDefecto(*conexion);
     bool vista = false;
     for (const ValorDefecto &d : defectos)
@@ -226,7 +227,8 @@ TEST_F(Ajustes, HistoryIsDeletedForTheCompanyOrOneBranch)
         ejecutar(QStringLiteral("Insert Into sysLogs (SLoFecha, SLoTipo, SLoEmpresa, SLoLocal) "
                                 "Values ('2026-01-01', %1)")
                      .arg(QLatin1String(fila)));
-    auto cuenta = [this] { return vb::CLng(valor(QStringLiteral("Select Count(*) From sysLogs"))); };
+    auto cuenta
+        = [this] { return vb::CLng(valor(QStringLiteral("Select Count(*) From sysLogs"))); };
     const int32_t antes = cuenta();
     BorrarHistorial(*conexion, 2);
     EXPECT_EQ(cuenta(), antes - 1);

@@ -60,13 +60,13 @@ protected:
 TEST_F(Avanzada, OneParameterOfEachTypeIsEditedAndSaved)
 {
     frmAvanzada ventana;
-    ventana.setBuscador([](const QString &sql, const QString &, int32_t &codigo,
-                           QString &descripcion) {
-        EXPECT_TRUE(sql.contains(QStringLiteral("Like 'ven%"))) << sql.toStdString();
-        codigo = 2;
-        descripcion = QStringLiteral("Ventas");
-        return true;
-    });
+    ventana.setBuscador(
+        [](const QString &sql, const QString &, int32_t &codigo, QString &descripcion) {
+            EXPECT_TRUE(sql.contains(QStringLiteral("Like 'ven%"))) << sql.toStdString();
+            codigo = 2;
+            descripcion = QStringLiteral("Ventas");
+            return true;
+        });
     ventana.Cargar();
     auto *grilla = ventana.findChild<grid::FlexGrid *>(QStringLiteral("grdAvanzada"));
     ASSERT_NE(grilla, nullptr);

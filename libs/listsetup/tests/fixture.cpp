@@ -97,8 +97,7 @@ void OpcionesTest::SetUp()
     dbsetup::createDatabase(file, true);
     conexion = std::make_shared<db::Connection>(dbsetup::connectString(file));
     listsetup::setDialogo(&dialogs);
-    listsetup::setFabricaSeguridad(
-        [this] { return std::make_unique<FakeSeguridad>(seguridad); });
+    listsetup::setFabricaSeguridad([this] { return std::make_unique<FakeSeguridad>(seguridad); });
     listsetup::setNombreEstacion([] { return QStringLiteral("PC O'Brien"); });
     listsetup::CargarIdiomaLibreria();
     idiomaCargado = true;
@@ -156,12 +155,13 @@ void OpcionesTest::registrar(const QString &identificador, QHash<QString, vb::Va
     if (!nuevo)
         return;
     const QString nombre = identificador.section(u'.', 1);
-    automation::Registry::instance().registerClass(identificador, [clave, nombre]() -> vb::Dispatch * {
-        // As the registry answers for a library that is not installed.
-        if (respuestasRegistradas().value(clave).contains(QStringLiteral("<ausente>")))
-            vb::raise(vb::err::CannotCreateObject, clave);
-        return new Grabador(nombre, *logActual(), respuestasRegistradas().value(clave));
-    });
+    automation::Registry::instance().registerClass(
+        identificador, [clave, nombre]() -> vb::Dispatch * {
+            // As the registry answers for a library that is not installed.
+            if (respuestasRegistradas().value(clave).contains(QStringLiteral("<ausente>")))
+                vb::raise(vb::err::CannotCreateObject, clave);
+            return new Grabador(nombre, *logActual(), respuestasRegistradas().value(clave));
+        });
 }
 
 } // namespace opcionestest

@@ -21,10 +21,10 @@ TEST_F(Lanzadores, AListWindowGetsTheSessionAndReportsASavedRecord)
     registrar(QStringLiteral("ABMGenerico.clsAMBGenerico"),
               {{QStringLiteral("idmodificado"), vb::Variant(int32_t(3))}});
     EXPECT_TRUE(ActivarListaGenerica(72));
-    EXPECT_EQ(log, (QStringList{"clsAMBGenerico Set Coneccion", "clsAMBGenerico Let AppKey=vym01",
-                                "clsAMBGenerico Let Empresa=1",
-                                "clsAMBGenerico Call ActivarABM(72,0,)",
-                                "clsAMBGenerico Get IDModificado"}));
+    EXPECT_EQ(log,
+              (QStringList{"clsAMBGenerico Set Coneccion", "clsAMBGenerico Let AppKey=vym01",
+                           "clsAMBGenerico Let Empresa=1", "clsAMBGenerico Call ActivarABM(72,0,)",
+                           "clsAMBGenerico Get IDModificado"}));
 
     registrar(QStringLiteral("ABMGenerico.clsAMBGenerico"),
               {{QStringLiteral("idmodificado"), vb::Variant(int32_t(0))}});
@@ -55,12 +55,12 @@ TEST_F(Lanzadores, QuotesAndCurrenciesGetTheirKinds)
     ActivarABMMonedas(1);
     ActivarABMMonedas(2);
     ActivarABMMonedas(3);
-    EXPECT_EQ(log, (QStringList{
-                       "clsMonedasYCotizaciones Let PathApp=/opt/app",
-                       "clsMonedasYCotizaciones Let InfoWEB=&cou=1",
-                       "clsMonedasYCotizaciones Call Cotizaciones(<obj>,2,0,0,01/01/1901,0,0)",
-                       "clsMonedasYCotizaciones Call Monedas(<obj>,0,1,)",
-                       "clsMonedasYCotizaciones Call TiposCotizacion(<obj>,0,)"}));
+    EXPECT_EQ(log,
+              (QStringList{"clsMonedasYCotizaciones Let PathApp=/opt/app",
+                           "clsMonedasYCotizaciones Let InfoWEB=&cou=1",
+                           "clsMonedasYCotizaciones Call Cotizaciones(<obj>,2,0,0,01/01/1901,0,0)",
+                           "clsMonedasYCotizaciones Call Monedas(<obj>,0,1,)",
+                           "clsMonedasYCotizaciones Call TiposCotizacion(<obj>,0,)"}));
 }
 
 TEST_F(Lanzadores, RecipesReportTheirOutcome)
@@ -90,13 +90,12 @@ TEST_F(Lanzadores, TheCatalogueAndTheClassificationsGetTheirSession)
     registrar(QStringLiteral("notesbox.clsfrmComentario"));
     ActivarTiposComprobante();
     ActivarClasificaciones();
-    EXPECT_EQ(log, (QStringList{
-                       "clsOrganizar Set Connect", "clsOrganizar Let KeyApp=vym01",
-                       "clsOrganizar Let Empresa=1", "clsOrganizar Let Sucursal=2",
-                       "clsOrganizar Let TipoLlamado=1", "clsOrganizar Call Organizar()",
-                       "clsfrmComentario Set Connect", "clsfrmComentario Let KeyApp=vym01",
-                       "clsfrmComentario Let Empresa=1",
-                       "clsfrmComentario Call IngresoClasificacionComentario(0,)"}));
+    EXPECT_EQ(log, (QStringList{"clsOrganizar Set Connect", "clsOrganizar Let KeyApp=vym01",
+                                "clsOrganizar Let Empresa=1", "clsOrganizar Let Sucursal=2",
+                                "clsOrganizar Let TipoLlamado=1", "clsOrganizar Call Organizar()",
+                                "clsfrmComentario Set Connect", "clsfrmComentario Let KeyApp=vym01",
+                                "clsfrmComentario Let Empresa=1",
+                                "clsfrmComentario Call IngresoClasificacionComentario(0,)"}));
 }
 
 TEST_F(Lanzadores, AMissingComponentShowsTheRegistrysError)

@@ -30,8 +30,7 @@ namespace {
 
 class Ventana : public OpcionesTest {
 protected:
-    template <class T>
-    static T *hijo(QWidget &ventana, const char *nombre)
+    template <class T> static T *hijo(QWidget &ventana, const char *nombre)
     {
         T *control = ventana.findChild<T *>(QLatin1String(nombre));
         EXPECT_NE(control, nullptr) << nombre;
@@ -84,10 +83,12 @@ TEST_F(Ventana, PagesAndGroupsFollowTheEdition)
     };
     const QStringList comunes{"Datos Contactos", "Vista de Contactos", "Cotizaciones"};
     const Caso casos[] = {
-        {"vym01", QStringList{"Comprobantes e Impuestos"} + comunes + QStringList{"Tareas", "Otros"},
-         true, true, true, true, false},
-        {"VYM02", QStringList{"Comprobantes e Impuestos"} + comunes + QStringList{"Tareas", "Otros"},
-         false, false, false, true, false},
+        {"vym01",
+         QStringList{"Comprobantes e Impuestos"} + comunes + QStringList{"Tareas", "Otros"}, true,
+         true, true, true, false},
+        {"VYM02",
+         QStringList{"Comprobantes e Impuestos"} + comunes + QStringList{"Tareas", "Otros"}, false,
+         false, false, true, false},
         // The books and comments groups stand on the page hidden under this key.
         {"VYM03", QStringList{"Comprobantes"} + comunes + QStringList{"Otros"}, false, true, true,
          false, false},
@@ -110,16 +111,17 @@ TEST_F(Ventana, PagesAndGroupsFollowTheEdition)
         EXPECT_EQ(!hijo<QWidget>(ventana, "picRecetas")->isHidden(), c.recetas) << c.clave;
         EXPECT_FALSE(hijo<QWidget>(ventana, "btnAplicar")->isEnabled()) << c.clave;
         EXPECT_EQ(hijo<ui::vymComboFlat>(ventana, "cmbTPOcultar")->ListCount(), 4);
-        EXPECT_EQ(hijo<QLabel>(ventana, "lblIngreseClasificacion")->text().endsWith(
-                      QStringLiteral("contactos, artículos o comprobantes.")),
+        EXPECT_EQ(hijo<QLabel>(ventana, "lblIngreseClasificacion")
+                      ->text()
+                      .endsWith(QStringLiteral("contactos, artículos o comprobantes.")),
                   contexto().clave() == QLatin1String("VYM04"));
     }
 }
 
 TEST_F(Ventana, TheRequestedPageIsSelectedAndAnUnknownOneFails)
 {
-    const std::pair<int, const char *> casos[] = {
-        {0, "Datos Contactos"}, {7, "Otros"}, {8, "Tareas"}};
+    const std::pair<int, const char *> casos[]
+        = {{0, "Datos Contactos"}, {7, "Otros"}, {8, "Tareas"}};
     for (const auto &[pagina, titulo] : casos) {
         frmOpciones ventana;
         ventana.ActivarTab = uint8_t(pagina);
@@ -176,8 +178,10 @@ TEST_F(Ventana, BillingValuesAndDefaultsAreLoaded)
     contexto().appKey = QStringLiteral("VYM04");
     ejecutar(QStringLiteral(
         "Update genParametros Set ParTexto = '12' Where ParNombre = 'com_NivelAsociacion'"));
-    ejecutar(QStringLiteral("Update genParametros Set ParValor = 2 Where ParNombre = 'defUMedida'"));
-    ejecutar(QStringLiteral("Update genParametros Set ParValor = 99 Where ParNombre = 'defEstadoStock'"));
+    ejecutar(
+        QStringLiteral("Update genParametros Set ParValor = 2 Where ParNombre = 'defUMedida'"));
+    ejecutar(QStringLiteral(
+        "Update genParametros Set ParValor = 99 Where ParNombre = 'defEstadoStock'"));
     frmOpciones ventana;
     ventana.Cargar();
     EXPECT_EQ(hijo<QCheckBox>(ventana, "chkFactVariedad")->checkState(), Qt::Checked);
@@ -204,6 +208,8 @@ TEST_F(Ventana, ApplyWritesOkClosesAndCancelKeepsWhatWasApplied)
     entrada.setUsuario(1);
     EXPECT_EQ(entrada.Opciones(), 0); // no company
     entrada.setIDEmpresa(1);
+    ejecutar(QStringLiteral(
+        "Update genParametros Set ParTexto = '101' Where ParNombre = 'com_NivelAsociacion'"));
     ejecutar(QStringLiteral("Insert Into genCodigoTexto (CTeIDTipoVista, CTeCodigo, CTeTextoCorto, "
                             "CTeValor1) Values (86, 50, 'PC O''Brien', 2)"));
 
@@ -224,6 +230,10 @@ TEST_F(Ventana, ApplyWritesOkClosesAndCancelKeepsWhatWasApplied)
     EXPECT_EQ(entrada.TPAltoVentana(), 320);
     EXPECT_EQ(entrada.EmpresasAlertasOFF(), QStringLiteral("1"));
     EXPECT_EQ(preferencia(QStringLiteral("panel_tareaspendientes")), QStringLiteral("5_320_0"));
+    // Under the accounting key no billing parameter is written.
+    EXPECT_EQ(vb::CStr(valor(QStringLiteral(
+                  "Select ParTexto From genParametros Where ParNombre = 'com_NivelAsociacion'"))),
+              QStringLiteral("101"));
     // The workstation's branch became the session's.
     EXPECT_EQ(entrada.IDSucursal(), 2);
 
@@ -288,7 +298,8 @@ TEST_F(Ventana, ADefaultComboIsSavedBeforeItsListAndRefilledAfter)
 
     // The unit selected is gone from the list when it comes back: the first one is shown, the
     // Tag keeps the stored id.
-    ejecutar(QStringLiteral("Delete From genCodigoTexto Where CTeIDTipoVista = 72 And CTeCodigo = 2"));
+    ejecutar(
+        QStringLiteral("Delete From genCodigoTexto Where CTeIDTipoVista = 72 And CTeCodigo = 2"));
     dialogs.answers = {2}; // Cancel would go back to the stored default: nothing is asked now
     pulsar(ventana, "btnUMedida");
     EXPECT_EQ(dialogs.infos.size(), 1);
@@ -313,7 +324,8 @@ TEST_F(Ventana, TerminalsMovingTheWorkstationChangeTheBranch)
     EXPECT_EQ(tipos->ListIndex(), -1);
     EXPECT_TRUE(tipos->isEnabled());
 
-    ejecutar(QStringLiteral("Delete From genCodigoTexto Where CTeIDTipoVista = 86 And CTeCodigo = 50"));
+    ejecutar(
+        QStringLiteral("Delete From genCodigoTexto Where CTeIDTipoVista = 86 And CTeCodigo = 50"));
     pulsar(ventana, "btnTerminales");
     EXPECT_EQ(contexto().sucursal, 0);
     EXPECT_EQ(tipos->ListCount(), 0);

@@ -137,9 +137,8 @@ public:
     {
         static std::shared_ptr<Estado> estado;
         if (!estado)
-            automation::Registry::instance().registerClass(
-                QStringLiteral("listsetup.clsOpciones"),
-                [] { return new FakeOpciones(estado); });
+            automation::Registry::instance().registerClass(QStringLiteral("listsetup.clsOpciones"),
+                                                           [] { return new FakeOpciones(estado); });
         estado = std::make_shared<Estado>();
         return estado;
     }

@@ -19,6 +19,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QTabWidget>
+#include <QTest>
 #include <QTimer>
 
 #include <functional>
@@ -355,6 +356,49 @@ TEST_F(Ventana, HistoryOfTheBranchOrTheCompanyIsDeletedAfterAsking)
     dialogs.answers = {1, 1};
     ventana.ConfirmarBorrarHistorial();
     EXPECT_EQ(vb::CLng(valor(QStringLiteral("Select Count(*) From sysLogs Where SLoTipo = 1"))), 0);
+}
+
+} // namespace
+} // namespace opcionestest
+
+namespace opcionestest {
+namespace {
+
+TEST_F(Ventana, EnterMovesOnToTheNextShownFieldOnly)
+{
+    struct Caso {
+        const char *clave;
+        const char *destino; // null: the focus stays
+    };
+    for (const Caso &c :
+         {Caso{"vym01", "cmbTPOcultar"}, Caso{"VYM02", "chkTPOcultar"}, Caso{"VYM03", nullptr}}) {
+        contexto().appKey = QLatin1String(c.clave);
+        frmOpciones ventana;
+        ventana.ActivarTab = 8;
+        ventana.Cargar();
+        ventana.show();
+        QApplication::setActiveWindow(&ventana);
+        auto *dias = hijo<QLineEdit>(ventana, "txtTPDiasFuturos");
+        dias->setFocus();
+        QTest::keyClick(dias, Qt::Key_Return);
+        QWidget *esperado = c.destino ? hijo<QWidget>(ventana, c.destino) : dias;
+        EXPECT_EQ(QApplication::focusWidget(), esperado) << c.clave;
+    }
+}
+
+TEST_F(Ventana, AValueOutOfRangeStopsTheLoadingWithItsMessage)
+{
+    clsPreferencias store;
+    store.setConexion(conexion.get());
+    store.setUsuario(1);
+    store.GrabarValor(QStringLiteral("panel_tareaspendientes"), QStringLiteral("2_320_-1"));
+    store.Guardar();
+    frmOpciones ventana;
+    ventana.Cargar();
+    ASSERT_EQ(dialogs.errors.size(), 1);
+    EXPECT_TRUE(
+        dialogs.errors[0].startsWith("Error - InicializarValoresControles|Organizar Datos|6 - "))
+        << dialogs.errors[0].toStdString();
 }
 
 } // namespace

@@ -155,16 +155,13 @@ frmOpciones::Grupo frmOpciones::grupo(QWidget *pagina, const char *nombre, int t
         fila->addWidget(dibujo);
     }
     auto *centro = new QVBoxLayout;
-    auto *derecha = new QVBoxLayout;
+    auto *derecha = new QVBoxLayout; // the buttons, stacked from the top
+    derecha->setAlignment(Qt::AlignTop);
     fila->addLayout(centro, 1);
     fila->addLayout(derecha);
-    derecha->addStretch(1);
     auto *columna = static_cast<QVBoxLayout *>(pagina->layout());
     columna->insertWidget(columna->count() - 1, caja); // above the closing stretch
-    // Buttons stack from the top of the column.
-    auto *botones = new QVBoxLayout;
-    derecha->insertLayout(0, botones);
-    return Grupo{caja, centro, botones};
+    return Grupo{caja, centro, derecha};
 }
 
 void frmOpciones::construir()

@@ -187,6 +187,7 @@ void frmAvanzada::Cargar()
 void frmAvanzada::ajustarColumnas()
 {
     // The description takes half of the grid, the value the rest (in twips, 15 to a pixel).
+    layout()->activate();
     const int ancho = m_grilla->viewport()->width() * 15;
     m_grilla->setColWidth(0, ancho / 2);
     m_grilla->setColWidth(1, ancho - ancho / 2);
@@ -195,6 +196,12 @@ void frmAvanzada::ajustarColumnas()
 void frmAvanzada::resizeEvent(QResizeEvent *event)
 {
     QDialog::resizeEvent(event);
+    ajustarColumnas();
+}
+
+void frmAvanzada::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
     ajustarColumnas();
 }
 

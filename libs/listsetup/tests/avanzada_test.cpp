@@ -71,6 +71,9 @@ TEST_F(Avanzada, OneParameterOfEachTypeIsEditedAndSaved)
     auto *grilla = ventana.findChild<grid::FlexGrid *>(QStringLiteral("grdAvanzada"));
     ASSERT_NE(grilla, nullptr);
     EXPECT_EQ(grilla->TextMatrix(fila(ventana, "prueba_Importe"), 1), QStringLiteral("12,50"));
+    ventana.show(); // the description takes half of the grid
+    EXPECT_NEAR(grilla->ColWidth(0), grilla->viewport()->width() * 15 / 2, 15);
+    EXPECT_GT(grilla->viewport()->width(), 300);
 
     EXPECT_TRUE(editar(*grilla, fila(ventana, "defDownAuto"), QStringLiteral("2,5")));
     EXPECT_EQ(grilla->TextMatrix(fila(ventana, "defDownAuto"), 1), QStringLiteral("2"));

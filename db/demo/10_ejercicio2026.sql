@@ -383,9 +383,8 @@ INSERT INTO cceAsientoCuenta (ACuIDAsiento, ACuOrden, ACuCuenta, ACuDebe, ACuHab
 INSERT INTO cceAsientoCuenta (ACuIDAsiento, ACuOrden, ACuCuenta, ACuDebe, ACuHaber, ACuImporteMC) VALUES (116, 2, 3, NULL, 5000.00, 5000.00);
 UPDATE genAutonumerico SET AutContador = 116 WHERE AutTabla = 'cceAsientos';
 GO
--- An account given up at the end of last year: closed, it takes no postings on or before then.
-INSERT INTO cceCuentas (CueID, CueIDEmpresa, CueCodigo, CueNombre, CueTipo, CueMoneda, CueHijaDe, CueEsCarpeta, CueFechaCerrada) VALUES (19, 1, '1.7', 'Rodados', 16, 1, 1, 0, '20251231');
-UPDATE genAutonumerico SET AutContador = 19 WHERE AutTabla = 'cceCuentas';
+-- The furniture account was closed at the end of last year: it takes no postings on or before then.
+UPDATE cceCuentas SET CueFechaCerrada = '20251231' WHERE CueID = 15;
 GO
 -- The journal entries the two frequent movements stand for: the office rent paid from the
 -- dollar account (its pesos converted at the day's rate) and the salaries paid from the bank.

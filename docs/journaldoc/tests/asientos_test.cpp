@@ -168,7 +168,7 @@ TEST_F(AperturaTest, ClosedAccountsAreAskedAndReopenedWithTheEntryOnly)
 {
     conexion->execute(QStringLiteral("UPDATE cceCuentas SET CueFechaCerrada = '20260301' WHERE CueID = 20"));
     AperturaAsientos apertura(*host);
-    EXPECT_EQ(apertura.CuentasCerradasApertura(), "20"); // 19 closed before the opening date
+    EXPECT_EQ(apertura.CuentasCerradasApertura(), "20"); // 15 closed before the opening date
     EXPECT_EQ(apertura.CuentasCerradasApertura(QStringLiteral("2,20")), "20");
     EXPECT_EQ(apertura.CuentasCerradasApertura(QStringLiteral("2")), "");
     EXPECT_THROW(apertura.CuentasCerradasApertura(QStringLiteral("2) OR (1=1")), vb::Error);

@@ -99,9 +99,9 @@ MenuEdicion DerechosAsientos::ActualizarMenuEdicion(int fila, bool mostrarImpres
     const ConfiguracionAsientos &cfg = m_host.Configuracion();
     const LibrosSistema &libros = cfg.libros;
     const bool hayAsientos = m_grilla.Rows() - 1 > m_grilla.FixedRows();
-    m_grilla.LeerAsientoActual();
+    m_grilla.CargarAsientoActual();
     const AsientoActual actual = m_grilla.Actual();
-    const bool cerrada = m_grilla.TieneCuentasCerradas(actual.fecha);
+    const bool cerrada = m_grilla.HayCuentasCerradasGrilla(actual.fecha);
     const int hdr = actual.filaCabezal;
     const double estado = hdr >= 0 ? NumeroDato(m_grilla.Dato(hdr, kColHaber)) : 0;
     const int16_t libro = actual.libro;
@@ -135,12 +135,12 @@ MenuEdicion DerechosAsientos::ActualizarMenuEdicion(int fila, bool mostrarImpres
     menu.agendar.enabled = menu.hacerFrecuente.enabled;
 
     ClaveRenglon claveFila;
-    m_grilla.LeerClaveRenglon(m_grilla.Row(), claveFila);
+    m_grilla.LeerClaveLinea(m_grilla.Row(), claveFila);
     const int16_t moneda = claveFila.moneda;
-    bool unificar = !EsLibroDelSistema(libros, m_grilla.LibroCabezal(hdr), false) && moneda > 0
+    bool unificar = !EsLibroDelSistema(libros, m_grilla.TipoAsientoFila(hdr), false) && moneda > 0
                     && moneda != cfg.monedaContable && m
-                    && !m_grilla.TieneCuentasCerradasMoneda(actual.fecha, moneda);
-    unificar = unificar && m_grilla.ContarRenglonesMoneda(hdr, moneda) > 1;
+                    && !m_grilla.HayCuentasCerradasMoneda(actual.fecha, moneda);
+    unificar = unificar && m_grilla.ContarLineasMoneda(hdr, moneda) > 1;
     menu.unificarCuenta.enabled = menu.unificarContabilidad.enabled = unificar;
 
     m_grilla.LimpiarAsientoActual();

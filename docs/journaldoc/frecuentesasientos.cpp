@@ -50,7 +50,7 @@ MovimientoFrecuente FrecuentesAsientos::MovimientoDelAsiento(bool agendar, bool 
         if (NumeroDato(clave) == 0 || TextoDato(clave) == kClaveRenglonVacio)
             continue;
         ClaveRenglon c;
-        m_grilla.LeerClaveRenglon(r, c);
+        m_grilla.LeerClaveLinea(r, c);
         LineaFrecuente linea;
         linea.cuenta = c.cuenta;
         linea.proyecto = c.proyecto;
@@ -108,7 +108,7 @@ void FrecuentesAsientos::EliminarAsiento(int32_t idAsiento)
         return;
     }
     try {
-        m_grilla.QuitarAsientoGrilla(m_grilla.Actual().id);
+        m_grilla.QuitarFilasAsiento(m_grilla.Actual().id);
     } catch (const vb::Error &e) {
         fallar(e, QStringLiteral("Error - BT"));
         return;

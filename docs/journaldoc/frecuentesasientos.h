@@ -24,7 +24,7 @@ public:
     // `host` and `grilla` outlive the object.
     FrecuentesAsientos(HostAsientos &host, GrillaAsientos &grilla);
 
-    // The movement of the current entry (read with LeerAsientoActual), with the entry's date as
+    // The movement of the current entry (read with CargarAsientoActual), with the entry's date as
     // its schedule when `agendar`; `libroSistema` whether the entry's book is a system book.
     MovimientoFrecuente MovimientoDelAsiento(bool agendar, bool libroSistema) const;
     // Stores the current entry as a movement; true when the component gave a new id.

@@ -41,29 +41,29 @@ public:
     // The current-entry record.
     virtual AsientoActual &Actual() = 0;
     // Writes the header row of the current entry at its header row.
-    virtual void EscribirCabezal(const QString &nombreLibro) = 0;
-    virtual void EscribirRenglon(const RenglonAsiento &renglon) = 0;
+    virtual void EscribirFilaCabezal(const QString &nombreLibro) = 0;
+    virtual void EscribirFilaLinea(const RenglonAsiento &renglon) = 0;
     // Finishes the entry whose rows were just added (order, totals, difference); true when it
     // inserted a row.
-    virtual bool CerrarAsientoGrilla() = 0;
+    virtual bool ActualizarAsiento() = 0;
     // Appends the empty row that reads "Nuevo Asiento".
-    virtual void AgregarFilaNueva() = 0;
+    virtual void AgregarFilaNuevoAsiento() = 0;
     // Fills the current-entry record from the grid at its current row.
-    virtual void LeerAsientoActual() = 0;
+    virtual void CargarAsientoActual() = 0;
     virtual void LimpiarAsientoActual() = 0;
     // Removes every row whose column-0 data is `id`.
-    virtual void QuitarAsientoGrilla(int32_t id) = 0;
+    virtual void QuitarFilasAsiento(int32_t id) = 0;
     // The mark of an entry state on a header row.
-    virtual void MarcarEstadoCabezal(int fila, int16_t estado) = 0;
+    virtual void FijarIconoEstado(int fila, int16_t estado) = 0;
     // The book of the entry whose header row is `fila`.
-    virtual int16_t LibroCabezal(int fila) const = 0;
+    virtual int16_t TipoAsientoFila(int fila) const = 0;
     // Reads the line key of a line row into `clave`; leaves it unchanged elsewhere.
-    virtual void LeerClaveRenglon(int fila, ClaveRenglon &clave) const = 0;
+    virtual void LeerClaveLinea(int fila, ClaveRenglon &clave) const = 0;
     // Whether a line of the current entry carries an account closed on or after `fecha`.
-    virtual bool TieneCuentasCerradas(vb::Date fecha) const = 0;
-    virtual bool TieneCuentasCerradasMoneda(vb::Date fecha, int16_t moneda) const = 0;
+    virtual bool HayCuentasCerradasGrilla(vb::Date fecha) const = 0;
+    virtual bool HayCuentasCerradasMoneda(vb::Date fecha, int16_t moneda) const = 0;
     // The current entry's rows, from `fila` on, whose line key carries `moneda`.
-    virtual int ContarRenglonesMoneda(int fila, int16_t moneda) const = 0;
+    virtual int ContarLineasMoneda(int fila, int16_t moneda) const = 0;
 
     // Editing.
     // Fills the authoriser box with the users who may authorise entries.

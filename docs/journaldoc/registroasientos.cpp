@@ -59,7 +59,7 @@ bool RegistroAsientos::registrar()
     m_grilla.Actual().estado = common::kAsientoNormal;
     m_grilla.setDato(fila, kColTasa, vb::Variant(cabecera.FechaModificado));
     m_grilla.setDato(fila, kColHaber, vb::Variant(int16_t(common::kAsientoNormal)));
-    m_grilla.MarcarEstadoCabezal(fila, common::kAsientoNormal);
+    m_grilla.FijarIconoEstado(fila, common::kAsientoNormal);
     return true;
 }
 
@@ -80,7 +80,7 @@ void RegistroAsientos::RegistrarAsientos(int16_t estado)
                 continue;
             m_grilla.setRow(r);
             m_grilla.LimpiarAsientoActual();
-            m_grilla.LeerAsientoActual();
+            m_grilla.CargarAsientoActual();
             const AsientoActual &actual = m_grilla.Actual();
             // Entries dated in the future wait for their day, without a message.
             if (actual.filaCabezal != r || actual.estado != estado

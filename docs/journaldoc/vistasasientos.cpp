@@ -74,7 +74,7 @@ void VistasAsientos::CargarVista(const Sentencia &sentencia)
             return;
         if (m_vista == kVistaRecientes) {
             if (m_grilla.Rows() <= m_grilla.FixedRows())
-                m_grilla.AgregarFilaNueva();
+                m_grilla.AgregarFilaNuevoAsiento();
             else
                 DepurarRecientes();
             return;
@@ -114,7 +114,7 @@ void VistasAsientos::CargarAsientos(const Sentencia &sentencia, int filaInicio)
         const int32_t id = vb::CLng(rs->value(QStringLiteral("AsiID")));
         if (id != actual.id) {
             // A row the finish inserts goes into the previous entry, above the empty one.
-            if (actual.id != 0 && m_grilla.CerrarAsientoGrilla())
+            if (actual.id != 0 && m_grilla.ActualizarAsiento())
                 ++r;
             actual.filaCabezal = r;
             actual.estado = vb::CInt(rs->value(QStringLiteral("AsiEstado")));
@@ -128,8 +128,8 @@ void VistasAsientos::CargarAsientos(const Sentencia &sentencia, int filaInicio)
             const QString libro
                 = tipo.isNull() ? QString() : textoRecortado(rs->value(QStringLiteral("LibNombre")));
             actual.autoriza = enteroONada<int32_t>(rs->value(QStringLiteral("AsiUsuarioVerificador")));
-            m_grilla.EscribirCabezal(libro);
-            m_grilla.MarcarEstadoCabezal(r, actual.estado);
+            m_grilla.EscribirFilaCabezal(libro);
+            m_grilla.FijarIconoEstado(r, actual.estado);
         } else {
             RenglonAsiento renglon;
             renglon.fila = r;
@@ -159,17 +159,17 @@ void VistasAsientos::CargarAsientos(const Sentencia &sentencia, int filaInicio)
             renglon.clave.departamento
                 = enteroONada<int16_t>(rs->value(QStringLiteral("ACuDepartamento")));
             renglon.clave.orden = enteroONada<int16_t>(rs->value(QStringLiteral("ACuOrden")));
-            m_grilla.EscribirRenglon(renglon);
+            m_grilla.EscribirFilaLinea(renglon);
             rs->moveNext();
         }
         ++r;
     }
     rs->close();
     if (actual.id > 0)
-        m_grilla.CerrarAsientoGrilla();
+        m_grilla.ActualizarAsiento();
     const int ultima = m_grilla.Rows() - 1;
     if (m_grilla.Rows() <= m_grilla.FixedRows() || NumeroDato(m_grilla.Dato(ultima, 0)) > 0)
-        m_grilla.AgregarFilaNueva();
+        m_grilla.AgregarFilaNuevoAsiento();
     m_grilla.LimpiarAsientoActual();
 
     m_grilla.AjustarColumnaCuenta(300);
@@ -203,10 +203,10 @@ void VistasAsientos::DepurarRecientes()
             && NumeroDato(m_grilla.Dato(r, 3)) != 0) {
             m_grilla.setRow(r);
             m_grilla.LimpiarAsientoActual();
-            m_grilla.LeerAsientoActual();
+            m_grilla.CargarAsientoActual();
             const AsientoActual &actual = m_grilla.Actual();
             if (actual.filaCabezal == r && actual.estado != kEstadoSinGrabar) {
-                m_grilla.QuitarAsientoGrilla(actual.id);
+                m_grilla.QuitarFilasAsiento(actual.id);
                 r = m_grilla.FixedRows() - 1;
             }
         }

@@ -223,7 +223,7 @@ TEST_F(PasajeTest, FrequentMovementFromAnEntry)
     FrecuentesAsientos frecuentes(*host, grilla);
 
     grilla.setRow(grilla.filaDe(24) + 2);
-    grilla.LeerAsientoActual();
+    grilla.CargarAsientoActual();
     MovimientoFrecuente m = frecuentes.MovimientoDelAsiento(true, false);
     EXPECT_EQ(m.nombre, "Venta al exterior cobrada en dólares");
     EXPECT_EQ(m.libro, 1);
@@ -246,7 +246,7 @@ TEST_F(PasajeTest, FrequentMovementFromAnEntry)
 
     // An entry in a system book keeps no book; no id from the component is no success.
     grilla.setRow(grilla.filaDe(6));
-    grilla.LeerAsientoActual();
+    grilla.CargarAsientoActual();
     host->frecuentes.idNuevo = 0;
     EXPECT_FALSE(frecuentes.CrearMovimientoFrecuente(false));
     EXPECT_EQ(host->frecuentes.grabados.back().libro, 0);
@@ -256,7 +256,7 @@ TEST_F(PasajeTest, DeletingAScheduledEntryAndRecentMovements)
 {
     cargar(QStringLiteral("5,114"));
     grilla.setRow(grilla.filaDe(114));
-    grilla.LeerAsientoActual();
+    grilla.CargarAsientoActual();
     FrecuentesAsientos frecuentes(*host, grilla);
     frecuentes.EliminarAsiento(114);
     EXPECT_EQ(grilla.ids(), QList<int32_t>{5});

@@ -42,7 +42,7 @@ public:
 
     AsientoActual &Actual() override { return actual; }
 
-    void EscribirCabezal(const QString &nombreLibro) override
+    void EscribirFilaCabezal(const QString &nombreLibro) override
     {
         Fila &f = filas.at(actual.filaCabezal);
         f = Fila{};
@@ -57,7 +57,7 @@ public:
             f.texto[4] = nombreLibro;
     }
 
-    void EscribirRenglon(const RenglonAsiento &r) override
+    void EscribirFilaLinea(const RenglonAsiento &r) override
     {
         Fila &f = filas.at(r.fila);
         f = Fila{};
@@ -73,19 +73,19 @@ public:
         renglones.push_back(r);
     }
 
-    bool CerrarAsientoGrilla() override
+    bool ActualizarAsiento() override
     {
         ++cerrados;
         return false;
     }
 
-    void AgregarFilaNueva() override
+    void AgregarFilaNuevoAsiento() override
     {
         filas.emplace_back();
         filas.back().texto[0] = QStringLiteral("Nuevo Asiento");
     }
 
-    void LeerAsientoActual() override
+    void CargarAsientoActual() override
     {
         actual.estado = kEstadoSinGrabar;
         if (fila >= Rows() - 1) {
@@ -110,14 +110,14 @@ public:
 
     void LimpiarAsientoActual() override { actual = AsientoActual{}; }
 
-    void QuitarAsientoGrilla(int32_t id) override
+    void QuitarFilasAsiento(int32_t id) override
     {
         std::erase_if(filas, [id](const Fila &f) { return NumeroDato(f.dato[0]) == id; });
         if (filas.empty())
             filas.resize(1);
     }
 
-    void MarcarEstadoCabezal(int f, int16_t estado) override
+    void FijarIconoEstado(int f, int16_t estado) override
     {
         static const char *const marcas[] = {"borrador", "asiento", "inconcluso"};
         filas.at(f).marca = estado < 0 ? QStringLiteral("borradorgrabar")
@@ -125,12 +125,12 @@ public:
                                           : QString();
     }
 
-    int16_t LibroCabezal(int f) const override
+    int16_t TipoAsientoFila(int f) const override
     {
         return static_cast<int16_t>(vb::Val(TextoDato(Dato(f, 5)).section(QLatin1Char(':'), 0, 0)));
     }
 
-    void LeerClaveRenglon(int f, ClaveRenglon &c) const override
+    void LeerClaveLinea(int f, ClaveRenglon &c) const override
     {
         if (f < 1 || NumeroDato(Dato(f, 1)) == 0)
             return;
@@ -140,16 +140,16 @@ public:
              static_cast<int16_t>(vb::Val(p.value(4)))};
     }
 
-    bool TieneCuentasCerradas(vb::Date fecha) const override
+    bool HayCuentasCerradasGrilla(vb::Date fecha) const override
     {
-        return TieneCuentasCerradasMoneda(fecha, -1);
+        return HayCuentasCerradasMoneda(fecha, -1);
     }
 
-    bool TieneCuentasCerradasMoneda(vb::Date fecha, int16_t moneda) const override
+    bool HayCuentasCerradasMoneda(vb::Date fecha, int16_t moneda) const override
     {
         for (int f = actual.filaCabezal + 1; f >= 1 && f < Rows() && NumeroDato(Dato(f, 0)) == actual.id; ++f) {
             ClaveRenglon c;
-            LeerClaveRenglon(f, c);
+            LeerClaveLinea(f, c);
             const vb::Variant cierre = Dato(f, 2);
             if ((moneda < 0 || c.moneda == moneda) && !cierre.isEmpty()
                 && vb::CDate(cierre).serial >= fecha.serial)
@@ -158,12 +158,12 @@ public:
         return false;
     }
 
-    int ContarRenglonesMoneda(int desde, int16_t moneda) const override
+    int ContarLineasMoneda(int desde, int16_t moneda) const override
     {
         int n = 0;
         for (int f = desde; f >= 1 && f < Rows() && NumeroDato(Dato(f, 0)) == actual.id; ++f) {
             ClaveRenglon c;
-            LeerClaveRenglon(f, c);
+            LeerClaveLinea(f, c);
             n += c.moneda == moneda && NumeroDato(Dato(f, 1)) != 0;
         }
         return n;

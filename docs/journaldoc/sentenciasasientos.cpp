@@ -18,6 +18,15 @@ QString ClausulaFromAsientos()
         "cceDepartamentos.DepCodigo) ");
 }
 
+QString ColumnasAsientos()
+{
+    return QStringLiteral(
+        "cceAsientos.AsiID, AsiEstado, AsiFechaAsiento, AsiFechaModificado, AsiLeyenda, AsiTipo, "
+        "LibNombre, AsiUsuarioVerificador, ACuDebe, ACuHaber, ACuImporteMC, ACuCuenta, ACuProyecto, "
+        "ACuDepartamento, ACuOrden, CueMoneda, CueFechaCerrada, CueCodigo, CueNombre, ProAbreviacion, "
+        "DepAbreviacion");
+}
+
 QString FormatoFechaSQL(vb::Date fecha, const QString &delimitador, const QString &formato)
 {
     return delimitador + vb::Format(vb::Variant(fecha), formato) + delimitador;
@@ -42,18 +51,18 @@ QString SentenciaVista(int codigo, vb::Date hoy, vb::Date primerDia, int32_t emp
     switch (codigo) {
     case 1:
     case 2:
-        return QStringLiteral("Select * %1 Where ASiID IN (Select Top %2 ASiID From cceAsientos "
-                              "Where AsiEmpresa = %3 And AsiEstado <> 9 Order By ASiID Desc)")
-            .arg(desde)
+        return QStringLiteral("Select %1%2 Where ASiID IN (Select Top %3 ASiID From cceAsientos "
+                              "Where AsiEmpresa = %4 And AsiEstado <> 9 Order By ASiID Desc)")
+            .arg(ColumnasAsientos(), desde)
             .arg(codigo == 1 ? 5 : 10)
             .arg(empresa);
     case 3:
-        return QStringLiteral("Select * ") + desde + QStringLiteral(" Where AsiFechaAsiento > ")
+        return QStringLiteral("Select ") + ColumnasAsientos() + desde + QStringLiteral(" Where AsiFechaAsiento > ")
                + d(vb::DateAdd(QStringLiteral("d"), -1, hoy))
                + QStringLiteral(" And AsiFechaAsiento < ")
                + d(vb::DateAdd(QStringLiteral("d"), 1, hoy));
     case 4:
-        return QStringLiteral("Select *") + desde + QStringLiteral(" Where AsiFechaAsiento BetWeen ")
+        return QStringLiteral("Select ") + ColumnasAsientos() + desde + QStringLiteral(" Where AsiFechaAsiento BetWeen ")
                + d(vb::DateAdd(QStringLiteral("d"), -14, hoy)) + QStringLiteral(" And ") + d(hoy);
     default:
         break;
@@ -61,7 +70,7 @@ QString SentenciaVista(int codigo, vb::Date hoy, vb::Date primerDia, int32_t emp
     if (codigo >= 10 && codigo <= 21) {
         const vb::Date ultimo
             = vb::DateAdd(QStringLiteral("d"), -1, vb::DateAdd(QStringLiteral("m"), 1, primerDia));
-        return QStringLiteral("Select *") + desde + QStringLiteral(" Where AsiFechaAsiento BetWeen ")
+        return QStringLiteral("Select ") + ColumnasAsientos() + desde + QStringLiteral(" Where AsiFechaAsiento BetWeen ")
                + d(primerDia) + QStringLiteral(" And ") + d(ultimo);
     }
     return {};
@@ -71,7 +80,7 @@ QString SentenciaPorID(int32_t id, const QString &lista, int32_t empresa)
 {
     const QString donde = lista.isEmpty() ? QStringLiteral(" Where AsiID = %1").arg(id)
                                           : QStringLiteral(" Where AsiID IN(%1)").arg(lista);
-    return QStringLiteral("Select * ") + ClausulaFromAsientos() + donde
+    return QStringLiteral("Select ") + ColumnasAsientos() + ClausulaFromAsientos() + donde
            + QStringLiteral(" And AsiEmpresa = %1 And AsiEstado <> 9 Order By AsiFechaAsiento, "
                             "AsiID, AcuDebe desc, CueCodigo")
                  .arg(empresa);
@@ -84,7 +93,7 @@ Sentencia SentenciaBusqueda(const CriteriosBusqueda &c, int32_t empresa,
         return FormatoFechaSQL(vb::CDate(vb::Variant(texto)), delimitador, formato);
     };
     Sentencia s;
-    s.sql = QStringLiteral("Select * ") + ClausulaFromAsientos()
+    s.sql = QStringLiteral("Select ") + ColumnasAsientos() + ClausulaFromAsientos()
             + QStringLiteral(" Where AsiEmpresa = %1").arg(empresa);
     switch (c.estado) {
     case 1: s.sql += QStringLiteral(" And AsiEstado = 0"); break;

@@ -18,6 +18,9 @@ struct Sentencia {
 
 // The join of entries, lines, accounts, books, projects and cost centres.
 QString ClausulaFromAsientos();
+// The columns the views read of that join. Naming them instead of taking every column of six
+// tables keeps a month of 100,000 lines quick to read.
+QString ColumnasAsientos();
 // A date literal: the delimiter, the date in `formato`, the delimiter.
 QString FormatoFechaSQL(vb::Date fecha, const QString &delimitador, const QString &formato);
 // A number with a decimal point whatever the workstation's separator.

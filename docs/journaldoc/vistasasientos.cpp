@@ -106,59 +106,66 @@ void VistasAsientos::CargarAsientos(const Sentencia &sentencia, int filaInicio)
         filaInicio = m_grilla.Rows();
     AsientoActual &actual = m_grilla.Actual();
     actual.id = 0;
-    auto rs = m_host.Conexion().openResultset(sentencia.sql, db::CursorType::Dynamic,
+    auto rs = m_host.Conexion().openResultset(sentencia.sql, db::CursorType::ForwardOnly,
                                               db::LockType::ReadOnly, sentencia.parametros);
+    // The columns by ordinal, looked up once: a month view reads 100,000 records.
+    enum Col { AsiID, AsiEstado, AsiFecha, AsiModificado, AsiLeyenda, AsiTipo, LibNombre, AsiVerificador,
+               AcuDebe, AcuHaber, AcuImporteMC, AcuCuenta, AcuProyecto, AcuDepartamento, AcuOrden,
+               CueMoneda, CueFechaCerrada, CueCodigo, CueNombre, ProAbreviacion, DepAbreviacion, kColumnas };
+    static const char *const nombres[kColumnas] = {
+        "AsiID", "AsiEstado", "AsiFechaAsiento", "AsiFechaModificado", "AsiLeyenda", "AsiTipo",
+        "LibNombre", "AsiUsuarioVerificador", "ACuDebe", "AcuHaber", "ACuImporteMC", "ACuCuenta",
+        "ACuProyecto", "ACuDepartamento", "ACuOrden", "CueMoneda", "CueFechaCerrada", "CueCodigo",
+        "CueNombre", "ProAbreviacion", "DepAbreviacion"};
+    int col[kColumnas];
+    for (int i = 0; i < kColumnas; ++i)
+        col[i] = rs->requireColumn(QString::fromLatin1(nombres[i]));
+    const auto v = [&](Col c) -> const vb::Variant & { return rs->value(col[c]); };
+
     int r = filaInicio;
     while (!rs->eof()) {
         m_grilla.InsertarFila(r);
-        const int32_t id = vb::CLng(rs->value(QStringLiteral("AsiID")));
+        const int32_t id = vb::CLng(v(AsiID));
         if (id != actual.id) {
             // A row the finish inserts goes into the previous entry, above the empty one.
             if (actual.id != 0 && m_grilla.ActualizarAsiento())
                 ++r;
             actual.filaCabezal = r;
-            actual.estado = vb::CInt(rs->value(QStringLiteral("AsiEstado")));
-            actual.fecha = vb::CDate(rs->value(QStringLiteral("AsiFechaAsiento")));
-            const vb::Variant modificado = rs->value(QStringLiteral("AsiFechaModificado"));
-            actual.fechaModificado = modificado.isNull() ? vb::Date{} : vb::CDate(modificado);
+            actual.estado = vb::CInt(v(AsiEstado));
+            actual.fecha = vb::CDate(v(AsiFecha));
+            actual.fechaModificado = v(AsiModificado).isNull() ? vb::Date{} : vb::CDate(v(AsiModificado));
             actual.id = id;
-            actual.leyenda = textoRecortado(rs->value(QStringLiteral("AsiLeyenda")));
-            const vb::Variant tipo = rs->value(QStringLiteral("AsiTipo"));
-            actual.libro = enteroONada<int16_t>(tipo);
-            const QString libro
-                = tipo.isNull() ? QString() : textoRecortado(rs->value(QStringLiteral("LibNombre")));
-            actual.autoriza = enteroONada<int32_t>(rs->value(QStringLiteral("AsiUsuarioVerificador")));
+            actual.leyenda = textoRecortado(v(AsiLeyenda));
+            actual.libro = enteroONada<int16_t>(v(AsiTipo));
+            const QString libro = v(AsiTipo).isNull() ? QString() : textoRecortado(v(LibNombre));
+            actual.autoriza = enteroONada<int32_t>(v(AsiVerificador));
             m_grilla.EscribirFilaCabezal(libro);
             m_grilla.FijarIconoEstado(r, actual.estado);
         } else {
             RenglonAsiento renglon;
             renglon.fila = r;
-            const vb::Variant haber = rs->value(QStringLiteral("AcuHaber"));
+            const vb::Variant &haber = v(AcuHaber);
             renglon.debe = haber.isNull();
-            const vb::Variant moneda = rs->value(QStringLiteral("CueMoneda"));
+            const vb::Variant &moneda = v(CueMoneda);
             renglon.clave.moneda = !moneda.isNull() && vb::CInt(moneda) > 0 ? vb::CInt(moneda)
                                                                            : cfg.monedaContable;
-            const vb::Variant cerrada = rs->value(QStringLiteral("CueFechaCerrada"));
+            const vb::Variant &cerrada = v(CueFechaCerrada);
             renglon.fechaCerrada = cerrada.isNull() ? QString() : vb::CStr(vb::CDate(cerrada));
-            renglon.textoCuenta = m_host.TextoCuenta(
-                vb::CStr(rs->value(QStringLiteral("CueCodigo"))),
-                textoRecortado(rs->value(QStringLiteral("CueNombre"))),
-                textoRecortado(rs->value(QStringLiteral("ProAbreviacion"))),
-                textoRecortado(rs->value(QStringLiteral("DepAbreviacion"))));
-            renglon.importe = vb::CDbl(rs->value(QStringLiteral("ACuImporteMC")));
+            renglon.textoCuenta = m_host.TextoCuenta(vb::CStr(v(CueCodigo)), textoRecortado(v(CueNombre)),
+                                                     textoRecortado(v(ProAbreviacion)),
+                                                     textoRecortado(v(DepAbreviacion)));
+            renglon.importe = vb::CDbl(v(AcuImporteMC));
             if (renglon.clave.moneda != cfg.monedaContable && renglon.clave.moneda != 0)
-                renglon.importeMonedaCuenta
-                    = vb::CDbl(renglon.debe ? rs->value(QStringLiteral("ACuDebe")) : haber);
+                renglon.importeMonedaCuenta = vb::CDbl(renglon.debe ? v(AcuDebe) : haber);
             else
                 renglon.importeMonedaCuenta = renglon.importe;
             renglon.tasa = renglon.importeMonedaCuenta == 0
                                ? 0
                                : renglon.importe / renglon.importeMonedaCuenta;
-            renglon.clave.cuenta = vb::CLng(rs->value(QStringLiteral("ACuCuenta")));
-            renglon.clave.proyecto = enteroONada<int16_t>(rs->value(QStringLiteral("ACuProyecto")));
-            renglon.clave.departamento
-                = enteroONada<int16_t>(rs->value(QStringLiteral("ACuDepartamento")));
-            renglon.clave.orden = enteroONada<int16_t>(rs->value(QStringLiteral("ACuOrden")));
+            renglon.clave.cuenta = vb::CLng(v(AcuCuenta));
+            renglon.clave.proyecto = enteroONada<int16_t>(v(AcuProyecto));
+            renglon.clave.departamento = enteroONada<int16_t>(v(AcuDepartamento));
+            renglon.clave.orden = enteroONada<int16_t>(v(AcuOrden));
             m_grilla.EscribirFilaLinea(renglon);
             rs->moveNext();
         }

@@ -10,6 +10,7 @@ namespace journaldoc {
 namespace {
 
 const QString F = ClausulaFromAsientos();
+const QString S = "Select " + ColumnasAsientos() + F;
 
 QString d(const char *fecha)
 {
@@ -28,30 +29,30 @@ TEST_F(SentenciasTest, BuiltInViews)
         return SentenciaVista(codigo, hoy, primerDia, 1, QStringLiteral("'"),
                               QStringLiteral("yyyymmdd"));
     };
-    EXPECT_EQ(vista(1), "Select * " + F
+    EXPECT_EQ(vista(1), S
                             + " Where ASiID IN (Select Top 5 ASiID From cceAsientos Where "
                               "AsiEmpresa = 1 And AsiEstado <> 9 Order By ASiID Desc)");
     EXPECT_TRUE(vista(2).contains(" Where ASiID IN (Select Top 10 ASiID From cceAsientos Where AsiEmpresa = "));
     // Today's entries by strict bounds; fifteen days including both ends.
-    EXPECT_EQ(vista(3), "Select * " + F + " Where AsiFechaAsiento > " + d("20260228")
+    EXPECT_EQ(vista(3), S + " Where AsiFechaAsiento > " + d("20260228")
                             + " And AsiFechaAsiento < " + d("20260302"));
-    EXPECT_EQ(vista(4), "Select *" + F + " Where AsiFechaAsiento BetWeen " + d("20260215")
+    EXPECT_EQ(vista(4), S + " Where AsiFechaAsiento BetWeen " + d("20260215")
                             + " And " + d("20260301"));
     // A month view covers its month, a leap February included.
     EXPECT_EQ(vista(11, vb::DateSerial(2008, 2, 1)),
-              "Select *" + F + " Where AsiFechaAsiento BetWeen " + d("20080201") + " And "
+              S + " Where AsiFechaAsiento BetWeen " + d("20080201") + " And "
                   + d("20080229"));
     EXPECT_EQ(vista(7), QString());
     EXPECT_EQ(ColaVistas(3), " And AsiEmpresa = 3 And AsiEstado <> 9 Order By AsiFechaAsiento, AsiID");
     EXPECT_EQ(SentenciaPorID(0, QStringLiteral("4,9"), 1),
-              "Select * " + F + " Where AsiID IN(4,9) And AsiEmpresa = 1 And AsiEstado <> 9 Order "
+              S + " Where AsiID IN(4,9) And AsiEmpresa = 1 And AsiEstado <> 9 Order "
                                 "By AsiFechaAsiento, AsiID, AcuDebe desc, CueCodigo");
     EXPECT_TRUE(F.contains("ACuIDAsiento)INNER JOIN cceCuentas"));
 }
 
 TEST_F(SentenciasTest, SearchStatements)
 {
-    const QString base = "Select * " + F + " Where AsiEmpresa = 1";
+    const QString base = S + " Where AsiEmpresa = 1";
     const QString orden = " Order By AsiFechaAsiento, AsiID, AcuDebe desc, CueCodigo";
     const QString sub = "cceAsientoCuenta.ACuIDAsiento IN (Select ACuIDAsiento From cceAsientoCuenta As CSQ ";
     struct Caso {

@@ -157,3 +157,42 @@ TEST_F(VistasTest, SearchFindsLegendsLiterallyAndRepeats)
 
 } // namespace
 } // namespace journaldoc::testing
+
+#include "docs/journaldoc/modeloasientos.h"
+#include "grid/gridengine.h"
+
+namespace journaldoc::testing {
+namespace {
+
+// The loader writing through the grid model itself.
+TEST_F(VistasTest, TheGridModelShowsLoadedEntriesWithTheirDifferenceRows)
+{
+    grid::GridEngine engine;
+    AjustesGrilla ajustes;
+    ajustes.monedaContable = 1;
+    ajustes.datoMoneda = [](int16_t) { return FormatosMoneda{}; };
+    ModeloAsientos modelo(engine, ajustes);
+    VistasAsientos conModelo(*host, modelo, busqueda);
+    conModelo.setVista(kVistaPersonalizada);
+    conModelo.CargarVista({QStringLiteral("Select * ") + ClausulaFromAsientos()
+                               + QStringLiteral(" Where AsiID IN (24, 116) Order By AsiFechaAsiento, AsiID"),
+                           {}});
+    // 24: heading and two lines; 116: heading, two lines and its difference row; new-entry row.
+    ASSERT_EQ(modelo.Rows(), 1 + 3 + 4 + 1);
+    EXPECT_EQ(modelo.Texto(2, 0), "1.3 - Banco caja de ahorro en dólares");
+    EXPECT_EQ(modelo.Texto(2, 4), "38,480");
+    EXPECT_EQ(modelo.Texto(2, 5), "5.000,00");
+    EXPECT_EQ(engine.displayText(2, 2), "192.400,00");
+    EXPECT_EQ(modelo.IconoFila(4), "inconcluso");
+    EXPECT_EQ(TextoDato(modelo.Dato(7, 1)), kClaveRenglonVacio);
+    EXPECT_EQ(modelo.Texto(7, 1), "................?");
+    EXPECT_EQ(engine.displayText(7, 3), "200,00");
+    EXPECT_EQ(modelo.Texto(8, 0), "Nuevo Asiento");
+    modelo.setRow(5);
+    modelo.CargarAsientoActual();
+    EXPECT_EQ(modelo.Actual().id, 116);
+    EXPECT_EQ(modelo.Actual().leyenda, "Pago de servicios, incompleto");
+}
+
+} // namespace
+} // namespace journaldoc::testing

@@ -222,6 +222,50 @@ bool ModeloLinea::ImporteValido(double valor)
     }
 }
 
+bool ModeloLinea::CuentaDuplicada() const
+{
+    return debe.id == haber.id && debe.proyecto == haber.proyecto
+           && debe.departamento == haber.departamento;
+}
+
+std::optional<ModeloLinea::Fallo> ModeloLinea::ReglaIncumplida() const
+{
+    if (debe.id >= 1 && haber.id >= 1 && !permitirDosCuentas)
+        return Fallo{1, 850, 1};
+    if (debe.id == 0 && haber.id == 0)
+        return Fallo{1, 851, 1};
+    if (CuentaDuplicada())
+        return Fallo{1, 852, 1};
+    if (!importe.TieneValor())
+        return Fallo{3, 851, kImporte + 3};
+    if (tasa.habilitada && !tasa.TieneValor())
+        return Fallo{4, 851, kTasa + 3};
+    return std::nullopt;
+}
+
+bool ModeloLinea::ValidateCtrl(int16_t &codigo) const
+{
+    const std::optional<Fallo> fallo = ReglaIncumplida();
+    codigo = fallo ? fallo->codigo : 0;
+    return !fallo;
+}
+
+void ModeloLinea::OfrecerDiferencia()
+{
+    const CuentaLinea &lado = m_diferenciaAlDebe ? debe : haber;
+    if (m_diferencia == 0 || lado.id == 0)
+        return;
+    if (Seleccionada() == m_monedaContable) {
+        if (!importe.TieneValor()) {
+            importe.valor = m_diferencia;
+            ConvertirImportes(kImporte);
+        }
+    } else if (!importeMC.TieneValor()) {
+        importeMC.valor = m_diferencia;
+        ConvertirImportes(kImporteMC);
+    }
+}
+
 ValorCuenta ModeloLinea::LeerValorCuenta(bool ladoDebe) const
 {
     ValorCuenta v;

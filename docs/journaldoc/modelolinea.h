@@ -87,6 +87,30 @@ public:
     bool ConvertirImportes(Caja cambiada);
     // Whether a value fits the currency type (64-bit fixed point, four decimals).
     static bool ImporteValido(double valor);
+
+    // Both sides may hold an account.
+    bool permitirDosCuentas = false;
+    // Both sides hold the same account, project and cost centre.
+    bool CuentaDuplicada() const;
+    // A rule of the line check that fails: the message to show and the box to fix.
+    struct Fallo {
+        int16_t codigo;  // as ValidateCtrl gives it
+        int mensaje;     // 850, 851 or 852
+        int caja;        // a control number of the line editor: 1 debit account, 4 amount, 5 rate
+    };
+    // The first rule of the line check that fails; none when the line may be handed over.
+    std::optional<Fallo> ReglaIncumplida() const;
+    // The silent check: true when the line is complete, else `codigo` tells which rule failed.
+    bool ValidateCtrl(int16_t &codigo) const;
+    // The entry's open difference and the side a balancing line belongs on.
+    void SetDiferencia(bool alDebe, double diferencia)
+    {
+        m_diferenciaAlDebe = alDebe;
+        m_diferencia = diferencia;
+    }
+    // Offers the open difference on a line whose currency was just chosen: into the box that
+    // holds the accounting currency, only when it is empty and the side's account is known.
+    void OfrecerDiferencia();
     ValorCuenta LeerValorCuenta(bool ladoDebe) const;
 
 private:
@@ -98,6 +122,8 @@ private:
     std::vector<int16_t> m_monedas;
     int m_seleccion = -1;
     int16_t m_otra = 0;
+    bool m_diferenciaAlDebe = false;
+    double m_diferencia = 0;
 };
 
 } // namespace journaldoc

@@ -10,6 +10,15 @@ namespace {
 constexpr int16_t kPesos = 1;
 constexpr int16_t kDolares = 2;
 
+CuentaLinea cta(int32_t id, int16_t proyecto = 0)
+{
+    CuentaLinea c;
+    c.id = id;
+    c.proyecto = proyecto;
+    c.moneda = kPesos;
+    return c;
+}
+
 class LineaTest : public ::testing::Test {
 protected:
     void SetUp() override
@@ -158,6 +167,82 @@ TEST_F(LineaTest, LocalLinesAndTheAccountsValues)
 
     EXPECT_TRUE(ModeloLinea::ImporteValido(922337203685477.0));
     EXPECT_FALSE(ModeloLinea::ImporteValido(1e16));
+}
+
+} // namespace
+} // namespace journaldoc
+
+namespace journaldoc {
+namespace {
+
+TEST_F(LineaTest, TheLineCheck)
+{
+    struct Caso {
+        const char *nombre;
+        int32_t debe, haber;
+        int16_t proyectoHaber;
+        bool dos;
+        std::optional<double> importe;
+        bool tasaHabilitada;
+        std::optional<double> tasa;
+        int16_t codigo;
+        int mensaje;
+        int caja;
+    };
+    const Caso casos[] = {
+        {"complete local", 2, 0, 0, false, 10, false, {}, 0, 0, 0},
+        {"two accounts", 2, 11, 0, false, 10, false, {}, 1, 850, 1},
+        {"no account", 0, 0, 0, false, 10, false, {}, 1, 851, 1},
+        {"duplicate", 2, 2, 0, true, 10, false, {}, 1, 852, 1},
+        {"same account, other project", 2, 2, 3, true, 10, false, {}, 0, 0, 0},
+        {"no amount", 0, 11, 0, false, {}, false, {}, 3, 851, 4},
+        {"rate empty", 4, 0, 0, false, 10, true, {}, 4, 851, 5},
+        {"complete foreign", 4, 0, 0, false, 10, true, 40, 0, 0, 0},
+    };
+    for (const Caso &c : casos) {
+        linea.debe = cta(c.debe);
+        linea.haber = cta(c.haber, c.proyectoHaber);
+        linea.permitirDosCuentas = c.dos;
+        linea.importe.valor = c.importe;
+        linea.tasa.habilitada = c.tasaHabilitada;
+        linea.tasa.valor = c.tasa;
+        int16_t codigo = -1;
+        EXPECT_EQ(linea.ValidateCtrl(codigo), c.codigo == 0) << c.nombre;
+        EXPECT_EQ(codigo, c.codigo) << c.nombre;
+        const auto fallo = linea.ReglaIncumplida();
+        EXPECT_EQ(fallo ? fallo->mensaje : 0, c.mensaje) << c.nombre;
+        EXPECT_EQ(fallo ? fallo->caja : 0, c.caja) << c.nombre;
+    }
+}
+
+TEST_F(LineaTest, TheOpenDifferenceGoesIntoTheAccountingCurrencysEmptyBox)
+{
+    linea.SetDiferencia(true, 150);
+    linea.debe = cta(2);
+    linea.AgregarMoneda(kPesos);
+    linea.Seleccionar(kPesos);
+    linea.OfrecerDiferencia();
+    EXPECT_DOUBLE_EQ(linea.importe.Valor(), 150);
+    linea.importe.valor = 20;
+    linea.OfrecerDiferencia();
+    EXPECT_DOUBLE_EQ(linea.importe.Valor(), 20);
+
+    // A credit account gets nothing when the difference belongs on the debit side.
+    ModeloLinea credito(kPesos, [](int16_t) { return FormatosMoneda{}; });
+    credito.SetDiferencia(true, 150);
+    credito.haber = cta(11);
+    credito.AgregarMoneda(kPesos);
+    credito.Seleccionar(kPesos);
+    credito.OfrecerDiferencia();
+    EXPECT_FALSE(credito.importe.TieneValor());
+
+    // Typed in dollars, the pesos are the other amount.
+    cotizacion = 40;
+    parear(kDolares);
+    linea.importe.valor.reset();
+    linea.importeMC.valor.reset();
+    linea.OfrecerDiferencia();
+    EXPECT_DOUBLE_EQ(linea.importeMC.Valor(), 150);
 }
 
 } // namespace

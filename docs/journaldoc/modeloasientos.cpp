@@ -6,6 +6,7 @@
 #include "vb/format.h"
 
 #include <QStringList>
+#include <QStringTokenizer>
 
 #include <algorithm>
 #include <cmath>
@@ -163,11 +164,18 @@ void ModeloAsientos::LeerClaveLinea(int fila, ClaveRenglon &clave) const
     const vb::Variant dato = Dato(fila, kColHaberCuenta);
     if (NumeroDato(dato) == 0)
         return;
-    const QStringList p = TextoDato(dato).split(QLatin1Char('|'));
-    const auto campo = [&p](int i) { return vb::Val(p.value(i)); };
-    clave = {static_cast<int32_t>(campo(0)), static_cast<int16_t>(campo(1)),
-             static_cast<int16_t>(campo(2)), static_cast<int16_t>(campo(3)),
-             static_cast<int16_t>(campo(4))};
+    // Read on every scan of an entry: the fields are taken without splitting the text.
+    const QString texto = TextoDato(dato);
+    long long campos[5] = {0, 0, 0, 0, 0};
+    int i = 0;
+    for (QStringView parte : qTokenize(QStringView(texto), u'|')) {
+        if (i == 5)
+            break;
+        campos[i++] = parte.trimmed().toLongLong(); // keys hold whole numbers only
+    }
+    clave = {static_cast<int32_t>(campos[0]), static_cast<int16_t>(campos[1]),
+             static_cast<int16_t>(campos[2]), static_cast<int16_t>(campos[3]),
+             static_cast<int16_t>(campos[4])};
 }
 
 void ModeloAsientos::EscribirFilaLinea(const RenglonAsiento &r)

@@ -45,7 +45,8 @@ void AperturaAsientos::ActualizarAsientoApertura()
 {
     m_hayApertura = false;
     const ConfiguracionAsientos &cfg = m_host.Configuracion();
-    const vb::Variant params[] = {vb::Variant(cfg.libros.primeraApertura), vb::Variant(cfg.empresa)};
+    const vb::Variant params[]
+        = {vb::Variant(cfg.libros.primeraApertura), vb::Variant(cfg.empresa)};
     auto rs = m_host.Conexion().openResultset(
         QStringLiteral("Select AsiID From cceAsientos Where AsiTipo = ? And AsiEstado = 1 And "
                        "AsiEmpresa = ?"),
@@ -58,10 +59,11 @@ void AperturaAsientos::ActualizarAsientoApertura()
 QString AperturaAsientos::CuentasCerradasApertura(const QString &cuentas)
 {
     const ConfiguracionAsientos &cfg = m_host.Configuracion();
-    QString sql = QStringLiteral("Select cueID From cceCuentas, sisTipoCuenta Where CueIDEmpresa = "
-                                 "? And CueFechaCerrada >= ")
-                  + FormatoFechaSQL(cfg.fechaApertura, cfg.delimitadorFechaSQL, cfg.formatoFechaSQL)
-                  + QStringLiteral(" And TCuClaseEmpresa = ? And CueTipo = TCuID And CueEsCarpeta = 0");
+    QString sql
+        = QStringLiteral("Select cueID From cceCuentas, sisTipoCuenta Where CueIDEmpresa = "
+                         "? And CueFechaCerrada >= ")
+          + FormatoFechaSQL(cfg.fechaApertura, cfg.delimitadorFechaSQL, cfg.formatoFechaSQL)
+          + QStringLiteral(" And TCuClaseEmpresa = ? And CueTipo = TCuID And CueEsCarpeta = 0");
     if (!cuentas.isEmpty())
         sql += QStringLiteral(" And CueID IN (%1)").arg(listaDeIds(cuentas));
     const vb::Variant params[] = {vb::Variant(cfg.empresa), vb::Variant(int16_t(cfg.claseEmpresa))};
@@ -76,8 +78,9 @@ QString AperturaAsientos::CuentasCerradasApertura(const QString &cuentas)
 bool AperturaAsientos::confirmarApertura()
 {
     return m_host.Dialogos().MsgInfo(
-               QStringLiteral("Existen cuentas que están cerradas con fecha posterior o igual a la "
-                              "fecha del asiento de saldos iniciales.\r\rLas mismas serán abiertas."),
+               QStringLiteral(
+                   "Existen cuentas que están cerradas con fecha posterior o igual a la "
+                   "fecha del asiento de saldos iniciales.\r\rLas mismas serán abiertas."),
                65, QStringLiteral("Atención"))
            != 2;
 }
@@ -180,7 +183,8 @@ int32_t AperturaAsientos::RealizarAsientoSaldosIniciales()
     }
     conexion.rollbackTrans();
     if (m_host.Dialogos().MsgInfo(m_host.Texto(855), 36, m_host.Texto(0)) == 6)
-        m_host.Navegar(QStringLiteral("vymNav:navhelp?Main|asientos\\asiento_de_saldos_iniciales.htm"));
+        m_host.Navegar(
+            QStringLiteral("vymNav:navhelp?Main|asientos\\asiento_de_saldos_iniciales.htm"));
     return 0;
 }
 
@@ -209,8 +213,9 @@ int32_t AperturaAsientos::grabarSaldos()
         linea.Importe = enContabilidad.Importe;
         linea.ImporteMonedaCuenta = enMoneda.Importe;
         const double moneda = numeroONada(rs->value(QStringLiteral("CueMoneda")));
-        monedas << QStringLiteral("%1|%2").arg(linea.Cuenta).arg(
-            moneda > 0 ? static_cast<int>(moneda) : cfg.monedaContable);
+        monedas << QStringLiteral("%1|%2")
+                       .arg(linea.Cuenta)
+                       .arg(moneda > 0 ? static_cast<int>(moneda) : cfg.monedaContable);
         lineas.push_back(linea);
     }
     rs->close();

@@ -20,8 +20,14 @@ constexpr uint32_t kColorResaltado = 0xC0;
 constexpr uint32_t kColorCabezal = 0xE5E5E5;
 
 // The grid's columns.
-enum ColumnaGrilla : int { kColCuenta = 0, kColHaberCuenta = 1, kColDebe = 2, kColHaber = 3,
-                           kColTasa = 4, kColImporteME = 5 };
+enum ColumnaGrilla : int {
+    kColCuenta = 0,
+    kColHaberCuenta = 1,
+    kColDebe = 2,
+    kColHaber = 3,
+    kColTasa = 4,
+    kColImporteME = 5
+};
 
 // Entry state of a row not yet stored (only in the grid).
 constexpr int16_t kEstadoSinGrabar = -1;

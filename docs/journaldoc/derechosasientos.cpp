@@ -14,7 +14,8 @@ bool EsLibroDelSistema(const LibrosSistema &libros, int16_t libro, bool incluirP
     if (libro == 0)
         return false;
     return libro == libros.cierre || libro == libros.apertura || libro == libros.diferenciaCambio
-           || libro == libros.resumen || (incluirPrimeraApertura && libro == libros.primeraApertura);
+           || libro == libros.resumen
+           || (incluirPrimeraApertura && libro == libros.primeraApertura);
 }
 
 DerechosAsientos::DerechosAsientos(HostAsientos &host, GrillaAsientos &grilla)
@@ -85,9 +86,9 @@ MenuEdicion DerechosAsientos::ActualizarMenuEdicion(int fila, bool mostrarImpres
     menu.nuevo.enabled = a;
     menu.showEstado.visible = menu.lineaEstado.visible = false;
     menu.linea.visible = true;
-    for (ItemMenu *item : {&menu.eliminar, &menu.agregarCuenta, &menu.copiar, &menu.ocultar,
-                           &menu.grabar, &menu.hacerFrecuente, &menu.agendar,
-                           &menu.unificarCuenta, &menu.unificarContabilidad})
+    for (ItemMenu *item :
+         {&menu.eliminar, &menu.agregarCuenta, &menu.copiar, &menu.ocultar, &menu.grabar,
+          &menu.hacerFrecuente, &menu.agendar, &menu.unificarCuenta, &menu.unificarContabilidad})
         item->enabled = false;
     menu.eliminarFila.visible = false;
     menu.apertura.visible = a;

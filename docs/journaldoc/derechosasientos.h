@@ -19,10 +19,9 @@ struct ItemMenu {
 
 // The edit menu's items whose state depends on the row pointed at.
 struct MenuEdicion {
-    ItemMenu showEstado, lineaEstado, nuevo, eliminar, eliminarFila, agregarCuenta, linea,
-        grabar, copiar, ocultar, unificarCuenta, unificarContabilidad, convertir, apertura,
-        hacerFrecuente, agendar, lineaLibro, libros, lineaImpresion, configurarPagina, imprimir,
-        vistaPrevia;
+    ItemMenu showEstado, lineaEstado, nuevo, eliminar, eliminarFila, agregarCuenta, linea, grabar,
+        copiar, ocultar, unificarCuenta, unificarContabilidad, convertir, apertura, hacerFrecuente,
+        agendar, lineaLibro, libros, lineaImpresion, configurarPagina, imprimir, vistaPrevia;
 };
 
 // The four colours the menu control draws the pop-up menus with.

@@ -70,8 +70,9 @@ bool FrecuentesAsientos::CrearMovimientoFrecuente(bool agendar)
     bool ok = false;
     try {
         m_host.setPunteroEspera(true);
-        const MovimientoFrecuente mov = MovimientoDelAsiento(
-            agendar, EsLibroDelSistema(m_host.Configuracion().libros, m_grilla.Actual().libro, false));
+        const MovimientoFrecuente mov
+            = MovimientoDelAsiento(agendar, EsLibroDelSistema(m_host.Configuracion().libros,
+                                                              m_grilla.Actual().libro, false));
         m_grilla.setRedraw(true);
         m_host.setPunteroEspera(false);
         ok = m_host.Frecuentes().Grabar(mov, m_host.Configuracion().usuario) > 0;
@@ -90,8 +91,8 @@ void FrecuentesAsientos::EliminarAsiento(int32_t idAsiento)
     db::Connection &conexion = m_host.Conexion();
     const auto fallar = [&](const vb::Error &e, const QString &titulo) {
         m_host.setPunteroEspera(false);
-        m_host.Dialogos().MsgError(m_host.Texto(921) + common::TextoError(e),
-                                   titulo, m_host.Texto(0), common::TextoError(e));
+        m_host.Dialogos().MsgError(m_host.Texto(921) + common::TextoError(e), titulo,
+                                   m_host.Texto(0), common::TextoError(e));
     };
     try {
         conexion.beginTrans();
@@ -118,7 +119,8 @@ void FrecuentesAsientos::EliminarAsiento(int32_t idAsiento)
 
 void FrecuentesAsientos::RegistrarFrecuente(int32_t idMovimiento)
 {
-    if (idMovimiento > 0 && m_host.Dialogos().MsgInfo(m_host.Texto(834), 36, m_host.Texto(0)) == 7) {
+    if (idMovimiento > 0
+        && m_host.Dialogos().MsgInfo(m_host.Texto(834), 36, m_host.Texto(0)) == 7) {
         m_grilla.Enfocar();
         return;
     }

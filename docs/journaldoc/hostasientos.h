@@ -92,7 +92,8 @@ public:
     virtual MovimientosFrecuentes &Frecuentes() = 0;
     // The text a line shows for its account.
     virtual QString TextoCuenta(const QString &codigo, const QString &nombre,
-                                const QString &proyecto, const QString &departamento) = 0;
+                                const QString &proyecto, const QString &departamento)
+        = 0;
     // The amount format of a currency.
     virtual QString FormatoImporte(int16_t moneda) = 0;
     // The rights letters of the session's user on `objeto` in the company.

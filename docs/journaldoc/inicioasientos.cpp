@@ -15,8 +15,8 @@ Inicio InicializarIngreso(HostAsientos &host, GrillaAsientos &grilla, DerechosAs
     const ConfiguracionAsientos &cfg = host.Configuracion();
     Inicio inicio;
     derechos.CargarPermisos(kObjetoPermisos, cfg.empresa);
-    inicio.mostrarAutoriza = vb::Like(cfg.valoresUsuarioYAutoriza, QStringLiteral("?1"))
-                             && cfg.multiusuario;
+    inicio.mostrarAutoriza
+        = vb::Like(cfg.valoresUsuarioYAutoriza, QStringLiteral("?1")) && cfg.multiusuario;
     grilla.CargarAutoriza();
     inicio.enlaces = derechos.Enlaces();
     if (!derechos.PuedeIngresar())

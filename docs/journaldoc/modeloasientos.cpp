@@ -16,7 +16,7 @@ namespace journaldoc {
 
 namespace {
 
-constexpr uint32_t kAzul = 0x800000;         // credit accounts and amounts
+constexpr uint32_t kAzul = 0x800000;           // credit accounts and amounts
 constexpr uint32_t kTextoVentana = 0x80000008; // debit amounts
 constexpr uint32_t kBordeCabezal = 0xEADBB9;
 constexpr uint32_t kBlanco = 0xFFFFFF;
@@ -37,7 +37,8 @@ ModeloAsientos::ModeloAsientos(grid::GridEngine &grilla, AjustesGrilla ajustes)
     m_grilla.setFixedRows(1);
     m_grilla.setFixedCols(0);
     static const int anchos[] = {1000, 1400, 1500, 1500, 1050, 1200};
-    static const char *const titulos[] = {"Cuenta", "", "Debe", "Haber", "T. Cambio", "Importe M/E"};
+    static const char *const titulos[]
+        = {"Cuenta", "", "Debe", "Haber", "T. Cambio", "Importe M/E"};
     for (int c = 0; c < 6; ++c) {
         m_grilla.setColWidth(c, anchos[c]);
         m_grilla.setText(0, c, QString::fromLatin1(titulos[c]));
@@ -191,7 +192,8 @@ void ModeloAsientos::EscribirFilaLinea(const RenglonAsiento &r)
         const FormatosMoneda f = formatos(r.clave.moneda);
         m_grilla.setText(r.fila, col, vb::CStr(vb::Variant(r.importe)));
         m_grilla.setText(r.fila, kColTasa, vb::Format(vb::Variant(r.tasa), f.tasa));
-        m_grilla.setText(r.fila, kColImporteME, vb::Format(vb::Variant(r.importeMonedaCuenta), f.importe));
+        m_grilla.setText(r.fila, kColImporteME,
+                         vb::Format(vb::Variant(r.importeMonedaCuenta), f.importe));
         setDato(r.fila, kColImporteME, vb::Variant(r.tasa != 0 ? r.importe / r.tasa : 0.0));
     } else {
         m_grilla.setText(r.fila, col, vb::CStr(vb::Variant(r.importeMonedaCuenta)));
@@ -269,8 +271,10 @@ void ModeloAsientos::EscribirFilaCabezal(const QString &nombreLibro)
                          + QString(relleno() + 5, QLatin1Char(' ')) + m_actual.leyenda.trimmed());
     if (m_actual.libro > 0)
         m_grilla.setText(fila, kColTasa, nombreLibro);
-    m_grilla.updateFormat(fila, kColTasa, [](grid::CellFormat &f) { f.alignment = grid::alignLeftCenter; });
-    m_grilla.updateFormat(fila, 0, fila, 5, [](grid::CellFormat &f) { f.backColor = kColorCabezal; });
+    m_grilla.updateFormat(fila, kColTasa,
+                          [](grid::CellFormat &f) { f.alignment = grid::alignLeftCenter; });
+    m_grilla.updateFormat(fila, 0, fila, 5,
+                          [](grid::CellFormat &f) { f.backColor = kColorCabezal; });
     if (fila > FixedRows()) {
         m_cambioFila = false;
         borde(fila, kArriba, kBordeCabezal);
@@ -306,7 +310,8 @@ void ModeloAsientos::CargarAsientoActual()
         m_actual.fecha = vb::CDate(Dato(cabezal, kColDebe));
         m_actual.estado = static_cast<int16_t>(NumeroDato(Dato(cabezal, kColHaber)));
         const vb::Variant sello = Dato(cabezal, kColTasa);
-        m_actual.fechaModificado = sello.isEmpty() || sello.isNull() ? vb::Date{} : vb::CDate(sello);
+        m_actual.fechaModificado
+            = sello.isEmpty() || sello.isNull() ? vb::Date{} : vb::CDate(sello);
         m_actual.libro = TipoAsientoFila(cabezal);
         m_actual.autoriza = VerificadorAsientoFila(cabezal);
         // The legend follows the date as the document's format wrote it, whatever its width.
@@ -326,11 +331,11 @@ void ModeloAsientos::FijarIconoEstado(int fila, int16_t estado)
     if (fila < 0 || fila >= Rows())
         return;
     static const char *const claves[] = {"borrador", "asiento", "inconcluso"};
-    const QString clave = estado < 0 ? QStringLiteral("borradorgrabar")
+    const QString clave = estado < 0    ? QStringLiteral("borradorgrabar")
                           : estado <= 2 ? QString::fromLatin1(claves[estado])
                                         : QString();
-    const bool cabezal = NumeroDato(Dato(fila, kColHaberCuenta)) == 0
-                         && NumeroDato(Dato(fila, kColCuenta)) != 0;
+    const bool cabezal
+        = NumeroDato(Dato(fila, kColHaberCuenta)) == 0 && NumeroDato(Dato(fila, kColCuenta)) != 0;
     m_grilla.setRowData(fila, cabezal && !clave.isEmpty() ? vb::Variant(clave) : vb::Variant());
 }
 
@@ -385,7 +390,8 @@ bool ModeloAsientos::CuentaCerradaFila(int fila) const
     if (!llevaClave(fila, m_actual.id))
         return false;
     const vb::Variant cierre = Dato(fila, kColDebe);
-    return vb::IsDate(cierre) && std::floor(vb::CDate(cierre).serial) >= std::floor(m_actual.fecha.serial);
+    return vb::IsDate(cierre)
+           && std::floor(vb::CDate(cierre).serial) >= std::floor(m_actual.fecha.serial);
 }
 
 bool ModeloAsientos::HayCuentasCerradasMoneda(vb::Date fecha, int16_t moneda) const
@@ -651,11 +657,12 @@ void ModeloAsientos::AplicarTasaMoneda(int16_t moneda, double tasa, bool mantene
         const int col = columnaImporte(r);
         if (mantenerContable) {
             setDato(r, kColImporteME,
-                    tasa == 0 ? vb::Variant(QStringLiteral("0")) : vb::Variant(m_grilla.value(r, col) / tasa));
+                    tasa == 0 ? vb::Variant(QStringLiteral("0"))
+                              : vb::Variant(m_grilla.value(r, col) / tasa));
         } else {
             // The amount as the accounting currency shows it.
-            const QString importe
-                = vb::Format(vb::Variant(tasa * NumeroDato(Dato(r, kColImporteME))), formatoContable);
+            const QString importe = vb::Format(
+                vb::Variant(tasa * NumeroDato(Dato(r, kColImporteME))), formatoContable);
             m_grilla.setText(r, col, vb::CStr(vb::Variant(vb::CDbl(vb::Variant(importe)))));
         }
         m_grilla.setText(r, kColTasa, vb::Format(vb::Variant(tasa), f.tasa));

@@ -14,7 +14,8 @@ namespace {
 // A value shown in `formato` and read back.
 double redondear(double valor, const QString &formato)
 {
-    return formato.isEmpty() ? valor : vb::CDbl(vb::Variant(vb::Format(vb::Variant(valor), formato)));
+    return formato.isEmpty() ? valor
+                             : vb::CDbl(vb::Variant(vb::Format(vb::Variant(valor), formato)));
 }
 
 } // namespace

@@ -94,9 +94,9 @@ public:
     bool CuentaDuplicada() const;
     // A rule of the line check that fails: the message to show and the box to fix.
     struct Fallo {
-        int16_t codigo;  // as ValidateCtrl gives it
-        int mensaje;     // 850, 851 or 852
-        int caja;        // a control number of the line editor: 1 debit account, 4 amount, 5 rate
+        int16_t codigo; // as ValidateCtrl gives it
+        int mensaje;    // 850, 851 or 852
+        int caja;       // a control number of the line editor: 1 debit account, 4 amount, 5 rate
     };
     // The first rule of the line check that fails; none when the line may be handed over.
     std::optional<Fallo> ReglaIncumplida() const;

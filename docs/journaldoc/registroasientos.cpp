@@ -110,7 +110,8 @@ void RegistroAsientos::CopiarAsiento()
     int32_t nuevo = 0;
     try {
         auto asientos = m_host.NuevoAsientos();
-        asientos->Cargar(static_cast<int32_t>(NumeroDato(m_grilla.Dato(m_grilla.Row(), kColCuenta))));
+        asientos->Cargar(
+            static_cast<int32_t>(NumeroDato(m_grilla.Dato(m_grilla.Row(), kColCuenta))));
         common::AsientoCabecera &cabecera = asientos->Asiento().Cabecera;
         cabecera.ID = 0;
         if (!asientos->HayCuentasCerradas(cabecera.FechaAsiento))

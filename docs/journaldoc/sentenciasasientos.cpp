@@ -22,8 +22,10 @@ QString ColumnasAsientos()
 {
     return QStringLiteral(
         "cceAsientos.AsiID, AsiEstado, AsiFechaAsiento, AsiFechaModificado, AsiLeyenda, AsiTipo, "
-        "LibNombre, AsiUsuarioVerificador, ACuDebe, ACuHaber, ACuImporteMC, ACuCuenta, ACuProyecto, "
-        "ACuDepartamento, ACuOrden, CueMoneda, CueFechaCerrada, CueCodigo, CueNombre, ProAbreviacion, "
+        "LibNombre, AsiUsuarioVerificador, ACuDebe, ACuHaber, ACuImporteMC, ACuCuenta, "
+        "ACuProyecto, "
+        "ACuDepartamento, ACuOrden, CueMoneda, CueFechaCerrada, CueCodigo, CueNombre, "
+        "ProAbreviacion, "
         "DepAbreviacion");
 }
 
@@ -57,12 +59,14 @@ QString SentenciaVista(int codigo, vb::Date hoy, vb::Date primerDia, int32_t emp
             .arg(codigo == 1 ? 5 : 10)
             .arg(empresa);
     case 3:
-        return QStringLiteral("Select ") + ColumnasAsientos() + desde + QStringLiteral(" Where AsiFechaAsiento > ")
+        return QStringLiteral("Select ") + ColumnasAsientos() + desde
+               + QStringLiteral(" Where AsiFechaAsiento > ")
                + d(vb::DateAdd(QStringLiteral("d"), -1, hoy))
                + QStringLiteral(" And AsiFechaAsiento < ")
                + d(vb::DateAdd(QStringLiteral("d"), 1, hoy));
     case 4:
-        return QStringLiteral("Select ") + ColumnasAsientos() + desde + QStringLiteral(" Where AsiFechaAsiento BetWeen ")
+        return QStringLiteral("Select ") + ColumnasAsientos() + desde
+               + QStringLiteral(" Where AsiFechaAsiento BetWeen ")
                + d(vb::DateAdd(QStringLiteral("d"), -14, hoy)) + QStringLiteral(" And ") + d(hoy);
     default:
         break;
@@ -70,8 +74,9 @@ QString SentenciaVista(int codigo, vb::Date hoy, vb::Date primerDia, int32_t emp
     if (codigo >= 10 && codigo <= 21) {
         const vb::Date ultimo
             = vb::DateAdd(QStringLiteral("d"), -1, vb::DateAdd(QStringLiteral("m"), 1, primerDia));
-        return QStringLiteral("Select ") + ColumnasAsientos() + desde + QStringLiteral(" Where AsiFechaAsiento BetWeen ")
-               + d(primerDia) + QStringLiteral(" And ") + d(ultimo);
+        return QStringLiteral("Select ") + ColumnasAsientos() + desde
+               + QStringLiteral(" Where AsiFechaAsiento BetWeen ") + d(primerDia)
+               + QStringLiteral(" And ") + d(ultimo);
     }
     return {};
 }
@@ -86,8 +91,8 @@ QString SentenciaPorID(int32_t id, const QString &lista, int32_t empresa)
                  .arg(empresa);
 }
 
-Sentencia SentenciaBusqueda(const CriteriosBusqueda &c, int32_t empresa,
-                            const QString &delimitador, const QString &formato)
+Sentencia SentenciaBusqueda(const CriteriosBusqueda &c, int32_t empresa, const QString &delimitador,
+                            const QString &formato)
 {
     const auto d = [&](const QString &texto) {
         return FormatoFechaSQL(vb::CDate(vb::Variant(texto)), delimitador, formato);
@@ -96,10 +101,18 @@ Sentencia SentenciaBusqueda(const CriteriosBusqueda &c, int32_t empresa,
     s.sql = QStringLiteral("Select ") + ColumnasAsientos() + ClausulaFromAsientos()
             + QStringLiteral(" Where AsiEmpresa = %1").arg(empresa);
     switch (c.estado) {
-    case 1: s.sql += QStringLiteral(" And AsiEstado = 0"); break;
-    case 2: s.sql += QStringLiteral(" And AsiEstado = 2"); break;
-    case 3: s.sql += QStringLiteral(" And AsiEstado = 1"); break;
-    default: s.sql += QStringLiteral(" And AsiEstado <> 9 "); break;
+    case 1:
+        s.sql += QStringLiteral(" And AsiEstado = 0");
+        break;
+    case 2:
+        s.sql += QStringLiteral(" And AsiEstado = 2");
+        break;
+    case 3:
+        s.sql += QStringLiteral(" And AsiEstado = 1");
+        break;
+    default:
+        s.sql += QStringLiteral(" And AsiEstado <> 9 ");
+        break;
     }
 
     bool abierto = false;
@@ -142,8 +155,8 @@ Sentencia SentenciaBusqueda(const CriteriosBusqueda &c, int32_t empresa,
             texto += conector + unImporte;
         criterio(texto + QStringLiteral(")"));
     } else if (desde || hasta) {
-        criterio(subconsulta + QStringLiteral(" Where ") + (desde && hasta ? entreImportes : unImporte)
-                 + QStringLiteral(")"));
+        criterio(subconsulta + QStringLiteral(" Where ")
+                 + (desde && hasta ? entreImportes : unImporte) + QStringLiteral(")"));
     }
 
     if (!c.leyenda.isEmpty()) {

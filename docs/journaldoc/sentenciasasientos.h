@@ -52,7 +52,7 @@ struct CriteriosBusqueda {
 
 // The search statement. The legend is bound, so any text is looked for literally; a date text
 // that is no date raises type mismatch.
-Sentencia SentenciaBusqueda(const CriteriosBusqueda &c, int32_t empresa,
-                            const QString &delimitador, const QString &formato);
+Sentencia SentenciaBusqueda(const CriteriosBusqueda &c, int32_t empresa, const QString &delimitador,
+                            const QString &formato);
 
 } // namespace journaldoc

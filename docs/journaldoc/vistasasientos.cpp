@@ -20,8 +20,7 @@ QString textoRecortado(const vb::Variant &v)
     return v.isNull() || v.isEmpty() ? QString() : vb::CStr(v).trimmed();
 }
 
-template <class T>
-T enteroONada(const vb::Variant &v)
+template <class T> T enteroONada(const vb::Variant &v)
 {
     return v.isNull() || v.isEmpty() ? T(0) : static_cast<T>(vb::CLng(v));
 }
@@ -54,7 +53,8 @@ void VistasAsientos::MarcarVista()
     for (std::size_t i = 0; i < m_marcas.size(); ++i)
         m_marcas[i] = m_vista == static_cast<int>(i);
     const QString nombre = nombreVista();
-    m_caption = nombre.isEmpty() ? m_host.Texto(75) : m_host.Texto(75) + QStringLiteral(" : ") + nombre;
+    m_caption
+        = nombre.isEmpty() ? m_host.Texto(75) : m_host.Texto(75) + QStringLiteral(" : ") + nombre;
 }
 
 void VistasAsientos::mostrarError(int texto, const vb::Error &error)
@@ -94,6 +94,7 @@ void VistasAsientos::CargarVista(const Sentencia &sentencia)
         CargarAsientos(s, 0);
         m_grilla.setRedraw(true);
     } catch (const vb::Error &e) {
+        m_grilla.setRedraw(true);
         mostrarError(917, e);
     }
 }
@@ -109,14 +110,37 @@ void VistasAsientos::CargarAsientos(const Sentencia &sentencia, int filaInicio)
     auto rs = m_host.Conexion().openResultset(sentencia.sql, db::CursorType::ForwardOnly,
                                               db::LockType::ReadOnly, sentencia.parametros);
     // The columns by ordinal, looked up once: a month view reads 100,000 records.
-    enum Col { AsiID, AsiEstado, AsiFecha, AsiModificado, AsiLeyenda, AsiTipo, LibNombre, AsiVerificador,
-               AcuDebe, AcuHaber, AcuImporteMC, AcuCuenta, AcuProyecto, AcuDepartamento, AcuOrden,
-               CueMoneda, CueFechaCerrada, CueCodigo, CueNombre, ProAbreviacion, DepAbreviacion, kColumnas };
-    static const char *const nombres[kColumnas] = {
-        "AsiID", "AsiEstado", "AsiFechaAsiento", "AsiFechaModificado", "AsiLeyenda", "AsiTipo",
-        "LibNombre", "AsiUsuarioVerificador", "ACuDebe", "AcuHaber", "ACuImporteMC", "ACuCuenta",
-        "ACuProyecto", "ACuDepartamento", "ACuOrden", "CueMoneda", "CueFechaCerrada", "CueCodigo",
-        "CueNombre", "ProAbreviacion", "DepAbreviacion"};
+    enum Col {
+        AsiID,
+        AsiEstado,
+        AsiFecha,
+        AsiModificado,
+        AsiLeyenda,
+        AsiTipo,
+        LibNombre,
+        AsiVerificador,
+        AcuDebe,
+        AcuHaber,
+        AcuImporteMC,
+        AcuCuenta,
+        AcuProyecto,
+        AcuDepartamento,
+        AcuOrden,
+        CueMoneda,
+        CueFechaCerrada,
+        CueCodigo,
+        CueNombre,
+        ProAbreviacion,
+        DepAbreviacion,
+        kColumnas
+    };
+    static const char *const nombres[kColumnas]
+        = {"AsiID",           "AsiEstado",       "AsiFechaAsiento", "AsiFechaModificado",
+           "AsiLeyenda",      "AsiTipo",         "LibNombre",       "AsiUsuarioVerificador",
+           "ACuDebe",         "AcuHaber",        "ACuImporteMC",    "ACuCuenta",
+           "ACuProyecto",     "ACuDepartamento", "ACuOrden",        "CueMoneda",
+           "CueFechaCerrada", "CueCodigo",       "CueNombre",       "ProAbreviacion",
+           "DepAbreviacion"};
     int col[kColumnas];
     for (int i = 0; i < kColumnas; ++i)
         col[i] = rs->requireColumn(QString::fromLatin1(nombres[i]));
@@ -133,7 +157,8 @@ void VistasAsientos::CargarAsientos(const Sentencia &sentencia, int filaInicio)
             actual.filaCabezal = r;
             actual.estado = vb::CInt(v(AsiEstado));
             actual.fecha = vb::CDate(v(AsiFecha));
-            actual.fechaModificado = v(AsiModificado).isNull() ? vb::Date{} : vb::CDate(v(AsiModificado));
+            actual.fechaModificado
+                = v(AsiModificado).isNull() ? vb::Date{} : vb::CDate(v(AsiModificado));
             actual.id = id;
             actual.leyenda = textoRecortado(v(AsiLeyenda));
             actual.libro = enteroONada<int16_t>(v(AsiTipo));
@@ -147,13 +172,13 @@ void VistasAsientos::CargarAsientos(const Sentencia &sentencia, int filaInicio)
             const vb::Variant &haber = v(AcuHaber);
             renglon.debe = haber.isNull();
             const vb::Variant &moneda = v(CueMoneda);
-            renglon.clave.moneda = !moneda.isNull() && vb::CInt(moneda) > 0 ? vb::CInt(moneda)
-                                                                           : cfg.monedaContable;
+            renglon.clave.moneda
+                = !moneda.isNull() && vb::CInt(moneda) > 0 ? vb::CInt(moneda) : cfg.monedaContable;
             const vb::Variant &cerrada = v(CueFechaCerrada);
             renglon.fechaCerrada = cerrada.isNull() ? QString() : vb::CStr(vb::CDate(cerrada));
-            renglon.textoCuenta = m_host.TextoCuenta(vb::CStr(v(CueCodigo)), textoRecortado(v(CueNombre)),
-                                                     textoRecortado(v(ProAbreviacion)),
-                                                     textoRecortado(v(DepAbreviacion)));
+            renglon.textoCuenta = m_host.TextoCuenta(
+                vb::CStr(v(CueCodigo)), textoRecortado(v(CueNombre)),
+                textoRecortado(v(ProAbreviacion)), textoRecortado(v(DepAbreviacion)));
             renglon.importe = vb::CDbl(v(AcuImporteMC));
             if (renglon.clave.moneda != cfg.monedaContable && renglon.clave.moneda != 0)
                 renglon.importeMonedaCuenta = vb::CDbl(renglon.debe ? v(AcuDebe) : haber);

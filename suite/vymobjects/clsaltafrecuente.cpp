@@ -41,10 +41,12 @@ int32_t clsAltaFrecuente::elegir(int32_t empresa)
     lista.MostrarFiltro = true;
     lista.ColumnaBusqueda = 1;
     const vb::Variant param(empresa);
-    if (lista.Mostrar(*m_conexion,
-                      QStringLiteral("SELECT MFrID, MFrNombre FROM genMovimientosFrecuentes WHERE MFrEmpresa = ? "
-                                     "AND MFRTipo = 1 AND MFrEstado = 0 ORDER BY MFrNombre"),
-                      {&param, 1})
+    if (lista.Mostrar(
+            *m_conexion,
+            QStringLiteral(
+                "SELECT MFrID, MFrNombre FROM genMovimientosFrecuentes WHERE MFrEmpresa = ? "
+                "AND MFRTipo = 1 AND MFrEstado = 0 ORDER BY MFrNombre"),
+            {&param, 1})
         != clsSeleccionLista::kChosen)
         return 0;
     return vb::CLng(lista.Valor(0));
@@ -77,7 +79,8 @@ const Members<clsAltaFrecuente> &clsAltaFrecuente::members()
               .method(QStringLiteral("GenerarAsientos"),
                       [](T &t, Args a) {
                           a.expect(2, 3);
-                          const QString lista = t.GenerarAsientos(vb::CLng(a.at(0)), vb::CLng(a.at(1)));
+                          const QString lista
+                              = t.GenerarAsientos(vb::CLng(a.at(0)), vb::CLng(a.at(1)));
                           if (a.count() > 2)
                               a.at(2) = vb::Variant(lista);
                           return vb::Variant(lista);
@@ -94,16 +97,17 @@ const Members<clsNombreFrecuente> &clsNombreFrecuente::members()
 {
     using T = clsNombreFrecuente;
     // Recientes(connection, user, company, list out)
-    static const auto table = Members<T>(QStringLiteral("clsNombreFrecuente"))
-                                  .method(QStringLiteral("Recientes"), [](T &, Args a) {
-                                      a.expect(3, 4);
-                                      const QString lista
-                                          = GeneradorFrecuentes(*conexionDe(a.at(0), "clsNombreFrecuente"))
-                                                .Recientes(vb::CLng(a.at(1)), vb::CLng(a.at(2)));
-                                      if (a.count() > 3)
-                                          a.at(3) = vb::Variant(lista);
-                                      return vb::Variant(lista);
-                                  });
+    static const auto table
+        = Members<T>(QStringLiteral("clsNombreFrecuente"))
+              .method(QStringLiteral("Recientes"), [](T &, Args a) {
+                  a.expect(3, 4);
+                  const QString lista
+                      = GeneradorFrecuentes(*conexionDe(a.at(0), "clsNombreFrecuente"))
+                            .Recientes(vb::CLng(a.at(1)), vb::CLng(a.at(2)));
+                  if (a.count() > 3)
+                      a.at(3) = vb::Variant(lista);
+                  return vb::Variant(lista);
+              });
     return table;
 }
 

@@ -6,8 +6,8 @@
 
 #include "automation/registry.h"
 #include "db/rdobinding.h"
-#include "vb/datetime.h"
 #include "vb/conversion.h"
+#include "vb/datetime.h"
 #include "vb/error.h"
 #include "vb/format.h"
 
@@ -55,7 +55,8 @@ public:
             = Members<T>(QStringLiteral("Lineas"))
                   .property(QStringLiteral("Count"),
                             [](T &t, Args) {
-                                return vb::Variant(static_cast<int32_t>(t.m_movimiento.Lineas().size()));
+                                return vb::Variant(
+                                    static_cast<int32_t>(t.m_movimiento.Lineas().size()));
                             })
                   .method(QStringLiteral("Add"),
                           [](T &t, Args a) {
@@ -69,7 +70,8 @@ public:
                               const int32_t i = vb::CLng(a.at(0));
                               if (i < 1 || i > static_cast<int32_t>(t.m_movimiento.Lineas().size()))
                                   vb::raise(vb::err::SubscriptOutOfRange, QStringLiteral("Lineas"));
-                              return vb::Variant(t.m_movimiento.Lineas()[static_cast<std::size_t>(i - 1)]);
+                              return vb::Variant(
+                                  t.m_movimiento.Lineas()[static_cast<std::size_t>(i - 1)]);
                           })
                   .defaultMember(QStringLiteral("Item"));
         return table;
@@ -79,10 +81,10 @@ private:
     MovimientoEnConstruccion &m_movimiento;
 };
 
-const QStringList kCamposLinea = {QStringLiteral("Cuenta"),  QStringLiteral("Proyecto"),
-                                  QStringLiteral("Departamento"), QStringLiteral("AlDebe"),
-                                  QStringLiteral("Importe"), QStringLiteral("ImporteMC"),
-                                  QStringLiteral("CodigoME")};
+const QStringList kCamposLinea
+    = {QStringLiteral("Cuenta"),  QStringLiteral("Proyecto"), QStringLiteral("Departamento"),
+       QStringLiteral("AlDebe"),  QStringLiteral("Importe"),  QStringLiteral("ImporteMC"),
+       QStringLiteral("CodigoME")};
 
 double numero(const vb::Variant &v)
 {
@@ -121,10 +123,12 @@ const Members<MovimientoEnConstruccion> &MovimientoEnConstruccion::members()
     using T = MovimientoEnConstruccion;
     static const auto table
         = Members<T>(QStringLiteral("Movimiento"))
-              .objectProperty(QStringLiteral("Cabecera"), [](T &t, Args) { return vb::Variant(t.m_cabecera); })
+              .objectProperty(QStringLiteral("Cabecera"),
+                              [](T &t, Args) { return vb::Variant(t.m_cabecera); })
               .objectProperty(QStringLiteral("Programacion"),
                               [](T &t, Args) { return vb::Variant(t.m_programacion); })
-              .objectProperty(QStringLiteral("Lineas"), [](T &t, Args) { return vb::Variant(t.m_coleccion); });
+              .objectProperty(QStringLiteral("Lineas"),
+                              [](T &t, Args) { return vb::Variant(t.m_coleccion); });
     return table;
 }
 
@@ -135,7 +139,8 @@ MovimientoNuevo aMovimiento(const MovimientoEnConstruccion &m)
 {
     MovimientoNuevo r;
     const ParteDatos &c = m.Cabecera();
-    const auto campo = [&c](const char *nombre) { return numero(c.valor(QString::fromLatin1(nombre))); };
+    const auto campo
+        = [&c](const char *nombre) { return numero(c.valor(QString::fromLatin1(nombre))); };
     r.empresa = static_cast<int32_t>(campo("Empresa"));
     r.tipo = static_cast<int16_t>(campo("Tipo"));
     r.subtipo = static_cast<int16_t>(campo("Subtipo"));
@@ -149,7 +154,8 @@ MovimientoNuevo aMovimiento(const MovimientoEnConstruccion &m)
         r.fechaAgenda = vb::CDate(fecha);
     for (const vb::DispatchRef &ref : m.Lineas()) {
         const ParteDatos &l = static_cast<const ParteDatos &>(*ref);
-        const auto valor = [&l](const char *nombre) { return l.valor(QString::fromLatin1(nombre)); };
+        const auto valor
+            = [&l](const char *nombre) { return l.valor(QString::fromLatin1(nombre)); };
         LineaMovimiento linea;
         linea.cuenta = static_cast<int32_t>(numero(valor("Cuenta")));
         linea.proyecto = static_cast<int16_t>(numero(valor("Proyecto")));
@@ -327,6 +333,7 @@ const Members<clsMovFrecuentes> &clsMovFrecuentes::members()
 
 ACC_REGISTER_CLASS(vymobjects_clsMovFrecuentes, "vymobjects.clsMovFrecuentes",
                    [] { return new vymobjects::clsMovFrecuentes(); });
-ACC_REGISTER_CLASS(vymobjects_clsLineaMovFrecuente, "vymobjects.clsLineaMovFrecuente",
-                   [] { return new vymobjects::ParteDatos(QStringLiteral("clsLineaMovFrecuente"),
-                                                          vymobjects::kCamposLinea); });
+ACC_REGISTER_CLASS(vymobjects_clsLineaMovFrecuente, "vymobjects.clsLineaMovFrecuente", [] {
+    return new vymobjects::ParteDatos(QStringLiteral("clsLineaMovFrecuente"),
+                                      vymobjects::kCamposLinea);
+});

@@ -21,16 +21,19 @@ TEST_F(PasajeTest, RegisteringDraftsSkipsFutureAndChangedEntries)
 {
     const vb::Date hoy = vb::Today();
     const auto fechar = [&](int32_t id, int dias) {
-        conexion->execute(QStringLiteral("UPDATE cceAsientos SET AsiEstado = 0, AsiFechaAsiento = '%1' WHERE AsiID = %2")
-                              .arg(sqlFecha(vb::DateAdd(QStringLiteral("d"), dias, hoy)))
-                              .arg(id));
+        conexion->execute(
+            QStringLiteral(
+                "UPDATE cceAsientos SET AsiEstado = 0, AsiFechaAsiento = '%1' WHERE AsiID = %2")
+                .arg(sqlFecha(vb::DateAdd(QStringLiteral("d"), dias, hoy)))
+                .arg(id));
     };
     fechar(113, -2);
     fechar(114, -1);
     fechar(115, 1);
     cargar(QStringLiteral("113,114,115"));
-    conexion->execute(QStringLiteral("UPDATE cceAsientos SET AsiFechaModificado = '20261213 10:00:00', "
-                                     "AsiLeyenda = 'Cambiado en otro puesto' WHERE AsiID = 113"));
+    conexion->execute(
+        QStringLiteral("UPDATE cceAsientos SET AsiFechaModificado = '20261213 10:00:00', "
+                       "AsiLeyenda = 'Cambiado en otro puesto' WHERE AsiID = 113"));
     grilla.setRow(2);
     grilla.enEdicion = true;
 
@@ -38,7 +41,8 @@ TEST_F(PasajeTest, RegisteringDraftsSkipsFutureAndChangedEntries)
     registro.RegistrarAsientos(0);
     EXPECT_EQ(grilla.edicionesTerminadas, 1);
     const auto estado = [&](int32_t id) {
-        return vb::CLng(valor(QStringLiteral("SELECT AsiEstado FROM cceAsientos WHERE AsiID = %1").arg(id)));
+        return vb::CLng(
+            valor(QStringLiteral("SELECT AsiEstado FROM cceAsientos WHERE AsiID = %1").arg(id)));
     };
     EXPECT_EQ(estado(114), 1);
     EXPECT_EQ(estado(113), 0);
@@ -47,18 +51,21 @@ TEST_F(PasajeTest, RegisteringDraftsSkipsFutureAndChangedEntries)
     EXPECT_EQ(NumeroDato(grilla.Dato(fila, 3)), 1);
     EXPECT_EQ(grilla.filas[fila].marca, "asiento");
     EXPECT_EQ(vb::CDate(grilla.Dato(fila, 4)),
-              vb::CDate(valor(QStringLiteral("SELECT AsiFechaModificado FROM cceAsientos WHERE AsiID = 114"))));
+              vb::CDate(valor(
+                  QStringLiteral("SELECT AsiFechaModificado FROM cceAsientos WHERE AsiID = 114"))));
     EXPECT_EQ(grilla.filas[grilla.filaDe(115)].marca, "borrador");
     EXPECT_EQ(grilla.Row(), 2);
     EXPECT_TRUE(grilla.redibujar);
     ASSERT_EQ(host->dialogos.infos.size(), 1u);
-    EXPECT_EQ(host->dialogos.infos[0].prompt, "Error en algunos asientos, no se cambiaron de estado a todos.");
+    EXPECT_EQ(host->dialogos.infos[0].prompt,
+              "Error en algunos asientos, no se cambiaron de estado a todos.");
     EXPECT_EQ(host->dialogos.infos[0].buttons, 48);
 }
 
 TEST_F(PasajeTest, CopyingAnEntry)
 {
-    conexion->execute(QStringLiteral("UPDATE cceCuentas SET CueFechaCerrada = '20261231' WHERE CueID = 16"));
+    conexion->execute(
+        QStringLiteral("UPDATE cceCuentas SET CueFechaCerrada = '20261231' WHERE CueID = 16"));
     cargar(QStringLiteral("5,10"));
     const int32_t ultimo = vb::CLng(valor(QStringLiteral("SELECT MAX(AsiID) FROM cceAsientos")));
     RegistroAsientos registro(*host, grilla, *vistas);
@@ -73,7 +80,8 @@ TEST_F(PasajeTest, CopyingAnEntry)
     ASSERT_EQ(host->dialogos.infos.size(), 3u);
     EXPECT_EQ(host->dialogos.infos[0].prompt, "¿Confirma hacer una copia de este asiento?");
     EXPECT_EQ(host->dialogos.infos[0].title, "Copiar Asiento");
-    EXPECT_EQ(host->dialogos.infos[2].prompt, "No se logro copiar el asiento ya que existen cuentas cerradas.");
+    EXPECT_EQ(host->dialogos.infos[2].prompt,
+              "No se logro copiar el asiento ya que existen cuentas cerradas.");
     EXPECT_EQ(vb::CLng(valor(QStringLiteral("SELECT MAX(AsiID) FROM cceAsientos"))), ultimo);
     EXPECT_EQ(grilla.ids(), (QList<int32_t>{5, 10}));
 
@@ -84,9 +92,13 @@ TEST_F(PasajeTest, CopyingAnEntry)
     EXPECT_EQ(grilla.ids(), (QList<int32_t>{5, 10, copia}));
     EXPECT_EQ(grilla.Row(), grilla.filaDe(copia));
     EXPECT_EQ(grilla.Texto(grilla.Rows() - 1, 0), "Nuevo Asiento");
-    EXPECT_EQ(vb::CStr(valor(QStringLiteral("SELECT AsiLeyenda FROM cceAsientos WHERE AsiID = %1").arg(copia))),
-              "Ventas al contado");
-    EXPECT_EQ(vb::CLng(valor(QStringLiteral("SELECT COUNT(*) FROM cceAsientoCuenta WHERE ACuIDAsiento = %1").arg(copia))),
+    EXPECT_EQ(
+        vb::CStr(valor(
+            QStringLiteral("SELECT AsiLeyenda FROM cceAsientos WHERE AsiID = %1").arg(copia))),
+        "Ventas al contado");
+    EXPECT_EQ(vb::CLng(valor(
+                  QStringLiteral("SELECT COUNT(*) FROM cceAsientoCuenta WHERE ACuIDAsiento = %1")
+                      .arg(copia))),
               2);
 }
 
@@ -123,14 +135,20 @@ protected:
         // No opening entry yet; two dollar accounts and the capital carry balances.
         conexion->execute(QStringLiteral("DELETE FROM cceAsientoCuenta WHERE ACuIDAsiento = 1"));
         conexion->execute(QStringLiteral("DELETE FROM cceAsientos WHERE AsiID = 1"));
-        conexion->execute(QStringLiteral("INSERT INTO cceCuentas (CueID, CueIDEmpresa, CueCodigo, CueNombre, CueTipo, "
-                                         "CueMoneda, CueHijaDe, CueEsCarpeta, CueSaldo, CueSaldoMConta) VALUES "
-                                         "(20, 1, '1.8', 'Caja en dólares', 8, 2, 1, 0, 50, 1600)"));
-        conexion->execute(QStringLiteral("UPDATE cceCuentas SET CueSaldo = 100, CueSaldoMConta = 3000 WHERE CueID = 4"));
-        conexion->execute(QStringLiteral("UPDATE cceCuentas SET CueSaldo = 4600, CueSaldoMConta = 4600 WHERE CueID = 9"));
+        conexion->execute(QStringLiteral(
+            "INSERT INTO cceCuentas (CueID, CueIDEmpresa, CueCodigo, CueNombre, CueTipo, "
+            "CueMoneda, CueHijaDe, CueEsCarpeta, CueSaldo, CueSaldoMConta) VALUES "
+            "(20, 1, '1.8', 'Caja en dólares', 8, 2, 1, 0, 50, 1600)"));
+        conexion->execute(QStringLiteral(
+            "UPDATE cceCuentas SET CueSaldo = 100, CueSaldoMConta = 3000 WHERE CueID = 4"));
+        conexion->execute(QStringLiteral(
+            "UPDATE cceCuentas SET CueSaldo = 4600, CueSaldoMConta = 4600 WHERE CueID = 9"));
     }
 
-    int32_t ultimo() { return vb::CLng(valor(QStringLiteral("SELECT MAX(AsiID) FROM cceAsientos"))); }
+    int32_t ultimo()
+    {
+        return vb::CLng(valor(QStringLiteral("SELECT MAX(AsiID) FROM cceAsientos")));
+    }
 };
 
 TEST_F(AperturaTest, BalancedOpeningEntryIsRegisteredAtOneRatePerCurrency)
@@ -143,30 +161,42 @@ TEST_F(AperturaTest, BalancedOpeningEntryIsRegisteredAtOneRatePerCurrency)
     const int32_t id = apertura.RealizarAsientoSaldosIniciales();
     ASSERT_GT(id, 0);
     EXPECT_TRUE(host->dialogos.infos.empty()); // no closed account to ask about
-    EXPECT_EQ(vb::CStr(valor(QStringLiteral("SELECT AsiEstado || '/' || AsiTipo || '/' || AsiLeyenda FROM "
-                                            "cceAsientos WHERE AsiID = %1").arg(id))),
+    EXPECT_EQ(vb::CStr(valor(
+                  QStringLiteral("SELECT AsiEstado || '/' || AsiTipo || '/' || AsiLeyenda FROM "
+                                 "cceAsientos WHERE AsiID = %1")
+                      .arg(id))),
               "1/4/Asiento de Saldos Iniciales");
-    EXPECT_NEAR(vb::CDbl(valor(QStringLiteral("SELECT ACuImporteMC FROM cceAsientoCuenta WHERE ACuIDAsiento = %1 "
-                                              "AND ACuCuenta = 4").arg(id))),
-                3066.67, 0.005);
-    EXPECT_NEAR(vb::CDbl(valor(QStringLiteral("SELECT ACuDebe FROM cceAsientoCuenta WHERE ACuIDAsiento = %1 "
-                                              "AND ACuCuenta = 20").arg(id))),
+    EXPECT_NEAR(
+        vb::CDbl(valor(
+            QStringLiteral("SELECT ACuImporteMC FROM cceAsientoCuenta WHERE ACuIDAsiento = %1 "
+                           "AND ACuCuenta = 4")
+                .arg(id))),
+        3066.67, 0.005);
+    EXPECT_NEAR(vb::CDbl(valor(
+                    QStringLiteral("SELECT ACuDebe FROM cceAsientoCuenta WHERE ACuIDAsiento = %1 "
+                                   "AND ACuCuenta = 20")
+                        .arg(id))),
                 50, 1e-9);
-    EXPECT_FALSE(valor(QStringLiteral("SELECT ACuHaber FROM cceAsientoCuenta WHERE ACuIDAsiento = %1 AND "
-                                      "ACuCuenta = 9").arg(id)).isNull());
+    EXPECT_FALSE(
+        valor(QStringLiteral("SELECT ACuHaber FROM cceAsientoCuenta WHERE ACuIDAsiento = %1 AND "
+                             "ACuCuenta = 9")
+                  .arg(id))
+            .isNull());
     apertura.ActualizarAsientoApertura();
     EXPECT_FALSE(host->avisoVisible);
 
     // With one present a second is refused at once, after text 835.
     EXPECT_EQ(apertura.RealizarAsientoSaldosIniciales(), 0);
     ASSERT_EQ(host->dialogos.infos.size(), 1u);
-    EXPECT_EQ(host->dialogos.infos[0].prompt, "El asiento de saldos iniciales ya fue realizado, verifique.");
+    EXPECT_EQ(host->dialogos.infos[0].prompt,
+              "El asiento de saldos iniciales ya fue realizado, verifique.");
     EXPECT_EQ(ultimo(), id);
 }
 
 TEST_F(AperturaTest, ClosedAccountsAreAskedAndReopenedWithTheEntryOnly)
 {
-    conexion->execute(QStringLiteral("UPDATE cceCuentas SET CueFechaCerrada = '20260301' WHERE CueID = 20"));
+    conexion->execute(
+        QStringLiteral("UPDATE cceCuentas SET CueFechaCerrada = '20260301' WHERE CueID = 20"));
     AperturaAsientos apertura(*host);
     EXPECT_EQ(apertura.CuentasCerradasApertura(), "20"); // 15 closed before the opening date
     EXPECT_EQ(apertura.CuentasCerradasApertura(QStringLiteral("2,20")), "20");
@@ -177,16 +207,21 @@ TEST_F(AperturaTest, ClosedAccountsAreAskedAndReopenedWithTheEntryOnly)
     host->dialogos.respuestas = {2};
     EXPECT_EQ(apertura.RealizarAsientoSaldosIniciales(), 0);
     EXPECT_EQ(ultimo(), antes);
-    EXPECT_FALSE(valor(QStringLiteral("SELECT CueFechaCerrada FROM cceCuentas WHERE CueID = 20")).isNull());
+    EXPECT_FALSE(
+        valor(QStringLiteral("SELECT CueFechaCerrada FROM cceCuentas WHERE CueID = 20")).isNull());
 
     // A failing store undoes the reopening too.
     struct Falla : clsAsientos {
         using clsAsientos::clsAsientos;
-        int32_t GrabarSaldosIniciales() override { vb::raise(vb::err::Overflow, QStringLiteral("prueba")); }
+        int32_t GrabarSaldosIniciales() override
+        {
+            vb::raise(vb::err::Overflow, QStringLiteral("prueba"));
+        }
     };
     host->fabrica = [](db::Connection &c) { return std::make_unique<Falla>(c); };
     EXPECT_THROW(apertura.RealizarAsientoSaldosIniciales(), vb::Error);
-    EXPECT_FALSE(valor(QStringLiteral("SELECT CueFechaCerrada FROM cceCuentas WHERE CueID = 20")).isNull());
+    EXPECT_FALSE(
+        valor(QStringLiteral("SELECT CueFechaCerrada FROM cceCuentas WHERE CueID = 20")).isNull());
     EXPECT_EQ(conexion->transactionDepth(), 0);
 
     // OK reopens the account and clears its balances, so it takes no part in the entry, which
@@ -197,9 +232,15 @@ TEST_F(AperturaTest, ClosedAccountsAreAskedAndReopenedWithTheEntryOnly)
     ASSERT_GT(id, 0);
     ASSERT_EQ(host->dialogos.infos.size(), 1u);
     EXPECT_EQ(host->dialogos.infos[0].buttons, 65);
-    EXPECT_TRUE(valor(QStringLiteral("SELECT CueFechaCerrada FROM cceCuentas WHERE CueID = 20")).isNull());
-    EXPECT_EQ(vb::CLng(valor(QStringLiteral("SELECT COUNT(*) FROM cceAsientoCuenta WHERE ACuIDAsiento = %1").arg(id))), 2);
-    EXPECT_EQ(vb::CLng(valor(QStringLiteral("SELECT AsiEstado FROM cceAsientos WHERE AsiID = %1").arg(id))), 2);
+    EXPECT_TRUE(
+        valor(QStringLiteral("SELECT CueFechaCerrada FROM cceCuentas WHERE CueID = 20")).isNull());
+    EXPECT_EQ(vb::CLng(valor(
+                  QStringLiteral("SELECT COUNT(*) FROM cceAsientoCuenta WHERE ACuIDAsiento = %1")
+                      .arg(id))),
+              2);
+    EXPECT_EQ(vb::CLng(valor(
+                  QStringLiteral("SELECT AsiEstado FROM cceAsientos WHERE AsiID = %1").arg(id))),
+              2);
     apertura.ActualizarAsientoApertura();
     EXPECT_TRUE(host->avisoVisible);
 }
@@ -263,9 +304,10 @@ TEST_F(PasajeTest, DeletingAScheduledEntryAndRecentMovements)
     EXPECT_TRUE(valor(QStringLiteral("SELECT AsiID FROM cceAsientos WHERE AsiID = 114")).isEmpty());
     EXPECT_EQ(conexion->transactionDepth(), 0);
 
-    conexion->execute(QStringLiteral("INSERT INTO genMovimientosFrecuentes (MFrID, MFrNombre, MFrRecurrencia, MFrEmpresa) "
-                                     "VALUES (12, ' Doce ', NULL, 1), (5, 'Cinco', '200001000000000000', 1), "
-                                     "(9, 'Nueve', NULL, 1)"));
+    conexion->execute(QStringLiteral(
+        "INSERT INTO genMovimientosFrecuentes (MFrID, MFrNombre, MFrRecurrencia, MFrEmpresa) "
+        "VALUES (12, ' Doce ', NULL, 1), (5, 'Cinco', '200001000000000000', 1), "
+        "(9, 'Nueve', NULL, 1)"));
     host->frecuentes.recientes = QStringLiteral("12,5,9");
     const std::vector<ItemReciente> items = frecuentes.CargarMenuRecientes();
     ASSERT_EQ(items.size(), 2u);

@@ -70,9 +70,11 @@ TEST_F(DerechosTest, RightsLettersIgnoreCase)
 TEST_F(DerechosTest, EditMenuMatrix)
 {
     conexion->execute(QStringLiteral("UPDATE cceAsientos SET AsiTipo = 3 WHERE AsiID = 6"));
-    conexion->execute(QStringLiteral("INSERT INTO cceAsientoCuenta (ACuIDAsiento, ACuOrden, ACuCuenta, "
-                                     "ACuDebe, ACuHaber, ACuImporteMC) VALUES (24, 3, 4, NULL, 100, 3848)"));
-    conexion->execute(QStringLiteral("UPDATE cceCuentas SET CueFechaCerrada = '20261231' WHERE CueID = 16"));
+    conexion->execute(
+        QStringLiteral("INSERT INTO cceAsientoCuenta (ACuIDAsiento, ACuOrden, ACuCuenta, "
+                       "ACuDebe, ACuHaber, ACuImporteMC) VALUES (24, 3, 4, NULL, 100, 3848)"));
+    conexion->execute(
+        QStringLiteral("UPDATE cceCuentas SET CueFechaCerrada = '20261231' WHERE CueID = 16"));
     cargar(QStringLiteral("1,5,6,10,24,114,116"));
 
     enum Fila { Cabezal, PrimeraLinea, Nueva };
@@ -86,32 +88,74 @@ TEST_F(DerechosTest, EditMenuMatrix)
         QString grabar;
         QString convertir;
     };
-    const QString todo = QStringLiteral("nuevo eliminar agregar grabar copiar ocultar frecuente agendar apertura");
+    const QString todo
+        = QStringLiteral("nuevo eliminar agregar grabar copiar ocultar frecuente agendar apertura");
     const Caso casos[] = {
         {"registered", "QAME", 5, Cabezal, true, todo, "A borrador", {}},
-        {"registered, no opening entry", "QAME", 5, Cabezal, false, todo.chopped(8) + "convertir apertura",
-         "A borrador", "Convertir en Asiento de Saldos Iniciales"},
-        {"draft line", "QAME", 114, PrimeraLinea, true,
-         "nuevo eliminar fila agregar grabar copiar ocultar frecuente agendar apertura estado", "Grabar", {}},
-        {"incomplete", "QAME", 116, Cabezal, true, "nuevo eliminar agregar ocultar apertura", "Grabar", {}},
-        {"closing book", "QAME", 6, PrimeraLinea, true, "nuevo eliminar ocultar apertura", "Grabar", {}},
+        {"registered, no opening entry", "QAME", 5, Cabezal, false,
+         todo.chopped(8) + "convertir apertura", "A borrador",
+         "Convertir en Asiento de Saldos Iniciales"},
+        {"draft line",
+         "QAME",
+         114,
+         PrimeraLinea,
+         true,
+         "nuevo eliminar fila agregar grabar copiar ocultar frecuente agendar apertura estado",
+         "Grabar",
+         {}},
+        {"incomplete",
+         "QAME",
+         116,
+         Cabezal,
+         true,
+         "nuevo eliminar agregar ocultar apertura",
+         "Grabar",
+         {}},
+        {"closing book",
+         "QAME",
+         6,
+         PrimeraLinea,
+         true,
+         "nuevo eliminar ocultar apertura",
+         "Grabar",
+         {}},
         {"first opening", "QAME", 1, PrimeraLinea, true,
-         "nuevo eliminar fila agregar ocultar convertir apertura", "Grabar", "Convertir en Asiento normal"},
-        {"closed account", "QAME", 10, PrimeraLinea, true, "nuevo eliminar ocultar frecuente agendar apertura",
-         "Grabar", {}},
-        {"two dollar lines", "QAME", 24, PrimeraLinea, true,
-         "nuevo eliminar fila agregar grabar copiar ocultar frecuente agendar unificar apertura", "A borrador", {}},
+         "nuevo eliminar fila agregar ocultar convertir apertura", "Grabar",
+         "Convertir en Asiento normal"},
+        {"closed account",
+         "QAME",
+         10,
+         PrimeraLinea,
+         true,
+         "nuevo eliminar ocultar frecuente agendar apertura",
+         "Grabar",
+         {}},
+        {"two dollar lines",
+         "QAME",
+         24,
+         PrimeraLinea,
+         true,
+         "nuevo eliminar fila agregar grabar copiar ocultar frecuente agendar unificar apertura",
+         "A borrador",
+         {}},
         {"query only", "Q", 5, Cabezal, true, "ocultar frecuente agendar", "Grabar", {}},
-        {"lower case", "am", 5, Cabezal, true,
-         "nuevo agregar grabar copiar ocultar frecuente agendar apertura", "A borrador", {}},
+        {"lower case",
+         "am",
+         5,
+         Cabezal,
+         true,
+         "nuevo agregar grabar copiar ocultar frecuente agendar apertura",
+         "A borrador",
+         {}},
         {"new-entry row", "QAME", 0, Nueva, true, "nuevo apertura", "Grabar", {}},
     };
     for (const Caso &c : casos) {
         host->permisos = QString::fromLatin1(c.permisos);
         DerechosAsientos d(*host, grilla);
         d.CargarPermisos(kObjetoPermisos, 1);
-        const int fila = c.fila == Nueva ? grilla.Rows() - 1
-                                         : grilla.filaDe(c.asiento) + (c.fila == PrimeraLinea ? 1 : 0);
+        const int fila = c.fila == Nueva
+                             ? grilla.Rows() - 1
+                             : grilla.filaDe(c.asiento) + (c.fila == PrimeraLinea ? 1 : 0);
         grilla.setRow(fila);
         const MenuEdicion m = d.ActualizarMenuEdicion(fila, true, c.hayApertura);
         EXPECT_EQ(ofrecidos(m), c.ofrece) << c.nombre;
@@ -131,7 +175,8 @@ TEST_F(DerechosTest, EditMenuMatrix)
     host->permisos = QStringLiteral("QAME");
     d.CargarPermisos(kObjetoPermisos, 1);
     grilla.setRow(grilla.filaDe(114));
-    EXPECT_EQ(d.ActualizarMenuEdicion(grilla.Row(), true, true).showEstado.caption, "Asiento en Borrador");
+    EXPECT_EQ(d.ActualizarMenuEdicion(grilla.Row(), true, true).showEstado.caption,
+              "Asiento en Borrador");
 }
 
 TEST_F(DerechosTest, StartGatesTheDocumentByRights)
@@ -143,10 +188,8 @@ TEST_F(DerechosTest, StartGatesTheDocumentByRights)
         bool registro, frecuentes, grabar, buscar;
     };
     const Caso casos[] = {
-        {"", 1, false, false, false, false},
-        {"T", 1, false, false, false, false},
-        {"Q", 0, false, false, false, true},
-        {"QAME", 0, true, true, true, true},
+        {"", 1, false, false, false, false}, {"T", 1, false, false, false, false},
+        {"Q", 0, false, false, false, true}, {"QAME", 0, true, true, true, true},
         {"e", 0, true, false, false, true},
     };
     for (const Caso &c : casos) {
@@ -174,7 +217,8 @@ TEST_F(DerechosTest, StartGatesTheDocumentByRights)
         host->cfg.valoresUsuarioYAutoriza = QString::fromLatin1(a.valores);
         host->cfg.multiusuario = a.multiusuario;
         DerechosAsientos d(*host, grilla);
-        EXPECT_EQ(InicializarIngreso(*host, grilla, d, *vistas, apertura).mostrarAutoriza, a.muestra)
+        EXPECT_EQ(InicializarIngreso(*host, grilla, d, *vistas, apertura).mostrarAutoriza,
+                  a.muestra)
             << a.valores << a.multiusuario;
     }
 }

@@ -63,7 +63,8 @@ public:
         f = Fila{};
         f.dato[0] = vb::Variant(actual.id);
         f.dato[1] = vb::Variant(TextoClave(r.clave));
-        f.dato[2] = r.fechaCerrada.isEmpty() ? vb::Variant() : vb::Variant(vb::CDate(vb::Variant(r.fechaCerrada)));
+        f.dato[2] = r.fechaCerrada.isEmpty() ? vb::Variant()
+                                             : vb::Variant(vb::CDate(vb::Variant(r.fechaCerrada)));
         f.texto[r.debe ? 0 : 1] = r.textoCuenta;
         f.texto[r.debe ? 2 : 3] = vb::Format(vb::Variant(r.importe), QStringLiteral("#,##0.00"));
         if (r.clave.moneda != monedaContable && r.clave.moneda != 0) {
@@ -120,7 +121,7 @@ public:
     void FijarIconoEstado(int f, int16_t estado) override
     {
         static const char *const marcas[] = {"borrador", "asiento", "inconcluso"};
-        filas.at(f).marca = estado < 0 ? QStringLiteral("borradorgrabar")
+        filas.at(f).marca = estado < 0    ? QStringLiteral("borradorgrabar")
                             : estado <= 2 ? QString::fromLatin1(marcas[estado])
                                           : QString();
     }
@@ -147,7 +148,8 @@ public:
 
     bool HayCuentasCerradasMoneda(vb::Date fecha, int16_t moneda) const override
     {
-        for (int f = actual.filaCabezal + 1; f >= 1 && f < Rows() && NumeroDato(Dato(f, 0)) == actual.id; ++f) {
+        for (int f = actual.filaCabezal + 1;
+             f >= 1 && f < Rows() && NumeroDato(Dato(f, 0)) == actual.id; ++f) {
             ClaveRenglon c;
             LeerClaveLinea(f, c);
             const vb::Variant cierre = Dato(f, 2);

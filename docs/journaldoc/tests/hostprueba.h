@@ -45,7 +45,8 @@ public:
         return r;
     }
     QString MsgInPut(const QString &, const QString &, QString *, int, int) override { return {}; }
-    void MsgError(const QString &prompt, const QString &title, const QString &, const QString &) override
+    void MsgError(const QString &prompt, const QString &title, const QString &,
+                  const QString &) override
     {
         errores.push_back({prompt, 0, title});
     }
@@ -180,10 +181,10 @@ protected:
     void cargar(const QString &ids)
     {
         vistas->setVista(kVistaPersonalizada);
-        vistas->CargarVista({QStringLiteral("Select * ") + ClausulaFromAsientos()
-                                 + QStringLiteral(" Where AsiID IN (%1) Order By AsiFechaAsiento, AsiID")
-                                       .arg(ids),
-                             {}});
+        vistas->CargarVista(
+            {QStringLiteral("Select * ") + ClausulaFromAsientos()
+                 + QStringLiteral(" Where AsiID IN (%1) Order By AsiFechaAsiento, AsiID").arg(ids),
+             {}});
     }
 
     QTemporaryDir home;

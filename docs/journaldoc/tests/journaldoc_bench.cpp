@@ -88,21 +88,25 @@ void llenar(db::Connection &c)
     c.beginTrans();
     for (int i = 0; i < kAsientos; ++i) {
         const int32_t id = 1000 + i;
-        const vb::Variant cab[] = {vb::Variant(id), vb::Variant(vb::DateSerial(2026, 6, 1 + i % 30)),
-                                   vb::Variant(QStringLiteral("Asiento de prueba %1").arg(i))};
-        c.execute(QStringLiteral("INSERT INTO cceAsientos (AsiID, AsiEmpresa, AsiFechaAsiento, AsiTipo, "
-                                 "AsiEstado, AsiLeyenda, AsiFechaModificado) VALUES (?, 1, ?, 1, 1, ?, "
-                                 "'20260601')"),
-                  cab);
+        const vb::Variant cab[]
+            = {vb::Variant(id), vb::Variant(vb::DateSerial(2026, 6, 1 + i % 30)),
+               vb::Variant(QStringLiteral("Asiento de prueba %1").arg(i))};
+        c.execute(
+            QStringLiteral("INSERT INTO cceAsientos (AsiID, AsiEmpresa, AsiFechaAsiento, AsiTipo, "
+                           "AsiEstado, AsiLeyenda, AsiFechaModificado) VALUES (?, 1, ?, 1, 1, ?, "
+                           "'20260601')"),
+            cab);
         const double importe = 100 + i % 977;
-        const vb::Variant debe[] = {vb::Variant(id), vb::Variant(int32_t(2 + i % 3)), vb::Variant(importe),
-                                    vb::Variant(importe)};
-        c.execute(QStringLiteral("INSERT INTO cceAsientoCuenta (ACuIDAsiento, ACuOrden, ACuCuenta, ACuDebe, "
-                                 "ACuImporteMC) VALUES (?, 1, ?, ?, ?)"),
+        const vb::Variant debe[] = {vb::Variant(id), vb::Variant(int32_t(2 + i % 3)),
+                                    vb::Variant(importe), vb::Variant(importe)};
+        c.execute(QStringLiteral(
+                      "INSERT INTO cceAsientoCuenta (ACuIDAsiento, ACuOrden, ACuCuenta, ACuDebe, "
+                      "ACuImporteMC) VALUES (?, 1, ?, ?, ?)"),
                   debe);
         const vb::Variant haber[] = {vb::Variant(id), vb::Variant(importe), vb::Variant(importe)};
-        c.execute(QStringLiteral("INSERT INTO cceAsientoCuenta (ACuIDAsiento, ACuOrden, ACuCuenta, ACuHaber, "
-                                 "ACuImporteMC) VALUES (?, 2, 11, ?, ?)"),
+        c.execute(QStringLiteral(
+                      "INSERT INTO cceAsientoCuenta (ACuIDAsiento, ACuOrden, ACuCuenta, ACuHaber, "
+                      "ACuImporteMC) VALUES (?, 2, 11, ?, ?)"),
                   haber);
     }
     c.commitTrans();
@@ -118,8 +122,8 @@ void BM_VistaMensual(benchmark::State &state)
     llenar(conexion);
     HostBanco host(conexion);
     SinBusqueda busqueda;
-    const QString sql = SentenciaVista(10, vb::Today(), vb::DateSerial(2026, 6, 1), 1, QStringLiteral("'"),
-                                       QStringLiteral("yyyymmdd"))
+    const QString sql = SentenciaVista(10, vb::Today(), vb::DateSerial(2026, 6, 1), 1,
+                                       QStringLiteral("'"), QStringLiteral("yyyymmdd"))
                         + ColaVistas(1);
     for (auto _ : state) {
         grid::GridEngine engine;

@@ -57,7 +57,8 @@ protected:
             r.fila = modelo->Rows();
             modelo->InsertarFila(r.fila);
             r.debe = l.debe;
-            r.textoCuenta = l.etiqueta.isEmpty() ? QStringLiteral("Cuenta %1").arg(l.cuenta) : l.etiqueta;
+            r.textoCuenta
+                = l.etiqueta.isEmpty() ? QStringLiteral("Cuenta %1").arg(l.cuenta) : l.etiqueta;
             r.clave = {l.cuenta, 0, 0, l.moneda, l.orden};
             r.importe = l.importe;
             r.importeMonedaCuenta = l.moneda == kPesos ? l.importe : l.importeME;
@@ -71,7 +72,8 @@ protected:
     {
         QStringList r;
         for (int f = cabezal + 1; f < modelo->Rows(); ++f)
-            r << (modelo->Texto(f, 0).isEmpty() ? "H:" + modelo->Texto(f, 1) : "D:" + modelo->Texto(f, 0));
+            r << (modelo->Texto(f, 0).isEmpty() ? "H:" + modelo->Texto(f, 1)
+                                                : "D:" + modelo->Texto(f, 0));
         return r;
     }
 
@@ -90,18 +92,44 @@ TEST_F(ModeloTest, BalanceAtTheCurrencysPrecisionAndTheDifferenceRow)
         bool lado;
         double diferencia;
         double diferenciaME;
-        int columna;        // of the difference row's amount
-        const char *texto;  // that amount
+        int columna;       // of the difference row's amount
+        const char *texto; // that amount
     };
     const Caso casos[] = {
-        {"beyond the decimals", {{2, true, 100.004}, {11, false, 100.001}}, true, false, 0, 0, 0, ""},
-        {"two cents short", {{2, true, 100.02}, {11, false, 100.00}}, false, false, 0.02, 0, 3, "0,02"},
+        {"beyond the decimals",
+         {{2, true, 100.004}, {11, false, 100.001}},
+         true,
+         false,
+         0,
+         0,
+         0,
+         ""},
+        {"two cents short",
+         {{2, true, 100.02}, {11, false, 100.00}},
+         false,
+         false,
+         0.02,
+         0,
+         3,
+         "0,02"},
         {"credit larger", {{2, true, 90}, {11, false, 100}}, false, true, 10, 0, 2, "10,00"},
         {"foreign 10 against 9",
-         {{4, true, 100, kDolares, 10}, {20, false, 100, kDolares, 9}}, false, false, 0, 1, 3, "1,00"},
+         {{4, true, 100, kDolares, 10}, {20, false, 100, kDolares, 9}},
+         false,
+         false,
+         0,
+         1,
+         3,
+         "1,00"},
         {"no credit line", {{2, true, 0}, {3, true, 0}}, false, true, 0, 0, 2, "0,00"},
         {"two foreign currencies",
-         {{4, true, 100, kDolares, 10}, {21, false, 100, kEuros, 9}}, true, false, 0, 0, 0, ""},
+         {{4, true, 100, kDolares, 10}, {21, false, 100, kEuros, 9}},
+         true,
+         false,
+         0,
+         0,
+         0,
+         ""},
     };
     for (const Caso &c : casos) {
         engine.setRows(1);
@@ -185,17 +213,18 @@ TEST_F(ModeloTest, AccountOrderIsAStableSortDebitsFirst)
 TEST_F(ModeloTest, FoldingALineIntoItsAccountsRow)
 {
     asiento(5, {{2, true, 100}, {4, true, 400, kDolares, 10}});
-    const auto sumar = [&](int fila, bool debe, double importe, int16_t moneda = kPesos, double me = 0) {
-        RenglonAsiento r;
-        r.fila = fila;
-        r.debe = debe;
-        r.textoCuenta = QStringLiteral("Cuenta");
-        r.clave = {fila == 2 ? 2 : 4, 0, 0, moneda, 3};
-        r.importe = importe;
-        r.importeMonedaCuenta = moneda == kPesos ? importe : me;
-        r.tasa = r.importeMonedaCuenta == 0 ? 0 : importe / r.importeMonedaCuenta;
-        return modelo->SumarLineaEnFila(r);
-    };
+    const auto sumar
+        = [&](int fila, bool debe, double importe, int16_t moneda = kPesos, double me = 0) {
+              RenglonAsiento r;
+              r.fila = fila;
+              r.debe = debe;
+              r.textoCuenta = QStringLiteral("Cuenta");
+              r.clave = {fila == 2 ? 2 : 4, 0, 0, moneda, 3};
+              r.importe = importe;
+              r.importeMonedaCuenta = moneda == kPesos ? importe : me;
+              r.tasa = r.importeMonedaCuenta == 0 ? 0 : importe / r.importeMonedaCuenta;
+              return modelo->SumarLineaEnFila(r);
+          };
     EXPECT_TRUE(sumar(2, false, 30));
     EXPECT_EQ(modelo->Texto(2, 0), "Cuenta");
     EXPECT_DOUBLE_EQ(engine.value(2, 2), 70);

@@ -32,21 +32,23 @@ TEST_F(SentenciasTest, BuiltInViews)
     EXPECT_EQ(vista(1), S
                             + " Where ASiID IN (Select Top 5 ASiID From cceAsientos Where "
                               "AsiEmpresa = 1 And AsiEstado <> 9 Order By ASiID Desc)");
-    EXPECT_TRUE(vista(2).contains(" Where ASiID IN (Select Top 10 ASiID From cceAsientos Where AsiEmpresa = "));
+    EXPECT_TRUE(vista(2).contains(
+        " Where ASiID IN (Select Top 10 ASiID From cceAsientos Where AsiEmpresa = "));
     // Today's entries by strict bounds; fifteen days including both ends.
-    EXPECT_EQ(vista(3), S + " Where AsiFechaAsiento > " + d("20260228")
-                            + " And AsiFechaAsiento < " + d("20260302"));
-    EXPECT_EQ(vista(4), S + " Where AsiFechaAsiento BetWeen " + d("20260215")
-                            + " And " + d("20260301"));
+    EXPECT_EQ(vista(3), S + " Where AsiFechaAsiento > " + d("20260228") + " And AsiFechaAsiento < "
+                            + d("20260302"));
+    EXPECT_EQ(vista(4),
+              S + " Where AsiFechaAsiento BetWeen " + d("20260215") + " And " + d("20260301"));
     // A month view covers its month, a leap February included.
     EXPECT_EQ(vista(11, vb::DateSerial(2008, 2, 1)),
-              S + " Where AsiFechaAsiento BetWeen " + d("20080201") + " And "
-                  + d("20080229"));
+              S + " Where AsiFechaAsiento BetWeen " + d("20080201") + " And " + d("20080229"));
     EXPECT_EQ(vista(7), QString());
-    EXPECT_EQ(ColaVistas(3), " And AsiEmpresa = 3 And AsiEstado <> 9 Order By AsiFechaAsiento, AsiID");
+    EXPECT_EQ(ColaVistas(3),
+              " And AsiEmpresa = 3 And AsiEstado <> 9 Order By AsiFechaAsiento, AsiID");
     EXPECT_EQ(SentenciaPorID(0, QStringLiteral("4,9"), 1),
-              S + " Where AsiID IN(4,9) And AsiEmpresa = 1 And AsiEstado <> 9 Order "
-                                "By AsiFechaAsiento, AsiID, AcuDebe desc, CueCodigo");
+              S
+                  + " Where AsiID IN(4,9) And AsiEmpresa = 1 And AsiEstado <> 9 Order "
+                    "By AsiFechaAsiento, AsiID, AcuDebe desc, CueCodigo");
     EXPECT_TRUE(F.contains("ACuIDAsiento)INNER JOIN cceCuentas"));
 }
 
@@ -54,7 +56,8 @@ TEST_F(SentenciasTest, SearchStatements)
 {
     const QString base = S + " Where AsiEmpresa = 1";
     const QString orden = " Order By AsiFechaAsiento, AsiID, AcuDebe desc, CueCodigo";
-    const QString sub = "cceAsientoCuenta.ACuIDAsiento IN (Select ACuIDAsiento From cceAsientoCuenta As CSQ ";
+    const QString sub
+        = "cceAsientoCuenta.ACuIDAsiento IN (Select ACuIDAsiento From cceAsientoCuenta As CSQ ";
     struct Caso {
         const char *nombre;
         CriteriosBusqueda c;
@@ -101,7 +104,8 @@ TEST_F(SentenciasTest, SearchStatements)
              + " Where CSQ.ACuImporteMC between 100 And 200.25))" + orden},
     };
     for (const Caso &caso : casos) {
-        const Sentencia s = SentenciaBusqueda(caso.c, 1, QStringLiteral("'"), QStringLiteral("yyyymmdd"));
+        const Sentencia s
+            = SentenciaBusqueda(caso.c, 1, QStringLiteral("'"), QStringLiteral("yyyymmdd"));
         EXPECT_EQ(s.sql, caso.sql) << caso.nombre;
         EXPECT_TRUE(s.parametros.empty()) << caso.nombre;
     }
@@ -110,7 +114,8 @@ TEST_F(SentenciasTest, SearchStatements)
     CriteriosBusqueda leyenda;
     leyenda.leyenda = QStringLiteral("Venta*O'Hara");
     leyenda.libro = 1;
-    const Sentencia s = SentenciaBusqueda(leyenda, 1, QStringLiteral("'"), QStringLiteral("yyyymmdd"));
+    const Sentencia s
+        = SentenciaBusqueda(leyenda, 1, QStringLiteral("'"), QStringLiteral("yyyymmdd"));
     EXPECT_EQ(s.sql, base + " And AsiEstado <> 9  And (AsiLeyenda Like ? And AsiTipo = 1)" + orden);
     ASSERT_EQ(s.parametros.size(), 1u);
     EXPECT_EQ(s.parametros[0].asString(), "Venta%O'Hara%");

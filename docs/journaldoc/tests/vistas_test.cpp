@@ -14,7 +14,8 @@ TEST_F(VistasTest, LastFiveLoadsHeadersLinesAndTheNewEntryRow)
     const auto ultimos = [&] {
         QList<int32_t> ids;
         auto rs = conexion->openResultset(QStringLiteral(
-            "SELECT AsiID FROM (SELECT AsiID, AsiFechaAsiento FROM cceAsientos WHERE AsiEmpresa = 1 "
+            "SELECT AsiID FROM (SELECT AsiID, AsiFechaAsiento FROM cceAsientos WHERE AsiEmpresa = "
+            "1 "
             "AND AsiEstado <> 9 ORDER BY AsiID DESC LIMIT 5) ORDER BY AsiFechaAsiento, AsiID"));
         for (; !rs->eof(); rs->moveNext())
             ids << vb::CLng(rs->value(0));
@@ -94,23 +95,27 @@ TEST_F(VistasTest, MonthMarksReadOnlyTheCompanysClosingDates)
     const auto &meses = vistas->Meses();
     EXPECT_EQ(meses[0].primerDia, mes);
     EXPECT_EQ(meses[11].primerDia, vb::DateAdd(QStringLiteral("m"), -11, mes));
-    EXPECT_EQ(meses[1].caption,
-              vb::Format(vb::Variant(vb::DateAdd(QStringLiteral("m"), -1, mes)), QStringLiteral("Mmmm yyyy")));
+    EXPECT_EQ(meses[1].caption, vb::Format(vb::Variant(vb::DateAdd(QStringLiteral("m"), -1, mes)),
+                                           QStringLiteral("Mmmm yyyy")));
     for (const ItemMes &item : meses)
         EXPECT_FALSE(item.caption.endsWith("(cerrado)")) << item.caption.toStdString();
 
     // Another company's account closed this month marks nothing here.
     const QString fecha = vb::Format(vb::Variant(vb::DateAdd(QStringLiteral("d"), 14, mes)),
                                      QStringLiteral("yyyymmdd"));
-    conexion->execute(QStringLiteral("INSERT INTO cceEmpresas (EmpID, EmpNombre, EmpMonedaContabilidad) VALUES (2, 'Otra', 1)"));
-    conexion->execute(QStringLiteral("INSERT INTO cceCuentas (CueID, CueIDEmpresa, CueCodigo, CueNombre, "
-                                     "CueTipo, CueMoneda, CueFechaCerrada) VALUES (90, 2, '1', 'Caja', 8, "
-                                     "1, '%1')").arg(fecha));
+    conexion->execute(QStringLiteral(
+        "INSERT INTO cceEmpresas (EmpID, EmpNombre, EmpMonedaContabilidad) VALUES (2, 'Otra', 1)"));
+    conexion->execute(
+        QStringLiteral("INSERT INTO cceCuentas (CueID, CueIDEmpresa, CueCodigo, CueNombre, "
+                       "CueTipo, CueMoneda, CueFechaCerrada) VALUES (90, 2, '1', 'Caja', 8, "
+                       "1, '%1')")
+            .arg(fecha));
     vistas->CargarMenuMeses();
     EXPECT_FALSE(vistas->Meses()[1].caption.endsWith("(cerrado)"));
 
     // The company's own account closed on the 15th marks the months before, not this one.
-    conexion->execute(QStringLiteral("UPDATE cceCuentas SET CueFechaCerrada = '%1' WHERE CueID = 2").arg(fecha));
+    conexion->execute(
+        QStringLiteral("UPDATE cceCuentas SET CueFechaCerrada = '%1' WHERE CueID = 2").arg(fecha));
     vistas->CargarMenuMeses();
     EXPECT_FALSE(vistas->Meses()[0].caption.endsWith("(cerrado)"));
     EXPECT_TRUE(vistas->Meses()[1].caption.endsWith(" (cerrado)"));
@@ -118,13 +123,15 @@ TEST_F(VistasTest, MonthMarksReadOnlyTheCompanysClosingDates)
 
     vistas->setVista(kVistaPrimerMes + 1);
     vistas->MarcarVista();
-    EXPECT_EQ(vistas->Caption(), "Ver : " + vb::Format(vb::Variant(vistas->Meses()[1].primerDia),
-                                                       QStringLiteral("Mmmm yyyy")));
+    EXPECT_EQ(vistas->Caption(), "Ver : "
+                                     + vb::Format(vb::Variant(vistas->Meses()[1].primerDia),
+                                                  QStringLiteral("Mmmm yyyy")));
 }
 
 TEST_F(VistasTest, SearchFindsLegendsLiterallyAndRepeats)
 {
-    conexion->execute(QStringLiteral("UPDATE cceAsientos SET AsiLeyenda = 'Pago a O''Brien; --' WHERE AsiID = 7"));
+    conexion->execute(QStringLiteral(
+        "UPDATE cceAsientos SET AsiLeyenda = 'Pago a O''Brien; --' WHERE AsiID = 7"));
     busqueda.criterios.leyenda = QStringLiteral("Pago a O'Brien; --");
     vistas->BuscarAsientos(true);
     EXPECT_EQ(busqueda.clave, "VYM01");
@@ -174,9 +181,10 @@ TEST_F(VistasTest, TheGridModelShowsLoadedEntriesWithTheirDifferenceRows)
     ModeloAsientos modelo(engine, ajustes);
     VistasAsientos conModelo(*host, modelo, busqueda);
     conModelo.setVista(kVistaPersonalizada);
-    conModelo.CargarVista({QStringLiteral("Select * ") + ClausulaFromAsientos()
-                               + QStringLiteral(" Where AsiID IN (24, 116) Order By AsiFechaAsiento, AsiID"),
-                           {}});
+    conModelo.CargarVista(
+        {QStringLiteral("Select * ") + ClausulaFromAsientos()
+             + QStringLiteral(" Where AsiID IN (24, 116) Order By AsiFechaAsiento, AsiID"),
+         {}});
     // 24: heading and two lines; 116: heading, two lines and its difference row; new-entry row.
     ASSERT_EQ(modelo.Rows(), 1 + 3 + 4 + 1);
     EXPECT_EQ(modelo.Texto(2, 0), "1.3 - Banco caja de ahorro en dólares");

@@ -58,7 +58,10 @@ protected:
         auto rs = conexion->openResultset(sql);
         return rs->eof() ? vb::Variant() : rs->value(0);
     }
-    int32_t ultimo() { return vb::CLng(valor(QStringLiteral("SELECT MAX(AsiID) FROM cceAsientos"))); }
+    int32_t ultimo()
+    {
+        return vb::CLng(valor(QStringLiteral("SELECT MAX(AsiID) FROM cceAsientos")));
+    }
 
     QTemporaryDir dir;
     std::shared_ptr<db::Connection> conexion;
@@ -102,41 +105,57 @@ TEST_F(FrecuentesTest, AMovementMadeFromAnEntryMakesItAgain)
     mov->invoke(mov->memberId(QStringLiteral("Grabar")), vb::CallKind::Method, args);
     const int32_t id = vb::CLng(args[1]);
     ASSERT_GT(id, 2);
-    EXPECT_EQ(vb::CStr(valor(QStringLiteral("SELECT MFrNombre || '/' || MFrLibro || '/' || MFRTipo || '/' || "
-                                            "MFRModalidad FROM genMovimientosFrecuentes WHERE MFrID = %1").arg(id))),
+    EXPECT_EQ(vb::CStr(valor(
+                  QStringLiteral("SELECT MFrNombre || '/' || MFrLibro || '/' || MFRTipo || '/' || "
+                                 "MFRModalidad FROM genMovimientosFrecuentes WHERE MFrID = %1")
+                      .arg(id))),
               "Venta al exterior/7/1/0");
-    EXPECT_TRUE(valor(QStringLiteral("SELECT AMFIDMovimiento FROM genAgendaMovFrecuentes WHERE AMFIDMovimiento = %1")
-                          .arg(id))
-                    .isEmpty()); // not scheduled
+    EXPECT_TRUE(
+        valor(QStringLiteral(
+                  "SELECT AMFIDMovimiento FROM genAgendaMovFrecuentes WHERE AMFIDMovimiento = %1")
+                  .arg(id))
+            .isEmpty()); // not scheduled
 
     const vb::DispatchRef alta = crear(QStringLiteral("clsAltaFrecuente"));
     fijar(alta, QStringLiteral("Conexion"), vb::Variant(rdo));
     fijar(alta, QStringLiteral("Usuario"), vb::Variant(int32_t(1)));
-    std::vector<vb::Variant> generar{vb::Variant(id), vb::Variant(int16_t(1)), vb::Variant(QString())};
+    std::vector<vb::Variant> generar{vb::Variant(id), vb::Variant(int16_t(1)),
+                                     vb::Variant(QString())};
     alta->invoke(alta->memberId(QStringLiteral("GenerarAsientos")), vb::CallKind::Method, generar);
     const int32_t asiento = ultimo();
     EXPECT_EQ(vb::CStr(generar[2]), QString::number(asiento));
-    EXPECT_EQ(vb::CStr(valor(QStringLiteral("SELECT AsiEstado || '/' || AsiTipo || '/' || AsiLeyenda FROM "
-                                            "cceAsientos WHERE AsiID = %1").arg(asiento))),
+    EXPECT_EQ(vb::CStr(valor(
+                  QStringLiteral("SELECT AsiEstado || '/' || AsiTipo || '/' || AsiLeyenda FROM "
+                                 "cceAsientos WHERE AsiID = %1")
+                      .arg(asiento))),
               "1/7/Venta al exterior");
-    EXPECT_EQ(vb::CDate(valor(QStringLiteral("SELECT AsiFechaAsiento FROM cceAsientos WHERE AsiID = %1").arg(asiento))),
-              vb::Today());
+    EXPECT_EQ(
+        vb::CDate(valor(QStringLiteral("SELECT AsiFechaAsiento FROM cceAsientos WHERE AsiID = %1")
+                            .arg(asiento))),
+        vb::Today());
     // The dollar line at the latest quote: pesos kept, dollars from them.
     const double cotizacion = vb::CDbl(valor(QStringLiteral(
         "SELECT CMoCompra FROM genCotizacionesMoneda WHERE CMoMoneda = 2 AND CMoCotizaEn = 1 AND "
         "CMoTipoCotizacion = 1 ORDER BY CMoFecha DESC LIMIT 1")));
-    EXPECT_NEAR(vb::CDbl(valor(QStringLiteral("SELECT ACuImporteMC FROM cceAsientoCuenta WHERE ACuIDAsiento = %1 "
-                                              "AND ACuCuenta = 4").arg(asiento))),
-                192400, 1e-9);
-    EXPECT_NEAR(vb::CDbl(valor(QStringLiteral("SELECT ACuDebe FROM cceAsientoCuenta WHERE ACuIDAsiento = %1 AND "
-                                              "ACuCuenta = 4").arg(asiento))),
-                std::round(192400 / cotizacion * 100) / 100, 1e-9);
+    EXPECT_NEAR(
+        vb::CDbl(valor(
+            QStringLiteral("SELECT ACuImporteMC FROM cceAsientoCuenta WHERE ACuIDAsiento = %1 "
+                           "AND ACuCuenta = 4")
+                .arg(asiento))),
+        192400, 1e-9);
+    EXPECT_NEAR(
+        vb::CDbl(
+            valor(QStringLiteral("SELECT ACuDebe FROM cceAsientoCuenta WHERE ACuIDAsiento = %1 AND "
+                                 "ACuCuenta = 4")
+                      .arg(asiento))),
+        std::round(192400 / cotizacion * 100) / 100, 1e-9);
 
     // The user's recent movements start with the one just applied.
-    std::vector<vb::Variant> recientes{vb::Variant(rdo), vb::Variant(int16_t(1)), vb::Variant(int16_t(1)),
-                                       vb::Variant(QString())};
+    std::vector<vb::Variant> recientes{vb::Variant(rdo), vb::Variant(int16_t(1)),
+                                       vb::Variant(int16_t(1)), vb::Variant(QString())};
     const vb::DispatchRef nombres = crear(QStringLiteral("clsNombreFrecuente"));
-    nombres->invoke(nombres->memberId(QStringLiteral("Recientes")), vb::CallKind::Method, recientes);
+    nombres->invoke(nombres->memberId(QStringLiteral("Recientes")), vb::CallKind::Method,
+                    recientes);
     EXPECT_EQ(vb::CStr(recientes[3]), QString::number(id));
     // A movement that is no journal entry, or unknown, makes nothing.
     generar = {vb::Variant(int32_t(999)), vb::Variant(int16_t(1)), vb::Variant(QString())};
@@ -148,11 +167,15 @@ TEST_F(FrecuentesTest, AMovementMadeFromAnEntryMakesItAgain)
 TEST_F(FrecuentesTest, ADueTaskMakesItsEntryOnce)
 {
     const vb::Date ayer = vb::DateAdd(QStringLiteral("d"), -1, vb::Today());
-    conexion->execute(QStringLiteral("UPDATE genAgendaMovFrecuentes SET AMFFechaDesde = '%1' WHERE AMFIDMovimiento = 2")
-                          .arg(vb::Format(vb::Variant(ayer), QStringLiteral("yyyymmdd"))));
-    conexion->execute(QStringLiteral("UPDATE genAgendaMovFrecuentes SET AMFFechaDesde = '%1' WHERE AMFIDMovimiento = 1")
-                          .arg(vb::Format(vb::Variant(vb::DateAdd(QStringLiteral("d"), 5, vb::Today())),
-                                          QStringLiteral("yyyymmdd"))));
+    conexion->execute(
+        QStringLiteral(
+            "UPDATE genAgendaMovFrecuentes SET AMFFechaDesde = '%1' WHERE AMFIDMovimiento = 2")
+            .arg(vb::Format(vb::Variant(ayer), QStringLiteral("yyyymmdd"))));
+    conexion->execute(
+        QStringLiteral(
+            "UPDATE genAgendaMovFrecuentes SET AMFFechaDesde = '%1' WHERE AMFIDMovimiento = 1")
+            .arg(vb::Format(vb::Variant(vb::DateAdd(QStringLiteral("d"), 5, vb::Today())),
+                            QStringLiteral("yyyymmdd"))));
     const auto tareas = [&] {
         const vb::DispatchRef lista = crear(QStringLiteral("clsTareasAgendadas"));
         fijar(lista, QStringLiteral("Conexion"), vb::Variant(rdo));
@@ -170,18 +193,23 @@ TEST_F(FrecuentesTest, ADueTaskMakesItsEntryOnce)
     const int32_t antes = ultimo();
     const int32_t asiento = ejecutar(esta);
     EXPECT_EQ(asiento, antes + 1);
-    EXPECT_EQ(vb::CDate(valor(QStringLiteral("SELECT AsiFechaAsiento FROM cceAsientos WHERE AsiID = %1").arg(asiento))),
-              ayer);
-    EXPECT_EQ(vb::CStr(valor(QStringLiteral("SELECT AsiLeyenda FROM cceAsientos WHERE AsiID = %1").arg(asiento))),
-              "Sueldos del personal");
-    const vb::Date siguiente
-        = vb::CDate(valor(QStringLiteral("SELECT AMFFechaDesde FROM genAgendaMovFrecuentes WHERE AMFIDMovimiento = 2")));
+    EXPECT_EQ(
+        vb::CDate(valor(QStringLiteral("SELECT AsiFechaAsiento FROM cceAsientos WHERE AsiID = %1")
+                            .arg(asiento))),
+        ayer);
+    EXPECT_EQ(
+        vb::CStr(valor(
+            QStringLiteral("SELECT AsiLeyenda FROM cceAsientos WHERE AsiID = %1").arg(asiento))),
+        "Sueldos del personal");
+    const vb::Date siguiente = vb::CDate(valor(QStringLiteral(
+        "SELECT AMFFechaDesde FROM genAgendaMovFrecuentes WHERE AMFIDMovimiento = 2")));
     EXPECT_GT(siguiente.serial, ayer.serial);
 
     EXPECT_EQ(ejecutar(esta), 0);
     EXPECT_EQ(ejecutar(otra), 0);
     EXPECT_EQ(ultimo(), asiento);
-    EXPECT_EQ(vb::CDate(valor(QStringLiteral("SELECT AMFFechaDesde FROM genAgendaMovFrecuentes WHERE AMFIDMovimiento = 2"))),
+    EXPECT_EQ(vb::CDate(valor(QStringLiteral(
+                  "SELECT AMFFechaDesde FROM genAgendaMovFrecuentes WHERE AMFIDMovimiento = 2"))),
               siguiente);
 }
 

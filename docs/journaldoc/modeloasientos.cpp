@@ -670,6 +670,35 @@ void ModeloAsientos::AplicarTasaMoneda(int16_t moneda, double tasa, bool mantene
     }
 }
 
+double ModeloAsientos::TasaCambioMonedaCuenta(int16_t moneda) const
+{
+    const auto cuatroDecimales
+        = [](double v) { return vb::CDbl(vb::Variant(vb::CCur(vb::Variant(v)))); };
+    for (int r = m_actual.filaCabezal + 1; r >= 1 && llevaClave(r, m_actual.id); ++r) {
+        ClaveRenglon c;
+        LeerClaveLinea(r, c);
+        if (c.moneda != moneda || NumeroDato(Dato(r, kColHaberCuenta)) == 0)
+            continue;
+        const double enME = NumeroDato(Dato(r, kColImporteME));
+        try {
+            if (enME != 0) {
+                for (int col : {kColDebe, kColHaber}) {
+                    const vb::Variant texto(Texto(r, col));
+                    if (vb::IsNumeric(texto))
+                        return cuatroDecimales(vb::CDbl(texto) / enME);
+                }
+                return 0;
+            }
+            return vb::CDbl(vb::Variant(vb::CCur(vb::Variant(Texto(r, kColTasa)))));
+        } catch (const vb::Error &e) {
+            if (m_ajustes.informarError)
+                m_ajustes.informarError(929, e);
+            return 0;
+        }
+    }
+    return 0;
+}
+
 void ModeloAsientos::OrdenarCuentasAsiento(int inicio)
 {
     const int ultima = UltimaFilaAsiento(inicio, m_actual.id);

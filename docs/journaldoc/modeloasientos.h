@@ -2,6 +2,8 @@
 
 #include "grillaasientos.h"
 
+#include "vb/error.h"
+
 #include <QString>
 
 #include <functional>
@@ -30,6 +32,8 @@ struct AjustesGrilla {
     QString textoNuevoAsiento = QStringLiteral("Nuevo Asiento");
     // 0 lines by account label, otherwise by order of entry.
     uint8_t ordenCuentas = 0;
+    // Shows an error with the text of message `mensaje` (the document's error box).
+    std::function<void(int mensaje, const vb::Error &error)> informarError;
 };
 
 // The row editor beside the grid (edit mode, header fields, row-change handling). Without one
@@ -119,6 +123,9 @@ public:
     // no other line of that currency exists or its foreign amounts sum 0.
     double TasaPromedioMoneda(int16_t moneda, int excluida) const;
     void AplicarTasaMoneda(int16_t moneda, double tasa, bool mantenerContable);
+    // The rate of the entry's first line in `moneda` (accounting amount over exact foreign
+    // amount, four decimals); its rate text when the foreign amount is 0; 0 when none.
+    double TasaCambioMonedaCuenta(int16_t moneda) const;
 
     // Folds a line into the row of the same account; false (nothing written) when the two
     // cancel out.

@@ -261,11 +261,34 @@ TEST_F(ModeloTest, RatesPerCurrency)
     EXPECT_DOUBLE_EQ(engine.value(2, 2), 390);
     EXPECT_DOUBLE_EQ(engine.value(3, 2), 1111.5);
 
+    // The rate of the entry's first dollar line: its pesos over its exact dollars.
+    EXPECT_DOUBLE_EQ(modelo->TasaCambioMonedaCuenta(kDolares), 39);
+    EXPECT_DOUBLE_EQ(modelo->TasaCambioMonedaCuenta(kEuros), 0);
+
     // A single line of the currency, left out, gives no average.
     engine.setRows(1);
     asiento(9, {{4, true, 400, kDolares, 10}, {9, false, 400}});
     EXPECT_DOUBLE_EQ(modelo->TasaPromedioMoneda(kDolares, 2), 0);
     EXPECT_DOUBLE_EQ(modelo->TasaPromedioMoneda(kDolares, -1), 40);
+}
+
+TEST_F(ModeloTest, TheEntrysRateOfACurrency)
+{
+    std::vector<int> errores;
+    modelo->Ajustes().informarError
+        = [&](int mensaje, const vb::Error &) { errores.push_back(mensaje); };
+    asiento(8, {{4, true, 150, kDolares, 40}, {9, false, 150}});
+    EXPECT_DOUBLE_EQ(modelo->TasaCambioMonedaCuenta(kDolares), 3.75);
+    engine.setRows(1);
+    asiento(9, {{9, true, 200}, {4, false, 200, kDolares, 30}});
+    EXPECT_DOUBLE_EQ(modelo->TasaCambioMonedaCuenta(kDolares), 6.6667);
+    // Without a foreign amount the rate column gives it; an empty one is reported.
+    modelo->setDato(3, 5, vb::Variant(0.0));
+    engine.setText(3, 4, QStringLiteral("41,5"));
+    EXPECT_DOUBLE_EQ(modelo->TasaCambioMonedaCuenta(kDolares), 41.5);
+    engine.setText(3, 4, QString());
+    EXPECT_DOUBLE_EQ(modelo->TasaCambioMonedaCuenta(kDolares), 0);
+    EXPECT_EQ(errores, std::vector<int>{929});
 }
 
 TEST_F(ModeloTest, KeysHeadingRowsAndTheRecord)

@@ -371,3 +371,26 @@ INSERT INTO cceAsientoCuenta (ACuIDAsiento, ACuOrden, ACuCuenta, ACuDebe, ACuHab
 INSERT INTO cceAsientoCuenta (ACuIDAsiento, ACuOrden, ACuCuenta, ACuDebe, ACuHaber, ACuImporteMC) VALUES (113, 2, 16, NULL, 3000.00, 3000.00);
 UPDATE genAutonumerico SET AutContador = 113 WHERE AutTabla = 'cceAsientos';
 GO
+-- Entries not yet registered: two drafts and an incomplete entry, whose debit and credit differ.
+INSERT INTO cceAsientos (AsiID, AsiEmpresa, AsiFechaAsiento, AsiFechaIngreso, AsiTipo, AsiEstado, AsiFechaEstado, AsiLeyenda, AsiFechaModificado) VALUES (114, 1, '20261210', '20261210', 1, 0, '20261210', 'Compra de papelería, en borrador', '20261210');
+INSERT INTO cceAsientoCuenta (ACuIDAsiento, ACuOrden, ACuCuenta, ACuDebe, ACuHaber, ACuImporteMC) VALUES (114, 1, 13, 3500.00, NULL, 3500.00);
+INSERT INTO cceAsientoCuenta (ACuIDAsiento, ACuOrden, ACuCuenta, ACuDebe, ACuHaber, ACuImporteMC) VALUES (114, 2, 2, NULL, 3500.00, 3500.00);
+INSERT INTO cceAsientos (AsiID, AsiEmpresa, AsiFechaAsiento, AsiFechaIngreso, AsiTipo, AsiEstado, AsiFechaEstado, AsiLeyenda, AsiFechaModificado) VALUES (115, 1, '20261211', '20261211', 7, 0, '20261211', 'Venta al contado, en borrador', '20261211');
+INSERT INTO cceAsientoCuenta (ACuIDAsiento, ACuOrden, ACuCuenta, ACuDebe, ACuHaber, ACuImporteMC) VALUES (115, 1, 2, 8900.00, NULL, 8900.00);
+INSERT INTO cceAsientoCuenta (ACuIDAsiento, ACuOrden, ACuCuenta, ACuDebe, ACuHaber, ACuImporteMC) VALUES (115, 2, 11, NULL, 8900.00, 8900.00);
+INSERT INTO cceAsientos (AsiID, AsiEmpresa, AsiFechaAsiento, AsiFechaIngreso, AsiTipo, AsiEstado, AsiFechaEstado, AsiLeyenda, AsiFechaModificado) VALUES (116, 1, '20261212', '20261212', 1, 2, '20261212', 'Pago de servicios, incompleto', '20261212');
+INSERT INTO cceAsientoCuenta (ACuIDAsiento, ACuOrden, ACuCuenta, ACuDebe, ACuHaber, ACuImporteMC) VALUES (116, 1, 17, 5200.00, NULL, 5200.00);
+INSERT INTO cceAsientoCuenta (ACuIDAsiento, ACuOrden, ACuCuenta, ACuDebe, ACuHaber, ACuImporteMC) VALUES (116, 2, 3, NULL, 5000.00, 5000.00);
+UPDATE genAutonumerico SET AutContador = 116 WHERE AutTabla = 'cceAsientos';
+GO
+-- The furniture account was closed at the end of last year: it takes no postings on or before then.
+UPDATE cceCuentas SET CueFechaCerrada = '20251231' WHERE CueID = 15;
+GO
+-- The journal entries the two frequent movements stand for: the office rent paid from the
+-- dollar account (its pesos converted at the day's rate) and the salaries paid from the bank.
+UPDATE genMovimientosFrecuentes SET MFrLibro = 1 WHERE MFrID IN (1, 2);
+INSERT INTO genMovFrecuentesLineas (MFLIDMovimiento, MFLOrden, MFLCuenta, MFLDebe, MFLImporte, MFLImporteMC, MFLCodigoME) VALUES (1, 1, 17, 1, 48000.00, NULL, 0);
+INSERT INTO genMovFrecuentesLineas (MFLIDMovimiento, MFLOrden, MFLCuenta, MFLDebe, MFLImporte, MFLImporteMC, MFLCodigoME) VALUES (1, 2, 4, 0, NULL, 48000.00, 7);
+INSERT INTO genMovFrecuentesLineas (MFLIDMovimiento, MFLOrden, MFLCuenta, MFLDebe, MFLImporte, MFLImporteMC, MFLCodigoME) VALUES (2, 1, 14, 1, 46200.00, NULL, 0);
+INSERT INTO genMovFrecuentesLineas (MFLIDMovimiento, MFLOrden, MFLCuenta, MFLDebe, MFLImporte, MFLImporteMC, MFLCodigoME) VALUES (2, 2, 3, 0, 46200.00, NULL, 0);
+GO

@@ -91,12 +91,14 @@ INSERT INTO genCodigoTexto (CTeIDTipoVista, CTeCodigo, CTeTextoCorto) VALUES (9,
 INSERT INTO genCodigoTexto (CTeIDTipoVista, CTeCodigo, CTeTextoCorto) VALUES (9, 2, 'Servicios');
 INSERT INTO genCodigoTexto (CTeIDTipoVista, CTeCodigo, CTeTextoCorto) VALUES (9, 3, 'Industria');
 INSERT INTO genCodigoTexto (CTeIDTipoVista, CTeCodigo, CTeTextoCorto) VALUES (9, 4, 'Agropecuario');
-INSERT INTO genCodigoTexto (CTeIDTipoVista, CTeCodigo, CTeTextoCorto, CTeSiNo1) VALUES (108, 1, 'Diario', 1);
+INSERT INTO genCodigoTexto (CTeIDTipoVista, CTeCodigo, CTeTextoCorto, CTeSiNo1) VALUES (108, 1, 'Diario', 0);
 INSERT INTO genCodigoTexto (CTeIDTipoVista, CTeCodigo, CTeTextoCorto, CTeSiNo1) VALUES (108, 2, 'Apertura', 1);
 INSERT INTO genCodigoTexto (CTeIDTipoVista, CTeCodigo, CTeTextoCorto, CTeSiNo1) VALUES (108, 3, 'Cierre', 1);
 INSERT INTO genCodigoTexto (CTeIDTipoVista, CTeCodigo, CTeTextoCorto, CTeSiNo1) VALUES (108, 4, 'Primera apertura', 1);
 INSERT INTO genCodigoTexto (CTeIDTipoVista, CTeCodigo, CTeTextoCorto, CTeSiNo1) VALUES (108, 5, 'Resumen', 1);
 INSERT INTO genCodigoTexto (CTeIDTipoVista, CTeCodigo, CTeTextoCorto, CTeSiNo1) VALUES (108, 6, 'Diferencia de cambio', 1);
+INSERT INTO genCodigoTexto (CTeIDTipoVista, CTeCodigo, CTeTextoCorto, CTeSiNo1) VALUES (108, 7, 'Ventas', 0);
+INSERT INTO genCodigoTexto (CTeIDTipoVista, CTeCodigo, CTeTextoCorto, CTeSiNo1) VALUES (108, 8, 'Compras', 0);
 GO
 -- The counters of the lists (Sucursales, Terminales and cceProyectos have theirs already).
 INSERT INTO genAutonumerico (AutTabla, AutContador, AutPartida) VALUES ('genOcupaciones', 0, 1);
@@ -112,5 +114,5 @@ INSERT INTO genAutonumerico (AutTabla, AutContador, AutPartida) VALUES ('Unidade
 INSERT INTO genAutonumerico (AutTabla, AutContador, AutPartida) VALUES ('CatImpClientes', 0, 1);
 INSERT INTO genAutonumerico (AutTabla, AutContador, AutPartida) VALUES ('CatImpTipoArticulo', 0, 1);
 INSERT INTO genAutonumerico (AutTabla, AutContador, AutPartida) VALUES ('genCatDescuento', 0, 1);
-INSERT INTO genAutonumerico (AutTabla, AutContador, AutPartida) VALUES ('genLibros', 6, 1);
+INSERT INTO genAutonumerico (AutTabla, AutContador, AutPartida) VALUES ('genLibros', 8, 1);
 GO

@@ -181,7 +181,8 @@ TEST(SystemContent, CurrenciesStatesAndAccountTypes)
               "NULL");
 }
 
-// The demo company's year: every entry registered and balanced in the accounting currency, on
+// The demo company's year: every entry registered or a draft and balanced in the accounting
+// currency (but the one entry left incomplete on purpose), on
 // accounts of the company that take entries and whose type serves the company's class; a line in
 // another currency holds that currency on its side and the accounting currency at the latest quote.
 TEST(DemoCompany, EveryEntryBalancesOnAccountsThatTakeEntries)
@@ -195,14 +196,17 @@ TEST(DemoCompany, EveryEntryBalancesOnAccountsThatTakeEntries)
 
     EXPECT_GE(count(QStringLiteral("SELECT COUNT(*) FROM cceAsientos WHERE AsiEstado = 1")), 100);
     EXPECT_EQ(
-        count(QStringLiteral("SELECT COUNT(*) FROM cceAsientos WHERE AsiEstado <> 1 "
+        count(QStringLiteral("SELECT COUNT(*) FROM cceAsientos WHERE AsiEstado NOT IN (0, 1, 2) "
                              "OR AsiFechaAsiento < '20260101' OR AsiFechaAsiento > '20261231'")),
         0);
+    EXPECT_GT(count(QStringLiteral("SELECT COUNT(*) FROM cceAsientos WHERE AsiEstado = 0")), 0);
+    EXPECT_GT(count(QStringLiteral("SELECT COUNT(*) FROM cceAsientos WHERE AsiEstado = 2")), 0);
     EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM cceAsientos a WHERE (SELECT COUNT(*) FROM "
                                    "cceAsientoCuenta l WHERE l.ACuIDAsiento = a.AsiID) < 2")),
               0);
     EXPECT_EQ(
         count(QStringLiteral("SELECT COUNT(*) FROM (SELECT ACuIDAsiento FROM cceAsientoCuenta "
+                             "INNER JOIN cceAsientos ON AsiID = ACuIDAsiento WHERE AsiEstado <> 2 "
                              "GROUP BY ACuIDAsiento HAVING ABS(SUM(CASE WHEN ACuDebe IS NULL "
                              "THEN -ACuImporteMC ELSE ACuImporteMC END)) > 0.001) x")),
         0);

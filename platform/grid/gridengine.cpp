@@ -109,7 +109,7 @@ void GridEngine::setRows(int count)
     resizeRows(count);
     m_fixedRows = std::min(m_fixedRows, count);
     m_frozenRows = std::min(m_frozenRows, count - m_fixedRows);
-    recomputeFolding();
+    refold();
     notify(true);
 }
 
@@ -134,7 +134,7 @@ void GridEngine::setFixedRows(int count)
         vb::raise(kInvalidPropertyValue);
     m_fixedRows = count;
     m_frozenRows = std::min(m_frozenRows, rows() - count);
-    recomputeFolding();
+    refold();
     notify(true);
 }
 
@@ -174,7 +174,7 @@ int GridEngine::addItem(const QString &item, int row)
     for (int c = 0; c < cols() && c < fields.size(); ++c)
         added.text[c] = fields[c];
     m_rows.insert(m_rows.begin() + row, std::move(added));
-    recomputeFolding();
+    refold();
     notify(true);
     return row;
 }
@@ -185,7 +185,7 @@ void GridEngine::removeItem(int row)
     m_rows.erase(m_rows.begin() + row);
     m_fixedRows = std::min(m_fixedRows, rows());
     m_frozenRows = std::min(m_frozenRows, rows() - m_fixedRows);
-    recomputeFolding();
+    refold();
     notify(true);
 }
 
@@ -197,7 +197,7 @@ void GridEngine::moveRow(int from, int to)
         std::rotate(m_rows.begin() + from, m_rows.begin() + from + 1, m_rows.begin() + to + 1);
     else
         std::rotate(m_rows.begin() + to, m_rows.begin() + from, m_rows.begin() + from + 1);
-    recomputeFolding();
+    refold();
     notify(true);
 }
 
@@ -516,8 +516,10 @@ void GridEngine::recomputeFolding()
     };
     std::vector<Open> open;
     int collapsedCount = 0;
+    m_mayFold = false;
     auto visit = [&](Row &row) {
         if (row.subtotal) {
+            m_mayFold = m_mayFold || row.collapsed;
             while (!open.empty() && open.back().level >= row.outlineLevel) {
                 collapsedCount -= open.back().collapsed;
                 open.pop_back();
@@ -822,6 +824,7 @@ void GridEngine::swap(GridEngine &other)
     std::swap(m_frozenCols, other.m_frozenCols);
     std::swap(m_mergeMode, other.m_mergeMode);
     std::swap(m_subtotalAbove, other.m_subtotalAbove);
+    std::swap(m_mayFold, other.m_mayFold);
     notify(true);
 }
 

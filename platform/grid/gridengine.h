@@ -167,6 +167,13 @@ private:
     Row makeRow() const;
     void resizeRows(int rows);
     void recomputeFolding();
+    // Row changes that cannot collapse a node (adding, removing, moving rows) refold only while
+    // some node is collapsed: loading a long grid row by row stays linear.
+    void refold()
+    {
+        if (m_mayFold)
+            recomputeFolding();
+    }
     bool readKeyNumber(int col, const QString &text, double &number) const;
     void notify(bool layout);
 
@@ -178,6 +185,7 @@ private:
     int m_frozenCols = 0;
     int m_mergeMode = mergeNever;
     bool m_subtotalAbove = true;
+    bool m_mayFold = true; // a collapsed node was left by the last full folding pass
     int m_bulk = 0;
     bool m_pendingLayout = false;
     ChangeListener m_listener;

@@ -6,6 +6,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <vector>
+
 namespace vymobjects {
 
 // One part of a frequent movement's data ("Movimiento", "Agenda"): named values that callers
@@ -19,6 +21,8 @@ public:
     QString className() const override { return m_nombre; }
 
     void fijar(const QString &campo, const vb::Variant &valor);
+    // The value of a field; raises 438 for a name outside the part.
+    vb::Variant valor(const QString &campo) const;
     // Every value back to Empty.
     void vaciar();
 
@@ -26,6 +30,28 @@ private:
     QString m_nombre;
     QStringList m_campos;
     std::vector<vb::Variant> m_valores;
+};
+
+// The movement a caller builds (`Movimiento`): its `Cabecera` (Empresa, Tipo, Subtipo, Nombre,
+// Libro, Usuario, UsuarioAutoriza), its `Programacion` (Fecha: the short date on which it runs
+// once) and its `Lineas`, each a "vymobjects.clsLineaMovFrecuente" (Cuenta, Proyecto,
+// Departamento, AlDebe, Importe, ImporteMC, CodigoME); `Grabar` stores it.
+class MovimientoEnConstruccion : public automation::Object<MovimientoEnConstruccion> {
+public:
+    MovimientoEnConstruccion();
+
+    ParteDatos &Cabecera() const { return static_cast<ParteDatos &>(*m_cabecera); }
+    ParteDatos &Programacion() const { return static_cast<ParteDatos &>(*m_programacion); }
+    const std::vector<vb::DispatchRef> &Lineas() const { return m_lineas; }
+    void Add(const vb::Variant &linea);
+
+    static const automation::Members<MovimientoEnConstruccion> &members();
+
+private:
+    vb::DispatchRef m_cabecera;
+    vb::DispatchRef m_programacion;
+    vb::DispatchRef m_coleccion;
+    std::vector<vb::DispatchRef> m_lineas;
 };
 
 // The frequent-movements component: the data of one movement (`Datos`: `Movimiento` with
@@ -45,6 +71,12 @@ public:
     // has no such movement.
     bool CargarMovimiento(int32_t id);
     vb::DispatchRef Datos() const { return m_datos; }
+    MovimientoEnConstruccion &Construido() const
+    {
+        return static_cast<MovimientoEnConstruccion &>(*m_nuevo);
+    }
+    // Stores the movement built; its new id.
+    int32_t Grabar(int32_t usuario);
     ParteDatos &Movimiento() const;
     ParteDatos &Agenda() const;
 
@@ -60,6 +92,7 @@ private:
     vb::DispatchRef m_agenda;
     vb::DispatchRef m_datos;
     vb::DispatchRef m_ventanas;
+    vb::DispatchRef m_nuevo;
 };
 
 } // namespace vymobjects

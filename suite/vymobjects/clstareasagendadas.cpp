@@ -1,6 +1,9 @@
 #include "clstareasagendadas.h"
 
+#include "generadorfrecuentes.h"
+
 #include "automation/registry.h"
+#include "db/rdobinding.h"
 #include "vb/conversion.h"
 #include "vb/datetime.h"
 #include "vb/error.h"
@@ -41,6 +44,7 @@ AgendaFrecuentes clsTareasAgendadas::agenda() const
 
 void clsTareasAgendadas::Cargar(int32_t empresa, int32_t usuario, int32_t ajenos)
 {
+    m_usuario = usuario;
     m_tareas = agenda().Pendientes(empresa, usuario, ajenos != 0, vb::Today());
 }
 
@@ -56,10 +60,15 @@ vb::DispatchRef clsTareasAgendadas::Tarea(int32_t indice) const
     return vb::DispatchRef(new TareaAgendada(tarea(indice)));
 }
 
-int32_t clsTareasAgendadas::Ejecutar(int32_t indice, int32_t)
+int32_t clsTareasAgendadas::Ejecutar(int32_t indice, int32_t empresa)
 {
-    tarea(indice);
-    return 0;
+    const MovimientoAgendado &t = tarea(indice);
+    const std::shared_ptr<db::Connection> conexion = db::connectionOf(vb::Variant(m_conexion));
+    if (!conexion)
+        vb::raise(vb::err::ObjectVariableNotSet, QStringLiteral("clsTareasAgendadas"));
+    if (!t.fechaDesde || t.tipo != 1)
+        return 0;
+    return GeneradorFrecuentes(*conexion).EjecutarAgendado(t.id, empresa, *t.fechaDesde, m_usuario);
 }
 
 const Members<clsTareasAgendadas> &clsTareasAgendadas::members()

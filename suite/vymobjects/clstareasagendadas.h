@@ -27,10 +27,9 @@ private:
 };
 
 // The scheduled tasks due for a company and user: the frequent movements whose next occurrence
-// has come (see AgendaFrecuentes). Carrying a task out means generating the journal entry the
-// movement stands for, which only the suite's journal-entry library can do and this system does
-// not include: until it does, no task is carried out and every schedule stays as it is, so a due
-// occurrence is never skipped without its entry. Created as "vymobjects.clsTareasAgendadas".
+// has come (see AgendaFrecuentes). Carrying a task out makes the journal entry its movement
+// stands for and moves its schedule on, together (see GeneradorFrecuentes::EjecutarAgendado).
+// Created as "vymobjects.clsTareasAgendadas".
 class clsTareasAgendadas : public automation::Object<clsTareasAgendadas> {
 public:
     void setConexion(vb::DispatchRef conexion) { m_conexion = std::move(conexion); }
@@ -39,7 +38,9 @@ public:
     int32_t Cantidad() const { return static_cast<int32_t>(m_tareas.size()); }
     // Task `indice`, counted from 1; error 9 outside the list.
     vb::DispatchRef Tarea(int32_t indice) const;
-    // Carries out task `indice` (error 9 outside the list): 0, not carried out (see above).
+    // Carries out task `indice` (error 9 outside the list): the id of the entry made, or 0 when
+    // nothing was carried out (a movement without lines, a document, an occurrence another
+    // workstation already worked off).
     int32_t Ejecutar(int32_t indice, int32_t empresa);
 
     static const automation::Members<clsTareasAgendadas> &members();
@@ -49,6 +50,7 @@ private:
     AgendaFrecuentes agenda() const;
 
     vb::DispatchRef m_conexion;
+    int32_t m_usuario = 0;
     std::vector<MovimientoAgendado> m_tareas;
 };
 

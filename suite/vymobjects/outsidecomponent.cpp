@@ -105,7 +105,6 @@ constexpr Known kComponents[] = {
     {"clsFichaContacto", "La ficha de contactos"},
     {"clsVisorComprobantes", "El visor de comprobantes"},
     {"clsEmpresasAsistente", "El asistente y mantenimiento de empresas"},
-    {"clsAltaFrecuente", "El alta de movimientos frecuentes"},
     {"clsGeneradorAsientos", "El generador de asientos"},
     {"clsMonedasYCotizaciones", "El mantenimiento de monedas y cotizaciones"},
     {"clsDescargaCotizacion", "La descarga de cotizaciones"},

@@ -58,11 +58,13 @@ TEST_F(Eliminar, RulesRefuseAskOrCleanUpBeforeTheDelete)
     EXPECT_EQ(contar("SELECT COUNT(*) FROM Marcas"), 0);
 
     // System books and books with entries stay; a book of one's own goes.
-    EXPECT_EQ(eliminar(108, "genLibros", 1), ResultadoEliminar::Rechazado);
+    EXPECT_EQ(eliminar(108, "genLibros", 3), ResultadoEliminar::Rechazado);
     EXPECT_EQ(dialogos.mensajes.back().texto, "Los libros del sistema no se pueden eliminar.");
-    conexion->execute("INSERT INTO genLibros (LibCodigo, LibNombre) VALUES (7, 'Ventas')");
-    EXPECT_EQ(eliminar(108, "genLibros", 7), ResultadoEliminar::Eliminado);
-    EXPECT_EQ(eliminar(108, "genLibros", 7), ResultadoEliminar::NoEncontrado);
+    EXPECT_EQ(eliminar(108, "genLibros", 1), ResultadoEliminar::Rechazado);
+    EXPECT_EQ(dialogos.mensajes.back().texto, "El libro tiene asientos registrados: no se puede eliminar.");
+    conexion->execute("INSERT INTO genLibros (LibCodigo, LibNombre) VALUES (9, 'Gastos')");
+    EXPECT_EQ(eliminar(108, "genLibros", 9), ResultadoEliminar::Eliminado);
+    EXPECT_EQ(eliminar(108, "genLibros", 9), ResultadoEliminar::NoEncontrado);
     EXPECT_TRUE(dialogos.errores.isEmpty()) << qPrintable(dialogos.errores.join("\n"));
 }
 

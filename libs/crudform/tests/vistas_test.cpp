@@ -99,8 +99,8 @@ TEST_P(EscrituraEnVistas, InsertUpdateAndDeleteReachTheListsRows)
     // Other lists' rows with the same codes are untouched.
     EXPECT_EQ(filas("SELECT COUNT(*) FROM genCodigoTexto"), QString::number(antes.toInt() - 3));
     // A book added through the view counts as one of the user's, not of the system.
-    conexion->execute("INSERT INTO genLibros (LibCodigo, LibNombre) VALUES (7, 'Ventas')");
-    EXPECT_EQ(filas("SELECT TOP 1 LibCodigo FROM genLibros WHERE LibDelSistema = 0"), "7");
+    conexion->execute("INSERT INTO genLibros (LibCodigo, LibNombre) VALUES (9, 'Gastos')");
+    EXPECT_EQ(filas("SELECT LibDelSistema FROM genLibros WHERE LibCodigo = 9"), "0");
 }
 
 // The set-up assistant adds its branch through a result set over the view, giving the view id.

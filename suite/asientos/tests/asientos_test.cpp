@@ -52,7 +52,7 @@ int32_t numeroDe(const std::function<void()> &accion)
     return 0;
 }
 
-// A fresh demo database (the company's year 2026, entries 1 to 113) in a home of its own.
+// A fresh demo database (the company's year 2026) in a home of its own.
 class AsientosTest : public ::testing::Test {
 protected:
     void SetUp() override
@@ -62,6 +62,14 @@ protected:
         file = QDir(home.path()).filePath("demo.db");
         dbsetup::createDatabase(file, true);
         conexion = std::make_shared<db::Connection>(dbsetup::connectString(file));
+        ultimoDemo = vb::CLng(valor(QStringLiteral("SELECT MAX(AsiID) FROM cceAsientos")));
+    }
+
+    // The entries made since set-up.
+    int32_t nuevos()
+    {
+        return vb::CLng(valor(QStringLiteral("SELECT COUNT(*) FROM cceAsientos WHERE AsiID > %1")
+                                  .arg(ultimoDemo)));
     }
 
     std::unique_ptr<db::Connection> otraConexion() const
@@ -96,6 +104,7 @@ protected:
     QTemporaryDir home;
     QString file;
     std::shared_ptr<db::Connection> conexion;
+    int32_t ultimoDemo = 0;
 };
 
 TEST_F(AsientosTest, RoundTripKeepsCurrenciesSidesOrderAndAWholeSecondStamp)
@@ -106,7 +115,7 @@ TEST_F(AsientosTest, RoundTripKeepsCurrenciesSidesOrderAndAWholeSecondStamp)
     dolar.Departamento = 5;
     nuevo(set, {dolar, linea(kCaja, true, 99.5), linea(kVentas, false, 4000)});
     const int32_t id = set.GrabarAsiento();
-    EXPECT_EQ(id, 114); // the demo's counter gave 113
+    EXPECT_EQ(id, ultimoDemo + 1); // the demo's counter gave its last entry
     const common::AsientoCabecera &guardada = set.Asiento().Cabecera;
     EXPECT_EQ(guardada.ID, id);
     const double segundos = guardada.FechaModificado.serial * 86400.0;
@@ -117,16 +126,16 @@ TEST_F(AsientosTest, RoundTripKeepsCurrenciesSidesOrderAndAWholeSecondStamp)
 
     // What the views read: the side from ACuHaber Null, the account-currency amount on it.
     EXPECT_TRUE(
-        valor(QStringLiteral("SELECT ACuHaber FROM cceAsientoCuenta WHERE ACuIDAsiento = 114 "
-                             "AND ACuOrden = 1"))
+        valor(QStringLiteral("SELECT ACuHaber FROM cceAsientoCuenta WHERE ACuIDAsiento = %1 "
+                             "AND ACuOrden = 1").arg(id))
             .isNull());
     EXPECT_DOUBLE_EQ(
         vb::CDbl(valor(QStringLiteral(
-            "SELECT ACuDebe FROM cceAsientoCuenta WHERE ACuIDAsiento = 114 AND ACuOrden = 1"))),
+            "SELECT ACuDebe FROM cceAsientoCuenta WHERE ACuIDAsiento = %1 AND ACuOrden = 1").arg(id))),
         100.25);
     EXPECT_TRUE(
-        valor(QStringLiteral("SELECT ACuDebe FROM cceAsientoCuenta WHERE ACuIDAsiento = 114 "
-                             "AND ACuOrden = 3"))
+        valor(QStringLiteral("SELECT ACuDebe FROM cceAsientoCuenta WHERE ACuIDAsiento = %1 "
+                             "AND ACuOrden = 3").arg(id))
             .isNull());
 
     const auto otra = otraConexion();
@@ -159,7 +168,7 @@ TEST_F(AsientosTest, RoundTripKeepsCurrenciesSidesOrderAndAWholeSecondStamp)
     leido.GrabarAsiento();
     EXPECT_GT(leido.Asiento().Cabecera.FechaModificado.serial, antes.serial);
     EXPECT_EQ(vb::CLng(valor(QStringLiteral(
-                  "SELECT MAX(ACuOrden) FROM cceAsientoCuenta WHERE ACuIDAsiento = 114"))),
+                  "SELECT MAX(ACuOrden) FROM cceAsientoCuenta WHERE ACuIDAsiento = %1").arg(id))),
               2);
     EXPECT_EQ(numeroDe([&] { leido.Cargar(999); }), errasientos::kNoExiste);
 }
@@ -213,8 +222,7 @@ TEST_F(AsientosTest, TwoConnectionsNeverShareAnEntryId)
         }
     }
     EXPECT_EQ(ids.size(), 10);
-    EXPECT_EQ(vb::CLng(valor(QStringLiteral("SELECT COUNT(*) FROM cceAsientos WHERE AsiID > 113"))),
-              10);
+    EXPECT_EQ(nuevos(), 10);
 }
 
 TEST_F(AsientosTest, SaveAbortedBetweenHeaderAndLinesLeavesTheOldVersion)
@@ -238,17 +246,15 @@ TEST_F(AsientosTest, SaveAbortedBetweenHeaderAndLinesLeavesTheOldVersion)
     nuevo(nueva, {linea(kCaja, true, 5), linea(999999, false, 5)});
     EXPECT_THROW(nueva.GrabarAsiento(), vb::Error);
     EXPECT_EQ(nueva.Asiento().Cabecera.ID, 0);
-    EXPECT_EQ(vb::CLng(valor(QStringLiteral("SELECT COUNT(*) FROM cceAsientos WHERE AsiID > 113"))),
-              0);
+    EXPECT_EQ(nuevos(), 0);
 
     // Inside a caller's transaction the save is the caller's to undo.
     conexion->beginTrans();
     nuevo(nueva, {linea(kCaja, true, 5), linea(kVentas, false, 5)});
-    EXPECT_EQ(nueva.GrabarAsiento(), 114);
+    EXPECT_EQ(nueva.GrabarAsiento(), ultimoDemo + 1);
     EXPECT_EQ(conexion->transactionDepth(), 1);
     conexion->rollbackTrans();
-    EXPECT_EQ(vb::CLng(valor(QStringLiteral("SELECT COUNT(*) FROM cceAsientos WHERE AsiID > 113"))),
-              0);
+    EXPECT_EQ(nuevos(), 0);
 }
 
 TEST_F(AsientosTest, NormalEntriesMustBalanceAsTheCurrencyFormatShowsThem)
@@ -316,8 +322,7 @@ TEST_F(AsientosTest, IncompleteDataIsRefusedAndNothingStored)
             EXPECT_EQ(e.description(), QString::fromUtf8(c.texto)) << c.caso;
         }
     }
-    EXPECT_EQ(vb::CLng(valor(QStringLiteral("SELECT COUNT(*) FROM cceAsientos WHERE AsiID > 113"))),
-              0);
+    EXPECT_EQ(nuevos(), 0);
 }
 
 TEST_F(AsientosTest, RecycleBinChecksStampAndClosedAccounts)
@@ -519,7 +524,7 @@ TEST_F(AsientosTest, LateBoundObjectsBuildSaveAndReloadAnEntry)
     EXPECT_FALSE(vb::CBool(miembro(set, "HayCuentasCerradas", vb::CallKind::Method,
                                    {vb::Variant(vb::DateSerial(2026, 3, 15))})));
     const int32_t id = vb::CLng(miembro(set, "GrabarAsiento", vb::CallKind::Method));
-    EXPECT_EQ(id, 114);
+    EXPECT_EQ(id, ultimoDemo + 1);
     EXPECT_EQ(vb::CLng(leer(cabecera, "ID")), id);
     EXPECT_EQ(vb::CInt(leer(leer(lineas, "Item", {vb::Variant(int32_t(2))}).asObject(), "Orden")),
               2);
@@ -544,7 +549,7 @@ TEST_F(AsientosTest, LateBoundObjectsBuildSaveAndReloadAnEntry)
     EXPECT_EQ(vb::CInt(leer(primera, "Orden")), 2);
     EXPECT_EQ(
         vb::CLng(valor(QStringLiteral(
-            "SELECT ACuCuenta FROM cceAsientoCuenta WHERE ACuIDAsiento = 114 AND ACuOrden = 2"))),
+            "SELECT ACuCuenta FROM cceAsientoCuenta WHERE ACuIDAsiento = %1 AND ACuOrden = 2").arg(id))),
         kCaja);
 
     // Lines are replaced as a whole.
@@ -554,7 +559,7 @@ TEST_F(AsientosTest, LateBoundObjectsBuildSaveAndReloadAnEntry)
     fijar(leer(asiento, "Cabecera").asObject(), "Estado", vb::Variant(int16_t(2)));
     miembro(otro, "GrabarAsiento", vb::CallKind::Method);
     EXPECT_EQ(vb::CLng(valor(QStringLiteral(
-                  "SELECT COUNT(*) FROM cceAsientoCuenta WHERE ACuIDAsiento = 114"))),
+                  "SELECT COUNT(*) FROM cceAsientoCuenta WHERE ACuIDAsiento = %1").arg(id))),
               1);
     EXPECT_EQ(numeroDe([&] { fijar(asiento, "Lineas", vb::Variant(primera)); }),
               vb::err::TypeMismatch);

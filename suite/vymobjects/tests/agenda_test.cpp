@@ -1,5 +1,5 @@
 // The scheduled-task list and the frequent-movements data on a database built from the schema:
-// which movements are due, and that carrying one out leaves its schedule as it was.
+// which movements are due, and that a movement with nothing to make leaves its schedule as it was.
 #include "automation/registry.h"
 #include "db/connection.h"
 #include "db/dbsetup.h"
@@ -148,8 +148,8 @@ TEST_F(AgendaTest, LoadsTheCompanysActiveMovementsDueUpToToday)
     EXPECT_THROW(metodo(todas, QStringLiteral("Tarea"), {vb::Variant(int32_t(5))}), vb::Error);
 }
 
-// Without the journal-entry library no entry can be generated: a task that moved its schedule
-// on would lose the occurrence for good, so it reports "not carried out" and keeps its date.
+// A movement without lines makes no entry: a task that moved its schedule on would lose the
+// occurrence for good, so it reports "not carried out" and keeps its date.
 TEST_F(AgendaTest, ATaskIsNotCarriedOutAndKeepsItsSchedule)
 {
     movimiento(1, 1, QStringLiteral("NULL"), 0, kDiaria, -2);

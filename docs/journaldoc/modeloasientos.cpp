@@ -1,0 +1,772 @@
+#include "modeloasientos.h"
+
+#include "grid/gridengine.h"
+#include "vb/conversion.h"
+#include "vb/datetime.h"
+#include "vb/format.h"
+
+#include <QStringList>
+#include <QStringTokenizer>
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+namespace journaldoc {
+
+namespace {
+
+constexpr uint32_t kAzul = 0x800000;           // credit accounts and amounts
+constexpr uint32_t kTextoVentana = 0x80000008; // debit amounts
+constexpr uint32_t kBordeCabezal = 0xEADBB9;
+constexpr uint32_t kBlanco = 0xFFFFFF;
+constexpr int kAltoMinimo = 250;
+constexpr int kArriba = 1;
+constexpr int kAbajo = 3;
+constexpr int16_t kEstadoInconcluso = 2;
+
+const QString kEtiquetaDiferencia = QStringLiteral("................?");
+
+} // namespace
+
+ModeloAsientos::ModeloAsientos(grid::GridEngine &grilla, AjustesGrilla ajustes)
+    : m_grilla(grilla), m_ajustes(std::move(ajustes))
+{
+    m_grilla.setCols(6);
+    m_grilla.setRows(1);
+    m_grilla.setFixedRows(1);
+    m_grilla.setFixedCols(0);
+    static const int anchos[] = {1000, 1400, 1500, 1500, 1050, 1200};
+    static const char *const titulos[]
+        = {"Cuenta", "", "Debe", "Haber", "T. Cambio", "Importe M/E"};
+    for (int c = 0; c < 6; ++c) {
+        m_grilla.setColWidth(c, anchos[c]);
+        m_grilla.setText(0, c, QString::fromLatin1(titulos[c]));
+        grid::Column &col = m_grilla.editColumn(c);
+        col.alignment = c < 2 ? grid::alignLeftCenter : grid::alignRightCenter;
+        if (c == kColDebe || c == kColHaber)
+            col.format = formatos(m_ajustes.monedaContable).importe;
+    }
+    m_grilla.columnsChanged();
+}
+
+// Cells.
+
+int ModeloAsientos::Rows() const
+{
+    return m_grilla.rows();
+}
+
+int ModeloAsientos::FixedRows() const
+{
+    return m_grilla.fixedRows();
+}
+
+void ModeloAsientos::setRows(int filas)
+{
+    m_grilla.setRows(filas);
+}
+
+void ModeloAsientos::Seleccionar(int fila, int, int)
+{
+    m_fila = fila;
+}
+
+void ModeloAsientos::InsertarFila(int fila)
+{
+    m_grilla.addItem(QString(), fila);
+}
+
+vb::Variant ModeloAsientos::Dato(int fila, int col) const
+{
+    const grid::CellFormat *f = m_grilla.format(fila, col);
+    return f ? f->data : vb::Variant();
+}
+
+void ModeloAsientos::setDato(int fila, int col, const vb::Variant &dato)
+{
+    m_grilla.updateFormat(fila, col, [&dato](grid::CellFormat &f) { f.data = dato; });
+}
+
+QString ModeloAsientos::Texto(int fila, int col) const
+{
+    return m_grilla.text(fila, col);
+}
+
+void ModeloAsientos::setRedraw(bool redibujar)
+{
+    // Nothing is painted while rows are written; the view repaints once at the end.
+    if (!redibujar && !m_sinDibujo)
+        m_grilla.beginBulk();
+    else if (redibujar && m_sinDibujo)
+        m_grilla.endBulk();
+    m_sinDibujo = !redibujar;
+}
+
+void ModeloAsientos::AjustarColumnaCuenta(int margen)
+{
+    if (m_anchoCliente <= 0)
+        return;
+    int otras = margen;
+    for (int c : {0, 2, 3, 4, 5})
+        otras += std::max(0, m_grilla.column(c).width);
+    m_grilla.setColWidth(1, std::max(0, m_anchoCliente - otras));
+}
+
+void ModeloAsientos::colorTexto(int fila, int col, uint32_t color)
+{
+    m_grilla.updateFormat(fila, col, [color](grid::CellFormat &f) { f.foreColor = color; });
+}
+
+void ModeloAsientos::borde(int fila, int lado, uint32_t color)
+{
+    m_grilla.updateFormat(fila, 0, fila, 5, [lado, color](grid::CellFormat &f) {
+        f.border[lado] = 1;
+        f.borderColor = color;
+    });
+}
+
+FormatosMoneda ModeloAsientos::formatos(int16_t moneda) const
+{
+    return m_ajustes.datoMoneda ? m_ajustes.datoMoneda(moneda) : FormatosMoneda{};
+}
+
+bool ModeloAsientos::extranjera(int16_t moneda) const
+{
+    return moneda >= 1 && moneda != m_ajustes.monedaContable;
+}
+
+bool ModeloAsientos::llevaClave(int fila, int32_t clave) const
+{
+    return fila >= 0 && fila < Rows() && NumeroDato(Dato(fila, kColCuenta)) == clave;
+}
+
+bool ModeloAsientos::esDebe(int fila) const
+{
+    return !Texto(fila, kColCuenta).isEmpty();
+}
+
+int ModeloAsientos::columnaImporte(int fila) const
+{
+    return esDebe(fila) ? kColDebe : kColHaber;
+}
+
+// Row writers.
+
+void ModeloAsientos::GuardarClaveLinea(int fila, const ClaveRenglon &clave)
+{
+    setDato(fila, kColHaberCuenta, vb::Variant(TextoClave(clave)));
+}
+
+void ModeloAsientos::LeerClaveLinea(int fila, ClaveRenglon &clave) const
+{
+    if (fila <= FixedRows() || fila >= Rows())
+        return;
+    const vb::Variant dato = Dato(fila, kColHaberCuenta);
+    if (NumeroDato(dato) == 0)
+        return;
+    // Read on every scan of an entry: the fields are taken without splitting the text.
+    const QString texto = TextoDato(dato);
+    long long campos[5] = {0, 0, 0, 0, 0};
+    int i = 0;
+    for (QStringView parte : qTokenize(QStringView(texto), u'|')) {
+        if (i == 5)
+            break;
+        campos[i++] = parte.trimmed().toLongLong(); // keys hold whole numbers only
+    }
+    clave = {static_cast<int32_t>(campos[0]), static_cast<int16_t>(campos[1]),
+             static_cast<int16_t>(campos[2]), static_cast<int16_t>(campos[3]),
+             static_cast<int16_t>(campos[4])};
+}
+
+void ModeloAsientos::EscribirFilaLinea(const RenglonAsiento &r)
+{
+    for (int c = 0; c < 6; ++c)
+        m_grilla.setText(r.fila, c, QString());
+    setDato(r.fila, kColCuenta, vb::Variant(m_actual.id));
+    GuardarClaveLinea(r.fila, r.clave);
+    setDato(r.fila, kColDebe, vb::Variant(r.fechaCerrada));
+    m_grilla.setText(r.fila, r.debe ? kColCuenta : kColHaberCuenta, r.textoCuenta);
+    const int col = r.debe ? kColDebe : kColHaber;
+    if (extranjera(r.clave.moneda)) {
+        const FormatosMoneda f = formatos(r.clave.moneda);
+        m_grilla.setText(r.fila, col, vb::CStr(vb::Variant(r.importe)));
+        m_grilla.setText(r.fila, kColTasa, vb::Format(vb::Variant(r.tasa), f.tasa));
+        m_grilla.setText(r.fila, kColImporteME,
+                         vb::Format(vb::Variant(r.importeMonedaCuenta), f.importe));
+        setDato(r.fila, kColImporteME, vb::Variant(r.tasa != 0 ? r.importe / r.tasa : 0.0));
+    } else {
+        m_grilla.setText(r.fila, col, vb::CStr(vb::Variant(r.importeMonedaCuenta)));
+        setDato(r.fila, kColImporteME, vb::Variant(0.0));
+    }
+    colorTexto(r.fila, kColHaberCuenta, kAzul);
+    colorTexto(r.fila, kColHaber, kAzul);
+}
+
+bool ModeloAsientos::SumarLineaEnFila(const RenglonAsiento &linea)
+{
+    const int fila = linea.fila;
+    const bool debeExistente = esDebe(fila);
+    const int col = columnaImporte(fila);
+    const bool enME = !Texto(fila, kColImporteME).isEmpty();
+    const double contableExistente = m_grilla.value(fila, col);
+    const double existente = enME ? NumeroDato(Dato(fila, kColImporteME)) : contableExistente;
+    const bool foranea = extranjera(linea.clave.moneda);
+
+    bool debe = linea.debe;
+    double importe = 0;
+    double contable = linea.importe;
+    if (debeExistente == linea.debe) {
+        importe = existente + linea.importeMonedaCuenta;
+        contable = contableExistente + linea.importe;
+    } else {
+        if (linea.importeMonedaCuenta <= existente) {
+            debe = debeExistente;
+            importe = existente - linea.importeMonedaCuenta;
+        } else {
+            importe = linea.importeMonedaCuenta - existente;
+        }
+        if (foranea)
+            contable = std::fabs(contableExistente - linea.importe);
+    }
+    if (importe == 0)
+        return false;
+    RenglonAsiento r = linea;
+    r.debe = debe;
+    r.importeMonedaCuenta = importe;
+    r.importe = contable;
+    r.tasa = foranea ? contable / importe : linea.tasa;
+    r.clave.orden = 999;
+    EscribirFilaLinea(r);
+    return true;
+}
+
+int ModeloAsientos::relleno()
+{
+    if (m_relleno >= 0)
+        return m_relleno;
+    m_relleno = 0;
+    if (m_ajustes.anchoTexto) {
+        const int ancho = m_ajustes.anchoTexto(QStringLiteral("     88/88/88"));
+        const int blanco = m_ajustes.anchoTexto(QStringLiteral(" "));
+        if (ancho < 1000 && blanco > 0)
+            m_relleno = (1000 - ancho) / blanco;
+    }
+    return m_relleno;
+}
+
+void ModeloAsientos::EscribirFilaCabezal(const QString &nombreLibro)
+{
+    const int fila = m_actual.filaCabezal;
+    setDato(fila, kColCuenta, vb::Variant(m_actual.id));
+    setDato(fila, kColDebe, vb::Variant(m_actual.fecha));
+    setDato(fila, kColHaber, vb::Variant(m_actual.estado));
+    setDato(fila, kColTasa, vb::Variant(m_actual.fechaModificado));
+    setDato(fila, kColImporteME,
+            vb::Variant(QStringLiteral("%1:%2").arg(m_actual.libro).arg(m_actual.autoriza)));
+    for (int c = 0; c < 6; ++c)
+        m_grilla.setText(fila, c, QString());
+    m_grilla.setText(fila, kColHaberCuenta,
+                     vb::Format(vb::Variant(m_actual.fecha), m_ajustes.formatoFecha)
+                         + QString(relleno() + 5, QLatin1Char(' ')) + m_actual.leyenda.trimmed());
+    if (m_actual.libro > 0)
+        m_grilla.setText(fila, kColTasa, nombreLibro);
+    m_grilla.updateFormat(fila, kColTasa,
+                          [](grid::CellFormat &f) { f.alignment = grid::alignLeftCenter; });
+    m_grilla.updateFormat(fila, 0, fila, 5,
+                          [](grid::CellFormat &f) { f.backColor = kColorCabezal; });
+    if (fila > FixedRows()) {
+        m_cambioFila = false;
+        borde(fila, kArriba, kBordeCabezal);
+    }
+}
+
+void ModeloAsientos::AgregarFilaNuevoAsiento()
+{
+    const int fila = m_grilla.addItem(QString());
+    m_grilla.setText(fila, 0, m_ajustes.textoNuevoAsiento);
+}
+
+// The current-entry record.
+
+void ModeloAsientos::LimpiarAsientoActual()
+{
+    m_actual = AsientoActual{};
+    m_actual.fecha = vb::Today();
+    m_actual.fechaModificado = vb::Now();
+}
+
+void ModeloAsientos::CargarAsientoActual()
+{
+    m_actual.estado = kEstadoSinGrabar;
+    m_actual.leyenda.clear();
+    m_actual.libro = 0;
+    m_actual.fecha = vb::Today();
+    m_actual.autoriza = 0;
+    const int cabezal = PrimeraFilaAsiento(m_fila);
+    m_actual.filaCabezal = cabezal;
+    if (cabezal >= 0) {
+        m_actual.id = static_cast<int32_t>(NumeroDato(Dato(cabezal, kColCuenta)));
+        m_actual.fecha = vb::CDate(Dato(cabezal, kColDebe));
+        m_actual.estado = static_cast<int16_t>(NumeroDato(Dato(cabezal, kColHaber)));
+        const vb::Variant sello = Dato(cabezal, kColTasa);
+        m_actual.fechaModificado
+            = sello.isEmpty() || sello.isNull() ? vb::Date{} : vb::CDate(sello);
+        m_actual.libro = TipoAsientoFila(cabezal);
+        m_actual.autoriza = VerificadorAsientoFila(cabezal);
+        // The legend follows the date as the document's format wrote it, whatever its width.
+        const QString fecha = vb::Format(vb::Variant(m_actual.fecha), m_ajustes.formatoFecha);
+        const QString texto = Texto(cabezal, kColHaberCuenta);
+        m_actual.leyenda = (texto.startsWith(fecha) ? texto.mid(fecha.size()) : texto).trimmed();
+    } else if (m_actual.id == 0 || m_fila >= Rows() - 1) {
+        m_actual.id = 0;
+        m_actual.filaCabezal = m_fila;
+        m_actual.estado = 0;
+        m_actual.fechaModificado = vb::Now();
+    }
+}
+
+void ModeloAsientos::FijarIconoEstado(int fila, int16_t estado)
+{
+    if (fila < 0 || fila >= Rows())
+        return;
+    static const char *const claves[] = {"borrador", "asiento", "inconcluso"};
+    const QString clave = estado < 0    ? QStringLiteral("borradorgrabar")
+                          : estado <= 2 ? QString::fromLatin1(claves[estado])
+                                        : QString();
+    const bool cabezal
+        = NumeroDato(Dato(fila, kColHaberCuenta)) == 0 && NumeroDato(Dato(fila, kColCuenta)) != 0;
+    m_grilla.setRowData(fila, cabezal && !clave.isEmpty() ? vb::Variant(clave) : vb::Variant());
+}
+
+QString ModeloAsientos::IconoFila(int fila) const
+{
+    return TextoDato(m_grilla.rowData(fila));
+}
+
+// Scans.
+
+int ModeloAsientos::PrimeraFilaAsiento(int fila) const
+{
+    if (fila < FixedRows() || fila >= Rows())
+        return -1;
+    const double clave = NumeroDato(Dato(fila, kColCuenta));
+    if (clave == 0)
+        return -1;
+    for (int r = fila; r >= FixedRows(); --r) {
+        if (NumeroDato(Dato(r, kColCuenta)) == clave && NumeroDato(Dato(r, kColHaberCuenta)) == 0)
+            return r;
+    }
+    return -1;
+}
+
+int ModeloAsientos::UltimaFilaAsiento(int fila, int32_t clave) const
+{
+    int ultima = -1;
+    for (int r = fila + 1; r < Rows() && llevaClave(r, clave); ++r)
+        ultima = r;
+    return ultima;
+}
+
+int16_t ModeloAsientos::TipoAsientoFila(int fila) const
+{
+    const QString dato = TextoDato(Dato(fila, kColImporteME));
+    return dato.isEmpty() ? 0 : static_cast<int16_t>(vb::Val(dato.section(QLatin1Char(':'), 0, 0)));
+}
+
+int32_t ModeloAsientos::VerificadorAsientoFila(int fila) const
+{
+    const QString dato = TextoDato(Dato(fila, kColImporteME));
+    return dato.isEmpty() ? 0 : static_cast<int32_t>(vb::Val(dato.section(QLatin1Char(':'), 1, 1)));
+}
+
+void ModeloAsientos::FijarTipoVerificadorFila(int fila, int16_t libro, int32_t autoriza)
+{
+    setDato(fila, kColImporteME, vb::Variant(QStringLiteral("%1:%2").arg(libro).arg(autoriza)));
+}
+
+bool ModeloAsientos::CuentaCerradaFila(int fila) const
+{
+    if (!llevaClave(fila, m_actual.id))
+        return false;
+    const vb::Variant cierre = Dato(fila, kColDebe);
+    return vb::IsDate(cierre)
+           && std::floor(vb::CDate(cierre).serial) >= std::floor(m_actual.fecha.serial);
+}
+
+bool ModeloAsientos::HayCuentasCerradasMoneda(vb::Date fecha, int16_t moneda) const
+{
+    for (int r = m_actual.filaCabezal + 1; r >= 1 && llevaClave(r, m_actual.id); ++r) {
+        const vb::Variant cierre = Dato(r, kColDebe);
+        if (!vb::IsDate(cierre) || std::floor(vb::CDate(cierre).serial) < std::floor(fecha.serial))
+            continue;
+        ClaveRenglon c;
+        LeerClaveLinea(r, c);
+        if (moneda < 0 || c.moneda == moneda)
+            return true;
+    }
+    return false;
+}
+
+bool ModeloAsientos::HayCuentasCerradasGrilla(vb::Date fecha) const
+{
+    return HayCuentasCerradasMoneda(fecha, -1);
+}
+
+int ModeloAsientos::ContarLineasMoneda(int fila, int16_t moneda) const
+{
+    int n = 0;
+    for (int r = std::max(fila, 0); llevaClave(r, m_actual.id); ++r) {
+        ClaveRenglon c;
+        LeerClaveLinea(r, c);
+        n += c.moneda == moneda;
+    }
+    return n;
+}
+
+int ModeloAsientos::FilaCuentaDuplicada(int32_t cuenta, int16_t proyecto, int16_t departamento,
+                                        int32_t clave) const
+{
+    if (m_actual.filaCabezal < 0)
+        return -1;
+    for (int r = m_actual.filaCabezal + 1; r < Rows() && llevaClave(r, clave); ++r) {
+        if (r == m_marca)
+            continue;
+        ClaveRenglon c;
+        LeerClaveLinea(r, c);
+        if (c.cuenta == cuenta && c.proyecto == proyecto && c.departamento == departamento)
+            return r;
+    }
+    return -1;
+}
+
+bool ModeloAsientos::MonedaUnica() const
+{
+    bool primera = true;
+    int16_t moneda = 0;
+    for (int r = m_actual.filaCabezal + 1; r >= 1 && llevaClave(r, m_actual.id); ++r) {
+        ClaveRenglon c;
+        LeerClaveLinea(r, c);
+        if (primera) {
+            moneda = c.moneda;
+            primera = false;
+        } else if (c.moneda != moneda) {
+            return false;
+        }
+    }
+    return true;
+}
+
+double ModeloAsientos::TotalDebe() const
+{
+    double total = 0;
+    for (int r = m_actual.filaCabezal + 1; r >= 1 && llevaClave(r, m_actual.id); ++r) {
+        const QString clave = TextoDato(Dato(r, kColHaberCuenta));
+        if (!clave.isEmpty() && clave != kClaveRenglonVacio && esDebe(r))
+            total += m_grilla.value(r, kColDebe);
+    }
+    return total;
+}
+
+bool ModeloAsientos::AsientoCierra(bool &lado, double &diferencia, double &diferenciaME) const
+{
+    const bool unica = MonedaUnica();
+    double debe = 0, haber = 0, debeME = 0, haberME = 0;
+    int enDebe = 0, enHaber = 0;
+    int16_t ultimaMoneda = m_ajustes.monedaContable;
+    for (int r = m_actual.filaCabezal + 1; r >= 1 && r < Rows(); ++r) {
+        if (!llevaClave(r, m_actual.id)) {
+            // A single foreign row inside the entry (one being filled) is passed over.
+            if (r == Rows() - 1 || !llevaClave(r + 1, m_actual.id))
+                break;
+            continue;
+        }
+        const QString clave = TextoDato(Dato(r, kColHaberCuenta));
+        if (clave.isEmpty() || clave == kClaveRenglonVacio)
+            continue;
+        ClaveRenglon c;
+        LeerClaveLinea(r, c);
+        const bool foranea = unica && extranjera(c.moneda);
+        if (esDebe(r)) {
+            debe += m_grilla.value(r, kColDebe);
+            ++enDebe;
+            if (foranea)
+                debeME += NumeroDato(Dato(r, kColImporteME));
+        } else {
+            haber += m_grilla.value(r, kColHaber);
+            ++enHaber;
+            if (foranea)
+                haberME += NumeroDato(Dato(r, kColImporteME));
+        }
+        ultimaMoneda = c.moneda;
+    }
+    const QString formato = formatos(m_ajustes.monedaContable).importe;
+    const QString formatoME = formatos(ultimaMoneda).importe;
+    const auto f = [](double v, const QString &fmt) { return vb::Format(vb::Variant(v), fmt); };
+    const bool cierra = enDebe > 0 && enHaber > 0 && f(debe, formato) == f(haber, formato)
+                        && f(debeME, formatoME) == f(haberME, formatoME);
+    if (cierra)
+        return true;
+    if (debe > haber) {
+        diferencia = debe - haber;
+    } else if (debe < haber) {
+        lado = true;
+        diferencia = haber - debe;
+    } else if (debeME <= haberME) {
+        lado = true;
+        diferenciaME = haberME - debeME;
+    } else {
+        diferenciaME = debeME - haberME;
+    }
+    return false;
+}
+
+bool ModeloAsientos::FilaDiferencia(int fila, bool insertar)
+{
+    bool lado = false;
+    double diferencia = 0, diferenciaME = 0;
+    if (AsientoCierra(lado, diferencia, diferenciaME))
+        return false;
+    if (insertar)
+        m_grilla.addItem(QString(), fila);
+    if (diferenciaME == 0 && diferencia > 0)
+        diferenciaME = diferencia;
+    RenglonAsiento r;
+    r.fila = fila;
+    r.debe = lado;
+    r.textoCuenta = kEtiquetaDiferencia;
+    r.clave = {-1, 0, 0, 0, 999};
+    r.importeMonedaCuenta = diferenciaME;
+    r.importe = diferencia;
+    r.tasa = 1;
+    EscribirFilaLinea(r);
+    return true;
+}
+
+bool ModeloAsientos::ActualizarAsiento()
+{
+    const int cabezal = m_actual.filaCabezal;
+    if (cabezal < 0)
+        return false;
+    const bool cambio = m_cambioFila;
+    m_cambioFila = false;
+    const int filaActual = m_fila;
+    OrdenarCuentasAsiento(cabezal);
+    bool lado = false;
+    double d = 0, dME = 0;
+    const bool cierra = AsientoCierra(lado, d, dME);
+    if (cabezal > FixedRows())
+        borde(cabezal, kArriba, kBordeCabezal);
+    int ultima = -1;
+    for (int r = cabezal + 1; r < Rows() && llevaClave(r, m_actual.id); ++r) {
+        m_grilla.setRowHeight(r, kAltoMinimo);
+        const int col = columnaImporte(r);
+        colorTexto(r, col, cierra ? (col == kColDebe ? kTextoVentana : kAzul) : kColorResaltado);
+        borde(r, kAbajo, kBlanco);
+        ultima = r;
+    }
+    bool agregada = false;
+    if (ultima > 0) {
+        if ((m_actual.estado == kEstadoInconcluso || !cierra)
+            && TextoDato(Dato(ultima, kColHaberCuenta)) != kClaveRenglonVacio
+            && FilaDiferencia(ultima + 1, true)) {
+            ++ultima;
+            colorTexto(ultima, columnaImporte(ultima), kColorResaltado);
+            agregada = true;
+        }
+        borde(ultima, kAbajo, kAzul);
+    }
+    m_fila = filaActual;
+    m_cambioFila = cambio;
+    return agregada;
+}
+
+void ModeloAsientos::ColorearImportes()
+{
+    if (m_actual.filaCabezal < 0)
+        return;
+    for (int r = m_actual.filaCabezal + 1; llevaClave(r, m_actual.id); ++r) {
+        const int col = columnaImporte(r);
+        colorTexto(r, col, col == kColDebe ? kTextoVentana : kAzul);
+    }
+}
+
+void ModeloAsientos::CambiarClaveAsiento(int32_t nueva)
+{
+    for (int r = m_actual.filaCabezal; r >= 0 && r < Rows(); ++r) {
+        m_grilla.setRowHeight(r, kAltoMinimo);
+        if (!llevaClave(r, m_actual.id))
+            break;
+        setDato(r, kColCuenta, vb::Variant(nueva));
+    }
+    m_actual.id = nueva;
+}
+
+void ModeloAsientos::QuitarFilasAsiento(int32_t id)
+{
+    const bool dibujando = !m_sinDibujo;
+    setRedraw(false);
+    for (int r = FixedRows(); r < Rows();) {
+        if (llevaClave(r, id))
+            m_grilla.removeItem(r);
+        else
+            ++r;
+    }
+    if (dibujando)
+        setRedraw(true);
+}
+
+double ModeloAsientos::TasaPromedioMoneda(int16_t moneda, int excluida) const
+{
+    const auto deLaMoneda = [&](int r) {
+        if (TextoDato(Dato(r, kColHaberCuenta)) == kClaveRenglonVacio)
+            return false;
+        ClaveRenglon c;
+        LeerClaveLinea(r, c);
+        return c.moneda == moneda && NumeroDato(Dato(r, kColHaberCuenta)) != 0;
+    };
+    bool hay = false;
+    for (int r = m_actual.filaCabezal + 1; r >= 1 && llevaClave(r, m_actual.id) && !hay; ++r)
+        hay = deLaMoneda(r);
+    if (!hay)
+        return 0;
+    double enME = 0, contable = 0;
+    bool otra = false;
+    for (int r = m_actual.filaCabezal + 1; llevaClave(r, m_actual.id); ++r) {
+        if (!deLaMoneda(r))
+            continue;
+        enME += NumeroDato(Dato(r, kColImporteME));
+        contable += m_grilla.value(r, columnaImporte(r));
+        otra = otra || r != excluida;
+    }
+    const double promedio = enME == 0 ? 0 : contable / enME;
+    return otra ? promedio : 0;
+}
+
+void ModeloAsientos::AplicarTasaMoneda(int16_t moneda, double tasa, bool mantenerContable)
+{
+    const FormatosMoneda f = formatos(moneda);
+    const QString formatoContable = formatos(m_ajustes.monedaContable).importe;
+    for (int r = m_actual.filaCabezal + 1; r >= 1 && r < Rows(); ++r) {
+        if (!llevaClave(r, m_actual.id))
+            continue;
+        ClaveRenglon c;
+        LeerClaveLinea(r, c);
+        if (c.moneda != moneda || NumeroDato(Dato(r, kColHaberCuenta)) == 0)
+            continue;
+        const int col = columnaImporte(r);
+        if (mantenerContable) {
+            setDato(r, kColImporteME,
+                    tasa == 0 ? vb::Variant(QStringLiteral("0"))
+                              : vb::Variant(m_grilla.value(r, col) / tasa));
+        } else {
+            // The amount as the accounting currency shows it.
+            const QString importe = vb::Format(
+                vb::Variant(tasa * NumeroDato(Dato(r, kColImporteME))), formatoContable);
+            m_grilla.setText(r, col, vb::CStr(vb::Variant(vb::CDbl(vb::Variant(importe)))));
+        }
+        m_grilla.setText(r, kColTasa, vb::Format(vb::Variant(tasa), f.tasa));
+        m_grilla.setText(r, kColImporteME, vb::Format(Dato(r, kColImporteME), f.importe));
+    }
+}
+
+double ModeloAsientos::TasaCambioMonedaCuenta(int16_t moneda) const
+{
+    const auto cuatroDecimales
+        = [](double v) { return vb::CDbl(vb::Variant(vb::CCur(vb::Variant(v)))); };
+    for (int r = m_actual.filaCabezal + 1; r >= 1 && llevaClave(r, m_actual.id); ++r) {
+        ClaveRenglon c;
+        LeerClaveLinea(r, c);
+        if (c.moneda != moneda || NumeroDato(Dato(r, kColHaberCuenta)) == 0)
+            continue;
+        const double enME = NumeroDato(Dato(r, kColImporteME));
+        try {
+            if (enME != 0) {
+                for (int col : {kColDebe, kColHaber}) {
+                    const vb::Variant texto(Texto(r, col));
+                    if (vb::IsNumeric(texto))
+                        return cuatroDecimales(vb::CDbl(texto) / enME);
+                }
+                return 0;
+            }
+            return vb::CDbl(vb::Variant(vb::CCur(vb::Variant(Texto(r, kColTasa)))));
+        } catch (const vb::Error &e) {
+            if (m_ajustes.informarError)
+                m_ajustes.informarError(929, e);
+            return 0;
+        }
+    }
+    return 0;
+}
+
+void ModeloAsientos::OrdenarCuentasAsiento(int inicio)
+{
+    const int ultima = UltimaFilaAsiento(inicio, m_actual.id);
+    if (ultima <= inicio + 1)
+        return;
+    struct Linea {
+        int fila;
+        bool debe;
+        bool diferencia;
+        QString etiqueta;
+        int orden;
+    };
+    std::vector<Linea> lineas;
+    for (int r = inicio + 1; r <= ultima; ++r) {
+        ClaveRenglon c;
+        LeerClaveLinea(r, c);
+        const bool debe = esDebe(r);
+        lineas.push_back({r, debe, TextoDato(Dato(r, kColHaberCuenta)) == kClaveRenglonVacio,
+                          Texto(r, debe ? kColCuenta : kColHaberCuenta), c.orden});
+    }
+    const bool porEtiqueta = m_ajustes.ordenCuentas == 0;
+    // A stable sort: equal lines keep their order, and long imported entries cost n log n.
+    std::stable_sort(lineas.begin(), lineas.end(), [porEtiqueta](const Linea &a, const Linea &b) {
+        if (a.diferencia != b.diferencia)
+            return b.diferencia;
+        if (a.debe != b.debe)
+            return a.debe;
+        if (porEtiqueta)
+            return a.etiqueta.compare(b.etiqueta, Qt::CaseInsensitive) < 0;
+        return a.orden < b.orden;
+    });
+    // Rows move into place one by one; the rows not yet placed keep their relative order.
+    std::vector<int> posicion;
+    for (const Linea &l : lineas)
+        posicion.push_back(l.fila);
+    for (std::size_t i = 0; i < lineas.size(); ++i) {
+        const int destino = inicio + 1 + static_cast<int>(i);
+        const int desde = posicion[i];
+        if (desde == destino)
+            continue;
+        m_grilla.moveRow(desde, destino);
+        for (std::size_t j = i + 1; j < posicion.size(); ++j) {
+            if (posicion[j] >= destino && posicion[j] < desde)
+                ++posicion[j];
+        }
+    }
+}
+
+// The row editor.
+
+void ModeloAsientos::CargarAutoriza()
+{
+    if (m_editor)
+        m_editor->CargarAutoriza();
+}
+
+void ModeloAsientos::TerminarEdicion()
+{
+    if (m_editor)
+        m_editor->TerminarEdicion();
+    if (m_marca > 0)
+        m_marca = -m_marca;
+}
+
+void ModeloAsientos::CambioFila()
+{
+    if (m_editor && m_cambioFila)
+        m_editor->CambioFila();
+}
+
+} // namespace journaldoc

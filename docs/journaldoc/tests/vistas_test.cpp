@@ -1,0 +1,206 @@
+#include "hostprueba.h"
+
+#include "vb/format.h"
+
+namespace journaldoc::testing {
+namespace {
+
+using VistasTest = DocumentoTest;
+
+TEST_F(VistasTest, LastFiveLoadsHeadersLinesAndTheNewEntryRow)
+{
+    vistas->setVista(1);
+    vistas->CargarVista();
+    const auto ultimos = [&] {
+        QList<int32_t> ids;
+        auto rs = conexion->openResultset(QStringLiteral(
+            "SELECT AsiID FROM (SELECT AsiID, AsiFechaAsiento FROM cceAsientos WHERE AsiEmpresa = "
+            "1 "
+            "AND AsiEstado <> 9 ORDER BY AsiID DESC LIMIT 5) ORDER BY AsiFechaAsiento, AsiID"));
+        for (; !rs->eof(); rs->moveNext())
+            ids << vb::CLng(rs->value(0));
+        return ids;
+    }();
+    EXPECT_EQ(grilla.ids(), ultimos);
+    EXPECT_EQ(grilla.cerrados, 5);
+    EXPECT_EQ(grilla.Texto(grilla.Rows() - 1, 0), "Nuevo Asiento");
+    EXPECT_EQ(vistas->Caption(), "Ver : Últimos 5 ingresados");
+    EXPECT_TRUE(vistas->Marcado(1));
+    EXPECT_FALSE(vistas->Marcado(0));
+    EXPECT_EQ(grilla.Actual().filaCabezal, -1); // reset after the load
+    EXPECT_TRUE(grilla.redibujar);
+    EXPECT_FALSE(host->esperando);
+
+    // Header data and marks of the drafts and of the incomplete entry.
+    const int borrador = grilla.filaDe(115);
+    ASSERT_GT(borrador, 0);
+    EXPECT_EQ(grilla.filas[borrador].marca, "borrador");
+    EXPECT_EQ(TextoDato(grilla.Dato(borrador, 5)), "7:0");
+    EXPECT_EQ(grilla.Texto(borrador, 4), "Ventas");
+    EXPECT_EQ(grilla.filas[grilla.filaDe(116)].marca, "inconcluso");
+}
+
+TEST_F(VistasTest, LinesCarryTheirSideCurrencyRateAndKey)
+{
+    conexion->execute(QStringLiteral("UPDATE cceAsientos SET AsiTipo = 99 WHERE AsiID = 24"));
+    cargar(QStringLiteral("24"));
+    ASSERT_EQ(grilla.renglones.size(), 2u);
+    const RenglonAsiento &dolar = grilla.renglones[0];
+    EXPECT_TRUE(dolar.debe);
+    EXPECT_EQ(dolar.clave.moneda, 2);
+    EXPECT_DOUBLE_EQ(dolar.importeMonedaCuenta, 5000);
+    EXPECT_DOUBLE_EQ(dolar.importe, 192400);
+    EXPECT_NEAR(dolar.tasa, 38.48, 1e-9);
+    EXPECT_EQ(TextoDato(grilla.Dato(dolar.fila, 1)), "4|0|0|2|1");
+    const RenglonAsiento &ventas = grilla.renglones[1];
+    EXPECT_FALSE(ventas.debe);
+    EXPECT_EQ(ventas.clave.moneda, 1);
+    EXPECT_DOUBLE_EQ(ventas.tasa, 1);
+    EXPECT_EQ(grilla.Texto(ventas.fila, 1), "4.1 - Ventas");
+    // A book that no longer exists shows no name.
+    EXPECT_EQ(grilla.Texto(grilla.filaDe(24), 4), QString());
+
+    // An empty result leaves the title row and the new-entry row.
+    cargar(QStringLiteral("0"));
+    EXPECT_EQ(grilla.Rows(), 2);
+    EXPECT_EQ(grilla.Texto(1, 0), "Nuevo Asiento");
+}
+
+TEST_F(VistasTest, RecentViewKeepsOnlyDraftsAndRowsNotStored)
+{
+    vistas->setVista(kVistaRecientes);
+    vistas->CargarVista();
+    EXPECT_EQ(grilla.Rows(), 2); // the new-entry row on an empty grid
+
+    cargar(QStringLiteral("113,114,115,116"));
+    vistas->setVista(kVistaRecientes);
+    vistas->CargarVista();
+    EXPECT_EQ(grilla.ids(), (QList<int32_t>{114, 115}));
+    EXPECT_EQ(grilla.Texto(grilla.Rows() - 1, 0), "Nuevo Asiento");
+    EXPECT_EQ(vistas->Caption(), "Ver : Recién ingresados");
+
+    // A failing statement is reported, with the view's own text.
+    vistas->setVista(7);
+    vistas->CargarVista();
+    ASSERT_EQ(host->dialogos.errores.size(), 1u);
+    EXPECT_TRUE(host->dialogos.errores[0].prompt.startsWith("Error al cargar los asientos."));
+}
+
+TEST_F(VistasTest, MonthMarksReadOnlyTheCompanysClosingDates)
+{
+    const vb::Date hoy = vb::Today();
+    const vb::Date mes = vb::DateSerial(vb::Year(hoy), vb::Month(hoy), 1);
+    conexion->execute(QStringLiteral("UPDATE cceCuentas SET CueFechaCerrada = NULL"));
+    vistas->CargarMenuMeses();
+    const auto &meses = vistas->Meses();
+    EXPECT_EQ(meses[0].primerDia, mes);
+    EXPECT_EQ(meses[11].primerDia, vb::DateAdd(QStringLiteral("m"), -11, mes));
+    EXPECT_EQ(meses[1].caption, vb::Format(vb::Variant(vb::DateAdd(QStringLiteral("m"), -1, mes)),
+                                           QStringLiteral("Mmmm yyyy")));
+    for (const ItemMes &item : meses)
+        EXPECT_FALSE(item.caption.endsWith("(cerrado)")) << item.caption.toStdString();
+
+    // Another company's account closed this month marks nothing here.
+    const QString fecha = vb::Format(vb::Variant(vb::DateAdd(QStringLiteral("d"), 14, mes)),
+                                     QStringLiteral("yyyymmdd"));
+    conexion->execute(QStringLiteral(
+        "INSERT INTO cceEmpresas (EmpID, EmpNombre, EmpMonedaContabilidad) VALUES (2, 'Otra', 1)"));
+    conexion->execute(
+        QStringLiteral("INSERT INTO cceCuentas (CueID, CueIDEmpresa, CueCodigo, CueNombre, "
+                       "CueTipo, CueMoneda, CueFechaCerrada) VALUES (90, 2, '1', 'Caja', 8, "
+                       "1, '%1')")
+            .arg(fecha));
+    vistas->CargarMenuMeses();
+    EXPECT_FALSE(vistas->Meses()[1].caption.endsWith("(cerrado)"));
+
+    // The company's own account closed on the 15th marks the months before, not this one.
+    conexion->execute(
+        QStringLiteral("UPDATE cceCuentas SET CueFechaCerrada = '%1' WHERE CueID = 2").arg(fecha));
+    vistas->CargarMenuMeses();
+    EXPECT_FALSE(vistas->Meses()[0].caption.endsWith("(cerrado)"));
+    EXPECT_TRUE(vistas->Meses()[1].caption.endsWith(" (cerrado)"));
+    EXPECT_TRUE(vistas->Meses()[11].caption.endsWith(" (cerrado)"));
+
+    vistas->setVista(kVistaPrimerMes + 1);
+    vistas->MarcarVista();
+    EXPECT_EQ(vistas->Caption(), "Ver : "
+                                     + vb::Format(vb::Variant(vistas->Meses()[1].primerDia),
+                                                  QStringLiteral("Mmmm yyyy")));
+}
+
+TEST_F(VistasTest, SearchFindsLegendsLiterallyAndRepeats)
+{
+    conexion->execute(QStringLiteral(
+        "UPDATE cceAsientos SET AsiLeyenda = 'Pago a O''Brien; --' WHERE AsiID = 7"));
+    busqueda.criterios.leyenda = QStringLiteral("Pago a O'Brien; --");
+    vistas->BuscarAsientos(true);
+    EXPECT_EQ(busqueda.clave, "VYM01");
+    EXPECT_EQ(grilla.ids(), QList<int32_t>{7});
+    EXPECT_EQ(vistas->Vista(), kVistaPersonalizada);
+    EXPECT_TRUE(vistas->BusquedaHecha());
+    EXPECT_EQ(vistas->Caption(), "Ver : Personalizada");
+
+    // "*" matches anything, and the legend only has to begin with the pattern.
+    busqueda.criterios.leyenda = QStringLiteral("Venta*exterior");
+    busqueda.criterios.estado = 3;
+    vistas->BuscarAsientos(false);
+    EXPECT_EQ(busqueda.mostrada, 1);
+    EXPECT_EQ(grilla.ids().size(),
+              vb::CLng(valor(QStringLiteral("SELECT COUNT(*) FROM cceAsientos WHERE AsiLeyenda "
+                                            "LIKE 'Venta al exterior%' AND AsiEstado = 1"))));
+
+    // Cancelling the dialog leaves the view; a date that is no date is reported.
+    const QList<int32_t> antes = grilla.ids();
+    busqueda.acepta = false;
+    vistas->BuscarAsientos(true);
+    EXPECT_EQ(grilla.ids(), antes);
+    busqueda.acepta = true;
+    busqueda.criterios.fechaDesde = QStringLiteral("31/02/zz");
+    vistas->BuscarAsientos(true);
+    ASSERT_EQ(host->dialogos.errores.size(), 1u);
+    EXPECT_TRUE(host->dialogos.errores[0].prompt.startsWith("Error al acceder a búsqueda."));
+    EXPECT_EQ(grilla.ids(), antes);
+}
+
+} // namespace
+} // namespace journaldoc::testing
+
+#include "docs/journaldoc/modeloasientos.h"
+#include "grid/gridengine.h"
+
+namespace journaldoc::testing {
+namespace {
+
+// The loader writing through the grid model itself.
+TEST_F(VistasTest, TheGridModelShowsLoadedEntriesWithTheirDifferenceRows)
+{
+    grid::GridEngine engine;
+    AjustesGrilla ajustes;
+    ajustes.monedaContable = 1;
+    ajustes.datoMoneda = [](int16_t) { return FormatosMoneda{}; };
+    ModeloAsientos modelo(engine, ajustes);
+    VistasAsientos conModelo(*host, modelo, busqueda);
+    conModelo.setVista(kVistaPersonalizada);
+    conModelo.CargarVista(
+        {QStringLiteral("Select * ") + ClausulaFromAsientos()
+             + QStringLiteral(" Where AsiID IN (24, 116) Order By AsiFechaAsiento, AsiID"),
+         {}});
+    // 24: heading and two lines; 116: heading, two lines and its difference row; new-entry row.
+    ASSERT_EQ(modelo.Rows(), 1 + 3 + 4 + 1);
+    EXPECT_EQ(modelo.Texto(2, 0), "1.3 - Banco caja de ahorro en dólares");
+    EXPECT_EQ(modelo.Texto(2, 4), "38,480");
+    EXPECT_EQ(modelo.Texto(2, 5), "5.000,00");
+    EXPECT_EQ(engine.displayText(2, 2), "192.400,00");
+    EXPECT_EQ(modelo.IconoFila(4), "inconcluso");
+    EXPECT_EQ(TextoDato(modelo.Dato(7, 1)), kClaveRenglonVacio);
+    EXPECT_EQ(modelo.Texto(7, 1), "................?");
+    EXPECT_EQ(engine.displayText(7, 3), "200,00");
+    EXPECT_EQ(modelo.Texto(8, 0), "Nuevo Asiento");
+    modelo.setRow(5);
+    modelo.CargarAsientoActual();
+    EXPECT_EQ(modelo.Actual().id, 116);
+    EXPECT_EQ(modelo.Actual().leyenda, "Pago de servicios, incompleto");
+}
+
+} // namespace
+} // namespace journaldoc::testing

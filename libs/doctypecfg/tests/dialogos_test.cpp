@@ -5,9 +5,12 @@
 #include "doctypecfg/frmcfgnumeracion.h"
 #include "doctypecfg/frmconfigurarcta.h"
 #include "doctypecfg/frmimpresoras.h"
+#include "doctypecfg/frmpropstdoc.h"
 #include "doctypecfg/impresorascfg.h"
 #include "doctypecfg/recursos.h"
+#include "doctypecfg/valorescfg.h"
 
+#include "db/resultset.h"
 #include "grid/flexgrid.h"
 #include "ui/vymbuttonflat.h"
 #include "ui/vymcomboflat.h"
@@ -411,6 +414,153 @@ TEST_F(DialogoImpresoras, ConfigurarImpresoraAbreLosDialogosDeLaLibreria)
     EXPECT_FALSE(AbrirDialogoImpresoras(2, conexion, 1, 3, QString(), QString()));
     EXPECT_EQ(abiertos,
               QStringList({QStringLiteral("frmImpresoras"), QStringLiteral("frmCambiarRollo")}));
+}
+
+class EditorTDoc : public BaseDemo {
+protected:
+    void SetUp() override
+    {
+        BaseDemo::SetUp();
+        BuscadorFalso::resultado = 1;
+        BuscadorFalso::id = 0;
+        BuscadorFalso::pedidos.clear();
+        setFabricaBuscadorCuentas([] { return std::make_unique<BuscadorFalso>(); });
+        // The demo's cash invoice as clsCFGTipos hands it over.
+        auto rs = conexion->openResultset(QStringLiteral(
+            "Select TCVValoresCFG From TipoComprobanteValores Where TCVTipoComprobante = 1 "
+            "And TCVSucursal = 1"));
+        datos.mrdoCBase = conexion;
+        datos.mstrAppKey = QStringLiteral("VYM04");
+        datos.mstrValoresCFG = vb::CStr(rs->value(0));
+        datos.mintCodigo = 1;
+        datos.mstrNomComprobante = QStringLiteral("Factura contado");
+        datos.mintClasificacion = 1;
+        datos.mbytMuevePesos = 1;
+        datos.mstrSerie = QStringLiteral("A");
+        datos.mlngNumero = 0;
+        datos.mlngNumeroTope = 999999;
+        datos.mintIDEmpresa = 1;
+        datos.mlngIDSucursal = 1;
+        datos.mblnMostrarCodigoCta = true;
+        datos.mblnEmitido = true;
+        datos.mbytGrupoStock = 1;
+    }
+    vb::Variant columna(const QString &nombre)
+    {
+        auto rs = conexion->openResultset(
+            QStringLiteral("Select ") + nombre
+            + QStringLiteral(" From TipoComprobanteValores Where "
+                             "TCVTipoComprobante = 1 And TCVSucursal = 1"));
+        return rs->value(0);
+    }
+    DatosPropsTDoc datos;
+};
+
+TEST_F(EditorTDoc, AbreCaminaBuscaNumeraYGraba)
+{
+    frmPropsTDoc f(datos);
+    mostrar(f);
+    EXPECT_EQ(f.windowTitle(), QStringLiteral("Configuración de Comprobantes - Factura contado"));
+    auto *ppal = qobject_cast<QLineEdit *>(f.control(QStringLiteral("txtCtaPpal")));
+    ASSERT_TRUE(ppal);
+    EXPECT_EQ(ppal->text(), QStringLiteral("4.1 Ventas"));
+    EXPECT_FALSE(f.modificado());
+
+    // Enter on a box holding an account moves on; on the empty rounding box it turns the
+    // rounding list off and goes to the paying account.
+    ppal->setFocus();
+    enter(ppal);
+    QWidget *redondeo = f.control(QStringLiteral("txtCtaRedondeo"));
+    EXPECT_TRUE(redondeo->hasFocus());
+    enter(redondeo);
+    EXPECT_TRUE(f.control(QStringLiteral("txtCtaPagaCobra"))->hasFocus());
+    EXPECT_FALSE(f.control(QStringLiteral("cmbRedondearA"))->isEnabled());
+    enter(f.control(QStringLiteral("txtCtaPagaCobra")));
+    EXPECT_TRUE(f.control(QStringLiteral("chkDctoMercaderia"))->hasFocus());
+
+    // A typed rounding account goes to the picker with the rounding filter.
+    redondeo->setFocus();
+    QTest::keyClicks(redondeo, QStringLiteral("red"));
+    BuscadorFalso::id = 19;
+    enter(redondeo);
+    EXPECT_TRUE(BuscadorFalso::pedidos.last().startsWith(
+        QStringLiteral("1|red|<filtro>And CueTipo IN (4,5,")));
+    EXPECT_EQ(qobject_cast<QLineEdit *>(redondeo)->text(), QStringLiteral("4.2 Redondeos"));
+    EXPECT_TRUE(f.control(QStringLiteral("cmbRedondearA"))->isEnabled());
+    f.modelo().cmbRedondearA.setListIndex(f.modelo().cmbRedondearA.FindItem(QStringLiteral("0,5")));
+
+    // The numbering dialog confirmed with a new series.
+    QTimer::singleShot(0, [] {
+        auto *n = qobject_cast<frmCFGNumeracion *>(QApplication::activeModalWidget());
+        ASSERT_TRUE(n);
+        n->txtSerie()->setText(QStringLiteral("b"));
+        n->txtNumero()->setText(QStringLiteral("1"));
+        n->txtTope()->setText(QStringLiteral("99"));
+        n->Aplicar();
+    });
+    f.ConfigurarNumeracion();
+    EXPECT_EQ(datos.mstrSerie, QStringLiteral("B"));
+    mostrar(f); // active again once the numbering dialog closed
+
+    // Nothing saves while the lines box holds no number.
+    f.modelo().txtQRenglones.texto.clear();
+    f.Aplicar();
+    EXPECT_TRUE(f.isVisible());
+    EXPECT_EQ(f.tabConfig()->currentIndex(), 1);
+    EXPECT_TRUE(f.control(QStringLiteral("txtQRenglones"))->hasFocus());
+    EXPECT_TRUE(dialogos.mensajes.last().startsWith(
+        QStringLiteral("Faltan completar los valores de las configuraciones obligatorias. | 48 | "
+                       "Configuración de Comprobantes - Factura contado")));
+    f.modelo().txtQRenglones.texto = QStringLiteral("30");
+    f.Aplicar();
+    EXPECT_FALSE(f.isVisible());
+    EXPECT_TRUE(datos.mblnModificado);
+    const QString guardada = vb::CStr(columna(QStringLiteral("TCVValoresCFG")));
+    EXPECT_EQ(guardada, datos.mstrValoresCFG);
+    EXPECT_EQ(ValorCFG2(guardada, Com_CtaRedondeo), QStringLiteral("19"));
+    EXPECT_EQ(ValorCFG2(guardada, Com_RedondearA), QStringLiteral("0,5"));
+    EXPECT_EQ(ValorCFG2(guardada, Com_QRenglones), QStringLiteral("30"));
+    EXPECT_EQ(guardada.split(u'|').size(), 70);
+    // Automatic numbering with the confirmed series.
+    EXPECT_EQ(vb::CStr(columna(QStringLiteral("TCVSerie"))), QStringLiteral("B"));
+    EXPECT_EQ(vb::CLng(columna(QStringLiteral("TCVNumero"))), 0);
+    EXPECT_EQ(vb::CLng(columna(QStringLiteral("TCVNumeroTope"))), 99);
+}
+
+TEST_F(EditorTDoc, SinCambiosNoGrabaYUnModoSinNumeracionNoTocaLosNumeros)
+{
+    {
+        frmPropsTDoc f(datos);
+        mostrar(f);
+        f.Aplicar();
+        EXPECT_FALSE(f.isVisible());
+        EXPECT_FALSE(datos.mblnModificado);
+    }
+    // Another workstation numbered documents meanwhile; choosing a manual mode and back to
+    // automatic without the numbering dialog leaves the stored number alone.
+    ejecutar(QStringLiteral("UPDATE TipoComprobanteValores SET TCVNumero = 40 "
+                            "WHERE TCVTipoComprobante = 1 And TCVSucursal = 1"));
+    frmPropsTDoc f(datos);
+    mostrar(f);
+    f.modelo().cmbNumeracionComp.elegirCodigo(1);
+    f.modelo().cmbNumeracionComp.elegirCodigo(3);
+    f.modelo().txtQRenglones.texto = QStringLiteral("30");
+    f.Aplicar();
+    EXPECT_TRUE(datos.mblnModificado);
+    EXPECT_EQ(vb::CLng(columna(QStringLiteral("TCVNumero"))), 40);
+}
+
+TEST_F(EditorTDoc, RegistradoComoEditorDeLosTipos)
+{
+    registrarEditorTDoc();
+    QTimer::singleShot(0, [] {
+        if (QWidget *modal = QApplication::activeModalWidget()) {
+            EXPECT_EQ(modal->objectName(), QStringLiteral("frmPropsTDoc"));
+            modal->close();
+        }
+    });
+    nuevoPropsTDoc()->Mostrar(datos);
+    EXPECT_FALSE(datos.mblnModificado);
 }
 
 } // namespace

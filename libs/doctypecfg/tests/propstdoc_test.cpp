@@ -1,5 +1,6 @@
 #include "fixture.h"
 
+#include "doctypecfg/cuentastdoc.h"
 #include "doctypecfg/guardadopropstdoc.h"
 #include "doctypecfg/modelopropstdoc.h"
 #include "doctypecfg/valorescfg.h"
@@ -272,6 +273,58 @@ TEST_F(PropsTDoc, ValidacionEnOrden)
     m->chkImpReporteAuxiliar.setMarcada(true);
     m->cmbReporteAuxiliar.setListIndex(0); // "(no utilizar)"
     EXPECT_EQ(fallo(), std::string("1/cmbReporteAuxiliar"));
+}
+
+class CuentasDelTipo : public BaseDemoConIdioma {};
+
+TEST_F(CuentasDelTipo, ArbolDeTiposFiltrosYReglas)
+{
+    // Two roots with children, one of which has a child of its own; a type of another class of
+    // company is left out.
+    ejecutar(QStringLiteral(
+        "INSERT INTO sisTipoCuenta (TCuID, TCuNombre, TCuHijaDe, TCuSigno, TCuClaseEmpresa) VALUES "
+        "(700, 'R1', NULL, 1, 1), (701, 'R2', NULL, 1, 1), (740, 'H1', 700, 1, 1), "
+        "(741, 'H2', 701, 1, 1), (7410, 'N', 741, 1, 1), (742, 'Otra clase', 700, 1, 2)"));
+    EXPECT_EQ(ExpandirTiposCuenta(*conexion, QStringLiteral("700,701")),
+              QStringLiteral("700,701,740,741,7410"));
+    EXPECT_EQ(ExpandirTiposCuenta(*conexion, QStringLiteral("7410")), QStringLiteral("7410"));
+
+    CuentasTDoc nota(*conexion, 1, 9, true);
+    EXPECT_EQ(nota.FiltroCuentas(TipoCuentaTDoc::PagaCobra),
+              QStringLiteral("<filtro>And CueTipo IN (12)</filtro>"));
+    EXPECT_EQ(nota.FiltroCuentas(TipoCuentaTDoc::PrimeraCuota), QString());
+    EXPECT_EQ(
+        nota.FiltroCuentas(TipoCuentaTDoc::Principal),
+        QStringLiteral("<filtro>And CueTipo IN (29) And (CueMoneda = 0 Or CueMoneda = (Select "
+                       "EmpMonedaContabilidad From cceEmpresas Where EmpID = 1))</filtro>"));
+    EXPECT_TRUE(nota.FiltroCuentas(TipoCuentaTDoc::Redondeo)
+                    .startsWith(QStringLiteral("<filtro>And CueTipo IN (4,5,29,")));
+    CuentasTDoc recibida(*conexion, 1, 2, false);
+    EXPECT_EQ(recibida.FiltroCuentas(TipoCuentaTDoc::PagaCobra),
+              QStringLiteral("<filtro>And CueTipo IN (20,21)</filtro>"));
+    EXPECT_TRUE(recibida.FiltroCuentas(TipoCuentaTDoc::Principal)
+                    .startsWith(QStringLiteral("<filtro>And CueTipo IN (15,33,35) And")));
+    EXPECT_EQ(CuentasTDoc(*conexion, 1, 1, true).FiltroCuentas(TipoCuentaTDoc::PagaCobra),
+              QString());
+
+    // Demo accounts: 11 Ventas (29), 5 Deudores (12), 2 Caja (8), 19 Redondeos (30),
+    // 20 Descuentos concedidos (92), 13 Compras (33), 21 card debts (21).
+    EXPECT_EQ(nota.ValidarCuentas(11, 19, 20, 5), 0);
+    EXPECT_EQ(nota.ValidarCuentas(11, 0, 0, 2), 360);
+    EXPECT_EQ(CuentasTDoc(*conexion, 1, 7, true).ValidarCuentas(11, 0, 0, 2), 355);
+    // The main account is also the collecting one: only the collecting rule applies.
+    EXPECT_EQ(CuentasTDoc(*conexion, 1, 7, true).ValidarCuentas(5, 0, 0, 5), 0);
+    EXPECT_EQ(nota.ValidarCuentas(13, 0, 0, 5), 351);
+    EXPECT_EQ(recibida.ValidarCuentas(13, 0, 0, 21), 0);
+    EXPECT_EQ(recibida.ValidarCuentas(13, 0, 0, 5), 356);
+    // Rounding and discount on the same account outside the result types: the rounding message.
+    EXPECT_EQ(nota.ValidarCuentas(11, 2, 2, 5), 352);
+    EXPECT_EQ(nota.ValidarCuentas(11, 0, 13, 5), 353); // cost of sales is left out
+    EXPECT_EQ(nota.ValidarCuentas(0, 0, 0, 0), 0);
+
+    // Accounts that cannot be read refuse the save instead of letting it through.
+    conexion->close();
+    EXPECT_THROW(nota.ValidarCuentas(11, 19, 20, 5), vb::Error);
 }
 
 class NumeracionTDoc : public BaseDemoConIdioma {};

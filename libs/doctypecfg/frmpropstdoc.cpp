@@ -13,6 +13,7 @@
 #include "common/languagetext.h"
 #include "db/connection.h"
 #include "db/resultset.h"
+#include "grid/flexgrid.h"
 #include "ui/hourglass.h"
 #include "ui/vymbuttonflat.h"
 #include "ui/vymcomboflat.h"
@@ -486,6 +487,68 @@ void frmPropsTDoc::construir()
     hc->addWidget(muestra);
     hc->addWidget(personalizado);
     agregar(o, r++, texto(91), colores);
+    auto *msjComentarios = texto(62);
+    msjComentarios->setWordWrap(true);
+    agregar(o, r++, nullptr, msjComentarios);
+    auto *grilla = new grid::FlexGrid;
+    grilla->setObjectName(QStringLiteral("grdClasifComentario"));
+    m_controles[grilla->objectName()] = grilla;
+    grilla->setFixedRows(1);
+    grilla->setFormatString(TextoRecurso(63));
+    grilla->setColWidth(0, 3600);
+    grilla->setRowHeight(0, 320);
+    grilla->setMinimumHeight(120);
+    o->addWidget(grilla, r++, 0, 1, 2);
+    o->setRowStretch(r - 1, 1);
+    auto alternar = [this, grilla] {
+        if (grilla->Row() >= 1 && grilla->Col() > 0) {
+            m_modelo->AlternarClasificacion(grilla->Row() - 1, grilla->Col() == 1);
+            refrescar();
+        }
+    };
+    connect(grilla, &grid::FlexGrid::Click, this, alternar);
+    connect(grilla, &grid::FlexGrid::KeyDown, this, [alternar](int &tecla, int shift) {
+        if (tecla == 32 && shift == 0)
+            alternar();
+    });
+    connect(grilla, &grid::FlexGrid::KeyPress, this, [grilla](int &tecla) {
+        if (tecla != 13)
+            return;
+        // Down "Artículos", then down "Contactos", then back to "Artículos".
+        const int ultima = grilla->Rows() - 1;
+        if (ultima < 1)
+            return;
+        if (grilla->Row() < ultima) {
+            const int col = grilla->Col() == 0 ? 1 : grilla->Col();
+            grilla->setRow(grilla->Row() + 1);
+            grilla->setCol(col);
+        } else {
+            const int col = grilla->Col() == 1 ? 2 : 1;
+            grilla->setRow(1);
+            grilla->setCol(col);
+        }
+    });
+    connect(grilla, &grid::FlexGrid::GotFocus, this, [grilla] {
+        if (grilla->Row() < 1 && grilla->Rows() > 1) {
+            grilla->setRow(1);
+            grilla->setCol(0);
+        }
+    });
+    m_refrescos.push_back([grilla, &m] {
+        const int filas = static_cast<int>(m.clasificaciones.size());
+        grilla->setRows(filas + 1);
+        for (int i = 0; i < filas; ++i) {
+            const FilaClasificacion &c = m.clasificaciones.at(i);
+            const vb::Variant fila(i + 1);
+            grilla->setTextMatrix(i + 1, 0, c.nombre);
+            grilla->setCell(grid::cpData, fila, vb::Variant(0), fila, vb::Variant(0),
+                            vb::Variant(c.codigo));
+            for (const auto &[col, marcada] : {std::pair{1, c.articulos}, {2, c.contactos}})
+                grilla->setCell(
+                    grid::cpChecked, fila, vb::Variant(col), fila, vb::Variant(col),
+                    vb::Variant(int16_t(marcada ? grid::checkChecked : grid::checkUnchecked)));
+        }
+    });
 
     // Captions of the boxes, as the language gives them.
     const std::pair<const char *, int32_t> titulos[] = {{"chkDctoMercaderia", 24},
@@ -564,6 +627,13 @@ void frmPropsTDoc::Cargar()
         }
     }
     m.CargarComboColores();
+    if (m_datos.mrdoCBase) {
+        try {
+            m.CargarClasificaciones(*m_datos.mrdoCBase, nueva);
+        } catch (const vb::Error &e) {
+            mostrarError(QStringLiteral("CargarClasificaciones"), e);
+        }
+    }
     try {
         m.CargarFormulario(m_datos.mstrValoresCFG, cuentas);
     } catch (const vb::Error &e) {

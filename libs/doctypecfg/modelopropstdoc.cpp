@@ -7,6 +7,8 @@
 #include "db/resultset.h"
 #include "vb/conversion.h"
 
+#include <QStringList>
+
 #include <array>
 
 namespace doctypecfg {
@@ -394,6 +396,49 @@ void ModeloPropsTDoc::CargarComboColores()
         cmbColores.AddItemData(TextoRecurso(numero), color);
 }
 
+void ModeloPropsTDoc::CargarClasificaciones(db::Connection &conexion, bool marcar)
+{
+    clasificaciones.clear();
+    auto rs = conexion.openResultset(QStringLiteral(
+        "Select CCoCodigo, CCoNombre From ClasificacionComentarios Order By CCoNombre"));
+    for (; !rs->eof(); rs->moveNext())
+        clasificaciones.push_back({vb::CLng(rs->value(0)),
+                                   rs->value(1).isNull() ? QString() : vb::CStr(rs->value(1)),
+                                   marcar, marcar});
+}
+
+void ModeloPropsTDoc::MarcarClasificaciones(const QString &cadena, bool articulos)
+{
+    if (cadena.isEmpty())
+        return;
+    for (const QString &pieza : cadena.split(u',')) {
+        for (FilaClasificacion &fila : clasificaciones) {
+            if (QString::number(fila.codigo) == pieza) {
+                (articulos ? fila.articulos : fila.contactos) = true;
+                break;
+            }
+        }
+    }
+}
+
+QString ModeloPropsTDoc::ArmarCadenaClasificaciones(bool articulos) const
+{
+    QStringList codigos;
+    for (const FilaClasificacion &fila : clasificaciones)
+        if (articulos ? fila.articulos : fila.contactos)
+            codigos << QString::number(fila.codigo);
+    return codigos.join(u',');
+}
+
+void ModeloPropsTDoc::AlternarClasificacion(int fila, bool articulos)
+{
+    if (fila < 0 || fila >= static_cast<int>(clasificaciones.size()))
+        return;
+    bool &marcada = articulos ? clasificaciones[fila].articulos : clasificaciones[fila].contactos;
+    marcada = !marcada;
+    modificado = true;
+}
+
 std::vector<int32_t> ModeloPropsTDoc::CuentasDe(const QString &valores)
 {
     std::vector<int32_t> ids;
@@ -582,6 +627,8 @@ void ModeloPropsTDoc::CargarFormulario(const QString &valores,
         cmbColores.elegirCodigo(entero(color.n));
     else
         ElegirColorPersonalizado(entero(color.n));
+    MarcarClasificaciones(f(Gen_ClaComArticulos).texto, true);
+    MarcarClasificaciones(f(Gen_ClaComContactos).texto, false);
     // 10. What depends on the type.
     if (k.muevePesos == 0) {
         for (CajaPlana *c : {&txtCtaPpal, &txtCtaRedondeo, &txtCtaPagaCobra, &txtCtaDescuento}) {
@@ -752,6 +799,8 @@ QString ModeloPropsTDoc::AplicarCambios(const QString &original) const
     casilla(Com_ModificarArticulos, chkAutorizarModArticulos);
     const int32_t color = cmbColores.haySeleccion() ? cmbColores.codigo() : -1;
     poner(Com_BackColor, color == -1 ? QLatin1String(kColorDefecto) : texto(color));
+    poner(Gen_ClaComArticulos, ArmarCadenaClasificaciones(true));
+    poner(Gen_ClaComContactos, ArmarCadenaClasificaciones(false));
     return v;
 }
 

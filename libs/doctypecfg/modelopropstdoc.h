@@ -16,6 +16,15 @@ class Connection;
 
 namespace doctypecfg {
 
+// A comment classification and whether documents of the type show it in their lists of
+// articles and of contacts.
+struct FilaClasificacion {
+    int32_t codigo = 0;
+    QString nombre;
+    bool articulos = false;
+    bool contactos = false;
+};
+
 // What the dialog is told of the type it edits.
 struct ContextoPropsTDoc {
     int16_t clasificacion = 0;
@@ -48,6 +57,15 @@ public:
     // The lists read from the database for `empresa` and `sucursal`. Raises vb::Error.
     void CargarCombosSQL(db::Connection &conexion, int16_t empresa, int32_t sucursal);
     void CargarComboColores();
+    // One row per comment classification, by name, every box checked when `marcar` (a new
+    // configuration). Raises vb::Error.
+    void CargarClasificaciones(db::Connection &conexion, bool marcar);
+    // Checks, in one column, the rows whose code is a piece of `cadena` ("12,3") as written.
+    void MarcarClasificaciones(const QString &cadena, bool articulos);
+    // The codes checked in one column, in row order, joined by ",".
+    QString ArmarCadenaClasificaciones(bool articulos) const;
+    // A click on a check cell of the grid.
+    void AlternarClasificacion(int fila, bool articulos);
 
     // Shows a configuration string in the controls. `cuentas` gives the display text of each
     // account that exists for the company and takes postings, by id.
@@ -146,6 +164,7 @@ public:
     CasillaPlana chkMostrarFrmCambio{QStringLiteral("chkMostrarFrmCambio")};
     CasillaPlana chkAutorizarModArticulos{QStringLiteral("chkAutorizarModArticulos")};
     ListaPlana cmbColores{QStringLiteral("cmbColores")};
+    std::vector<FilaClasificacion> clasificaciones;
     // The colour the sample beside the colour list shows.
     int32_t colorMuestra = kColorForma;
 

@@ -502,6 +502,17 @@ TEST_F(EditorTDoc, AbreCaminaBuscaNumeraYGraba)
     EXPECT_EQ(datos.mstrSerie, QStringLiteral("B"));
     mostrar(f); // active again once the numbering dialog closed
 
+    // Space on a check cell of the comment classifications ticks it ("Cobranza" comes first).
+    f.tabConfig()->setCurrentIndex(4);
+    auto *grilla = qobject_cast<grid::FlexGrid *>(f.control(QStringLiteral("grdClasifComentario")));
+    ASSERT_TRUE(grilla);
+    ASSERT_GE(grilla->Rows(), 2);
+    EXPECT_EQ(grilla->TextMatrix(1, 0), QStringLiteral("Cobranza"));
+    grilla->setFocus();
+    grilla->setRow(1);
+    grilla->setCol(1);
+    QTest::keyClick(grilla, Qt::Key_Space);
+
     // Nothing saves while the lines box holds no number.
     f.modelo().txtQRenglones.texto.clear();
     f.Aplicar();
@@ -520,6 +531,8 @@ TEST_F(EditorTDoc, AbreCaminaBuscaNumeraYGraba)
     EXPECT_EQ(ValorCFG2(guardada, Com_CtaRedondeo), QStringLiteral("19"));
     EXPECT_EQ(ValorCFG2(guardada, Com_RedondearA), QStringLiteral("0,5"));
     EXPECT_EQ(ValorCFG2(guardada, Com_QRenglones), QStringLiteral("30"));
+    EXPECT_EQ(ValorCFG2(guardada, Gen_ClaComArticulos), QStringLiteral("2"));
+    EXPECT_EQ(ValorCFG2(guardada, Gen_ClaComContactos), QString());
     EXPECT_EQ(guardada.split(u'|').size(), 70);
     // Automatic numbering with the confirmed series.
     EXPECT_EQ(vb::CStr(columna(QStringLiteral("TCVSerie"))), QStringLiteral("B"));

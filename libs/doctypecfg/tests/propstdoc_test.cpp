@@ -275,6 +275,33 @@ TEST_F(PropsTDoc, ValidacionEnOrden)
     EXPECT_EQ(fallo(), std::string("1/cmbReporteAuxiliar"));
 }
 
+TEST_F(PropsTDoc, ClasificacionesDeComentarios)
+{
+    // The seed's classifications by name: Cobranza 2, General 1, Importante 5, Reclamo 3,
+    // Seguimiento 4.
+    QString v = ValoresCFGDefecto(false);
+    ModeloPropsTDoc nueva(kFacturaContado);
+    nueva.CargarClasificaciones(*conexion, true);
+    nueva.CargarFormulario(v, {});
+    EXPECT_EQ(campo(nueva.AplicarCambios(v), Gen_ClaComArticulos), QStringLiteral("2,1,5,3,4"));
+    EXPECT_EQ(campo(nueva.AplicarCambios(v), Gen_ClaComContactos), QStringLiteral("2,1,5,3,4"));
+
+    // A stored list is read piece by piece as written: blanks, leading zeros and unknown codes
+    // check nothing, a repeated code checks its row once; the list comes back in row order.
+    v = ValorCFG2SET(v, Gen_ClaComArticulos, vb::Variant(QStringLiteral("3,2, 4,05,3,99")));
+    ModeloPropsTDoc guardada(kFacturaContado);
+    guardada.CargarClasificaciones(*conexion, false);
+    guardada.CargarFormulario(v, {});
+    QString a = guardada.AplicarCambios(v);
+    EXPECT_EQ(campo(a, Gen_ClaComArticulos), QStringLiteral("2,3"));
+    EXPECT_EQ(campo(a, Gen_ClaComContactos), QString());
+    guardada.modificado = false;
+    guardada.AlternarClasificacion(0, false);
+    EXPECT_TRUE(guardada.modificado);
+    a = guardada.AplicarCambios(v);
+    EXPECT_EQ(campo(a, Gen_ClaComContactos), QStringLiteral("2"));
+}
+
 class CuentasDelTipo : public BaseDemoConIdioma {};
 
 TEST_F(CuentasDelTipo, ArbolDeTiposFiltrosYReglas)

@@ -390,6 +390,8 @@ void frmPropsTDoc::construir()
     agregar(e, r++, texto(70), lista(m.cmbReporteAuxiliar));
     auto *lblRenglones = fijo("Cantidad máxima de renglones:");
     agregar(e, r++, lblRenglones, caja(m.txtQRenglones, lblRenglones));
+    for (const char *nombre : {"txtQRenglones", "txtViasReporte", "txtViasVauchers"})
+        control(QString::fromLatin1(nombre))->installEventFilter(this);
     agregar(e, r++, nullptr, casilla(m.chkCajonDinero));
     agregar(e, r++, nullptr, casilla(m.chkEjecutarCodigo));
 
@@ -992,32 +994,21 @@ void frmPropsTDoc::alPulsarEnter(QWidget *w)
         return;
     }
     if (nombre == QLatin1String("txtViasReporte") || nombre == QLatin1String("txtViasVauchers")) {
-        CajaPlana &c
-            = nombre == QLatin1String("txtViasReporte") ? m.txtViasReporte : m.txtViasVauchers;
-        if (c.texto.trimmed().isEmpty() || !vb::IsNumeric(vb::Variant(c.texto.trimmed()))) {
-            c.texto = QStringLiteral("1");
-            refrescar();
-        } else if (&c == &m.txtViasReporte) {
+        const bool reporte = nombre == QLatin1String("txtViasReporte");
+        const bool valida
+            = ModeloPropsTDoc::ValidarVias(reporte ? m.txtViasReporte : m.txtViasVauchers);
+        refrescar();
+        if (valida && reporte)
             control(QStringLiteral("chkGuardarPDF"))->setFocus();
-        } else {
+        else if (valida)
             EnviarTab();
-        }
         return;
     }
     if (nombre == QLatin1String("txtQRenglones")) {
-        const QString texto = m.txtQRenglones.texto.trimmed();
-        if (texto.isEmpty() || !vb::IsNumeric(vb::Variant(texto))) {
-            m.txtQRenglones.texto.clear();
-            refrescar();
-            return;
-        }
-        double valor = vb::CDbl(vb::Variant(texto));
-        if (valor >= -32768.5 && valor < 32767.5)
-            m.txtQRenglones.texto = QString::number(vb::CInt(vb::Variant(valor)));
-        if (ValorNumerico(m.txtQRenglones.texto) > 255)
-            m.txtQRenglones.texto = QStringLiteral("255");
+        const bool valida = m.NormalizarRenglones();
         refrescar();
-        EnviarTab();
+        if (valida)
+            EnviarTab();
         return;
     }
     if (const auto destino = enterHacia().find(nombre); destino != enterHacia().end()) {
@@ -1080,8 +1071,19 @@ bool frmPropsTDoc::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() == QEvent::FocusOut && isVisible()) {
         auto *w = qobject_cast<QWidget *>(watched);
-        if (const auto cuenta = m_cajasCuenta.find(w); cuenta != m_cajasCuenta.end())
+        const QString nombre = w ? w->objectName() : QString();
+        if (const auto cuenta = m_cajasCuenta.find(w); cuenta != m_cajasCuenta.end()) {
             BuscarCuenta(cuenta->second, false);
+        } else if (nombre == QLatin1String("txtQRenglones")) {
+            m_modelo->NormalizarRenglones();
+            refrescar();
+        } else if (nombre == QLatin1String("txtViasReporte")
+                   || nombre == QLatin1String("txtViasVauchers")) {
+            ModeloPropsTDoc::ValidarVias(nombre == QLatin1String("txtViasReporte")
+                                             ? m_modelo->txtViasReporte
+                                             : m_modelo->txtViasVauchers);
+            refrescar();
+        }
     }
     return FormaCFG::eventFilter(watched, event);
 }

@@ -396,6 +396,31 @@ void ModeloPropsTDoc::CargarComboColores()
         cmbColores.AddItemData(TextoRecurso(numero), color);
 }
 
+bool ModeloPropsTDoc::ValidarVias(CajaPlana &vias)
+{
+    const QString texto = vias.texto.trimmed();
+    if (!texto.isEmpty() && vb::IsNumeric(vb::Variant(texto)))
+        return true;
+    vias.texto = QStringLiteral("1");
+    return false;
+}
+
+bool ModeloPropsTDoc::NormalizarRenglones()
+{
+    const QString texto = txtQRenglones.texto.trimmed();
+    if (texto.isEmpty() || !vb::IsNumeric(vb::Variant(texto))) {
+        txtQRenglones.texto.clear();
+        return false;
+    }
+    const double valor = vb::CDbl(vb::Variant(texto));
+    // Beyond a 16-bit whole number the text stays as typed; only the cap applies.
+    if (valor >= -32768.5 && valor < 32767.5)
+        txtQRenglones.texto = QString::number(vb::CInt(vb::Variant(valor)));
+    if (valor > 255)
+        txtQRenglones.texto = QStringLiteral("255");
+    return true;
+}
+
 void ModeloPropsTDoc::CargarClasificaciones(db::Connection &conexion, bool marcar)
 {
     clasificaciones.clear();

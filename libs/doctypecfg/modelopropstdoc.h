@@ -64,6 +64,12 @@ public:
     void MarcarClasificaciones(const QString &cadena, bool articulos);
     // The codes checked in one column, in row order, joined by ",".
     QString ArmarCadenaClasificaciones(bool articulos) const;
+    // The copies box on Enter or when left: true when it holds a number, kept as typed;
+    // otherwise it becomes "1".
+    static bool ValidarVias(CajaPlana &vias);
+    // The lines box on Enter or when left: a number is rounded to a whole one (halves to even)
+    // and capped at 255, and true comes back; anything else empties it.
+    bool NormalizarRenglones();
     // A click on a check cell of the grid.
     void AlternarClasificacion(int fila, bool articulos);
 

@@ -275,6 +275,30 @@ TEST_F(PropsTDoc, ValidacionEnOrden)
     EXPECT_EQ(fallo(), std::string("1/cmbReporteAuxiliar"));
 }
 
+TEST(CajasNumericas, RenglonesYVias)
+{
+    ModeloPropsTDoc m(kFacturaContado);
+    const struct {
+        const char *typed, *queda;
+        bool valida;
+    } renglones[] = {{" 300 ", "255", true}, {"12,6", "13", true}, {"2,5", "2", true},
+                     {"-4", "-4", true},     {"abc", "", false},   {"", "", false}};
+    for (const auto &c : renglones) {
+        m.txtQRenglones.texto = QString::fromUtf8(c.typed);
+        EXPECT_EQ(m.NormalizarRenglones(), c.valida) << c.typed;
+        EXPECT_EQ(m.txtQRenglones.texto, QString::fromUtf8(c.queda)) << c.typed;
+    }
+    CajaPlana vias;
+    for (const char *mala : {"", "x"}) {
+        vias.texto = QString::fromUtf8(mala);
+        EXPECT_FALSE(ModeloPropsTDoc::ValidarVias(vias));
+        EXPECT_EQ(vias.texto, QStringLiteral("1"));
+    }
+    vias.texto = QStringLiteral("0,5");
+    EXPECT_TRUE(ModeloPropsTDoc::ValidarVias(vias));
+    EXPECT_EQ(vias.texto, QStringLiteral("0,5"));
+}
+
 TEST_F(PropsTDoc, ClasificacionesDeComentarios)
 {
     // The seed's classifications by name: Cobranza 2, General 1, Importante 5, Reclamo 3,

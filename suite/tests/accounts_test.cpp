@@ -6,6 +6,7 @@
 
 #include "db/connection.h"
 #include "db/dbsetup.h"
+#include "db/resultset.h"
 #include "vb/conversion.h"
 #include "vb/error.h"
 #include "vb/regional.h"
@@ -33,15 +34,27 @@ protected:
         dbsetup::createDatabase(file, true);
         connection.open(dbsetup::connectString(file));
         connection.execute("DELETE FROM cceProyectos");
-        connection.execute("INSERT INTO cceProyectos (ProCodigo, ProAbreviacion, ProNombre) VALUES (3, 'OB', 'Obra Norte')");
+        connection.execute("INSERT INTO cceProyectos (ProCodigo, ProAbreviacion, ProNombre) VALUES "
+                           "(3, 'OB', 'Obra Norte')");
     }
 
-    int16_t pick(clsCuentas &cuentas, QString text, bool askAnalytic, int16_t &project, QString &projectName)
+    int16_t pick(clsCuentas &cuentas, QString text, bool askAnalytic, int16_t &project,
+                 QString &projectName)
     {
         int16_t costCentre = 0;
         QString costCentreName;
-        return cuentas.ElegirCuenta(connection, 1, text, project, projectName, costCentre, costCentreName,
-                                    askAnalytic, true);
+        return cuentas.ElegirCuenta(connection, 1, text, project, projectName, costCentre,
+                                    costCentreName, askAnalytic, true);
+    }
+
+    // How many enabled posting accounts the demo holds under an extra condition.
+    int postings(const QString &condition)
+    {
+        return vb::CLng(connection
+                            .openResultset("SELECT COUNT(*) FROM cceCuentas WHERE CueEsCarpeta = 0 "
+                                           "And (CueDeshabilitada IS NULL Or CueDeshabilitada = 0) "
+                                           + condition)
+                            ->value(0));
     }
 
     QTemporaryDir dir;
@@ -55,7 +68,8 @@ TEST_F(AccountsTest, OffersPostingAccountsWithTheCallersCondition)
     for (int r = 0; r < all.rowCount(); ++r)
         EXPECT_NE(vb::CStr(all.row(r)[1]), "1") << "a folder account is offered";
     cuentas.setCondicion("CueCodigo LIKE '5.%'");
-    EXPECT_EQ(cuentas.cuentas(connection, 1).rowCount(), 4);
+    EXPECT_EQ(cuentas.cuentas(connection, 1).rowCount(),
+              postings("And CueCodigo LIKE '5.%' And CueIDEmpresa = 1"));
     EXPECT_EQ(cuentas.cuentas(connection, 99).rowCount(), 0);
 }
 
@@ -160,7 +174,7 @@ TEST_F(AccountsTest, FiltersBeyondTheAccountConditionsAreRefused)
         QString projectName;
         EXPECT_THROW(pick(cuentas, text, false, project, projectName), vb::Error) << text;
     }
-    EXPECT_EQ(clsCuentas().cuentas(connection, 1).rowCount(), 13);
+    EXPECT_EQ(clsCuentas().cuentas(connection, 1).rowCount(), postings("And CueIDEmpresa = 1"));
 }
 
 TEST_F(AccountsTest, FilterSearchesCodesAndNamesButNotTheHiddenKey)
@@ -203,7 +217,8 @@ TEST(AccountText, CodesAndAnalyticNames)
     clsCodigoCuenta text;
     EXPECT_EQ(text.TextoCuenta("1.1", " Caja ", true, "", ""), "1.1 - Caja");
     EXPECT_EQ(text.TextoCuenta("1.1", "Caja", false, "Obra", ""), "Caja [Obra]");
-    EXPECT_EQ(text.TextoCuenta("1.1", "Caja", true, "Obra", "Ventas"), "1.1 - Caja [Obra / Ventas]");
+    EXPECT_EQ(text.TextoCuenta("1.1", "Caja", true, "Obra", "Ventas"),
+              "1.1 - Caja [Obra / Ventas]");
 }
 
 } // namespace

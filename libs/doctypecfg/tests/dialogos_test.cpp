@@ -563,6 +563,57 @@ TEST_F(EditorTDoc, SinCambiosNoGrabaYUnModoSinNumeracionNoTocaLosNumeros)
     EXPECT_EQ(vb::CLng(columna(QStringLiteral("TCVNumero"))), 40);
 }
 
+TEST_F(EditorTDoc, UnCambioDeModoVerificaElNumeroSiguiente)
+{
+    // Series A numbers from 1, and another workstation already stored A-1.
+    ejecutar(
+        QStringLiteral("INSERT INTO cceComprobantes (ComID, ComIDEmpresa, ComSucursal, ComTipo, "
+                       "ComNumero) VALUES (1, 1, 1, 1, 'A-1')"));
+    frmPropsTDoc f(datos);
+    mostrar(f);
+    f.modelo().cmbNumeracionComp.elegirCodigo(1);
+    f.modelo().cmbNumeracionComp.elegirCodigo(3);
+    QStringList reabierto;
+    QTimer::singleShot(0, [&reabierto] {
+        if (QWidget *modal = QApplication::activeModalWidget()) {
+            reabierto << modal->objectName();
+            modal->close();
+        }
+    });
+    f.Aplicar();
+    EXPECT_TRUE(f.isVisible());
+    EXPECT_FALSE(datos.mblnModificado);
+    EXPECT_EQ(reabierto, QStringList{QStringLiteral("frmCFGNumeracion")});
+    EXPECT_TRUE(dialogos.mensajes.last().startsWith(QStringLiteral(
+        "Existe un comprobante de este tipo con la numeración “A-1”, por lo que los datos "
+        "ingresados para la numeración automática no son válidos. | 64")));
+}
+
+TEST_F(EditorTDoc, ElEnlaceConfigurarEditaLosCamposDeLaCuenta)
+{
+    frmPropsTDoc f(datos);
+    mostrar(f);
+    QTimer::singleShot(0, [] {
+        auto *c = qobject_cast<frmConfigurarCta *>(QApplication::activeModalWidget());
+        ASSERT_TRUE(c);
+        EXPECT_FALSE(c->chkCambiarCtaPagaCobra()->isChecked()); // field 2 holds 9
+        EXPECT_EQ(c->txtCuenta()->text(), QStringLiteral("1.1 Caja"));
+        c->chkCambiarCtaPagaCobra()->click();
+        c->chkTipoControl()->click();
+        c->Aplicar();
+    });
+    f.ConfigurarCuenta(false);
+    EXPECT_TRUE(f.modificado());
+    EXPECT_EQ(ValorCFG2(datos.mstrValoresCFG, Com_CambiarCtaPagaCobra), QStringLiteral("0"));
+    EXPECT_EQ(ValorCFG2(datos.mstrValoresCFG, Com_CtaPagaCobraTipoControl), QStringLiteral("1"));
+    mostrar(f);
+    f.Aplicar();
+    EXPECT_TRUE(datos.mblnModificado);
+    EXPECT_EQ(
+        ValorCFG2(vb::CStr(columna(QStringLiteral("TCVValoresCFG"))), Com_CambiarCtaPagaCobra),
+        QStringLiteral("0"));
+}
+
 TEST_F(EditorTDoc, RegistradoComoEditorDeLosTipos)
 {
     registrarEditorTDoc();

@@ -1,7 +1,9 @@
 #include "fixture.h"
 
 #include "doctypecfg/cuentacfg.h"
+#include "doctypecfg/cuentastdoc.h"
 #include "doctypecfg/numeracioncfg.h"
+#include "doctypecfg/recursos.h"
 
 #include "vb/error.h"
 
@@ -108,6 +110,24 @@ TEST_F(Cuentas, NombreYMensajeSinCoincidencias)
     EXPECT_EQ(MensajeSinCoincidencias(QStringLiteral("00"), QString(), 9), sinCoincidencias);
     EXPECT_EQ(MensajeSinCoincidencias(QStringLiteral("01"), filtro, 9), sinCoincidencias);
     EXPECT_EQ(MensajeSinCoincidencias(QStringLiteral("00"), filtro, 1), sinCoincidencias);
+}
+
+TEST_F(Cuentas, ElBuscadorDeLaSuitePasaElFiltroComoCondicion)
+{
+    // An exact code picks without a window; the filter keeps out what it does not admit.
+    CuentasTDoc emitido(*conexion, 1, 1, true);
+    const QString principal = emitido.FiltroCuentas(TipoCuentaTDoc::Principal);
+    int32_t id = 0;
+    EXPECT_EQ(nuevoBuscadorCuentas()->Buscar(*conexion, 1, QStringLiteral("4.1"), principal, id),
+              1);
+    EXPECT_EQ(id, 11);
+    EXPECT_EQ(nuevoBuscadorCuentas()->Buscar(*conexion, 1, QStringLiteral("1.1"), principal, id),
+              -1);
+    const QString redondeo = emitido.FiltroCuentas(TipoCuentaTDoc::Redondeo);
+    EXPECT_EQ(nuevoBuscadorCuentas()->Buscar(*conexion, 1, QStringLiteral("4.2"), redondeo, id), 1);
+    EXPECT_EQ(id, 19);
+    EXPECT_EQ(nuevoBuscadorCuentas()->Buscar(*conexion, 1, QStringLiteral("4.1"), redondeo, id),
+              -1);
 }
 
 } // namespace

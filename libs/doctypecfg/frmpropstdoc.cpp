@@ -711,6 +711,10 @@ void frmPropsTDoc::BuscarCuenta(TipoCuentaTDoc tipo, bool porEnter)
         return;
     }
     if (!c.texto.trimmed().isEmpty()) {
+        // The picker takes the focus from the box: that is no second look-up.
+        if (m_buscando)
+            return;
+        m_buscando = true;
         int16_t resultado = 0;
         try {
             if (!m_datos.mrdoCBase || !m_cuentas)
@@ -735,6 +739,7 @@ void frmPropsTDoc::BuscarCuenta(TipoCuentaTDoc tipo, bool porEnter)
         } catch (const vb::Error &e) {
             mostrarError(QStringLiteral("MostrarAyudaCtas"), e);
         }
+        m_buscando = false;
         if (resultado != 1)
             c.texto.clear();
         m_modelo->modificado = true;

@@ -70,6 +70,7 @@ private:
     QString m_titulo;
     bool m_cargado = false;
     bool m_refrescando = false;
+    bool m_buscando = false;
     // The numbering the user confirmed in the numbering dialog; only that is saved.
     bool m_numeracionConfirmada = false;
     std::vector<std::function<void()>> m_refrescos;

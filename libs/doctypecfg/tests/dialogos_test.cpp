@@ -33,12 +33,16 @@ public:
                    int32_t &idCuenta) override
     {
         pedidos << QStringLiteral("%1|%2|%3").arg(empresa).arg(texto, filtro);
+        if (mientras)
+            mientras();
         idCuenta = id;
         return resultado;
     }
     static inline int16_t resultado = 1;
     static inline int32_t id = 0;
     static inline QStringList pedidos;
+    // Runs while the picker is open, as the focus leaving the box would.
+    static inline std::function<void()> mientras;
 };
 
 // Shown and active, so that focus moves as on a desktop.
@@ -141,6 +145,7 @@ protected:
         BuscadorFalso::resultado = 1;
         BuscadorFalso::id = 0;
         BuscadorFalso::pedidos.clear();
+        BuscadorFalso::mientras = {};
         setFabricaBuscadorCuentas([] { return std::make_unique<BuscadorFalso>(); });
     }
     std::unique_ptr<frmConfigurarCta> abrir(int32_t cambiarA, bool credito = false)
@@ -424,6 +429,7 @@ protected:
         BuscadorFalso::resultado = 1;
         BuscadorFalso::id = 0;
         BuscadorFalso::pedidos.clear();
+        BuscadorFalso::mientras = {};
         setFabricaBuscadorCuentas([] { return std::make_unique<BuscadorFalso>(); });
         // The demo's cash invoice as clsCFGTipos hands it over.
         auto rs = conexion->openResultset(QStringLiteral(
@@ -482,7 +488,11 @@ TEST_F(EditorTDoc, AbreCaminaBuscaNumeraYGraba)
     redondeo->setFocus();
     QTest::keyClicks(redondeo, QStringLiteral("red"));
     BuscadorFalso::id = 19;
+    BuscadorFalso::mientras = [&f] { f.BuscarCuenta(TipoCuentaTDoc::Redondeo, false); };
     enter(redondeo);
+    BuscadorFalso::mientras = {};
+    EXPECT_EQ(BuscadorFalso::pedidos.size(),
+              1); // leaving the box for the picker searches not again
     EXPECT_TRUE(BuscadorFalso::pedidos.last().startsWith(
         QStringLiteral("1|red|<filtro>And CueTipo IN (4,5,")));
     EXPECT_EQ(qobject_cast<QLineEdit *>(redondeo)->text(), QStringLiteral("4.2 Redondeos"));

@@ -12,6 +12,7 @@
 
 #include <QCheckBox>
 #include <QEvent>
+#include <QFocusEvent>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -237,7 +238,10 @@ void frmConfigurarCta::alPulsarEnter(QWidget *control)
 
 bool frmConfigurarCta::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == m_txtCuenta && event->type() == QEvent::FocusOut && isVisible())
+    // Another window taking the activation (a message, the picker) is no leaving of the box.
+    if (watched == m_txtCuenta && event->type() == QEvent::FocusOut && isVisible()
+        && static_cast<QFocusEvent *>(event)->reason() != Qt::ActiveWindowFocusReason
+        && static_cast<QFocusEvent *>(event)->reason() != Qt::PopupFocusReason)
         VerificarCuenta(false);
     return FormaCFG::eventFilter(watched, event);
 }

@@ -26,6 +26,7 @@
 #include <QDir>
 #include <QEvent>
 #include <QFileDialog>
+#include <QFocusEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -1074,7 +1075,10 @@ void frmPropsTDoc::alPulsarEnter(QWidget *w)
 
 bool frmPropsTDoc::eventFilter(QObject *watched, QEvent *event)
 {
-    if (event->type() == QEvent::FocusOut && isVisible()) {
+    // Another window taking the activation (a message, the picker) is no leaving of the box.
+    if (event->type() == QEvent::FocusOut && isVisible()
+        && static_cast<QFocusEvent *>(event)->reason() != Qt::ActiveWindowFocusReason
+        && static_cast<QFocusEvent *>(event)->reason() != Qt::PopupFocusReason) {
         auto *w = qobject_cast<QWidget *>(watched);
         const QString nombre = w ? w->objectName() : QString();
         if (const auto cuenta = m_cajasCuenta.find(w); cuenta != m_cajasCuenta.end()) {

@@ -27,3 +27,11 @@ GO
 -- The demo runs as a multi-user installation: it opens on the log-in page.
 UPDATE genParametros SET ParValor = 1 WHERE ParNombre = 'sis_MultiUsuario';
 GO
+-- Account groups within which a document's user may change the proposed account.
+INSERT INTO cceGruposdeCuentas (GDCCodigo, GDCEmpresa, GDCNombre) VALUES (1, 1, 'Cajas y bancos');
+INSERT INTO cceGruposdeCuentas (GDCCodigo, GDCEmpresa, GDCNombre) VALUES (2, 1, 'Cuentas de clientes');
+INSERT INTO cceGrupoCuenta (GCuGrupo, GCuCuenta) VALUES (1, 2);
+INSERT INTO cceGrupoCuenta (GCuGrupo, GCuCuenta) VALUES (1, 3);
+INSERT INTO cceGrupoCuenta (GCuGrupo, GCuCuenta) VALUES (1, 4);
+INSERT INTO cceGrupoCuenta (GCuGrupo, GCuCuenta) VALUES (2, 5);
+GO

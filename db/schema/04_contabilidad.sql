@@ -40,6 +40,22 @@ GO
 CREATE UNIQUE INDEX IX_cceCuentas_Codigo ON cceCuentas (CueIDEmpresa, CueCodigo)
 GO
 
+-- Account groups: named sets of accounts of a company, which a document type may let its user
+-- change the proposed account within.
+CREATE TABLE cceGruposdeCuentas (
+    GDCCodigo int NOT NULL PRIMARY KEY,
+    GDCEmpresa int NOT NULL REFERENCES cceEmpresas (EmpID),
+    GDCNombre varchar(50) NOT NULL
+)
+GO
+
+CREATE TABLE cceGrupoCuenta (
+    GCuGrupo int NOT NULL REFERENCES cceGruposdeCuentas (GDCCodigo),
+    GCuCuenta int NOT NULL REFERENCES cceCuentas (CueID),
+    PRIMARY KEY (GCuGrupo, GCuCuenta)
+)
+GO
+
 CREATE TABLE cceAsientos (
     AsiID int NOT NULL PRIMARY KEY,
     AsiEmpresa int NOT NULL REFERENCES cceEmpresas (EmpID),

@@ -44,10 +44,28 @@ CREATE TABLE cceComprobantes (
     ComSucursal int NOT NULL,
     ComTipo int NOT NULL REFERENCES cceTipoComprobante (TCoCodigo),
     ComPasadoEn smallint NOT NULL DEFAULT 1,
-    ComNumero int NULL,
+    -- The series, "-" and the number (A-1520).
+    ComNumero varchar(30) NULL,
     ComFecha datetime NULL,
     ComEstado smallint NOT NULL DEFAULT 0
 )
 GO
 CREATE INDEX IX_cceComprobantes_Tipo ON cceComprobantes (ComTipo, ComSucursal)
+GO
+
+-- Print layouts (ReportesCFG) and the reports that use them. RepTipo is the document class a
+-- report prints, or a negative kind: -1 promissory note (vale), -5 card voucher, -3 and the
+-- other negative kinds auxiliary reports.
+CREATE TABLE ReportesCFG (
+    RepID int NOT NULL PRIMARY KEY,
+    RepNombre varchar(100) NOT NULL
+)
+GO
+
+CREATE TABLE Reportes (
+    RepID int NOT NULL PRIMARY KEY,
+    RepNombre varchar(100) NOT NULL,
+    RepTipo smallint NOT NULL,
+    RepConfiguracion int NOT NULL REFERENCES ReportesCFG (RepID)
+)
 GO

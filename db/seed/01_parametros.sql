@@ -12,6 +12,8 @@ INSERT INTO genParametros (ParNombre, ParValor, ParTexto, ParDescripcion) VALUES
 INSERT INTO genParametros (ParNombre, ParValor, ParTexto, ParDescripcion) VALUES ('sis_VersionUpgrade', NULL, '2026.0001', 'Versión de la base de datos');
 INSERT INTO genParametros (ParNombre, ParValor, ParTexto, ParDescripcion) VALUES ('com_EstadosNormales', NULL, '0,1', 'Estados de los comprobantes vigentes');
 INSERT INTO genParametros (ParNombre, ParValor, ParTexto, ParDescripcion) VALUES ('com_HacerLogs', 0, NULL, 'Registrar en sysLogs las operaciones de los comprobantes');
+INSERT INTO genParametros (ParNombre, ParValor, ParTexto, ParDescripcion) VALUES ('com_Validacion1', 0, NULL, 'Validar si el contacto es moroso');
+INSERT INTO genParametros (ParNombre, ParValor, ParTexto, ParDescripcion) VALUES ('com_Validacion2', 0, NULL, 'Realizar validaciones especiales');
 INSERT INTO genParametros (ParNombre, ParValor, ParTexto, ParDescripcion) VALUES ('ProcesosExcluirComps', 0, NULL, 'Excluir comprobantes de los procesos');
 INSERT INTO genParametros (ParNombre, ParValor, ParTexto, ParDescripcion) VALUES ('sis_LibroAsientoApertura', 2, NULL, 'Libro de los asientos de apertura');
 INSERT INTO genParametros (ParNombre, ParValor, ParTexto, ParDescripcion) VALUES ('sis_LibroAsientoCierre', 3, NULL, 'Libro de los asientos de cierre');

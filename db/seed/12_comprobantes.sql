@@ -19,3 +19,24 @@ INSERT INTO sisClasificacionComprobante (CCoCodigo, CCoNombre, CCoEmitido, CCoGr
 GO
 INSERT INTO genAutonumerico (AutTabla, AutContador, AutPartida) VALUES ('cceComprobantes', 0, 1);
 GO
+
+-- Print layouts by kind: one per issued class, the promissory note, the card voucher, two
+-- auxiliary reports, and the receipt with its notes.
+INSERT INTO ReportesCFG (RepID, RepNombre) VALUES (1, 'Comprobante A4');
+INSERT INTO ReportesCFG (RepID, RepNombre) VALUES (2, 'Ticket 80 mm');
+INSERT INTO Reportes (RepID, RepNombre, RepTipo, RepConfiguracion) VALUES (1, 'Factura contado', 1, 1);
+INSERT INTO Reportes (RepID, RepNombre, RepTipo, RepConfiguracion) VALUES (2, 'Factura contado ticket', 1, 2);
+INSERT INTO Reportes (RepID, RepNombre, RepTipo, RepConfiguracion) VALUES (3, 'Factura crédito', 6, 1);
+INSERT INTO Reportes (RepID, RepNombre, RepTipo, RepConfiguracion) VALUES (4, 'Nota de débito', 7, 1);
+INSERT INTO Reportes (RepID, RepNombre, RepTipo, RepConfiguracion) VALUES (5, 'Nota de crédito', 9, 1);
+INSERT INTO Reportes (RepID, RepNombre, RepTipo, RepConfiguracion) VALUES (6, 'Recibo', 8, 1);
+INSERT INTO Reportes (RepID, RepNombre, RepTipo, RepConfiguracion) VALUES (7, 'Remito', 10, 1);
+INSERT INTO Reportes (RepID, RepNombre, RepTipo, RepConfiguracion) VALUES (8, 'Pedido de cliente', 12, 1);
+INSERT INTO Reportes (RepID, RepNombre, RepTipo, RepConfiguracion) VALUES (9, 'Transferencia entre sucursales', 14, 1);
+INSERT INTO Reportes (RepID, RepNombre, RepTipo, RepConfiguracion) VALUES (10, 'Ajuste de stock', 18, 1);
+INSERT INTO Reportes (RepID, RepNombre, RepTipo, RepConfiguracion) VALUES (11, 'Vale', -1, 2);
+INSERT INTO Reportes (RepID, RepNombre, RepTipo, RepConfiguracion) VALUES (12, 'Vaucher de tarjeta', -5, 2);
+INSERT INTO Reportes (RepID, RepNombre, RepTipo, RepConfiguracion) VALUES (13, 'Orden de entrega', -2, 2);
+INSERT INTO Reportes (RepID, RepNombre, RepTipo, RepConfiguracion) VALUES (14, 'Etiquetas de envío', -4, 1);
+INSERT INTO Reportes (RepID, RepNombre, RepTipo, RepConfiguracion) VALUES (15, 'Reporte interno', -3, 1);
+GO

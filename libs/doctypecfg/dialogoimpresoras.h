@@ -19,4 +19,8 @@ bool AbrirDialogoImpresoras(uint8_t cfgCompleta, const std::shared_ptr<db::Conne
                             int32_t sucursal, int32_t seleccionado, const QString &nombre,
                             const QString &impresora);
 
+// Registers the library's own printers and roll dialogs as the forms the function above opens
+// (done when the library loads; tests that replaced them call it again).
+void registrarDialogosPuesto();
+
 } // namespace doctypecfg

@@ -2,6 +2,7 @@
 
 #include "common/languagetext.h"
 #include "dialogs/dialogolibreria.h"
+#include "suite/clscuentas.h"
 #include "suite/clsseguridad.h"
 #include "suite/clsutilidades.h"
 
@@ -36,6 +37,39 @@ FabricaUtilidades &fabricaUtilidades()
     static FabricaUtilidades fabrica;
     return fabrica;
 }
+
+FabricaBuscadorCuentas &fabricaBuscadorCuentas()
+{
+    static FabricaBuscadorCuentas fabrica;
+    return fabrica;
+}
+
+// The filter the forms build is the system's own condition: it goes to the picker as its
+// trusted condition, apart from the typed text.
+class BuscadorSuite : public BuscadorCuentas {
+public:
+    int16_t Buscar(db::Connection &conexion, int32_t empresa, const QString &texto,
+                   const QString &filtro, int32_t &idCuenta) override
+    {
+        clsCuentas cuentas(&dialogo());
+        QString condicion = filtro;
+        condicion.remove(QStringLiteral("<filtro>"), Qt::CaseInsensitive);
+        condicion.remove(QStringLiteral("</filtro>"), Qt::CaseInsensitive);
+        if (!condicion.trimmed().isEmpty())
+            cuentas.setCondicion(QStringLiteral("1 = 1 ") + condicion);
+        QString buscado = texto;
+        int16_t proyecto = 0;
+        int16_t departamento = 0;
+        QString nombreProyecto;
+        QString nombreDepartamento;
+        const int16_t resultado
+            = cuentas.ElegirCuenta(conexion, empresa, buscado, proyecto, nombreProyecto,
+                                   departamento, nombreDepartamento, false, filtro.isEmpty());
+        if (resultado == 1)
+            idCuenta = cuentas.IDCuenta();
+        return resultado;
+    }
+};
 
 } // namespace
 
@@ -87,6 +121,18 @@ std::unique_ptr<common::Utilidades> nuevasUtilidades()
 void setFabricaUtilidades(FabricaUtilidades fabrica)
 {
     fabricaUtilidades() = std::move(fabrica);
+}
+
+std::unique_ptr<BuscadorCuentas> nuevoBuscadorCuentas()
+{
+    if (fabricaBuscadorCuentas())
+        return fabricaBuscadorCuentas()();
+    return std::make_unique<BuscadorSuite>();
+}
+
+void setFabricaBuscadorCuentas(FabricaBuscadorCuentas fabrica)
+{
+    fabricaBuscadorCuentas() = std::move(fabrica);
 }
 
 } // namespace doctypecfg

@@ -11,6 +11,9 @@
 namespace common {
 class DialogService;
 }
+namespace db {
+class Connection;
+}
 
 // What every part of the configuration library shares for the life of the library: its
 // language texts (section "ConfigurarComprobante" of the billing texts, whatever application
@@ -38,5 +41,21 @@ void setFabricaSeguridad(FabricaSeguridad fabrica);
 // A fresh utility component (the suite's clsUtilidades unless replaced).
 std::unique_ptr<common::Utilidades> nuevasUtilidades();
 void setFabricaUtilidades(FabricaUtilidades fabrica);
+
+// The suite's account search and pick dialog, as the library's forms call it.
+class BuscadorCuentas {
+public:
+    virtual ~BuscadorCuentas() = default;
+    // Searches `texto` among the company's accounts narrowed by `filtro` (the forms' account
+    // filter, "<filtro>" condition "</filtro>", or empty): 1 with `idCuenta` set when the user
+    // chose an account, -1 when none matches, another value when nothing was chosen.
+    virtual int16_t Buscar(db::Connection &conexion, int32_t empresa, const QString &texto,
+                           const QString &filtro, int32_t &idCuenta)
+        = 0;
+};
+using FabricaBuscadorCuentas = std::function<std::unique_ptr<BuscadorCuentas>()>;
+// A fresh search (the suite's clsCuentas unless replaced).
+std::unique_ptr<BuscadorCuentas> nuevoBuscadorCuentas();
+void setFabricaBuscadorCuentas(FabricaBuscadorCuentas fabrica);
 
 } // namespace doctypecfg

@@ -6,6 +6,7 @@
 
 #include "db/connection.h"
 #include "db/dbsetup.h"
+#include "db/resultset.h"
 #include "vb/conversion.h"
 #include "vb/error.h"
 #include "vb/regional.h"
@@ -44,6 +45,16 @@ protected:
                                     askAnalytic, true);
     }
 
+    // How many enabled posting accounts the demo holds under an extra condition.
+    int postings(const QString &condition)
+    {
+        return vb::CLng(connection
+                            .openResultset("SELECT COUNT(*) FROM cceCuentas WHERE CueEsCarpeta = 0 "
+                                           "And (CueDeshabilitada IS NULL Or CueDeshabilitada = 0) "
+                                           + condition)
+                            ->value(0));
+    }
+
     QTemporaryDir dir;
     db::Connection connection;
 };
@@ -55,7 +66,8 @@ TEST_F(AccountsTest, OffersPostingAccountsWithTheCallersCondition)
     for (int r = 0; r < all.rowCount(); ++r)
         EXPECT_NE(vb::CStr(all.row(r)[1]), "1") << "a folder account is offered";
     cuentas.setCondicion("CueCodigo LIKE '5.%'");
-    EXPECT_EQ(cuentas.cuentas(connection, 1).rowCount(), 4);
+    EXPECT_EQ(cuentas.cuentas(connection, 1).rowCount(),
+              postings("And CueCodigo LIKE '5.%' And CueIDEmpresa = 1"));
     EXPECT_EQ(cuentas.cuentas(connection, 99).rowCount(), 0);
 }
 
@@ -160,7 +172,7 @@ TEST_F(AccountsTest, FiltersBeyondTheAccountConditionsAreRefused)
         QString projectName;
         EXPECT_THROW(pick(cuentas, text, false, project, projectName), vb::Error) << text;
     }
-    EXPECT_EQ(clsCuentas().cuentas(connection, 1).rowCount(), 13);
+    EXPECT_EQ(clsCuentas().cuentas(connection, 1).rowCount(), postings("And CueIDEmpresa = 1"));
 }
 
 TEST_F(AccountsTest, FilterSearchesCodesAndNamesButNotTheHiddenKey)

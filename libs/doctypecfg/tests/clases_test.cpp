@@ -17,15 +17,6 @@ namespace {
 // (2, collected with receipt 5), the credit note (3, manual), the debit note (4, suggested) and
 // the receipt (5, arrears with 4, discounts with 3); the delivery note (6) is not configured.
 
-void impresoras(std::initializer_list<std::array<QString, 3>> filas)
-{
-    QString xml = LeerArchivoCFG();
-    for (const auto &[id, hijo, valor] : filas)
-        ASSERT_TRUE(AsignarValorXML(xml, QStringLiteral("Comprobante"), QStringLiteral("ID"), id,
-                                    hijo, valor));
-    ASSERT_TRUE(GrabarArchivoCFG(xml));
-}
-
 class Tipos : public BaseDemo {
 protected:
     void SetUp() override

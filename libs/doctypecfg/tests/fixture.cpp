@@ -1,5 +1,7 @@
 #include "fixture.h"
 
+#include "doctypecfg/archivocfg.h"
+#include "doctypecfg/impresorascfg.h"
 #include "doctypecfg/recursos.h"
 
 #include "db/dbsetup.h"
@@ -106,6 +108,21 @@ QString leerArchivo(const QString &ruta)
     return archivo.open(QIODevice::ReadOnly) ? QString::fromUtf8(archivo.readAll()) : QString();
 }
 
+void impresoras(std::initializer_list<std::array<QString, 3>> filas)
+{
+    QString xml = LeerArchivoCFG();
+    for (const auto &[id, hijo, valor] : filas)
+        ASSERT_TRUE(AsignarValorXML(xml, QStringLiteral("Comprobante"), QStringLiteral("ID"), id,
+                                    hijo, valor));
+    ASSERT_TRUE(GrabarArchivoCFG(xml));
+}
+
+QString enArchivo(int32_t id, const QString &clave)
+{
+    return ObtenerValorXML(leerArchivo(rutaArchivoPrueba()), QStringLiteral("Comprobante"),
+                           QStringLiteral("ID"), QString::number(id), clave);
+}
+
 void BaseLibreria::SetUp()
 {
     QFile::remove(rutaArchivoPrueba());
@@ -131,6 +148,8 @@ void BaseLibreria::SetUp()
 
 void BaseLibreria::TearDown()
 {
+    setFuenteImpresoras({});
+    setFabricaBuscadorCuentas({});
     registrarPropsTDoc({});
     registrarPropsRecibos({});
     registrarImpresoras({});
@@ -152,6 +171,18 @@ void BaseDemo::TearDown()
 {
     conexion.reset();
     BaseLibreria::TearDown();
+}
+
+void BaseDemoConIdioma::SetUp()
+{
+    BaseDemo::SetUp();
+    ASSERT_TRUE(CargarIdioma());
+}
+
+void BaseDemoConIdioma::TearDown()
+{
+    LiberarIdioma();
+    BaseDemo::TearDown();
 }
 
 void BaseDemo::ejecutar(const QString &sql)

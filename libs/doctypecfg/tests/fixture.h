@@ -12,7 +12,9 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <functional>
+#include <initializer_list>
 #include <memory>
 
 namespace doctypecfg::prueba {
@@ -94,6 +96,10 @@ public:
 QString rutaArchivoPrueba();
 void escribirArchivo(const QString &contenido);
 QString leerArchivo(const QString &ruta);
+// Sets entries of the printer file: id, key, value.
+void impresoras(std::initializer_list<std::array<QString, 3>> filas);
+// One value of the printer file as saved.
+QString enArchivo(int32_t id, const QString &clave);
 
 // The library's services replaced by the fakes above, without a printer file.
 class BaseLibreria : public ::testing::Test {
@@ -116,6 +122,13 @@ protected:
 
     QTemporaryDir dir;
     std::shared_ptr<db::Connection> conexion;
+};
+
+// The demo database with the library's language held, as a class of the library holds it.
+class BaseDemoConIdioma : public BaseDemo {
+protected:
+    void SetUp() override;
+    void TearDown() override;
 };
 
 } // namespace doctypecfg::prueba

@@ -1,0 +1,64 @@
+#include "numeracioncfg.h"
+
+#include "vb/conversion.h"
+#include "vb/error.h"
+
+#include <limits>
+
+namespace doctypecfg {
+
+namespace {
+
+constexpr double kMenor = std::numeric_limits<int32_t>::min();
+constexpr double kMayor = std::numeric_limits<int32_t>::max();
+
+int32_t redondo(double valor)
+{
+    return vb::CLng(vb::Variant(valor));
+}
+
+} // namespace
+
+TextosNumeracion TextosNumeracionIniciales(const Numeracion &valores)
+{
+    if (valores.serie.isEmpty())
+        return {};
+    if (valores.numero == std::numeric_limits<int32_t>::max())
+        throw vb::Error(6, QStringLiteral("Desbordamiento"));
+    return {valores.serie, QString::number(valores.numero + 1), QString::number(valores.tope)};
+}
+
+CampoNumeracion ValidarNumeracion(const TextosNumeracion &textos)
+{
+    if (textos.serie.trimmed().isEmpty())
+        return CampoNumeracion::Serie;
+    if (!vb::IsNumeric(vb::Variant(textos.numero)))
+        return CampoNumeracion::Numero;
+    if (!vb::IsNumeric(vb::Variant(textos.tope)))
+        return CampoNumeracion::Tope;
+    const double numero = vb::Val(textos.numero);
+    const double tope = vb::Val(textos.tope);
+    // The number is handed back minus 1, so its lowest value is one above the range's.
+    if (numero - 1 < kMenor - 0.5 || numero >= kMayor + 0.5)
+        return CampoNumeracion::Numero;
+    if (tope < kMenor - 0.5 || tope >= kMayor + 0.5)
+        return CampoNumeracion::Tope;
+    if (tope < numero)
+        return CampoNumeracion::Numero;
+    return CampoNumeracion::Ninguno;
+}
+
+bool AplicarNumeracion(const TextosNumeracion &textos, Numeracion &valores)
+{
+    const double numero = vb::Val(textos.numero) - 1;
+    const double tope = vb::Val(textos.tope);
+    if (textos.serie.toUpper() == valores.serie.toUpper() && numero == valores.numero
+        && tope == valores.tope)
+        return false;
+    valores.serie = textos.serie.toUpper();
+    valores.numero = redondo(numero);
+    valores.tope = redondo(tope);
+    return true;
+}
+
+} // namespace doctypecfg

@@ -138,7 +138,7 @@ protected:
         conexion->execute(QStringLiteral(
             "INSERT INTO cceCuentas (CueID, CueIDEmpresa, CueCodigo, CueNombre, CueTipo, "
             "CueMoneda, CueHijaDe, CueEsCarpeta, CueSaldo, CueSaldoMConta) VALUES "
-            "(20, 1, '1.8', 'Caja en dólares', 8, 2, 1, 0, 50, 1600)"));
+            "(900, 1, '1.8', 'Caja en dólares', 8, 2, 1, 0, 50, 1600)"));
         conexion->execute(QStringLiteral(
             "UPDATE cceCuentas SET CueSaldo = 100, CueSaldoMConta = 3000 WHERE CueID = 4"));
         conexion->execute(QStringLiteral(
@@ -174,7 +174,7 @@ TEST_F(AperturaTest, BalancedOpeningEntryIsRegisteredAtOneRatePerCurrency)
         3066.67, 0.005);
     EXPECT_NEAR(vb::CDbl(valor(
                     QStringLiteral("SELECT ACuDebe FROM cceAsientoCuenta WHERE ACuIDAsiento = %1 "
-                                   "AND ACuCuenta = 20")
+                                   "AND ACuCuenta = 900")
                         .arg(id))),
                 50, 1e-9);
     EXPECT_FALSE(
@@ -196,10 +196,10 @@ TEST_F(AperturaTest, BalancedOpeningEntryIsRegisteredAtOneRatePerCurrency)
 TEST_F(AperturaTest, ClosedAccountsAreAskedAndReopenedWithTheEntryOnly)
 {
     conexion->execute(
-        QStringLiteral("UPDATE cceCuentas SET CueFechaCerrada = '20260301' WHERE CueID = 20"));
+        QStringLiteral("UPDATE cceCuentas SET CueFechaCerrada = '20260301' WHERE CueID = 900"));
     AperturaAsientos apertura(*host);
-    EXPECT_EQ(apertura.CuentasCerradasApertura(), "20"); // 15 closed before the opening date
-    EXPECT_EQ(apertura.CuentasCerradasApertura(QStringLiteral("2,20")), "20");
+    EXPECT_EQ(apertura.CuentasCerradasApertura(), "900"); // 15 closed before the opening date
+    EXPECT_EQ(apertura.CuentasCerradasApertura(QStringLiteral("2,900")), "900");
     EXPECT_EQ(apertura.CuentasCerradasApertura(QStringLiteral("2")), "");
     EXPECT_THROW(apertura.CuentasCerradasApertura(QStringLiteral("2) OR (1=1")), vb::Error);
     const int32_t antes = ultimo();
@@ -208,7 +208,7 @@ TEST_F(AperturaTest, ClosedAccountsAreAskedAndReopenedWithTheEntryOnly)
     EXPECT_EQ(apertura.RealizarAsientoSaldosIniciales(), 0);
     EXPECT_EQ(ultimo(), antes);
     EXPECT_FALSE(
-        valor(QStringLiteral("SELECT CueFechaCerrada FROM cceCuentas WHERE CueID = 20")).isNull());
+        valor(QStringLiteral("SELECT CueFechaCerrada FROM cceCuentas WHERE CueID = 900")).isNull());
 
     // A failing store undoes the reopening too.
     struct Falla : clsAsientos {
@@ -221,7 +221,7 @@ TEST_F(AperturaTest, ClosedAccountsAreAskedAndReopenedWithTheEntryOnly)
     host->fabrica = [](db::Connection &c) { return std::make_unique<Falla>(c); };
     EXPECT_THROW(apertura.RealizarAsientoSaldosIniciales(), vb::Error);
     EXPECT_FALSE(
-        valor(QStringLiteral("SELECT CueFechaCerrada FROM cceCuentas WHERE CueID = 20")).isNull());
+        valor(QStringLiteral("SELECT CueFechaCerrada FROM cceCuentas WHERE CueID = 900")).isNull());
     EXPECT_EQ(conexion->transactionDepth(), 0);
 
     // OK reopens the account and clears its balances, so it takes no part in the entry, which
@@ -233,7 +233,7 @@ TEST_F(AperturaTest, ClosedAccountsAreAskedAndReopenedWithTheEntryOnly)
     ASSERT_EQ(host->dialogos.infos.size(), 1u);
     EXPECT_EQ(host->dialogos.infos[0].buttons, 65);
     EXPECT_TRUE(
-        valor(QStringLiteral("SELECT CueFechaCerrada FROM cceCuentas WHERE CueID = 20")).isNull());
+        valor(QStringLiteral("SELECT CueFechaCerrada FROM cceCuentas WHERE CueID = 900")).isNull());
     EXPECT_EQ(vb::CLng(valor(
                   QStringLiteral("SELECT COUNT(*) FROM cceAsientoCuenta WHERE ACuIDAsiento = %1")
                       .arg(id))),

@@ -10,3 +10,6 @@ INSERT INTO RecetasImpuestos (RImID, RImNombre, RImCoefNeteo, RImEnUso, RImImp1)
 UPDATE genAutonumerico SET AutContador = 1, AutPartida = 1 WHERE AutTabla = 'RecetasImpuestos';
 INSERT INTO genAutonumerico (AutTabla, AutContador, AutPartida) VALUES ('TipodePrecio', 2, 1);
 GO
+-- The peso bank keeps bank references; the dollar bank and the card still lack the setting.
+INSERT INTO cceCuentasDatosAdicionales (CDAIdCuenta, CDAReferencia) VALUES (3, 3);
+GO

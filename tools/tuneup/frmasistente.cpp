@@ -31,6 +31,10 @@
 
 namespace tuneup {
 
+using ui::vymButtonFlat;
+using ui::vymComboFlat;
+using ui::vymHiperLink;
+
 namespace {
 
 constexpr ui::VbColor kFondo = ui::rgb(206, 207, 222);

@@ -11,8 +11,12 @@
 class QCheckBox;
 class QLabel;
 class QStackedWidget;
+
+namespace ui {
 class vymButtonFlat;
 class vymComboFlat;
+class vymHiperLink;
+} // namespace ui
 
 namespace grid {
 class FlexGrid;
@@ -53,7 +57,7 @@ private:
     void construir();
     QWidget *pagina(int paso);
     QLabel *etiqueta(int paso, const QString &nombre);
-    class vymHiperLink *enlace(int paso, const QString &nombre);
+    ui::vymHiperLink *enlace(int paso, const QString &nombre);
     void registrar(const QString &nombre, QWidget *control);
 
     void CargarParametros();
@@ -90,9 +94,9 @@ private:
     QHash<QString, QWidget *> m_controles;
     QStackedWidget *m_paginas = nullptr;
     QLabel *m_titulo = nullptr;
-    vymButtonFlat *m_anterior = nullptr;
-    vymButtonFlat *m_siguiente = nullptr;
-    vymButtonFlat *m_ok = nullptr;
+    ui::vymButtonFlat *m_anterior = nullptr;
+    ui::vymButtonFlat *m_siguiente = nullptr;
+    ui::vymButtonFlat *m_ok = nullptr;
     QCheckBox *m_noMostrar = nullptr;
 };
 

@@ -162,9 +162,11 @@ bool InsertarTerminal(const SesionAsistente &sesion)
         rs->close();
         if (sucursal == 0)
             return;
+        // Compared trimmed on both sides: the name is stored as the workstation component gives
+        // it, so a name with a leading blank must still be found on the next run.
         const vb::Variant busqueda[] = {vb::Variant(sucursal), vb::Variant(nombre.trimmed())};
         auto existente = cnn.openResultset(
-            QStringLiteral("SELECT TerID FROM Terminales WHERE TerSucursal = ? AND TerNombre = ?"),
+            QStringLiteral("SELECT TerID FROM Terminales WHERE TerSucursal = ? AND LTRIM(RTRIM(TerNombre)) = ?"),
             db::CursorType::ForwardOnly, db::LockType::ReadOnly, busqueda);
         const bool existe = !existente->eof();
         existente->close();

@@ -411,6 +411,8 @@ void frmAsistente::PrepararFormulario()
 
 void frmAsistente::MostrarPaso(int paso)
 {
+    if (paso < 1 || paso > m_cantPasos)
+        vb::raise(9, QStringLiteral("MostrarPaso"));
     m_titulo->setText(m_sesion.textoRecurso(kTitulos.at(paso)));
     if (paso == 11)
         aplicar(m_cargadores.CargarValoresTiposdeArticulos());

@@ -6,6 +6,7 @@
 
 #include "db/connection.h"
 #include "db/dbsetup.h"
+#include "db/resultset.h"
 #include "vb/conversion.h"
 #include "vb/error.h"
 #include "vb/regional.h"
@@ -160,7 +161,9 @@ TEST_F(AccountsTest, FiltersBeyondTheAccountConditionsAreRefused)
         QString projectName;
         EXPECT_THROW(pick(cuentas, text, false, project, projectName), vb::Error) << text;
     }
-    EXPECT_EQ(clsCuentas().cuentas(connection, 1).rowCount(), 13);
+    auto postable = connection.openResultset(QStringLiteral(
+        "SELECT COUNT(*) FROM cceCuentas WHERE CueIDEmpresa = 1 AND CueEsCarpeta = 0 AND CueDeshabilitada IS NULL"));
+    EXPECT_EQ(clsCuentas().cuentas(connection, 1).rowCount(), vb::CLng(postable->value(0)));
 }
 
 TEST_F(AccountsTest, FilterSearchesCodesAndNamesButNotTheHiddenKey)

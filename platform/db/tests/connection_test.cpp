@@ -5,6 +5,7 @@
 #include "db/sqlite/procedures.h"
 #include "db/sqlite/sqlitebackend.h"
 #include "testdb.h"
+#include "vb/conversion.h"
 #include "vb/error.h"
 
 #include <QDir>
@@ -243,6 +244,8 @@ TEST_F(ConnectionTest, SetsStayOpenTogetherAndUpdateWhileAnotherIterates)
 {
     auto accounts = connection->openResultset(
         QStringLiteral("SELECT CueID FROM cceCuentas WHERE CueEsCarpeta = 0 ORDER BY CueID"));
+    const int postable
+        = vb::CLng(scalar(QStringLiteral("SELECT COUNT(*) FROM cceCuentas WHERE CueEsCarpeta = 0")));
     int updated = 0;
     for (; !accounts->eof(); accounts->moveNext()) {
         const vb::Variant id = accounts->value(0);
@@ -254,8 +257,8 @@ TEST_F(ConnectionTest, SetsStayOpenTogetherAndUpdateWhileAnotherIterates)
         one->update();
         ++updated;
     }
-    EXPECT_EQ(updated, 13);
-    EXPECT_EQ(scalar(QStringLiteral("SELECT SUM(CueSaldo) FROM cceCuentas")).asDouble(), 13.0);
+    EXPECT_EQ(updated, postable);
+    EXPECT_EQ(scalar(QStringLiteral("SELECT SUM(CueSaldo) FROM cceCuentas")).asDouble(), double(postable));
 
     // Deleting through a set skips the row in later moves.
     const QString december

@@ -259,6 +259,7 @@ TEST_F(Datos, AccountGridRows)
     EXPECT_EQ(c.cuentas->at(0).referencia, "No maneja referencias");
     EXPECT_FALSE(c.cuentas->at(0).cuentaRoja);
 
+    sesion.cnn->execute("UPDATE cceCuentas SET CueSaldo = 250000 WHERE CueID = 3");
     c = cargadores.CargoValoresCuentas(3);
     QStringList saldos;
     for (const FilaCuenta &f : *c.cuentas)

@@ -60,6 +60,12 @@ void colorear(QWidget *control, ui::VbColor color)
     control->setPalette(paleta);
 }
 
+// The texts break lines with a carriage return alone as well; a label breaks only at a line feed.
+QString lineas(QString texto)
+{
+    return texto.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\r', u'\n');
+}
+
 void fondo(QWidget *control, ui::VbColor color)
 {
     control->setAutoFillBackground(true);
@@ -230,9 +236,10 @@ void frmAsistente::construir()
     etiqueta(7, QStringLiteral("lblTRecetas"));
     etiqueta(7, QStringLiteral("lblRecetas"));
     enlace(7, QStringLiteral("lblABMRecetas"));
-    etiqueta(7, QStringLiteral("lblPRMReceta"));
+    QLabel *lblReceta = etiqueta(7, QStringLiteral("lblPRMReceta"));
     auto *recetas = new vymComboFlat(pagina(7));
     registrar(QStringLiteral("cmbPRMReceta"), recetas);
+    lblReceta->setBuddy(recetas); // its "&" marks the combo's access key
     pagina(7)->layout()->addWidget(recetas);
     connect(recetas, &vymComboFlat::Click, this, &frmAsistente::recetaElegida);
     etiqueta(7, QStringLiteral("lblRelacionesCIR"));
@@ -370,7 +377,7 @@ void frmAsistente::CargarParametros()
 void frmAsistente::texto(const QString &nombre, int numero)
 {
     QWidget *c = control(nombre);
-    const QString t = m_sesion.textoRecurso(numero);
+    const QString t = lineas(m_sesion.textoRecurso(numero));
     if (auto *label = qobject_cast<QLabel *>(c))
         label->setText(t);
     else if (auto *link = qobject_cast<vymHiperLink *>(c))
@@ -455,7 +462,7 @@ void frmAsistente::llenarPagina(int paso)
     switch (paso) {
     case 1:
         static_cast<QLabel *>(control(QStringLiteral("lblPaPIntroduccion(0)")))
-            ->setText(Reemplazar(m_sesion.textoRecurso(11), QStringLiteral("[p]"), m_nombreEmpresa));
+            ->setText(lineas(Reemplazar(m_sesion.textoRecurso(11), QStringLiteral("[p]"), m_nombreEmpresa)));
         texto(QStringLiteral("lblPaPIntroduccion(1)"), 12);
         break;
     case 2:
@@ -558,9 +565,9 @@ void frmAsistente::aplicar(const Cambios &cambios)
             continue;
         if (estado.texto) {
             if (auto *label = qobject_cast<QLabel *>(c))
-                label->setText(*estado.texto);
+                label->setText(lineas(*estado.texto));
             else if (auto *link = qobject_cast<vymHiperLink *>(c))
-                link->setCaption(*estado.texto);
+                link->setCaption(lineas(*estado.texto));
         }
         if (estado.rojo)
             colorear(c, *estado.rojo ? kRojo : kNormal);

@@ -30,6 +30,28 @@ ArgumentosImportacion LeerLineaComandos(const QString &linea)
     return argumentos;
 }
 
+int NumeroIdioma(int local)
+{
+    if (local == 0 || local == 1)
+        return local + 1;
+    if ((local >= 3 && local <= 9) || (local >= 20 && local <= 28) || (local >= 60 && local <= 69)
+        || (local >= 80 && local <= 87) || (local >= 200 && local <= 208))
+        return local;
+    if (local == 13 || local == 14)
+        return local + 1;
+    if (local >= 15 && local <= 18)
+        return local - 5;
+    if (local >= 29 && local <= 45)
+        return local + 10;
+    if (local == 46)
+        return 38;
+    if (local == 47 || local == 48)
+        return local + 9;
+    if (local >= 100 && local <= 110)
+        return local + 1;
+    return -1;
+}
+
 bool PuedeImportar(const QString &appKey, const QString &permisos)
 {
     static const QRegularExpression aLuegoM(QStringLiteral("A.*M"));

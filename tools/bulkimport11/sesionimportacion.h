@@ -22,6 +22,10 @@ struct ArgumentosImportacion {
 };
 ArgumentosImportacion LeerLineaComandos(const QString &linea);
 
+// The language text number of one of the program's local message numbers; -1 for a local
+// number that has no text.
+int NumeroIdioma(int local);
+
 // Only the accounting application imports, for a user holding "A" and later "M" on the object.
 bool PuedeImportar(const QString &appKey, const QString &permisos);
 

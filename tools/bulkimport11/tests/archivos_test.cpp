@@ -247,6 +247,11 @@ TEST(Sesion, CommandLineRightsAndBook)
     EXPECT_EQ(LibroDeParametros("lib:3"), 3);
     EXPECT_EQ(LibroDeParametros("lib : 3"), 0) << "names are not trimmed";
     EXPECT_EQ(LibroDeParametros(""), 0);
+    const std::pair<int, int> textos[] = {{0, 1}, {1, 2}, {2, -1}, {10, -1}, {13, 14}, {15, 10}, {29, 39},
+                                          {45, 55}, {46, 38}, {48, 57}, {60, 60}, {100, 101}, {107, 108},
+                                          {208, 208}, {300, -1}, {-1, -1}};
+    for (const auto &[local, idioma] : textos)
+        EXPECT_EQ(NumeroIdioma(local), idioma) << local;
     EXPECT_EQ(LibroDeParametros("lib:x|LIB:4"), 0) << "the first item named LIB counts";
 }
 

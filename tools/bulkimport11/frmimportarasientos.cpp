@@ -25,6 +25,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
+#include <QScreen>
 #include <QShortcut>
 #include <QStackedWidget>
 #include <QVBoxLayout>
@@ -73,6 +74,10 @@ frmImportarAsientos::frmImportarAsientos(ContextoImportacion contexto, QWidget *
     resize(8500 / 15, 6300 / 15);
     construir();
     irAlPaso(0);
+    if (const QScreen *pantalla = QGuiApplication::primaryScreen()) {
+        const QRect zona = pantalla->availableGeometry();
+        move(zona.left() + (zona.width() - width()) / 2, zona.top() + (zona.height() - height()) / 3);
+    }
 }
 
 frmImportarAsientos::~frmImportarAsientos() = default;
@@ -115,6 +120,11 @@ void frmImportarAsientos::construir()
         auto *g = new grid::FlexGrid(padre);
         g->setObjectName(nombre);
         g->setEditable(0);
+        // Empty until a file is read: no rows, one column.
+        g->setFixedRows(0);
+        g->setFixedCols(0);
+        g->setRows(0);
+        g->setCols(1);
         return g;
     };
 

@@ -256,7 +256,10 @@ void frmImportarAsientos::construir()
     botones->addStretch(1);
     botones->addWidget(m_cancelar);
     botones->addWidget(ayuda);
-    ayuda->hide(); // the help topics belong to the utility component, which has none to show
+    connect(ayuda, &vymButtonFlat::Click, this, [this] {
+        if (m_ctx.ayuda)
+            m_ctx.ayuda();
+    });
     principal->addWidget(barra);
     connect(m_anterior, &vymButtonFlat::Click, this, [this] { irAlPaso(m_paso - 1); });
     connect(m_siguiente, &vymButtonFlat::Click, this, &frmImportarAsientos::siguiente);

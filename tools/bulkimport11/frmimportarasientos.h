@@ -44,6 +44,8 @@ struct ContextoImportacion {
     common::DialogService *dialogs = nullptr;
     std::function<QString(int local)> texto;
     Contabilizador::FabricaAsientos asientos;
+    // Shows the tool's help topic ("ImportarAsientos"); may be empty.
+    std::function<void()> ayuda;
     // The file the step-1 button offers; "" when the user cancels. Tests put their own in place.
     std::function<QString(QWidget *parent)> elegirArchivo;
 };

@@ -1,6 +1,7 @@
 // The bulk import tool: the shell starts it for one company with "key=<key>|ide=<company>".
 #include "frmimportarasientos.h"
 #include "inicioimportacion.h"
+#include "sesionimportacion.h"
 
 #include "asientos/clsasientos.h"
 #include "common/languagetext.h"
@@ -39,6 +40,8 @@ int main(int argc, char *argv[])
             padre, contexto.texto(17), QString(),
             QStringLiteral("Archivos de datos (*.xls *.xlsx *.csv *.txt);;Todos los archivos (*)"));
     };
+    const QString clave = bulkimport::LeerLineaComandos(linea).appKey;
+    contexto.ayuda = [&utilidades, clave] { utilidades.MostrarAyuda(clave, 15, 237); };
     bulkimport::frmImportarAsientos ventana(contexto);
     QObject::connect(&ventana, &bulkimport::frmImportarAsientos::Descargado, &app, &QApplication::quit);
     ventana.show();

@@ -39,7 +39,15 @@ public:
         }
         return (buttons & 0xF) == 4 ? 6 : 1;
     }
-    QString MsgInPut(const QString &, const QString &, QString *, int, int) override { return {}; }
+    QString MsgInPut(const QString &prompt, const QString &, QString *, int, int) override
+    {
+        mensajes << prompt;
+        if (entradas.empty())
+            return {};
+        const QString r = entradas.front();
+        entradas.pop_front();
+        return r;
+    }
     void MsgError(const QString &prompt, const QString &, const QString &, const QString &d) override
     {
         errores << prompt + d;
@@ -49,6 +57,7 @@ public:
     QStringList mensajes;
     QStringList errores;
     std::deque<int> respuestas;
+    std::deque<QString> entradas;
 };
 
 class Entorno : public ::testing::Environment {
@@ -160,6 +169,47 @@ TEST_F(Ventana, StepThreeNeedsTheRolesAndAnsweringNoKeepsEverything)
     clic(v, "bSiguiente");
     EXPECT_EQ(v.paso(), 3);
     EXPECT_EQ(dialogos.mensajes.value(0), "L80") << "the date column is missing";
+}
+
+TEST_F(Ventana, AssociatingTheDateAsksItsLayoutUntilItGivesADate)
+{
+    const QString ruta = archivo("05/01/2026;1.1;Texto;10;\n05/01/2026;4.1;Texto;;10\n");
+    frmImportarAsientos v(ctx);
+    ASSERT_TRUE(v.CargarArchivo(ruta));
+    clic(v, "bSiguiente");
+    clic(v, "bSiguiente");
+    auto *vsFile3 = static_cast<grid::FlexGrid *>(v.control("vsFile3"));
+    auto *roles = static_cast<ui::vymComboFlat *>(v.control("cMapCols"));
+    const auto asociar = [&](int columna, int rol) {
+        vsFile3->setCol(columna);
+        roles->setListIndex(roles->FindData(rol));
+        clic(v, "bAsociarCol");
+    };
+    // "X" gives no date (error 207, asked again); "DD/MM/YYYY" gives 5 January 2026, confirmed.
+    dialogos.entradas = {"X", "dd/mm/yyyy"};
+    dialogos.respuestas = {6};
+    asociar(1, 1);
+    EXPECT_EQ(dialogos.errores.value(0), "L207");
+    EXPECT_EQ(vsFile3->TextMatrix(0, 1), "L62");
+    asociar(2, 2);
+    asociar(3, 3);
+    asociar(4, 6);
+    asociar(5, 7);
+    dialogos.entradas = {};
+    asociar(3, 6); // Debe moves to column 3: Leyenda and column 4 are released
+    EXPECT_EQ(vsFile3->TextMatrix(0, 4), "Col_4");
+    dialogos.mensajes.clear();
+    clic(v, "bSiguiente");
+    EXPECT_EQ(dialogos.mensajes.value(0), "L82");
+    asociar(3, 3);
+    asociar(4, 6);
+    dialogos.respuestas = {6}; // go on without the foreign-currency amount
+    clic(v, "bSiguiente");
+    EXPECT_EQ(v.paso(), 4);
+    dialogos.respuestas = {6};
+    clic(v, "bFinish");
+    EXPECT_EQ(v.resumen().exito, 1);
+    EXPECT_EQ(asientos("Texto"), 1);
 }
 
 } // namespace

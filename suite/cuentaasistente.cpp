@@ -26,13 +26,15 @@ CuentaAsistente LeerCuentaAsistente(db::Connection &connection, int32_t companyI
     }
     if (cuenta.id == 0) {
         if (cuenta.tipo == 0)
-            throw vb::Error(5, QStringLiteral("Los parámetros no indican una cuenta: %1").arg(parameters),
-                            QStringLiteral("clsCuentas"));
+            throw vb::Error(
+                5, QStringLiteral("Los parámetros no indican una cuenta: %1").arg(parameters),
+                QStringLiteral("clsCuentas"));
         return cuenta;
     }
     const vb::Variant valores[] = {vb::Variant(cuenta.id), vb::Variant(companyId)};
     auto rs = connection.openResultset(
-        QStringLiteral("SELECT CueCodigo, CueNombre, CueTipo, CueSaldo FROM cceCuentas WHERE CueID = ? AND CueIDEmpresa = ?"),
+        QStringLiteral("SELECT CueCodigo, CueNombre, CueTipo, CueSaldo FROM cceCuentas WHERE CueID "
+                       "= ? AND CueIDEmpresa = ?"),
         db::CursorType::ForwardOnly, db::LockType::ReadOnly, valores);
     if (rs->eof())
         throw vb::Error(5, QStringLiteral("La cuenta %1 no es de la empresa.").arg(cuenta.id),
@@ -56,7 +58,8 @@ void GuardarCuentaAsistente(db::Connection &connection, int32_t companyId, Cuent
     const vb::Variant empresa(companyId);
     const vb::Variant duplicado[] = {empresa, vb::Variant(cuenta.codigo), vb::Variant(cuenta.id)};
     auto existe = connection.openResultset(
-        QStringLiteral("SELECT CueID FROM cceCuentas WHERE CueIDEmpresa = ? AND CueCodigo = ? AND CueID <> ?"),
+        QStringLiteral(
+            "SELECT CueID FROM cceCuentas WHERE CueIDEmpresa = ? AND CueCodigo = ? AND CueID <> ?"),
         db::CursorType::ForwardOnly, db::LockType::ReadOnly, duplicado);
     if (!existe->eof())
         throw vb::Error(5, QStringLiteral("El código %1 ya es de otra cuenta.").arg(cuenta.codigo),
@@ -66,7 +69,8 @@ void GuardarCuentaAsistente(db::Connection &connection, int32_t companyId, Cuent
         QStringLiteral("SELECT EmpMonedaContabilidad FROM cceEmpresas WHERE EmpID = ?"),
         db::CursorType::ForwardOnly, db::LockType::ReadOnly, {&empresa, 1});
     if (moneda->eof())
-        throw vb::Error(5, QStringLiteral("La empresa %1 no existe.").arg(companyId), QStringLiteral("clsCuentas"));
+        throw vb::Error(5, QStringLiteral("La empresa %1 no existe.").arg(companyId),
+                        QStringLiteral("clsCuentas"));
     const vb::Variant monedaContable = moneda->value(0);
     moneda->close();
     const vb::Variant saldo = cuenta.saldo ? vb::Variant(*cuenta.saldo) : vb::Variant::null();
@@ -76,21 +80,33 @@ void GuardarCuentaAsistente(db::Connection &connection, int32_t companyId, Cuent
         if (clave < 1)
             throw vb::Error(8000, QStringLiteral("Resultado de la función get_TableCounter = -1"),
                             QStringLiteral("clsUtilidades"));
-        const vb::Variant fila[] = {vb::Variant(clave), empresa, vb::Variant(cuenta.codigo),
-                                    vb::Variant(cuenta.nombre), vb::Variant(cuenta.tipo),
-                                    monedaContable, saldo, saldo};
-        connection.execute(QStringLiteral("INSERT INTO cceCuentas (CueID, CueIDEmpresa, CueCodigo, CueNombre, "
-                                          "CueTipo, CueMoneda, CueEsCarpeta, CueSaldo, CueSaldoMConta) "
-                                          "VALUES (?, ?, ?, ?, ?, ?, 0, ?, ?)"),
-                           fila);
+        const vb::Variant fila[] = {vb::Variant(clave),
+                                    empresa,
+                                    vb::Variant(cuenta.codigo),
+                                    vb::Variant(cuenta.nombre),
+                                    vb::Variant(cuenta.tipo),
+                                    monedaContable,
+                                    saldo,
+                                    saldo};
+        connection.execute(
+            QStringLiteral("INSERT INTO cceCuentas (CueID, CueIDEmpresa, CueCodigo, CueNombre, "
+                           "CueTipo, CueMoneda, CueEsCarpeta, CueSaldo, CueSaldoMConta) "
+                           "VALUES (?, ?, ?, ?, ?, ?, 0, ?, ?)"),
+            fila);
         cuenta.id = clave;
     } else {
-        const vb::Variant fila[] = {vb::Variant(cuenta.codigo), vb::Variant(cuenta.nombre), saldo,
-                                    monedaContable, saldo, vb::Variant(cuenta.id), empresa};
+        const vb::Variant fila[] = {vb::Variant(cuenta.codigo),
+                                    vb::Variant(cuenta.nombre),
+                                    saldo,
+                                    monedaContable,
+                                    saldo,
+                                    vb::Variant(cuenta.id),
+                                    empresa};
         connection.execute(
-            QStringLiteral("UPDATE cceCuentas SET CueCodigo = ?, CueNombre = ?, CueSaldo = ?, "
-                           "CueSaldoMConta = CASE WHEN CueMoneda = ? THEN ? ELSE CueSaldoMConta END "
-                           "WHERE CueID = ? AND CueIDEmpresa = ?"),
+            QStringLiteral(
+                "UPDATE cceCuentas SET CueCodigo = ?, CueNombre = ?, CueSaldo = ?, "
+                "CueSaldoMConta = CASE WHEN CueMoneda = ? THEN ? ELSE CueSaldoMConta END "
+                "WHERE CueID = ? AND CueIDEmpresa = ?"),
             fila);
     }
     transaccion.commit();

@@ -16,8 +16,9 @@ namespace suite {
 frmCuentaAsistente::frmCuentaAsistente(db::Connection &connection, int32_t companyId,
                                        CuentaAsistente cuenta, common::DialogService *dialogs,
                                        QWidget *parent)
-    : QDialog(parent), m_connection(connection), m_companyId(companyId), m_cuenta(std::move(cuenta)),
-      m_dialogs(dialogs), m_codigo(new QLineEdit(m_cuenta.codigo, this)),
+    : QDialog(parent), m_connection(connection), m_companyId(companyId),
+      m_cuenta(std::move(cuenta)), m_dialogs(dialogs),
+      m_codigo(new QLineEdit(m_cuenta.codigo, this)),
       m_nombre(new QLineEdit(m_cuenta.nombre, this)), m_saldo(new QLineEdit(this))
 {
     setWindowTitle(m_cuenta.id == 0 ? QStringLiteral("Nueva cuenta") : QStringLiteral("Cuenta"));

@@ -28,7 +28,9 @@ protected:
     QString fila(int32_t id)
     {
         auto rs = connection.openResultset(
-            QStringLiteral("SELECT CueCodigo, CueNombre, CueTipo, CueSaldo, CueSaldoMConta FROM cceCuentas WHERE CueID = %1").arg(id));
+            QStringLiteral("SELECT CueCodigo, CueNombre, CueTipo, CueSaldo, CueSaldoMConta FROM "
+                           "cceCuentas WHERE CueID = %1")
+                .arg(id));
         QStringList valores;
         for (int c = 0; c < rs->columnCount(); ++c)
             valores << (rs->value(c).isNull() ? QStringLiteral("NULL") : vb::CStr(rs->value(c)));
@@ -41,7 +43,8 @@ protected:
 
 TEST_F(CuentaAsistenteTest, EditsTheBalanceAndAddsAnAccountOfAType)
 {
-    suite::CuentaAsistente cuenta = suite::LeerCuentaAsistente(connection, 1, QStringLiteral("ID=4"));
+    suite::CuentaAsistente cuenta
+        = suite::LeerCuentaAsistente(connection, 1, QStringLiteral("ID=4"));
     EXPECT_EQ(cuenta.nombre, QStringLiteral("Banco caja de ahorro en dólares"));
     EXPECT_FALSE(cuenta.saldo.has_value());
     cuenta.saldo = vb::CCur(vb::Variant(1500.25));
@@ -49,7 +52,8 @@ TEST_F(CuentaAsistenteTest, EditsTheBalanceAndAddsAnAccountOfAType)
     // A dollar account keeps its balance in dollars only.
     EXPECT_EQ(fila(4), QStringLiteral("1.3|Banco caja de ahorro en dólares|9|1500,25|NULL"));
 
-    suite::CuentaAsistente nueva = suite::LeerCuentaAsistente(connection, 1, QStringLiteral("TC=9|CR=R"));
+    suite::CuentaAsistente nueva
+        = suite::LeerCuentaAsistente(connection, 1, QStringLiteral("TC=9|CR=R"));
     EXPECT_EQ(nueva.id, 0);
     nueva.codigo = QStringLiteral("1.9");
     nueva.nombre = QStringLiteral(" Banco nuevo ");
@@ -63,7 +67,8 @@ TEST_F(CuentaAsistenteTest, RefusesWhatItCannotStoreAndChangesNothing)
 {
     EXPECT_THROW(suite::LeerCuentaAsistente(connection, 1, QStringLiteral("CR=R")), vb::Error);
     EXPECT_THROW(suite::LeerCuentaAsistente(connection, 2, QStringLiteral("ID=4")), vb::Error);
-    suite::CuentaAsistente cuenta = suite::LeerCuentaAsistente(connection, 1, QStringLiteral("ID=4"));
+    suite::CuentaAsistente cuenta
+        = suite::LeerCuentaAsistente(connection, 1, QStringLiteral("ID=4"));
     cuenta.codigo = QStringLiteral("1.2"); // the peso bank's code
     EXPECT_THROW(suite::GuardarCuentaAsistente(connection, 1, cuenta), vb::Error);
     cuenta.codigo = QStringLiteral("1.3");

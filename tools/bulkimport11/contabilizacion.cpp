@@ -79,9 +79,11 @@ std::vector<CeldaIlegible> ValidarDatos(const std::vector<FilaImportada> &filas,
     return ilegibles;
 }
 
-Contabilizador::Contabilizador(std::vector<FilaImportada> &filas, const ParametrosImportacion &parametros,
-                               FabricaAsientos asientos, Transacciones &transacciones)
-    : m_filas(filas), m_p(parametros), m_asientos(std::move(asientos)), m_transacciones(transacciones)
+Contabilizador::Contabilizador(std::vector<FilaImportada> &filas,
+                               const ParametrosImportacion &parametros, FabricaAsientos asientos,
+                               Transacciones &transacciones)
+    : m_filas(filas), m_p(parametros), m_asientos(std::move(asientos)),
+      m_transacciones(transacciones)
 {
 }
 
@@ -128,7 +130,8 @@ AsientoImportado Contabilizador::ImportarAsiento(int primera)
 
     const QString textoFecha = celda(primera, Fecha);
     cabecera.Leyenda = celda(primera, Leyenda).trimmed();
-    cabecera.FechaAsiento = m_p.formato.ConvertirFecha(textoFecha, m_p.anioActual).value_or(vb::Date{});
+    cabecera.FechaAsiento
+        = m_p.formato.ConvertirFecha(textoFecha, m_p.anioActual).value_or(vb::Date{});
 
     bool conIlegibles = false;
     bool haber = false;
@@ -184,11 +187,13 @@ AsientoImportado Contabilizador::ImportarAsiento(int primera)
     salida.siguiente = r;
 
     const auto deLado = [&](bool debe) {
-        return std::count_if(lineas.begin(), lineas.end(), [&](const LineaImportada &l) { return l.debe == debe; });
+        return std::count_if(lineas.begin(), lineas.end(),
+                             [&](const LineaImportada &l) { return l.debe == debe; });
     };
     if (lineas.empty() || conIlegibles)
         return salida;
-    salida.resultado = totalDebe == totalHaber && deLado(true) > 0 && deLado(false) > 0 ? kNormal : kInconcluso;
+    salida.resultado
+        = totalDebe == totalHaber && deLado(true) > 0 && deLado(false) > 0 ? kNormal : kInconcluso;
     if (salida.resultado == kInconcluso)
         cabecera.Estado = common::kAsientoInconcluso;
     std::vector<common::AsientoLinea> &destino = asientos->Asiento().Lineas;

@@ -76,7 +76,8 @@ frmImportarAsientos::frmImportarAsientos(ContextoImportacion contexto, QWidget *
     irAlPaso(0);
     if (const QScreen *pantalla = QGuiApplication::primaryScreen()) {
         const QRect zona = pantalla->availableGeometry();
-        move(zona.left() + (zona.width() - width()) / 2, zona.top() + (zona.height() - height()) / 3);
+        move(zona.left() + (zona.width() - width()) / 2,
+             zona.top() + (zona.height() - height()) / 3);
     }
 }
 
@@ -177,8 +178,9 @@ void frmImportarAsientos::construir()
     m_vsFile2 = grilla(QStringLiteral("vsFile2"), this);
     p2->addWidget(m_vsFile2, 1);
     connect(aplicarBoton, &vymButtonFlat::Click, this, &frmImportarAsientos::aplicar);
-    connect(m_encabezado, &QCheckBox::toggled, this,
-            [this](bool marcado) { m_vsFile2->setFixedRows(marcado && m_vsFile2->Rows() > 0 ? 1 : 0); });
+    connect(m_encabezado, &QCheckBox::toggled, this, [this](bool marcado) {
+        m_vsFile2->setFixedRows(marcado && m_vsFile2->Rows() > 0 ? 1 : 0);
+    });
 
     // 3) The columns' roles.
     QVBoxLayout *p3 = pagina();
@@ -273,7 +275,8 @@ bool frmImportarAsientos::CargarArchivo(const QString &ruta)
         m_archivo = LeerArchivo(ruta);
     } catch (const vb::Error &error) {
         if (m_ctx.dialogs)
-            m_ctx.dialogs->MsgError(t(205) + ruta, m_ctx.titulo, m_ctx.titulo, common::TextoError(error));
+            m_ctx.dialogs->MsgError(t(205) + ruta, m_ctx.titulo, m_ctx.titulo,
+                                    common::TextoError(error));
         return false;
     }
     m_archivoTexto->setText(ruta);
@@ -348,7 +351,8 @@ bool frmImportarAsientos::validarPaso()
         return false;
     }
     if (m_roles.columna(MonedaExtranjera) == 0 && m_ctx.dialogs
-        && m_ctx.dialogs->MsgInfo(t(87) + QStringLiteral("\r\n\r\n¿Continúa sin asignar este valor?"),
+        && m_ctx.dialogs->MsgInfo(t(87)
+                                      + QStringLiteral("\r\n\r\n¿Continúa sin asignar este valor?"),
                                   kSiNoInformacion, m_ctx.titulo)
                != kSi) {
         m_roles3->setFocus();
@@ -378,9 +382,10 @@ void frmImportarAsientos::pasoFormato()
 void frmImportarAsientos::aplicar()
 {
     const int elegido = m_delimitador->ListIndex();
-    const QString delimitador = elegido >= 0 && m_delimitador->Text() == m_delimitador->List(elegido)
-                                    ? Delimitador(m_delimitador->ItemData(elegido))
-                                    : m_delimitador->Text().trimmed();
+    const QString delimitador
+        = elegido >= 0 && m_delimitador->Text() == m_delimitador->List(elegido)
+              ? Delimitador(m_delimitador->ItemData(elegido))
+              : m_delimitador->Text().trimmed();
     separar(delimitador, m_cualificador->Text().trimmed());
     m_roles3->Clear();
 }
@@ -421,11 +426,13 @@ void frmImportarAsientos::pasoAsociacion()
     for (int c = 1; c <= columnas; ++c) {
         const QString propio = primera ? m_campos.front().value(c - 1) : QString();
         titulos << (primera ? propio : QString());
-        m_vsFile3->setTextMatrix(0, c, propio.trimmed().isEmpty() ? QStringLiteral("Col_%1").arg(c) : propio);
+        m_vsFile3->setTextMatrix(
+            0, c, propio.trimmed().isEmpty() ? QStringLiteral("Col_%1").arg(c) : propio);
         m_vsFile3->setCell(grid::cpData, 0, c, 0, c, vb::Variant(int32_t(0)));
     }
     std::vector<QStringList> datos;
-    for (int r = primera; r < int(m_campos.size()) && int(datos.size()) <= kFilasVistaPrevia - primera; ++r) {
+    for (int r = primera;
+         r < int(m_campos.size()) && int(datos.size()) <= kFilasVistaPrevia - primera; ++r) {
         datos.push_back(m_campos[r]);
         const int fila = m_vsFile3->Rows();
         m_vsFile3->setRows(fila + 1);
@@ -434,7 +441,8 @@ void frmImportarAsientos::pasoAsociacion()
     }
     if (columnas > 0)
         m_vsFile3->AutoSize(1, vb::Variant(columnas));
-    const Reconocimiento r = ReconocerFormatoEstandar(titulos, datos, QDate::currentDate().toString(QStringLiteral("MM/yyyy")));
+    const Reconocimiento r = ReconocerFormatoEstandar(
+        titulos, datos, QDate::currentDate().toString(QStringLiteral("MM/yyyy")));
     if (r.reconocido) {
         m_valorDebe = r.valorDebe;
         if (!r.formatoFecha.isEmpty())
@@ -468,7 +476,8 @@ void frmImportarAsientos::liberarColumna(int columna)
     m_vsFile3->setTextMatrix(0, columna, QStringLiteral("Col_%1").arg(columna));
     m_vsFile3->setCell(grid::cpData, 0, columna, 0, columna, vb::Variant(int32_t(0)));
     if (m_vsFile3->Rows() > 1)
-        m_vsFile3->setCell(grid::cpBackColor, 1, columna, m_vsFile3->Rows() - 1, columna, vb::Variant(int32_t(kGris)));
+        m_vsFile3->setCell(grid::cpBackColor, 1, columna, m_vsFile3->Rows() - 1, columna,
+                           vb::Variant(int32_t(kGris)));
 }
 
 void frmImportarAsientos::quitarRol()
@@ -483,8 +492,10 @@ void frmImportarAsientos::columnaActual()
     if (columna < 1 || columna >= m_vsFile3->Cols())
         return;
     m_roles3->setListIndex(m_roles3->FindData(vb::CLng(m_vsFile3->Cell(grid::cpData, 0, columna))));
-    m_vsFile3->setCell(grid::cpBackColor, 0, 1, 0, m_vsFile3->Cols() - 1, vb::Variant(int32_t(m_vsFile3->BackColorFixed())));
-    m_vsFile3->setCell(grid::cpForeColor, 0, 1, 0, m_vsFile3->Cols() - 1, vb::Variant(int32_t(m_vsFile3->ForeColorFixed())));
+    m_vsFile3->setCell(grid::cpBackColor, 0, 1, 0, m_vsFile3->Cols() - 1,
+                       vb::Variant(int32_t(m_vsFile3->BackColorFixed())));
+    m_vsFile3->setCell(grid::cpForeColor, 0, 1, 0, m_vsFile3->Cols() - 1,
+                       vb::Variant(int32_t(m_vsFile3->ForeColorFixed())));
     m_vsFile3->setCell(grid::cpBackColor, 0, columna, 0, columna, vb::Variant(int32_t(kAzul)));
     m_vsFile3->setCell(grid::cpForeColor, 0, columna, 0, columna, vb::Variant(int32_t(0xffffff)));
 }
@@ -508,7 +519,9 @@ void frmImportarAsientos::asociar()
     if (rol == Fecha) {
         for (;;) {
             QString formato = m_formato.formato();
-            const QString respuesta = m_ctx.dialogs ? m_ctx.dialogs->MsgInPut(t(103), titulo, &formato, -1, -1) : QString();
+            const QString respuesta
+                = m_ctx.dialogs ? m_ctx.dialogs->MsgInPut(t(103), titulo, &formato, -1, -1)
+                                : QString();
             if (respuesta.isEmpty())
                 return;
             m_formato.setFormato(respuesta);
@@ -517,9 +530,10 @@ void frmImportarAsientos::asociar()
         }
     } else if (rol == TipoDH) {
         QString valor = m_valorDebe;
-        const QString respuesta = m_ctx.dialogs
-                                      ? m_ctx.dialogs->MsgInPut(t(105) + QStringLiteral("\r\n\r\n") + t(106), titulo, &valor, -1, -1)
-                                      : QString();
+        const QString respuesta
+            = m_ctx.dialogs ? m_ctx.dialogs->MsgInPut(t(105) + QStringLiteral("\r\n\r\n") + t(106),
+                                                      titulo, &valor, -1, -1)
+                            : QString();
         if (respuesta.isEmpty())
             return;
         m_valorDebe = respuesta;
@@ -533,17 +547,22 @@ bool frmImportarAsientos::confirmarFormatoFecha()
     const int columna = m_vsFile3->Col();
     QString muestra;
     for (int r = 1; r < m_vsFile3->Rows() && muestra.isEmpty(); ++r)
-        muestra = m_vsFile3->TextMatrix(r, columna).trimmed().isEmpty() ? QString() : m_vsFile3->TextMatrix(r, columna);
+        muestra = m_vsFile3->TextMatrix(r, columna).trimmed().isEmpty()
+                      ? QString()
+                      : m_vsFile3->TextMatrix(r, columna);
     if (muestra.isEmpty())
         return true;
-    const std::optional<vb::Date> fecha = m_formato.ConvertirFecha(muestra, QDate::currentDate().year());
+    const std::optional<vb::Date> fecha
+        = m_formato.ConvertirFecha(muestra, QDate::currentDate().year());
     if (!fecha) {
         if (m_ctx.dialogs)
             m_ctx.dialogs->MsgError(t(207), m_ctx.titulo, m_ctx.titulo, QString());
         return false;
     }
     return !m_ctx.dialogs
-           || m_ctx.dialogs->MsgInfo(reemplazar(t(102), vb::CStr(vb::Variant(*fecha))), kSiNoPregunta, m_ctx.titulo) == kSi;
+           || m_ctx.dialogs->MsgInfo(reemplazar(t(102), vb::CStr(vb::Variant(*fecha))),
+                                     kSiNoPregunta, m_ctx.titulo)
+                  == kSi;
 }
 
 void frmImportarAsientos::pasoFinalizar()
@@ -565,7 +584,8 @@ void frmImportarAsientos::pasoFinalizar()
             m_vsFile4->setTextMatrix(r, c, m_filas[r].campos.value(c));
         const int cuenta = m_roles.columna(Cuenta);
         if (r >= primera && cuenta && m_filas[r].cuenta == 0) {
-            m_vsFile4->setCell(grid::cpForeColor, r, cuenta, r, cuenta, vb::Variant(int32_t(kRojo)));
+            m_vsFile4->setCell(grid::cpForeColor, r, cuenta, r, cuenta,
+                               vb::Variant(int32_t(kRojo)));
             m_vsFile4->setCell(grid::cpFontItalic, r, cuenta, r, cuenta, vb::Variant(true));
         }
     }
@@ -596,10 +616,12 @@ void frmImportarAsientos::finalizar()
         QStringList lista;
         for (const CeldaIlegible &c : ilegibles)
             lista << QStringLiteral("Fila %1, %2: «%3»").arg(c.fila).arg(c.columna, c.valor);
-        const QString texto = QStringLiteral("Estos datos no se pueden leer; los asientos que los contienen no se "
-                                             "importarán:\r\n") + lista.mid(0, 20).join(QStringLiteral("\r\n"))
-                              + (lista.size() > 20 ? QStringLiteral("\r\n…") : QString())
-                              + QStringLiteral("\r\n\r\n¿Importa los demás asientos?");
+        const QString texto
+            = QStringLiteral("Estos datos no se pueden leer; los asientos que los contienen no se "
+                             "importarán:\r\n")
+              + lista.mid(0, 20).join(QStringLiteral("\r\n"))
+              + (lista.size() > 20 ? QStringLiteral("\r\n…") : QString())
+              + QStringLiteral("\r\n\r\n¿Importa los demás asientos?");
         if (m_ctx.dialogs->MsgInfo(texto, kSiNoPregunta, m_ctx.titulo) != kSi)
             return;
     }
@@ -612,7 +634,7 @@ void frmImportarAsientos::finalizar()
 }
 
 void frmImportarAsientos::ejecutarImportacion(ParametrosImportacion parametros, int primeraFila,
-                                               std::vector<int> ilegibles)
+                                              std::vector<int> ilegibles)
 {
     for (vymButtonFlat *b : {m_anterior, m_finalizar, m_cancelar})
         b->setEnabled(false);
@@ -643,7 +665,8 @@ void frmImportarAsientos::ejecutarImportacion(ParametrosImportacion parametros, 
     } catch (const vb::Error &error) {
         mostrar();
         if (m_ctx.dialogs)
-            m_ctx.dialogs->MsgError(t(204), QStringLiteral("Error - BT"), m_ctx.titulo, common::TextoError(error));
+            m_ctx.dialogs->MsgError(t(204), QStringLiteral("Error - BT"), m_ctx.titulo,
+                                    common::TextoError(error));
         // Entries stored so far are marked: a second run posts only the rest.
         for (vymButtonFlat *b : {m_anterior, m_finalizar, m_cancelar})
             b->setEnabled(true);
@@ -655,7 +678,8 @@ void frmImportarAsientos::ejecutarImportacion(ParametrosImportacion parametros, 
         if (tramo.resultado != kBorrador && tramo.resultado != kNoImportado)
             continue;
         const int32_t color = tramo.resultado == kBorrador ? int32_t(kAzul) : int32_t(kRojo);
-        m_vsFile4->setCell(grid::cpForeColor, tramo.desde, 1, tramo.hasta - 1, m_vsFile4->Cols() - 1, vb::Variant(color));
+        m_vsFile4->setCell(grid::cpForeColor, tramo.desde, 1, tramo.hasta - 1,
+                           m_vsFile4->Cols() - 1, vb::Variant(color));
     }
     m_avance->hide();
     m_tituloAvance->setText(t(42));

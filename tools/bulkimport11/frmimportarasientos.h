@@ -89,7 +89,8 @@ private:
     void liberarColumna(int columna);
     bool confirmarFormatoFecha();
     void pasoFinalizar();
-    void ejecutarImportacion(ParametrosImportacion parametros, int primeraFila, std::vector<int> ilegibles);
+    void ejecutarImportacion(ParametrosImportacion parametros, int primeraFila,
+                             std::vector<int> ilegibles);
     QString t(int local) const { return m_ctx.texto ? m_ctx.texto(local) : QString(); }
 
     ContextoImportacion m_ctx;

@@ -35,12 +35,14 @@ ArchivoLeido LeerArchivo(const QString &ruta)
     }
     QFile file(ruta);
     if (!file.open(QIODevice::ReadOnly))
-        throw vb::Error(75, QStringLiteral("No se pudo leer el archivo %1: %2").arg(ruta, file.errorString()));
+        throw vb::Error(
+            75, QStringLiteral("No se pudo leer el archivo %1: %2").arg(ruta, file.errorString()));
     const QString texto = grid::decodeText(file.readAll());
     if (extension == QStringLiteral("csv")) {
         // The first line tells the separator: a ";" file may carry decimal commas (1.234,56).
         const QString primera = texto.section(QRegularExpression(QStringLiteral("[\r\n]")), 0, 0);
-        const QChar separador = primera.count(u';') > primera.count(u',') ? QChar(u';') : QChar(u',');
+        const QChar separador
+            = primera.count(u';') > primera.count(u',') ? QChar(u';') : QChar(u',');
         archivo.porCeldas = true;
         archivo.filas = grid::parseCsv(texto, separador);
         return archivo;

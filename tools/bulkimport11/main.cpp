@@ -26,7 +26,9 @@ int main(int argc, char *argv[])
     clsSeguridad seguridad;
     bulkimport::ContextoImportacion contexto;
     common::LanguageText idioma(
-        [&utilidades](const QString &key, const QString &name) { return utilidades.LeerConfiguracionApp(key, name); },
+        [&utilidades](const QString &key, const QString &name) {
+            return utilidades.LeerConfiguracionApp(key, name);
+        },
         dialogos, QStringLiteral("Asistente de Importación"));
     bulkimport::ServiciosImportacion servicios{utilidades, seguridad, dialogos, idioma, token};
     const QStringList argumentos = QApplication::arguments();
@@ -43,7 +45,8 @@ int main(int argc, char *argv[])
     const QString clave = bulkimport::LeerLineaComandos(linea).appKey;
     contexto.ayuda = [&utilidades, clave] { utilidades.MostrarAyuda(clave, 15, 237); };
     bulkimport::frmImportarAsientos ventana(contexto);
-    QObject::connect(&ventana, &bulkimport::frmImportarAsientos::Descargado, &app, &QApplication::quit);
+    QObject::connect(&ventana, &bulkimport::frmImportarAsientos::Descargado, &app,
+                     &QApplication::quit);
     ventana.show();
     const int resultado = app.exec();
     idioma.LiberarIdioma();

@@ -38,7 +38,8 @@ int MensajeRoles(const Roles &r)
 }
 
 Reconocimiento ReconocerFormatoEstandar(const QStringList &encabezados,
-                                        const std::vector<QStringList> &filas, const QString &mesAnio)
+                                        const std::vector<QStringList> &filas,
+                                        const QString &mesAnio)
 {
     Reconocimiento r;
     const auto estandar = [&r] {

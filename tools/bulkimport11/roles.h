@@ -14,8 +14,8 @@ enum RolColumna {
     Fecha = 1,
     Cuenta = 2,
     Leyenda = 3,
-    TipoDH = 4,           // the side: the debit value or anything else for credit
-    ValorDH = 5,          // the amount, on the side TipoDH gives
+    TipoDH = 4,  // the side: the debit value or anything else for credit
+    ValorDH = 5, // the amount, on the side TipoDH gives
     Debe = 6,
     Haber = 7,
     MonedaExtranjera = 8, // the amount in the account's own currency
@@ -49,6 +49,7 @@ struct Reconocimiento {
 // `encabezados` are the column titles (columns 1 to n), `filas` the data rows (columns 1 to n);
 // `mesAnio` is today's month and year as "MM/YYYY", for a layout whose dates are a day alone.
 Reconocimiento ReconocerFormatoEstandar(const QStringList &encabezados,
-                                        const std::vector<QStringList> &filas, const QString &mesAnio);
+                                        const std::vector<QStringList> &filas,
+                                        const QString &mesAnio);
 
 } // namespace bulkimport

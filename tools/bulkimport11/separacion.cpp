@@ -34,7 +34,8 @@ Propuesta ProponerFormato(const QString &linea)
     return propuesta;
 }
 
-QStringList SepararLinea(const QString &linea, const QString &delimitador, const QString &cualificador)
+QStringList SepararLinea(const QString &linea, const QString &delimitador,
+                         const QString &cualificador)
 {
     if (linea.isEmpty())
         return {};
@@ -82,9 +83,9 @@ std::vector<QStringList> SepararColumnas(const QStringList &lineas, const QStrin
 
 bool EsEncabezadoEstandar(const QStringList &campos)
 {
-    static const QStringList estandar{QStringLiteral("Fecha"),     QStringLiteral("Cuenta"),
-                                      QStringLiteral("Concepto"),  QStringLiteral("DebeHaber"),
-                                      QStringLiteral("Monto1"),    QStringLiteral("Monto2")};
+    static const QStringList estandar{QStringLiteral("Fecha"),    QStringLiteral("Cuenta"),
+                                      QStringLiteral("Concepto"), QStringLiteral("DebeHaber"),
+                                      QStringLiteral("Monto1"),   QStringLiteral("Monto2")};
     if (campos.size() < estandar.size())
         return false;
     for (qsizetype i = 0; i < estandar.size(); ++i)

@@ -21,7 +21,8 @@ Propuesta ProponerFormato(const QString &linea);
 // The fields of one line. A qualifier around a field protects the delimiters inside it and is
 // dropped ("Venta, contado" stays one field); an empty delimiter leaves the line one field, an
 // empty line has none. Consecutive delimiters give empty fields.
-QStringList SepararLinea(const QString &linea, const QString &delimitador, const QString &cualificador);
+QStringList SepararLinea(const QString &linea, const QString &delimitador,
+                         const QString &cualificador);
 
 // Every line split into as many columns as the first line has fields, each field trimmed: a
 // longer line's further fields are appended to its last column after a blank, a shorter line

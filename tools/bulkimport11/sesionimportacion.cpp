@@ -55,7 +55,8 @@ int NumeroIdioma(int local)
 bool PuedeImportar(const QString &appKey, const QString &permisos)
 {
     static const QRegularExpression aLuegoM(QStringLiteral("A.*M"));
-    return appKey.toUpper() == QStringLiteral("VYM01") && aLuegoM.match(permisos.trimmed()).hasMatch();
+    return appKey.toUpper() == QStringLiteral("VYM01")
+           && aLuegoM.match(permisos.trimmed()).hasMatch();
 }
 
 int16_t LibroDeParametros(const QString &empPrms)
@@ -74,9 +75,9 @@ void BuscarCuentas(db::Connection &cnn, int32_t empresa, std::vector<FilaImporta
     };
     QHash<QString, Cuenta> porCodigo;
     const vb::Variant id(empresa);
-    auto rs = cnn.openResultset(
-        QStringLiteral("SELECT CueID, CueCodigo, CueMoneda FROM cceCuentas WHERE CueIDEmpresa = ? AND CueEsCarpeta = 0"),
-        db::CursorType::ForwardOnly, db::LockType::ReadOnly, {&id, 1});
+    auto rs = cnn.openResultset(QStringLiteral("SELECT CueID, CueCodigo, CueMoneda FROM cceCuentas "
+                                               "WHERE CueIDEmpresa = ? AND CueEsCarpeta = 0"),
+                                db::CursorType::ForwardOnly, db::LockType::ReadOnly, {&id, 1});
     for (; !rs->eof(); rs->moveNext()) {
         const QString codigo = vb::CStr(rs->value(1)).trimmed();
         if (!porCodigo.contains(codigo))

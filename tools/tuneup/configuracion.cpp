@@ -19,7 +19,8 @@ void NoMostrarAsistente(const SesionAsistente &sesion)
     try {
         const vb::Variant empresa(sesion.empresa);
         const long filas = sesion.conexion().execute(
-            QStringLiteral("UPDATE cceEmpresas SET EmpAdvertencia = 0 WHERE EmpID = ?"), {&empresa, 1});
+            QStringLiteral("UPDATE cceEmpresas SET EmpAdvertencia = 0 WHERE EmpID = ?"),
+            {&empresa, 1});
         if (filas == 0)
             throw vb::Error(3021, QStringLiteral("No hay ninguna fila actual."),
                             QStringLiteral("cceEmpresas"));
@@ -37,7 +38,8 @@ void GrabarCtasNoManejanReferencia(const SesionAsistente &sesion, const QString 
         db::Connection &cnn = sesion.conexion();
         suite::OwnTransaction transaccion(cnn);
         for (const QString &pieza : cuentas.split(u',')) {
-            // A piece that is no account id fails the conversion and leaves every account as it was.
+            // A piece that is no account id fails the conversion and leaves every account as it
+            // was.
             const int32_t idCuenta = vb::CLng(vb::Variant(pieza));
             const vb::Variant cuenta(idCuenta);
             const bool existe
@@ -101,26 +103,32 @@ Verificacion ValidarConfiguracionInicial(const SesionAsistente &sesion, const QS
         const QString id = QString::number(sesion.empresa);
         if (sesion.appKey != QStringLiteral("VYM04")) {
             auto rs = cnn.openResultset(
-                QStringLiteral("Select TOP 1 cceCuentas.CueID From (cceCuentas LEFT JOIN "
-                               "cceCuentasDatosAdicionales ON cceCuentas.CueID = "
-                               "cceCuentasDatosAdicionales.CDAIdCuenta) LEFT JOIN sisTipoCuenta ON "
-                               "cceCuentas.CueTipo = sisTipoCuenta.TCuID Where cceCuentas.CueIDEmpresa= ")
+                QStringLiteral(
+                    "Select TOP 1 cceCuentas.CueID From (cceCuentas LEFT JOIN "
+                    "cceCuentasDatosAdicionales ON cceCuentas.CueID = "
+                    "cceCuentasDatosAdicionales.CDAIdCuenta) LEFT JOIN sisTipoCuenta ON "
+                    "cceCuentas.CueTipo = sisTipoCuenta.TCuID Where cceCuentas.CueIDEmpresa= ")
                 + id
-                + QStringLiteral(" AND sisTipoCuenta.TCuClaseEmpresa= 1 AND "
-                                 "sisTipoCuenta.TCuTipoReferencia Is Not Null AND "
-                                 "cceCuentas.CueEsCarpeta=0 AND cceCuentas.CueDeshabilitada Is Null "
-                                 "AND cceCuentasDatosAdicionales.CDAReferencia Is Null AND "
-                                 "cceCuentas.CueTipo IN (8,9,21)"));
+                + QStringLiteral(
+                    " AND sisTipoCuenta.TCuClaseEmpresa= 1 AND "
+                    "sisTipoCuenta.TCuTipoReferencia Is Not Null AND "
+                    "cceCuentas.CueEsCarpeta=0 AND cceCuentas.CueDeshabilitada Is Null "
+                    "AND cceCuentasDatosAdicionales.CDAReferencia Is Null AND "
+                    "cceCuentas.CueTipo IN (8,9,21)"));
             v.tag = rs->eof() ? QStringLiteral("0") : QStringLiteral("2");
             v.completa = v.tag == QStringLiteral("0");
             return v;
         }
         auto rs = cnn.openResultset(
             QStringLiteral("SELECT COUNT(*) as Q FROM CatImpuestosRecetas WHERE IReEmpresa = ") + id
-            + QStringLiteral(" UNION ALL SELECT COUNT(*) as Q FROM cceTasasImpRubro WHERE TIREmpresa = ")
-            + id + QStringLiteral(" UNION ALL SELECT COUNT(*) as Q FROM Articulo WHERE ArtEmpresa = ")
-            + id + QStringLiteral(" UNION ALL SELECT COUNT(*) as Q FROM Sucursales WHERE SucEmpresa = ")
-            + id + QStringLiteral(" AND SucID IN (SELECT TCVSucursal FROM TipoComprobanteValores)"));
+            + QStringLiteral(
+                " UNION ALL SELECT COUNT(*) as Q FROM cceTasasImpRubro WHERE TIREmpresa = ")
+            + id
+            + QStringLiteral(" UNION ALL SELECT COUNT(*) as Q FROM Articulo WHERE ArtEmpresa = ")
+            + id
+            + QStringLiteral(" UNION ALL SELECT COUNT(*) as Q FROM Sucursales WHERE SucEmpresa = ")
+            + id
+            + QStringLiteral(" AND SucID IN (SELECT TCVSucursal FROM TipoComprobanteValores)"));
         int positivos = 0;
         for (; !rs->eof(); rs->moveNext())
             if (!rs->value(0).isNull() && vb::CLng(rs->value(0)) > 0)
@@ -155,8 +163,9 @@ bool ValorParametro(const SesionAsistente &sesion, uint8_t modo, const QString &
                         valores)
             == 0) {
             const vb::Variant fila[] = {clave, valor};
-            cnn.execute(QStringLiteral("INSERT INTO genParametros (ParNombre, ParValor) VALUES (?, ?)"),
-                        fila);
+            cnn.execute(
+                QStringLiteral("INSERT INTO genParametros (ParNombre, ParValor) VALUES (?, ?)"),
+                fila);
         }
         transaccion.commit();
     } catch (const vb::Error &error) {

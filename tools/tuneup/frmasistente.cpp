@@ -45,7 +45,8 @@ constexpr int kPreguntaSiNo = 68;
 constexpr int kNo = 7;
 
 // Steps and their title texts.
-constexpr std::array<int, 16> kTitulos{0, 10, 200, 300, 400, 20, 30, 50, 70, 90, 110, 140, 160, 180, 130, 190};
+constexpr std::array<int, 16> kTitulos{0,  10, 200, 300, 400, 20,  30,  50,
+                                       70, 90, 110, 140, 160, 180, 130, 190};
 
 void colorear(QWidget *control, ui::VbColor color)
 {
@@ -88,7 +89,8 @@ frmAsistente::frmAsistente(const SesionAsistente &sesion, Lanzadores &lanzadores
     MostrarPaso(1);
     if (const QScreen *pantalla = QGuiApplication::primaryScreen()) {
         const QRect zona = pantalla->availableGeometry();
-        move(zona.left() + (zona.width() - width()) / 2, zona.top() + (zona.height() - height()) / 3);
+        move(zona.left() + (zona.width() - width()) / 2,
+             zona.top() + (zona.height() - height()) / 3);
     }
 }
 
@@ -204,14 +206,15 @@ void frmAsistente::construir()
     grid::FlexGrid *saldos = grilla(4, QStringLiteral("grdSaldosCtas"));
     etiqueta(4, Elemento(QStringLiteral("lblSaldosCtas"), 1));
     for (auto [g, modo] : {std::pair{bancos, uint8_t(1)}, std::pair{tarjetas, uint8_t(2)}}) {
-        connect(g, &grid::FlexGrid::BeforeEdit, this, [](int, int col, bool &cancel) {
-            cancel = col != 0 && col != 2;
-        });
+        connect(g, &grid::FlexGrid::BeforeEdit, this,
+                [](int, int col, bool &cancel) { cancel = col != 0 && col != 2; });
         connect(g, &grid::FlexGrid::CellButtonClick, this,
                 [this, g, modo](int fila, int) { editarCuenta(g, fila, modo, 1); });
-        connect(g, &grid::FlexGrid::DblClick, this, [this, g, modo] { editarCuenta(g, -1, modo, 1); });
+        connect(g, &grid::FlexGrid::DblClick, this,
+                [this, g, modo] { editarCuenta(g, -1, modo, 1); });
     }
-    connect(saldos, &grid::FlexGrid::DblClick, this, [this, saldos] { editarCuenta(saldos, -1, 3, 0); });
+    connect(saldos, &grid::FlexGrid::DblClick, this,
+            [this, saldos] { editarCuenta(saldos, -1, 3, 0); });
 
     etiqueta(5, QStringLiteral("lblTSucursales"));
     opciones(5, QStringLiteral("optSucursales"), 2);
@@ -462,38 +465,56 @@ void frmAsistente::llenarPagina(int paso)
     switch (paso) {
     case 1:
         static_cast<QLabel *>(control(QStringLiteral("lblPaPIntroduccion(0)")))
-            ->setText(lineas(Reemplazar(m_sesion.textoRecurso(11), QStringLiteral("[p]"), m_nombreEmpresa)));
+            ->setText(lineas(
+                Reemplazar(m_sesion.textoRecurso(11), QStringLiteral("[p]"), m_nombreEmpresa)));
         texto(QStringLiteral("lblPaPIntroduccion(1)"), 12);
         break;
     case 2:
         textos({{"lblCFGBancos", 201}, {"lblABMCtasBancos(1)", 202}, {"lblABMCtasBancos(0)", 203}});
-        prepararGrilla(static_cast<grid::FlexGrid *>(control(QStringLiteral("grdCtasBancos"))), 3, 204);
+        prepararGrilla(static_cast<grid::FlexGrid *>(control(QStringLiteral("grdCtasBancos"))), 3,
+                       204);
         aplicar(m_cargadores.CargoValoresCuentas(1));
         break;
     case 3:
-        textos({{"lblCFGTarjetas", 301}, {"lblABMCtasTarjetas(1)", 302}, {"lblABMCtasTarjetas(0)", 303},
+        textos({{"lblCFGTarjetas", 301},
+                {"lblABMCtasTarjetas(1)", 302},
+                {"lblABMCtasTarjetas(0)", 303},
                 {"lblABMCtasTarjetas(2)", 305}});
-        prepararGrilla(static_cast<grid::FlexGrid *>(control(QStringLiteral("grdCtasTarjetas"))), 3, 304);
+        prepararGrilla(static_cast<grid::FlexGrid *>(control(QStringLiteral("grdCtasTarjetas"))), 3,
+                       304);
         aplicar(m_cargadores.CargoValoresCuentas(2));
         break;
     case 4:
         textos({{"lblSaldosCtas(0)", 401}, {"lblSaldosCtas(1)", 402}});
-        prepararGrilla(static_cast<grid::FlexGrid *>(control(QStringLiteral("grdSaldosCtas"))), 2, 403);
+        prepararGrilla(static_cast<grid::FlexGrid *>(control(QStringLiteral("grdSaldosCtas"))), 2,
+                       403);
         break;
     case 5:
-        textos({{"lblTSucursales", 27}, {"optSucursales(0)", 21}, {"optSucursales(1)", 22},
-                {"lblTPuestosTrabajo", 28}, {"lblPuestosTrabajo(0)", 23}, {"lblPuestosTrabajo(1)", 24},
-                {"lblABMSucursales", 25}, {"lblABMPuestosTrabajo", 26}});
+        textos({{"lblTSucursales", 27},
+                {"optSucursales(0)", 21},
+                {"optSucursales(1)", 22},
+                {"lblTPuestosTrabajo", 28},
+                {"lblPuestosTrabajo(0)", 23},
+                {"lblPuestosTrabajo(1)", 24},
+                {"lblABMSucursales", 25},
+                {"lblABMPuestosTrabajo", 26}});
         aplicar(m_cargadores.CargarValoresSucursales(0));
         break;
     case 6:
-        textos({{"lblTImpuestos", 43}, {"lblABMImpuestos", 34}, {"lblTTasas", 44}, {"lblABMTasas", 37},
+        textos({{"lblTImpuestos", 43},
+                {"lblABMImpuestos", 34},
+                {"lblTTasas", 44},
+                {"lblABMTasas", 37},
                 {"lblABMCFGTasas", 41}});
         aplicar(m_cargadores.CargarValoresImpuestos(0));
         break;
     case 7: {
-        textos({{"optImpuestosArt(0)", 51}, {"optImpuestosArt(1)", 52}, {"lblTRecetas", 61},
-                {"lblABMCatImpTipoArticulo", 53}, {"lblABMRecetas", 57}, {"lblABMRelacionesCIR", 59},
+        textos({{"optImpuestosArt(0)", 51},
+                {"optImpuestosArt(1)", 52},
+                {"lblTRecetas", 61},
+                {"lblABMCatImpTipoArticulo", 53},
+                {"lblABMRecetas", 57},
+                {"lblABMRelacionesCIR", 59},
                 {"lblPRMReceta", 62}});
         vb::Variant receta;
         ValorParametro(m_sesion, 1, QStringLiteral("defRecetaImpuesto"), receta);
@@ -502,28 +523,46 @@ void frmAsistente::llenarPagina(int paso)
         break;
     }
     case 8:
-        textos({{"optTiposdePrecios(0)", 71}, {"optTiposdePrecios(1)", 72}, {"lblABMTiposdePrecios", 73}});
+        textos({{"optTiposdePrecios(0)", 71},
+                {"optTiposdePrecios(1)", 72},
+                {"lblABMTiposdePrecios", 73}});
         aplicar(m_cargadores.CargarValoresTiposdePrecios(0));
         break;
     case 9:
-        textos({{"lblDescuentosIntro", 91}, {"lblDescuentosNota", 92}, {"chkAplicarDescuentos", 93},
-                {"lblABMCatContactos", 94}, {"lblTCatDtoArticulo", 95}, {"lblABMCatDtoArticulo", 98},
-                {"lblTPorcentajesDtos", 99}, {"lblABMPorcentajesDtos", 102}});
+        textos({{"lblDescuentosIntro", 91},
+                {"lblDescuentosNota", 92},
+                {"chkAplicarDescuentos", 93},
+                {"lblABMCatContactos", 94},
+                {"lblTCatDtoArticulo", 95},
+                {"lblABMCatDtoArticulo", 98},
+                {"lblTPorcentajesDtos", 99},
+                {"lblABMPorcentajesDtos", 102}});
         aplicar(m_cargadores.CargarValoresDescuentosFacturacion(0));
         break;
     case 10:
-        textos({{"lblMarcas(0)", 111}, {"lblMarcasABM", 114}, {"lblMarcas(2)", 115}, {"lblUMedida(0)", 116},
+        textos({{"lblMarcas(0)", 111},
+                {"lblMarcasABM", 114},
+                {"lblMarcas(2)", 115},
+                {"lblUMedida(0)", 116},
                 {"lblUMedidaABM", 118}});
         aplicar(m_cargadores.CargarValoresAtributosArticulos(0));
         textos({{"lblAtributos(0)", 119}, {"lblAtributos(1)", 120}, {"lblAtributosABM", 121}});
         break;
     case 11:
-        textos({{"lblTipoArticulo(0)", 141}, {"lblTipoArticulo(2)", 144}, {"lblTipoArticulo(3)", 145}});
+        textos({{"lblTipoArticulo(0)", 141},
+                {"lblTipoArticulo(2)", 144},
+                {"lblTipoArticulo(3)", 145}});
         break;
     case 12:
-        textos({{"lblTArticulo", 161}, {"optIngresarArticulos(0)", 162}, {"lblArticulo(0)", 163},
-                {"lblArticuloABM(0)", 164}, {"optIngresarArticulos(1)", 165}, {"lblArticulo(1)", 166},
-                {"lblArticuloABM(1)", 167}, {"optIngresarArticulos(2)", 168}, {"lblArticulo(2)", 169},
+        textos({{"lblTArticulo", 161},
+                {"optIngresarArticulos(0)", 162},
+                {"lblArticulo(0)", 163},
+                {"lblArticuloABM(0)", 164},
+                {"optIngresarArticulos(1)", 165},
+                {"lblArticulo(1)", 166},
+                {"lblArticuloABM(1)", 167},
+                {"optIngresarArticulos(2)", 168},
+                {"lblArticulo(2)", 169},
                 {"lblArticuloABM(2)", 170}});
         opcionElegida(QStringLiteral("optIngresarArticulos"), -1);
         break;
@@ -534,7 +573,9 @@ void frmAsistente::llenarPagina(int paso)
         textos({{"lblReportes(0)", 131}, {"lblReportes(1)", 132}, {"lblABMReportes", 133}});
         break;
     case 15:
-        textos({{"lblCFGComprobantes(0)", 191}, {"lblCFGComprobante", 192}, {"lblSucursales", 193},
+        textos({{"lblCFGComprobantes(0)", 191},
+                {"lblCFGComprobante", 192},
+                {"lblSucursales", 193},
                 {"btnCFGComprobante", 194}});
         break;
     default:
@@ -589,7 +630,8 @@ void frmAsistente::aplicar(const Cambios &cambios)
         combo->Clear();
         for (const ItemCombo &item : cambios.lista->items)
             combo->AddItemData(item.texto, item.dato);
-        combo->setListIndex(cambios.lista->seleccion ? combo->FindData(*cambios.lista->seleccion) : -1);
+        combo->setListIndex(cambios.lista->seleccion ? combo->FindData(*cambios.lista->seleccion)
+                                                     : -1);
     }
     if (cambios.cuentas) {
         auto *grilla = static_cast<grid::FlexGrid *>(control(cambios.grilla));
@@ -600,7 +642,8 @@ void frmAsistente::aplicar(const Cambios &cambios)
             const int r = grilla->Rows();
             grilla->setRows(r + 1);
             if (!saldos) {
-                grilla->setCell(grid::cpChecked, r, 0, r, 0, vb::Variant(int32_t(grid::checkUnchecked)));
+                grilla->setCell(grid::cpChecked, r, 0, r, 0,
+                                vb::Variant(int32_t(grid::checkUnchecked)));
                 if (fila.cuentaRoja)
                     grilla->setCell(grid::cpForeColor, r, 1, r, 1, vb::Variant(int32_t(kRojo)));
                 grilla->setTextMatrix(r, 2, fila.referencia);
@@ -683,7 +726,8 @@ void frmAsistente::noMostrarCambiado(bool marcado)
     if (v.completa)
         return;
     if (m_sesion.dialogs
-        && m_sesion.dialogs->MsgInfo(m_sesion.textoRecurso(16), kPreguntaSiNo, m_sesion.titulo) == kNo)
+        && m_sesion.dialogs->MsgInfo(m_sesion.textoRecurso(16), kPreguntaSiNo, m_sesion.titulo)
+               == kNo)
         m_noMostrar->setChecked(false);
 }
 
@@ -704,13 +748,15 @@ void frmAsistente::opcionElegida(const QString &arreglo, int indice)
 
 void frmAsistente::aplicarDescuentos()
 {
-    const bool activo = static_cast<QCheckBox *>(control(QStringLiteral("chkAplicarDescuentos")))->isChecked();
+    const bool activo
+        = static_cast<QCheckBox *>(control(QStringLiteral("chkAplicarDescuentos")))->isChecked();
     control(QStringLiteral("lblABMCatContactos"))->setEnabled(activo);
     control(QStringLiteral("lblDescuentosNota"))->setVisible(!activo);
     for (const char *nombre : {"lblTCatDtoArticulo", "lblCatDtoArticulo", "lblABMCatDtoArticulo"})
         control(QString::fromLatin1(nombre))->setVisible(activo);
     const bool porcentajes = activo && m_cargadores.hayCategoriasDescuento();
-    for (const char *nombre : {"lblTPorcentajesDtos", "lblPorcentajesDtos", "lblABMPorcentajesDtos"})
+    for (const char *nombre :
+         {"lblTPorcentajesDtos", "lblPorcentajesDtos", "lblABMPorcentajesDtos"})
         control(QString::fromLatin1(nombre))->setVisible(porcentajes);
 }
 
@@ -780,7 +826,8 @@ void frmAsistente::enlaceClic(const QString &nombre)
         m_lanzadores.ConfigurarImpuestos();
     else if (nombre == QStringLiteral("lblABMCatImpTipoArticulo"))
         generico(79);
-    else if (nombre == QStringLiteral("lblABMRecetas") || nombre == QStringLiteral("lblABMRelacionesCIR")) {
+    else if (nombre == QStringLiteral("lblABMRecetas")
+             || nombre == QStringLiteral("lblABMRelacionesCIR")) {
         const bool recetas = nombre == QStringLiteral("lblABMRecetas");
         if (recetas ? m_lanzadores.ABMRecetas() : m_lanzadores.ABMCatImpuestoReceta()) {
             auto *combo = static_cast<vymComboFlat *>(control(QStringLiteral("cmbPRMReceta")));

@@ -40,7 +40,8 @@ public:
     void escribir(const QString &propiedad, const vb::Variant &valor)
     {
         std::vector<vb::Variant> args{valor};
-        invocar(propiedad, valor.isObject() ? vb::CallKind::PropertySet : vb::CallKind::PropertyLet, args);
+        invocar(propiedad, valor.isObject() ? vb::CallKind::PropertySet : vb::CallKind::PropertyLet,
+                args);
     }
 
 private:
@@ -80,9 +81,11 @@ bool Lanzadores::ABMGenerico(int16_t vista, int32_t id)
         abm.escribir(QStringLiteral("AppKey"), vb::Variant(m_sesion.appKey));
         abm.escribir(QStringLiteral("Empresa"), vb::Variant(m_sesion.empresa));
         reloj.reset();
-        if (!vb::CBool(abm.llamar(QStringLiteral("ActivarABM"), {vb::Variant(vista), vb::Variant(id)})))
-            m_sesion.reportar(QStringLiteral("2 cls_ABMGenerico"),
-                              vb::Error(0, QStringLiteral("La lista %1 no se pudo abrir.").arg(vista)));
+        if (!vb::CBool(
+                abm.llamar(QStringLiteral("ActivarABM"), {vb::Variant(vista), vb::Variant(id)})))
+            m_sesion.reportar(
+                QStringLiteral("2 cls_ABMGenerico"),
+                vb::Error(0, QStringLiteral("La lista %1 no se pudo abrir.").arg(vista)));
         return vb::CLng(abm.leer(QStringLiteral("IDModificado"))) != 0;
     } catch (const vb::Error &error) {
         m_sesion.reportar(QStringLiteral("ABMGenerico"), error);
@@ -112,9 +115,11 @@ bool Lanzadores::ABMRecetas()
     try {
         ui::HourglassCursor reloj;
         Objeto recetas(m_fabrica(QStringLiteral("vymobjects.clsRecetasImp")));
-        recetas.escribir(QStringLiteral("Conexion"), vb::Variant(db::connectionObject(m_sesion.cnn)));
+        recetas.escribir(QStringLiteral("Conexion"),
+                         vb::Variant(db::connectionObject(m_sesion.cnn)));
         recetas.escribir(QStringLiteral("AppKey"), vb::Variant(m_sesion.appKey));
-        std::vector<vb::Variant> args{vb::Variant(int32_t(0)), vb::Variant(QString()), vb::Variant(uint8_t(0))};
+        std::vector<vb::Variant> args{vb::Variant(int32_t(0)), vb::Variant(QString()),
+                                      vb::Variant(uint8_t(0))};
         recetas.llamar(QStringLiteral("MostrarRecetas"), args);
         if (!args[2].isEmpty() && vb::CLng(args[2]) == 9)
             m_sesion.reportar(QStringLiteral("ABMRecetas_1"), vb::Error(0));
@@ -130,10 +135,11 @@ bool Lanzadores::ABMCatImpuestoReceta()
     try {
         ui::HourglassCursor reloj;
         Objeto recetas(m_fabrica(QStringLiteral("vymobjects.clsRecetasImp")));
-        recetas.escribir(QStringLiteral("Conexion"), vb::Variant(db::connectionObject(m_sesion.cnn)));
+        recetas.escribir(QStringLiteral("Conexion"),
+                         vb::Variant(db::connectionObject(m_sesion.cnn)));
         recetas.escribir(QStringLiteral("AppKey"), vb::Variant(m_sesion.appKey));
-        std::vector<vb::Variant> args{vb::Variant(int16_t(m_sesion.empresa)), vb::Variant(QString()),
-                                      vb::Variant(uint8_t(0))};
+        std::vector<vb::Variant> args{vb::Variant(int16_t(m_sesion.empresa)),
+                                      vb::Variant(QString()), vb::Variant(uint8_t(0))};
         recetas.llamar(QStringLiteral("MostrarCombinaciones"), args);
         return !args[2].isEmpty() && vb::CLng(args[2]) != 0;
     } catch (const vb::Error &error) {
@@ -162,7 +168,8 @@ bool Lanzadores::ABMPorcentajeDescuentos()
 {
     try {
         Objeto descuentos(m_fabrica(QStringLiteral("vymobjects.clsDescuentosPorcentaje")));
-        descuentos.escribir(QStringLiteral("Conexion"), vb::Variant(db::connectionObject(m_sesion.cnn)));
+        descuentos.escribir(QStringLiteral("Conexion"),
+                            vb::Variant(db::connectionObject(m_sesion.cnn)));
         descuentos.escribir(QStringLiteral("Empresa"), vb::Variant(int16_t(m_sesion.empresa)));
         descuentos.escribir(QStringLiteral("AppKey"), vb::Variant(m_sesion.appKey));
         std::vector<vb::Variant> args{vb::Variant()};
@@ -179,7 +186,8 @@ bool Lanzadores::ABMAtributosArticulos()
     try {
         ui::HourglassCursor reloj;
         Objeto atributos(m_fabrica(QStringLiteral("vymobjects.clsAtributosArticulo")));
-        atributos.escribir(QStringLiteral("Conexion"), vb::Variant(db::connectionObject(m_sesion.cnn)));
+        atributos.escribir(QStringLiteral("Conexion"),
+                           vb::Variant(db::connectionObject(m_sesion.cnn)));
         atributos.escribir(QStringLiteral("AppKey"), vb::Variant(m_sesion.appKey));
         atributos.escribir(QStringLiteral("Empresa"), vb::Variant(int16_t(m_sesion.empresa)));
         // The window answers through its by-reference values: the id it last saved, a text, its
@@ -189,7 +197,8 @@ bool Lanzadores::ABMAtributosArticulos()
         atributos.llamar(QStringLiteral("Mostrar"), args);
         if (!args[2].isEmpty() && vb::CLng(args[2]) == 9)
             m_sesion.reportar(QStringLiteral("ABMAtributosArticulos_1"), vb::Error(0));
-        return (!args[3].isEmpty() && vb::CBool(args[3])) || (!args[0].isEmpty() && vb::CLng(args[0]) != 0);
+        return (!args[3].isEmpty() && vb::CBool(args[3]))
+               || (!args[0].isEmpty() && vb::CLng(args[0]) != 0);
     } catch (const vb::Error &error) {
         m_sesion.reportar(QStringLiteral("ABMAtributosArticulos"), error);
         return false;
@@ -200,7 +209,8 @@ bool Lanzadores::ABMTipoComprobante(int32_t sucursal)
 {
     try {
         Objeto catalogo(m_fabrica(QStringLiteral("CFGComprobantes.clsOrganizar")));
-        catalogo.escribir(QStringLiteral("Connect"), vb::Variant(db::connectionObject(m_sesion.cnn)));
+        catalogo.escribir(QStringLiteral("Connect"),
+                          vb::Variant(db::connectionObject(m_sesion.cnn)));
         catalogo.escribir(QStringLiteral("KeyApp"), vb::Variant(m_sesion.appKey));
         catalogo.escribir(QStringLiteral("Empresa"), vb::Variant(int16_t(m_sesion.empresa)));
         catalogo.escribir(QStringLiteral("Sucursal"), vb::Variant(sucursal));
@@ -231,7 +241,8 @@ void Lanzadores::ABMArticulos(uint8_t modo)
 {
     try {
         Objeto articulos(m_fabrica(QStringLiteral("goodsmgr.clsGoods")));
-        articulos.escribir(QStringLiteral("Connect"), vb::Variant(db::connectionObject(m_sesion.cnn)));
+        articulos.escribir(QStringLiteral("Connect"),
+                           vb::Variant(db::connectionObject(m_sesion.cnn)));
         articulos.escribir(QStringLiteral("Empresa"), vb::Variant(m_sesion.empresa));
         articulos.escribir(QStringLiteral("KeyApp"), vb::Variant(m_sesion.appKey));
         articulos.escribir(QStringLiteral("Usuario"), vb::Variant(m_sesion.usuario));
@@ -250,12 +261,14 @@ void Lanzadores::ActivarEXE(const QString &programa, const QString &argumentos)
     try {
         if (!m_sesion.utilidades)
             vb::raise(91, QStringLiteral("clsUtilidades"));
-        const QString base
-            = vb::CStr(m_sesion.utilidades->LeerConfiguracionApp(m_sesion.appKey, QStringLiteral("Path")));
-        const QString ruta = QDir(QDir(base).filePath(QStringLiteral("Aplicaciones"))).filePath(programa);
+        const QString base = vb::CStr(
+            m_sesion.utilidades->LeerConfiguracionApp(m_sesion.appKey, QStringLiteral("Path")));
+        const QString ruta
+            = QDir(QDir(base).filePath(QStringLiteral("Aplicaciones"))).filePath(programa);
         if (!m_sesion.utilidades->EjecutarPrograma(ruta, argumentos, false))
-            throw vb::Error(53, QStringLiteral("No se encontró o no se pudo iniciar el programa %1.")
-                                    .arg(QDir::toNativeSeparators(ruta)),
+            throw vb::Error(53,
+                            QStringLiteral("No se encontró o no se pudo iniciar el programa %1.")
+                                .arg(QDir::toNativeSeparators(ruta)),
                             QStringLiteral("clsUtilidades"));
     } catch (const vb::Error &error) {
         m_sesion.reportar(QStringLiteral("ActivarEXE"), error);

@@ -46,10 +46,11 @@ int main(int argc, char *argv[])
         return 0;
     }
     clsCuentas cuentas(&dialogos);
-    tuneup::Lanzadores lanzadores(sesion, tuneup::FabricaRegistro(),
-                                  [&cuentas](db::Connection &cnn, int32_t empresa, const QString &parametros) {
-                                      return cuentas.ABMCuentas(cnn, empresa, parametros);
-                                  });
+    tuneup::Lanzadores lanzadores(
+        sesion, tuneup::FabricaRegistro(),
+        [&cuentas](db::Connection &cnn, int32_t empresa, const QString &parametros) {
+            return cuentas.ABMCuentas(cnn, empresa, parametros);
+        });
     tuneup::frmAsistente ventana(sesion, lanzadores);
     QObject::connect(&ventana, &tuneup::frmAsistente::Descargado, &app, &QApplication::quit);
     ventana.show();

@@ -39,7 +39,8 @@ ArgumentosAsistente LeerLineaComandos(const QString &linea)
     return argumentos;
 }
 
-bool IniciarAsistente(SesionAsistente &sesion, const QString &lineaComandos, ServiciosInicio &servicios)
+bool IniciarAsistente(SesionAsistente &sesion, const QString &lineaComandos,
+                      ServiciosInicio &servicios)
 {
     sesion.titulo = QStringLiteral("tuneup");
     sesion.empresa = 0;
@@ -65,7 +66,8 @@ bool IniciarAsistente(SesionAsistente &sesion, const QString &lineaComandos, Ser
             sesion.cnn = std::make_shared<db::Connection>();
         if (!servicios.utilidades.ConectarBD(*sesion.cnn, sesion.appKey, 15)) {
             servicios.dialogs.MsgError(
-                QStringLiteral("No se pudo abrir la base de datos de la aplicación ") + sesion.appKey
+                QStringLiteral("No se pudo abrir la base de datos de la aplicación ")
+                    + sesion.appKey
                     + QStringLiteral(". Se finalizará la ejecución de la aplicación."),
                 sesion.titulo, sesion.titulo, QString());
             return false;
@@ -74,10 +76,10 @@ bool IniciarAsistente(SesionAsistente &sesion, const QString &lineaComandos, Ser
         // and the rights below are refused (a single-user installation needs none).
         if (!servicios.token.isEmpty())
             servicios.seguridad.IniciarSesionConToken(*sesion.cnn, sesion.appKey, servicios.token);
-        const QString permisos = servicios.seguridad
-                                     .Permisos(*sesion.cnn, sesion.appKey, QStringLiteral("Empresa"),
-                                               sesion.empresa)
-                                     .trimmed();
+        const QString permisos
+            = servicios.seguridad
+                  .Permisos(*sesion.cnn, sesion.appKey, QStringLiteral("Empresa"), sesion.empresa)
+                  .trimmed();
         sesion.usuario = servicios.seguridad.UsuarioActual(*sesion.cnn, sesion.appKey).id;
         if (!permisos.contains(u'T')) {
             servicios.dialogs.MsgInfo(sesion.textoRecurso(999), kExclamacion, sesion.titulo);
@@ -92,7 +94,9 @@ bool IniciarAsistente(SesionAsistente &sesion, const QString &lineaComandos, Ser
 
 int32_t ContextoAyuda(const QString &tema)
 {
-    return tema.trimmed().compare(QStringLiteral("PrimerEstadoCuenta"), Qt::CaseInsensitive) == 0 ? 631 : 0;
+    return tema.trimmed().compare(QStringLiteral("PrimerEstadoCuenta"), Qt::CaseInsensitive) == 0
+               ? 631
+               : 0;
 }
 
 void MostrarAyuda(const SesionAsistente &sesion, const QString &tema)

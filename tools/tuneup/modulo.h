@@ -38,7 +38,8 @@ struct ServiciosInicio {
 // user from its token and checks the right "T" on the company. True when the assistant window
 // is to be shown; false when the program is to end (after telling the user why, where there is
 // something to tell).
-bool IniciarAsistente(SesionAsistente &sesion, const QString &lineaComandos, ServiciosInicio &servicios);
+bool IniciarAsistente(SesionAsistente &sesion, const QString &lineaComandos,
+                      ServiciosInicio &servicios);
 
 // Help context of a topic: 631 for "PrimerEstadoCuenta", else 0.
 int32_t ContextoAyuda(const QString &tema);

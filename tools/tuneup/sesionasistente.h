@@ -24,7 +24,7 @@ namespace tuneup {
 // borrows it for its own call only.
 struct SesionAsistente {
     std::shared_ptr<db::Connection> cnn;
-    QString appKey;        // upper case ("VYM01", "VYM04")
+    QString appKey; // upper case ("VYM01", "VYM04")
     int32_t empresa = 0;
     int32_t usuario = 0;
     QString titulo = QStringLiteral("tuneup");

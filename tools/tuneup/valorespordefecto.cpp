@@ -38,7 +38,8 @@ int32_t insertarCategoria(const SesionAsistente &sesion, vb::Currency tasa)
         const QString texto = vb::CStr(vb::Variant(tasa));
         const vb::Variant valores[] = {
             vb::Variant(clave),
-            vb::Variant(Reemplazar(QStringLiteral("Artículo gravado al [p]%"), QStringLiteral("[p]"), texto)),
+            vb::Variant(Reemplazar(QStringLiteral("Artículo gravado al [p]%"),
+                                   QStringLiteral("[p]"), texto)),
             vb::Variant(Reemplazar(QStringLiteral("Gravado [p]%"), QStringLiteral("[p]"), texto)),
             SesionAsistente::ahora()};
         sesion.conexion().execute(
@@ -63,16 +64,16 @@ int32_t insertarReceta(const SesionAsistente &sesion, const QString &nombre, int
         if (posicion < 1 || posicion > 10)
             throw vb::Error(3265, QStringLiteral("No existe la columna RImImp%1.").arg(posicion),
                             QStringLiteral("RecetasImpuestos"));
-        const vb::Variant receta[] = {vb::Variant(clave), vb::Variant(nombre),
-                                      vb::Variant(porcentaje + 1.0), vb::Variant(int16_t(1)),
-                                      vb::Variant(porcentaje), SesionAsistente::ahora()};
+        const vb::Variant receta[]
+            = {vb::Variant(clave),      vb::Variant(nombre),     vb::Variant(porcentaje + 1.0),
+               vb::Variant(int16_t(1)), vb::Variant(porcentaje), SesionAsistente::ahora()};
         db::Connection &cnn = sesion.conexion();
         cnn.execute(QStringLiteral("INSERT INTO RecetasImpuestos (RImID, RImNombre, RImCoefNeteo, "
                                    "RImEnUso, RImImp%1, Modificado) VALUES (?, ?, ?, ?, ?, ?)")
                         .arg(posicion),
                     receta);
-        const vb::Variant tasaReceta[] = {vb::Variant(clave), vb::Variant(idTasa),
-                                          SesionAsistente::ahora()};
+        const vb::Variant tasaReceta[]
+            = {vb::Variant(clave), vb::Variant(idTasa), SesionAsistente::ahora()};
         cnn.execute(QStringLiteral("INSERT INTO RecetaTasasImpuesto (RTaIdReceta, RTaIdTasa, "
                                    "Modificado) VALUES (?, ?, ?)"),
                     tasaReceta);
@@ -97,9 +98,9 @@ void insertarRelacion(const SesionAsistente &sesion, int32_t articulo, int32_t c
         rs->close();
         if (existe)
             return;
-        const vb::Variant fila[] = {vb::Variant(cliente), vb::Variant(articulo),
-                                    vb::Variant(receta), vb::Variant(sesion.empresa),
-                                    SesionAsistente::ahora()};
+        const vb::Variant fila[]
+            = {vb::Variant(cliente), vb::Variant(articulo), vb::Variant(receta),
+               vb::Variant(sesion.empresa), SesionAsistente::ahora()};
         cnn.execute(QStringLiteral("INSERT INTO CatImpuestosRecetas (IReCatImpClientes, "
                                    "IReCatImpTipoArts, IReReceta, IReEmpresa, Modificado) "
                                    "VALUES (?, ?, ?, ?, ?)"),
@@ -137,8 +138,8 @@ bool InsertarSucursal(const SesionAsistente &sesion)
                             + id(sesion))
             > 0)
             return;
-        const int32_t clave = NuevaClave(sesion, QStringLiteral("Sucursales"),
-                                         QStringLiteral("clsUtilidades"));
+        const int32_t clave
+            = NuevaClave(sesion, QStringLiteral("Sucursales"), QStringLiteral("clsUtilidades"));
         const QString nombre = sesion.textoRecurso(42);
         const vb::Variant valores[] = {vb::Variant(clave), vb::Variant(sesion.empresa),
                                        vb::Variant(nombre), vb::Variant(nombre)};
@@ -154,32 +155,36 @@ bool InsertarTerminal(const SesionAsistente &sesion)
     if (nombre.isEmpty())
         return false;
     int32_t sucursal = 0;
-    const bool hecho = enTransaccion(sesion, QStringLiteral("InsertarTerminal"), [&](db::Connection &cnn) {
-        auto rs = cnn.openResultset(
-            QStringLiteral("SELECT TOP 1 SucID FROM Sucursales WHERE SucEmpresa = ") + id(sesion));
-        if (!rs->eof())
-            sucursal = vb::CLng(rs->value(0));
-        rs->close();
-        if (sucursal == 0)
-            return;
-        // Compared trimmed on both sides: the name is stored as the workstation component gives
-        // it, so a name with a leading blank must still be found on the next run.
-        const vb::Variant busqueda[] = {vb::Variant(sucursal), vb::Variant(nombre.trimmed())};
-        auto existente = cnn.openResultset(
-            QStringLiteral("SELECT TerID FROM Terminales WHERE TerSucursal = ? AND LTRIM(RTRIM(TerNombre)) = ?"),
-            db::CursorType::ForwardOnly, db::LockType::ReadOnly, busqueda);
-        const bool existe = !existente->eof();
-        existente->close();
-        if (existe)
-            return;
-        const int32_t clave = NuevaClave(sesion, QStringLiteral("Terminales"),
-                                         QStringLiteral("clsUtilidades"));
-        const vb::Variant valores[] = {vb::Variant(clave), vb::Variant(sucursal),
-                                       vb::Variant(nombre), SesionAsistente::ahora()};
-        cnn.execute(QStringLiteral("INSERT INTO Terminales (TerIdTipoVista, TerID, TerSucursal, "
-                                   "TerNombre, TerAmpliacion, Modificado) VALUES (86, ?, ?, ?, NULL, ?)"),
-                    valores);
-    });
+    const bool hecho = enTransaccion(
+        sesion, QStringLiteral("InsertarTerminal"), [&](db::Connection &cnn) {
+            auto rs = cnn.openResultset(
+                QStringLiteral("SELECT TOP 1 SucID FROM Sucursales WHERE SucEmpresa = ")
+                + id(sesion));
+            if (!rs->eof())
+                sucursal = vb::CLng(rs->value(0));
+            rs->close();
+            if (sucursal == 0)
+                return;
+            // Compared trimmed on both sides: the name is stored as the workstation component gives
+            // it, so a name with a leading blank must still be found on the next run.
+            const vb::Variant busqueda[] = {vb::Variant(sucursal), vb::Variant(nombre.trimmed())};
+            auto existente
+                = cnn.openResultset(QStringLiteral("SELECT TerID FROM Terminales WHERE TerSucursal "
+                                                   "= ? AND LTRIM(RTRIM(TerNombre)) = ?"),
+                                    db::CursorType::ForwardOnly, db::LockType::ReadOnly, busqueda);
+            const bool existe = !existente->eof();
+            existente->close();
+            if (existe)
+                return;
+            const int32_t clave
+                = NuevaClave(sesion, QStringLiteral("Terminales"), QStringLiteral("clsUtilidades"));
+            const vb::Variant valores[] = {vb::Variant(clave), vb::Variant(sucursal),
+                                           vb::Variant(nombre), SesionAsistente::ahora()};
+            cnn.execute(QStringLiteral(
+                            "INSERT INTO Terminales (TerIdTipoVista, TerID, TerSucursal, "
+                            "TerNombre, TerAmpliacion, Modificado) VALUES (86, ?, ?, ?, NULL, ?)"),
+                        valores);
+        });
     return hecho && sucursal != 0;
 }
 
@@ -192,16 +197,16 @@ void ValidarTipoPrecioContado(const SesionAsistente &sesion)
             return;
         const int32_t tipo = NuevaClave(sesion, QStringLiteral("TipodePrecio"),
                                         QStringLiteral("clsUtilidades: TipodePrecio"));
-        const vb::Variant precio[] = {vb::Variant(tipo), vb::Variant(sesion.empresa),
-                                      vb::Variant(sesion.textoRecurso(74)),
-                                      vb::Variant(sesion.textoRecurso(75)),
-                                      SesionAsistente::ahora()};
-        cnn.execute(QStringLiteral(
-                        "INSERT INTO TipodePrecio (TPrID, TPrEmpresa, TPrTipo, TPrMoneda, TPrNombre, "
-                        "TPrAbreviacion, TPrCuotas, TPrQDiasVtoEntrega, TPrQDiasVtoCuota1, "
-                        "TPrDistanciaCuotas, TPrCoeficiente, TPrLlevaConforme, TPrHabilitado, "
-                        "Modificado) VALUES (?, ?, 1, 0, ?, ?, 1, NULL, 0, 0, 1, 0, 1, ?)"),
-                    precio);
+        const vb::Variant precio[]
+            = {vb::Variant(tipo), vb::Variant(sesion.empresa), vb::Variant(sesion.textoRecurso(74)),
+               vb::Variant(sesion.textoRecurso(75)), SesionAsistente::ahora()};
+        cnn.execute(
+            QStringLiteral(
+                "INSERT INTO TipodePrecio (TPrID, TPrEmpresa, TPrTipo, TPrMoneda, TPrNombre, "
+                "TPrAbreviacion, TPrCuotas, TPrQDiasVtoEntrega, TPrQDiasVtoCuota1, "
+                "TPrDistanciaCuotas, TPrCoeficiente, TPrLlevaConforme, TPrHabilitado, "
+                "Modificado) VALUES (?, ?, 1, 0, ?, ?, 1, NULL, 0, 0, 1, 0, 1, ?)"),
+            precio);
         if (Contar(cnn, QStringLiteral("SELECT COUNT(*) FROM FormatoLDP WHERE FLPEmpresa = ")
                             + id(sesion))
             > 0)
@@ -237,9 +242,9 @@ void ValidoImpuestosYRecetas(const SesionAsistente &sesion)
         int32_t categorias = 0;
         int32_t recetas = 0;
         {
-            auto rs = cnn.openResultset(QStringLiteral(
-                "SELECT 1 as Tipo, COUNT(*) as Q FROM CatImpTipoArticulo UNION ALL "
-                "SELECT 2 as Tipo, COUNT(*) as Q FROM RecetasImpuestos"));
+            auto rs = cnn.openResultset(
+                QStringLiteral("SELECT 1 as Tipo, COUNT(*) as Q FROM CatImpTipoArticulo UNION ALL "
+                               "SELECT 2 as Tipo, COUNT(*) as Q FROM RecetasImpuestos"));
             for (; !rs->eof(); rs->moveNext()) {
                 const int32_t q = rs->value(1).isNull() ? 0 : vb::CLng(rs->value(1));
                 (vb::CLng(rs->value(0)) == 1 ? categorias : recetas) = q;
@@ -248,21 +253,23 @@ void ValidoImpuestosYRecetas(const SesionAsistente &sesion)
         if (categorias == 1) {
             // The single category counts as the first state only while its counter has given
             // just its first key.
-            auto rs = cnn.openResultset(QStringLiteral(
-                "SELECT AutContador, AutPartida FROM genAutonumerico WHERE AutTabla = 'CatImpTipoArticulo'"));
-            if (!rs->eof()
-                && !(vb::CLng(rs->value(0)) == 1 && vb::CLng(rs->value(1)) == 1))
+            auto rs = cnn.openResultset(
+                QStringLiteral("SELECT AutContador, AutPartida FROM genAutonumerico WHERE AutTabla "
+                               "= 'CatImpTipoArticulo'"));
+            if (!rs->eof() && !(vb::CLng(rs->value(0)) == 1 && vb::CLng(rs->value(1)) == 1))
                 categorias = 0;
         }
         const bool sinCombinaciones
-            = Contar(cnn, QStringLiteral("SELECT COUNT(*) FROM CatImpuestosRecetas WHERE IReEmpresa = ")
+            = Contar(cnn,
+                     QStringLiteral("SELECT COUNT(*) FROM CatImpuestosRecetas WHERE IReEmpresa = ")
                          + id(sesion))
               == 0;
 
         if (sinCombinaciones) {
             std::vector<std::pair<int32_t, int32_t>> pares;
-            auto rs = cnn.openResultset(QStringLiteral(
-                "SELECT CICCodigo, CIACodigo FROM CatImpClientes, CatImpTipoArticulo WHERE CICCodigo <> 2"));
+            auto rs = cnn.openResultset(
+                QStringLiteral("SELECT CICCodigo, CIACodigo FROM CatImpClientes, "
+                               "CatImpTipoArticulo WHERE CICCodigo <> 2"));
             for (; !rs->eof(); rs->moveNext())
                 pares.emplace_back(vb::CLng(rs->value(1)), vb::CLng(rs->value(0)));
             rs->close();
@@ -317,9 +324,10 @@ int32_t InsertarRecetaImpuestos(const SesionAsistente &sesion, const QString &no
                                 int16_t idTasa, vb::Currency tasa, uint8_t posicion)
 {
     int32_t clave = -1;
-    const bool hecho = enTransaccion(sesion, QStringLiteral("InsertarRecetaImpuestos"), [&](db::Connection &) {
-        clave = insertarReceta(sesion, nombre, idTasa, tasa, posicion);
-    });
+    const bool hecho
+        = enTransaccion(sesion, QStringLiteral("InsertarRecetaImpuestos"), [&](db::Connection &) {
+              clave = insertarReceta(sesion, nombre, idTasa, tasa, posicion);
+          });
     return hecho ? clave : -1;
 }
 

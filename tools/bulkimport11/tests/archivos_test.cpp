@@ -62,11 +62,13 @@ Preparado preparar(db::Connection &cnn, const QString &ruta)
     p.primeraFila = EsEncabezadoEstandar(campos.front()) ? 1 : 0;
     const Reconocimiento r = ReconocerFormatoEstandar(
         p.primeraFila ? campos.front() : QStringList(),
-        std::vector<QStringList>(campos.begin() + p.primeraFila, campos.end()), QStringLiteral("01/2026"));
+        std::vector<QStringList>(campos.begin() + p.primeraFila, campos.end()),
+        QStringLiteral("01/2026"));
     EXPECT_TRUE(r.reconocido);
     p.parametros.roles = r.roles;
     p.parametros.valorDebe = r.valorDebe;
-    p.parametros.formato.setFormato(r.formatoFecha.isEmpty() ? QStringLiteral("YYYYMMDD") : r.formatoFecha);
+    p.parametros.formato.setFormato(r.formatoFecha.isEmpty() ? QStringLiteral("YYYYMMDD")
+                                                             : r.formatoFecha);
     if (!r.roles.columna(Fecha))
         p.parametros.roles.asignar(Fecha, 1);
     p.parametros.empresa = 1;
@@ -127,7 +129,9 @@ protected:
     {
         Preparado p = preparar(cnn, ruta);
         std::vector<QString> asientos;
-        Contabilizador c(p.filas, p.parametros, [&] { return std::make_unique<Registro>(asientos); }, sinTransaccion);
+        Contabilizador c(
+            p.filas, p.parametros, [&] { return std::make_unique<Registro>(asientos); },
+            sinTransaccion);
         ResumenImportacion resumen;
         c.EjecutarImportacion(p.primeraFila, resumen);
         EXPECT_EQ(resumen.exito, 2) << ruta.toStdString();
@@ -142,10 +146,14 @@ protected:
         {
             QStringList lineas;
             for (const common::AsientoLinea &l : Asiento().Lineas)
-                lineas << QStringLiteral("%1%2%3").arg(l.Cuenta).arg(l.Debe ? "D" : "H").arg(l.Importe);
-            m_destino.push_back(QStringLiteral("%1 %2 %3")
-                                    .arg(vb::toQDate(Asiento().Cabecera.FechaAsiento).toString(Qt::ISODate),
-                                         Asiento().Cabecera.Leyenda, lineas.join(u',')));
+                lineas << QStringLiteral("%1%2%3")
+                              .arg(l.Cuenta)
+                              .arg(l.Debe ? "D" : "H")
+                              .arg(l.Importe);
+            m_destino.push_back(
+                QStringLiteral("%1 %2 %3")
+                    .arg(vb::toQDate(Asiento().Cabecera.FechaAsiento).toString(Qt::ISODate),
+                         Asiento().Cabecera.Leyenda, lineas.join(u',')));
             return 1;
         }
         bool HayCuentasCerradas(vb::Date) override { return false; }
@@ -172,9 +180,11 @@ TEST_F(Archivos, TheSameEntriesFromEveryKindOfFile)
 {
     const std::vector<QString> esperado{"2026-01-05 Venta contado 2D1000.5,11H1000.5",
                                         "2026-01-06 Compra 13D400,3H400"};
-    EXPECT_EQ(postear(escribirTexto("coma.csv", ",", "\r\n")), esperado) << "comma: \"1000,5\" is quoted";
+    EXPECT_EQ(postear(escribirTexto("coma.csv", ",", "\r\n")), esperado)
+        << "comma: \"1000,5\" is quoted";
     EXPECT_EQ(postear(escribirTexto("puntoycoma.csv", ";", "\n")), esperado);
-    EXPECT_EQ(postear(escribirTexto("asientos.txt", "\t", "\n", "Latin1")), esperado) << "LF ends lines";
+    EXPECT_EQ(postear(escribirTexto("asientos.txt", "\t", "\n", "Latin1")), esperado)
+        << "LF ends lines";
     EXPECT_EQ(postear(escribirTexto("mac.txt", ";", "\r")), esperado) << "CR ends lines";
     EXPECT_EQ(postear(escribirXlsx()), esperado);
     EXPECT_EQ(postear(QStringLiteral(ACC_TEST_DATA_DIR "/data/estandar.xls")), esperado);
@@ -198,13 +208,16 @@ TEST_F(Archivos, ImportedEntriesReadBackThroughTheRealLibrary)
     p.parametros.libro = LibroDeParametros(QStringLiteral("IVA:1|LIB:4|LIB:7"));
     ASSERT_EQ(p.parametros.libro, 4) << "the first LIB item wins";
     TransaccionesConexion transacciones(cnn);
-    Contabilizador c(p.filas, p.parametros, [&] { return std::make_unique<clsAsientos>(cnn); }, transacciones);
+    Contabilizador c(
+        p.filas, p.parametros, [&] { return std::make_unique<clsAsientos>(cnn); }, transacciones);
     ResumenImportacion resumen;
     c.EjecutarImportacion(p.primeraFila, resumen);
     ASSERT_EQ(resumen.exito, 2);
-    auto rs = cnn.openResultset(QStringLiteral(
-        "SELECT AsiEstado, AsiTipo, AsiUsuario, AsiLeyenda, (SELECT COUNT(*) FROM cceAsientoCuenta WHERE ACuIDAsiento = AsiID) "
-        "FROM cceAsientos WHERE AsiLeyenda IN ('Venta contado', 'Compra') AND AsiUsuario = 7 ORDER BY AsiID"));
+    auto rs = cnn.openResultset(
+        QStringLiteral("SELECT AsiEstado, AsiTipo, AsiUsuario, AsiLeyenda, (SELECT COUNT(*) FROM "
+                       "cceAsientoCuenta WHERE ACuIDAsiento = AsiID) "
+                       "FROM cceAsientos WHERE AsiLeyenda IN ('Venta contado', 'Compra') AND "
+                       "AsiUsuario = 7 ORDER BY AsiID"));
     QStringList leidos;
     for (; !rs->eof(); rs->moveNext())
         leidos << QStringLiteral("%1/%2/%3/%4/%5")
@@ -218,15 +231,23 @@ TEST_F(Archivos, AnEntryWhoseSaveFailsLeavesNoRowAndKeepsTheEntriesBefore)
     Preparado p = preparar(cnn, escribirTexto("puntoycoma.csv", ";", "\n"));
     // The second entry's second line names an account id that does not exist: its insert fails.
     p.filas[4].cuenta = 999999;
-    const int antes = vb::CLng(cnn.openResultset(QStringLiteral("SELECT COUNT(*) FROM cceAsientos"))->value(0));
+    const int antes
+        = vb::CLng(cnn.openResultset(QStringLiteral("SELECT COUNT(*) FROM cceAsientos"))->value(0));
     TransaccionesConexion transacciones(cnn);
-    Contabilizador c(p.filas, p.parametros, [&] { return std::make_unique<clsAsientos>(cnn); }, transacciones);
+    Contabilizador c(
+        p.filas, p.parametros, [&] { return std::make_unique<clsAsientos>(cnn); }, transacciones);
     ResumenImportacion resumen;
     c.EjecutarImportacion(p.primeraFila, resumen);
     EXPECT_EQ(resumen.exito, 1);
     EXPECT_EQ(resumen.noImportados, 1);
-    EXPECT_EQ(vb::CLng(cnn.openResultset(QStringLiteral("SELECT COUNT(*) FROM cceAsientos"))->value(0)), antes + 1);
-    EXPECT_EQ(vb::CLng(cnn.openResultset(QStringLiteral("SELECT COUNT(*) FROM cceAsientos WHERE AsiLeyenda = 'Compra'"))->value(0)), 0);
+    EXPECT_EQ(
+        vb::CLng(cnn.openResultset(QStringLiteral("SELECT COUNT(*) FROM cceAsientos"))->value(0)),
+        antes + 1);
+    EXPECT_EQ(vb::CLng(cnn
+                           .openResultset(QStringLiteral(
+                               "SELECT COUNT(*) FROM cceAsientos WHERE AsiLeyenda = 'Compra'"))
+                           ->value(0)),
+              0);
 }
 
 TEST(Sesion, CommandLineRightsAndBook)
@@ -247,9 +268,9 @@ TEST(Sesion, CommandLineRightsAndBook)
     EXPECT_EQ(LibroDeParametros("lib:3"), 3);
     EXPECT_EQ(LibroDeParametros("lib : 3"), 0) << "names are not trimmed";
     EXPECT_EQ(LibroDeParametros(""), 0);
-    const std::pair<int, int> textos[] = {{0, 1}, {1, 2}, {2, -1}, {10, -1}, {13, 14}, {15, 10}, {29, 39},
-                                          {45, 55}, {46, 38}, {48, 57}, {60, 60}, {100, 101}, {107, 108},
-                                          {208, 208}, {300, -1}, {-1, -1}};
+    const std::pair<int, int> textos[]
+        = {{0, 1},   {1, 2},   {2, -1},  {10, -1},   {13, 14},   {15, 10},   {29, 39},  {45, 55},
+           {46, 38}, {48, 57}, {60, 60}, {100, 101}, {107, 108}, {208, 208}, {300, -1}, {-1, -1}};
     for (const auto &[local, idioma] : textos)
         EXPECT_EQ(NumeroIdioma(local), idioma) << local;
     EXPECT_EQ(LibroDeParametros("lib:x|LIB:4"), 0) << "the first item named LIB counts";

@@ -32,7 +32,11 @@ public:
             throw vb::Error(40000, QStringLiteral("falla"));
         QStringList lineas;
         for (const common::AsientoLinea &l : m_asiento.Lineas)
-            lineas << QStringLiteral("%1 %2 %3/%4").arg(l.Cuenta).arg(l.Debe ? "D" : "H").arg(l.Importe).arg(l.ImporteMonedaCuenta);
+            lineas << QStringLiteral("%1 %2 %3/%4")
+                          .arg(l.Cuenta)
+                          .arg(l.Debe ? "D" : "H")
+                          .arg(l.Importe)
+                          .arg(l.ImporteMonedaCuenta);
         const common::AsientoCabecera &c = m_asiento.Cabecera;
         m_almacen.pendientes.push_back(QStringLiteral("%1|%2|%3|%4|%5")
                                            .arg(c.Estado)
@@ -50,7 +54,10 @@ public:
     }
     bool HayCuentasCerradasEn(vb::Date, const QString &) override { return false; }
     QString EnviarAPapelera(int32_t, int16_t, vb::Date) override { return {}; }
-    uint8_t HayDiferenciasCambioPosteriores(vb::Date, int32_t, int32_t, int16_t) override { return 0; }
+    uint8_t HayDiferenciasCambioPosteriores(vb::Date, int32_t, int32_t, int16_t) override
+    {
+        return 0;
+    }
     void EliminarAsiento(int32_t) override {}
 
 private:
@@ -64,7 +71,8 @@ public:
     void BeginTrans() override { m_almacen.pendientes.clear(); }
     void CommitTrans() override
     {
-        m_almacen.guardados.insert(m_almacen.guardados.end(), m_almacen.pendientes.begin(), m_almacen.pendientes.end());
+        m_almacen.guardados.insert(m_almacen.guardados.end(), m_almacen.pendientes.begin(),
+                                   m_almacen.pendientes.end());
         m_almacen.pendientes.clear();
     }
     void RollbackTrans() override { m_almacen.pendientes.clear(); }
@@ -84,8 +92,12 @@ FilaImportada fila(const char *fecha, int32_t cuenta, const char *tipo, const ch
                    const char *texto = "Leyenda", const char *me = "", int16_t moneda = 1)
 {
     FilaImportada f;
-    f.campos = QStringList{QString(), QString::fromUtf8(fecha), QString::number(cuenta),
-                           QString::fromUtf8(texto), QString::fromUtf8(tipo), QString::fromUtf8(importe),
+    f.campos = QStringList{QString(),
+                           QString::fromUtf8(fecha),
+                           QString::number(cuenta),
+                           QString::fromUtf8(texto),
+                           QString::fromUtf8(tipo),
+                           QString::fromUtf8(importe),
                            QString::fromUtf8(me)};
     f.cuenta = cuenta;
     f.monedaCuenta = moneda;
@@ -128,7 +140,8 @@ TEST_P(ContabilizacionTabla, Asientos)
     TransaccionesFalsas transacciones(almacen);
     std::vector<FilaImportada> filas = caso.filas;
     const ParametrosImportacion p = estandar();
-    Contabilizador c(filas, p, [&] { return std::make_unique<AsientosFalsos>(almacen); }, transacciones);
+    Contabilizador c(
+        filas, p, [&] { return std::make_unique<AsientosFalsos>(almacen); }, transacciones);
     ResumenImportacion resumen;
     c.EjecutarImportacion(0, resumen);
     std::vector<std::pair<int, ResultadoAsiento>> asientos;
@@ -141,51 +154,76 @@ TEST_P(ContabilizacionTabla, Asientos)
 INSTANTIATE_TEST_SUITE_P(
     Importacion, ContabilizacionTabla,
     ::testing::Values(
-        Caso{"Balanceado", {fila("20060201", 11, "D", "100", "Venta"), fila("20060201", 12, "H", "100")},
-             {"1|Venta|2006-02-01|1|11 D 100/100, 12 H 100/100"}, {{0, kNormal}}},
-        Caso{"TresLineas", {fila("20060201", 11, "D", "100"), fila("20060201", 12, "H", "60"), fila("20060201", 13, "H", "40")},
-             {"1|Leyenda|2006-02-01|1|11 D 100/100, 12 H 60/60, 13 H 40/40"}, {{0, kNormal}}},
+        Caso{"Balanceado",
+             {fila("20060201", 11, "D", "100", "Venta"), fila("20060201", 12, "H", "100")},
+             {"1|Venta|2006-02-01|1|11 D 100/100, 12 H 100/100"},
+             {{0, kNormal}}},
+        Caso{"TresLineas",
+             {fila("20060201", 11, "D", "100"), fila("20060201", 12, "H", "60"),
+              fila("20060201", 13, "H", "40")},
+             {"1|Leyenda|2006-02-01|1|11 D 100/100, 12 H 60/60, 13 H 40/40"},
+             {{0, kNormal}}},
         Caso{"DebeDespuesDeHaberEmpiezaOtro",
              {fila("20060201", 11, "D", "100", "Uno"), fila("20060201", 12, "H", "100"),
               fila("20060201", 13, "d", "50", "Dos"), fila("20060201", 14, "H", "50")},
-             {"1|Uno|2006-02-01|1|11 D 100/100, 12 H 100/100", "1|Dos|2006-02-01|1|13 D 50/50, 14 H 50/50"},
+             {"1|Uno|2006-02-01|1|11 D 100/100, 12 H 100/100",
+              "1|Dos|2006-02-01|1|13 D 50/50, 14 H 50/50"},
              {{0, kNormal}, {2, kNormal}}},
-        Caso{"Neteo", {fila("20060201", 11, "D", "100"), fila("20060201", 11, "H", "30"), fila("20060201", 12, "H", "70")},
-             {"1|Leyenda|2006-02-01|1|11 D 70/70, 12 H 70/70"}, {{0, kNormal}}},
-        Caso{"NeteoCambiaDeLado", {fila("20060201", 11, "D", "30"), fila("20060201", 11, "H", "100")},
-             {"2|Leyenda|2006-02-01|1|11 H 70/70"}, {{0, kInconcluso}}},
-        Caso{"NeteoACero", {fila("20060201", 11, "D", "50"), fila("20060201", 11, "H", "50")},
-             {"2|Leyenda|2006-02-01|1|11 D 0/0"}, {{0, kInconcluso}}},
-        Caso{"CasiBalanceado", {fila("20060201", 11, "D", "100,00"), fila("20060201", 12, "H", "99,9999")},
-             {"2|Leyenda|2006-02-01|1|11 D 100/100, 12 H 99.9999/99.9999"}, {{0, kInconcluso}}},
-        Caso{"NuevaFecha", {fila("20060201", 11, "D", "10"), fila("20060202", 12, "H", "10")},
+        Caso{"Neteo",
+             {fila("20060201", 11, "D", "100"), fila("20060201", 11, "H", "30"),
+              fila("20060201", 12, "H", "70")},
+             {"1|Leyenda|2006-02-01|1|11 D 70/70, 12 H 70/70"},
+             {{0, kNormal}}},
+        Caso{"NeteoCambiaDeLado",
+             {fila("20060201", 11, "D", "30"), fila("20060201", 11, "H", "100")},
+             {"2|Leyenda|2006-02-01|1|11 H 70/70"},
+             {{0, kInconcluso}}},
+        Caso{"NeteoACero",
+             {fila("20060201", 11, "D", "50"), fila("20060201", 11, "H", "50")},
+             {"2|Leyenda|2006-02-01|1|11 D 0/0"},
+             {{0, kInconcluso}}},
+        Caso{"CasiBalanceado",
+             {fila("20060201", 11, "D", "100,00"), fila("20060201", 12, "H", "99,9999")},
+             {"2|Leyenda|2006-02-01|1|11 D 100/100, 12 H 99.9999/99.9999"},
+             {{0, kInconcluso}}},
+        Caso{"NuevaFecha",
+             {fila("20060201", 11, "D", "10"), fila("20060202", 12, "H", "10")},
              {"2|Leyenda|2006-02-01|1|11 D 10/10", "2|Leyenda|2006-02-02|1|12 H 10/10"},
              {{0, kInconcluso}, {1, kInconcluso}}},
-        Caso{"FechaConBlanco", {fila("20060201", 11, "D", "10"), fila("20060201 ", 12, "H", "10")},
+        Caso{"FechaConBlanco",
+             {fila("20060201", 11, "D", "10"), fila("20060201 ", 12, "H", "10")},
              {"2|Leyenda|2006-02-01|1|11 D 10/10", "2|Leyenda|2006-02-01|1|12 H 10/10"},
              {{0, kInconcluso}, {1, kInconcluso}}},
-        Caso{"FechaCerradaEsBorrador", {fila("20060115", 11, "D", "10"), fila("20060115", 12, "H", "10")},
-             {"0|Leyenda|2006-01-15|1|11 D 10/10, 12 H 10/10"}, {{0, kBorrador}}},
+        Caso{"FechaCerradaEsBorrador",
+             {fila("20060115", 11, "D", "10"), fila("20060115", 12, "H", "10")},
+             {"0|Leyenda|2006-01-15|1|11 D 10/10, 12 H 10/10"},
+             {{0, kBorrador}}},
         Caso{"MonedaExtranjera",
-             {fila("20060201", 11, "D", "60000", "Venta", "1500", 2), fila("20060201", 12, "H", "60000", "", "1500", 1),
+             {fila("20060201", 11, "D", "60000", "Venta", "1500", 2),
+              fila("20060201", 12, "H", "60000", "", "1500", 1),
               fila("20060201", 13, "H", "0", "", "texto", 2)},
-             {"1|Venta|2006-02-01|1|11 D 60000/1500, 12 H 60000/60000, 13 H 0/0"}, {{0, kNormal}}},
+             {"1|Venta|2006-02-01|1|11 D 60000/1500, 12 H 60000/60000, 13 H 0/0"},
+             {{0, kNormal}}},
         Caso{"AsientoEnLaUltimaFila",
-             {fila("20060201", 11, "D", "10"), fila("20060201", 12, "H", "10"), fila("20060203", 11, "D", "5")},
+             {fila("20060201", 11, "D", "10"), fila("20060201", 12, "H", "10"),
+              fila("20060203", 11, "D", "5")},
              {"1|Leyenda|2006-02-01|1|11 D 10/10, 12 H 10/10", "2|Leyenda|2006-02-03|1|11 D 5/5"},
              {{0, kNormal}, {2, kInconcluso}}},
-        Caso{"FilasSinFechaSeSaltean", {fila("", 0, "", ""), fila("20060201", 11, "D", "1"), fila("20060201", 12, "H", "1")},
-             {"1|Leyenda|2006-02-01|1|11 D 1/1, 12 H 1/1"}, {{1, kNormal}}}),
+        Caso{"FilasSinFechaSeSaltean",
+             {fila("", 0, "", ""), fila("20060201", 11, "D", "1"), fila("20060201", 12, "H", "1")},
+             {"1|Leyenda|2006-02-01|1|11 D 1/1, 12 H 1/1"},
+             {{1, kNormal}}}),
     [](const ::testing::TestParamInfo<Caso> &info) { return std::string(info.param.nombre); });
 
 TEST(Contabilizacion, UnreadableCellsAreListedAndTheirEntriesNotStored)
 {
     Almacen almacen;
     TransaccionesFalsas transacciones(almacen);
-    std::vector<FilaImportada> filas{fila("20060201", 11, "D", "10"), fila("20060201", 12, "H", "1O"),
-                                     fila("2006020x", 11, "D", "5"), fila("2006020x", 0, "H", "5"),
-                                     fila("", 12, "H", "7"), fila("20060203", 11, "D", "3"),
-                                     fila("20060203", 12, "H", "3")};
+    std::vector<FilaImportada> filas{
+        fila("20060201", 11, "D", "10"), fila("20060201", 12, "H", "1O"),
+        fila("2006020x", 11, "D", "5"),  fila("2006020x", 0, "H", "5"),
+        fila("", 12, "H", "7"),          fila("20060203", 11, "D", "3"),
+        fila("20060203", 12, "H", "3")};
     filas[3].campos[2] = QStringLiteral("9.9.9");
     const ParametrosImportacion p = estandar();
     const QStringList titulos{"", "Fecha", "Cuenta", "Concepto", "DebeHaber", "Monto1", "Monto2"};
@@ -193,9 +231,11 @@ TEST(Contabilizacion, UnreadableCellsAreListedAndTheirEntriesNotStored)
     QStringList texto;
     for (const CeldaIlegible &c : celdas)
         texto << QStringLiteral("%1 %2 %3").arg(c.fila).arg(c.columna, c.valor);
-    EXPECT_EQ(texto, (QStringList{"2 Monto1 1O", "3 Fecha 2006020x", "4 Fecha 2006020x", "4 Cuenta 9.9.9", "5 Fecha "}));
+    EXPECT_EQ(texto, (QStringList{"2 Monto1 1O", "3 Fecha 2006020x", "4 Fecha 2006020x",
+                                  "4 Cuenta 9.9.9", "5 Fecha "}));
 
-    Contabilizador c(filas, p, [&] { return std::make_unique<AsientosFalsos>(almacen); }, transacciones);
+    Contabilizador c(
+        filas, p, [&] { return std::make_unique<AsientosFalsos>(almacen); }, transacciones);
     std::vector<int> malas;
     for (const CeldaIlegible &celda : celdas)
         malas.push_back(celda.fila - 1);
@@ -212,11 +252,13 @@ TEST(Contabilizacion, AFailedSaveLosesOnlyItsEntryAndASecondRunPostsNothingTwice
     Almacen almacen;
     almacen.fallarEnGrabacion = 2;
     TransaccionesFalsas transacciones(almacen);
-    std::vector<FilaImportada> filas{fila("20060201", 11, "D", "1"), fila("20060201", 12, "H", "1"),
-                                     fila("20060202", 11, "D", "2"), fila("20060202", 12, "H", "2"),
-                                     fila("20060203", 11, "D", "3"), fila("20060203", 12, "H", "3")};
+    std::vector<FilaImportada> filas{
+        fila("20060201", 11, "D", "1"), fila("20060201", 12, "H", "1"),
+        fila("20060202", 11, "D", "2"), fila("20060202", 12, "H", "2"),
+        fila("20060203", 11, "D", "3"), fila("20060203", 12, "H", "3")};
     const ParametrosImportacion p = estandar();
-    Contabilizador c(filas, p, [&] { return std::make_unique<AsientosFalsos>(almacen); }, transacciones);
+    Contabilizador c(
+        filas, p, [&] { return std::make_unique<AsientosFalsos>(almacen); }, transacciones);
     ResumenImportacion resumen;
     c.EjecutarImportacion(0, resumen);
     EXPECT_EQ(resumen.total, 2);

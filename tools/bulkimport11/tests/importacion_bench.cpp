@@ -57,10 +57,11 @@ void ImportarPlanilla(benchmark::State &state)
 
         const QStringList lineas = bulkimport::LeerArchivo(planilla).lineas();
         const bulkimport::Propuesta p = bulkimport::ProponerFormato(lineas.back());
-        const std::vector<QStringList> campos
-            = bulkimport::SepararColumnas(lineas, bulkimport::Delimitador(p.delimitador), p.cualificador);
+        const std::vector<QStringList> campos = bulkimport::SepararColumnas(
+            lineas, bulkimport::Delimitador(p.delimitador), p.cualificador);
         const bulkimport::Reconocimiento r = bulkimport::ReconocerFormatoEstandar(
-            campos.front(), std::vector<QStringList>(campos.begin() + 1, campos.end()), QStringLiteral("01/2026"));
+            campos.front(), std::vector<QStringList>(campos.begin() + 1, campos.end()),
+            QStringLiteral("01/2026"));
         bulkimport::ParametrosImportacion parametros;
         parametros.roles = r.roles;
         parametros.roles.asignar(bulkimport::Fecha, 1);
@@ -78,7 +79,8 @@ void ImportarPlanilla(benchmark::State &state)
         bulkimport::BuscarCuentas(cnn, 1, filas, 1, parametros.roles.columna(bulkimport::Cuenta));
         bulkimport::TransaccionesConexion transacciones(cnn);
         bulkimport::Contabilizador contabilizador(
-            filas, parametros, [&cnn] { return std::make_unique<clsAsientos>(cnn); }, transacciones);
+            filas, parametros, [&cnn] { return std::make_unique<clsAsientos>(cnn); },
+            transacciones);
         bulkimport::ResumenImportacion resumen;
         contabilizador.EjecutarImportacion(1, resumen);
         if (resumen.exito != kLineas / 2)

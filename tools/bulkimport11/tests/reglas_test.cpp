@@ -58,7 +58,9 @@ INSTANTIATE_TEST_SUITE_P(
                       Conversion{"CampoNoNumerico", "YYYYMMDD", "2006AB01", 0, 0, 0},
                       Conversion{"SustitucionInvalida", "DD/02/2006", "xx", 0, 0, 0},
                       Conversion{"Vacio", "YYYYMMDD", "", 0, 0, 0}),
-    [](const ::testing::TestParamInfo<Conversion> &info) { return std::string(info.param.nombre); });
+    [](const ::testing::TestParamInfo<Conversion> &info) {
+        return std::string(info.param.nombre);
+    });
 
 TEST(FormatoFechaCampos, PositionsReachFromTheFirstToTheLastLetter)
 {
@@ -89,14 +91,16 @@ TEST(Separacion, LinesSplitIntoTheFirstLinesColumns)
     const QStringList lineas{QStringLiteral("20060201;1.1;\"Venta; contado\";D;100;0"),
                              QStringLiteral("20060201;4.1; Venta ;H;100;0;extra;mas"),
                              QStringLiteral("20060202;1.1"), QString()};
-    const std::vector<QStringList> filas = SepararColumnas(lineas, QStringLiteral(";"), QStringLiteral("\""));
+    const std::vector<QStringList> filas
+        = SepararColumnas(lineas, QStringLiteral(";"), QStringLiteral("\""));
     ASSERT_EQ(filas.size(), 4u);
     EXPECT_EQ(filas[0], (QStringList{"20060201", "1.1", "Venta; contado", "D", "100", "0"}));
     EXPECT_EQ(filas[1], (QStringList{"20060201", "4.1", "Venta", "H", "100", "0 extra mas"}));
     EXPECT_EQ(filas[2], (QStringList{"20060202", "1.1", "", "", "", ""}));
     EXPECT_EQ(filas[3], QStringList(6));
 
-    EXPECT_EQ(SepararLinea(QStringLiteral("a  b"), QStringLiteral(" "), {}), (QStringList{"a", "", "b"}));
+    EXPECT_EQ(SepararLinea(QStringLiteral("a  b"), QStringLiteral(" "), {}),
+              (QStringList{"a", "", "b"}));
     EXPECT_EQ(SepararLinea(QStringLiteral("a;b"), QString(), {}), QStringList{"a;b"});
     EXPECT_TRUE(SepararLinea(QString(), QStringLiteral(";"), {}).isEmpty());
     EXPECT_EQ(SepararLinea(QStringLiteral("a|b"), QStringLiteral("|"), QStringLiteral("\"")),
@@ -105,9 +109,11 @@ TEST(Separacion, LinesSplitIntoTheFirstLinesColumns)
 
 TEST(Separacion, StandardHeadingsInAnyCase)
 {
-    EXPECT_TRUE(EsEncabezadoEstandar({"fecha", "CUENTA", "Concepto", "debehaber", "Monto1", "monto2", "x"}));
+    EXPECT_TRUE(EsEncabezadoEstandar(
+        {"fecha", "CUENTA", "Concepto", "debehaber", "Monto1", "monto2", "x"}));
     EXPECT_FALSE(EsEncabezadoEstandar({"Fecha", "Cuenta", "Concepto", "DebeHaber", "Monto1"}));
-    EXPECT_FALSE(EsEncabezadoEstandar({"Fecha", "Cuenta", "Leyenda", "DebeHaber", "Monto1", "Monto2"}));
+    EXPECT_FALSE(
+        EsEncabezadoEstandar({"Fecha", "Cuenta", "Leyenda", "DebeHaber", "Monto1", "Monto2"}));
 }
 
 struct CasoRoles {
@@ -129,17 +135,21 @@ TEST_P(RolesTabla, Mensaje)
 INSTANTIATE_TEST_SUITE_P(
     Importacion, RolesTabla,
     ::testing::Values(
-        CasoRoles{"SinFecha", {{Cuenta, 2}}, 1080},
-        CasoRoles{"SinCuenta", {{Fecha, 1}}, 1081},
+        CasoRoles{"SinFecha", {{Cuenta, 2}}, 1080}, CasoRoles{"SinCuenta", {{Fecha, 1}}, 1081},
         CasoRoles{"SinLeyenda", {{Fecha, 1}, {Cuenta, 2}}, 1082},
         CasoRoles{"SinImportes", {{Fecha, 1}, {Cuenta, 2}, {Leyenda, 3}}, 1083},
-        CasoRoles{"EsquemasMezclados", {{Fecha, 1}, {Cuenta, 2}, {Leyenda, 3}, {TipoDH, 4}, {Debe, 5}}, 1084},
+        CasoRoles{"EsquemasMezclados",
+                  {{Fecha, 1}, {Cuenta, 2}, {Leyenda, 3}, {TipoDH, 4}, {Debe, 5}},
+                  1084},
         CasoRoles{"SoloTipo", {{Fecha, 1}, {Cuenta, 2}, {Leyenda, 3}, {TipoDH, 4}}, 1085},
         CasoRoles{"SoloHaber", {{Fecha, 1}, {Cuenta, 2}, {Leyenda, 3}, {Haber, 4}}, 1086},
-        CasoRoles{"TipoYValor", {{Fecha, 1}, {Cuenta, 2}, {Leyenda, 3}, {TipoDH, 4}, {ValorDH, 5}}, 0},
+        CasoRoles{
+            "TipoYValor", {{Fecha, 1}, {Cuenta, 2}, {Leyenda, 3}, {TipoDH, 4}, {ValorDH, 5}}, 0},
         CasoRoles{"DebeYHaber", {{Fecha, 1}, {Cuenta, 2}, {Leyenda, 3}, {Debe, 4}, {Haber, 5}}, 0},
         // Debe taking Leyenda's column releases Leyenda.
-        CasoRoles{"UnaColumnaUnRol", {{Fecha, 1}, {Cuenta, 2}, {Leyenda, 3}, {Haber, 4}, {Debe, 3}}, 1082}),
+        CasoRoles{"UnaColumnaUnRol",
+                  {{Fecha, 1}, {Cuenta, 2}, {Leyenda, 3}, {Haber, 4}, {Debe, 3}},
+                  1082}),
     [](const ::testing::TestParamInfo<CasoRoles> &info) { return std::string(info.param.nombre); });
 
 TEST(Reconocimiento, StandardLayoutByItsFirstRowOrItsHeadings)
@@ -155,19 +165,23 @@ TEST(Reconocimiento, StandardLayoutByItsFirstRowOrItsHeadings)
     EXPECT_EQ(MensajeRoles(r.roles), 0);
 
     const QStringList titulos{"Fecha", "Cuenta", "Concepto", "DebeHaber", "Monto1", "Monto2"};
-    r = ReconocerFormatoEstandar(titulos, {{"", "", "", "", "", ""}, {"01/02/2006", "1.1", "V", "H", "1", "0"}},
-                                 QStringLiteral("02/2006"));
+    r = ReconocerFormatoEstandar(
+        titulos, {{"", "", "", "", "", ""}, {"01/02/2006", "1.1", "V", "H", "1", "0"}},
+        QStringLiteral("02/2006"));
     EXPECT_EQ(r.roles.columna(Fecha), 1);
     EXPECT_EQ(r.formatoFecha, QStringLiteral("DD/MM/YYYY"));
-    r = ReconocerFormatoEstandar(titulos, {{"6", "1.1", "V", "H", "1", "0"}}, QStringLiteral("02/2006"));
+    r = ReconocerFormatoEstandar(titulos, {{"6", "1.1", "V", "H", "1", "0"}},
+                                 QStringLiteral("02/2006"));
     EXPECT_EQ(r.formatoFecha, QStringLiteral("DD/02/2006"));
-    r = ReconocerFormatoEstandar(titulos, {{"1/2/2006", "1.1", "V", "H", "1", "0"}}, QStringLiteral("02/2006"));
+    r = ReconocerFormatoEstandar(titulos, {{"1/2/2006", "1.1", "V", "H", "1", "0"}},
+                                 QStringLiteral("02/2006"));
     EXPECT_TRUE(r.reconocido);
     EXPECT_EQ(r.roles.columna(Fecha), 0) << "a date of another length is associated by hand";
     EXPECT_EQ(r.roles.columna(Cuenta), 2);
 
     r = ReconocerFormatoEstandar({"FECHA", "CUENTA", "CONCEPTO", "DEBEHABER", "MONTO1", "MONTO2"},
-                                 {{"01/02/2006", "1.1", "V", "H", "1", "0"}}, QStringLiteral("02/2006"));
+                                 {{"01/02/2006", "1.1", "V", "H", "1", "0"}},
+                                 QStringLiteral("02/2006"));
     EXPECT_FALSE(r.reconocido) << "headings compare with their letter case";
 }
 

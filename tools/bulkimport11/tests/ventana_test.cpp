@@ -48,7 +48,8 @@ public:
         entradas.pop_front();
         return r;
     }
-    void MsgError(const QString &prompt, const QString &, const QString &, const QString &d) override
+    void MsgError(const QString &prompt, const QString &, const QString &,
+                  const QString &d) override
     {
         errores << prompt + d;
     }
@@ -103,12 +104,18 @@ protected:
     {
         static_cast<ui::vymButtonFlat *>(v.control(QString::fromLatin1(boton)))->Click();
     }
-    bool habilitado(frmImportarAsientos &v, const char *boton) { return v.control(QString::fromLatin1(boton))->isEnabled(); }
+    bool habilitado(frmImportarAsientos &v, const char *boton)
+    {
+        return v.control(QString::fromLatin1(boton))->isEnabled();
+    }
     int asientos(const char *leyenda)
     {
-        return vb::CLng(ctx.cnn->openResultset(QStringLiteral("SELECT COUNT(*) FROM cceAsientos WHERE AsiLeyenda = '%1'")
-                                                   .arg(QLatin1String(leyenda)))
-                            ->value(0));
+        return vb::CLng(
+            ctx.cnn
+                ->openResultset(
+                    QStringLiteral("SELECT COUNT(*) FROM cceAsientos WHERE AsiLeyenda = '%1'")
+                        .arg(QLatin1String(leyenda)))
+                ->value(0));
     }
 
     QTemporaryDir dir;
@@ -148,7 +155,8 @@ TEST_F(Ventana, StandardFileThroughTheFourStepsAndTheRun)
     dialogos.respuestas = {6, 6}; // import the rest, confirm
     clic(v, "bFinish");
     ASSERT_GE(dialogos.mensajes.size(), 2);
-    EXPECT_TRUE(dialogos.mensajes[0].contains("Fila 5, L63: «9.9»")) << dialogos.mensajes[0].toStdString();
+    EXPECT_TRUE(dialogos.mensajes[0].contains("Fila 5, L63: «9.9»"))
+        << dialogos.mensajes[0].toStdString();
     EXPECT_EQ(v.resumen().exito, 1);
     EXPECT_EQ(v.resumen().noImportados, 1);
     EXPECT_EQ(static_cast<QLabel *>(v.control("lTotal(3)"))->text(), "1");

@@ -19,7 +19,8 @@ TEST_F(Datos, DefaultBranchWorkstationAndCashPriceForANewCompany)
 {
     sesion.empresa = nuevaEmpresa(7);
     EXPECT_FALSE(InsertarTerminal(sesion)) << "no branch yet";
-    EXPECT_EQ(contar("SELECT COUNT(*) FROM Terminales WHERE TerNombre LIKE '%estacion-prueba%'"), 0);
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM Terminales WHERE TerNombre LIKE '%estacion-prueba%'"),
+              0);
 
     Cargadores cargadores(sesion);
     const Cambios c = cargadores.CargarValoresSucursales(0);
@@ -32,7 +33,9 @@ TEST_F(Datos, DefaultBranchWorkstationAndCashPriceForANewCompany)
     EXPECT_TRUE(*c.buscar("optSucursales(0)")->marcado);
     EXPECT_EQ(*c.buscar("lblPuestosTrabajo(0)")->texto, "T23:1[p1][p2]");
     EXPECT_TRUE(InsertarTerminal(sesion)) << "already registered";
-    EXPECT_EQ(contar("SELECT COUNT(*) FROM Terminales WHERE LTRIM(RTRIM(TerNombre)) = 'estacion-prueba'"), 1);
+    EXPECT_EQ(
+        contar("SELECT COUNT(*) FROM Terminales WHERE LTRIM(RTRIM(TerNombre)) = 'estacion-prueba'"),
+        1);
 
     ValidarTipoPrecioContado(sesion);
     ValidarTipoPrecioContado(sesion);
@@ -46,8 +49,10 @@ TEST_F(Datos, DefaultBranchWorkstationAndCashPriceForANewCompany)
 TEST_F(Datos, TwoBranchesWithoutWorkstationInsertNoneAndRefreshLeavesTheOptions)
 {
     sesion.empresa = nuevaEmpresa(8);
-    sesion.cnn->execute("INSERT INTO Sucursales (SucID, SucEmpresa, SucNombre, SucTipo) VALUES (81, 8, 'A', 1)");
-    sesion.cnn->execute("INSERT INTO Sucursales (SucID, SucEmpresa, SucNombre, SucTipo) VALUES (82, 8, 'B', 1)");
+    sesion.cnn->execute(
+        "INSERT INTO Sucursales (SucID, SucEmpresa, SucNombre, SucTipo) VALUES (81, 8, 'A', 1)");
+    sesion.cnn->execute(
+        "INSERT INTO Sucursales (SucID, SucEmpresa, SucNombre, SucTipo) VALUES (82, 8, 'B', 1)");
     Cargadores cargadores(sesion);
     Cambios c = cargadores.CargarValoresSucursales(0);
     EXPECT_TRUE(*c.buscar("optSucursales(1)")->marcado);
@@ -88,7 +93,8 @@ TEST_F(Datos, AFailedKeyIsReportedAndLeavesNothingHalfWritten)
     EXPECT_FALSE(InsertarSucursal(sesion));
     ValidarTipoPrecioContado(sesion);
     ASSERT_EQ(dialogos.errores.size(), 2);
-    EXPECT_EQ(dialogos.errores[0], "Error InsertarSucursal: 8000 - Resultado de la función get_TableCounter = -1");
+    EXPECT_EQ(dialogos.errores[0],
+              "Error InsertarSucursal: 8000 - Resultado de la función get_TableCounter = -1");
     EXPECT_TRUE(dialogos.errores[1].startsWith("Error ValidarTipoPrecioContado: 8000"));
     EXPECT_EQ(contar("SELECT COUNT(*) FROM Sucursales WHERE SucEmpresa = 10"), 0);
     EXPECT_EQ(contar("SELECT COUNT(*) FROM TipodePrecio WHERE TPrEmpresa = 10"), 0);
@@ -98,9 +104,9 @@ TEST_F(Datos, AFailedKeyIsReportedAndLeavesNothingHalfWritten)
 // (IVA: 22 and 10), starting from its first category and first recipe.
 struct Derivacion {
     const char *nombre;
-    const char *preparar; // statements run first, ";"-separated
-    int categorias;       // CatImpTipoArticulo rows after the run
-    int recetas;          // RecetasImpuestos rows
+    const char *preparar;      // statements run first, ";"-separated
+    int categorias;            // CatImpTipoArticulo rows after the run
+    int recetas;               // RecetasImpuestos rows
     const char *combinaciones; // the company's combinations: "category/customer/recipe", sorted
 };
 
@@ -116,10 +122,12 @@ TEST_P(DerivacionTabla, Resultado)
     EXPECT_TRUE(dialogos.errores.isEmpty()) << dialogos.errores.join('\n').toStdString();
     EXPECT_EQ(contar("SELECT COUNT(*) FROM CatImpTipoArticulo"), d.categorias);
     EXPECT_EQ(contar("SELECT COUNT(*) FROM RecetasImpuestos"), d.recetas);
-    EXPECT_EQ(columna("SELECT CAST(IReCatImpTipoArts AS varchar) + '/' + CAST(IReCatImpClientes AS varchar) "
-                      "+ '/' + CAST(IReReceta AS varchar) FROM CatImpuestosRecetas WHERE IReEmpresa = 1 "
-                      "ORDER BY IReCatImpTipoArts, IReReceta"),
-              QString::fromUtf8(d.combinaciones));
+    EXPECT_EQ(
+        columna(
+            "SELECT CAST(IReCatImpTipoArts AS varchar) + '/' + CAST(IReCatImpClientes AS varchar) "
+            "+ '/' + CAST(IReReceta AS varchar) FROM CatImpuestosRecetas WHERE IReEmpresa = 1 "
+            "ORDER BY IReCatImpTipoArts, IReReceta"),
+        QString::fromUtf8(d.combinaciones));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -128,18 +136,27 @@ INSTANTIATE_TEST_SUITE_P(
         // One category per rate (2, 3) and one recipe per rate (2, 3); customer category 2 is
         // left out; the first category gets its combination without a recipe.
         Derivacion{"EstadoInicial", "", 3, 3, "1/1/0|2/1/2|3/1/3"},
-        Derivacion{"CategoriaNoEsLaPrimera", "UPDATE genAutonumerico SET AutContador = 2 WHERE AutTabla = 'CatImpTipoArticulo'",
-                   1, 3, "0/1/2|0/1/3|1/1/0"},
-        Derivacion{"DosImpuestos", "INSERT INTO cceImpuestos (ImpCodigo, ImpNombre, ImpPosTblReceta) VALUES (2, 'IMESI', 2)",
+        Derivacion{
+            "CategoriaNoEsLaPrimera",
+            "UPDATE genAutonumerico SET AutContador = 2 WHERE AutTabla = 'CatImpTipoArticulo'", 1,
+            3, "0/1/2|0/1/3|1/1/0"},
+        Derivacion{"DosImpuestos",
+                   "INSERT INTO cceImpuestos (ImpCodigo, ImpNombre, ImpPosTblReceta) VALUES (2, "
+                   "'IMESI', 2)",
                    1, 1, ""},
         Derivacion{"CombinacionesDeOtraEmpresaNoCuentan",
-                   "INSERT INTO cceEmpresas (EmpID, EmpNombre, EmpMonedaContabilidad) VALUES (5, 'Otra', 1);"
-                   "INSERT INTO CatImpuestosRecetas (IReEmpresa, IReCatImpTipoArts, IReCatImpClientes, IReReceta) VALUES (5, 1, 1, 1)",
+                   "INSERT INTO cceEmpresas (EmpID, EmpNombre, EmpMonedaContabilidad) VALUES (5, "
+                   "'Otra', 1);"
+                   "INSERT INTO CatImpuestosRecetas (IReEmpresa, IReCatImpTipoArts, "
+                   "IReCatImpClientes, IReReceta) VALUES (5, 1, 1, 1)",
                    3, 3, "1/1/0|2/1/2|3/1/3"},
         Derivacion{"YaTieneCombinaciones",
-                   "INSERT INTO CatImpuestosRecetas (IReEmpresa, IReCatImpTipoArts, IReCatImpClientes, IReReceta) VALUES (1, 1, 1, 1)",
+                   "INSERT INTO CatImpuestosRecetas (IReEmpresa, IReCatImpTipoArts, "
+                   "IReCatImpClientes, IReReceta) VALUES (1, 1, 1, 1)",
                    3, 3, "1/1/1"}),
-    [](const ::testing::TestParamInfo<Derivacion> &info) { return std::string(info.param.nombre); });
+    [](const ::testing::TestParamInfo<Derivacion> &info) {
+        return std::string(info.param.nombre);
+    });
 
 TEST_F(Datos, DerivedRowsCarryTheRate)
 {
@@ -147,9 +164,13 @@ TEST_F(Datos, DerivedRowsCarryTheRate)
     ValidoImpuestosYRecetas(sesion);
     EXPECT_EQ(columna("SELECT CIANombre FROM CatImpTipoArticulo ORDER BY CIACodigo"),
               "Artículo gravado al 22%|Artículo gravado al 22%|Artículo gravado al 10,5%");
-    EXPECT_EQ(columna("SELECT CIAAbreviacion FROM CatImpTipoArticulo WHERE CIACodigo = 3"), "Gravado 10,5%");
-    EXPECT_EQ(columna("SELECT CAST(RImCoefNeteo * 1000 AS int) FROM RecetasImpuestos WHERE RImID = 3"), "1105");
-    EXPECT_EQ(columna("SELECT CAST(RImImp1 * 1000 AS int) FROM RecetasImpuestos WHERE RImID = 3"), "105");
+    EXPECT_EQ(columna("SELECT CIAAbreviacion FROM CatImpTipoArticulo WHERE CIACodigo = 3"),
+              "Gravado 10,5%");
+    EXPECT_EQ(
+        columna("SELECT CAST(RImCoefNeteo * 1000 AS int) FROM RecetasImpuestos WHERE RImID = 3"),
+        "1105");
+    EXPECT_EQ(columna("SELECT CAST(RImImp1 * 1000 AS int) FROM RecetasImpuestos WHERE RImID = 3"),
+              "105");
     EXPECT_EQ(columna("SELECT RTaIdTasa FROM RecetaTasasImpuesto WHERE RTaIdReceta = 3"), "2");
 }
 
@@ -158,7 +179,8 @@ TEST_F(Datos, AFailedDerivationUndoesTheWholeRun)
     sesion.cnn->execute("UPDATE cceImpuestos SET ImpPosTblReceta = 11 WHERE ImpCodigo = 1");
     ValidoImpuestosYRecetas(sesion);
     ASSERT_EQ(dialogos.errores.size(), 1);
-    EXPECT_TRUE(dialogos.errores[0].startsWith("Error InsertarRecetaImpuestos: ")) << dialogos.errores[0].toStdString();
+    EXPECT_TRUE(dialogos.errores[0].startsWith("Error InsertarRecetaImpuestos: "))
+        << dialogos.errores[0].toStdString();
     EXPECT_EQ(contar("SELECT COUNT(*) FROM CatImpTipoArticulo"), 1);
     EXPECT_EQ(contar("SELECT COUNT(*) FROM CatImpuestosRecetas"), 0);
 }
@@ -174,12 +196,15 @@ TEST_F(Datos, TaxesPageTextsAndColours)
     EXPECT_EQ(*c.buscar("lblTasasCFG")->texto, "T40:[p][p1][p2]");
     EXPECT_TRUE(*c.buscar("lblTasasCFG")->rojo);
 
-    sesion.cnn->execute("INSERT INTO cceTasasImpRubro (TIREmpresa, TIRTasa, TIRRubro) VALUES (1, 1, 11)");
+    sesion.cnn->execute(
+        "INSERT INTO cceTasasImpRubro (TIREmpresa, TIRTasa, TIRRubro) VALUES (1, 1, 11)");
     c = cargadores.CargarValoresImpuestos(1);
     EXPECT_EQ(*c.buscar("lblTasasCFG")->texto, "T39:[p][p1][p2]");
     EXPECT_FALSE(*c.buscar("lblTasasCFG")->rojo);
-    sesion.cnn->execute("INSERT INTO cceTasasImpRubro (TIREmpresa, TIRTasa, TIRRubro) VALUES (1, 2, 11)");
-    EXPECT_EQ(*cargadores.CargarValoresImpuestos(2).buscar("lblTasasCFG")->texto, "T38:[p][p1][p2]");
+    sesion.cnn->execute(
+        "INSERT INTO cceTasasImpRubro (TIREmpresa, TIRTasa, TIRRubro) VALUES (1, 2, 11)");
+    EXPECT_EQ(*cargadores.CargarValoresImpuestos(2).buscar("lblTasasCFG")->texto,
+              "T38:[p][p1][p2]");
 
     sesion.cnn->execute("INSERT INTO cceImpuestos (ImpCodigo, ImpNombre) VALUES (2, 'IMESI')");
     c = cargadores.CargarValoresImpuestos(0);
@@ -264,8 +289,10 @@ TEST_F(Datos, AccountGridRows)
     QStringList saldos;
     for (const FilaCuenta &f : *c.cuentas)
         saldos << f.cuenta + '=' + f.saldo + (f.filaRoja ? "!" : "");
-    EXPECT_TRUE(saldos.contains("1.2 Banco cuenta corriente=250.000,00")) << saldos.join(';').toStdString();
-    EXPECT_TRUE(saldos.contains("1.3 Banco caja de ahorro en dólares=0.00!")) << saldos.join(';').toStdString();
+    EXPECT_TRUE(saldos.contains("1.2 Banco cuenta corriente=250.000,00"))
+        << saldos.join(';').toStdString();
+    EXPECT_TRUE(saldos.contains("1.3 Banco caja de ahorro en dólares=0.00!"))
+        << saldos.join(';').toStdString();
 
     sesion.cnn->execute("UPDATE cceCuentas SET CueSaldo = 1234.5678 WHERE CueID = 2");
     sesion.appKey = "VYM03";
@@ -285,11 +312,14 @@ TEST_F(Datos, MarkingIsAllOrNothing)
     GrabarCtasNoManejanReferencia(sesion, "3,4,x");
     ASSERT_EQ(dialogos.errores.size(), 1);
     EXPECT_TRUE(dialogos.errores[0].startsWith("Error GrabarCtasNoManejanReferencia: 13"));
-    EXPECT_EQ(columna("SELECT CDAReferencia FROM cceCuentasDatosAdicionales WHERE CDAIdCuenta IN (3, 4)"), "3");
+    EXPECT_EQ(
+        columna("SELECT CDAReferencia FROM cceCuentasDatosAdicionales WHERE CDAIdCuenta IN (3, 4)"),
+        "3");
     GrabarCtasNoManejanReferencia(sesion, "3,4");
-    EXPECT_EQ(columna("SELECT CDAReferencia FROM cceCuentasDatosAdicionales WHERE CDAIdCuenta IN (3, 4) "
-                      "ORDER BY CDAIdCuenta"),
-              "0|0");
+    EXPECT_EQ(
+        columna("SELECT CDAReferencia FROM cceCuentasDatosAdicionales WHERE CDAIdCuenta IN (3, 4) "
+                "ORDER BY CDAIdCuenta"),
+        "0|0");
 }
 
 TEST_F(Datos, CompletionCheckForBothKeys)
@@ -307,7 +337,8 @@ TEST_F(Datos, CompletionCheckForBothKeys)
 
     sesion.appKey = "VYM04";
     ValidoImpuestosYRecetas(sesion);
-    sesion.cnn->execute("INSERT INTO cceTasasImpRubro (TIREmpresa, TIRTasa, TIRRubro) VALUES (1, 1, 11)");
+    sesion.cnn->execute(
+        "INSERT INTO cceTasasImpRubro (TIREmpresa, TIRTasa, TIRRubro) VALUES (1, 1, 11)");
     EXPECT_TRUE(ValidarConfiguracionInicial(sesion, "0").completa);
     sesion.cnn->execute("DELETE FROM CatImpuestosRecetas");
     v = ValidarConfiguracionInicial(sesion, "0");
@@ -322,9 +353,12 @@ TEST_F(Datos, OpeningEntryCheck)
     EXPECT_FALSE(ValidarAsientoSI(sesion));
     EXPECT_TRUE(dialogos.errores.isEmpty());
 
-    sesion.cnn->execute("INSERT INTO genParametros (ParNombre, ParValor) VALUES ('sis_LibroAsientoApertura', 2)");
-    const QString libro = columna("SELECT MIN(AsiTipo) FROM cceAsientos WHERE AsiEmpresa = 1 AND AsiEstado = 1");
-    sesion.cnn->execute("UPDATE genParametros SET ParValor = " + libro + " WHERE ParNombre = 'sis_LibroAsientoApertura'");
+    sesion.cnn->execute(
+        "INSERT INTO genParametros (ParNombre, ParValor) VALUES ('sis_LibroAsientoApertura', 2)");
+    const QString libro
+        = columna("SELECT MIN(AsiTipo) FROM cceAsientos WHERE AsiEmpresa = 1 AND AsiEstado = 1");
+    sesion.cnn->execute("UPDATE genParametros SET ParValor = " + libro
+                        + " WHERE ParNombre = 'sis_LibroAsientoApertura'");
     EXPECT_TRUE(ValidarAsientoSI(sesion));
     sesion.cnn->execute("UPDATE cceAsientos SET AsiEstado = 0 WHERE AsiTipo = " + libro);
     EXPECT_FALSE(ValidarAsientoSI(sesion));

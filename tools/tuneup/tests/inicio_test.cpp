@@ -59,14 +59,16 @@ public:
         conectado = t == QStringLiteral("token-valido");
         return conectado ? 1 : 0;
     }
-    QString Permisos(db::Connection &, const QString &, const QString &objeto, int32_t empresa) override
+    QString Permisos(db::Connection &, const QString &, const QString &objeto,
+                     int32_t empresa) override
     {
         consultas << QStringLiteral("%1/%2").arg(objeto).arg(empresa);
         return conectado ? letras : QString();
     }
     common::UsuarioSesion UsuarioActual(db::Connection &, const QString &) override
     {
-        return conectado ? common::UsuarioSesion{5, 1, QStringLiteral("admin")} : common::UsuarioSesion{};
+        return conectado ? common::UsuarioSesion{5, 1, QStringLiteral("admin")}
+                         : common::UsuarioSesion{};
     }
 
     QString letras = QStringLiteral(" AMT ");
@@ -87,8 +89,8 @@ protected:
     }
 
     SeguridadSesion seguridad;
-    common::LanguageText idioma{[](const QString &, const QString &) { return vb::Variant(); }, dialogos,
-                                QStringLiteral("tuneup")};
+    common::LanguageText idioma{[](const QString &, const QString &) { return vb::Variant(); },
+                                dialogos, QStringLiteral("tuneup")};
 };
 
 TEST_F(Inicio, TheShellsUserWithTheRightTOpensTheAssistant)
@@ -109,8 +111,9 @@ TEST_F(Inicio, RightsAreCaseSensitiveAndARefusalIsTold)
         dialogos.mensajes.clear();
         seguridad.letras = QString::fromLatin1(letras);
         EXPECT_FALSE(iniciar("EMP=1|KEY=vym01")) << letras;
-        EXPECT_EQ(dialogos.mensajes,
-                  QStringList{"Su usuario no está habilitado para acceder a esta opción del sistema."});
+        EXPECT_EQ(
+            dialogos.mensajes,
+            QStringList{"Su usuario no está habilitado para acceder a esta opción del sistema."});
     }
     dialogos.mensajes.clear();
     seguridad.letras = "AMT";
@@ -129,7 +132,8 @@ TEST_F(Inicio, EndsSilentlyWithoutKeyOrCompanyAndReportsWhatFails)
 
     EXPECT_FALSE(iniciar("EMP=abc|KEY=vym01"));
     ASSERT_EQ(dialogos.errores.size(), 1);
-    EXPECT_TRUE(dialogos.errores[0].startsWith("Error Main: 13 - ")) << dialogos.errores[0].toStdString();
+    EXPECT_TRUE(dialogos.errores[0].startsWith("Error Main: 13 - "))
+        << dialogos.errores[0].toStdString();
 
     dialogos.errores.clear();
     utilidades.archivo.clear();
@@ -154,7 +158,8 @@ public:
         using A = automation::Args;
         auto guardar = [](const char *nombre) {
             return [nombre](CatalogoFalso &c, A, const vb::Variant &v) {
-                c.dado << QStringLiteral("%1=%2").arg(QLatin1String(nombre), v.isObject() ? "obj" : vb::CStr(v));
+                c.dado << QStringLiteral("%1=%2").arg(QLatin1String(nombre),
+                                                      v.isObject() ? "obj" : vb::CStr(v));
             };
         };
         static const auto tabla = automation::Members<CatalogoFalso>("clsOrganizar")
@@ -180,28 +185,29 @@ TEST_F(Lanzador, DocumentTypeCatalogueGetsTheBranchAndAnswersTheChosenType)
     vb::DispatchRef objeto(new CatalogoFalso);
     auto *catalogo = static_cast<CatalogoFalso *>(objeto.get());
     QStringList pedidos;
-    Lanzadores lanzadores(
-        sesion,
-        [&](const QString &identificador) {
-            pedidos << identificador;
-            return objeto;
-        },
-        {});
+    Lanzadores lanzadores(sesion,
+                          [&](const QString &identificador) {
+                              pedidos << identificador;
+                              return objeto;
+                          },
+                          {});
     EXPECT_FALSE(lanzadores.ABMTipoComprobante(2)) << "no type chosen";
     catalogo->respuesta = 17;
     catalogo->dado.clear();
     EXPECT_TRUE(lanzadores.ABMTipoComprobante(2));
     EXPECT_EQ(pedidos.first(), "CFGComprobantes.clsOrganizar");
-    EXPECT_EQ(catalogo->dado,
-              (QStringList{"Connect=obj", "KeyApp=VYM04", "Empresa=1", "Sucursal=2", "TipoLlamado=1"}));
+    EXPECT_EQ(catalogo->dado, (QStringList{"Connect=obj", "KeyApp=VYM04", "Empresa=1", "Sucursal=2",
+                                           "TipoLlamado=1"}));
     EXPECT_TRUE(dialogos.errores.isEmpty());
 }
 
 TEST_F(Lanzador, AMissingComponentOrProgramIsToldAndChangesNothing)
 {
-    Lanzadores lanzadores(
-        sesion, [](const QString &identificador) -> vb::DispatchRef { throw vb::Error(429, {}, identificador); },
-        {});
+    Lanzadores lanzadores(sesion,
+                          [](const QString &identificador) -> vb::DispatchRef {
+                              throw vb::Error(429, {}, identificador);
+                          },
+                          {});
     EXPECT_FALSE(lanzadores.ABMTipoComprobante(1));
     EXPECT_FALSE(lanzadores.ABMGenerico(16, 0));
     EXPECT_FALSE(lanzadores.ABMCuentas("ID=3"));

@@ -69,9 +69,10 @@ void BaseAsistente::SetUp()
 
 int32_t BaseAsistente::nuevaEmpresa(int32_t id)
 {
-    sesion.cnn->execute(QStringLiteral("INSERT INTO cceEmpresas (EmpID, EmpNombre, EmpMonedaContabilidad) "
-                                       "VALUES (%1, 'Nueva [p] S.A.', 1)")
-                            .arg(id));
+    sesion.cnn->execute(
+        QStringLiteral("INSERT INTO cceEmpresas (EmpID, EmpNombre, EmpMonedaContabilidad) "
+                       "VALUES (%1, 'Nueva [p] S.A.', 1)")
+            .arg(id));
     return id;
 }
 

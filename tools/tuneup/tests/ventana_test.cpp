@@ -33,11 +33,21 @@ protected:
     {
         static_cast<ui::vymButtonFlat *>(v.control(QString::fromLatin1(boton)))->Click();
     }
-    bool habilitado(frmAsistente &v, const char *control) { return v.control(QString::fromLatin1(control))->isEnabled(); }
-    QCheckBox *noMostrar(frmAsistente &v) { return static_cast<QCheckBox *>(v.control("chkNoMostrar")); }
-    QString advertencia() { return columna("SELECT EmpAdvertencia FROM cceEmpresas WHERE EmpID = 1"); }
+    bool habilitado(frmAsistente &v, const char *control)
+    {
+        return v.control(QString::fromLatin1(control))->isEnabled();
+    }
+    QCheckBox *noMostrar(frmAsistente &v)
+    {
+        return static_cast<QCheckBox *>(v.control("chkNoMostrar"));
+    }
+    QString advertencia()
+    {
+        return columna("SELECT EmpAdvertencia FROM cceEmpresas WHERE EmpID = 1");
+    }
 
-    Lanzadores lanzadores{sesion, [](const QString &id) -> vb::DispatchRef { throw vb::Error(429, {}, id); }, {}};
+    Lanzadores lanzadores{
+        sesion, [](const QString &id) -> vb::DispatchRef { throw vb::Error(429, {}, id); }, {}};
 };
 
 TEST_F(Ventana, NextPreviousAndFinishThroughFifteenSteps)
@@ -84,8 +94,10 @@ TEST_F(Ventana, AccountingKeyHasFourStepsAndLoadsTheAccountGrids)
 
 TEST_F(Ventana, OpeningEntryLeadsFromStepFourToFiveAndArticlesFromTwelveToThirteen)
 {
-    const QString libro = columna("SELECT MIN(AsiTipo) FROM cceAsientos WHERE AsiEmpresa = 1 AND AsiEstado = 1");
-    sesion.cnn->execute("UPDATE genParametros SET ParValor = " + libro + " WHERE ParNombre = 'sis_LibroAsientoApertura'");
+    const QString libro
+        = columna("SELECT MIN(AsiTipo) FROM cceAsientos WHERE AsiEmpresa = 1 AND AsiEstado = 1");
+    sesion.cnn->execute("UPDATE genParametros SET ParValor = " + libro
+                        + " WHERE ParNombre = 'sis_LibroAsientoApertura'");
     auto v = abrir();
     v->MostrarPaso(4);
     EXPECT_EQ(v->pasoActual(), 5);
@@ -101,8 +113,10 @@ TEST_F(Ventana, OpeningEntryLeadsFromStepFourToFiveAndArticlesFromTwelveToThirte
 TEST_F(Ventana, CompleteSetUpTicksTheBoxAndFinishSwitchesTheAssistantOff)
 {
     sesion.appKey = "VYM01";
-    sesion.cnn->execute("INSERT INTO cceCuentasDatosAdicionales (CDAIdCuenta, CDAReferencia) VALUES (4, 0)");
-    sesion.cnn->execute("INSERT INTO cceCuentasDatosAdicionales (CDAIdCuenta, CDAReferencia) VALUES (19, 0)");
+    sesion.cnn->execute(
+        "INSERT INTO cceCuentasDatosAdicionales (CDAIdCuenta, CDAReferencia) VALUES (4, 0)");
+    sesion.cnn->execute(
+        "INSERT INTO cceCuentasDatosAdicionales (CDAIdCuenta, CDAReferencia) VALUES (19, 0)");
     sesion.cnn->execute("UPDATE cceEmpresas SET EmpAdvertencia = 1 WHERE EmpID = 1");
     auto v = abrir();
     EXPECT_TRUE(noMostrar(*v)->isVisible());
@@ -115,7 +129,8 @@ TEST_F(Ventana, CompleteSetUpTicksTheBoxAndFinishSwitchesTheAssistantOff)
 TEST_F(Ventana, IncompleteSetUpAsksBeforeTheBoxIsTicked)
 {
     sesion.appKey = "VYM01";
-    auto v = abrir(); // EmpAdvertencia Null: the assistant is on; a bank lacks its reference setting
+    auto v
+        = abrir(); // EmpAdvertencia Null: the assistant is on; a bank lacks its reference setting
     EXPECT_EQ(v->tagNoMostrar(), "2");
     EXPECT_FALSE(noMostrar(*v)->isVisible());
     for (int i = 0; i < 3; ++i)

@@ -1,7 +1,7 @@
 # The project's one way of declaring libraries, programs, tests and benchmarks.
 #
 #   add_acc_library(name SOURCES ... [PUBLIC_LIBS ...] [LIBS ...] [STATIC] [RUNTIME])
-#   add_acc_program(name SOURCES ... [LIBS ...] [RUNTIME])
+#   add_acc_program(name SOURCES ... [LIBS ...] [RUNTIME] [APLICACION])
 #   add_acc_test(name SOURCES ... [LIBS ...] [LABELS unit|db|ui ...])
 #   add_acc_benchmark(name SOURCES ... [LIBS ...])
 #   add_acc_fuzz_target(name SOURCES ... [LIBS ...] CORPUS dir-or-file ...)
@@ -12,6 +12,8 @@
 # RUNTIME marks what the installed system needs beside what the main program links: the
 # programs it runs or starts and the libraries loaded by name. The target `acc_runtime` builds
 # exactly those (and what they link), so that starting the program never waits for the tests.
+# APLICACION places a program the shell starts in the installation's Aplicaciones folder
+# (build/Aplicaciones in a build tree) instead of bin/.
 
 add_custom_target(acc_runtime)
 
@@ -36,9 +38,12 @@ function(add_acc_library name)
 endfunction()
 
 function(add_acc_program name)
-  cmake_parse_arguments(ARG "RUNTIME" "" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "RUNTIME;APLICACION" "" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE ${ARG_LIBS})
+  if(ARG_APLICACION)
+    set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/Aplicaciones)
+  endif()
   if(ARG_RUNTIME)
     add_dependencies(acc_runtime ${name})
   endif()

@@ -1,6 +1,8 @@
 #include "clscuentas.h"
 
+#include "cuentaasistente.h"
 #include "filtrocuentas.h"
+#include "frmcuentaasistente.h"
 #include "frmelegircuenta.h"
 
 #include "common/dialogservice.h"
@@ -94,4 +96,12 @@ void clsCuentas::MostrarAsistente(db::Connection &, int32_t &, QString &)
         m_dialogs->MsgInfo(QStringLiteral("El asistente de cuentas es un componente que no está instalado en "
                                           "este sistema."),
                            64, QStringLiteral("Cuentas"));
+}
+
+int16_t clsCuentas::ABMCuentas(db::Connection &connection, int32_t companyId, const QString &parameters)
+{
+    suite::frmCuentaAsistente form(connection, companyId,
+                                   suite::LeerCuentaAsistente(connection, companyId, parameters),
+                                   m_dialogs, QApplication::activeWindow());
+    return form.exec() == QDialog::Accepted ? 1 : 0;
 }

@@ -36,6 +36,12 @@ public:
                          bool askProjectAndCostCentre, bool option);
     int32_t IDCuenta() const { return m_chosen; }
 
+    // The set-up assistant's accounts maintenance: "ID=<id>" edits that account's code, name and
+    // opening balance, "TC=<type>" adds an account of that type ("CR=R" and other items are
+    // ignored). 1 when the window saved, 0 when it closed without saving. Raises vb::Error for a
+    // text that names no account of the company.
+    int16_t ABMCuentas(db::Connection &connection, int32_t companyId, const QString &parameters);
+
     // The accounts wizard belongs to a component outside this system: says so.
     void MostrarAsistente(db::Connection &connection, int32_t &company, QString &pages);
 

@@ -48,12 +48,23 @@ CREATE TABLE ArticuloCodigoBarras (
 )
 GO
 
+-- A price type of a company (TPrTipo 1: cash) with its instalment terms.
 CREATE TABLE TipoDePrecio (
     TPrID smallint NOT NULL PRIMARY KEY,
     TPrEmpresa int NOT NULL REFERENCES cceEmpresas (EmpID),
-    TPrListaPrecio int NOT NULL,
+    TPrListaPrecio int NOT NULL DEFAULT 0,
     TPrTipo smallint NOT NULL DEFAULT 1,
-    TPrAbreviacion varchar(10) NULL
+    TPrAbreviacion varchar(10) NULL,
+    TPrMoneda smallint NULL,
+    TPrNombre varchar(60) NULL,
+    TPrCuotas smallint NULL,
+    TPrQDiasVtoEntrega smallint NULL,
+    TPrQDiasVtoCuota1 smallint NULL,
+    TPrDistanciaCuotas smallint NULL,
+    TPrCoeficiente float NULL,
+    TPrLlevaConforme smallint NULL,
+    TPrHabilitado smallint NULL,
+    Modificado datetime NULL
 )
 GO
 

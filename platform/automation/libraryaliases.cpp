@@ -16,6 +16,7 @@ constexpr Alias kAliases[] = {
     {"CFGComprobantes", "doctypecfg"},   // document-type configuration: clsOrganizar
     {"ZEZEdevevidovov", "docmaster"},    // document engine: clsDComprobante, clsFunciones, ...
     {"dialogsBox", "dialogs"},           // flat dialogs: clsDialog
+    {"goodsmgr", "vymobjects"},          // the articles component's stand-in: clsGoods
     {"vymIngresoAsiento", "journaldoc"}, // journal-entry document: vymIngAsiento
 };
 

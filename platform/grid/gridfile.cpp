@@ -51,19 +51,6 @@ void writeWholeFile(const QString &fileName, const QByteArray &data)
         fileError(kFileAccessError, fileName, file.errorString());
 }
 
-// Imported text is UTF-8, or Windows-1252 when it is not valid UTF-8.
-QString decodeText(const QByteArray &bytes)
-{
-    QStringDecoder utf8(QStringDecoder::Utf8);
-    QString text = utf8.decode(bytes);
-    if (!utf8.hasError())
-        return text.startsWith(QChar(0xFEFF)) ? text.mid(1) : text;
-    QStringDecoder windows("windows-1252");
-    if (windows.isValid())
-        return windows.decode(bytes);
-    return QString::fromLatin1(bytes);
-}
-
 struct ExportArea {
     std::vector<int> rows;
     std::vector<int> cols;
@@ -393,6 +380,18 @@ void loadGrid(FlexGrid &grid, const QString &fileName, int kind, const vb::Varia
     default:
         vb::raise(vb::err::InvalidProcedureCall);
     }
+}
+
+QString decodeText(const QByteArray &bytes)
+{
+    QStringDecoder utf8(QStringDecoder::Utf8);
+    QString text = utf8.decode(bytes);
+    if (!utf8.hasError())
+        return text.startsWith(QChar(0xFEFF)) ? text.mid(1) : text;
+    QStringDecoder windows("windows-1252");
+    if (windows.isValid())
+        return windows.decode(bytes);
+    return QString::fromLatin1(bytes);
 }
 
 } // namespace grid

@@ -2,6 +2,7 @@
 
 #include "vb/variant.h"
 
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 
@@ -39,6 +40,8 @@ void loadGrid(FlexGrid &grid, const QString &fileName, int kind, const vb::Varia
 
 // Comma-separated text, quoted where a field needs it; exposed for the tests and the importers.
 QString toCsvLine(const QStringList &fields, QChar separator = QLatin1Char(','));
+// Imported text: UTF-8 (a byte-order mark dropped), or Windows-1252 when it is not valid UTF-8.
+QString decodeText(const QByteArray &bytes);
 // Parses comma-separated text: quoted fields keep commas, quotes ("") and line breaks.
 std::vector<QStringList> parseCsv(const QString &text, QChar separator = QLatin1Char(','));
 

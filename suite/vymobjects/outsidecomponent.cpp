@@ -109,6 +109,20 @@ constexpr Known kComponents[] = {
     {"clsMonedasYCotizaciones", "El mantenimiento de monedas y cotizaciones"},
     {"clsDescargaCotizacion", "La descarga de cotizaciones"},
     {"clsTareasDiversas", "Las tareas diversas"},
+    {"clsRecetasImp", "El mantenimiento de recetas de impuestos"},
+    {"clsListaTiposPrecio", "El mantenimiento de tipos de precios"},
+    {"clsDescuentosPorcentaje", "El mantenimiento de porcentajes de descuento"},
+    {"clsAtributosArticulo", "El mantenimiento de atributos de artículos"},
+};
+
+// Components of other suite libraries that are not installed either, under their own identifiers.
+struct KnownElsewhere {
+    const char *identifier;
+    const char *className;
+    const char *description;
+};
+constexpr KnownElsewhere kOtherLibraries[] = {
+    {"goodsmgr.clsGoods", "clsGoods", "El mantenimiento de artículos"},
 };
 
 const bool registered = [] {
@@ -117,6 +131,13 @@ const bool registered = [] {
         const QString description = QString::fromUtf8(k.description);
         automation::Registry::instance().registerClass(
             QStringLiteral("vymobjects.") + className,
+            [className, description] { return new vymobjects::OutsideComponent(className, description); });
+    }
+    for (const KnownElsewhere &k : kOtherLibraries) {
+        const QString className = QString::fromLatin1(k.className);
+        const QString description = QString::fromUtf8(k.description);
+        automation::Registry::instance().registerClass(
+            QString::fromLatin1(k.identifier),
             [className, description] { return new vymobjects::OutsideComponent(className, description); });
     }
     return true;

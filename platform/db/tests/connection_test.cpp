@@ -183,7 +183,7 @@ TEST_F(ConnectionTest, ColumnsCarryTheirTypesAndNullIsNotEmpty)
     EXPECT_EQ(int(rs->column(4).type), -7);
     EXPECT_EQ(rs->column(1).size, 100);
     EXPECT_EQ(rs->value(2).asCurrency(), vb::Currency{12345678});
-    EXPECT_TRUE(rs->value(QStringLiteral("EmpPrms")).asString().isEmpty());
+    EXPECT_FALSE(rs->value(QStringLiteral("EmpPrms")).isNull()) << "a stored text is no Null";
     EXPECT_EQ(errorOf([&] { rs->value(QStringLiteral("NoExiste")); }), db::err::ColumnNotFound);
     EXPECT_EQ(errorOf([&] { rs->value(8); }), db::err::ColumnNotFound);
     rs->moveNext();

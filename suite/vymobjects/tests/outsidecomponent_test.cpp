@@ -54,9 +54,13 @@ TEST(OutsideComponents, EveryKnownComponentExists)
     const QStringList classes = {"clsListasContacto", "clsAsistenteConfiguracion", "clsCuentas",
                                  "clsFichaContacto", "clsVisorComprobantes", "clsEmpresasAsistente",
                                  "clsMovFrecuentes", "clsAltaFrecuente", "clsGeneradorAsientos",
-                                 "clsMonedasYCotizaciones", "clsDescargaCotizacion", "clsTareasDiversas"};
+                                 "clsMonedasYCotizaciones", "clsDescargaCotizacion", "clsTareasDiversas",
+                                 "clsRecetasImp", "clsListaTiposPrecio", "clsDescuentosPorcentaje",
+                                 "clsAtributosArticulo"};
     for (const QString &c : classes)
         EXPECT_TRUE(automation::Registry::instance().create("vymobjects." + c)) << c.toStdString();
+    // The articles component of another suite library, reached under its own identifier.
+    EXPECT_EQ(automation::Registry::instance().create("goodsmgr.clsGoods")->className(), "clsGoods");
     EXPECT_THROW(automation::Registry::instance().create("vymobjects.clsNoExiste"), vb::Error);
 }
 

@@ -1,0 +1,128 @@
+#pragma once
+
+#include "formatofecha.h"
+#include "roles.h"
+
+#include "vb/variant.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace common {
+class Asientos;
+}
+
+namespace bulkimport {
+
+// One source row as the posting reads it: its fields by column (index 0 is unused, as the
+// grid's hidden column), and the company account its code names (0 when the code is unknown).
+struct FilaImportada {
+    QStringList campos;
+    int32_t cuenta = 0;
+    int16_t monedaCuenta = 0;
+    bool importada = false; // its entry was stored by an earlier run
+};
+
+// What the posting needs beyond the rows: the roles, the date layout, the debit mark and the
+// company's values.
+struct ParametrosImportacion {
+    Roles roles;
+    FormatoFecha formato;
+    QString valorDebe;
+    int32_t empresa = 0;
+    int32_t usuario = 0;
+    int16_t libro = 0;
+    int16_t monedaContable = 0;
+    int anioActual = 2000;
+};
+
+// A cell that cannot be read: its file row (1-based), the column's title and the value.
+struct CeldaIlegible {
+    int fila = 0;
+    QString columna;
+    QString valor;
+};
+
+// The cells the posting could not read, row by row: a date that is no date, an amount that is
+// no number, an account code the company does not have, a row with an account or amounts but
+// no date. Entries holding one are not stored. `titulos` names the columns (index = column).
+std::vector<CeldaIlegible> ValidarDatos(const std::vector<FilaImportada> &filas, int primeraFila,
+                                        const ParametrosImportacion &p, const QStringList &titulos);
+
+// The database transaction each entry is stored in.
+class Transacciones {
+public:
+    virtual ~Transacciones() = default;
+    virtual void BeginTrans() = 0;
+    virtual void CommitTrans() = 0;
+    virtual void RollbackTrans() = 0;
+};
+
+// Outcome of one entry: 0 normal, 1 incomplete, 2 draft (closed accounts at its date), 3 not
+// stored.
+enum ResultadoAsiento : uint8_t { kNormal = 0, kInconcluso = 1, kBorrador = 2, kNoImportado = 3 };
+
+struct AsientoImportado {
+    ResultadoAsiento resultado = kNoImportado;
+    int siguiente = 0; // the first row not taken into the entry
+};
+
+// The counters of a run, by the outcome they count, and the rows of each entry with its outcome.
+struct ResumenImportacion {
+    int inconclusos = 0;
+    int total = 0;
+    int noImportados = 0;
+    int exito = 0;
+    int borradores = 0;
+    struct Tramo {
+        int desde;
+        int hasta; // exclusive
+        ResultadoAsiento resultado;
+    };
+    std::vector<Tramo> tramos;
+};
+
+// Posts the imported rows entry by entry through the journal-entry library. An entry is a run
+// of rows with the same date text whose debit rows all come before its credit rows; the same
+// account twice gives one line, netted across sides. Each entry is stored in a transaction of
+// its own, so a failure loses that entry only.
+class Contabilizador {
+public:
+    using FabricaAsientos = std::function<std::unique_ptr<common::Asientos>()>;
+
+    // All three outlive the posting; `filas` is read and its rows' `importada` marks written.
+    Contabilizador(std::vector<FilaImportada> &filas, const ParametrosImportacion &parametros,
+                   FabricaAsientos asientos, Transacciones &transacciones);
+
+    // Rows whose cells could not be read: their entries are not stored.
+    void setFilasIlegibles(std::vector<int> filas) { m_ilegibles = std::move(filas); }
+
+    // The entry starting at `primera`. Raises vb::Error when the library fails before storing.
+    AsientoImportado ImportarAsiento(int primera);
+
+    // Every entry from `primeraFila` (the first row under a heading row) to the end; rows of
+    // entries stored by an earlier run are skipped. `avance` (may be empty) hears each row
+    // reached. Raises vb::Error as ImportarAsiento, with the counters so far in `resumen`.
+    void EjecutarImportacion(int primeraFila, ResumenImportacion &resumen,
+                             const std::function<void(int fila)> &avance = {});
+
+private:
+    QString celda(int fila, RolColumna rol) const;
+    bool esDebe(int fila) const;
+    std::optional<vb::Currency> numero(int fila, RolColumna rol) const;
+    bool ilegible(int fila) const;
+
+    std::vector<FilaImportada> &m_filas;
+    const ParametrosImportacion &m_p;
+    FabricaAsientos m_asientos;
+    Transacciones &m_transacciones;
+    std::vector<int> m_ilegibles;
+};
+
+} // namespace bulkimport

@@ -1,0 +1,97 @@
+#include "separacion.h"
+
+namespace bulkimport {
+
+QString Delimitador(int opcion)
+{
+    switch (opcion) {
+    case 0:
+        return QStringLiteral("\t");
+    case 1:
+        return QStringLiteral(";");
+    case 2:
+        return QStringLiteral(",");
+    case 3:
+        return QStringLiteral(" ");
+    default:
+        return {};
+    }
+}
+
+Propuesta ProponerFormato(const QString &linea)
+{
+    Propuesta propuesta;
+    qsizetype mejor = linea.split(Delimitador(0)).size();
+    for (int opcion : {1, 2}) {
+        const qsizetype piezas = linea.split(Delimitador(opcion)).size();
+        if (piezas > mejor) {
+            mejor = piezas;
+            propuesta.delimitador = opcion;
+        }
+    }
+    if (linea.split(u'\'').size() > linea.split(u'"').size())
+        propuesta.cualificador = QStringLiteral("'");
+    return propuesta;
+}
+
+QStringList SepararLinea(const QString &linea, const QString &delimitador,
+                         const QString &cualificador)
+{
+    if (linea.isEmpty())
+        return {};
+    if (delimitador.isEmpty())
+        return {cualificador.isEmpty() ? linea : QString(linea).remove(cualificador)};
+    QStringList campos;
+    QString actual;
+    bool entreCualificadores = false;
+    for (qsizetype i = 0; i < linea.size();) {
+        if (!cualificador.isEmpty() && QStringView(linea).mid(i).startsWith(cualificador)) {
+            entreCualificadores = !entreCualificadores;
+            i += cualificador.size();
+        } else if (!entreCualificadores && QStringView(linea).mid(i).startsWith(delimitador)) {
+            campos << actual;
+            actual.clear();
+            i += delimitador.size();
+        } else {
+            actual += linea.at(i++);
+        }
+    }
+    campos << actual;
+    return campos;
+}
+
+std::vector<QStringList> SepararColumnas(const QStringList &lineas, const QString &delimitador,
+                                         const QString &cualificador)
+{
+    std::vector<QStringList> filas;
+    if (lineas.isEmpty())
+        return filas;
+    const qsizetype columnas = SepararLinea(lineas.front(), delimitador, cualificador).size();
+    for (const QString &linea : lineas) {
+        const QStringList campos = SepararLinea(linea, delimitador, cualificador);
+        QStringList fila(columnas);
+        for (qsizetype k = 0; k < campos.size() && columnas > 0; ++k) {
+            if (k < columnas)
+                fila[k] = campos[k].trimmed();
+            else
+                fila[columnas - 1] += u' ' + campos[k];
+        }
+        filas.push_back(std::move(fila));
+    }
+    return filas;
+}
+
+bool EsEncabezadoEstandar(const QStringList &campos)
+{
+    static const QStringList estandar{QStringLiteral("Fecha"),    QStringLiteral("Cuenta"),
+                                      QStringLiteral("Concepto"), QStringLiteral("DebeHaber"),
+                                      QStringLiteral("Monto1"),   QStringLiteral("Monto2")};
+    if (campos.size() < estandar.size())
+        return false;
+    for (qsizetype i = 0; i < estandar.size(); ++i)
+        if (campos[i].compare(estandar[i], Qt::CaseInsensitive) != 0)
+            return false;
+    return true;
+}
+
+} // namespace bulkimport

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <vector>
+
+namespace bulkimport {
+
+// The delimiters the format step offers, by their list position: 0 Tab, 1 ";", 2 ",", 3 blank.
+QString Delimitador(int opcion);
+
+// The format proposed from a source line: the delimiter (0 Tab, 1 ";", 2 ",") and the qualifier
+// ('"' or '\'') that split it into the most pieces, the first of them on a tie.
+struct Propuesta {
+    int delimitador = 0;
+    QString cualificador = QStringLiteral("\"");
+};
+Propuesta ProponerFormato(const QString &linea);
+
+// The fields of one line. A qualifier around a field protects the delimiters inside it and is
+// dropped ("Venta, contado" stays one field); an empty delimiter leaves the line one field, an
+// empty line has none. Consecutive delimiters give empty fields.
+QStringList SepararLinea(const QString &linea, const QString &delimitador,
+                         const QString &cualificador);
+
+// Every line split into as many columns as the first line has fields, each field trimmed: a
+// longer line's further fields are appended to its last column after a blank, a shorter line
+// leaves the remaining columns empty.
+std::vector<QStringList> SepararColumnas(const QStringList &lineas, const QString &delimitador,
+                                         const QString &cualificador);
+
+// Whether the first six fields are the standard layout's headings, in any letter case.
+bool EsEncabezadoEstandar(const QStringList &campos);
+
+} // namespace bulkimport

@@ -1,0 +1,109 @@
+#include "sesionimportacion.h"
+
+#include "common/textoparametros.h"
+#include "db/connection.h"
+#include "db/resultset.h"
+#include "vb/conversion.h"
+#include "vb/error.h"
+
+#include <QHash>
+#include <QRegularExpression>
+
+namespace bulkimport {
+
+ArgumentosImportacion LeerLineaComandos(const QString &linea)
+{
+    ArgumentosImportacion argumentos;
+    for (const QString &item : linea.split(u'|')) {
+        const QStringList partes = item.split(u'=');
+        const QString nombre = partes.front().toLower();
+        if (nombre != QStringLiteral("key") && nombre != QStringLiteral("ide"))
+            continue;
+        if (partes.size() < 2)
+            vb::raise(9, QStringLiteral("bulkimport11"));
+        const QString valor = partes.at(1).trimmed();
+        if (nombre == QStringLiteral("key"))
+            argumentos.appKey = valor;
+        else
+            argumentos.empresa = vb::CLng(vb::Variant(valor));
+    }
+    return argumentos;
+}
+
+int NumeroIdioma(int local)
+{
+    if (local == 0 || local == 1)
+        return local + 1;
+    if ((local >= 3 && local <= 9) || (local >= 20 && local <= 28) || (local >= 60 && local <= 69)
+        || (local >= 80 && local <= 87) || (local >= 200 && local <= 208))
+        return local;
+    if (local == 13 || local == 14)
+        return local + 1;
+    if (local >= 15 && local <= 18)
+        return local - 5;
+    if (local >= 29 && local <= 45)
+        return local + 10;
+    if (local == 46)
+        return 38;
+    if (local == 47 || local == 48)
+        return local + 9;
+    if (local >= 100 && local <= 110)
+        return local + 1;
+    return -1;
+}
+
+bool PuedeImportar(const QString &appKey, const QString &permisos)
+{
+    static const QRegularExpression aLuegoM(QStringLiteral("A.*M"));
+    return appKey.toUpper() == QStringLiteral("VYM01")
+           && aLuegoM.match(permisos.trimmed()).hasMatch();
+}
+
+int16_t LibroDeParametros(const QString &empPrms)
+{
+    QString valor;
+    common::ObtenerValorParametro(empPrms, QStringLiteral("LIB"), valor);
+    return valor.trimmed().isEmpty() ? int16_t(0) : vb::CInt(vb::Variant(vb::Val(valor)));
+}
+
+void BuscarCuentas(db::Connection &cnn, int32_t empresa, std::vector<FilaImportada> &filas,
+                   int primeraFila, int columnaCuenta)
+{
+    struct Cuenta {
+        int32_t id;
+        int16_t moneda;
+    };
+    QHash<QString, Cuenta> porCodigo;
+    const vb::Variant id(empresa);
+    auto rs = cnn.openResultset(QStringLiteral("SELECT CueID, CueCodigo, CueMoneda FROM cceCuentas "
+                                               "WHERE CueIDEmpresa = ? AND CueEsCarpeta = 0"),
+                                db::CursorType::ForwardOnly, db::LockType::ReadOnly, {&id, 1});
+    for (; !rs->eof(); rs->moveNext()) {
+        const QString codigo = vb::CStr(rs->value(1)).trimmed();
+        if (!porCodigo.contains(codigo))
+            porCodigo.insert(codigo, {vb::CLng(rs->value(0)),
+                                      rs->value(2).isNull() ? int16_t(0) : vb::CInt(rs->value(2))});
+    }
+    for (int r = primeraFila; r < int(filas.size()); ++r) {
+        const auto it = porCodigo.constFind(filas[r].campos.value(columnaCuenta).trimmed());
+        filas[r].cuenta = it == porCodigo.constEnd() ? 0 : it->id;
+        filas[r].monedaCuenta = it == porCodigo.constEnd() ? int16_t(0) : it->moneda;
+    }
+}
+
+void TransaccionesConexion::BeginTrans()
+{
+    m_cnn.beginTrans();
+}
+
+void TransaccionesConexion::CommitTrans()
+{
+    m_cnn.commitTrans();
+}
+
+void TransaccionesConexion::RollbackTrans()
+{
+    m_cnn.rollbackTrans();
+}
+
+} // namespace bulkimport

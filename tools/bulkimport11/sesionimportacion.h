@@ -1,0 +1,52 @@
+#pragma once
+
+#include "contabilizacion.h"
+
+#include <QString>
+
+#include <cstdint>
+#include <vector>
+
+namespace db {
+class Connection;
+}
+
+namespace bulkimport {
+
+// The command line the shell writes: "key=<application key>|ide=<company>". Names are compared
+// lower-cased and untrimmed, values trimmed; the key keeps its case; the later item wins. Raises
+// vb::Error for a company that is no number and for a key or ide item without "=".
+struct ArgumentosImportacion {
+    QString appKey;
+    int32_t empresa = 0;
+};
+ArgumentosImportacion LeerLineaComandos(const QString &linea);
+
+// The language text number of one of the program's local message numbers; -1 for a local
+// number that has no text.
+int NumeroIdioma(int local);
+
+// Only the accounting application imports, for a user holding "A" and later "M" on the object.
+bool PuedeImportar(const QString &appKey, const QString &permisos);
+
+// The journal book of the company's parameter string (its "LIB" item; 0 when there is none).
+int16_t LibroDeParametros(const QString &empPrms);
+
+// Attaches to each row from `primeraFila` the company's postable account whose code equals the
+// row's code (both trimmed, letter case counting; the first account read wins) and its currency.
+void BuscarCuentas(db::Connection &cnn, int32_t empresa, std::vector<FilaImportada> &filas,
+                   int primeraFila, int columnaCuenta);
+
+// The transactions of the program's connection.
+class TransaccionesConexion : public Transacciones {
+public:
+    explicit TransaccionesConexion(db::Connection &cnn) : m_cnn(cnn) {}
+    void BeginTrans() override;
+    void CommitTrans() override;
+    void RollbackTrans() override;
+
+private:
+    db::Connection &m_cnn;
+};
+
+} // namespace bulkimport

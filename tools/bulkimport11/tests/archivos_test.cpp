@@ -1,0 +1,280 @@
+// The same entries read from each kind of source file, and posted through the real journal
+// library on a fresh demo database.
+#include "../contabilizacion.h"
+#include "../lectura.h"
+#include "../roles.h"
+#include "../separacion.h"
+#include "../sesionimportacion.h"
+
+#include "asientos/clsasientos.h"
+#include "common/asientos.h"
+#include "db/connection.h"
+#include "db/dbsetup.h"
+#include "db/resultset.h"
+#include "grid/gridfile.h"
+#include "vb/conversion.h"
+#include "vb/datetime.h"
+#include "vb/error.h"
+#include "vb/regional.h"
+
+#include <QDir>
+#include <QFile>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+#include <xlsxwriter.h>
+
+#include <gtest/gtest.h>
+
+namespace bulkimport {
+namespace {
+
+class Regional : public ::testing::Environment {
+public:
+    void SetUp() override
+    {
+        QStandardPaths::setTestModeEnabled(true);
+        vb::setRegional(vb::RegionalSettings::spanishDefaults());
+    }
+};
+const auto *const regional = ::testing::AddGlobalTestEnvironment(new Regional);
+
+const QStringList kEncabezado{"Fecha", "Cuenta", "Concepto", "DebeHaber", "Monto1", "Monto2"};
+const QList<QStringList> kFilas{{"20260105", "1.1", "Venta contado", "D", "1000,5", "0"},
+                                {"20260105", "4.1", "Venta contado", "H", "1000,5", "0"},
+                                {"20260106", "5.1", "Compra", "D", "400", "0"},
+                                {"20260106", " 1.2 ", "Compra", "H", "400", "0"}};
+
+// What the wizard does with a file up to the posting: proposal, split, heading, roles, accounts.
+struct Preparado {
+    std::vector<FilaImportada> filas;
+    ParametrosImportacion parametros;
+    int primeraFila = 0;
+};
+
+Preparado preparar(db::Connection &cnn, const QString &ruta)
+{
+    const QStringList lineas = LeerArchivo(ruta).lineas();
+    const Propuesta propuesta = ProponerFormato(lineas.back());
+    const std::vector<QStringList> campos
+        = SepararColumnas(lineas, Delimitador(propuesta.delimitador), propuesta.cualificador);
+    Preparado p;
+    p.primeraFila = EsEncabezadoEstandar(campos.front()) ? 1 : 0;
+    const Reconocimiento r = ReconocerFormatoEstandar(
+        p.primeraFila ? campos.front() : QStringList(),
+        std::vector<QStringList>(campos.begin() + p.primeraFila, campos.end()),
+        QStringLiteral("01/2026"));
+    EXPECT_TRUE(r.reconocido);
+    p.parametros.roles = r.roles;
+    p.parametros.valorDebe = r.valorDebe;
+    p.parametros.formato.setFormato(r.formatoFecha.isEmpty() ? QStringLiteral("YYYYMMDD")
+                                                             : r.formatoFecha);
+    if (!r.roles.columna(Fecha))
+        p.parametros.roles.asignar(Fecha, 1);
+    p.parametros.empresa = 1;
+    p.parametros.usuario = 1;
+    p.parametros.libro = 1;
+    p.parametros.monedaContable = 1;
+    p.parametros.anioActual = 2026;
+    for (const QStringList &c : campos)
+        p.filas.push_back({QStringList{QString()} + c});
+    BuscarCuentas(cnn, 1, p.filas, p.primeraFila, p.parametros.roles.columna(Cuenta));
+    return p;
+}
+
+class Archivos : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        const QString base = dir.filePath("demo.db");
+        dbsetup::createDatabase(base, true);
+        cnn.open(dbsetup::connectString(base));
+    }
+    QString escribirTexto(const QString &nombre, const QString &separador, const QString &fin,
+                          const QByteArray &codificacion = "UTF-8")
+    {
+        // Comma-separated files quote what needs it ("1000,5"); text files are written plain.
+        const bool csv = nombre.endsWith(QStringLiteral(".csv"));
+        const auto linea = [&](const QStringList &campos) {
+            return csv ? grid::toCsvLine(campos, separador.at(0)) : campos.join(separador);
+        };
+        QStringList lineas{linea(kEncabezado)};
+        for (const QStringList &f : kFilas)
+            lineas << linea(f);
+        const QString texto = lineas.join(fin) + fin;
+        QFile f(dir.filePath(nombre));
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(codificacion == "UTF-8" ? texto.toUtf8() : texto.toLatin1());
+        return f.fileName();
+    }
+    QString escribirXlsx()
+    {
+        const QByteArray ruta = dir.filePath("asientos.xlsx").toUtf8();
+        lxw_workbook *libro = workbook_new(ruta.constData());
+        lxw_worksheet *hoja = workbook_add_worksheet(libro, nullptr);
+        for (int c = 0; c < kEncabezado.size(); ++c)
+            worksheet_write_string(hoja, 0, c, kEncabezado[c].toUtf8().constData(), nullptr);
+        for (int r = 0; r < kFilas.size(); ++r)
+            for (int c = 0; c < 6; ++c) {
+                const QString v = kFilas[r][c];
+                if (c == 0 || c >= 4)
+                    worksheet_write_number(hoja, r + 1, c, vb::CDbl(vb::Variant(v)), nullptr);
+                else
+                    worksheet_write_string(hoja, r + 1, c, v.toUtf8().constData(), nullptr);
+            }
+        EXPECT_EQ(workbook_close(libro), LXW_NO_ERROR);
+        return QString::fromUtf8(ruta);
+    }
+    std::vector<QString> postear(const QString &ruta)
+    {
+        Preparado p = preparar(cnn, ruta);
+        std::vector<QString> asientos;
+        Contabilizador c(
+            p.filas, p.parametros, [&] { return std::make_unique<Registro>(asientos); },
+            sinTransaccion);
+        ResumenImportacion resumen;
+        c.EjecutarImportacion(p.primeraFila, resumen);
+        EXPECT_EQ(resumen.exito, 2) << ruta.toStdString();
+        return asientos;
+    }
+
+    // Records the entries handed to the library instead of storing them.
+    class Registro : public clsAsientos {
+    public:
+        Registro(std::vector<QString> &destino) : clsAsientos(ninguna()), m_destino(destino) {}
+        int32_t GrabarAsiento() override
+        {
+            QStringList lineas;
+            for (const common::AsientoLinea &l : Asiento().Lineas)
+                lineas << QStringLiteral("%1%2%3")
+                              .arg(l.Cuenta)
+                              .arg(l.Debe ? "D" : "H")
+                              .arg(l.Importe);
+            m_destino.push_back(
+                QStringLiteral("%1 %2 %3")
+                    .arg(vb::toQDate(Asiento().Cabecera.FechaAsiento).toString(Qt::ISODate),
+                         Asiento().Cabecera.Leyenda, lineas.join(u',')));
+            return 1;
+        }
+        bool HayCuentasCerradas(vb::Date) override { return false; }
+
+    private:
+        static db::Connection &ninguna()
+        {
+            static db::Connection conexion;
+            return conexion;
+        }
+        std::vector<QString> &m_destino;
+    };
+    class SinTransaccion : public Transacciones {
+        void BeginTrans() override {}
+        void CommitTrans() override {}
+        void RollbackTrans() override {}
+    } sinTransaccion;
+
+    QTemporaryDir dir;
+    db::Connection cnn;
+};
+
+TEST_F(Archivos, TheSameEntriesFromEveryKindOfFile)
+{
+    const std::vector<QString> esperado{"2026-01-05 Venta contado 2D1000.5,11H1000.5",
+                                        "2026-01-06 Compra 13D400,3H400"};
+    EXPECT_EQ(postear(escribirTexto("coma.csv", ",", "\r\n")), esperado)
+        << "comma: \"1000,5\" is quoted";
+    EXPECT_EQ(postear(escribirTexto("puntoycoma.csv", ";", "\n")), esperado);
+    EXPECT_EQ(postear(escribirTexto("asientos.txt", "\t", "\n", "Latin1")), esperado)
+        << "LF ends lines";
+    EXPECT_EQ(postear(escribirTexto("mac.txt", ";", "\r")), esperado) << "CR ends lines";
+    EXPECT_EQ(postear(escribirXlsx()), esperado);
+    EXPECT_EQ(postear(QStringLiteral(ACC_TEST_DATA_DIR "/data/estandar.xls")), esperado);
+}
+
+TEST_F(Archivos, AccountsByTrimmedCodeExcludingFolders)
+{
+    std::vector<FilaImportada> filas{{{"", " 1.1 "}}, {{"", "1"}}, {{"", "1.1.1"}}, {{"", "4.1"}}};
+    BuscarCuentas(cnn, 1, filas, 0, 1);
+    EXPECT_EQ(filas[0].cuenta, 2);
+    EXPECT_EQ(filas[1].cuenta, 0) << "a folder takes no postings";
+    EXPECT_EQ(filas[2].cuenta, 0);
+    EXPECT_EQ(filas[3].cuenta, 11);
+    EXPECT_EQ(filas[3].monedaCuenta, 1);
+}
+
+TEST_F(Archivos, ImportedEntriesReadBackThroughTheRealLibrary)
+{
+    Preparado p = preparar(cnn, escribirTexto("puntoycoma.csv", ";", "\n"));
+    p.parametros.usuario = 7;
+    p.parametros.libro = LibroDeParametros(QStringLiteral("IVA:1|LIB:4|LIB:7"));
+    ASSERT_EQ(p.parametros.libro, 4) << "the first LIB item wins";
+    TransaccionesConexion transacciones(cnn);
+    Contabilizador c(
+        p.filas, p.parametros, [&] { return std::make_unique<clsAsientos>(cnn); }, transacciones);
+    ResumenImportacion resumen;
+    c.EjecutarImportacion(p.primeraFila, resumen);
+    ASSERT_EQ(resumen.exito, 2);
+    auto rs = cnn.openResultset(
+        QStringLiteral("SELECT AsiEstado, AsiTipo, AsiUsuario, AsiLeyenda, (SELECT COUNT(*) FROM "
+                       "cceAsientoCuenta WHERE ACuIDAsiento = AsiID) "
+                       "FROM cceAsientos WHERE AsiLeyenda IN ('Venta contado', 'Compra') AND "
+                       "AsiUsuario = 7 ORDER BY AsiID"));
+    QStringList leidos;
+    for (; !rs->eof(); rs->moveNext())
+        leidos << QStringLiteral("%1/%2/%3/%4/%5")
+                      .arg(vb::CStr(rs->value(0)), vb::CStr(rs->value(1)), vb::CStr(rs->value(2)),
+                           vb::CStr(rs->value(3)), vb::CStr(rs->value(4)));
+    EXPECT_EQ(leidos, (QStringList{"1/4/7/Venta contado/2", "1/4/7/Compra/2"}));
+}
+
+TEST_F(Archivos, AnEntryWhoseSaveFailsLeavesNoRowAndKeepsTheEntriesBefore)
+{
+    Preparado p = preparar(cnn, escribirTexto("puntoycoma.csv", ";", "\n"));
+    // The second entry's second line names an account id that does not exist: its insert fails.
+    p.filas[4].cuenta = 999999;
+    const int antes
+        = vb::CLng(cnn.openResultset(QStringLiteral("SELECT COUNT(*) FROM cceAsientos"))->value(0));
+    TransaccionesConexion transacciones(cnn);
+    Contabilizador c(
+        p.filas, p.parametros, [&] { return std::make_unique<clsAsientos>(cnn); }, transacciones);
+    ResumenImportacion resumen;
+    c.EjecutarImportacion(p.primeraFila, resumen);
+    EXPECT_EQ(resumen.exito, 1);
+    EXPECT_EQ(resumen.noImportados, 1);
+    EXPECT_EQ(
+        vb::CLng(cnn.openResultset(QStringLiteral("SELECT COUNT(*) FROM cceAsientos"))->value(0)),
+        antes + 1);
+    EXPECT_EQ(vb::CLng(cnn
+                           .openResultset(QStringLiteral(
+                               "SELECT COUNT(*) FROM cceAsientos WHERE AsiLeyenda = 'Compra'"))
+                           ->value(0)),
+              0);
+}
+
+TEST(Sesion, CommandLineRightsAndBook)
+{
+    EXPECT_EQ(LeerLineaComandos("key=vym01|ide=12").empresa, 12);
+    EXPECT_EQ(LeerLineaComandos("KEY=vym01|IDE=12").appKey, "vym01") << "the key keeps its case";
+    EXPECT_EQ(LeerLineaComandos(" key=vym01|ide=12").appKey, "");
+    EXPECT_EQ(LeerLineaComandos("key=vym01|ide=12|ide=14").empresa, 14);
+    EXPECT_THROW(LeerLineaComandos("key=vym01|ide=abc"), vb::Error);
+    EXPECT_THROW(LeerLineaComandos("key|ide=1"), vb::Error);
+    for (const char *si : {"AM", "MAM", "AEM"})
+        EXPECT_TRUE(PuedeImportar("vym01", si)) << si;
+    for (const char *no : {"MA", "am", "A"})
+        EXPECT_FALSE(PuedeImportar("vym01", no)) << no;
+    EXPECT_FALSE(PuedeImportar("vym03", "AM"));
+    EXPECT_EQ(LibroDeParametros("IVA:1|LIB:4|LIB:7"), 4);
+    EXPECT_EQ(LibroDeParametros("LIB:"), 0);
+    EXPECT_EQ(LibroDeParametros("lib:3"), 3);
+    EXPECT_EQ(LibroDeParametros("lib : 3"), 0) << "names are not trimmed";
+    EXPECT_EQ(LibroDeParametros(""), 0);
+    const std::pair<int, int> textos[]
+        = {{0, 1},   {1, 2},   {2, -1},  {10, -1},   {13, 14},   {15, 10},   {29, 39},  {45, 55},
+           {46, 38}, {48, 57}, {60, 60}, {100, 101}, {107, 108}, {208, 208}, {300, -1}, {-1, -1}};
+    for (const auto &[local, idioma] : textos)
+        EXPECT_EQ(NumeroIdioma(local), idioma) << local;
+    EXPECT_EQ(LibroDeParametros("lib:x|LIB:4"), 0) << "the first item named LIB counts";
+}
+
+} // namespace
+} // namespace bulkimport

@@ -1,0 +1,275 @@
+// The posting of imported entries on a fake journal-entry library: grouping, netting, states,
+// unreadable cells and a run that stops and is repeated.
+#include "../contabilizacion.h"
+
+#include "common/asientos.h"
+#include "vb/datetime.h"
+#include "vb/error.h"
+#include "vb/regional.h"
+
+#include <gtest/gtest.h>
+
+namespace bulkimport {
+namespace {
+
+// What the fake library stored: one text per entry, "state|legend|account side amount, ...".
+struct Almacen {
+    std::vector<QString> guardados;
+    std::vector<QString> pendientes;
+    int fallarEnGrabacion = 0; // the n-th save fails (1-based); 0 never
+    int grabaciones = 0;
+    std::optional<vb::Date> cerradaDesde;
+};
+
+class AsientosFalsos : public common::Asientos {
+public:
+    explicit AsientosFalsos(Almacen &a) : m_almacen(a) {}
+    common::AsientoDatos &Asiento() override { return m_asiento; }
+    void Cargar(int32_t) override {}
+    int32_t GrabarAsiento() override
+    {
+        if (++m_almacen.grabaciones == m_almacen.fallarEnGrabacion)
+            throw vb::Error(40000, QStringLiteral("falla"));
+        QStringList lineas;
+        for (const common::AsientoLinea &l : m_asiento.Lineas)
+            lineas << QStringLiteral("%1 %2 %3/%4")
+                          .arg(l.Cuenta)
+                          .arg(l.Debe ? "D" : "H")
+                          .arg(l.Importe)
+                          .arg(l.ImporteMonedaCuenta);
+        const common::AsientoCabecera &c = m_asiento.Cabecera;
+        m_almacen.pendientes.push_back(QStringLiteral("%1|%2|%3|%4|%5")
+                                           .arg(c.Estado)
+                                           .arg(c.Leyenda)
+                                           .arg(vb::toQDate(c.FechaAsiento).toString(Qt::ISODate))
+                                           .arg(c.Libro)
+                                           .arg(lineas.join(QStringLiteral(", "))));
+        return 1;
+    }
+    int32_t GrabarSaldosIniciales() override { return 0; }
+    int32_t GrabarCabezal() override { return 0; }
+    bool HayCuentasCerradas(vb::Date fecha) override
+    {
+        return m_almacen.cerradaDesde && fecha.serial <= m_almacen.cerradaDesde->serial;
+    }
+    bool HayCuentasCerradasEn(vb::Date, const QString &) override { return false; }
+    QString EnviarAPapelera(int32_t, int16_t, vb::Date) override { return {}; }
+    uint8_t HayDiferenciasCambioPosteriores(vb::Date, int32_t, int32_t, int16_t) override
+    {
+        return 0;
+    }
+    void EliminarAsiento(int32_t) override {}
+
+private:
+    Almacen &m_almacen;
+    common::AsientoDatos m_asiento;
+};
+
+class TransaccionesFalsas : public Transacciones {
+public:
+    explicit TransaccionesFalsas(Almacen &a) : m_almacen(a) {}
+    void BeginTrans() override { m_almacen.pendientes.clear(); }
+    void CommitTrans() override
+    {
+        m_almacen.guardados.insert(m_almacen.guardados.end(), m_almacen.pendientes.begin(),
+                                   m_almacen.pendientes.end());
+        m_almacen.pendientes.clear();
+    }
+    void RollbackTrans() override { m_almacen.pendientes.clear(); }
+
+private:
+    Almacen &m_almacen;
+};
+
+class Regional : public ::testing::Environment {
+public:
+    void SetUp() override { vb::setRegional(vb::RegionalSettings::spanishDefaults()); }
+};
+const auto *const regional = ::testing::AddGlobalTestEnvironment(new Regional);
+
+// Rows in the standard layout: date; account id (0 unknown); text; D/H; amount; foreign amount.
+FilaImportada fila(const char *fecha, int32_t cuenta, const char *tipo, const char *importe,
+                   const char *texto = "Leyenda", const char *me = "", int16_t moneda = 1)
+{
+    FilaImportada f;
+    f.campos = QStringList{QString(),
+                           QString::fromUtf8(fecha),
+                           QString::number(cuenta),
+                           QString::fromUtf8(texto),
+                           QString::fromUtf8(tipo),
+                           QString::fromUtf8(importe),
+                           QString::fromUtf8(me)};
+    f.cuenta = cuenta;
+    f.monedaCuenta = moneda;
+    return f;
+}
+
+ParametrosImportacion estandar()
+{
+    ParametrosImportacion p;
+    p.roles.asignar(Fecha, 1);
+    p.roles.asignar(Cuenta, 2);
+    p.roles.asignar(Leyenda, 3);
+    p.roles.asignar(TipoDH, 4);
+    p.roles.asignar(ValorDH, 5);
+    p.roles.asignar(MonedaExtranjera, 6);
+    p.formato.setFormato(QStringLiteral("YYYYMMDD"));
+    p.valorDebe = QStringLiteral("D");
+    p.empresa = 1;
+    p.usuario = 5;
+    p.libro = 1;
+    p.monedaContable = 1;
+    p.anioActual = 2026;
+    return p;
+}
+
+struct Caso {
+    const char *nombre;
+    std::vector<FilaImportada> filas;
+    std::vector<QString> guardados;
+    std::vector<std::pair<int, ResultadoAsiento>> asientos; // first row and outcome of each entry
+};
+
+class ContabilizacionTabla : public ::testing::TestWithParam<Caso> {};
+
+TEST_P(ContabilizacionTabla, Asientos)
+{
+    const Caso &caso = GetParam();
+    Almacen almacen;
+    almacen.cerradaDesde = vb::DateSerial(2006, 1, 31);
+    TransaccionesFalsas transacciones(almacen);
+    std::vector<FilaImportada> filas = caso.filas;
+    const ParametrosImportacion p = estandar();
+    Contabilizador c(
+        filas, p, [&] { return std::make_unique<AsientosFalsos>(almacen); }, transacciones);
+    ResumenImportacion resumen;
+    c.EjecutarImportacion(0, resumen);
+    std::vector<std::pair<int, ResultadoAsiento>> asientos;
+    for (const auto &t : resumen.tramos)
+        asientos.emplace_back(t.desde, t.resultado);
+    EXPECT_EQ(asientos, caso.asientos);
+    EXPECT_EQ(almacen.guardados, caso.guardados);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Importacion, ContabilizacionTabla,
+    ::testing::Values(
+        Caso{"Balanceado",
+             {fila("20060201", 11, "D", "100", "Venta"), fila("20060201", 12, "H", "100")},
+             {"1|Venta|2006-02-01|1|11 D 100/100, 12 H 100/100"},
+             {{0, kNormal}}},
+        Caso{"TresLineas",
+             {fila("20060201", 11, "D", "100"), fila("20060201", 12, "H", "60"),
+              fila("20060201", 13, "H", "40")},
+             {"1|Leyenda|2006-02-01|1|11 D 100/100, 12 H 60/60, 13 H 40/40"},
+             {{0, kNormal}}},
+        Caso{"DebeDespuesDeHaberEmpiezaOtro",
+             {fila("20060201", 11, "D", "100", "Uno"), fila("20060201", 12, "H", "100"),
+              fila("20060201", 13, "d", "50", "Dos"), fila("20060201", 14, "H", "50")},
+             {"1|Uno|2006-02-01|1|11 D 100/100, 12 H 100/100",
+              "1|Dos|2006-02-01|1|13 D 50/50, 14 H 50/50"},
+             {{0, kNormal}, {2, kNormal}}},
+        Caso{"Neteo",
+             {fila("20060201", 11, "D", "100"), fila("20060201", 11, "H", "30"),
+              fila("20060201", 12, "H", "70")},
+             {"1|Leyenda|2006-02-01|1|11 D 70/70, 12 H 70/70"},
+             {{0, kNormal}}},
+        Caso{"NeteoCambiaDeLado",
+             {fila("20060201", 11, "D", "30"), fila("20060201", 11, "H", "100")},
+             {"2|Leyenda|2006-02-01|1|11 H 70/70"},
+             {{0, kInconcluso}}},
+        Caso{"NeteoACero",
+             {fila("20060201", 11, "D", "50"), fila("20060201", 11, "H", "50")},
+             {"2|Leyenda|2006-02-01|1|11 D 0/0"},
+             {{0, kInconcluso}}},
+        Caso{"CasiBalanceado",
+             {fila("20060201", 11, "D", "100,00"), fila("20060201", 12, "H", "99,9999")},
+             {"2|Leyenda|2006-02-01|1|11 D 100/100, 12 H 99.9999/99.9999"},
+             {{0, kInconcluso}}},
+        Caso{"NuevaFecha",
+             {fila("20060201", 11, "D", "10"), fila("20060202", 12, "H", "10")},
+             {"2|Leyenda|2006-02-01|1|11 D 10/10", "2|Leyenda|2006-02-02|1|12 H 10/10"},
+             {{0, kInconcluso}, {1, kInconcluso}}},
+        Caso{"FechaConBlanco",
+             {fila("20060201", 11, "D", "10"), fila("20060201 ", 12, "H", "10")},
+             {"2|Leyenda|2006-02-01|1|11 D 10/10", "2|Leyenda|2006-02-01|1|12 H 10/10"},
+             {{0, kInconcluso}, {1, kInconcluso}}},
+        Caso{"FechaCerradaEsBorrador",
+             {fila("20060115", 11, "D", "10"), fila("20060115", 12, "H", "10")},
+             {"0|Leyenda|2006-01-15|1|11 D 10/10, 12 H 10/10"},
+             {{0, kBorrador}}},
+        Caso{"MonedaExtranjera",
+             {fila("20060201", 11, "D", "60000", "Venta", "1500", 2),
+              fila("20060201", 12, "H", "60000", "", "1500", 1),
+              fila("20060201", 13, "H", "0", "", "texto", 2)},
+             {"1|Venta|2006-02-01|1|11 D 60000/1500, 12 H 60000/60000, 13 H 0/0"},
+             {{0, kNormal}}},
+        Caso{"AsientoEnLaUltimaFila",
+             {fila("20060201", 11, "D", "10"), fila("20060201", 12, "H", "10"),
+              fila("20060203", 11, "D", "5")},
+             {"1|Leyenda|2006-02-01|1|11 D 10/10, 12 H 10/10", "2|Leyenda|2006-02-03|1|11 D 5/5"},
+             {{0, kNormal}, {2, kInconcluso}}},
+        Caso{"FilasSinFechaSeSaltean",
+             {fila("", 0, "", ""), fila("20060201", 11, "D", "1"), fila("20060201", 12, "H", "1")},
+             {"1|Leyenda|2006-02-01|1|11 D 1/1, 12 H 1/1"},
+             {{1, kNormal}}}),
+    [](const ::testing::TestParamInfo<Caso> &info) { return std::string(info.param.nombre); });
+
+TEST(Contabilizacion, UnreadableCellsAreListedAndTheirEntriesNotStored)
+{
+    Almacen almacen;
+    TransaccionesFalsas transacciones(almacen);
+    std::vector<FilaImportada> filas{
+        fila("20060201", 11, "D", "10"), fila("20060201", 12, "H", "1O"),
+        fila("2006020x", 11, "D", "5"),  fila("2006020x", 0, "H", "5"),
+        fila("", 12, "H", "7"),          fila("20060203", 11, "D", "3"),
+        fila("20060203", 12, "H", "3")};
+    filas[3].campos[2] = QStringLiteral("9.9.9");
+    const ParametrosImportacion p = estandar();
+    const QStringList titulos{"", "Fecha", "Cuenta", "Concepto", "DebeHaber", "Monto1", "Monto2"};
+    const std::vector<CeldaIlegible> celdas = ValidarDatos(filas, 0, p, titulos);
+    QStringList texto;
+    for (const CeldaIlegible &c : celdas)
+        texto << QStringLiteral("%1 %2 %3").arg(c.fila).arg(c.columna, c.valor);
+    EXPECT_EQ(texto, (QStringList{"2 Monto1 1O", "3 Fecha 2006020x", "4 Fecha 2006020x",
+                                  "4 Cuenta 9.9.9", "5 Fecha "}));
+
+    Contabilizador c(
+        filas, p, [&] { return std::make_unique<AsientosFalsos>(almacen); }, transacciones);
+    std::vector<int> malas;
+    for (const CeldaIlegible &celda : celdas)
+        malas.push_back(celda.fila - 1);
+    c.setFilasIlegibles(malas);
+    ResumenImportacion resumen;
+    c.EjecutarImportacion(0, resumen);
+    EXPECT_EQ(resumen.noImportados, 2);
+    EXPECT_EQ(resumen.exito, 1);
+    EXPECT_EQ(almacen.guardados, std::vector<QString>{"1|Leyenda|2006-02-03|1|11 D 3/3, 12 H 3/3"});
+}
+
+TEST(Contabilizacion, AFailedSaveLosesOnlyItsEntryAndASecondRunPostsNothingTwice)
+{
+    Almacen almacen;
+    almacen.fallarEnGrabacion = 2;
+    TransaccionesFalsas transacciones(almacen);
+    std::vector<FilaImportada> filas{
+        fila("20060201", 11, "D", "1"), fila("20060201", 12, "H", "1"),
+        fila("20060202", 11, "D", "2"), fila("20060202", 12, "H", "2"),
+        fila("20060203", 11, "D", "3"), fila("20060203", 12, "H", "3")};
+    const ParametrosImportacion p = estandar();
+    Contabilizador c(
+        filas, p, [&] { return std::make_unique<AsientosFalsos>(almacen); }, transacciones);
+    ResumenImportacion resumen;
+    c.EjecutarImportacion(0, resumen);
+    EXPECT_EQ(resumen.total, 2);
+    EXPECT_EQ(resumen.noImportados, 1);
+    ASSERT_EQ(almacen.guardados.size(), 2u);
+
+    c.EjecutarImportacion(0, resumen);
+    EXPECT_EQ(resumen.total, 1) << "only the entry that failed is posted again";
+    ASSERT_EQ(almacen.guardados.size(), 3u);
+    EXPECT_TRUE(almacen.guardados.back().contains("2006-02-02"));
+}
+
+} // namespace
+} // namespace bulkimport

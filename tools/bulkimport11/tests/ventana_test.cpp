@@ -1,0 +1,224 @@
+// The import wizard offscreen: a standard file through the four steps, the checks that keep a
+// step, and the run's counters.
+#include "../frmimportarasientos.h"
+#include "../sesionimportacion.h"
+
+#include "asientos/clsasientos.h"
+#include "common/dialogservice.h"
+#include "db/connection.h"
+#include "db/dbsetup.h"
+#include "db/resultset.h"
+#include "grid/flexgrid.h"
+#include "ui/vymbuttonflat.h"
+#include "ui/vymcomboflat.h"
+#include "vb/conversion.h"
+#include "vb/regional.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QLabel>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <deque>
+
+namespace bulkimport {
+namespace {
+
+class Dialogos : public common::DialogService {
+public:
+    int MsgInfo(const QString &prompt, int buttons, const QString &) override
+    {
+        mensajes << prompt;
+        if ((buttons & 0xF) == 4 && !respuestas.empty()) {
+            const int r = respuestas.front();
+            respuestas.pop_front();
+            return r;
+        }
+        return (buttons & 0xF) == 4 ? 6 : 1;
+    }
+    QString MsgInPut(const QString &prompt, const QString &, QString *, int, int) override
+    {
+        mensajes << prompt;
+        if (entradas.empty())
+            return {};
+        const QString r = entradas.front();
+        entradas.pop_front();
+        return r;
+    }
+    void MsgError(const QString &prompt, const QString &, const QString &,
+                  const QString &d) override
+    {
+        errores << prompt + d;
+    }
+    void setMsgIdioma(uint8_t) override {}
+    uint8_t msgIdioma() const override { return 1; }
+    QStringList mensajes;
+    QStringList errores;
+    std::deque<int> respuestas;
+    std::deque<QString> entradas;
+};
+
+class Entorno : public ::testing::Environment {
+public:
+    void SetUp() override
+    {
+        QStandardPaths::setTestModeEnabled(true);
+        static int argc = 1;
+        static char nombre[] = "bulkimport_window_tests";
+        static char *argv[] = {nombre, nullptr};
+        m_app = std::make_unique<QApplication>(argc, argv);
+        vb::setRegional(vb::RegionalSettings::spanishDefaults());
+    }
+    void TearDown() override { m_app.reset(); }
+    std::unique_ptr<QApplication> m_app;
+};
+const auto *const entorno = ::testing::AddGlobalTestEnvironment(new Entorno);
+
+class Ventana : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        const QString base = dir.filePath("demo.db");
+        dbsetup::createDatabase(base, true);
+        ctx.cnn = std::make_shared<db::Connection>(dbsetup::connectString(base));
+        ctx.empresa = 1;
+        ctx.usuario = 1;
+        ctx.libro = 1;
+        ctx.monedaContable = 1;
+        ctx.dialogs = &dialogos;
+        ctx.texto = [](int local) { return QStringLiteral("L%1").arg(local); };
+        std::shared_ptr<db::Connection> cnn = ctx.cnn;
+        ctx.asientos = [cnn] { return std::make_unique<clsAsientos>(*cnn); };
+    }
+    QString archivo(const QString &texto)
+    {
+        QFile f(dir.filePath("asientos.csv"));
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(texto.toUtf8());
+        return f.fileName();
+    }
+    void clic(frmImportarAsientos &v, const char *boton)
+    {
+        static_cast<ui::vymButtonFlat *>(v.control(QString::fromLatin1(boton)))->Click();
+    }
+    bool habilitado(frmImportarAsientos &v, const char *boton)
+    {
+        return v.control(QString::fromLatin1(boton))->isEnabled();
+    }
+    int asientos(const char *leyenda)
+    {
+        return vb::CLng(
+            ctx.cnn
+                ->openResultset(
+                    QStringLiteral("SELECT COUNT(*) FROM cceAsientos WHERE AsiLeyenda = '%1'")
+                        .arg(QLatin1String(leyenda)))
+                ->value(0));
+    }
+
+    QTemporaryDir dir;
+    Dialogos dialogos;
+    ContextoImportacion ctx;
+};
+
+TEST_F(Ventana, StandardFileThroughTheFourStepsAndTheRun)
+{
+    const QString ruta = archivo("Fecha;Cuenta;Concepto;DebeHaber;Monto1;Monto2\n"
+                                 "20260105;1.1;Venta importada;D;1000,5;0\n"
+                                 "20260105;4.1;Venta importada;H;1000,5;0\n"
+                                 "20260106;5.1;Compra importada;D;400;0\n"
+                                 "20260106;9.9;Compra importada;H;400;0\n");
+    frmImportarAsientos v(ctx);
+    EXPECT_FALSE(habilitado(v, "bAnterior"));
+    EXPECT_FALSE(habilitado(v, "bFinish"));
+    clic(v, "bSiguiente");
+    EXPECT_EQ(v.paso(), 1) << "no file yet";
+    EXPECT_EQ(dialogos.mensajes.value(0), "L101");
+    ASSERT_TRUE(v.CargarArchivo(ruta));
+    clic(v, "bSiguiente");
+    ASSERT_EQ(v.paso(), 2);
+    auto *vsFile2 = static_cast<grid::FlexGrid *>(v.control("vsFile2"));
+    EXPECT_EQ(vsFile2->FixedRows(), 1) << "the standard headings are recognised";
+    EXPECT_EQ(vsFile2->Cols(), 7);
+    clic(v, "bSiguiente");
+    ASSERT_EQ(v.paso(), 3);
+    auto *vsFile3 = static_cast<grid::FlexGrid *>(v.control("vsFile3"));
+    EXPECT_EQ(vsFile3->TextMatrix(0, 2), "L63") << "the account role's short name";
+    clic(v, "bSiguiente");
+    ASSERT_EQ(v.paso(), 4);
+    EXPECT_TRUE(habilitado(v, "bFinish"));
+    EXPECT_FALSE(habilitado(v, "bSiguiente"));
+
+    dialogos.mensajes.clear();
+    dialogos.respuestas = {6, 6}; // import the rest, confirm
+    clic(v, "bFinish");
+    ASSERT_GE(dialogos.mensajes.size(), 2);
+    EXPECT_TRUE(dialogos.mensajes[0].contains("Fila 5, L63: «9.9»"))
+        << dialogos.mensajes[0].toStdString();
+    EXPECT_EQ(v.resumen().exito, 1);
+    EXPECT_EQ(v.resumen().noImportados, 1);
+    EXPECT_EQ(static_cast<QLabel *>(v.control("lTotal(3)"))->text(), "1");
+    EXPECT_EQ(asientos("Venta importada"), 1);
+    EXPECT_EQ(asientos("Compra importada"), 0);
+    EXPECT_TRUE(dialogos.errores.isEmpty()) << dialogos.errores.join('\n').toStdString();
+}
+
+TEST_F(Ventana, StepThreeNeedsTheRolesAndAnsweringNoKeepsEverything)
+{
+    const QString ruta = archivo("05/01/2026;1.1;Texto;10;0\n05/01/2026;4.1;Texto;0;10\n");
+    frmImportarAsientos v(ctx);
+    ASSERT_TRUE(v.CargarArchivo(ruta));
+    clic(v, "bSiguiente");
+    clic(v, "bSiguiente");
+    ASSERT_EQ(v.paso(), 3);
+    dialogos.mensajes.clear();
+    clic(v, "bSiguiente");
+    EXPECT_EQ(v.paso(), 3);
+    EXPECT_EQ(dialogos.mensajes.value(0), "L80") << "the date column is missing";
+}
+
+TEST_F(Ventana, AssociatingTheDateAsksItsLayoutUntilItGivesADate)
+{
+    const QString ruta = archivo("05/01/2026;1.1;Texto;10;\n05/01/2026;4.1;Texto;;10\n");
+    frmImportarAsientos v(ctx);
+    ASSERT_TRUE(v.CargarArchivo(ruta));
+    clic(v, "bSiguiente");
+    clic(v, "bSiguiente");
+    auto *vsFile3 = static_cast<grid::FlexGrid *>(v.control("vsFile3"));
+    auto *roles = static_cast<ui::vymComboFlat *>(v.control("cMapCols"));
+    const auto asociar = [&](int columna, int rol) {
+        vsFile3->setCol(columna);
+        roles->setListIndex(roles->FindData(rol));
+        clic(v, "bAsociarCol");
+    };
+    // "X" gives no date (error 207, asked again); "DD/MM/YYYY" gives 5 January 2026, confirmed.
+    dialogos.entradas = {"X", "dd/mm/yyyy"};
+    dialogos.respuestas = {6};
+    asociar(1, 1);
+    EXPECT_EQ(dialogos.errores.value(0), "L207");
+    EXPECT_EQ(vsFile3->TextMatrix(0, 1), "L62");
+    asociar(2, 2);
+    asociar(3, 3);
+    asociar(4, 6);
+    asociar(5, 7);
+    dialogos.entradas = {};
+    asociar(3, 6); // Debe moves to column 3: Leyenda and column 4 are released
+    EXPECT_EQ(vsFile3->TextMatrix(0, 4), "Col_4");
+    dialogos.mensajes.clear();
+    clic(v, "bSiguiente");
+    EXPECT_EQ(dialogos.mensajes.value(0), "L82");
+    asociar(3, 3);
+    asociar(4, 6);
+    dialogos.respuestas = {6}; // go on without the foreign-currency amount
+    clic(v, "bSiguiente");
+    EXPECT_EQ(v.paso(), 4);
+    dialogos.respuestas = {6};
+    clic(v, "bFinish");
+    EXPECT_EQ(v.resumen().exito, 1);
+    EXPECT_EQ(asientos("Texto"), 1);
+}
+
+} // namespace
+} // namespace bulkimport

@@ -330,7 +330,7 @@ TEST_F(Datos, CompletionCheckForBothKeys)
     Verificacion v = ValidarConfiguracionInicial(sesion, "0");
     EXPECT_FALSE(v.completa);
     EXPECT_EQ(v.tag, "2");
-    GrabarCtasNoManejanReferencia(sesion, "4,19");
+    GrabarCtasNoManejanReferencia(sesion, "4,21");
     v = ValidarConfiguracionInicial(sesion, "2");
     EXPECT_TRUE(v.completa);
     EXPECT_EQ(v.tag, "0");

@@ -116,7 +116,7 @@ TEST_F(Ventana, CompleteSetUpTicksTheBoxAndFinishSwitchesTheAssistantOff)
     sesion.cnn->execute(
         "INSERT INTO cceCuentasDatosAdicionales (CDAIdCuenta, CDAReferencia) VALUES (4, 0)");
     sesion.cnn->execute(
-        "INSERT INTO cceCuentasDatosAdicionales (CDAIdCuenta, CDAReferencia) VALUES (19, 0)");
+        "INSERT INTO cceCuentasDatosAdicionales (CDAIdCuenta, CDAReferencia) VALUES (21, 0)");
     sesion.cnn->execute("UPDATE cceEmpresas SET EmpAdvertencia = 1 WHERE EmpID = 1");
     auto v = abrir();
     EXPECT_TRUE(noMostrar(*v)->isVisible());

@@ -1,0 +1,163 @@
+// The stored report scripts: loaded into sisQueries, compiled by the script engine, and the
+// statement each report runs checked on the demo company: the figures agree with each other and
+// with the year's lines, and only registered entries count.
+#include "db/connection.h"
+#include "db/dbsetup.h"
+#include "db/rdobinding.h"
+#include "db/resultset.h"
+#include "vb/conversion.h"
+#include "vb/regional.h"
+#include "vbscript/scriptcontrol.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <map>
+#include <vector>
+
+namespace {
+
+using Fila = std::map<QString, vb::Variant>; // column name in lower case
+
+class Informes : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        home = new QTemporaryDir;
+        qputenv("XDG_CONFIG_HOME", QDir(home->path()).filePath("config").toUtf8());
+        qputenv("XDG_DATA_HOME", QDir(home->path()).filePath("data").toUtf8());
+        vb::setRegional(vb::RegionalSettings::spanishDefaults());
+        const QString file = QDir(home->path()).filePath("informes.db");
+        dbsetup::createDatabase(file, true);
+        connection = std::make_shared<db::Connection>(dbsetup::connectString(file));
+    }
+    static void TearDownTestSuite()
+    {
+        connection.reset();
+        delete home;
+    }
+
+    static QString Script(int id)
+    {
+        for (const dbsetup::ReportScript &r : dbsetup::reportScripts())
+            if (r.id == id)
+                return r.script;
+        ADD_FAILURE() << "no report " << id;
+        return {};
+    }
+
+    static std::vector<Fila> Consultar(const QString &sql)
+    {
+        std::vector<Fila> filas;
+        auto rs = connection->openResultset(sql);
+        for (; !rs->eof(); rs->moveNext()) {
+            Fila fila;
+            for (int c = 0; c < rs->columnCount(); ++c)
+                fila[rs->column(c).name.toLower()] = rs->value(c);
+            filas.push_back(fila);
+        }
+        return filas;
+    }
+
+    // The statement report `id` runs for the demo year, after the module values `valores`
+    // ("mblnBorradores = True") are set, and its rows.
+    static std::vector<Fila> Informe(int id, const QStringList &valores = {},
+                                     const QString &desde = QStringLiteral("'20260101'"),
+                                     const QString &hasta = QStringLiteral("'20261231'"))
+    {
+        vbscript::ScriptControl control;
+        control.addObject(QStringLiteral("rdoCBase"), db::connectionObject(connection), true);
+        // What the document's prologue declares in front of every report.
+        control.addCode(
+            QStringLiteral("Dim psIDEmpresa, psIDUsuario, psRedondeoMon\r"
+                           "psIDEmpresa = 1: psIDUsuario = 1: psRedondeoMon = \"#,##0.00\"\r"));
+        control.addCode(Script(id));
+        for (const QString &valor : valores)
+            control.executeStatement(valor);
+        ultimaSentencia = vb::CStr(
+            control.eval(QStringLiteral("SqlInforme(\"%1\", \"%2\")").arg(desde, hasta)));
+        return Consultar(ultimaSentencia);
+    }
+
+    static double Suma(const std::vector<Fila> &filas, const QString &columna)
+    {
+        double total = 0;
+        for (const Fila &f : filas)
+            total += vb::CDbl(f.at(columna));
+        return total;
+    }
+    static double Valor(const QString &sql)
+    {
+        return vb::CDbl(Consultar(sql).front().begin()->second);
+    }
+
+    static QTemporaryDir *home;
+    static std::shared_ptr<db::Connection> connection;
+    static inline QString ultimaSentencia; // for the failure messages
+};
+QTemporaryDir *Informes::home = nullptr;
+std::shared_ptr<db::Connection> Informes::connection;
+
+constexpr double kCentavo = 0.005;
+
+// The year's registered lines, straight from the tables.
+const QString kDebeDelAnio = QStringLiteral(
+    "SELECT SUM(l.ACuImporteMC) FROM cceAsientoCuenta l INNER JOIN cceAsientos a ON a.AsiID = "
+    "l.ACuIDAsiento WHERE a.AsiEmpresa = 1 AND a.AsiEstado = 1 AND l.ACuDebe IS NOT NULL "
+    "AND a.AsiFechaAsiento BETWEEN '20260101' AND '20261231'");
+
+TEST_F(Informes, EveryReportIsStoredWithItsTitleAndCompiles)
+{
+    const QList<dbsetup::ReportScript> informes = dbsetup::reportScripts();
+    ASSERT_FALSE(informes.isEmpty());
+    for (const dbsetup::ReportScript &informe : informes) {
+        SCOPED_TRACE(informe.id);
+        const std::vector<Fila> guardado = Consultar(
+            QStringLiteral("SELECT QueNombre, QueScript FROM sisQueries WHERE QueID = %1")
+                .arg(informe.id));
+        ASSERT_EQ(guardado.size(), 1u);
+        EXPECT_FALSE(informe.title.isEmpty());
+        EXPECT_EQ(vb::CStr(guardado[0].at("quenombre")), informe.title);
+        EXPECT_EQ(vb::CStr(guardado[0].at("quescript")), informe.script);
+
+        vbscript::ScriptControl control;
+        EXPECT_NO_THROW(control.addCode(informe.script))
+            << control.error().description().toStdString();
+        for (const char *entrada : {"fnc_InicializarControles", "fnc_CargarLista", "SqlInforme"})
+            EXPECT_TRUE(control.hasProcedure(QLatin1String(entrada))) << entrada;
+    }
+    EXPECT_EQ(
+        Consultar("SELECT QueNombre FROM sisQueries WHERE QueID = 5")[0].at("quenombre").asString(),
+        QStringLiteral("Listado de asientos"));
+}
+
+TEST_F(Informes, TheJournalBalancesAndCountsOnlyRegisteredEntries)
+{
+    const std::vector<Fila> diario = Informe(5);
+    ASSERT_FALSE(diario.empty()) << ultimaSentencia.toStdString();
+    EXPECT_NEAR(Suma(diario, "debe"), Suma(diario, "haber"), kCentavo);
+    EXPECT_NEAR(Suma(diario, "debe"), Valor(kDebeDelAnio), kCentavo);
+    const auto otrosEstados
+        = Consultar("SELECT AsiID, AsiEstado FROM cceAsientos WHERE AsiEstado <> 1");
+    ASSERT_FALSE(otrosEstados.empty());
+    const auto aparece = [](const std::vector<Fila> &filas, const vb::Variant &id) {
+        return std::any_of(filas.begin(), filas.end(),
+                           [&](const Fila &f) { return vb::CLng(f.at("asiid")) == vb::CLng(id); });
+    };
+    for (const Fila &otro : otrosEstados)
+        EXPECT_FALSE(aparece(diario, otro.at("asiid"))) << vb::CLng(otro.at("asiid"));
+
+    // The check box adds the drafts, never the incomplete or deleted entries.
+    const std::vector<Fila> conBorradores = Informe(5, {QStringLiteral("mblnBorradores = True")});
+    for (const Fila &otro : otrosEstados)
+        EXPECT_EQ(aparece(conBorradores, otro.at("asiid")), vb::CLng(otro.at("asiestado")) == 0);
+    // A narrower period keeps to its dates.
+    const std::vector<Fila> enero = Informe(5, {}, "'20260101'", "'20260131'");
+    EXPECT_LT(enero.size(), diario.size());
+    EXPECT_NEAR(Suma(enero, "debe"), Suma(enero, "haber"), kCentavo);
+}
+
+} // namespace

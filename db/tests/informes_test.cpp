@@ -62,24 +62,30 @@ protected:
         return filas;
     }
 
-    // The statement report `id` runs for the demo year, after the module values `valores`
-    // ("mblnBorradores = True") are set, and its rows.
-    static std::vector<Fila> Informe(int id, const QStringList &valores = {},
-                                     const QString &desde = QStringLiteral("'20260101'"),
-                                     const QString &hasta = QStringLiteral("'20261231'"))
+    // The rows of the statement that `expresion` of report `id` builds, after the module values
+    // `valores` ("mblnBorradores = True") are set.
+    static std::vector<Fila> Sentencia(int id, const QString &expresion,
+                                       const QStringList &valores = {})
     {
         vbscript::ScriptControl control;
         control.addObject(QStringLiteral("rdoCBase"), db::connectionObject(connection), true);
         // What the document's prologue declares in front of every report.
-        control.addCode(
-            QStringLiteral("Dim psIDEmpresa, psIDUsuario, psRedondeoMon\r"
-                           "psIDEmpresa = 1: psIDUsuario = 1: psRedondeoMon = \"#,##0.00\"\r"));
+        control.addCode(QStringLiteral("Dim psIDEmpresa, psIDUsuario, psRedondeoMon\r"
+                                       "psIDEmpresa = 1: psIDUsuario = 1: psRedondeoMon = "
+                                       "\"#,##0.00\"\r"));
         control.addCode(Script(id));
         for (const QString &valor : valores)
             control.executeStatement(valor);
-        ultimaSentencia = vb::CStr(
-            control.eval(QStringLiteral("SqlInforme(\"%1\", \"%2\")").arg(desde, hasta)));
+        ultimaSentencia = vb::CStr(control.eval(expresion));
         return Consultar(ultimaSentencia);
+    }
+    // The statement report `id` runs for a period (the demo year unless given).
+    static std::vector<Fila> Informe(int id, const QStringList &valores = {},
+                                     const QString &desde = QStringLiteral("'20260101'"),
+                                     const QString &hasta = QStringLiteral("'20261231'"))
+    {
+        return Sentencia(id, QStringLiteral("SqlInforme(\"%1\", \"%2\")").arg(desde, hasta),
+                         valores);
     }
 
     static double Suma(const std::vector<Fila> &filas, const QString &columna)
@@ -158,6 +164,40 @@ TEST_F(Informes, TheJournalBalancesAndCountsOnlyRegisteredEntries)
     const std::vector<Fila> enero = Informe(5, {}, "'20260101'", "'20260131'");
     EXPECT_LT(enero.size(), diario.size());
     EXPECT_NEAR(Suma(enero, "debe"), Suma(enero, "haber"), kCentavo);
+}
+
+TEST_F(Informes, TheJournalByAccountHasTheJournalsTotals)
+{
+    const std::vector<Fila> porCuenta = Informe(4);
+    EXPECT_NEAR(Suma(porCuenta, "debe"), Suma(porCuenta, "haber"), kCentavo);
+    EXPECT_NEAR(Suma(porCuenta, "debe"), Suma(Informe(5), "debe"), kCentavo);
+}
+
+TEST_F(Informes, TrialBalanceAgreesWithTheLinesAndEachLedgerClosesOnItsRow)
+{
+    const std::vector<Fila> balancete = Informe(10);
+    ASSERT_FALSE(balancete.empty()) << ultimaSentencia.toStdString();
+    EXPECT_NEAR(Suma(balancete, "debe"), Valor(kDebeDelAnio), kCentavo);
+    EXPECT_NEAR(Suma(balancete, "debe"), Suma(balancete, "haber"), kCentavo);
+    EXPECT_NEAR(Suma(balancete, "saldo"), 0, kCentavo);
+
+    // From February on: each ledger's previous balance and lines end on the trial balance's
+    // balance, which counts every movement up to the end of the period.
+    const std::vector<Fila> desdeFebrero = Informe(10, {}, "'20260201'");
+    ASSERT_EQ(desdeFebrero.size(), balancete.size());
+    for (const Fila &cuenta : desdeFebrero) {
+        const QString asignar = QStringLiteral("mlngCuenta = %1").arg(vb::CLng(cuenta.at("cueid")));
+        SCOPED_TRACE(asignar.toStdString());
+        const std::vector<Fila> anterior
+            = Sentencia(11, QStringLiteral("SqlSaldoAnterior(\"'20260201'\")"), {asignar});
+        const double saldoAnterior = anterior.front().begin()->second.isNull()
+                                         ? 0
+                                         : vb::CDbl(anterior.front().begin()->second);
+        const std::vector<Fila> mayor = Informe(11, {asignar}, "'20260201'");
+        const double cierre = saldoAnterior + Suma(mayor, "debe") - Suma(mayor, "haber");
+        EXPECT_NEAR(cierre, vb::CDbl(cuenta.at("saldo")), kCentavo);
+        EXPECT_NEAR(Suma(mayor, "debe"), vb::CDbl(cuenta.at("debe")), kCentavo);
+    }
 }
 
 } // namespace

@@ -200,4 +200,32 @@ TEST_F(Informes, TrialBalanceAgreesWithTheLinesAndEachLedgerClosesOnItsRow)
     }
 }
 
+// Each list of frequent movements shows the company's active movements of its kind, the
+// scheduled ones only those with a schedule; a typed name narrows it.
+TEST_F(Informes, FrequentMovementListsShowTheirKind)
+{
+    struct Caso {
+        int informe;
+        int tipo;
+        bool agendados;
+    };
+    for (const Caso &caso : {Caso{6, 3, true}, Caso{7, 1, true}, Caso{8, 2, true},
+                             Caso{13, 1, false}, Caso{17, 5, false}, Caso{22, 2, false}}) {
+        SCOPED_TRACE(caso.informe);
+        const std::vector<Fila> filas = Informe(caso.informe);
+        const std::vector<Fila> esperadas = Consultar(
+            QStringLiteral("SELECT m.MFrID FROM genMovimientosFrecuentes m LEFT JOIN "
+                           "genAgendaMovFrecuentes g ON g.AMFIDMovimiento = m.MFrID WHERE "
+                           "m.MFrEmpresa = 1 AND m.MFrEstado = 0 AND m.MFRTipo = %1%2")
+                .arg(caso.tipo)
+                .arg(caso.agendados ? " AND g.AMFActiva = 1 AND g.AMFFechaDesde IS NOT NULL" : ""));
+        ASSERT_FALSE(esperadas.empty());
+        EXPECT_EQ(filas.size(), esperadas.size());
+    }
+    const std::vector<Fila> alquiler = Informe(13, {QStringLiteral("mstrTexto = \"alquiler\"")});
+    ASSERT_EQ(alquiler.size(), 1u);
+    EXPECT_EQ(vb::CStr(alquiler[0].at("mfrnombre")), QStringLiteral("Alquiler de la oficina"));
+    EXPECT_TRUE(Informe(13, {QStringLiteral("mstrTexto = \"O'Brien\"")}).empty());
+}
+
 } // namespace

@@ -1,11 +1,13 @@
 // The stored report scripts: loaded into sisQueries, compiled by the script engine, and the
 // statement each report runs checked on the demo company: the figures agree with each other and
 // with the year's lines, and only registered entries count.
+#include "common/clsvbafuncs.h"
 #include "db/connection.h"
 #include "db/dbsetup.h"
 #include "db/rdobinding.h"
 #include "db/resultset.h"
 #include "vb/conversion.h"
+#include "vb/dispatch.h"
 #include "vb/regional.h"
 #include "vbscript/scriptcontrol.h"
 
@@ -15,12 +17,56 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <map>
 #include <vector>
 
 namespace {
 
 using Fila = std::map<QString, vb::Variant>; // column name in lower case
+
+// A script object of the report document as the reports see it (the query object, the filter
+// boxes, the grid): every member is accepted, and `responder` answers the reads a test needs.
+class ObjetoDocumento : public vb::Dispatch {
+public:
+    using Respuesta = std::function<vb::Variant(const QString &miembro, vb::CallKind tipo,
+                                                std::span<vb::Variant> argumentos)>;
+    // An object whose members are global lists them: other names must reach other objects.
+    ObjetoDocumento(QString nombre, Respuesta respuesta, QStringList soloMiembros = {})
+        : m_nombre(std::move(nombre)), m_respuesta(std::move(respuesta)),
+          m_soloMiembros(std::move(soloMiembros))
+    {
+    }
+    int memberId(const QString &name) const override
+    {
+        if (!m_soloMiembros.isEmpty() && !m_soloMiembros.contains(name, Qt::CaseInsensitive))
+            return vb::kUnknownMember;
+        qsizetype i = m_miembros.indexOf(name.toLower());
+        if (i < 0) {
+            m_miembros.append(name.toLower());
+            i = m_miembros.size() - 1;
+        }
+        return int(i) + 1; // 0 is the default member
+    }
+    vb::Variant invoke(int memberId, vb::CallKind kind, std::span<vb::Variant> args) override
+    {
+        return m_respuesta ? m_respuesta(m_miembros.value(memberId - 1), kind, args)
+                           : vb::Variant();
+    }
+    QString className() const override { return m_nombre; }
+
+private:
+    QString m_nombre;
+    Respuesta m_respuesta;
+    QStringList m_soloMiembros;
+    mutable QStringList m_miembros;
+};
+
+// What a report put into its grid.
+struct Grilla {
+    QStringList filas; // the rows added, cells joined by tabs
+    int rows = 1;
+};
 
 class Informes : public ::testing::Test {
 protected:
@@ -226,6 +272,160 @@ TEST_F(Informes, FrequentMovementListsShowTheirKind)
     ASSERT_EQ(alquiler.size(), 1u);
     EXPECT_EQ(vb::CStr(alquiler[0].at("mfrnombre")), QStringLiteral("Alquiler de la oficina"));
     EXPECT_TRUE(Informe(13, {QStringLiteral("mstrTexto = \"O'Brien\"")}).empty());
+}
+
+double SumaRaiz(const std::vector<Fila> &filas, std::initializer_list<int> raices)
+{
+    double total = 0;
+    for (const Fila &f : filas)
+        for (int raiz : raices)
+            if (vb::CLng(f.at("raiz")) == raiz)
+                total += vb::CDbl(f.at("saldo"));
+    return total;
+}
+
+TEST_F(Informes, TheStatementsBalanceAndGiveOneResult)
+{
+    const std::vector<Fila> situacion = Informe(18);
+    const double activo = SumaRaiz(situacion, {1});
+    const double pasivo = -SumaRaiz(situacion, {2});
+    const double patrimonio = -SumaRaiz(situacion, {3});
+    const double resultado = -SumaRaiz(situacion, {4, 5});
+    EXPECT_GT(activo, 0);
+    EXPECT_GT(patrimonio, 0);
+    EXPECT_NE(resultado, 0);
+    EXPECT_NEAR(activo, pasivo + patrimonio + resultado, kCentavo);
+
+    // The income statement, the months and the worksheet give the same result.
+    const std::vector<Fila> resultados = Informe(19);
+    EXPECT_NEAR(-SumaRaiz(resultados, {4, 5}), resultado, kCentavo);
+    const std::vector<Fila> meses = Informe(20);
+    EXPECT_EQ(meses.size(), 12u);
+    EXPECT_NEAR(Suma(meses, "ingresos") - Suma(meses, "egresos"), resultado, kCentavo);
+    const std::vector<Fila> ocho = Informe(43);
+    double ganancias = 0;
+    for (const Fila &f : ocho)
+        if (vb::CLng(f.at("raiz")) >= 4)
+            ganancias += vb::CDbl(f.at("haber")) - vb::CDbl(f.at("debe"));
+    EXPECT_NEAR(ganancias, resultado, kCentavo);
+    EXPECT_NEAR(Suma(ocho, "debe"), Valor(kDebeDelAnio), kCentavo);
+    EXPECT_NEAR(Suma(ocho, "debe"), Suma(ocho, "haber"), kCentavo);
+
+    // A period's income statement counts only that period.
+    const std::vector<Fila> enero = Informe(19, {}, "'20260101'", "'20260131'");
+    EXPECT_NEAR(-SumaRaiz(enero, {4, 5}),
+                Suma(Informe(20, {}, "'20260101'", "'20260131'"), "ingresos")
+                    - Suma(Informe(20, {}, "'20260101'", "'20260131'"), "egresos"),
+                kCentavo);
+}
+
+TEST_F(Informes, OpeningBalancesBalance)
+{
+    const std::vector<Fila> iniciales = Informe(27);
+    ASSERT_FALSE(iniciales.empty());
+    EXPECT_GT(Suma(iniciales, "debe"), 0);
+    EXPECT_NEAR(Suma(iniciales, "debe"), Suma(iniciales, "haber"), kCentavo);
+}
+
+// The last cell of the first grid row that starts with `inicio`.
+QString Celda(const QStringList &filas, const QString &inicio)
+{
+    for (const QString &fila : filas)
+        if (fila.startsWith(inicio))
+            return fila.section(QLatin1Char('\t'), -1);
+    ADD_FAILURE() << "no row " << inicio.toStdString();
+    return {};
+}
+
+// Every report runs its set-up and its query through the document's objects without a script
+// error, on the demo year, and fills rows; the statements' totals agree in the grids.
+TEST_F(Informes, EveryReportRunsOnTheDemoCompany)
+{
+    std::map<int, QStringList> grillas;
+    for (const dbsetup::ReportScript &informe : dbsetup::reportScripts()) {
+        SCOPED_TRACE(informe.id);
+        vbscript::ScriptControl control;
+        control.addObject(QStringLiteral("rdoCBase"), db::connectionObject(connection), true);
+        clsVBAFuncs::Host vba;
+        vba.dateDelimiter = QStringLiteral("'");
+        vba.dateFormat = QStringLiteral("yyyymmdd");
+        control.addObject(QStringLiteral("VBA"),
+                          vb::DispatchRef(new clsVBAFuncs(clsVBAFuncs::Scope::Document, vba)),
+                          true);
+        auto grilla = std::make_shared<Grilla>();
+        std::map<int, vb::Variant> fechas;
+        const auto ninguno
+            = [](const QString &, vb::CallKind, std::span<vb::Variant>) { return vb::Variant(); };
+        control.addObject(QStringLiteral("Query"),
+                          vb::DispatchRef(new ObjetoDocumento("clsQuery", ninguno)));
+        control.addObject(
+            QStringLiteral("vsData"),
+            vb::DispatchRef(new ObjetoDocumento(
+                "clsGrilla", [grilla](const QString &m, vb::CallKind k, std::span<vb::Variant> a) {
+                    if (m == "additem") {
+                        grilla->filas << vb::CStr(a[0]);
+                        ++grilla->rows;
+                    } else if (m == "rows" && k == vb::CallKind::PropertyLet) {
+                        grilla->rows = vb::CLng(a.back());
+                        grilla->filas = grilla->filas.mid(0, std::max(0, grilla->rows - 1));
+                    } else if (m == "rows") {
+                        return vb::Variant(int32_t(grilla->rows));
+                    }
+                    return vb::Variant();
+                })));
+        control.addObject(QStringLiteral("odFecha"),
+                          vb::DispatchRef(new ObjetoDocumento(
+                              "clsArrayCtrl", [&fechas](const QString &m, vb::CallKind k,
+                                                        std::span<vb::Variant> a) {
+                                  if (m == "datevalue" && k == vb::CallKind::PropertyLet)
+                                      fechas[vb::CLng(a[0])] = a.back();
+                                  else if (m == "datevalue")
+                                      return fechas[vb::CLng(a[0])];
+                                  return vb::Variant();
+                              })));
+        control.addObject(
+            QStringLiteral("tCuenta"),
+            vb::DispatchRef(new ObjetoDocumento(
+                "clsGenerico", [](const QString &m, vb::CallKind, std::span<vb::Variant>) {
+                    return m == "cuenta" ? vb::Variant(int32_t(3)) : vb::Variant();
+                })));
+        for (const char *nombre :
+             {"tEnte", "Combo", "Texto", "Calculadora", "Label", "tArticulo", "Boton", "MnuGrid"})
+            control.addObject(QLatin1String(nombre),
+                              vb::DispatchRef(new ObjetoDocumento(nombre, ninguno)));
+        control.addObject(QStringLiteral("cfPeriodo"),
+                          vb::DispatchRef(new ObjetoDocumento(
+                              "clsGenerico", ninguno, {"Visible", "TabIndex", "Id", "SetFocus"})),
+                          true);
+        control.addObject(QStringLiteral("Check"),
+                          vb::DispatchRef(new ObjetoDocumento(
+                              "clsArrayCtrl", ninguno, {"AddControl", "Caption", "Value", "Tag"})),
+                          true);
+        control.addCode(QStringLiteral("Dim psIDEmpresa, psIDUsuario, psRedondeoMon\r"
+                                       "psIDEmpresa = 1: psIDUsuario = 1: psRedondeoMon = "
+                                       "\"#,##0.00\"\r"));
+        control.addCode(informe.script);
+        for (const char *entrada :
+             {"fnc_InicializarFiltros", "fnc_InicializarControles", "fnc_CargarLista"}) {
+            if (!control.hasProcedure(QLatin1String(entrada)))
+                continue;
+            EXPECT_NO_THROW(control.run(QLatin1String(entrada), {}))
+                << entrada << ": " << control.error().description().toStdString() << " line "
+                << control.error().line();
+        }
+        EXPECT_FALSE(grilla->filas.isEmpty());
+        grillas[informe.id] = grilla->filas;
+    }
+    const QString activo = Celda(grillas[18], QStringLiteral("\t\tTotal del Activo\t"));
+    EXPECT_FALSE(activo.isEmpty());
+    EXPECT_EQ(Celda(grillas[18], QStringLiteral("\t\tTotal del Pasivo y Patrimonio\t")), activo);
+    const QString resultado = Celda(grillas[19], QStringLiteral("\t\tResultado del ejercicio\t"));
+    EXPECT_EQ(Celda(grillas[18], QStringLiteral("\t\tResultado del ejercicio\t")), resultado);
+    EXPECT_EQ(Celda(grillas[20], QStringLiteral("Totales\t")), resultado);
+    // Each trial balance row's balance is its ledger's closing balance (the ledger ran for
+    // account 3).
+    EXPECT_EQ(Celda(grillas[11], QStringLiteral("\t\tSaldo final\t")),
+              Celda(grillas[10], QStringLiteral("3\t")));
 }
 
 } // namespace

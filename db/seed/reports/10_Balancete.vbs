@@ -29,7 +29,7 @@ Sub PeriodoPorDefecto()
     Dim rs, dCierre
     Set rs = OpenResultset("Select EmpFCierreEjercicio From cceEmpresas Where EmpID = " & CLng(psIDEmpresa))
     If Not rs.EOF Then
-        If Not IsNull(rs(0)) Then dCierre = CDate(rs(0))
+        If Not IsNull(rs(0).Value) Then dCierre = CDate(rs(0))
     End If
     rs.Close
     If IsEmpty(dCierre) Then dCierre = DateSerial(Year(Date), 12, 31)
@@ -82,8 +82,8 @@ Sub fnc_CargarLista()
     Set rs = OpenResultset(SqlCuentas())
     Do While Not rs.EOF
         lngID = CLng(rs("CueID"))
-        colOrden.Add lngID, Array(rs("CueCodigo"), rs("CueNombre"), CBool(rs("CueEsCarpeta")))
-        If IsNull(rs("CueHijaDe")) Then dicPadre(lngID) = 0 Else dicPadre(lngID) = CLng(rs("CueHijaDe"))
+        colOrden.Add lngID, Array(rs("CueCodigo").Value, rs("CueNombre").Value, CBool(rs("CueEsCarpeta")))
+        If IsNull(rs("CueHijaDe").Value) Then dicPadre(lngID) = 0 Else dicPadre(lngID) = CLng(rs("CueHijaDe"))
         dicDebe(lngID) = 0: dicHaber(lngID) = 0: dicSaldo(lngID) = 0
         rs.MoveNext
     Loop

@@ -34,7 +34,7 @@ Sub PeriodoPorDefecto()
     Dim rs, dCierre
     Set rs = OpenResultset("Select EmpFCierreEjercicio From cceEmpresas Where EmpID = " & CLng(psIDEmpresa))
     If Not rs.EOF Then
-        If Not IsNull(rs(0)) Then dCierre = CDate(rs(0))
+        If Not IsNull(rs(0).Value) Then dCierre = CDate(rs(0))
     End If
     rs.Close
     If IsEmpty(dCierre) Then dCierre = DateSerial(Year(Date), 12, 31)
@@ -94,7 +94,7 @@ Sub fnc_CargarLista()
     Set rs = OpenResultset(SqlSaldoAnterior(sDesde))
     dblSaldo = 0
     If Not rs.EOF Then
-        If Not IsNull(rs(0)) Then dblSaldo = CDbl(rs(0))
+        If Not IsNull(rs(0).Value) Then dblSaldo = CDbl(rs(0))
     End If
     rs.Close
     vsData.AddItem vbTab & vbTab & "Saldo anterior" & vbTab & vbTab & vbTab & Format(dblSaldo, psRedondeoMon)

@@ -32,7 +32,7 @@ Sub PeriodoPorDefecto()
     Dim rs, dCierre
     Set rs = OpenResultset("Select EmpFCierreEjercicio From cceEmpresas Where EmpID = " & CLng(psIDEmpresa))
     If Not rs.EOF Then
-        If Not IsNull(rs(0)) Then dCierre = CDate(rs(0))
+        If Not IsNull(rs(0).Value) Then dCierre = CDate(rs(0))
     End If
     rs.Close
     If IsEmpty(dCierre) Then dCierre = DateSerial(Year(Date), 12, 31)

@@ -56,9 +56,9 @@ Sub fnc_CargarLista()
     Set rs = OpenResultset(SqlInforme("", ""))
     Do While Not rs.EOF
         sProxima = ""
-        If Not IsNull(rs("AMFFechaDesde")) Then sProxima = Format(CDate(rs("AMFFechaDesde")), "dd/mm/yyyy")
+        If Not IsNull(rs("AMFFechaDesde").Value) Then sProxima = Format(CDate(rs("AMFFechaDesde")), "dd/mm/yyyy")
         sActiva = ""
-        If Not IsNull(rs("AMFActiva")) Then
+        If Not IsNull(rs("AMFActiva").Value) Then
             If CBool(rs("AMFActiva")) Then sActiva = "Sí" Else sActiva = "No"
         End If
         vsData.AddItem rs("MFrID") & vbTab & rs("MFrNombre") & vbTab & rs("TCoNombre") & vbTab & sProxima & vbTab & sActiva

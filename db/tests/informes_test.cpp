@@ -428,4 +428,53 @@ TEST_F(Informes, EveryReportRunsOnTheDemoCompany)
               Celda(grillas[10], QStringLiteral("3\t")));
 }
 
+TEST_F(Informes, AnalyticAndGroupLedgersAddUp)
+{
+    const std::vector<Fila> movimientos = Informe(14);
+    ASSERT_FALSE(movimientos.empty());
+    for (const Fila &f : movimientos)
+        EXPECT_TRUE(vb::CLng(f.at("proyecto")) > 0 || vb::CLng(f.at("departamento")) > 0);
+    EXPECT_GT(Suma(movimientos, "debe"), 0);
+
+    // The group of every expense account: the expenses of the income statement.
+    const std::vector<Fila> egresos
+        = Informe(16, {QStringLiteral("mstrCuentas = CuentasDelGrupo(12)")});
+    EXPECT_NEAR(Suma(egresos, "debe") - Suma(egresos, "haber"), SumaRaiz(Informe(19), {5}),
+                kCentavo);
+    EXPECT_NEAR(Suma(Informe(35), "saldo"), SumaRaiz(Informe(19), {5}), kCentavo);
+}
+
+TEST_F(Informes, EquityFixedAssetsAndFundsAgreeWithTheBalanceSheet)
+{
+    const std::vector<Fila> situacion = Informe(18);
+    // Equity at the end, with the unclosed results, is the balance sheet's.
+    double patrimonio = 0;
+    for (const Fila &f : Informe(33, {}, "'20260201'"))
+        if (vb::CLng(f.at("raiz")) >= 3)
+            patrimonio += vb::CDbl(f.at("inicial")) + vb::CDbl(f.at("movimientos"));
+    EXPECT_NEAR(patrimonio, -SumaRaiz(situacion, {3, 4, 5}), kCentavo);
+
+    const std::vector<Fila> amortizaciones = Informe(34);
+    const double origen = Valor(QStringLiteral(
+        "SELECT SUM(CASE WHEN l.ACuDebe IS NULL THEN -l.ACuImporteMC ELSE l.ACuImporteMC END) "
+        "FROM cceAsientoCuenta l INNER JOIN cceAsientos a ON a.AsiID = l.ACuIDAsiento INNER JOIN "
+        "cceCuentas c ON c.CueID = l.ACuCuenta WHERE a.AsiEstado = 1 AND c.CueTipo = 16"));
+    double bienes = 0;
+    for (const Fila &f : amortizaciones)
+        if (vb::CLng(f.at("cuetipo")) == 16)
+            bienes += vb::CDbl(f.at("saldo"));
+    EXPECT_NEAR(bienes, origen, kCentavo);
+    EXPECT_LT(Suma(amortizaciones, "saldo"), origen); // net of the accumulated depreciation
+
+    // Sources less uses are the change in cash and banks.
+    const std::vector<Fila> fondos = Informe(36, {}, "'20260201'");
+    double caja = 0;
+    double resto = 0;
+    for (const Fila &f : fondos)
+        (vb::CLng(f.at("cuetipo")) == 8 || vb::CLng(f.at("cuetipo")) == 9 ? caja : resto)
+            += vb::CDbl(f.at("variacion"));
+    EXPECT_NE(caja, 0);
+    EXPECT_NEAR(caja, -resto, kCentavo);
+}
+
 } // namespace

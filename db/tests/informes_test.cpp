@@ -477,4 +477,23 @@ TEST_F(Informes, EquityFixedAssetsAndFundsAgreeWithTheBalanceSheet)
     EXPECT_NEAR(caja, -resto, kCentavo);
 }
 
+// Typed text is matched with its quotes doubled: an apostrophe finds the contact and breaks
+// nothing; deleted contacts and other users' stay out.
+TEST_F(Informes, TextFiltersTakeApostrophes)
+{
+    const std::vector<Fila> obrien = Informe(37, {QStringLiteral("mstrTexto = \"o'brien\"")});
+    ASSERT_EQ(obrien.size(), 1u) << ultimaSentencia.toStdString();
+    EXPECT_EQ(vb::CStr(obrien[0].at("entguardarcomo")), QStringLiteral("O'Brien Importaciones"));
+    const std::vector<Fila> todos = Informe(37);
+    const auto visibles = Consultar(QStringLiteral(
+        "SELECT EntID FROM genEntes WHERE EntFechaEliminado IS NULL AND (EntOwner IS NULL OR "
+        "EntOwner = '1')"));
+    EXPECT_EQ(todos.size(), visibles.size());
+    EXPECT_LT(todos.size(), Consultar(QStringLiteral("SELECT EntID FROM genEntes")).size());
+    EXPECT_TRUE(Informe(201, {QStringLiteral("mstrTexto = \"l'x\"")}).empty());
+    EXPECT_EQ(Informe(201, {QStringLiteral("mintTipo = 2")}).size(),
+              Consultar(QStringLiteral("SELECT ComID FROM Comentarios WHERE ComTipo = 2")).size());
+    EXPECT_FALSE(Informe(38).empty());
+}
+
 } // namespace

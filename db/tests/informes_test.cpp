@@ -496,4 +496,67 @@ TEST_F(Informes, TextFiltersTakeApostrophes)
     EXPECT_FALSE(Informe(38).empty());
 }
 
+// Authorising needs the right "T" and writes every ticked entry or none: an entry changed since
+// it was read undoes the others.
+TEST_F(Informes, AuthorisingNeedsTheRightAndCurrentEntries)
+{
+    vbscript::ScriptControl control;
+    control.addObject(QStringLiteral("rdoCBase"), db::connectionObject(connection), true);
+    clsVBAFuncs::Host vba;
+    control.addObject(QStringLiteral("VBA"),
+                      vb::DispatchRef(new clsVBAFuncs(clsVBAFuncs::Scope::Document, vba)), true);
+    auto derechos = std::make_shared<QString>();
+    control.addObject(
+        QStringLiteral("Query"),
+        vb::DispatchRef(new ObjetoDocumento(
+            "clsQuery", [derechos](const QString &m, vb::CallKind, std::span<vb::Variant>) {
+                return m == "permiso" ? vb::Variant(*derechos) : vb::Variant();
+            })));
+    control.addCode(
+        QStringLiteral("Dim psIDEmpresa, psIDUsuario\rpsIDEmpresa = 1: psIDUsuario = 1\r"));
+    control.addCode(Script(21));
+
+    const std::vector<Fila> pendientes = Consultar(QStringLiteral(
+        "SELECT TOP 2 AsiID, AsiFechaModificado FROM cceAsientos WHERE AsiEmpresa = 1 AND "
+        "AsiEstado = 1 AND AsiVerificado = 0 ORDER BY AsiID"));
+    ASSERT_EQ(pendientes.size(), 2u);
+    const auto item = [](const Fila &f, const QString &sello) {
+        return QStringLiteral("\"%1|\" & CStr(CDate(\"%2\"))")
+            .arg(vb::CLng(f.at("asiid")))
+            .arg(sello);
+    };
+    const QString ambos
+        = QStringLiteral("AutorizarLista(Array(%1, %2))")
+              .arg(item(pendientes[0], vb::CStr(pendientes[0].at("asifechamodificado"))),
+                   item(pendientes[1], vb::CStr(pendientes[1].at("asifechamodificado"))));
+    const QString idList = QStringLiteral("%1, %2")
+                               .arg(vb::CLng(pendientes[0].at("asiid")))
+                               .arg(vb::CLng(pendientes[1].at("asiid")));
+    const QString verificados
+        = QStringLiteral(
+              "SELECT COUNT(*) FROM cceAsientos WHERE AsiVerificado = 1 AND AsiID IN (%1)")
+              .arg(idList);
+
+    *derechos = QStringLiteral("AM");
+    EXPECT_EQ(vb::CLng(control.eval(ambos)), -1);
+    EXPECT_EQ(Valor(verificados), 0);
+
+    *derechos = QStringLiteral("amt");
+    const QString viejo
+        = QStringLiteral("AutorizarLista(Array(%1, %2))")
+              .arg(item(pendientes[0], vb::CStr(pendientes[0].at("asifechamodificado"))),
+                   item(pendientes[1], QStringLiteral("2020-01-01")));
+    EXPECT_EQ(vb::CLng(control.eval(viejo)), -2);
+    EXPECT_EQ(Valor(verificados), 0);
+
+    EXPECT_EQ(vb::CLng(control.eval(ambos)), 2);
+    EXPECT_EQ(Valor(verificados), 2);
+    EXPECT_EQ(Valor(QStringLiteral("SELECT COUNT(*) FROM cceAsientos WHERE AsiUsuarioVerificador = "
+                                   "1 AND AsiID IN (%1)")
+                        .arg(idList)),
+              2);
+    // A second run finds them authorised already: nothing is written twice.
+    EXPECT_EQ(vb::CLng(control.eval(ambos)), -2);
+}
+
 } // namespace

@@ -559,4 +559,20 @@ TEST_F(Informes, AuthorisingNeedsTheRightAndCurrentEntries)
     EXPECT_EQ(vb::CLng(control.eval(ambos)), -2);
 }
 
+// The running-account summary is the balance of the receivable and payable accounts.
+TEST_F(Informes, RunningAccountsSummaryIsTheReceivablesAndPayables)
+{
+    const std::vector<Fila> resumen = Informe(26, {}, "'20260201'");
+    ASSERT_FALSE(resumen.empty());
+    const double saldo = Suma(resumen, "anterior") + Suma(resumen, "debe") - Suma(resumen, "haber");
+    EXPECT_NEAR(saldo,
+                Valor(QStringLiteral(
+                    "SELECT SUM(CASE WHEN l.ACuDebe IS NULL THEN -l.ACuImporteMC ELSE "
+                    "l.ACuImporteMC END) FROM cceAsientoCuenta l INNER JOIN cceAsientos a ON "
+                    "a.AsiID = l.ACuIDAsiento INNER JOIN cceCuentas c ON c.CueID = l.ACuCuenta "
+                    "INNER JOIN sisTipoCuenta t ON t.TCuID = c.CueTipo WHERE a.AsiEstado = 1 AND "
+                    "t.TCuTipoReferencia IN (1, 2)")),
+                kCentavo);
+}
+
 } // namespace

@@ -6,6 +6,7 @@
 
 #include "db/connection.h"
 #include "db/dbsetup.h"
+#include "db/resultset.h"
 #include "vb/conversion.h"
 #include "vb/error.h"
 #include "vb/regional.h"
@@ -33,18 +34,31 @@ protected:
         dbsetup::createDatabase(file, true);
         connection.open(dbsetup::connectString(file));
         connection.execute("DELETE FROM cceProyectos");
-        connection.execute("INSERT INTO cceProyectos (ProCodigo, ProAbreviacion, ProNombre) VALUES (3, 'OB', 'Obra Norte')");
+        connection.execute("INSERT INTO cceProyectos (ProCodigo, ProAbreviacion, ProNombre) VALUES "
+                           "(3, 'OB', 'Obra Norte')");
     }
 
-    int16_t pick(clsCuentas &cuentas, QString text, bool askAnalytic, int16_t &project, QString &projectName)
+    int16_t pick(clsCuentas &cuentas, QString text, bool askAnalytic, int16_t &project,
+                 QString &projectName)
     {
         int16_t costCentre = 0;
         QString costCentreName;
-        return cuentas.ElegirCuenta(connection, 1, text, project, projectName, costCentre, costCentreName,
-                                    askAnalytic, true);
+        return cuentas.ElegirCuenta(connection, 1, text, project, projectName, costCentre,
+                                    costCentreName, askAnalytic, true);
     }
 
     QTemporaryDir dir;
+    // How many of the demo company's accounts take entries, with a further condition.
+    int postingAccounts(const QString &condition = {})
+    {
+        return connection
+            .openResultset(QStringLiteral("SELECT COUNT(*) FROM cceCuentas WHERE CueIDEmpresa = 1 "
+                                          "AND CueEsCarpeta = 0")
+                           + condition)
+            ->value(0)
+            .asLong();
+    }
+
     db::Connection connection;
 };
 
@@ -55,7 +69,8 @@ TEST_F(AccountsTest, OffersPostingAccountsWithTheCallersCondition)
     for (int r = 0; r < all.rowCount(); ++r)
         EXPECT_NE(vb::CStr(all.row(r)[1]), "1") << "a folder account is offered";
     cuentas.setCondicion("CueCodigo LIKE '5.%'");
-    EXPECT_EQ(cuentas.cuentas(connection, 1).rowCount(), 4);
+    EXPECT_EQ(cuentas.cuentas(connection, 1).rowCount(),
+              postingAccounts(QStringLiteral(" AND CueCodigo LIKE '5.%'")));
     EXPECT_EQ(cuentas.cuentas(connection, 99).rowCount(), 0);
 }
 
@@ -160,7 +175,7 @@ TEST_F(AccountsTest, FiltersBeyondTheAccountConditionsAreRefused)
         QString projectName;
         EXPECT_THROW(pick(cuentas, text, false, project, projectName), vb::Error) << text;
     }
-    EXPECT_EQ(clsCuentas().cuentas(connection, 1).rowCount(), 13);
+    EXPECT_EQ(clsCuentas().cuentas(connection, 1).rowCount(), postingAccounts());
 }
 
 TEST_F(AccountsTest, FilterSearchesCodesAndNamesButNotTheHiddenKey)
@@ -203,7 +218,8 @@ TEST(AccountText, CodesAndAnalyticNames)
     clsCodigoCuenta text;
     EXPECT_EQ(text.TextoCuenta("1.1", " Caja ", true, "", ""), "1.1 - Caja");
     EXPECT_EQ(text.TextoCuenta("1.1", "Caja", false, "Obra", ""), "Caja [Obra]");
-    EXPECT_EQ(text.TextoCuenta("1.1", "Caja", true, "Obra", "Ventas"), "1.1 - Caja [Obra / Ventas]");
+    EXPECT_EQ(text.TextoCuenta("1.1", "Caja", true, "Obra", "Ventas"),
+              "1.1 - Caja [Obra / Ventas]");
 }
 
 } // namespace

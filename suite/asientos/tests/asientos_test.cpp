@@ -52,7 +52,8 @@ int32_t numeroDe(const std::function<void()> &accion)
     return 0;
 }
 
-// A fresh demo database (the company's year 2026, entries 1 to 113) in a home of its own.
+// A fresh demo database (the company's year 2026) in a home of its own; `ultimo` is the last
+// entry id the demo's counter gave, so a new entry takes `ultimo + 1`.
 class AsientosTest : public ::testing::Test {
 protected:
     void SetUp() override
@@ -62,6 +63,9 @@ protected:
         file = QDir(home.path()).filePath("demo.db");
         dbsetup::createDatabase(file, true);
         conexion = std::make_shared<db::Connection>(dbsetup::connectString(file));
+        ultimo = vb::CLng(valor(QStringLiteral(
+            "SELECT AutContador FROM genAutonumerico WHERE AutTabla = 'cceAsientos'")));
+        siguiente = ultimo + 1;
     }
 
     std::unique_ptr<db::Connection> otraConexion() const
@@ -96,6 +100,8 @@ protected:
     QTemporaryDir home;
     QString file;
     std::shared_ptr<db::Connection> conexion;
+    int ultimo = 0;
+    int siguiente = 0;
 };
 
 TEST_F(AsientosTest, RoundTripKeepsCurrenciesSidesOrderAndAWholeSecondStamp)
@@ -106,7 +112,7 @@ TEST_F(AsientosTest, RoundTripKeepsCurrenciesSidesOrderAndAWholeSecondStamp)
     dolar.Departamento = 5;
     nuevo(set, {dolar, linea(kCaja, true, 99.5), linea(kVentas, false, 4000)});
     const int32_t id = set.GrabarAsiento();
-    EXPECT_EQ(id, 114); // the demo's counter gave 113
+    EXPECT_EQ(id, siguiente);
     const common::AsientoCabecera &guardada = set.Asiento().Cabecera;
     EXPECT_EQ(guardada.ID, id);
     const double segundos = guardada.FechaModificado.serial * 86400.0;
@@ -116,18 +122,16 @@ TEST_F(AsientosTest, RoundTripKeepsCurrenciesSidesOrderAndAWholeSecondStamp)
         EXPECT_EQ(set.Asiento().Lineas[i].Orden, i + 1);
 
     // What the views read: the side from ACuHaber Null, the account-currency amount on it.
-    EXPECT_TRUE(
-        valor(QStringLiteral("SELECT ACuHaber FROM cceAsientoCuenta WHERE ACuIDAsiento = 114 "
-                             "AND ACuOrden = 1"))
-            .isNull());
+    EXPECT_TRUE(valor(QString("SELECT ACuHaber FROM cceAsientoCuenta WHERE ACuIDAsiento = "
+                              + QString::number(siguiente) + " AND ACuOrden = 1"))
+                    .isNull());
     EXPECT_DOUBLE_EQ(
-        vb::CDbl(valor(QStringLiteral(
-            "SELECT ACuDebe FROM cceAsientoCuenta WHERE ACuIDAsiento = 114 AND ACuOrden = 1"))),
+        vb::CDbl(valor(QString("SELECT ACuDebe FROM cceAsientoCuenta WHERE ACuIDAsiento = "
+                               + QString::number(siguiente) + " AND ACuOrden = 1"))),
         100.25);
-    EXPECT_TRUE(
-        valor(QStringLiteral("SELECT ACuDebe FROM cceAsientoCuenta WHERE ACuIDAsiento = 114 "
-                             "AND ACuOrden = 3"))
-            .isNull());
+    EXPECT_TRUE(valor(QString("SELECT ACuDebe FROM cceAsientoCuenta WHERE ACuIDAsiento = "
+                              + QString::number(siguiente) + " AND ACuOrden = 3"))
+                    .isNull());
 
     const auto otra = otraConexion();
     clsAsientos leido(*otra);
@@ -158,9 +162,10 @@ TEST_F(AsientosTest, RoundTripKeepsCurrenciesSidesOrderAndAWholeSecondStamp)
     const vb::Date antes = c.FechaModificado;
     leido.GrabarAsiento();
     EXPECT_GT(leido.Asiento().Cabecera.FechaModificado.serial, antes.serial);
-    EXPECT_EQ(vb::CLng(valor(QStringLiteral(
-                  "SELECT MAX(ACuOrden) FROM cceAsientoCuenta WHERE ACuIDAsiento = 114"))),
-              2);
+    EXPECT_EQ(
+        vb::CLng(valor(QString("SELECT MAX(ACuOrden) FROM cceAsientoCuenta WHERE ACuIDAsiento = "
+                               + QString::number(siguiente)))),
+        2);
     EXPECT_EQ(numeroDe([&] { leido.Cargar(999); }), errasientos::kNoExiste);
 }
 
@@ -213,7 +218,8 @@ TEST_F(AsientosTest, TwoConnectionsNeverShareAnEntryId)
         }
     }
     EXPECT_EQ(ids.size(), 10);
-    EXPECT_EQ(vb::CLng(valor(QStringLiteral("SELECT COUNT(*) FROM cceAsientos WHERE AsiID > 113"))),
+    EXPECT_EQ(vb::CLng(valor(QString("SELECT COUNT(*) FROM cceAsientos WHERE AsiID > "
+                                     + QString::number(ultimo)))),
               10);
 }
 
@@ -238,16 +244,18 @@ TEST_F(AsientosTest, SaveAbortedBetweenHeaderAndLinesLeavesTheOldVersion)
     nuevo(nueva, {linea(kCaja, true, 5), linea(999999, false, 5)});
     EXPECT_THROW(nueva.GrabarAsiento(), vb::Error);
     EXPECT_EQ(nueva.Asiento().Cabecera.ID, 0);
-    EXPECT_EQ(vb::CLng(valor(QStringLiteral("SELECT COUNT(*) FROM cceAsientos WHERE AsiID > 113"))),
+    EXPECT_EQ(vb::CLng(valor(QString("SELECT COUNT(*) FROM cceAsientos WHERE AsiID > "
+                                     + QString::number(ultimo)))),
               0);
 
     // Inside a caller's transaction the save is the caller's to undo.
     conexion->beginTrans();
     nuevo(nueva, {linea(kCaja, true, 5), linea(kVentas, false, 5)});
-    EXPECT_EQ(nueva.GrabarAsiento(), 114);
+    EXPECT_EQ(nueva.GrabarAsiento(), siguiente);
     EXPECT_EQ(conexion->transactionDepth(), 1);
     conexion->rollbackTrans();
-    EXPECT_EQ(vb::CLng(valor(QStringLiteral("SELECT COUNT(*) FROM cceAsientos WHERE AsiID > 113"))),
+    EXPECT_EQ(vb::CLng(valor(QString("SELECT COUNT(*) FROM cceAsientos WHERE AsiID > "
+                                     + QString::number(ultimo)))),
               0);
 }
 
@@ -316,7 +324,8 @@ TEST_F(AsientosTest, IncompleteDataIsRefusedAndNothingStored)
             EXPECT_EQ(e.description(), QString::fromUtf8(c.texto)) << c.caso;
         }
     }
-    EXPECT_EQ(vb::CLng(valor(QStringLiteral("SELECT COUNT(*) FROM cceAsientos WHERE AsiID > 113"))),
+    EXPECT_EQ(vb::CLng(valor(QString("SELECT COUNT(*) FROM cceAsientos WHERE AsiID > "
+                                     + QString::number(ultimo)))),
               0);
 }
 
@@ -519,7 +528,7 @@ TEST_F(AsientosTest, LateBoundObjectsBuildSaveAndReloadAnEntry)
     EXPECT_FALSE(vb::CBool(miembro(set, "HayCuentasCerradas", vb::CallKind::Method,
                                    {vb::Variant(vb::DateSerial(2026, 3, 15))})));
     const int32_t id = vb::CLng(miembro(set, "GrabarAsiento", vb::CallKind::Method));
-    EXPECT_EQ(id, 114);
+    EXPECT_EQ(id, siguiente);
     EXPECT_EQ(vb::CLng(leer(cabecera, "ID")), id);
     EXPECT_EQ(vb::CInt(leer(leer(lineas, "Item", {vb::Variant(int32_t(2))}).asObject(), "Orden")),
               2);
@@ -542,10 +551,9 @@ TEST_F(AsientosTest, LateBoundObjectsBuildSaveAndReloadAnEntry)
     miembro(cargadas, "Add", vb::CallKind::Method, {vb::Variant(primera)});
     miembro(otro, "GrabarAsiento", vb::CallKind::Method);
     EXPECT_EQ(vb::CInt(leer(primera, "Orden")), 2);
-    EXPECT_EQ(
-        vb::CLng(valor(QStringLiteral(
-            "SELECT ACuCuenta FROM cceAsientoCuenta WHERE ACuIDAsiento = 114 AND ACuOrden = 2"))),
-        kCaja);
+    EXPECT_EQ(vb::CLng(valor(QString("SELECT ACuCuenta FROM cceAsientoCuenta WHERE ACuIDAsiento = "
+                                     + QString::number(siguiente) + " AND ACuOrden = 2"))),
+              kCaja);
 
     // Lines are replaced as a whole.
     const vb::DispatchRef nuevas = registro.create(QStringLiteral("vymAsientos.clsAsientoLineas"));
@@ -553,8 +561,8 @@ TEST_F(AsientosTest, LateBoundObjectsBuildSaveAndReloadAnEntry)
     fijar(asiento, "Lineas", vb::Variant(nuevas));
     fijar(leer(asiento, "Cabecera").asObject(), "Estado", vb::Variant(int16_t(2)));
     miembro(otro, "GrabarAsiento", vb::CallKind::Method);
-    EXPECT_EQ(vb::CLng(valor(QStringLiteral(
-                  "SELECT COUNT(*) FROM cceAsientoCuenta WHERE ACuIDAsiento = 114"))),
+    EXPECT_EQ(vb::CLng(valor(QString("SELECT COUNT(*) FROM cceAsientoCuenta WHERE ACuIDAsiento = "
+                                     + QString::number(siguiente)))),
               1);
     EXPECT_EQ(numeroDe([&] { fijar(asiento, "Lineas", vb::Variant(primera)); }),
               vb::err::TypeMismatch);

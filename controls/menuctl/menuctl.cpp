@@ -26,6 +26,9 @@ namespace {
 
 // The platform's menu-bar height, pixels.
 constexpr int kAltoBarraSistema = 20;
+// What the platform added around an owner-drawn menu-bar item beyond the width the control
+// measured: the painter insets the caption by seven pixels on the left and one on the right.
+constexpr int kMargenItemBarra = 8;
 // Popups keep two pixels below and right of their items for the frame lines the painter draws
 // there, and then the shadow band.
 constexpr int kMargenMarco = 2;
@@ -479,11 +482,11 @@ QSize menuctl::MedirItemBarra(const QStyleOptionMenuItem &opcion, QSize base)
     const int alto = std::max(kAltoBarraSistema, m_aspecto.celdaIcono);
     const QString caption = it->Caption.trimmed();
     if (caption.isEmpty() || caption == QLatin1String("-"))
-        return {4, alto};
+        return {4 + kMargenItemBarra, alto};
     return {QFontMetrics(m_font)
                     .boundingRect(QRect(), Qt::TextSingleLine | Qt::TextShowMnemonic, it->Caption)
                     .width()
-                + 4,
+                + 4 + kMargenItemBarra,
             alto};
 }
 

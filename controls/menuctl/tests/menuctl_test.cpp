@@ -134,6 +134,12 @@ TEST_F(Formulario, TheMenuBarIsDrawnOnTheButtonFace)
     const QRect item = barra->actionGeometry(archivo->menuAction());
     EXPECT_EQ(imagen.pixel(item.left() + 1, item.top() + 1), Rgb(ui::sys::ButtonFace));
     EXPECT_EQ(item.height(), std::max(20, control->CeldaIcono()));
+    // Wide enough for the caption inside the painter's insets.
+    EXPECT_GE(item.width(),
+              QFontMetrics(control->Font())
+                      .boundingRect(QRect(), Qt::TextShowMnemonic, QStringLiteral("&Archivo"))
+                      .width()
+                  + 8);
 }
 
 TEST(MenuHook, OneHookPerWindowAndUnInitWithoutTheMarkDoesNothing)

@@ -7,11 +7,13 @@ Dim mlngCuenta
 
 Const COL_ASIENTO = 0, COL_FECHA = 1, COL_LEYENDA = 2, COL_DEBE = 3, COL_HABER = 4, COL_SALDO = 5
 
+'' The account is compared as an expression, not through its index: with the index the embedded
+' engine walks all the account's lines once per entry of the period.
 Function SqlSaldoAnterior(sDesde)
     SqlSaldoAnterior = "Select Sum(Case When l.ACuDebe Is Null Then -l.ACuImporteMC Else l.ACuImporteMC End) " & _
         "From cceAsientos a Inner Join cceAsientoCuenta l On l.ACuIDAsiento = a.AsiID " & _
         "Where a.AsiEmpresa = " & CLng(psIDEmpresa) & " And a.AsiEstado = 1" & _
-        " And l.ACuCuenta = " & CLng(mlngCuenta) & " And a.AsiFechaAsiento < " & sDesde
+        " And l.ACuCuenta + 0 = " & CLng(mlngCuenta) & " And a.AsiFechaAsiento < " & sDesde
 End Function
 
 Function SqlInforme(sDesde, sHasta)
@@ -20,7 +22,7 @@ Function SqlInforme(sDesde, sHasta)
         "Case When l.ACuDebe Is Null Then l.ACuImporteMC Else 0 End As Haber " & _
         "From cceAsientos a Inner Join cceAsientoCuenta l On l.ACuIDAsiento = a.AsiID " & _
         "Where a.AsiEmpresa = " & CLng(psIDEmpresa) & " And a.AsiEstado = 1" & _
-        " And l.ACuCuenta = " & CLng(mlngCuenta) & _
+        " And l.ACuCuenta + 0 = " & CLng(mlngCuenta) & _
         " And a.AsiFechaAsiento Between " & sDesde & " And " & sHasta & _
         " Order By a.AsiFechaAsiento, a.AsiID, l.ACuOrden"
 End Function

@@ -28,6 +28,8 @@ Function CuentasDelGrupo(lngCarpeta)
     CuentasDelGrupo = sLista
 End Function
 
+'' The accounts are compared as an expression, not through their index: with the index the
+' embedded engine walks the accounts' lines once per entry of the period.
 Function SqlInforme(sDesde, sHasta)
     SqlInforme = "Select c.CueID, c.CueCodigo, c.CueNombre, a.AsiID, a.AsiFechaAsiento, a.AsiLeyenda, " & _
         "Case When a.AsiFechaAsiento < " & sDesde & " Then 1 Else 0 End As Anterior, " & _
@@ -36,7 +38,7 @@ Function SqlInforme(sDesde, sHasta)
         "Inner Join cceCuentas c On c.CueID = l.ACuCuenta " & _
         "Inner Join sisTipoCuenta t On t.TCuID = c.CueTipo " & _
         "Where a.AsiEmpresa = " & CLng(psIDEmpresa) & " And a.AsiEstado = 1" & _
-        " And l.ACuCuenta In (" & mstrCuentas & ")" & _
+        " And l.ACuCuenta + 0 In (" & mstrCuentas & ")" & _
         " And a.AsiFechaAsiento <= " & sHasta & _
         " Order By c.CueCodigo, a.AsiFechaAsiento, a.AsiID, l.ACuOrden"
 End Function

@@ -13,7 +13,6 @@ namespace {
 struct EstadoHilo {
     clsMenuHook *ganchoActual = nullptr;
     bool dejarPopups = false;
-    QPoint ultimaPosicion;
 };
 
 EstadoHilo &Estado()
@@ -55,11 +54,6 @@ clsMenuHook::~clsMenuHook()
 bool clsMenuHook::DejarPopups()
 {
     return Estado().dejarPopups;
-}
-
-QPoint clsMenuHook::UltimaPosicion()
-{
-    return Estado().ultimaPosicion;
 }
 
 bool clsMenuHook::Enganchado(const QWidget *ventana)
@@ -109,14 +103,8 @@ bool clsMenuHook::eventFilter(QObject *watched, QEvent *event)
         return false;
     switch (event->type()) {
     case QEvent::Show:
-        if (!Estado().dejarPopups) {
-            const QPoint posicion = popup->pos();
-            if (posicion.x() != 0)
-                Estado().ultimaPosicion.setX(posicion.x());
-            if (posicion.y() != 0)
-                Estado().ultimaPosicion.setY(posicion.y());
+        if (!Estado().dejarPopups)
             TomarPopup(popup);
-        }
         break;
     case QEvent::Hide:
         DevolverPopup(popup);

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QObject>
-#include <QPoint>
 #include <QPointer>
 #include <QWidget>
 
@@ -30,8 +29,6 @@ public:
 
     // Whether the thread leaves popups with their own look (the last Init's bHacerFlat false).
     static bool DejarPopups();
-    // Screen position of the last popup taken over.
-    static QPoint UltimaPosicion();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

@@ -15,7 +15,6 @@ public:
     void SetIconIndexItem(const QString &sCaption, int lImgIndex);
     // The index for the caption, -1 when it has none.
     int Buscar(const QString &caption) const;
-    bool isEmpty() const { return m_indices.empty(); }
 
 private:
     std::map<QString, int> m_indices; // key: caption in lower case

@@ -71,7 +71,6 @@ public:
     // The flat-menu mode: "0", since the platform draws no flat menus of its own.
     QString ModoPlano() const { return QStringLiteral("0"); }
     int CeldaIcono() const { return m_aspecto.celdaIcono; }
-    bool Attached() const { return m_attached; }
 
     // What the control's style asks: measuring and painting one item.
     QSize MedirItemPopup(const QMenu *menu, const QStyleOptionMenuItem &opcion, QSize base);

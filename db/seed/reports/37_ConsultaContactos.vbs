@@ -55,13 +55,3 @@ Sub fnc_CargarLista()
     Loop
     rs.Close
 End Sub
-
-' The contact opens in the contacts component of the suite.
-Sub vsData_DblClick()
-    Dim lngFila, sID
-    lngFila = vsData.Row
-    If lngFila < 1 Then Exit Sub
-    sID = vsData.Cell(0, lngFila, COL_ID)
-    If Len(sID) = 0 Then Exit Sub
-    Query.NavigateTo "vymobj:Entes<prm>ShowEnte:=" & CLng(sID) & "</prm>"
-End Sub

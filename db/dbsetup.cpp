@@ -127,32 +127,92 @@ void runScript(db::Connection &connection, const Script &script)
     }
 }
 
-QList<PageSource> pageSources()
+namespace {
+
+// A file of a seed folder named "<id>_<name>.<suffix>": its id (1 to 32767), name and text.
+struct NumberedFile {
+    int16_t id;
+    QString name;
+    QString text;
+};
+
+QList<NumberedFile> numberedFiles(const QString &folder, const QString &suffix,
+                                  const QString &idColumn, const QString &nameColumn)
 {
-    static const QRegularExpression fileName(QStringLiteral("^(\\d{1,5})_(.+)\\.htm$"));
-    QList<PageSource> result;
-    QDirIterator it(QStringLiteral(":/db/seed/pages"), {QStringLiteral("*.htm")}, QDir::Files);
+    const QRegularExpression fileName(QStringLiteral("^(\\d{1,5})_(.+)\\.%1$").arg(suffix));
+    QList<NumberedFile> result;
+    QDirIterator it(folder, {QStringLiteral("*.") + suffix}, QDir::Files);
     while (it.hasNext()) {
         const QString path = it.next();
         const QRegularExpressionMatch match = fileName.match(QFileInfo(path).fileName());
         const int id = match.hasMatch() ? match.captured(1).toInt() : 0;
         if (id < 1 || id > 32767)
             throw vb::Error(vb::err::InvalidProcedureCall,
-                            QStringLiteral("El nombre de la página %1 no tiene la forma "
-                                           "<FueID>_<FueNombre>.htm")
-                                .arg(path.mid(4)),
+                            QStringLiteral("El nombre del archivo %1 no tiene la forma "
+                                           "<%2>_<%3>.%4")
+                                .arg(path.mid(4), idColumn, nameColumn, suffix),
                             kSource);
         QFile file(path);
         if (!file.open(QIODevice::ReadOnly))
             throw vb::Error(vb::err::FileNotFound,
-                            QStringLiteral("No se puede leer la página %1").arg(path.mid(4)),
+                            QStringLiteral("No se puede leer el archivo %1").arg(path.mid(4)),
                             kSource);
         result.append(
-            PageSource{int16_t(id), match.captured(2), QString::fromUtf8(file.readAll())});
+            NumberedFile{int16_t(id), match.captured(2), QString::fromUtf8(file.readAll())});
     }
     std::sort(result.begin(), result.end(),
-              [](const PageSource &a, const PageSource &b) { return a.id < b.id; });
+              [](const NumberedFile &a, const NumberedFile &b) { return a.id < b.id; });
     return result;
+}
+
+} // namespace
+
+QList<PageSource> pageSources()
+{
+    QList<PageSource> result;
+    for (const NumberedFile &file :
+         numberedFiles(QStringLiteral(":/db/seed/pages"), QStringLiteral("htm"),
+                       QStringLiteral("FueID"), QStringLiteral("FueNombre")))
+        result.append(PageSource{file.id, file.name, file.text});
+    return result;
+}
+
+QList<ReportScript> reportScripts()
+{
+    QList<ReportScript> result;
+    for (const NumberedFile &file :
+         numberedFiles(QStringLiteral(":/db/seed/reports"), QStringLiteral("vbs"),
+                       QStringLiteral("QueID"), QStringLiteral("nombre"))) {
+        // The title is the first line, a comment.
+        const QString firstLine = file.text.section(QLatin1Char('\n'), 0, 0).trimmed();
+        if (!firstLine.startsWith(QLatin1Char('\'')))
+            throw vb::Error(vb::err::InvalidProcedureCall,
+                            QStringLiteral("seed/reports/%1_%2.vbs: la primera línea debe ser "
+                                           "un comentario con el título del informe")
+                                .arg(file.id)
+                                .arg(file.name),
+                            kSource);
+        result.append(ReportScript{file.id, firstLine.mid(1).trimmed(), file.text});
+    }
+    return result;
+}
+
+void insertReportScripts(db::Connection &connection)
+{
+    for (const ReportScript &report : reportScripts()) {
+        const std::array<vb::Variant, 3> row{vb::Variant(report.id), vb::Variant(report.title),
+                                             vb::Variant(report.script)};
+        try {
+            connection.execute(
+                QStringLiteral(
+                    "INSERT INTO sisQueries (QueID, QueNombre, QueScript) VALUES (?, ?, ?)"),
+                row);
+        } catch (const vb::Error &e) {
+            throw vb::Error(
+                e.number(),
+                QStringLiteral("seed/reports/%1: %2").arg(report.id).arg(e.description()), kSource);
+        }
+    }
 }
 
 void insertPageSources(db::Connection &connection)
@@ -188,8 +248,10 @@ void createDatabase(const QString &path, bool demo)
                 continue;
             for (const Script &script : scripts(content))
                 runScript(connection, script);
-            if (content == Content::Seed)
+            if (content == Content::Seed) {
                 insertPageSources(connection);
+                insertReportScripts(connection);
+            }
         }
         connection.commitTrans();
     } catch (...) {

@@ -181,10 +181,10 @@ TEST(SystemContent, CurrenciesStatesAndAccountTypes)
               "NULL");
 }
 
-// The demo company's year: every entry registered or a draft and balanced in the accounting
-// currency (but the one entry left incomplete on purpose), on
-// accounts of the company that take entries and whose type serves the company's class; a line in
-// another currency holds that currency on its side and the accounting currency at the latest quote.
+// The demo company's year: every entry but the incomplete one balanced in the accounting
+// currency, on accounts of the company that take entries and whose type serves the company's
+// class; a line in another currency holds that currency on its side and the accounting currency
+// at the latest quote.
 TEST(DemoCompany, EveryEntryBalancesOnAccountsThatTakeEntries)
 {
     QTemporaryDir dir;
@@ -196,17 +196,22 @@ TEST(DemoCompany, EveryEntryBalancesOnAccountsThatTakeEntries)
 
     EXPECT_GE(count(QStringLiteral("SELECT COUNT(*) FROM cceAsientos WHERE AsiEstado = 1")), 100);
     EXPECT_EQ(
-        count(QStringLiteral("SELECT COUNT(*) FROM cceAsientos WHERE AsiEstado NOT IN (0, 1, 2) "
+        count(QStringLiteral("SELECT COUNT(*) FROM cceAsientos WHERE AsiEstado NOT IN (0, 1, 2, 9) "
                              "OR AsiFechaAsiento < '20260101' OR AsiFechaAsiento > '20261231'")),
         0);
-    EXPECT_GT(count(QStringLiteral("SELECT COUNT(*) FROM cceAsientos WHERE AsiEstado = 0")), 0);
-    EXPECT_GT(count(QStringLiteral("SELECT COUNT(*) FROM cceAsientos WHERE AsiEstado = 2")), 0);
+    // A draft, an incomplete and a deleted entry, which the reports must leave out.
+    for (int estado : {0, 2, 9})
+        EXPECT_GE(count(QStringLiteral("SELECT COUNT(*) FROM cceAsientos WHERE AsiEstado = %1")
+                            .arg(estado)),
+                  1)
+            << estado;
     EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM cceAsientos a WHERE (SELECT COUNT(*) FROM "
                                    "cceAsientoCuenta l WHERE l.ACuIDAsiento = a.AsiID) < 2")),
               0);
     EXPECT_EQ(
         count(QStringLiteral("SELECT COUNT(*) FROM (SELECT ACuIDAsiento FROM cceAsientoCuenta "
-                             "INNER JOIN cceAsientos ON AsiID = ACuIDAsiento WHERE AsiEstado <> 2 "
+                             "WHERE ACuIDAsiento NOT IN (SELECT AsiID FROM cceAsientos "
+                             "WHERE AsiEstado = 2) "
                              "GROUP BY ACuIDAsiento HAVING ABS(SUM(CASE WHEN ACuDebe IS NULL "
                              "THEN -ACuImporteMC ELSE ACuImporteMC END)) > 0.001) x")),
         0);

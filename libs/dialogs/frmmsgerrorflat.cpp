@@ -6,6 +6,7 @@
 #include "errorreport.h"
 #include "pendingerrors.h"
 
+#include "menuctl/menuctl.h"
 #include "ui/twips.h"
 #include "ui/vymbuttonflat.h"
 #include "vb/strings.h"
@@ -70,6 +71,10 @@ frmMsgErrorFlat::frmMsgErrorFlat(QWidget *parent) : QDialog(parent)
     setTabOrder(m_bDetail, m_tError);
 
     m_saveMenu = new QMenu(this);
+    m_oMenu = new menuctl::menuctl(this);
+    m_oMenu->setMenuForeColorActive(ui::sys::HighlightText);
+    m_oMenu->setMenuForeColorInactive(ui::sys::MenuText);
+    m_oMenu->setMenuBorderColor(ui::sys::ApplicationWorkspace);
     connect(m_bOK, &ui::vymButtonFlat::Click, this, &QDialog::accept);
     connect(m_bSave, &ui::vymButtonFlat::Click, this, &frmMsgErrorFlat::openSaveMenu);
     connect(m_bDetail, &ui::vymButtonFlat::Click, this, &frmMsgErrorFlat::toggleDetail);
@@ -89,6 +94,7 @@ QString frmMsgErrorFlat::detailCaption(bool shown) const
 void frmMsgErrorFlat::load()
 {
     setClientHeightTwips(kDetailButtonBottom + 136);
+    m_oMenu->Init();
 
     const DisplaySettings &look = displaySettings();
     applyTextLook(this, look);

@@ -7,6 +7,10 @@
 
 class QLabel;
 class QMenu;
+
+namespace menuctl {
+class menuctl;
+}
 class QPlainTextEdit;
 
 namespace ui {
@@ -72,6 +76,7 @@ private:
     ui::vymButtonFlat *m_bSave = nullptr;
     ui::vymButtonFlat *m_bDetail = nullptr;
     QMenu *m_saveMenu = nullptr;
+    menuctl::menuctl *m_oMenu = nullptr; // draws m_saveMenu flat
 };
 
 } // namespace dialogs

@@ -34,15 +34,17 @@ protected:
         dbsetup::createDatabase(file, true);
         connection.open(dbsetup::connectString(file));
         connection.execute("DELETE FROM cceProyectos");
-        connection.execute("INSERT INTO cceProyectos (ProCodigo, ProAbreviacion, ProNombre) VALUES (3, 'OB', 'Obra Norte')");
+        connection.execute("INSERT INTO cceProyectos (ProCodigo, ProAbreviacion, ProNombre) VALUES "
+                           "(3, 'OB', 'Obra Norte')");
     }
 
-    int16_t pick(clsCuentas &cuentas, QString text, bool askAnalytic, int16_t &project, QString &projectName)
+    int16_t pick(clsCuentas &cuentas, QString text, bool askAnalytic, int16_t &project,
+                 QString &projectName)
     {
         int16_t costCentre = 0;
         QString costCentreName;
-        return cuentas.ElegirCuenta(connection, 1, text, project, projectName, costCentre, costCentreName,
-                                    askAnalytic, true);
+        return cuentas.ElegirCuenta(connection, 1, text, project, projectName, costCentre,
+                                    costCentreName, askAnalytic, true);
     }
 
     // How many enabled posting accounts the demo holds under an extra condition.
@@ -215,7 +217,8 @@ TEST(AccountText, CodesAndAnalyticNames)
     clsCodigoCuenta text;
     EXPECT_EQ(text.TextoCuenta("1.1", " Caja ", true, "", ""), "1.1 - Caja");
     EXPECT_EQ(text.TextoCuenta("1.1", "Caja", false, "Obra", ""), "Caja [Obra]");
-    EXPECT_EQ(text.TextoCuenta("1.1", "Caja", true, "Obra", "Ventas"), "1.1 - Caja [Obra / Ventas]");
+    EXPECT_EQ(text.TextoCuenta("1.1", "Caja", true, "Obra", "Ventas"),
+              "1.1 - Caja [Obra / Ventas]");
 }
 
 } // namespace

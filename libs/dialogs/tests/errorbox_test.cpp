@@ -125,6 +125,9 @@ TEST_F(ErrorBoxTest, EnterOnSaveOpensTheMenuBelowTheButton)
         EXPECT_EQ(menu->actions().at(0)->text(), "&Copiar datos al portapapeles");
         EXPECT_EQ(menu->actions().at(1)->text(), "&Grabar a disco");
         EXPECT_EQ(menu->pos(), box->saveButton()->mapToGlobal(QPoint(0, box->saveButton()->height())));
+        // Drawn by the flat menu control: the icon column's colour beside the items.
+        const QRect item = menu->actionGeometry(menu->actions().at(0));
+        EXPECT_EQ(menu->grab().toImage().pixel(1, item.center().y()), qRgb(225, 221, 213));
         menu->close();
     });
 }

@@ -1,0 +1,135 @@
+' Mayor de Cuentas
+' The ledger of one account for a period: its balance before the period, each registered line
+' of the period with the running balance, and the closing balance. The account comes from the
+' account box or from the trial balance that opened the report (prmCuenta, prmDesde and
+' prmHasta). A double click on a line opens its entry.
+Dim mlngCuenta
+
+Const COL_ASIENTO = 0, COL_FECHA = 1, COL_LEYENDA = 2, COL_DEBE = 3, COL_HABER = 4, COL_SALDO = 5
+
+'' The account is compared as an expression, not through its index: with the index the embedded
+' engine walks all the account's lines once per entry of the period.
+Function SqlSaldoAnterior(sDesde)
+    SqlSaldoAnterior = "Select Sum(Case When l.ACuDebe Is Null Then -l.ACuImporteMC Else l.ACuImporteMC End) " & _
+        "From cceAsientos a Inner Join cceAsientoCuenta l On l.ACuIDAsiento = a.AsiID " & _
+        "Where a.AsiEmpresa = " & CLng(psIDEmpresa) & " And a.AsiEstado = 1" & _
+        " And l.ACuCuenta + 0 = " & CLng(mlngCuenta) & " And a.AsiFechaAsiento < " & sDesde
+End Function
+
+Function SqlInforme(sDesde, sHasta)
+    SqlInforme = "Select a.AsiID, a.AsiFechaAsiento, a.AsiLeyenda, " & _
+        "Case When l.ACuDebe Is Null Then 0 Else l.ACuImporteMC End As Debe, " & _
+        "Case When l.ACuDebe Is Null Then l.ACuImporteMC Else 0 End As Haber " & _
+        "From cceAsientos a Inner Join cceAsientoCuenta l On l.ACuIDAsiento = a.AsiID " & _
+        "Where a.AsiEmpresa = " & CLng(psIDEmpresa) & " And a.AsiEstado = 1" & _
+        " And l.ACuCuenta + 0 = " & CLng(mlngCuenta) & _
+        " And a.AsiFechaAsiento Between " & sDesde & " And " & sHasta & _
+        " Order By a.AsiFechaAsiento, a.AsiID, l.ACuOrden"
+End Function
+
+' A date of eight digits, year first, as the trial balance passes it.
+Function FechaDeTexto(s)
+    FechaDeTexto = DateSerial(CInt(Left(s, 4)), CInt(Mid(s, 5, 2)), CInt(Right(s, 2)))
+End Function
+
+Sub PeriodoPorDefecto()
+    Dim rs, dCierre
+    Set rs = OpenResultset("Select EmpFCierreEjercicio From cceEmpresas Where EmpID = " & CLng(psIDEmpresa))
+    If Not rs.EOF Then
+        If Not IsNull(rs(0).Value) Then dCierre = CDate(rs(0))
+    End If
+    rs.Close
+    If IsEmpty(dCierre) Then dCierre = DateSerial(Year(Date), 12, 31)
+    odFecha.DateValue(0) = DateAdd("yyyy", -1, dCierre) + 1
+    odFecha.DateValue(1) = dCierre
+End Sub
+
+Sub fnc_InicializarFiltros()
+    Query.Tit_Caption = "Mayor de Cuentas"
+    Query.Fil_Filas = 2
+    Query.Fil_AddFilterPrint = True
+    Query.AddAccion(2) = 1
+    Query.AddAccion(3) = 1
+    Query.AddAccion(4) = 1
+    Query.AddAccion(6) = 1
+    Label.AddControl 0, 100, 100, 700, 1
+    Label.Caption(0) = "Cuenta"
+    tCuenta.Visible = True
+    tCuenta.TabIndex = 2
+    Label.AddControl 1, 100, 475, 700, 3
+    Label.Caption(1) = "Desde"
+    odFecha.AddControl 0, 800, 475, 1300, 4
+    Label.AddControl 2, 2250, 475, 600, 5
+    Label.Caption(2) = "Hasta"
+    odFecha.AddControl 1, 2900, 475, 1300, 6
+    cfPeriodo.Visible = True
+    cfPeriodo.TabIndex = 7
+    Query.GridTabIndex = 10
+End Sub
+
+Sub fnc_InicializarControles()
+    PeriodoPorDefecto
+    If Len(CStr(prmDesde)) = 8 And IsNumeric(prmDesde) Then odFecha.DateValue(0) = FechaDeTexto(CStr(prmDesde))
+    If Len(CStr(prmHasta)) = 8 And IsNumeric(prmHasta) Then odFecha.DateValue(1) = FechaDeTexto(CStr(prmHasta))
+    If IsNumeric(prmCuenta) Then
+        If CLng(prmCuenta) > 0 Then tCuenta.SetCuenta CLng(prmCuenta), 0, 0
+    End If
+    vsData.Cols = 6
+    vsData.FixedCols = 0
+    vsData.FormatString = "Asiento|<Fecha|<Leyenda|>Debe|>Haber|>Saldo"
+    vsData.ColHidden(COL_ASIENTO) = True
+    vsData.ColWidth(COL_FECHA) = 1100
+    vsData.ColWidth(COL_LEYENDA) = 4000
+    vsData.ColWidth(COL_DEBE) = 1500
+    vsData.ColWidth(COL_HABER) = 1500
+    vsData.ColWidth(COL_SALDO) = 1500
+End Sub
+
+Sub fnc_CargarLista()
+    Dim rs, dblSaldo, dblDebe, dblHaber, sDesde
+    mlngCuenta = 0
+    If IsNumeric(tCuenta.Cuenta) Then mlngCuenta = CLng(tCuenta.Cuenta)
+    vsData.Rows = 1
+    If mlngCuenta <= 0 Then Exit Sub
+    Query.SetProgress "Generando reporte"
+    sDesde = qnFFQuery(odFecha.DateValue(0))
+    Set rs = OpenResultset(SqlSaldoAnterior(sDesde))
+    dblSaldo = 0
+    If Not rs.EOF Then
+        If Not IsNull(rs(0).Value) Then dblSaldo = CDbl(rs(0))
+    End If
+    rs.Close
+    vsData.AddItem vbTab & vbTab & "Saldo anterior" & vbTab & vbTab & vbTab & Format(dblSaldo, psRedondeoMon)
+    Set rs = OpenResultset(SqlInforme(sDesde, qnFFQuery(odFecha.DateValue(1))))
+    Do While Not rs.EOF
+        dblSaldo = dblSaldo + CDbl(rs("Debe")) - CDbl(rs("Haber"))
+        dblDebe = dblDebe + CDbl(rs("Debe"))
+        dblHaber = dblHaber + CDbl(rs("Haber"))
+        vsData.AddItem rs("AsiID") & vbTab & Format(CDate(rs("AsiFechaAsiento")), "dd/mm/yyyy") & vbTab & _
+            rs("AsiLeyenda") & vbTab & Importe(rs("Debe")) & vbTab & Importe(rs("Haber")) & vbTab & _
+            Format(dblSaldo, psRedondeoMon)
+        rs.MoveNext
+    Loop
+    rs.Close
+    vsData.AddItem vbTab & vbTab & "Saldo final" & vbTab & Importe(dblDebe) & vbTab & Importe(dblHaber) & vbTab & _
+        Format(dblSaldo, psRedondeoMon)
+    vsData.Cell(13, vsData.Rows - 1, 0, vsData.Rows - 1, COL_SALDO) = True
+    Query.SetProgress ""
+End Sub
+
+Function Importe(v)
+    If CDbl(v) = 0 Then
+        Importe = ""
+    Else
+        Importe = Format(v, psRedondeoMon)
+    End If
+End Function
+
+Sub vsData_DblClick()
+    Dim lngFila, sID
+    lngFila = vsData.Row
+    If lngFila < 1 Then Exit Sub
+    sID = vsData.Cell(0, lngFila, COL_ASIENTO)
+    If Len(sID) = 0 Then Exit Sub
+    Query.NavigateTo "vymcod:vymingasiento<prm>[prmprm]:=prmidasi=" & CLng(sID) & "</prm>"
+End Sub

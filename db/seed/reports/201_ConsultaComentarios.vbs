@@ -1,0 +1,95 @@
+' Consulta de Comentarios
+' The comments, newest first, with their classification and date; the extra item IDTipo keeps
+' them to one kind of commented object (0 or none: every kind), and a typed text finds them by
+' their text. A double click opens the comment in the comment window and runs the query
+' again.
+Dim mintTipo, mstrTexto
+
+Const COL_ID = 0, COL_FECHA = 1, COL_CLASIFICACION = 2, COL_TEXTO = 3
+
+' Typed text goes into a statement with its quotes doubled.
+Function SqlTexto(s)
+    SqlTexto = "'" & Replace(s, "'", "''") & "'"
+End Function
+
+Function SqlInforme(sDesde, sHasta)
+    Dim sSql
+    sSql = "Select c.ComID, c.ComFecha, k.CCoNombre, c.ComMemo " & _
+        "From Comentarios c Left Join ClasificacionComentarios k On k.CCoCodigo = c.ComClasificacion " & _
+        "Where 1 = 1"
+    If CLng(mintTipo) > 0 Then sSql = sSql & " And c.ComTipo = " & CLng(mintTipo)
+    If Len(Trim(mstrTexto)) > 0 Then sSql = sSql & " And c.ComMemo Like " & SqlTexto("%" & Trim(mstrTexto) & "%")
+    SqlInforme = sSql & " Order By c.ComFecha Desc, c.ComID Desc"
+End Function
+
+Sub fnc_InicializarFiltros()
+    Query.Tit_Caption = "Consulta de Comentarios"
+    Query.Fil_Filas = 1
+    Query.Fil_AddFilterPrint = True
+    Query.AddAccion(2) = 1
+    Query.AddAccion(3) = 1
+    Query.AddAccion(4) = 1
+    Query.AddAccion(6) = 1
+    Label.AddControl 0, 100, 100, 900, 1
+    Label.Caption(0) = "Texto"
+    Texto.AddControl 0, 1000, 100, 3000, 2
+    Query.GridTabIndex = 10
+End Sub
+
+Sub fnc_InicializarControles()
+    mintTipo = 0
+    If IsNumeric(IDTipo) Then mintTipo = CLng(IDTipo)
+    vsData.Cols = 4
+    vsData.FixedCols = 0
+    vsData.FormatString = "Id|<Fecha|<Clasificación|<Comentario"
+    vsData.ColHidden(COL_ID) = True
+    vsData.ColWidth(COL_FECHA) = 1100
+    vsData.ColWidth(COL_CLASIFICACION) = 1800
+    vsData.ColWidth(COL_TEXTO) = 6000
+End Sub
+
+Sub fnc_CargarLista()
+    Dim rs, sFecha
+    mstrTexto = Texto.Text(0)
+    vsData.Rows = 1
+    Set rs = OpenResultset(SqlInforme("", ""))
+    Do While Not rs.EOF
+        sFecha = ""
+        If Not IsNull(rs("ComFecha").Value) Then sFecha = Format(CDate(rs("ComFecha")), "dd/mm/yyyy")
+        vsData.AddItem rs("ComID") & vbTab & sFecha & vbTab & rs("CCoNombre") & vbTab & Replace(rs("ComMemo") & "", vbCrLf, " ")
+        rs.MoveNext
+    Loop
+    rs.Close
+End Sub
+
+' The comment opens in the comment window (after the user's rights); what the user saved is
+' stored and the query runs again.
+Sub vsData_DblClick()
+    Dim lngFila, sID, rs, objComentario, objVentana
+    lngFila = vsData.Row
+    If lngFila < 1 Then Exit Sub
+    sID = vsData.Cell(0, lngFila, COL_ID)
+    If Len(sID) = 0 Then Exit Sub
+    Set rs = OpenResultset("Select * From Comentarios Where ComID = " & CLng(sID))
+    If rs.EOF Then
+        rs.Close
+        Exit Sub
+    End If
+    Set objComentario = CreateObject("notesbox.clsComentario")
+    objComentario.Id = CLng(rs("ComID"))
+    objComentario.Tipo = CInt(rs("ComTipo"))
+    objComentario.IDTipo = CLng(rs("ComIDTipo"))
+    If Not IsNull(rs("ComClasificacion").Value) Then objComentario.Clasificacion = CInt(rs("ComClasificacion"))
+    If Not IsNull(rs("ComFecha").Value) Then objComentario.Fecha = CDate(rs("ComFecha"))
+    objComentario.Memo = rs("ComMemo") & ""
+    If Not IsNull(rs("ComUsuario").Value) Then objComentario.Usuario = CInt(rs("ComUsuario"))
+    If Not IsNull(rs("Modificado").Value) Then objComentario.Modificado = CDate(rs("Modificado"))
+    rs.Close
+    Set objVentana = CreateObject("notesbox.clsfrmComentario")
+    Set objVentana.Connect = rdoCBase
+    objVentana.KeyApp = prmQKey
+    objVentana.Usuario = CInt(psIDUsuario)
+    objVentana.Empresa = CInt(psIDEmpresa)
+    If objVentana.IngresoComentario(objComentario) = 1 Then objComentario.SaveComentario rdoCBase
+    fnc_CargarLista
+End Sub

@@ -1,0 +1,123 @@
+' Resumen de Ctas. Ctes.
+' The running accounts at the end of the period: every account whose type keeps customers' or
+' suppliers' references, with its balance before the period, the period's debits and credits
+' and its balance at the end, receivables and payables apart, with their totals. Only
+' registered entries count.
+Const REFERENCIA_CLIENTES = 1, REFERENCIA_PROVEEDORES = 2
+
+Function SqlInforme(sDesde, sHasta)
+    SqlInforme = "Select c.CueID, c.CueCodigo, c.CueNombre, t.TCuTipoReferencia, " & _
+        "Sum(Case When a.AsiFechaAsiento < " & sDesde & " Then (Case When l.ACuDebe Is Null Then -l.ACuImporteMC Else l.ACuImporteMC End) Else 0 End) As Anterior, " & _
+        "Sum(Case When a.AsiFechaAsiento >= " & sDesde & " And l.ACuDebe Is Not Null Then l.ACuImporteMC Else 0 End) As Debe, " & _
+        "Sum(Case When a.AsiFechaAsiento >= " & sDesde & " And l.ACuDebe Is Null Then l.ACuImporteMC Else 0 End) As Haber " & _
+        "From cceAsientos a Inner Join cceAsientoCuenta l On l.ACuIDAsiento = a.AsiID " & _
+        "Inner Join cceCuentas c On c.CueID = l.ACuCuenta " & _
+        "Inner Join sisTipoCuenta t On t.TCuID = c.CueTipo " & _
+        "Where a.AsiEmpresa = " & CLng(psIDEmpresa) & " And a.AsiEstado = 1" & _
+        " And t.TCuTipoReferencia In (" & REFERENCIA_CLIENTES & ", " & REFERENCIA_PROVEEDORES & ")" & _
+        " And a.AsiFechaAsiento <= " & sHasta & _
+        " Group By c.CueID, c.CueCodigo, c.CueNombre, t.TCuTipoReferencia" & _
+        " Order By t.TCuTipoReferencia, c.CueCodigo"
+End Function
+
+Sub PeriodoPorDefecto()
+    Dim rs, dCierre
+    Set rs = OpenResultset("Select EmpFCierreEjercicio From cceEmpresas Where EmpID = " & CLng(psIDEmpresa))
+    If Not rs.EOF Then
+        If Not IsNull(rs(0).Value) Then dCierre = CDate(rs(0))
+    End If
+    rs.Close
+    If IsEmpty(dCierre) Then dCierre = DateSerial(Year(Date), 12, 31)
+    odFecha.DateValue(0) = DateAdd("yyyy", -1, dCierre) + 1
+    odFecha.DateValue(1) = dCierre
+End Sub
+
+Sub PanelPeriodo(sTitulo)
+    Query.Tit_Caption = sTitulo
+    Query.Fil_Filas = 1
+    Query.Fil_AddFilterPrint = True
+    Query.AddAccion(4) = 1
+    Query.AddAccion(6) = 1
+    Label.AddControl 0, 100, 100, 700, 1
+    Label.Caption(0) = "Desde"
+    odFecha.AddControl 0, 800, 100, 1300, 2
+    Label.AddControl 1, 2250, 100, 600, 3
+    Label.Caption(1) = "Hasta"
+    odFecha.AddControl 1, 2900, 100, 1300, 4
+    cfPeriodo.Visible = True
+    cfPeriodo.TabIndex = 5
+    Query.GridTabIndex = 10
+End Sub
+
+Function Importe(v)
+    If CDbl(v) = 0 Then
+        Importe = ""
+    Else
+        Importe = Format(v, psRedondeoMon)
+    End If
+End Function
+
+Sub FilaNegrita(sTexto)
+    vsData.AddItem sTexto
+    vsData.Cell(13, vsData.Rows - 1, 0, vsData.Rows - 1, vsData.Cols - 1) = True
+End Sub
+
+Sub fnc_InicializarFiltros()
+    PanelPeriodo "Resumen de Ctas. Ctes."
+End Sub
+
+Sub fnc_InicializarControles()
+    PeriodoPorDefecto
+    vsData.Cols = 6
+    vsData.FixedCols = 0
+    vsData.FormatString = "Id|<Cuenta|>Saldo anterior|>Debe|>Haber|>Saldo"
+    vsData.ColHidden(0) = True
+    vsData.ColWidth(1) = 3800
+    vsData.ColWidth(2) = 1600
+    vsData.ColWidth(3) = 1600
+    vsData.ColWidth(4) = 1600
+    vsData.ColWidth(5) = 1600
+End Sub
+
+Sub Total(sTexto, t)
+    FilaNegrita vbTab & sTexto & vbTab & Format(t(0), psRedondeoMon) & vbTab & Importe(t(1)) & vbTab & Importe(t(2)) & _
+        vbTab & Format(t(0) + t(1) - t(2), psRedondeoMon)
+End Sub
+
+Sub fnc_CargarLista()
+    Dim rs, intReferencia, t(2), dblAnterior
+    Query.SetProgress "Generando reporte"
+    vsData.Rows = 1
+    intReferencia = 0
+    Set rs = OpenResultset(SqlInforme(qnFFQuery(odFecha.DateValue(0)), qnFFQuery(odFecha.DateValue(1))))
+    Do While Not rs.EOF
+        If CInt(rs("TCuTipoReferencia")) <> intReferencia Then
+            If intReferencia <> 0 Then Total "Total", t
+            intReferencia = CInt(rs("TCuTipoReferencia"))
+            If intReferencia = REFERENCIA_CLIENTES Then FilaNegrita vbTab & "Deudores" Else FilaNegrita vbTab & "Acreedores"
+            t(0) = 0: t(1) = 0: t(2) = 0
+        End If
+        dblAnterior = CDbl(rs("Anterior"))
+        vsData.AddItem rs("CueID") & vbTab & rs("CueCodigo") & " " & rs("CueNombre") & vbTab & Format(dblAnterior, psRedondeoMon) & _
+            vbTab & Importe(rs("Debe")) & vbTab & Importe(rs("Haber")) & vbTab & _
+            Format(dblAnterior + CDbl(rs("Debe")) - CDbl(rs("Haber")), psRedondeoMon)
+        t(0) = t(0) + dblAnterior
+        t(1) = t(1) + CDbl(rs("Debe"))
+        t(2) = t(2) + CDbl(rs("Haber"))
+        rs.MoveNext
+    Loop
+    rs.Close
+    If intReferencia <> 0 Then Total "Total", t
+    Query.SetProgress ""
+End Sub
+
+' The account's ledger for the same period.
+Sub vsData_DblClick()
+    Dim lngFila, sID
+    lngFila = vsData.Row
+    If lngFila < 1 Then Exit Sub
+    sID = vsData.Cell(0, lngFila, 0)
+    If Len(sID) = 0 Then Exit Sub
+    Query.NavigateTo "vymcod:43<prm>[prmidqy]:=11;;[prmprm]:=prmCuenta=" & CLng(sID) & _
+        "|prmDesde=" & Format(odFecha.DateValue(0), "yyyymmdd") & "|prmHasta=" & Format(odFecha.DateValue(1), "yyyymmdd") & "</prm>"
+End Sub

@@ -1,0 +1,100 @@
+' Cuadro de Amortizaciones
+' The fixed assets at the end of the period: each fixed-asset account's original value and each
+' accumulated-depreciation account's balance with the period's depreciation, and the net value
+' (original value less accumulated depreciation), as the balance sheet shows them.
+Const TIPO_BIENES_USO = 16, TIPO_AMORTIZACION = 17
+
+Function SqlInforme(sDesde, sHasta)
+    SqlInforme = "Select c.CueID, c.CueCodigo, c.CueNombre, c.CueTipo, " & _
+        "Sum(Case When l.ACuDebe Is Null Then -l.ACuImporteMC Else l.ACuImporteMC End) As Saldo, " & _
+        "Sum(Case When a.AsiFechaAsiento >= " & sDesde & " Then Case When l.ACuDebe Is Null Then -l.ACuImporteMC Else l.ACuImporteMC End Else 0 End) As Periodo " & _
+        "From cceAsientos a Inner Join cceAsientoCuenta l On l.ACuIDAsiento = a.AsiID " & _
+        "Inner Join cceCuentas c On c.CueID = l.ACuCuenta " & _
+        "Inner Join sisTipoCuenta t On t.TCuID = c.CueTipo " & _
+        "Where a.AsiEmpresa = " & CLng(psIDEmpresa) & " And a.AsiEstado = 1" & _
+        " And c.CueTipo In (" & TIPO_BIENES_USO & ", " & TIPO_AMORTIZACION & ")" & _
+        " And a.AsiFechaAsiento <= " & sHasta & _
+        " Group By c.CueID, c.CueCodigo, c.CueNombre, c.CueTipo Order By c.CueCodigo"
+End Function
+
+Sub PeriodoPorDefecto()
+    Dim rs, dCierre
+    Set rs = OpenResultset("Select EmpFCierreEjercicio From cceEmpresas Where EmpID = " & CLng(psIDEmpresa))
+    If Not rs.EOF Then
+        If Not IsNull(rs(0).Value) Then dCierre = CDate(rs(0))
+    End If
+    rs.Close
+    If IsEmpty(dCierre) Then dCierre = DateSerial(Year(Date), 12, 31)
+    odFecha.DateValue(0) = DateAdd("yyyy", -1, dCierre) + 1
+    odFecha.DateValue(1) = dCierre
+End Sub
+
+Sub PanelPeriodo(sTitulo)
+    Query.Tit_Caption = sTitulo
+    Query.Fil_Filas = 1
+    Query.Fil_AddFilterPrint = True
+    Query.AddAccion(4) = 1
+    Query.AddAccion(6) = 1
+    Label.AddControl 0, 100, 100, 700, 1
+    Label.Caption(0) = "Desde"
+    odFecha.AddControl 0, 800, 100, 1300, 2
+    Label.AddControl 1, 2250, 100, 600, 3
+    Label.Caption(1) = "Hasta"
+    odFecha.AddControl 1, 2900, 100, 1300, 4
+    cfPeriodo.Visible = True
+    cfPeriodo.TabIndex = 5
+    Query.GridTabIndex = 10
+End Sub
+
+Function Importe(v)
+    If CDbl(v) = 0 Then
+        Importe = ""
+    Else
+        Importe = Format(v, psRedondeoMon)
+    End If
+End Function
+
+Sub FilaNegrita(sTexto)
+    vsData.AddItem sTexto
+    vsData.Cell(13, vsData.Rows - 1, 0, vsData.Rows - 1, vsData.Cols - 1) = True
+End Sub
+
+Sub fnc_InicializarFiltros()
+    PanelPeriodo "Cuadro de Amortizaciones"
+End Sub
+
+Sub fnc_InicializarControles()
+    PeriodoPorDefecto
+    vsData.Cols = 5
+    vsData.FixedCols = 0
+    vsData.FormatString = "<Cuenta|>Valor de origen|>Amortización del ejercicio|>Amortización acumulada|>Valor neto"
+    vsData.ColWidth(0) = 4000
+    vsData.ColWidth(1) = 1700
+    vsData.ColWidth(2) = 1700
+    vsData.ColWidth(3) = 1700
+    vsData.ColWidth(4) = 1700
+End Sub
+
+Sub fnc_CargarLista()
+    Dim rs, dblOrigen, dblEjercicio, dblAcumulada
+    Query.SetProgress "Generando reporte"
+    vsData.Rows = 1
+    Set rs = OpenResultset(SqlInforme(qnFFQuery(odFecha.DateValue(0)), qnFFQuery(odFecha.DateValue(1))))
+    Do While Not rs.EOF
+        If CInt(rs("CueTipo")) = TIPO_BIENES_USO Then
+            vsData.AddItem rs("CueCodigo") & " " & rs("CueNombre") & vbTab & Format(rs("Saldo"), psRedondeoMon) & _
+                vbTab & vbTab & vbTab & Format(rs("Saldo"), psRedondeoMon)
+            dblOrigen = dblOrigen + CDbl(rs("Saldo"))
+        Else
+            vsData.AddItem rs("CueCodigo") & " " & rs("CueNombre") & vbTab & vbTab & Format(-CDbl(rs("Periodo")), psRedondeoMon) & _
+                vbTab & Format(-CDbl(rs("Saldo")), psRedondeoMon) & vbTab & Format(CDbl(rs("Saldo")), psRedondeoMon)
+            dblEjercicio = dblEjercicio - CDbl(rs("Periodo"))
+            dblAcumulada = dblAcumulada - CDbl(rs("Saldo"))
+        End If
+        rs.MoveNext
+    Loop
+    rs.Close
+    FilaNegrita "Totales" & vbTab & Format(dblOrigen, psRedondeoMon) & vbTab & Format(dblEjercicio, psRedondeoMon) & _
+        vbTab & Format(dblAcumulada, psRedondeoMon) & vbTab & Format(dblOrigen - dblAcumulada, psRedondeoMon)
+    Query.SetProgress ""
+End Sub

@@ -306,9 +306,9 @@ TEST_F(PasajeTest, DeletingAScheduledEntryAndRecentMovements)
 
     conexion->execute(QStringLiteral(
         "INSERT INTO genMovimientosFrecuentes (MFrID, MFrNombre, MFrRecurrencia, MFrEmpresa) "
-        "VALUES (12, ' Doce ', NULL, 1), (5, 'Cinco', '200001000000000000', 1), "
+        "VALUES (12, ' Doce ', NULL, 1), (6, 'Seis', '200001000000000000', 1), "
         "(9, 'Nueve', NULL, 1)"));
-    host->frecuentes.recientes = QStringLiteral("12,5,9");
+    host->frecuentes.recientes = QStringLiteral("12,6,9");
     const std::vector<ItemReciente> items = frecuentes.CargarMenuRecientes();
     ASSERT_EQ(items.size(), 2u);
     EXPECT_EQ(items[0].id, 12);

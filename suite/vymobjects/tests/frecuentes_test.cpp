@@ -173,7 +173,7 @@ TEST_F(FrecuentesTest, ADueTaskMakesItsEntryOnce)
             .arg(vb::Format(vb::Variant(ayer), QStringLiteral("yyyymmdd"))));
     conexion->execute(
         QStringLiteral(
-            "UPDATE genAgendaMovFrecuentes SET AMFFechaDesde = '%1' WHERE AMFIDMovimiento = 1")
+            "UPDATE genAgendaMovFrecuentes SET AMFFechaDesde = '%1' WHERE AMFIDMovimiento <> 2")
             .arg(vb::Format(vb::Variant(vb::DateAdd(QStringLiteral("d"), 5, vb::Today())),
                             QStringLiteral("yyyymmdd"))));
     const auto tareas = [&] {

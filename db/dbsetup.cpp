@@ -127,25 +127,29 @@ void runScript(db::Connection &connection, const Script &script)
     }
 }
 
-QList<PageSource> pageSources()
+namespace {
+
+// The files "<id>_<name><extension>" of a resource folder in id order, the name as written.
+QList<PageSource> numberedFiles(const QString &folder, const QString &extension,
+                                const QString &what)
 {
-    static const QRegularExpression fileName(QStringLiteral("^(\\d{1,5})_(.+)\\.htm$"));
+    static const QRegularExpression fileName(QStringLiteral("^(\\d{1,5})_(.+)\\.[a-z]+$"));
     QList<PageSource> result;
-    QDirIterator it(QStringLiteral(":/db/seed/pages"), {QStringLiteral("*.htm")}, QDir::Files);
+    QDirIterator it(folder, {u'*' + extension}, QDir::Files);
     while (it.hasNext()) {
         const QString path = it.next();
         const QRegularExpressionMatch match = fileName.match(QFileInfo(path).fileName());
         const int id = match.hasMatch() ? match.captured(1).toInt() : 0;
         if (id < 1 || id > 32767)
             throw vb::Error(vb::err::InvalidProcedureCall,
-                            QStringLiteral("El nombre de la página %1 no tiene la forma "
-                                           "<FueID>_<FueNombre>.htm")
-                                .arg(path.mid(4)),
+                            QStringLiteral("El nombre de %1 %2 no tiene la forma "
+                                           "<id>_<nombre>%3")
+                                .arg(what, path.mid(4), extension),
                             kSource);
         QFile file(path);
         if (!file.open(QIODevice::ReadOnly))
             throw vb::Error(vb::err::FileNotFound,
-                            QStringLiteral("No se puede leer la página %1").arg(path.mid(4)),
+                            QStringLiteral("No se puede leer %1 %2").arg(what, path.mid(4)),
                             kSource);
         result.append(
             PageSource{int16_t(id), match.captured(2), QString::fromUtf8(file.readAll())});
@@ -153,6 +157,41 @@ QList<PageSource> pageSources()
     std::sort(result.begin(), result.end(),
               [](const PageSource &a, const PageSource &b) { return a.id < b.id; });
     return result;
+}
+
+} // namespace
+
+QList<PageSource> pageSources()
+{
+    return numberedFiles(QStringLiteral(":/db/seed/pages"), QStringLiteral(".htm"),
+                         QStringLiteral("la página"));
+}
+
+QList<PageSource> queryScripts()
+{
+    QList<PageSource> scripts = numberedFiles(QStringLiteral(":/db/seed/queries"),
+                                              QStringLiteral(".vbs"), QStringLiteral("el script"));
+    for (PageSource &script : scripts)
+        script.name.replace(u'_', u' ');
+    return scripts;
+}
+
+void insertQueryScripts(db::Connection &connection)
+{
+    for (const PageSource &script : queryScripts()) {
+        const std::array<vb::Variant, 3> row{vb::Variant(script.id), vb::Variant(script.name),
+                                             vb::Variant(script.text)};
+        try {
+            connection.execute(
+                QStringLiteral(
+                    "INSERT INTO sisQueries (QueID, QueNombre, QueScript) VALUES (?, ?, ?)"),
+                row);
+        } catch (const vb::Error &e) {
+            throw vb::Error(e.number(),
+                            QStringLiteral("seed/queries/%1: %2").arg(script.id).arg(e.description()),
+                            kSource);
+        }
+    }
 }
 
 void insertPageSources(db::Connection &connection)
@@ -188,8 +227,10 @@ void createDatabase(const QString &path, bool demo)
                 continue;
             for (const Script &script : scripts(content))
                 runScript(connection, script);
-            if (content == Content::Seed)
+            if (content == Content::Seed) {
                 insertPageSources(connection);
+                insertQueryScripts(connection);
+            }
         }
         connection.commitTrans();
     } catch (...) {

@@ -39,6 +39,10 @@ struct PageSource {
 QList<PageSource> pageSources();
 // Inserts every page source into genFuentes; raises vb::Error naming the file that fails.
 void insertPageSources(db::Connection &connection);
+// The stored scripts of sisQueries, kept in db/seed/queries as "<QueID>_<QueNombre>.vbs" with
+// "_" for each blank of the name (UTF-8), in QueID order; errors as pageSources.
+QList<PageSource> queryScripts();
+void insertQueryScripts(db::Connection &connection);
 
 // Creates a new SQLite database file with the schema, the seed and the page sources (and the
 // demo company when asked), in one transaction. Raises vb::Error when the file exists or a

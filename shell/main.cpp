@@ -84,7 +84,8 @@ void LimpiarAlSalir(const clsMain &sesion, clsSeguridad &seguridad, db::Connecti
 int main(int argc, char **argv)
 {
     startup::PrepararEntornoProceso();
-    web::BrowserPane::registerInternalSchemes(EsquemasInternos());
+    // "vymchart": the chart document's print view draws its charts through it.
+    web::BrowserPane::registerInternalSchemes(EsquemasInternos() << QStringLiteral("vymchart"));
     QApplication app(argc, argv);
     startup::PrepararAplicacion();
     startup::CargarTraduccionesQt(app);

@@ -47,14 +47,14 @@ double colocar(QWidget *control, double left, double top)
 
 } // namespace
 
-PanelEscala::PanelEscala(QWidget *documento, Servicios servicios)
-    : QObject(documento), m_servicios(std::move(servicios)),
-      m_lbpeEtiq1(etiqueta(documento, QStringLiteral("Escala:"), "lbpeEtiq1")),
-      m_cfpeEscala(new ui::vymComboFlat(documento)),
-      m_lbpeEtiq2(etiqueta(documento, QStringLiteral("Período:"), "lbpeEtiq2")),
-      m_cfpePeriodo(new ui::vymComboFlat(documento)),
-      m_lbpeEtiq3(etiqueta(documento, QStringLiteral("Rango:"), "lbpeEtiq3")),
-      m_odpeFecha{new datectl::vymDate(documento), new datectl::vymDate(documento)}
+PanelEscala::PanelEscala(QWidget *contenedor, Servicios servicios)
+    : QObject(contenedor), m_servicios(std::move(servicios)),
+      m_lbpeEtiq1(etiqueta(contenedor, QStringLiteral("Escala:"), "lbpeEtiq1")),
+      m_cfpeEscala(new ui::vymComboFlat(contenedor)),
+      m_lbpeEtiq2(etiqueta(contenedor, QStringLiteral("Período:"), "lbpeEtiq2")),
+      m_cfpePeriodo(new ui::vymComboFlat(contenedor)),
+      m_lbpeEtiq3(etiqueta(contenedor, QStringLiteral("Rango:"), "lbpeEtiq3")),
+      m_odpeFecha{new datectl::vymDate(contenedor), new datectl::vymDate(contenedor)}
 {
     m_cfpeEscala->setObjectName(QStringLiteral("cfpeEscala"));
     m_cfpeEscala->resize(px(1215), px(315));
@@ -160,6 +160,22 @@ void PanelEscala::CalcularFechasPeriodo()
     m_odpeFecha[0]->setValue(vb::fromQDate(desde));
     m_odpeFecha[1]->setValue(vb::fromQDate(hasta));
     m_tagFecha = {QStringLiteral("0"), QStringLiteral("0")};
+}
+
+QStringList PanelEscala::TextoImpresion() const
+{
+    if (!visible())
+        return {};
+    const QString separador = QStringLiteral("@|@");
+    QStringList entradas;
+    if (!m_cfpeEscala->Text().isEmpty())
+        entradas << m_lbpeEtiq1->text() + separador + m_cfpeEscala->Text();
+    if (!m_cfpePeriodo->Text().isEmpty())
+        entradas << m_lbpeEtiq2->text() + separador + m_cfpePeriodo->Text();
+    if (m_odpeFecha[0]->HasValue() && m_odpeFecha[1]->HasValue())
+        entradas << m_lbpeEtiq3->text() + separador + m_odpeFecha[0]->Text()
+                        + QStringLiteral(" al ") + m_odpeFecha[1]->Text();
+    return entradas;
 }
 
 void PanelEscala::fechaCambiada(int indice)

@@ -38,13 +38,16 @@ public:
         std::function<void(int)> tabIndex;
     };
 
-    PanelEscala(QWidget *documento, Servicios servicios);
+    // The controls go into `contenedor` (the filter panel); positions are in its twips.
+    PanelEscala(QWidget *contenedor, Servicios servicios);
 
     // The scale box is visible: the panel is in use.
     bool visible() const;
     void CargarEscalas(uint8_t escala);
     void CargarPeriodos();
     void CalcularFechasPeriodo();
+    // The panel's entries of the printed filters ("caption@|@value"), none while it is hidden.
+    QStringList TextoImpresion() const;
 
     ui::vymComboFlat &cfpeEscala() const { return *m_cfpeEscala; }
     ui::vymComboFlat &cfpePeriodo() const { return *m_cfpePeriodo; }

@@ -119,7 +119,7 @@ vymQueryG2008::vymQueryG2008(QString direccion, Servicios servicios, QWidget *pa
     escala.ocupado = [this] { return m_ocupado; };
     escala.siguienteControl = [this] { EvaluarGrafica(QStringLiteral("fnc_SetGrafica")); };
     escala.tabIndex = [this](int indice) { m_tabIndexMaximo = std::max(m_tabIndexMaximo, indice); };
-    m_escala = new PanelEscala(this, std::move(escala));
+    m_escala = new PanelEscala(m_ofFiltros, std::move(escala));
 
     connect(m_tmrStart, &ui::OneShotTimer::Timer, this, [this] { arrancar(); });
     connect(m_tmrNavigate, &ui::OneShotTimer::Timer, this, [this] { navegar(); });
@@ -415,6 +415,16 @@ bool vymQueryG2008::InicializarCodigo()
         m_host = std::make_unique<vbscript::ScriptControl>();
         m_host->setSitehWnd(window()->winId());
         m_host->setLanguage(QStringLiteral("VBScript"));
+        // The script writes its chart page and data files through the page runner, the one
+        // object it may create.
+        clsCodeScript::Connect(m_conexion);
+        m_host->host().createObject = [](const QString &identificador) -> vb::DispatchRef {
+            if (identificador.trimmed().compare(QLatin1String("scriptrun.clsCodeScript"),
+                                                Qt::CaseInsensitive)
+                == 0)
+                return vb::DispatchRef(new clsCodeScript);
+            return {};
+        };
         if (!m_vba) {
             clsVBAFuncs::Host funciones;
             funciones.utilidades = m_servicios.utilidades;
@@ -620,12 +630,13 @@ void vymQueryG2008::navegar()
 
 QString vymQueryG2008::CrearPaginaImpresion(const QString &copia)
 {
+    // The page puts these texts into script literals: every double quote is doubled.
     clsCodeScript runner;
-    runner.AddParameter(QStringLiteral("[psTituloGrafica]"), m_lbTitle->text().toHtmlEscaped());
-    runner.AddParameter(QStringLiteral("[psNombreEmpresa]"),
-                        comillasDobladas(m_nombreEmpresa).toHtmlEscaped());
+    runner.AddParameter(QStringLiteral("[psTituloGrafica]"), comillasDobladas(m_lbTitle->text()));
+    runner.AddParameter(QStringLiteral("[psNombreEmpresa]"), comillasDobladas(m_nombreEmpresa));
     runner.AddParameter(QStringLiteral("[SrcPagina]"), QUrl::fromLocalFile(copia).toString());
-    runner.AddParameter(QStringLiteral("[FiltrosIngresado]"), QString());
+    runner.AddParameter(QStringLiteral("[FiltrosIngresado]"),
+                        comillasDobladas(m_escala->TextoImpresion().join(QStringLiteral("··#··"))));
     clsCodeScript::Connect(m_conexion);
     runner.setPrmInAction(1);
     runner.setPrmInFilePath(m_carpetaTemp);

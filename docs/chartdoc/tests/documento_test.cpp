@@ -1,0 +1,323 @@
+// The chart document on its own (no browser pane) on a database built from the schema, seeds
+// and demo company: start-up, the seeded chart scripts in every kind and style, the time-scale
+// panel, the chart commands and the print page.
+#include "chartdoc/areagrafica.h"
+#include "chartdoc/datosgrafica.h"
+#include "chartdoc/esquemagrafica.h"
+#include "chartdoc/frmprintpreview.h"
+#include "chartdoc/panelescala.h"
+#include "chartdoc/vymqueryg2008.h"
+
+#include "common/dialogservice.h"
+#include "datectl/vymdate.h"
+#include "db/connection.h"
+#include "db/dbsetup.h"
+#include "suite/clsentorno.h"
+#include "ui/vymcomboflat.h"
+#include "vb/datetime.h"
+#include "vb/regional.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QWebEngineUrlScheme>
+#include <QWebEngineView>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+using namespace chartdoc;
+
+namespace {
+
+class Dialogos : public common::DialogService {
+public:
+    explicit Dialogos(QStringList &log) : m_log(log) {}
+    int MsgInfo(const QString &prompt, int, const QString &) override
+    {
+        m_log << prompt;
+        return 1;
+    }
+    QString MsgInPut(const QString &, const QString &, QString *, int, int) override { return {}; }
+    void MsgError(const QString &prompt, const QString &, const QString &,
+                  const QString &details) override
+    {
+        m_log << prompt + QStringLiteral(" | ") + details;
+    }
+    void setMsgIdioma(uint8_t) override {}
+    uint8_t msgIdioma() const override { return 1; }
+
+private:
+    QStringList &m_log;
+};
+
+bool esperar(const std::function<bool()> &hecho, int ms = 15000)
+{
+    QElapsedTimer reloj;
+    reloj.start();
+    while (!hecho() && reloj.elapsed() < ms)
+        QApplication::processEvents(QEventLoop::AllEvents, 20);
+    return hecho();
+}
+
+// The data files the chart area shows now.
+QList<DatosGrafica> datosMostrados(const vymQueryG2008 &documento)
+{
+    QFile pagina(documento.areaGrafica().LocationURL());
+    if (!pagina.open(QIODevice::ReadOnly))
+        return {};
+    QList<DatosGrafica> datos;
+    for (const ChartPagina &chart : ChartsDePagina(QString::fromUtf8(pagina.readAll())))
+        datos << LeerArchivoDatos(chart.datos);
+    return datos;
+}
+
+class ChartDocTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        vb::setRegional(vb::RegionalSettings::spanishDefaults());
+        home = new QTemporaryDir;
+        archivo = QDir(home->path()).filePath(QStringLiteral("datos.db"));
+        dbsetup::createDatabase(archivo, true);
+    }
+    static void TearDownTestSuite()
+    {
+        delete home;
+        home = nullptr;
+    }
+    void SetUp() override
+    {
+        clsEntorno::configureSqlite(QStringLiteral("vym01"), archivo);
+        conexion = std::make_unique<db::Connection>(dbsetup::connectString(archivo));
+    }
+    void TearDown() override { documento.reset(); }
+
+    vymQueryG2008 &abrir(int idQuery, QDate hoy = QDate(2026, 12, 14))
+    {
+        vymQueryG2008::Servicios servicios = vymQueryG2008::serviciosDelSistema();
+        servicios.dialogos = [this] { return std::make_unique<Dialogos>(cajas); };
+        servicios.hoy = [hoy] { return hoy; };
+        servicios.carpetaTemporal = [this] { return temporal.path(); };
+        documento = std::make_unique<vymQueryG2008>(QString(), servicios);
+        documento->resize(1000, 700);
+        documento->show();
+        bool terminado = false;
+        QObject::connect(documento.get(), &vymQueryG2008::iniciado, [&] { terminado = true; });
+        documento->Inicializar(QStringLiteral("psidqy=%1|psidempresa=1|psidusuario=1|"
+                                              "psckey=vym01|pskeyinit=k_1214|"
+                                              "psIniTempFile=csctmp_k_GRAPH_|[prmprm]")
+                                   .arg(idQuery));
+        esperar([&] { return terminado; });
+        return *documento;
+    }
+    void guardarScript(int id, const QString &script)
+    {
+        const vb::Variant valores[] = {vb::Variant(int16_t(id)), vb::Variant(script)};
+        conexion->execute(QStringLiteral("DELETE FROM sisQueries WHERE QueID = %1").arg(id));
+        conexion->execute(
+            QStringLiteral("INSERT INTO sisQueries (QueID, QueNombre, QueScript) VALUES (?, 'Prueba', ?)"),
+            valores);
+    }
+
+    static QTemporaryDir *home;
+    static QString archivo;
+    QTemporaryDir temporal;
+    std::unique_ptr<db::Connection> conexion;
+    std::unique_ptr<vymQueryG2008> documento;
+    QStringList cajas;
+};
+QTemporaryDir *ChartDocTest::home = nullptr;
+QString ChartDocTest::archivo;
+
+TEST_F(ChartDocTest, EverySeededChartDrawsEachKindAndStyle)
+{
+    const struct {
+        const char *codigo;
+        TipoDibujo tipo;
+    } tipos[] = {{"FMT_LINEAS", TipoDibujo::Lineas},   {"FMT_BARRAS2D", TipoDibujo::Barras},
+                 {"FMT_BARRAS3D", TipoDibujo::Barras3D}, {"FMT_PIE2D", TipoDibujo::Torta},
+                 {"FMT_PIE3D", TipoDibujo::Torta3D},   {"FMT_AREA", TipoDibujo::Area}};
+    for (int id : {501, 502, 503, 504}) {
+        SCOPED_TRACE(id);
+        vymQueryG2008 &doc = abrir(id);
+        ASSERT_TRUE(doc.listo()) << cajas.join(u'\n').toStdString();
+        EXPECT_FALSE(doc.titulo().isEmpty());
+        ASSERT_EQ(doc.areaGrafica().cantidadCharts(), 1) << cajas.join(u'\n').toStdString();
+        QList<DatosGrafica> datos = datosMostrados(doc);
+        ASSERT_EQ(datos.size(), 1);
+        EXPECT_TRUE(datos[0].valido);
+        EXPECT_TRUE(datos[0].animacion);
+        EXPECT_FALSE(datos[0].categorias.isEmpty());
+        for (const auto &t : tipos) {
+            doc.setAccion(QString::fromLatin1(t.codigo));
+            datos = datosMostrados(doc);
+            ASSERT_EQ(datos.size(), 1) << t.codigo;
+            EXPECT_EQ(datos[0].tipo, t.tipo) << t.codigo;
+        }
+        for (int estilo = 1; estilo <= 4; ++estilo) {
+            doc.setAccion(estilo == 4 ? QStringLiteral("EST_4GRA")
+                                      : QStringLiteral("EST_%1GRAREF").arg(estilo));
+            EXPECT_EQ(doc.areaGrafica().cantidadCharts(), estilo);
+            EXPECT_EQ(datosMostrados(doc).size(), estilo);
+        }
+        doc.setAccion(QStringLiteral("COL_VERDE"));
+        EXPECT_EQ(doc.query().ColorGrafica, 5);
+        doc.setAccion(QStringLiteral("GEN_CONSULTAR"));
+        EXPECT_EQ(doc.areaGrafica().cantidadCharts(), 4);
+        EXPECT_TRUE(cajas.isEmpty()) << cajas.join(u'\n').toStdString();
+    }
+}
+
+TEST_F(ChartDocTest, IncomeChartHoldsTheDemoYear)
+{
+    vymQueryG2008 &doc = abrir(501);
+    ASSERT_TRUE(doc.listo()) << cajas.join(u'\n').toStdString();
+    const QList<DatosGrafica> datos = datosMostrados(doc);
+    ASSERT_EQ(datos.size(), 1);
+    ASSERT_EQ(datos[0].series.size(), 2);
+    EXPECT_EQ(datos[0].categorias.size(), 12); // the last twelve months, Mensual at start
+    double ingresos = 0;
+    for (double v : datos[0].series[0].valores)
+        ingresos += v;
+    EXPECT_GT(ingresos, 0);
+}
+
+TEST_F(ChartDocTest, TimeScaleFollowsTheScriptAndToday)
+{
+    guardarScript(990, QStringLiteral(
+        "Dim r\rFunction fnc_InicializarControles()\r Escala.AddControl 450, 150, 900, 1\r"
+        " Escala.Escala = 2\r Escala.Periodo = 2\rEnd Function\r"
+        "Function fnc_SetGrafica()\r r = Escala.Escala & \"|\" & Escala.Periodo & \"|\" & "
+        "Escala.Fecha1 & \"|\" & Escala.Fecha2\r fnc_SetGrafica = \"\"\rEnd Function\r"
+        "Function fnc_AplicarFormato()\r fnc_AplicarFormato = \"\"\rEnd Function"));
+    vymQueryG2008 &doc = abrir(990, QDate(2024, 3, 6));
+    ASSERT_TRUE(doc.listo()) << cajas.join(u'\n').toStdString();
+    PanelEscala &panel = doc.panelEscala();
+    EXPECT_TRUE(panel.visible());
+    EXPECT_EQ(vb::toQDate(panel.odpeFecha(0).Value()), QDate(2024, 2, 26));
+    EXPECT_EQ(vb::toQDate(panel.odpeFecha(1).Value()), QDate(2024, 3, 10));
+    EXPECT_EQ(panel.tagFecha(0), QStringLiteral("0"));
+    EXPECT_EQ(doc.areaGrafica().LocationURL(), QStringLiteral("about:blank"));
+
+    // Reselecting the weekly scale keeps the period; the monthly one rebuilds the list.
+    panel.cfpePeriodo().setListIndex(3);
+    panel.SetEscala(2);
+    EXPECT_EQ(panel.cfpePeriodo().ListIndex(), 3);
+    panel.SetEscala(3);
+    EXPECT_EQ(panel.cfpePeriodo().ListCount(), 9);
+    EXPECT_EQ(panel.cfpePeriodo().Text(), QStringLiteral("Mes Corriente"));
+    panel.SetEscala(7);
+    EXPECT_EQ(panel.cfpeEscala().Text(), QStringLiteral("Diario"));
+
+    // A date typed by the user turns the period into the user-defined range, whose length the
+    // script reads back.
+    panel.odpeFecha(0).setValue(vb::fromQDate(QDate(2024, 3, 1)));
+    EXPECT_EQ(panel.cfpePeriodo().Text(), QStringLiteral("(Definido ... )"));
+    panel.odpeFecha(1).setValue(vb::fromQDate(QDate(2024, 3, 10)));
+    int16_t periodo = 0;
+    panel.GetPeriodo(periodo);
+    EXPECT_EQ(periodo, 10);
+}
+
+TEST_F(ChartDocTest, StartUpFailuresAndScriptErrors)
+{
+    guardarScript(991, QStringLiteral("Function fnc_SetGrafica()\rEnd Function"));
+    vymQueryG2008 &sinControles = abrir(991);
+    EXPECT_FALSE(sinControles.listo());
+    ASSERT_EQ(cajas.size(), 1);
+    EXPECT_TRUE(cajas[0].startsWith(QStringLiteral("Error al inicializar el código de consulta.")));
+    EXPECT_TRUE(cajas[0].contains(QStringLiteral("(IniFilter)")));
+    EXPECT_EQ(sinControles.paginaError(),
+              QStringLiteral("vymcod:main_Error<prm>[prmErrDesc]:=Error al inicializar la "
+                             "consulta.</prm>"));
+    cajas.clear();
+
+    guardarScript(992, QStringLiteral("Function fnc_InicializarControles()\rEnd Function\r"
+                                      "Function fnc_SetGrafica()\r x = 1 / 0\rEnd Function\r"
+                                      "Function fnc_AplicarFormato()\r Query.NavigateTo \"vymcod:x\"\r"
+                                      "End Function"));
+    vymQueryG2008 &conError = abrir(992);
+    ASSERT_TRUE(conError.listo());
+    ASSERT_EQ(cajas.size(), 1);
+    EXPECT_TRUE(cajas[0].startsWith(QStringLiteral("Error al consultar los datos.")));
+    EXPECT_TRUE(cajas[0].contains(QStringLiteral(" x = 1 / 0"))) << cajas[0].toStdString();
+    // After the script asked to leave, chart commands only keep their value.
+    conError.setAccion(QStringLiteral("FMT_AREA"));
+    conError.setAccion(QStringLiteral("FMT_PIE3D"));
+    EXPECT_EQ(conError.query().TipoGrafica, 5);
+    conError.setAccion(QStringLiteral("GEN_CONSULTAR"));
+    EXPECT_EQ(cajas.size(), 1);
+    conError.setAccion(QStringLiteral("fmt_lineas"));
+    EXPECT_EQ(conError.query().TipoGrafica, 5);
+    cajas.clear();
+
+    documento = std::make_unique<vymQueryG2008>(QString(), [this] {
+        auto s = vymQueryG2008::serviciosDelSistema();
+        s.dialogos = [this] { return std::make_unique<Dialogos>(cajas); };
+        return s;
+    }());
+    documento->Inicializar(QStringLiteral("psidqy=abc|psidempresa=1"));
+    ASSERT_EQ(cajas.size(), 1);
+    EXPECT_TRUE(cajas[0].startsWith(QStringLiteral("Error al cargar los parámetros de la consulta.")));
+    EXPECT_EQ(documento->paginaError(),
+              QStringLiteral("vymcod:main_Error<prm>[prmErrDesc]:= (InicializarUD): </prm>"));
+}
+
+TEST_F(ChartDocTest, PrintPageCarriesTitleCompanyAndChart)
+{
+    vymQueryG2008 &doc = abrir(501);
+    ASSERT_TRUE(doc.listo()) << cajas.join(u'\n').toStdString();
+    doc.setAccion(QStringLiteral("IMP_VPR1HOJA"));
+    frmPrintPreview *ventana = doc.ventanaImpresion();
+    ASSERT_NE(ventana, nullptr);
+    EXPECT_EQ(ventana->ImprimirDirecto, 0);
+    const QString pdf = temporal.filePath(QStringLiteral("grafica.pdf"));
+    bool escrito = false;
+    ventana->imprimir = [&](frmPrintPreview &v) {
+        QObject::connect(v.wbPrint(), &QWebEngineView::pdfPrintingFinished,
+                         [&](const QString &, bool ok) { escrito = ok; });
+        v.wbPrint()->printToPdf(pdf);
+    };
+    ASSERT_TRUE(esperar([&] { return escrito; }, 30000));
+
+    QProcess texto;
+    texto.start(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
+    ASSERT_TRUE(texto.waitForFinished(20000));
+    const QString contenido = QString::fromUtf8(texto.readAllStandardOutput());
+    EXPECT_TRUE(contenido.contains(QStringLiteral("Ingresos y egresos por mes"))) << contenido.toStdString();
+    EXPECT_TRUE(contenido.contains(QStringLiteral("Escala"))) << contenido.toStdString();
+    conexion->execute(QStringLiteral("SELECT 1"));
+    QProcess imagenes;
+    imagenes.start(QStringLiteral("pdfimages"), {QStringLiteral("-list"), pdf});
+    ASSERT_TRUE(imagenes.waitForFinished(20000));
+    EXPECT_GE(QString::fromUtf8(imagenes.readAllStandardOutput()).count(u'\n'), 3);
+
+    // The print page and the copies lie in the temporary folder; the data copy has no animation.
+    EXPECT_TRUE(QFile::exists(temporal.filePath(QStringLiteral("csctmp_k_1214aa.htm"))));
+    const QStringList copias
+        = QDir(temporal.path()).entryList({QStringLiteral("*a.xml")}, QDir::Files);
+    ASSERT_EQ(copias.size(), 1);
+    EXPECT_FALSE(LeerArchivoDatos(temporal.filePath(copias[0])).animacion);
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (!qEnvironmentVariableIsSet("QTWEBENGINE_DISABLE_SANDBOX"))
+        qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+    if (!qEnvironmentVariableIsSet("QTWEBENGINE_CHROMIUM_FLAGS"))
+        qputenv("QTWEBENGINE_CHROMIUM_FLAGS", "--disable-gpu --disable-dev-shm-usage");
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    QWebEngineUrlScheme esquema(EsquemaGrafica::kEsquema);
+    esquema.setSyntax(QWebEngineUrlScheme::Syntax::Path);
+    QWebEngineUrlScheme::registerScheme(esquema);
+    QApplication app(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}

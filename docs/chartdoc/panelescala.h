@@ -53,6 +53,7 @@ public:
     ui::vymComboFlat &cfpePeriodo() const { return *m_cfpePeriodo; }
     datectl::vymDate &odpeFecha(int indice) const { return *m_odpeFecha.at(indice); }
     const QString &tagFecha(int indice) const { return m_tagFecha.at(indice); }
+    void setTagFecha(int indice, const QString &tag) { m_tagFecha.at(indice) = tag; }
 
     // EventosEscala
     void SetPosition(float top, float izquierdaEtiqueta, float izquierdaCombo,

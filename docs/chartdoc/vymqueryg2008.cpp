@@ -3,6 +3,7 @@
 #include "areagrafica.h"
 #include "clsescalaperiodo.h"
 #include "copiasimpresion.h"
+#include "estadofiltros.h"
 #include "frmprintpreview.h"
 #include "panelescala.h"
 #include "parametrosgrafica.h"
@@ -15,6 +16,7 @@
 #include "common/registrodocumentos.h"
 #include "common/seguridad.h"
 #include "common/utilidades.h"
+#include "datectl/vymdate.h"
 #include "db/connection.h"
 #include "db/rdobinding.h"
 #include "db/resultset.h"
@@ -29,6 +31,7 @@
 #include "ui/hourglass.h"
 #include "ui/oneshottimer.h"
 #include "ui/twips.h"
+#include "ui/vymcomboflat.h"
 #include "vb/conversion.h"
 #include "vb/error.h"
 #include "vbscript/scriptcontrol.h"
@@ -129,6 +132,8 @@ vymQueryG2008::vymQueryG2008(QString direccion, Servicios servicios, QWidget *pa
 
 vymQueryG2008::~vymQueryG2008()
 {
+    if (!m_keyInit.isEmpty())
+        GuardarEstadoFiltros();
     m_picBrowser->Navigate(QStringLiteral("about:blank"));
     if (m_query)
         m_query->desconectar();
@@ -179,6 +184,9 @@ void vymQueryG2008::publicar(const QString &propiedad, const QString &valor)
 void vymQueryG2008::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
+    if (m_mostrado)
+        return;
+    m_mostrado = true;
     try {
         publicar(QStringLiteral("ptyMenu"), QStringLiteral("..."));
         publicar(QStringLiteral("ptyAcciones"), QStringLiteral("..."));
@@ -247,6 +255,8 @@ void vymQueryG2008::arrancar()
     m_ocupado = false;
     if (ok) {
         m_listo = true;
+        if (!m_keyInit.isEmpty())
+            RestaurarEstadoFiltros();
         EvaluarGrafica(QStringLiteral("fnc_SetGrafica"));
     } else {
         armarNavegacion(direccionError(texto(texto::ErrorInicializar)));
@@ -623,6 +633,63 @@ void vymQueryG2008::navegar()
             pane->navigate(destino);
             return;
         }
+    }
+}
+
+// --- Filter state ---------------------------------------------------------------------------
+
+void vymQueryG2008::GuardarEstadoFiltros()
+{
+    if (!m_query)
+        return;
+    EstadoFiltros e;
+    e.pagina = m_picBrowser->LocationURL();
+    e.escala = m_escala->cfpeEscala().ListIndex();
+    e.tagEscala = m_escala->cfpeEscala().Tag();
+    e.periodo = m_escala->cfpePeriodo().ListIndex();
+    e.tagPeriodo = m_escala->cfpePeriodo().Tag();
+    for (int i = 0; i < 2; ++i) {
+        const datectl::vymDate &fecha = m_escala->odpeFecha(i);
+        e.fechas[i] = fecha.HasValue() ? vb::CStr(vb::Variant(fecha.Value())) : QString();
+        e.tagFechas[i] = m_escala->tagFecha(i);
+    }
+    e.tipo = m_query->TipoGrafica;
+    e.estilo = m_query->EstiloGrafica;
+    e.color = m_query->ColorGrafica;
+    GrabarArchivo(ArchivoEstado(m_carpetaTemp, m_keyInit), EscribirEstado(e));
+}
+
+// The scale goes back before the dates and the period after them: a restored date switches the
+// period to the user's range, and the restored period then takes its place.
+void vymQueryG2008::RestaurarEstadoFiltros()
+{
+    const QString texto = LeerArchivo(ArchivoEstado(m_carpetaTemp, m_keyInit));
+    EstadoFiltros e;
+    e.tipo = m_query->TipoGrafica;
+    e.estilo = m_query->EstiloGrafica;
+    e.color = m_query->ColorGrafica;
+    if (texto.isEmpty() || !LeerEstado(texto, e))
+        return;
+    m_query->TipoGrafica = e.tipo;
+    m_query->EstiloGrafica = e.estilo;
+    m_query->ColorGrafica = e.color;
+    if (e.escala >= 0 && e.escala < m_escala->cfpeEscala().ListCount()) {
+        m_escala->cfpeEscala().setListIndex(e.escala);
+        m_escala->cfpeEscala().setTag(e.tagEscala);
+    }
+    for (int i = 0; i < 2; ++i) {
+        if (e.fechas[i].isEmpty())
+            continue;
+        try {
+            m_escala->setTagFecha(i, e.tagFechas[i]);
+            m_escala->odpeFecha(i).setValue(vb::CDate(vb::Variant(e.fechas[i])));
+        } catch (const vb::Error &) {
+            // A date the regional settings no longer read stays as the start-up left it.
+        }
+    }
+    if (e.periodo >= 0 && e.periodo < m_escala->cfpePeriodo().ListCount()) {
+        m_escala->cfpePeriodo().setListIndex(e.periodo);
+        m_escala->cfpePeriodo().setTag(e.tagPeriodo);
     }
 }
 

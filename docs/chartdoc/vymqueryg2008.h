@@ -111,6 +111,8 @@ private:
     void armarNavegacion(const QString &destino);
     void navegar();
     void AyudaConsulta();
+    void GuardarEstadoFiltros();
+    void RestaurarEstadoFiltros();
     void aplicarFormato(uint8_t clsQuery::*campo, uint8_t valor);
     QString CrearPaginaImpresion(const QString &copia);
     void publicar(const QString &propiedad, const QString &valor);
@@ -156,6 +158,7 @@ private:
     bool m_ocupado = false;
     bool m_navegacionPedida = false;
     bool m_listo = false;
+    bool m_mostrado = false;
     int m_tabIndexMaximo = 0;
     QString m_paginaError;
 

@@ -97,7 +97,8 @@ protected:
     }
     void TearDown() override { documento.reset(); }
 
-    vymQueryG2008 &abrir(int idQuery, QDate hoy = QDate(2026, 12, 14))
+    vymQueryG2008 &abrir(int idQuery, QDate hoy = QDate(2026, 12, 14),
+                         const QString &clave = QStringLiteral("k_1214"))
     {
         vymQueryG2008::Servicios servicios = vymQueryG2008::serviciosDelSistema();
         servicios.dialogos = [this] { return std::make_unique<Dialogos>(cajas); };
@@ -109,9 +110,10 @@ protected:
         bool terminado = false;
         QObject::connect(documento.get(), &vymQueryG2008::iniciado, [&] { terminado = true; });
         documento->Inicializar(QStringLiteral("psidqy=%1|psidempresa=1|psidusuario=1|"
-                                              "psckey=vym01|pskeyinit=k_1214|"
+                                              "psckey=vym01|pskeyinit=%2|"
                                               "psIniTempFile=csctmp_k_GRAPH_|[prmprm]")
-                                   .arg(idQuery));
+                                   .arg(idQuery)
+                                   .arg(clave));
         esperar([&] { return terminado; });
         return *documento;
     }
@@ -144,7 +146,7 @@ TEST_F(ChartDocTest, EverySeededChartDrawsEachKindAndStyle)
                  {"FMT_PIE3D", TipoDibujo::Torta3D},   {"FMT_AREA", TipoDibujo::Area}};
     for (int id : {501, 502, 503, 504}) {
         SCOPED_TRACE(id);
-        vymQueryG2008 &doc = abrir(id);
+        vymQueryG2008 &doc = abrir(id, QDate(2026, 12, 14), QStringLiteral("k_%1").arg(id));
         ASSERT_TRUE(doc.listo()) << cajas.join(u'\n').toStdString();
         EXPECT_FALSE(doc.titulo().isEmpty());
         ASSERT_EQ(doc.areaGrafica().cantidadCharts(), 1) << cajas.join(u'\n').toStdString();
@@ -222,6 +224,33 @@ TEST_F(ChartDocTest, TimeScaleFollowsTheScriptAndToday)
     int16_t periodo = 0;
     panel.GetPeriodo(periodo);
     EXPECT_EQ(periodo, 10);
+}
+
+TEST_F(ChartDocTest, ReturningRestoresScaleAndChartSettings)
+{
+    {
+        vymQueryG2008 &doc = abrir(501);
+        ASSERT_TRUE(doc.listo()) << cajas.join(u'\n').toStdString();
+        doc.setAccion(QStringLiteral("FMT_PIE2D"));
+        doc.setAccion(QStringLiteral("EST_2GRAREF"));
+        doc.setAccion(QStringLiteral("COL_ROJO"));
+        doc.panelEscala().SetEscala(1); // Diario, "Últimos 7"
+        doc.panelEscala().SetPeriodo(15);
+        documento.reset();
+    }
+    EXPECT_TRUE(QFile::exists(temporal.filePath(QStringLiteral("lgk_1214a.qgr"))));
+    vymQueryG2008 &otra = abrir(501);
+    ASSERT_TRUE(otra.listo());
+    EXPECT_EQ(otra.query().TipoGrafica, 4);
+    EXPECT_EQ(otra.query().EstiloGrafica, 2);
+    EXPECT_EQ(otra.query().ColorGrafica, 4);
+    EXPECT_EQ(otra.panelEscala().cfpeEscala().Text(), QStringLiteral("Diario"));
+    EXPECT_EQ(otra.panelEscala().cfpePeriodo().Text(), QStringLiteral("Últimos 15"));
+    EXPECT_EQ(vb::toQDate(otra.panelEscala().odpeFecha(0).Value()), QDate(2026, 11, 30));
+    const QList<DatosGrafica> datos = datosMostrados(otra);
+    ASSERT_EQ(datos.size(), 2);
+    EXPECT_EQ(datos[0].tipo, TipoDibujo::Torta);
+    EXPECT_EQ(datos[0].categorias.size(), 15);
 }
 
 TEST_F(ChartDocTest, StartUpFailuresAndScriptErrors)

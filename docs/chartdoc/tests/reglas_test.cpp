@@ -4,6 +4,7 @@
 #include "chartdoc/copiasimpresion.h"
 #include "chartdoc/datosgrafica.h"
 #include "chartdoc/escalaperiodo.h"
+#include "chartdoc/estadofiltros.h"
 #include "chartdoc/frmprintpreview.h"
 #include "chartdoc/parametrosgrafica.h"
 #include "chartdoc/prologografica.h"
@@ -317,4 +318,48 @@ TEST(VersionExplorador, MajorVersion)
     EXPECT_EQ(VersionPrincipal(QStringLiteral("11.0")), 11);
     EXPECT_EQ(VersionPrincipal(QStringLiteral("x.1")), 0);
     EXPECT_GE(VersionExplorador(), 6);
+}
+
+TEST(EstadoFiltros, RoundTripKeepsValuesWithSeparatorsAndLineEnds)
+{
+    EstadoFiltros e;
+    e.pagina = QStringLiteral("/t/g.htm");
+    e.escala = 2;
+    e.tagEscala = QStringLiteral("a@·¬b[/Escala]");
+    e.periodo = 8;
+    e.tagPeriodo = QStringLiteral("linea\r\notra 100%");
+    e.fechas = {QStringLiteral("01/01/2026"), QStringLiteral("31/12/2026")};
+    e.tagFechas = {QStringLiteral("0"), QStringLiteral("0")};
+    e.tipo = 4;
+    e.estilo = 3;
+    e.color = 5;
+    const QString texto = EscribirEstado(e);
+    EXPECT_TRUE(texto.startsWith(QStringLiteral("[Navigate]\r\n/t/g.htm\r\n[/Navigate]\r\n")));
+    EXPECT_TRUE(texto.contains(QStringLiteral("[ValoresEscala]\r\n4@·¬3@·¬5\r\n[/ValoresEscala]")));
+
+    EstadoFiltros leido;
+    ASSERT_TRUE(LeerEstado(texto, leido));
+    EXPECT_EQ(leido.escala, 2);
+    EXPECT_EQ(leido.tagEscala, e.tagEscala);
+    EXPECT_EQ(leido.periodo, 8);
+    EXPECT_EQ(leido.tagPeriodo, e.tagPeriodo);
+    EXPECT_EQ(leido.fechas, e.fechas);
+    EXPECT_EQ(leido.tipo, 4);
+    EXPECT_EQ(leido.estilo, 3);
+    EXPECT_EQ(leido.color, 5);
+    EXPECT_TRUE(leido.pagina.isEmpty()); // the page is written, never read back
+}
+
+TEST(EstadoFiltros, BrokenSectionsLeaveTheirValues)
+{
+    EstadoFiltros e;
+    e.tipo = 2;
+    EXPECT_FALSE(LeerEstado(QStringLiteral("nada"), e));
+    EXPECT_FALSE(LeerEstado(QStringLiteral("[/ValoresEscala]x[ValoresEscala]1@·¬2@·¬3"), e));
+    EXPECT_TRUE(LeerEstado(QStringLiteral("[ValoresEscala]\r\n300@·¬1@·¬1\r\n[/ValoresEscala]"
+                                          "[Escala]\r\n3@·¬\r\n[/Escala]"),
+                           e));
+    EXPECT_EQ(e.tipo, 2); // 300 does not fit a byte
+    EXPECT_EQ(e.escala, 3);
+    EXPECT_EQ(ArchivoEstado(QStringLiteral("/t"), QStringLiteral("k_1")), QStringLiteral("/t/lgk_1a.qgr"));
 }

@@ -64,6 +64,12 @@ void AreaGrafica::Navigate(const QString &pagina)
         m_grilla->addWidget(vista, static_cast<int>(i / columnas), static_cast<int>(i % columnas), 1,
                             solo ? 2 : 1);
     }
+    // Every row and column in use takes an equal share, whatever the charts ask for.
+    const int filas = static_cast<int>((cantidad + columnas - 1) / columnas);
+    for (int i = 0; i < 2; ++i) {
+        m_grilla->setRowStretch(i, i < filas ? 1 : 0);
+        m_grilla->setColumnStretch(i, i < columnas ? 1 : 0);
+    }
 }
 
 } // namespace chartdoc

@@ -138,6 +138,8 @@ void torta(QChart *chart, const DatosGrafica &datos, bool profundidad)
         }
     }
     serie->setLabelsVisible(true);
+    // The slices carry their own labels.
+    chart->legend()->hide();
     if (profundidad) {
         serie->setPieSize(0.75);
         for (QPieSlice *porcion : serie->slices())

@@ -9,8 +9,8 @@ namespace chartdoc {
 // web view prints the same chart the chart area shows. Only data files inside `carpeta` (the
 // document's temporary folder) are read; any other request fails.
 //
-// The scheme itself must be registered before the application exists (the shell does it with
-// its internal schemes); the handler goes on the print view's own profile.
+// The scheme itself must be registered as a local scheme before the application exists (the
+// shell does it); the handler goes on the print view's own profile.
 class EsquemaGrafica : public QWebEngineUrlSchemeHandler {
     Q_OBJECT
 

@@ -32,7 +32,8 @@ QLabel *etiqueta(QWidget *padre, const QString &texto, const char *nombre)
 {
     auto *label = new QLabel(texto, padre);
     label->setObjectName(QString::fromLatin1(nombre));
-    label->resize(px(615), px(255));
+    // The designed size, or what the text needs in this font.
+    label->resize(std::max(px(615), label->sizeHint().width()), px(255));
     label->hide();
     return label;
 }
@@ -65,7 +66,10 @@ PanelEscala::PanelEscala(QWidget *contenedor, Servicios servicios)
     for (int i = 0; i < 2; ++i) {
         datectl::vymDate *fecha = m_odpeFecha.at(i);
         fecha->setObjectName(QStringLiteral("odpeFecha%1").arg(i));
-        fecha->resize(px(1515), px(315));
+        // Wide enough for the longest month under the monthly scale's format.
+        fecha->resize(std::max(px(1515), fecha->fontMetrics().horizontalAdvance(
+                                             QStringLiteral("Septiembre 0000")) + px(450)),
+                      px(315));
         fecha->hide();
         connect(fecha, &datectl::vymDate::Change, this, [this, i] { fechaCambiada(i); });
         connect(fecha, &datectl::vymDate::KeyPress, this, [this](int &tecla) {

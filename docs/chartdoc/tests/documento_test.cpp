@@ -16,14 +16,15 @@
 #include "ui/vymcomboflat.h"
 #include "vb/datetime.h"
 #include "vb/regional.h"
+#include "web/schemeregistry.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
-#include <QWebEngineUrlScheme>
 #include <QWebEngineView>
 
 #include <gtest/gtest.h>
@@ -324,7 +325,10 @@ TEST_F(ChartDocTest, PrintPageCarriesTitleCompanyAndChart)
     QProcess imagenes;
     imagenes.start(QStringLiteral("pdfimages"), {QStringLiteral("-list"), pdf});
     ASSERT_TRUE(imagenes.waitForFinished(20000));
-    EXPECT_GE(QString::fromUtf8(imagenes.readAllStandardOutput()).count(u'\n'), 3);
+    // The chart itself, at the page's size, not a broken image's icon.
+    const QString lista = QString::fromUtf8(imagenes.readAllStandardOutput());
+    EXPECT_TRUE(lista.contains(QRegularExpression(QStringLiteral("image\\s+700\\s+420"))))
+        << lista.toStdString();
 
     // The print page and the copies lie in the temporary folder; the data copy has no animation.
     EXPECT_TRUE(QFile::exists(temporal.filePath(QStringLiteral("csctmp_k_1214aa.htm"))));
@@ -343,9 +347,9 @@ int main(int argc, char **argv)
     if (!qEnvironmentVariableIsSet("QTWEBENGINE_CHROMIUM_FLAGS"))
         qputenv("QTWEBENGINE_CHROMIUM_FLAGS", "--disable-gpu --disable-dev-shm-usage");
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
-    QWebEngineUrlScheme esquema(EsquemaGrafica::kEsquema);
-    esquema.setSyntax(QWebEngineUrlScheme::Syntax::Path);
-    QWebEngineUrlScheme::registerScheme(esquema);
+    // As the shell registers it: the print page is a local file, which shows only images of a
+    // local scheme.
+    web::registerLocalScheme(QString::fromLatin1(EsquemaGrafica::kEsquema));
     QApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();

@@ -5,7 +5,7 @@
 #include <QBarSeries>
 #include <QBarSet>
 #include <QChart>
-#include <QChartView>
+#include <QGraphicsScene>
 #include <QLineSeries>
 #include <QLinearGradient>
 #include <QPainter>
@@ -179,15 +179,18 @@ QImage DibujarImagen(const DatosGrafica &datos, QSize tamano)
 {
     DatosGrafica quieto = datos;
     quieto.animacion = false;
-    QChartView vista(CrearChart(quieto));
-    vista.setRenderHint(QPainter::Antialiasing);
-    vista.resize(tamano);
-    vista.chart()->resize(tamano);
+    // The chart laid out at the image's size in a scene of its own (the scene owns it).
+    QGraphicsScene escena;
+    QChart *chart = CrearChart(quieto);
+    escena.addItem(chart);
+    const QRectF area(QPointF(0, 0), QSizeF(tamano));
+    chart->setGeometry(area);
+    escena.setSceneRect(area);
     QImage imagen(tamano, QImage::Format_ARGB32_Premultiplied);
     imagen.fill(Qt::white);
     QPainter pintor(&imagen);
     pintor.setRenderHint(QPainter::Antialiasing);
-    vista.render(&pintor);
+    escena.render(&pintor, area, area);
     return imagen;
 }
 

@@ -3,6 +3,7 @@
 // panel, the chart commands and the print page.
 #include "chartdoc/areagrafica.h"
 #include "chartdoc/datosgrafica.h"
+#include "chartdoc/dibujografica.h"
 #include "chartdoc/esquemagrafica.h"
 #include "chartdoc/frmprintpreview.h"
 #include "chartdoc/panelescala.h"
@@ -336,6 +337,21 @@ TEST_F(ChartDocTest, PrintPageCarriesTitleCompanyAndChart)
         = QDir(temporal.path()).entryList({QStringLiteral("*a.xml")}, QDir::Files);
     ASSERT_EQ(copias.size(), 1);
     EXPECT_FALSE(LeerArchivoDatos(temporal.filePath(copias[0])).animacion);
+}
+
+TEST(DibujoGrafica, ThePrintedChartFillsItsImage)
+{
+    DatosGrafica datos = LeerDatosGrafica(
+        "<graph type='bars'><categories><category name='a'/><category name='b'/></categories>"
+        "<dataset seriesName='s' color='FF0000'><set value='10'/><set value='20'/></dataset></graph>");
+    const QImage imagen = DibujarImagen(datos, QSize(600, 400));
+    ASSERT_EQ(imagen.size(), QSize(600, 400));
+    // The red bars reach into the right half and the lower part of the image.
+    int rojos = 0;
+    for (int x = 300; x < 600; x += 2)
+        for (int y = 200; y < 400; y += 2)
+            rojos += imagen.pixelColor(x, y).red() > 200 && imagen.pixelColor(x, y).green() < 80;
+    EXPECT_GT(rojos, 500);
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "datectl/vymdate.h"
 #include "ui/twips.h"
 #include "ui/vymcomboflat.h"
+#include "vb/conversion.h"
 #include "vb/datetime.h"
 #include "vb/error.h"
 
@@ -166,20 +167,23 @@ void PanelEscala::CalcularFechasPeriodo()
     m_tagFecha = {QStringLiteral("0"), QStringLiteral("0")};
 }
 
-QStringList PanelEscala::TextoImpresion() const
+void PanelEscala::CargarFiltrosImpresion(QList<FiltroImpresion> &lista) const
 {
     if (!visible())
-        return {};
-    const QString separador = QStringLiteral("@|@");
-    QStringList entradas;
-    if (!m_cfpeEscala->Text().isEmpty())
-        entradas << m_lbpeEtiq1->text() + separador + m_cfpeEscala->Text();
-    if (!m_cfpePeriodo->Text().isEmpty())
-        entradas << m_lbpeEtiq2->text() + separador + m_cfpePeriodo->Text();
-    if (m_odpeFecha[0]->HasValue() && m_odpeFecha[1]->HasValue())
-        entradas << m_lbpeEtiq3->text() + separador + m_odpeFecha[0]->Text()
-                        + QStringLiteral(" al ") + m_odpeFecha[1]->Text();
-    return entradas;
+        return;
+    auto combo = [](const ui::vymComboFlat *c) {
+        return c->ListIndex() > -1 ? c->Text() : QString();
+    };
+    auto fecha = [](const datectl::vymDate *d) { return vb::CStr(vb::Variant(d->Value())); };
+    const QString rango = m_odpeFecha[0]->HasValue()
+                              ? fecha(m_odpeFecha[0]) + QStringLiteral(" al ") + fecha(m_odpeFecha[1])
+                              : QString();
+    lista << FiltroImpresion{1, m_lbpeEtiq1->text(), 0, m_tabIndex}
+          << FiltroImpresion{2, combo(m_cfpeEscala), 0, m_tabIndex + 1}
+          << FiltroImpresion{1, m_lbpeEtiq2->text(), 0, m_tabIndex + 2}
+          << FiltroImpresion{2, combo(m_cfpePeriodo), 0, m_tabIndex + 3}
+          << FiltroImpresion{1, m_lbpeEtiq3->text(), 0, m_tabIndex + 4}
+          << FiltroImpresion{10, rango, 0, m_tabIndex + 5};
 }
 
 void PanelEscala::fechaCambiada(int indice)
@@ -221,6 +225,7 @@ void PanelEscala::SetPosition(float top, float izquierdaEtiqueta, float izquierd
     const double finEtiqueta3 = colocar(m_lbpeEtiq3, finPeriodo + 285, top + 60);
     const double finFecha0 = colocar(m_odpeFecha[0], finEtiqueta3 + 60, top);
     colocar(m_odpeFecha[1], finFecha0 + 105, top);
+    m_tabIndex = tabIndex;
     m_cfpeEscala->setTabIndex(tabIndex + 1);
     m_cfpePeriodo->setTabIndex(tabIndex + 3);
     if (m_servicios.tabIndex)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "clsescalaperiodo.h"
+#include "filtrosimpresion.h"
 
 #include <QDate>
 #include <QObject>
@@ -46,8 +47,9 @@ public:
     void CargarEscalas(uint8_t escala);
     void CargarPeriodos();
     void CalcularFechasPeriodo();
-    // The panel's entries of the printed filters ("caption@|@value"), none while it is hidden.
-    QStringList TextoImpresion() const;
+    // Appends the panel's visible controls to the print filter list: the three labels, the two
+    // combos and the range (both dates on the record of the first).
+    void CargarFiltrosImpresion(QList<FiltroImpresion> &lista) const;
 
     ui::vymComboFlat &cfpeEscala() const { return *m_cfpeEscala; }
     ui::vymComboFlat &cfpePeriodo() const { return *m_cfpePeriodo; }
@@ -82,6 +84,7 @@ private:
     QLabel *m_lbpeEtiq3;
     std::array<datectl::vymDate *, 2> m_odpeFecha;
     std::array<QString, 2> m_tagFecha;
+    int m_tabIndex = 0; // the first tab index the script gave the panel
 };
 
 } // namespace chartdoc

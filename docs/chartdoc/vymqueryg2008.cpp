@@ -695,6 +695,15 @@ void vymQueryG2008::RestaurarEstadoFiltros()
 
 // --- Printing -------------------------------------------------------------------------------
 
+// The visible filter controls: the time-scale panel's (the filter panel's own controls are not
+// offered to chart scripts yet, so the month box is never shown).
+QList<FiltroImpresion> vymQueryG2008::CargarFiltrosImpresion() const
+{
+    QList<FiltroImpresion> lista{FiltroImpresion{}};
+    m_escala->CargarFiltrosImpresion(lista);
+    return lista;
+}
+
 QString vymQueryG2008::CrearPaginaImpresion(const QString &copia)
 {
     // The page puts these texts into script literals: every double quote is doubled.
@@ -703,7 +712,8 @@ QString vymQueryG2008::CrearPaginaImpresion(const QString &copia)
     runner.AddParameter(QStringLiteral("[psNombreEmpresa]"), comillasDobladas(m_nombreEmpresa));
     runner.AddParameter(QStringLiteral("[SrcPagina]"), QUrl::fromLocalFile(copia).toString());
     runner.AddParameter(QStringLiteral("[FiltrosIngresado]"),
-                        comillasDobladas(m_escala->TextoImpresion().join(QStringLiteral("··#··"))));
+                        comillasDobladas(TextoFiltrosImpresion(CargarFiltrosImpresion(), false,
+                                                               false)));
     clsCodeScript::Connect(m_conexion);
     runner.setPrmInAction(1);
     runner.setPrmInFilePath(m_carpetaTemp);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "clsquery.h"
+#include "filtrosimpresion.h"
 #include "prologografica.h"
 
 #include <QDate>
@@ -115,6 +116,7 @@ private:
     void RestaurarEstadoFiltros();
     void aplicarFormato(uint8_t clsQuery::*campo, uint8_t valor);
     QString CrearPaginaImpresion(const QString &copia);
+    QList<FiltroImpresion> CargarFiltrosImpresion() const;
     void publicar(const QString &propiedad, const QString &valor);
     common::DialogService &dialogos();
     QString texto(int32_t id) const;

@@ -5,6 +5,7 @@
 #include "chartdoc/datosgrafica.h"
 #include "chartdoc/escalaperiodo.h"
 #include "chartdoc/estadofiltros.h"
+#include "chartdoc/filtrosimpresion.h"
 #include "chartdoc/frmprintpreview.h"
 #include "chartdoc/parametrosgrafica.h"
 #include "chartdoc/prologografica.h"
@@ -362,4 +363,41 @@ TEST(EstadoFiltros, BrokenSectionsLeaveTheirValues)
     EXPECT_EQ(e.tipo, 2); // 300 does not fit a byte
     EXPECT_EQ(e.escala, 3);
     EXPECT_EQ(ArchivoEstado(QStringLiteral("/t"), QStringLiteral("k_1")), QStringLiteral("/t/lgk_1a.qgr"));
+}
+
+TEST(FiltrosImpresion, CaptionsByTabOrderAndTheDatePair)
+{
+    const QList<FiltroImpresion> lista{
+        {},
+        {1, QStringLiteral("&Hasta:"), 0, 6},
+        {3, QStringLiteral("29/02/2024"), 1, 7},
+        {1, QStringLiteral("Desde:"), 0, 4},
+        {3, QStringLiteral("01/02/2024"), 0, 5},
+        {4, QStringLiteral("Todas"), 0, 1},             // a combo without caption: printed
+        {2, QStringLiteral("Febrero 2024"), 0, 3},      // the month box without caption: not
+        {5, QStringLiteral("&Incluir anulados:@|@Si"), 0, 8},
+        {6, QString(), 0, 9},                          // an empty text adds nothing
+        {6, QStringLiteral("Caja"), 0, 0},             // a value at tab position 0
+    };
+    EXPECT_EQ(TextoFiltrosImpresion(lista, true, false),
+              QStringLiteral("@|@Caja··#··@|@Todas··#··Desde:@|@01/02/2024 Hasta: 29/02/2024"
+                             "··#··Incluir anulados:@|@Si"));
+    // With a month chosen the dates add nothing; with the month box hidden each date prints.
+    EXPECT_EQ(TextoFiltrosImpresion(lista, true, true),
+              QStringLiteral("@|@Caja··#··@|@Todas··#··Incluir anulados:@|@Si"));
+    EXPECT_EQ(TextoFiltrosImpresion(lista, false, false),
+              QStringLiteral("@|@Caja··#··@|@Todas··#··Desde:@|@01/02/2024··#··Hasta:@|@29/02/2024"
+                             "··#··Incluir anulados:@|@Si"));
+}
+
+TEST(FiltrosImpresion, LongListsAreDescribedInFull)
+{
+    QList<FiltroImpresion> lista{FiltroImpresion{}};
+    for (int i = 0; i < 150; ++i) {
+        lista << FiltroImpresion{1, QStringLiteral("T%1").arg(i), 0, 2 * i + 1};
+        lista << FiltroImpresion{6, QStringLiteral("v%1").arg(i), 0, 2 * i + 2};
+    }
+    const QStringList entradas = TextoFiltrosImpresion(lista, false, false).split(QStringLiteral("··#··"));
+    ASSERT_EQ(entradas.size(), 150);
+    EXPECT_EQ(entradas.last(), QStringLiteral("T149@|@v149"));
 }

@@ -61,8 +61,8 @@ void AreaGrafica::Navigate(const QString &pagina)
         vista->setObjectName(QStringLiteral("chart%1").arg(i));
         // Three charts: the third takes the whole lower row.
         const bool solo = cantidad == 3 && i == 2;
-        m_grilla->addWidget(vista, static_cast<int>(i / columnas), static_cast<int>(i % columnas), 1,
-                            solo ? 2 : 1);
+        m_grilla->addWidget(vista, static_cast<int>(i / columnas), static_cast<int>(i % columnas),
+                            1, solo ? 2 : 1);
     }
     // Every row and column in use takes an equal share, whatever the charts ask for.
     const int filas = static_cast<int>((cantidad + columnas - 1) / columnas);

@@ -32,7 +32,9 @@ const automation::Members<clsEscalaPeriodo> &clsEscalaPeriodo::members()
                 e.eventos().GetEscala(valor);
                 return Variant(valor);
             },
-            [](clsEscalaPeriodo &e, Args, const Variant &v) { e.eventos().SetEscala(vb::CByte(v)); });
+            [](clsEscalaPeriodo &e, Args, const Variant &v) {
+                e.eventos().SetEscala(vb::CByte(v));
+            });
         m.property(
             QStringLiteral("Periodo"),
             [](clsEscalaPeriodo &e, Args) {
@@ -40,7 +42,9 @@ const automation::Members<clsEscalaPeriodo> &clsEscalaPeriodo::members()
                 e.eventos().GetPeriodo(valor);
                 return Variant(valor);
             },
-            [](clsEscalaPeriodo &e, Args, const Variant &v) { e.eventos().SetPeriodo(vb::CInt(v)); });
+            [](clsEscalaPeriodo &e, Args, const Variant &v) {
+                e.eventos().SetPeriodo(vb::CInt(v));
+            });
         for (int indice : {0, 1}) {
             m.property(
                 QStringLiteral("Fecha%1").arg(indice + 1),

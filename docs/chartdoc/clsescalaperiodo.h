@@ -13,7 +13,8 @@ class EventosEscala {
 public:
     virtual ~EventosEscala() = default;
     virtual void SetPosition(float top, float izquierdaEtiqueta, float izquierdaCombo,
-                             uint8_t tabIndex) = 0;
+                             uint8_t tabIndex)
+        = 0;
     virtual void SetEscala(uint8_t escala) = 0;
     virtual void GetEscala(uint8_t &valor) = 0;
     virtual void SetPeriodo(int16_t periodo) = 0;

@@ -45,7 +45,8 @@ const automation::Members<clsQuery> &clsQuery::members()
             m.property(QString::fromLatin1(nombre), {},
                        [accion](clsQuery &q, Args, const Variant &v) { accion(q, v); });
         };
-        escritura("BackColor", [](clsQuery &q, const Variant &v) { q.eventos().BackColor(0, colorDe(v)); });
+        escritura("BackColor",
+                  [](clsQuery &q, const Variant &v) { q.eventos().BackColor(0, colorDe(v)); });
         escritura("Too_BackColor",
                   [](clsQuery &q, const Variant &v) { q.eventos().BackColor(2, colorDe(v)); });
         escritura("Too_ForeColor",

@@ -12,14 +12,14 @@ enum class TipoDibujo { Lineas, Barras, Barras3D, Torta, Torta3D, Area };
 
 struct SerieGrafica {
     QString nombre;
-    QColor color;            // invalid: the chart's own colour
-    QList<double> valores;   // one per category
-    QList<QColor> colores;   // per value (slices of a pie); invalid where not given
+    QColor color;          // invalid: the chart's own colour
+    QList<double> valores; // one per category
+    QList<QColor> colores; // per value (slices of a pie); invalid where not given
 };
 
 // One chart's data file, as README.md fixes it.
 struct DatosGrafica {
-    bool valido = false;     // false: the file was missing or broken, the chart is drawn empty
+    bool valido = false; // false: the file was missing or broken, the chart is drawn empty
     bool animacion = false;
     TipoDibujo tipo = TipoDibujo::Lineas;
     QString titulo;

@@ -127,8 +127,8 @@ void torta(QChart *chart, const DatosGrafica &datos, bool profundidad)
     if (!datos.series.isEmpty()) {
         const SerieGrafica &s = datos.series.first();
         for (qsizetype i = 0; i < s.valores.size(); ++i) {
-            const QString etiqueta = i < datos.categorias.size() ? datos.categorias.at(i)
-                                                                 : QString::number(i + 1);
+            const QString etiqueta
+                = i < datos.categorias.size() ? datos.categorias.at(i) : QString::number(i + 1);
             QPieSlice *porcion = serie->append(etiqueta, std::max(0.0, s.valores.at(i)));
             const QColor color = s.colores.value(i);
             if (color.isValid() || profundidad) {
@@ -162,12 +162,24 @@ QChart *CrearChart(const DatosGrafica &datos)
     if (!datos.valido)
         return chart;
     switch (datos.tipo) {
-    case TipoDibujo::Lineas: lineas(chart, datos, false); break;
-    case TipoDibujo::Area: lineas(chart, datos, true); break;
-    case TipoDibujo::Barras: barras(chart, datos, false); break;
-    case TipoDibujo::Barras3D: barras(chart, datos, true); break;
-    case TipoDibujo::Torta: torta(chart, datos, false); break;
-    case TipoDibujo::Torta3D: torta(chart, datos, true); break;
+    case TipoDibujo::Lineas:
+        lineas(chart, datos, false);
+        break;
+    case TipoDibujo::Area:
+        lineas(chart, datos, true);
+        break;
+    case TipoDibujo::Barras:
+        barras(chart, datos, false);
+        break;
+    case TipoDibujo::Barras3D:
+        barras(chart, datos, true);
+        break;
+    case TipoDibujo::Torta:
+        torta(chart, datos, false);
+        break;
+    case TipoDibujo::Torta3D:
+        torta(chart, datos, true);
+        break;
     }
     if (datos.tipo == TipoDibujo::Barras3D || datos.tipo == TipoDibujo::Torta3D)
         chart->setDropShadowEnabled(true);

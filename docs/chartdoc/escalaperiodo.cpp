@@ -20,14 +20,21 @@ QList<ItemEscala> PeriodosDeEscala(uint8_t escala)
     };
     QList<ItemEscala> items;
     switch (escala) {
-    case Diario: items = lista(QStringLiteral("Últimos "), {7, 10, 15, 30, 45}); break;
-    case Semanal: items = lista(QStringLiteral("Últimas "), {2, 3, 4, 5, 6, 10}); break;
+    case Diario:
+        items = lista(QStringLiteral("Últimos "), {7, 10, 15, 30, 45});
+        break;
+    case Semanal:
+        items = lista(QStringLiteral("Últimas "), {2, 3, 4, 5, 6, 10});
+        break;
     case Mensual:
         items = lista(QStringLiteral("Últimos "), {2, 3, 4, 6, 8, 10, 12});
         items.prepend({QStringLiteral("Mes Corriente"), 1});
         break;
-    case Anual: items = lista(QStringLiteral("Últimos "), {2, 3, 4, 5}); break;
-    default: return {};
+    case Anual:
+        items = lista(QStringLiteral("Últimos "), {2, 3, 4, 5});
+        break;
+    default:
+        return {};
     }
     items.append({QStringLiteral("(Definido ... )"), kPeriodoDefinido});
     return items;
@@ -41,7 +48,8 @@ QString FormatoFechaEscala(uint8_t escala)
 std::pair<QDate, QDate> RangoEscala(uint8_t escala, int unidades, QDate hoy)
 {
     switch (escala) {
-    case Diario: return {hoy.addDays(-(unidades - 1)), hoy};
+    case Diario:
+        return {hoy.addDays(-(unidades - 1)), hoy};
     case Semanal: {
         const QDate domingo = hoy.addDays(7 - hoy.dayOfWeek());
         return {domingo.addDays(-7 * unidades + 1), domingo};
@@ -54,14 +62,16 @@ std::pair<QDate, QDate> RangoEscala(uint8_t escala, int unidades, QDate hoy)
         const QDate siguiente(hoy.year() + 1, 1, 1);
         return {siguiente.addYears(-unidades), siguiente.addDays(-1)};
     }
-    default: return {hoy, hoy};
+    default:
+        return {hoy, hoy};
     }
 }
 
 int UnidadesEntre(uint8_t escala, QDate desde, QDate hasta)
 {
     switch (escala) {
-    case Diario: return static_cast<int>(desde.daysTo(hasta)) + 1;
+    case Diario:
+        return static_cast<int>(desde.daysTo(hasta)) + 1;
     case Semanal: {
         // Calendar weeks starting on Sunday: count the Sundays that open the weeks between.
         auto domingoDe = [](QDate d) { return d.addDays(-(d.dayOfWeek() % 7)); };
@@ -69,8 +79,10 @@ int UnidadesEntre(uint8_t escala, QDate desde, QDate hasta)
     }
     case Mensual:
         return (hasta.year() - desde.year()) * 12 + hasta.month() - desde.month() + 1;
-    case Anual: return hasta.year() - desde.year() + 1;
-    default: return kPeriodoDefinido;
+    case Anual:
+        return hasta.year() - desde.year() + 1;
+    default:
+        return kPeriodoDefinido;
     }
 }
 

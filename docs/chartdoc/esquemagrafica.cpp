@@ -47,8 +47,8 @@ void EsquemaGrafica::requestStarted(QWebEngineUrlRequestJob *job)
         return;
     }
     const QImage imagen
-        = DibujarImagen(LeerArchivoDatos(chart.datos),
-                        QSize(lado(chart.ancho, kAnchoPorDefecto), lado(chart.alto, kAltoPorDefecto)));
+        = DibujarImagen(LeerArchivoDatos(chart.datos), QSize(lado(chart.ancho, kAnchoPorDefecto),
+                                                             lado(chart.alto, kAltoPorDefecto)));
     auto *buffer = new QBuffer(job);
     buffer->open(QIODevice::WriteOnly);
     imagen.save(buffer, "PNG");

@@ -43,8 +43,8 @@ QString desescapar(const QString &valor)
 
 QString seccion(const QString &nombre, const QStringList &lineas)
 {
-    return u'[' + nombre + u']' + kFinLinea + lineas.join(kFinLinea) + kFinLinea + QStringLiteral("[/")
-           + nombre + u']' + kFinLinea;
+    return u'[' + nombre + u']' + kFinLinea + lineas.join(kFinLinea) + kFinLinea
+           + QStringLiteral("[/") + nombre + u']' + kFinLinea;
 }
 
 QString campos(const QStringList &valores)
@@ -61,7 +61,8 @@ QList<QStringList> leerSeccion(const QString &texto, const QString &nombre)
 {
     QString contenido;
     try {
-        contenido = common::ExtraerEntre(texto, u'[' + nombre + u']', QStringLiteral("[/") + nombre + u']');
+        contenido = common::ExtraerEntre(texto, u'[' + nombre + u']',
+                                         QStringLiteral("[/") + nombre + u']');
     } catch (...) {
         return {};
     }

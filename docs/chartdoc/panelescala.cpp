@@ -69,7 +69,8 @@ PanelEscala::PanelEscala(QWidget *contenedor, Servicios servicios)
         fecha->setObjectName(QStringLiteral("odpeFecha%1").arg(i));
         // Wide enough for the longest month under the monthly scale's format.
         fecha->resize(std::max(px(1515), fecha->fontMetrics().horizontalAdvance(
-                                             QStringLiteral("Septiembre 0000")) + px(450)),
+                                             QStringLiteral("Septiembre 0000"))
+                                             + px(450)),
                       px(315));
         fecha->hide();
         connect(fecha, &datectl::vymDate::Change, this, [this, i] { fechaCambiada(i); });
@@ -171,13 +172,13 @@ void PanelEscala::CargarFiltrosImpresion(QList<FiltroImpresion> &lista) const
 {
     if (!visible())
         return;
-    auto combo = [](const ui::vymComboFlat *c) {
-        return c->ListIndex() > -1 ? c->Text() : QString();
-    };
+    auto combo
+        = [](const ui::vymComboFlat *c) { return c->ListIndex() > -1 ? c->Text() : QString(); };
     auto fecha = [](const datectl::vymDate *d) { return vb::CStr(vb::Variant(d->Value())); };
-    const QString rango = m_odpeFecha[0]->HasValue()
-                              ? fecha(m_odpeFecha[0]) + QStringLiteral(" al ") + fecha(m_odpeFecha[1])
-                              : QString();
+    const QString rango
+        = m_odpeFecha[0]->HasValue()
+              ? fecha(m_odpeFecha[0]) + QStringLiteral(" al ") + fecha(m_odpeFecha[1])
+              : QString();
     lista << FiltroImpresion{1, m_lbpeEtiq1->text(), 0, m_tabIndex}
           << FiltroImpresion{2, combo(m_cfpeEscala), 0, m_tabIndex + 1}
           << FiltroImpresion{1, m_lbpeEtiq2->text(), 0, m_tabIndex + 2}

@@ -35,9 +35,9 @@ QString CargarTextoRes(int32_t id, int16_t idioma)
     const int32_t clave = id + 1000 * (idioma == 0 ? 1 : idioma);
     const auto it = tabla().constFind(clave);
     if (it == tabla().constEnd())
-        throw vb::Error(kRecursoNoEncontrado,
-                        QStringLiteral("No se encontró el recurso con el identificador %1")
-                            .arg(clave));
+        throw vb::Error(
+            kRecursoNoEncontrado,
+            QStringLiteral("No se encontró el recurso con el identificador %1").arg(clave));
     return *it;
 }
 

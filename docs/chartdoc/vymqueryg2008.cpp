@@ -191,12 +191,12 @@ void vymQueryG2008::showEvent(QShowEvent *event)
         publicar(QStringLiteral("ptyMenu"), QStringLiteral("..."));
         publicar(QStringLiteral("ptyAcciones"), QStringLiteral("..."));
         const auto utilidades = m_servicios.utilidades();
-        m_idioma = vb::CInt(vb::Variant(vb::Val(vb::CStr(utilidades->LeerConfiguracion(
-            QStringLiteral("Idioma"))))));
+        m_idioma = vb::CInt(vb::Variant(
+            vb::Val(vb::CStr(utilidades->LeerConfiguracion(QStringLiteral("Idioma"))))));
     } catch (const vb::Error &error) {
         publicar(QStringLiteral("ptyMenu"), QString());
-        armarNavegacion(direccionError(QStringLiteral(" (UserDocument_Show): ")
-                                       + common::TextoError(error)));
+        armarNavegacion(
+            direccionError(QStringLiteral(" (UserDocument_Show): ") + common::TextoError(error)));
     }
 }
 
@@ -234,8 +234,8 @@ void vymQueryG2008::InicializarUD(const QString &parametros)
         // The session's "Interface" folder: the shell removes what is left there at its exit.
         m_carpetaTemp = m_servicios.carpetaTemporal();
     } catch (const vb::Error &error) {
-        armarNavegacion(direccionError(QStringLiteral(" (InicializarUD): ")
-                                       + common::TextoError(error)));
+        armarNavegacion(
+            direccionError(QStringLiteral(" (InicializarUD): ") + common::TextoError(error)));
         return;
     }
     m_lbTitle->show();
@@ -273,9 +273,8 @@ void vymQueryG2008::InicializarObjetos()
     servicios.permiso = [this](const QString &objeto, int32_t empresa) {
         return m_servicios.seguridad()->Permisos(*m_conexion, m_cKey, objeto, empresa);
     };
-    servicios.complemento = [this](const QString &peticion) {
-        return m_servicios.entorno()->Complemento(peticion);
-    };
+    servicios.complemento
+        = [this](const QString &peticion) { return m_servicios.entorno()->Complemento(peticion); };
     servicios.cKey = m_cKey;
     m_query = new clsQuery(this, std::move(servicios));
     m_refQuery = vb::DispatchRef(m_query);
@@ -352,9 +351,9 @@ bool vymQueryG2008::LoadQueryScheme()
     m_lbTitle->clear();
     try {
         const vb::Variant id[] = {vb::Variant(m_idQuery)};
-        auto fila = m_conexion->openResultset(
-            QStringLiteral("Select * from sisQueries Where QueID = ?"), db::CursorType::Dynamic,
-            db::LockType::Values, id);
+        auto fila
+            = m_conexion->openResultset(QStringLiteral("Select * from sisQueries Where QueID = ?"),
+                                        db::CursorType::Dynamic, db::LockType::Values, id);
         if (!fila->eof()) {
             m_script = textoRecortado(fila->value(QStringLiteral("QueScript")));
             const vb::Variant &nombre = fila->value(QStringLiteral("QueNombre"));
@@ -483,9 +482,9 @@ bool vymQueryG2008::InicializarCodigo()
         return true;
     } catch (const vb::Error &error) {
         const int linea = m_host ? m_host->error().line() : 0;
-        const QString detalle = linea > 0 ? m_host->error().description() + kCR
-                                                + ExtractoError(m_codigo, linea)
-                                          : error.description();
+        const QString detalle
+            = linea > 0 ? m_host->error().description() + kCR + ExtractoError(m_codigo, linea)
+                        : error.description();
         dialogos().MsgError(texto(texto::ErrorCodigo), QString(), m_titulo,
                             common::TextoError(error) + QStringLiteral("(") + paso
                                 + QStringLiteral(")") + kCR + detalle);
@@ -496,10 +495,10 @@ bool vymQueryG2008::InicializarCodigo()
 void vymQueryG2008::PublicarAcciones()
 {
     publicar(QStringLiteral("ptyMenu"), QString());
-    publicar(QStringLiteral("ptyAcciones"),
-             QStringLiteral("Ayuda:=")
-                 + (m_query && !m_query->Ayuda.isEmpty() ? QStringLiteral("1")
-                                                         : QStringLiteral("0")));
+    publicar(
+        QStringLiteral("ptyAcciones"),
+        QStringLiteral("Ayuda:=")
+            + (m_query && !m_query->Ayuda.isEmpty() ? QStringLiteral("1") : QStringLiteral("0")));
 }
 
 void vymQueryG2008::AcomodarControles()
@@ -540,9 +539,9 @@ void vymQueryG2008::EvaluarGrafica(const QString &funcion)
         m_picBrowser->Navigate(pagina);
     } catch (const vb::Error &error) {
         const int linea = m_host->error().line();
-        const QString detalle = linea > 0 ? m_host->error().description() + kCR
-                                                + ExtractoError(m_codigo, linea)
-                                          : QString();
+        const QString detalle
+            = linea > 0 ? m_host->error().description() + kCR + ExtractoError(m_codigo, linea)
+                        : QString();
         dialogos().MsgError(texto(texto::ErrorDatos), m_titulo, m_titulo,
                             common::TextoError(error) + kCR + detalle);
     }
@@ -572,13 +571,20 @@ void vymQueryG2008::setAccion(const QVariant &valor)
         uint8_t valor;
     };
     static const Formato formatos[] = {
-        {"EST_1GRAREF", &clsQuery::EstiloGrafica, 1}, {"EST_2GRAREF", &clsQuery::EstiloGrafica, 2},
-        {"EST_3GRAREF", &clsQuery::EstiloGrafica, 3}, {"EST_4GRA", &clsQuery::EstiloGrafica, 4},
-        {"COL_AMARILLO", &clsQuery::ColorGrafica, 1}, {"COL_AZUL", &clsQuery::ColorGrafica, 2},
-        {"COL_COMBINADOS", &clsQuery::ColorGrafica, 3}, {"COL_ROJO", &clsQuery::ColorGrafica, 4},
-        {"COL_VERDE", &clsQuery::ColorGrafica, 5},      {"FMT_LINEAS", &clsQuery::TipoGrafica, 1},
-        {"FMT_BARRAS2D", &clsQuery::TipoGrafica, 2},    {"FMT_BARRAS3D", &clsQuery::TipoGrafica, 3},
-        {"FMT_PIE2D", &clsQuery::TipoGrafica, 4},       {"FMT_PIE3D", &clsQuery::TipoGrafica, 5},
+        {"EST_1GRAREF", &clsQuery::EstiloGrafica, 1},
+        {"EST_2GRAREF", &clsQuery::EstiloGrafica, 2},
+        {"EST_3GRAREF", &clsQuery::EstiloGrafica, 3},
+        {"EST_4GRA", &clsQuery::EstiloGrafica, 4},
+        {"COL_AMARILLO", &clsQuery::ColorGrafica, 1},
+        {"COL_AZUL", &clsQuery::ColorGrafica, 2},
+        {"COL_COMBINADOS", &clsQuery::ColorGrafica, 3},
+        {"COL_ROJO", &clsQuery::ColorGrafica, 4},
+        {"COL_VERDE", &clsQuery::ColorGrafica, 5},
+        {"FMT_LINEAS", &clsQuery::TipoGrafica, 1},
+        {"FMT_BARRAS2D", &clsQuery::TipoGrafica, 2},
+        {"FMT_BARRAS3D", &clsQuery::TipoGrafica, 3},
+        {"FMT_PIE2D", &clsQuery::TipoGrafica, 4},
+        {"FMT_PIE3D", &clsQuery::TipoGrafica, 5},
         {"FMT_AREA", &clsQuery::TipoGrafica, 6},
     };
     for (const Formato &f : formatos) {
@@ -711,9 +717,9 @@ QString vymQueryG2008::CrearPaginaImpresion(const QString &copia)
     runner.AddParameter(QStringLiteral("[psTituloGrafica]"), comillasDobladas(m_lbTitle->text()));
     runner.AddParameter(QStringLiteral("[psNombreEmpresa]"), comillasDobladas(m_nombreEmpresa));
     runner.AddParameter(QStringLiteral("[SrcPagina]"), QUrl::fromLocalFile(copia).toString());
-    runner.AddParameter(QStringLiteral("[FiltrosIngresado]"),
-                        comillasDobladas(TextoFiltrosImpresion(CargarFiltrosImpresion(), false,
-                                                               false)));
+    runner.AddParameter(
+        QStringLiteral("[FiltrosIngresado]"),
+        comillasDobladas(TextoFiltrosImpresion(CargarFiltrosImpresion(), false, false)));
     clsCodeScript::Connect(m_conexion);
     runner.setPrmInAction(1);
     runner.setPrmInFilePath(m_carpetaTemp);
@@ -759,7 +765,7 @@ void vymQueryG2008::NavigateTo(const QString &url)
 
 void vymQueryG2008::BackColor(int32_t opcIndex, int32_t color)
 {
-    QWidget *destino = opcIndex == 0 ? static_cast<QWidget *>(this)
+    QWidget *destino = opcIndex == 0   ? static_cast<QWidget *>(this)
                        : opcIndex == 1 ? static_cast<QWidget *>(m_lbTitle)
                                        : nullptr;
     if (opcIndex == 3)

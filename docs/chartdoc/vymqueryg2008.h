@@ -166,7 +166,7 @@ private:
 
     std::shared_ptr<db::Connection> m_conexion;
     std::unique_ptr<vbscript::ScriptControl> m_host;
-    clsQuery *m_query = nullptr;            // shared with the script
+    clsQuery *m_query = nullptr;             // shared with the script
     clsEscalaPeriodo *m_objEscala = nullptr; // shared with the script
     vb::DispatchRef m_refQuery;
     vb::DispatchRef m_refEscala;

@@ -124,7 +124,8 @@ protected:
         const vb::Variant valores[] = {vb::Variant(int16_t(id)), vb::Variant(script)};
         conexion->execute(QStringLiteral("DELETE FROM sisQueries WHERE QueID = %1").arg(id));
         conexion->execute(
-            QStringLiteral("INSERT INTO sisQueries (QueID, QueNombre, QueScript) VALUES (?, 'Prueba', ?)"),
+            QStringLiteral(
+                "INSERT INTO sisQueries (QueID, QueNombre, QueScript) VALUES (?, 'Prueba', ?)"),
             valores);
     }
 
@@ -143,9 +144,9 @@ TEST_F(ChartDocTest, EverySeededChartDrawsEachKindAndStyle)
     const struct {
         const char *codigo;
         TipoDibujo tipo;
-    } tipos[] = {{"FMT_LINEAS", TipoDibujo::Lineas},   {"FMT_BARRAS2D", TipoDibujo::Barras},
+    } tipos[] = {{"FMT_LINEAS", TipoDibujo::Lineas},     {"FMT_BARRAS2D", TipoDibujo::Barras},
                  {"FMT_BARRAS3D", TipoDibujo::Barras3D}, {"FMT_PIE2D", TipoDibujo::Torta},
-                 {"FMT_PIE3D", TipoDibujo::Torta3D},   {"FMT_AREA", TipoDibujo::Area}};
+                 {"FMT_PIE3D", TipoDibujo::Torta3D},     {"FMT_AREA", TipoDibujo::Area}};
     for (int id : {501, 502, 503, 504}) {
         SCOPED_TRACE(id);
         vymQueryG2008 &doc = abrir(id, QDate(2026, 12, 14), QStringLiteral("k_%1").arg(id));
@@ -193,12 +194,13 @@ TEST_F(ChartDocTest, IncomeChartHoldsTheDemoYear)
 
 TEST_F(ChartDocTest, TimeScaleFollowsTheScriptAndToday)
 {
-    guardarScript(990, QStringLiteral(
-        "Dim r\rFunction fnc_InicializarControles()\r Escala.AddControl 450, 150, 900, 1\r"
-        " Escala.Escala = 2\r Escala.Periodo = 2\rEnd Function\r"
-        "Function fnc_SetGrafica()\r r = Escala.Escala & \"|\" & Escala.Periodo & \"|\" & "
-        "Escala.Fecha1 & \"|\" & Escala.Fecha2\r fnc_SetGrafica = \"\"\rEnd Function\r"
-        "Function fnc_AplicarFormato()\r fnc_AplicarFormato = \"\"\rEnd Function"));
+    guardarScript(
+        990, QStringLiteral(
+                 "Dim r\rFunction fnc_InicializarControles()\r Escala.AddControl 450, 150, 900, 1\r"
+                 " Escala.Escala = 2\r Escala.Periodo = 2\rEnd Function\r"
+                 "Function fnc_SetGrafica()\r r = Escala.Escala & \"|\" & Escala.Periodo & \"|\" & "
+                 "Escala.Fecha1 & \"|\" & Escala.Fecha2\r fnc_SetGrafica = \"\"\rEnd Function\r"
+                 "Function fnc_AplicarFormato()\r fnc_AplicarFormato = \"\"\rEnd Function"));
     vymQueryG2008 &doc = abrir(990, QDate(2024, 3, 6));
     ASSERT_TRUE(doc.listo()) << cajas.join(u'\n').toStdString();
     PanelEscala &panel = doc.panelEscala();
@@ -268,10 +270,11 @@ TEST_F(ChartDocTest, StartUpFailuresAndScriptErrors)
                              "consulta.</prm>"));
     cajas.clear();
 
-    guardarScript(992, QStringLiteral("Function fnc_InicializarControles()\rEnd Function\r"
-                                      "Function fnc_SetGrafica()\r x = 1 / 0\rEnd Function\r"
-                                      "Function fnc_AplicarFormato()\r Query.NavigateTo \"vymcod:x\"\r"
-                                      "End Function"));
+    guardarScript(992,
+                  QStringLiteral("Function fnc_InicializarControles()\rEnd Function\r"
+                                 "Function fnc_SetGrafica()\r x = 1 / 0\rEnd Function\r"
+                                 "Function fnc_AplicarFormato()\r Query.NavigateTo \"vymcod:x\"\r"
+                                 "End Function"));
     vymQueryG2008 &conError = abrir(992);
     ASSERT_TRUE(conError.listo());
     ASSERT_EQ(cajas.size(), 1);
@@ -294,7 +297,8 @@ TEST_F(ChartDocTest, StartUpFailuresAndScriptErrors)
     }());
     documento->Inicializar(QStringLiteral("psidqy=abc|psidempresa=1"));
     ASSERT_EQ(cajas.size(), 1);
-    EXPECT_TRUE(cajas[0].startsWith(QStringLiteral("Error al cargar los parámetros de la consulta.")));
+    EXPECT_TRUE(
+        cajas[0].startsWith(QStringLiteral("Error al cargar los parámetros de la consulta.")));
     EXPECT_EQ(documento->paginaError(),
               QStringLiteral("vymcod:main_Error<prm>[prmErrDesc]:= (InicializarUD): </prm>"));
 }
@@ -320,7 +324,8 @@ TEST_F(ChartDocTest, PrintPageCarriesTitleCompanyAndChart)
     texto.start(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
     ASSERT_TRUE(texto.waitForFinished(20000));
     const QString contenido = QString::fromUtf8(texto.readAllStandardOutput());
-    EXPECT_TRUE(contenido.contains(QStringLiteral("Ingresos y egresos por mes"))) << contenido.toStdString();
+    EXPECT_TRUE(contenido.contains(QStringLiteral("Ingresos y egresos por mes")))
+        << contenido.toStdString();
     EXPECT_TRUE(contenido.contains(QStringLiteral("Escala"))) << contenido.toStdString();
     conexion->execute(QStringLiteral("SELECT 1"));
     QProcess imagenes;
@@ -343,7 +348,8 @@ TEST(DibujoGrafica, ThePrintedChartFillsItsImage)
 {
     DatosGrafica datos = LeerDatosGrafica(
         "<graph type='bars'><categories><category name='a'/><category name='b'/></categories>"
-        "<dataset seriesName='s' color='FF0000'><set value='10'/><set value='20'/></dataset></graph>");
+        "<dataset seriesName='s' color='FF0000'><set value='10'/><set "
+        "value='20'/></dataset></graph>");
     const QImage imagen = DibujarImagen(datos, QSize(600, 400));
     ASSERT_EQ(imagen.size(), QSize(600, 400));
     // The red bars reach into the right half and the lower part of the image.

@@ -129,9 +129,8 @@ TEST(PrologoGrafica, LinesInOrderWithEveryTextEscaped)
     e.monedaContabilidad = 1;
     e.mostrarCodigo = true;
     e.simbolo = QStringLiteral("$");
-    const QString codigo
-        = ComponerCodigo(QStringLiteral("P\r"), LineasEmpresa(e), {QStringLiteral("A = 1")},
-                         QStringLiteral("Script"));
+    const QString codigo = ComponerCodigo(QStringLiteral("P\r"), LineasEmpresa(e),
+                                          {QStringLiteral("A = 1")}, QStringLiteral("Script"));
     EXPECT_EQ(codigo, QStringLiteral("P\rpsMonedaContabilidad = 1\rpsMonedaExtranjera = 0\r"
                                      "psMostrarCodigo = True\rpsRedondeoMon = \"\"\r"
                                      "psFormatoCotizaMon = \"\"\rpsSimboloMonedaConta = \"$\"\r"
@@ -149,9 +148,7 @@ TEST(PrologoGrafica, CompanyProcessesColoursAndErrorExcerpts)
         Colores esperados;
     };
     const CasoColores colores[] = {
-        {"1|2|3|4", {1, 2, 3, 4}},
-        {"1|2|3|4|5", {1, 2, 3, 4}},
-        {"255", kColoresPorDefecto},
+        {"1|2|3|4", {1, 2, 3, 4}},       {"1|2|3|4|5", {1, 2, 3, 4}}, {"255", kColoresPorDefecto},
         {"1|2", kColoresPorDefecto},     // short lists no longer fail the start
         {"1|x|3|4", kColoresPorDefecto}, // neither does a part that is no colour
     };
@@ -231,9 +228,9 @@ TEST(DatosGrafica, ReadsTheContractAndToleratesBrokenFiles)
 
 TEST(DatosGrafica, ChartsOfAPage)
 {
-    const QString pagina = QStringLiteral(
-        "<img src=\"vymchart:w=600&h=300&dataURL=/t/a 1.xml\"><img SRC='vymchart:w=10&dataURL=/t/b.XML'>"
-        "<img src=\"x.png\"><img src=\"vymchart:w=5\">");
+    const QString pagina = QStringLiteral("<img src=\"vymchart:w=600&h=300&dataURL=/t/a "
+                                          "1.xml\"><img SRC='vymchart:w=10&dataURL=/t/b.XML'>"
+                                          "<img src=\"x.png\"><img src=\"vymchart:w=5\">");
     const QList<ChartPagina> charts = ChartsDePagina(pagina);
     ASSERT_EQ(charts.size(), 2);
     EXPECT_EQ(charts[0].ancho, 600);
@@ -362,7 +359,8 @@ TEST(EstadoFiltros, BrokenSectionsLeaveTheirValues)
                            e));
     EXPECT_EQ(e.tipo, 2); // 300 does not fit a byte
     EXPECT_EQ(e.escala, 3);
-    EXPECT_EQ(ArchivoEstado(QStringLiteral("/t"), QStringLiteral("k_1")), QStringLiteral("/t/lgk_1a.qgr"));
+    EXPECT_EQ(ArchivoEstado(QStringLiteral("/t"), QStringLiteral("k_1")),
+              QStringLiteral("/t/lgk_1a.qgr"));
 }
 
 TEST(FiltrosImpresion, CaptionsByTabOrderAndTheDatePair)
@@ -373,11 +371,11 @@ TEST(FiltrosImpresion, CaptionsByTabOrderAndTheDatePair)
         {3, QStringLiteral("29/02/2024"), 1, 7},
         {1, QStringLiteral("Desde:"), 0, 4},
         {3, QStringLiteral("01/02/2024"), 0, 5},
-        {4, QStringLiteral("Todas"), 0, 1},             // a combo without caption: printed
-        {2, QStringLiteral("Febrero 2024"), 0, 3},      // the month box without caption: not
+        {4, QStringLiteral("Todas"), 0, 1},        // a combo without caption: printed
+        {2, QStringLiteral("Febrero 2024"), 0, 3}, // the month box without caption: not
         {5, QStringLiteral("&Incluir anulados:@|@Si"), 0, 8},
-        {6, QString(), 0, 9},                          // an empty text adds nothing
-        {6, QStringLiteral("Caja"), 0, 0},             // a value at tab position 0
+        {6, QString(), 0, 9},              // an empty text adds nothing
+        {6, QStringLiteral("Caja"), 0, 0}, // a value at tab position 0
     };
     EXPECT_EQ(TextoFiltrosImpresion(lista, true, false),
               QStringLiteral("@|@Caja··#··@|@Todas··#··Desde:@|@01/02/2024 Hasta: 29/02/2024"
@@ -397,7 +395,8 @@ TEST(FiltrosImpresion, LongListsAreDescribedInFull)
         lista << FiltroImpresion{1, QStringLiteral("T%1").arg(i), 0, 2 * i + 1};
         lista << FiltroImpresion{6, QStringLiteral("v%1").arg(i), 0, 2 * i + 2};
     }
-    const QStringList entradas = TextoFiltrosImpresion(lista, false, false).split(QStringLiteral("··#··"));
+    const QStringList entradas
+        = TextoFiltrosImpresion(lista, false, false).split(QStringLiteral("··#··"));
     ASSERT_EQ(entradas.size(), 150);
     EXPECT_EQ(entradas.last(), QStringLiteral("T149@|@v149"));
 }

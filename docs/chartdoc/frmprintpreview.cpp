@@ -72,6 +72,8 @@ frmPrintPreview::frmPrintPreview(const QString &carpeta, QWidget *parent)
 
 frmPrintPreview::~frmPrintPreview()
 {
+    if (m_esperando)
+        QApplication::restoreOverrideCursor();
     // The page belongs to the profile's life: it goes first.
     delete m_wbPrint;
 }
@@ -79,13 +81,17 @@ frmPrintPreview::~frmPrintPreview()
 void frmPrintPreview::Nav(const QString &archivo)
 {
     m_tmWait->stop();
-    QApplication::setOverrideCursor(Qt::WaitCursor);
+    if (!m_esperando)
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+    m_esperando = true;
     m_wbPrint->load(QUrl::fromLocalFile(archivo));
 }
 
 void frmPrintPreview::tick()
 {
-    QApplication::restoreOverrideCursor();
+    if (m_esperando)
+        QApplication::restoreOverrideCursor();
+    m_esperando = false;
     if (imprimir)
         imprimir(*this);
 }

@@ -42,6 +42,7 @@ private:
     QWebEngineProfile *m_perfil;
     QWebEngineView *m_wbPrint;
     QTimer *m_tmWait;
+    bool m_esperando = false; // the hourglass shows from Nav to the tick
 };
 
 // The web engine's major version (the part before the first "."); 0 when it does not begin

@@ -74,10 +74,10 @@ PanelEscala::PanelEscala(QWidget *contenedor, Servicios servicios)
                       px(315));
         fecha->hide();
         connect(fecha, &datectl::vymDate::Change, this, [this, i] { fechaCambiada(i); });
-        connect(fecha, &datectl::vymDate::KeyPress, this, [this](int &tecla) {
+        connect(fecha, &datectl::vymDate::KeyPress, this, [this, i](int &tecla) {
             if (tecla == kEnter && m_servicios.siguienteControl) {
                 tecla = 0;
-                m_servicios.siguienteControl();
+                m_servicios.siguienteControl(m_tabIndex + 5 + i);
             }
         });
         fecha->installEventFilter(this);
@@ -86,7 +86,7 @@ PanelEscala::PanelEscala(QWidget *contenedor, Servicios servicios)
         if (tecla == kEnter) {
             tecla = 0;
             if (m_servicios.siguienteControl)
-                m_servicios.siguienteControl();
+                m_servicios.siguienteControl(m_cfpeEscala->TabIndex());
         }
     });
     connect(m_cfpeEscala, &ui::vymComboFlat::Validate, this, [this](bool &) { CargarPeriodos(); });
@@ -99,7 +99,7 @@ PanelEscala::PanelEscala(QWidget *contenedor, Servicios servicios)
             tecla = 0;
             CalcularFechasPeriodo();
             if (m_servicios.siguienteControl)
-                m_servicios.siguienteControl();
+                m_servicios.siguienteControl(m_cfpePeriodo->TabIndex());
         }
     });
     connect(m_cfpePeriodo, &ui::vymComboFlat::Validate, this,

@@ -33,8 +33,9 @@ public:
         std::function<QDate()> hoy;
         // Whether the document is starting (date changes are then not the user's).
         std::function<bool()> ocupado;
-        // The Enter key in one of the panel's boxes: the document's step to the next control.
-        std::function<void()> siguienteControl;
+        // The Enter key in one of the panel's boxes (with its tab index): the document's step
+        // to the next control.
+        std::function<void(int tabIndex)> siguienteControl;
         // A control moved to a tab index (the document keeps the highest).
         std::function<void(int)> tabIndex;
     };

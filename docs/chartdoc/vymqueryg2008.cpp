@@ -120,10 +120,11 @@ vymQueryG2008::vymQueryG2008(QString direccion, Servicios servicios, QWidget *pa
     PanelEscala::Servicios escala;
     escala.hoy = [this] { return m_servicios.hoy(); };
     escala.ocupado = [this] { return m_ocupado; };
-    escala.siguienteControl = [this] { EvaluarGrafica(QStringLiteral("fnc_SetGrafica")); };
+    escala.siguienteControl = [this](int tabIndex) { SiguienteControl(tabIndex); };
     escala.tabIndex = [this](int indice) { m_tabIndexMaximo = std::max(m_tabIndexMaximo, indice); };
     m_escala = new PanelEscala(m_ofFiltros, std::move(escala));
 
+    qApp->installEventFilter(this);
     connect(m_tmrStart, &ui::OneShotTimer::Timer, this, [this] { arrancar(); });
     connect(m_tmrNavigate, &ui::OneShotTimer::Timer, this, [this] { navegar(); });
     connect(m_ofFiltros, &filterctl::ctrFiltros::ExpandirContraer, this,
@@ -607,22 +608,32 @@ void vymQueryG2008::AyudaConsulta()
         armarNavegacion(QStringLiteral("vymNav:navhelp?Main|") + m_query->Ayuda);
 }
 
-void vymQueryG2008::keyPressEvent(QKeyEvent *event)
+// The document sees the keys of all its controls first.
+bool vymQueryG2008::eventFilter(QObject *objeto, QEvent *evento)
 {
-    const Qt::KeyboardModifiers mods = event->modifiers() & ~Qt::KeypadModifier;
-    if (event->key() == Qt::Key_F5 && mods == Qt::NoModifier) {
+    if (evento->type() != QEvent::KeyPress || !objeto->isWidgetType()
+        || (objeto != this && !isAncestorOf(static_cast<QWidget *>(objeto))))
+        return QWidget::eventFilter(objeto, evento);
+    const auto *tecla = static_cast<QKeyEvent *>(evento);
+    const Qt::KeyboardModifiers mods = tecla->modifiers() & ~Qt::KeypadModifier;
+    if (tecla->key() == Qt::Key_F5 && mods == Qt::NoModifier) {
         setAccion(QStringLiteral("GEN_CONSULTAR"));
-        return;
+        return true;
     }
-    if (event->key() == Qt::Key_P && mods == Qt::ControlModifier) {
+    if ((tecla->key() == Qt::Key_P && mods == Qt::ControlModifier)
+        || (tecla->key() == Qt::Key_A && mods == Qt::AltModifier)) {
         VistaPreviaGrafica();
-        return;
+        return true;
     }
-    if (event->key() == Qt::Key_A && mods == Qt::AltModifier) {
-        VistaPreviaGrafica();
-        return;
-    }
-    QWidget::keyPressEvent(event);
+    return QWidget::eventFilter(objeto, evento);
+}
+
+void vymQueryG2008::SiguienteControl(int tabIndex)
+{
+    if (tabIndex != m_tabIndexMaximo)
+        focusNextChild();
+    else
+        EvaluarGrafica(QStringLiteral("fnc_SetGrafica"));
 }
 
 void vymQueryG2008::armarNavegacion(const QString &destino)

@@ -75,6 +75,9 @@ public:
     // Evaluates a chart function of the script and shows the page it returns.
     void EvaluarGrafica(const QString &funcion);
     void ConsultarGrafica();
+    // Enter in the filter control at `tabIndex`: on to the next control, or, from the last one,
+    // the chart is drawn.
+    void SiguienteControl(int tabIndex);
     void VistaPreviaGrafica();
 
     // State tests read.
@@ -95,7 +98,7 @@ signals:
 protected:
     void showEvent(QShowEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
-    void keyPressEvent(QKeyEvent *event) override;
+    bool eventFilter(QObject *objeto, QEvent *evento) override;
 
 private:
     QVariant accionEscrita() const { return {}; }

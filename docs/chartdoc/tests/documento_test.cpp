@@ -23,6 +23,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QKeyEvent>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -228,6 +229,25 @@ TEST_F(ChartDocTest, TimeScaleFollowsTheScriptAndToday)
     int16_t periodo = 0;
     panel.GetPeriodo(periodo);
     EXPECT_EQ(periodo, 10);
+}
+
+TEST_F(ChartDocTest, KeysOfTheControlsReachTheDocument)
+{
+    vymQueryG2008 &doc = abrir(501);
+    ASSERT_TRUE(doc.listo()) << cajas.join(u'\n').toStdString();
+    const QString primera = doc.areaGrafica().LocationURL();
+    QKeyEvent f5(QEvent::KeyPress, Qt::Key_F5, Qt::NoModifier);
+    QApplication::sendEvent(&doc.panelEscala().cfpeEscala(), &f5);
+    const QString segunda = doc.areaGrafica().LocationURL();
+    EXPECT_NE(segunda, primera); // drawn again
+
+    // Enter moves on from the period box; from the last control of the panel it draws.
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+    QApplication::sendEvent(&doc.panelEscala().cfpePeriodo(), &enter);
+    EXPECT_EQ(doc.areaGrafica().LocationURL(), segunda);
+    doc.SiguienteControl(7); // AddControl gave the panel tab indices 1 to 7
+    EXPECT_NE(doc.areaGrafica().LocationURL(), segunda);
+    EXPECT_TRUE(cajas.isEmpty()) << cajas.join(u'\n').toStdString();
 }
 
 TEST_F(ChartDocTest, ReturningRestoresScaleAndChartSettings)

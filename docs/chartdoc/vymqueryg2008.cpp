@@ -1,6 +1,7 @@
 #include "vymqueryg2008.h"
 
 #include "areagrafica.h"
+#include "arreglosfiltro.h"
 #include "clsescalaperiodo.h"
 #include "copiasimpresion.h"
 #include "estadofiltros.h"
@@ -10,6 +11,7 @@
 #include "textosgrafica.h"
 
 #include "common/carpetasesion.h"
+#include "common/clsarrayctrl.h"
 #include "common/clsvbafuncs.h"
 #include "common/entorno.h"
 #include "common/languagetext.h"
@@ -43,6 +45,8 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QScreen>
+
+#include <tuple>
 
 namespace chartdoc {
 
@@ -140,10 +144,13 @@ vymQueryG2008::~vymQueryG2008()
         m_query->desconectar();
     if (m_objEscala)
         m_objEscala->desconectar();
+    for (Arreglo &a : m_arreglos)
+        a.objeto->desconectar();
     m_host.reset();
     m_refQuery = {};
     m_refEscala = {};
     m_vba = {};
+    m_arreglos.clear();
     if (m_conexion) {
         try {
             m_conexion->close();
@@ -281,6 +288,29 @@ void vymQueryG2008::InicializarObjetos()
     m_refQuery = vb::DispatchRef(m_query);
     m_objEscala = new clsEscalaPeriodo(m_escala);
     m_refEscala = vb::DispatchRef(m_objEscala);
+    if (m_arreglos.empty()) {
+        ArregloFiltro::Servicios servicios;
+        servicios.hoy = [this] { return m_servicios.hoy(); };
+        servicios.subirTabIndex
+            = [this](int tab) { m_tabIndexMaximo = std::max(m_tabIndexMaximo, tab); };
+        servicios.siguienteControl = [this](int tab) { SiguienteControl(tab); };
+        servicios.procedimiento = [this](const QString &nombre, const QString &argumentos) {
+            ScripRunProcedure(nombre, argumentos);
+        };
+        using C = ArregloFiltro::Clase;
+        for (const auto &[nombre, clase, global] :
+             {std::tuple{"odFecha", C::Fecha, false}, std::tuple{"Combo", C::Combo, false},
+              std::tuple{"Texto", C::Texto, false}, std::tuple{"Calculadora", C::Importe, false},
+              std::tuple{"Check", C::Check, true}, std::tuple{"Label", C::Etiqueta, false}}) {
+            Arreglo a;
+            a.nombre = QString::fromLatin1(nombre);
+            a.arreglo = new ArregloFiltro(clase, m_ofFiltros, servicios);
+            a.objeto = new common::clsArrayCtrl(a.arreglo);
+            a.referencia = vb::DispatchRef(a.objeto);
+            a.global = global;
+            m_arreglos.push_back(std::move(a));
+        }
+    }
     m_query->TipoGrafica = 1;
     m_query->EstiloGrafica = 1;
     m_query->ColorGrafica = 1;
@@ -456,6 +486,8 @@ bool vymQueryG2008::InicializarCodigo()
         m_host->addObject(QStringLiteral("rdoCBase"), db::connectionObject(m_conexion), true);
         m_host->addObject(QStringLiteral("VBA"), m_vba, true);
         m_host->addObject(QStringLiteral("Query"), m_refQuery);
+        for (const Arreglo &a : m_arreglos)
+            m_host->addObject(a.nombre, a.referencia, a.global);
         m_host->addObject(QStringLiteral("Escala"), m_refEscala);
         m_host->setState(vbscript::ScriptControl::State::Connected);
 
@@ -628,6 +660,18 @@ bool vymQueryG2008::eventFilter(QObject *objeto, QEvent *evento)
     return QWidget::eventFilter(objeto, evento);
 }
 
+void vymQueryG2008::ScripRunProcedure(const QString &procedimiento, const QString &argumentos)
+{
+    if (!m_host || !m_host->hasProcedure(procedimiento.trimmed()))
+        return;
+    try {
+        m_host->executeStatement(procedimiento + u' ' + argumentos);
+    } catch (const vb::Error &error) {
+        dialogos().MsgError(texto(texto::ErrorAccion), QString(), m_titulo,
+                            common::TextoError(error) + kCR + m_host->error().description());
+    }
+}
+
 void vymQueryG2008::SiguienteControl(int tabIndex)
 {
     if (tabIndex != m_tabIndexMaximo)
@@ -712,11 +756,13 @@ void vymQueryG2008::RestaurarEstadoFiltros()
 
 // --- Printing -------------------------------------------------------------------------------
 
-// The visible filter controls: the time-scale panel's (the filter panel's own controls are not
-// offered to chart scripts yet, so the month box is never shown).
+// The visible filter controls (the month box is not offered to chart scripts yet, so it is never
+// shown).
 QList<FiltroImpresion> vymQueryG2008::CargarFiltrosImpresion() const
 {
     QList<FiltroImpresion> lista{FiltroImpresion{}};
+    for (const Arreglo &a : m_arreglos)
+        a.arreglo->CargarFiltrosImpresion(lista);
     m_escala->CargarFiltrosImpresion(lista);
     return lista;
 }

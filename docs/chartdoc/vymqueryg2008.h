@@ -17,6 +17,7 @@
 class QLabel;
 
 namespace common {
+class clsArrayCtrl;
 class DialogService;
 class Entorno;
 class Seguridad;
@@ -38,6 +39,7 @@ class ScriptControl;
 namespace chartdoc {
 
 class AreaGrafica;
+class ArregloFiltro;
 class PanelEscala;
 class clsEscalaPeriodo;
 class frmPrintPreview;
@@ -115,6 +117,7 @@ private:
     void armarNavegacion(const QString &destino);
     void navegar();
     void AyudaConsulta();
+    void ScripRunProcedure(const QString &procedimiento, const QString &argumentos);
     void GuardarEstadoFiltros();
     void RestaurarEstadoFiltros();
     void aplicarFormato(uint8_t clsQuery::*campo, uint8_t valor);
@@ -174,6 +177,15 @@ private:
     vb::DispatchRef m_refQuery;
     vb::DispatchRef m_refEscala;
     vb::DispatchRef m_vba;
+    // The filter arrays with their script objects, in the order they are published.
+    struct Arreglo {
+        QString nombre;
+        ArregloFiltro *arreglo = nullptr;       // a child of the filter panel
+        common::clsArrayCtrl *objeto = nullptr; // shared with the script
+        vb::DispatchRef referencia;
+        bool global = false;
+    };
+    std::vector<Arreglo> m_arreglos;
 
     QLabel *m_lbTitle;
     filterctl::ctrFiltros *m_ofFiltros;

@@ -277,6 +277,50 @@ TEST_F(ChartDocTest, ReturningRestoresScaleAndChartSettings)
     EXPECT_EQ(datos[0].categorias.size(), 15);
 }
 
+// The filter arrays as chart scripts see them; the script reports what it read in the title.
+TEST_F(ChartDocTest, FilterArraysAnswerTheirOwnMembers)
+{
+    guardarScript(
+        993, QStringLiteral(
+                 "Dim r\r"
+                 "Function fnc_InicializarControles()\r"
+                 " Query.Fil_Filas = 2\r"
+                 " Label.AddControl 0, 120, 450, 800, 1: Label.Caption(0) = \"Cuenta:\"\r"
+                 " Combo.AddControl 0, 1000, 450, 1500, 2\r"
+                 " Combo.AddItemData 0, \"Caja\", 2: Combo.AddItemData 0, \"Banco\", 3\r"
+                 " Combo.ListIndex(0) = -1\r"
+                 " r = Combo.ItemData(0) & \"|\" & Combo.ListCount(0)\r"
+                 " Combo.ListIndex(0) = Combo.FindData(0, 3)\r"
+                 " r = r & \"|\" & Combo.ItemData(0) & \"|\" & Combo.Text(0)\r"
+                 " Combo.Text(0) = \"otro\": r = r & \"|\" & Combo.Text(0)\r"
+                 " AddControl 7, 2700, 450, 1500, 2: Caption(7) = \"&Anulados\": value(7) = 1\r"
+                 " r = r & \"|\" & Check.Text(7) & \"|\" & Check.value(7)\r"
+                 " odFecha.AddControl 0, 120, 800, 1500, 4\r"
+                 " r = r & \"|\" & odFecha.HasValue(0) & \"|\" & CDbl(odFecha.DateValue(0))\r"
+                 " Texto.AddControl 5, 2000, 800, 1500, 5\r"
+                 " r = r & \"|\" & Texto.Text(3) & \"|\" & Texto.Text(5)\r"
+                 " On Error Resume Next\r"
+                 " x = Combo.Text(3): r = r & \"|\" & Err.Number: Err.Clear\r"
+                 " x = Check.Caption(3): r = r & \"|\" & Err.Number: Err.Clear\r"
+                 " On Error GoTo 0\r"
+                 "End Function\r"
+                 "Sub cfCombo_Click(i)\r r = r & \"|click\" & i\rEnd Sub\r"
+                 "Function fnc_SetGrafica()\r Query.Tit_Caption = r\r fnc_SetGrafica = \"\"\rEnd "
+                 "Function\r"
+                 "Function fnc_AplicarFormato()\r fnc_AplicarFormato = \"\"\rEnd Function"));
+    vymQueryG2008 &doc = abrir(993);
+    ASSERT_TRUE(doc.listo()) << cajas.join(u'\n').toStdString();
+    // The check box is read as a text of nothing; a missing text box reads empty while a missing
+    // combo or check box fails in the script (340); a new date box holds no date.
+    EXPECT_EQ(doc.titulo().toStdString(), "0|2|click0|3|Banco|Banco||1|Falso|0|||340|340");
+    EXPECT_TRUE(cajas.isEmpty()) << cajas.join(u'\n').toStdString();
+    auto *combo = doc.findChild<ui::vymComboFlat *>(QStringLiteral("cfCombo0"));
+    ASSERT_NE(combo, nullptr);
+    emit combo->Click();
+    doc.setAccion(QStringLiteral("GEN_CONSULTAR"));
+    EXPECT_TRUE(doc.titulo().endsWith(QStringLiteral("|click0")));
+}
+
 TEST_F(ChartDocTest, StartUpFailuresAndScriptErrors)
 {
     guardarScript(991, QStringLiteral("Function fnc_SetGrafica()\rEnd Function"));

@@ -244,6 +244,87 @@ void ArregloFiltro::CargarFiltrosImpresion(QList<FiltroImpresion> &lista) const
     }
 }
 
+QString ArregloFiltro::seccionEstado() const
+{
+    switch (m_clase) {
+    case Clase::Texto:
+        return QStringLiteral("TextBox");
+    case Clase::Combo:
+        return QStringLiteral("ComboBox");
+    case Clase::Fecha:
+        return QStringLiteral("Date");
+    case Clase::Check:
+        return QStringLiteral("CheckBox");
+    case Clase::Importe:
+        return QStringLiteral("Calculadora");
+    case Clase::Etiqueta:
+        return {};
+    }
+    return {};
+}
+
+QString ArregloFiltro::valorEstado(int indice) const
+{
+    QWidget &w = existente(indice);
+    switch (m_clase) {
+    case Clase::Texto:
+        return static_cast<QLineEdit &>(w).text();
+    case Clase::Combo:
+        return QString::number(static_cast<ui::vymComboFlat &>(w).ListIndex());
+    case Clase::Fecha:
+        return vb::CStr(Variant(static_cast<datectl::vymDate &>(w).Value()));
+    case Clase::Check: {
+        const Qt::CheckState estado = static_cast<QCheckBox &>(w).checkState();
+        return QString::number(estado == Qt::Unchecked ? 0 : estado == Qt::Checked ? 1 : 2);
+    }
+    case Clase::Importe:
+        return vb::CStr(Variant(static_cast<calcctl::calcctl &>(w).Text()));
+    case Clase::Etiqueta:
+        return {};
+    }
+    return {};
+}
+
+QString ArregloFiltro::tagEstado(int indice) const
+{
+    QWidget &w = existente(indice);
+    if (auto *combo = qobject_cast<ui::vymComboFlat *>(&w))
+        return combo->Tag();
+    return w.property("Tag").toString();
+}
+
+void ArregloFiltro::restaurar(int indice, const QString &valor, const QString &tag)
+{
+    QWidget &w = existente(indice);
+    switch (m_clase) {
+    case Clase::Texto:
+        static_cast<QLineEdit &>(w).setText(valor);
+        break;
+    case Clase::Combo:
+        static_cast<ui::vymComboFlat &>(w).setListIndex(vb::CInt(Variant(valor)));
+        break;
+    case Clase::Fecha:
+        static_cast<datectl::vymDate &>(w).setValue(vb::CDate(Variant(valor)));
+        break;
+    case Clase::Check: {
+        const uint8_t v = vb::CByte(Variant(valor));
+        auto &c = static_cast<QCheckBox &>(w);
+        c.setTristate(v == 2);
+        c.setCheckState(v == 0 ? Qt::Unchecked : v == 1 ? Qt::Checked : Qt::PartiallyChecked);
+        break;
+    }
+    case Clase::Importe:
+        static_cast<calcctl::calcctl &>(w).setText(Variant(valor));
+        break;
+    case Clase::Etiqueta:
+        break;
+    }
+    if (auto *combo = qobject_cast<ui::vymComboFlat *>(&w))
+        combo->setTag(tag);
+    else
+        w.setProperty("Tag", tag);
+}
+
 void ArregloFiltro::enter(int indice)
 {
     if (m_servicios.siguienteControl)

@@ -50,6 +50,14 @@ public:
     QWidget *elemento(int indice) const;
     std::vector<int> indices() const;
     int tabIndex(int indice) const;
+    // The filter-state file's section of this array ("" for labels, which keep no state).
+    QString seccionEstado() const;
+    // An element's value for the filter-state file, and its tag.
+    QString valorEstado(int indice) const;
+    QString tagEstado(int indice) const;
+    // Puts a value and a tag back; raises the VB error of a missing element or of a value that
+    // does not convert.
+    void restaurar(int indice, const QString &valor, const QString &tag);
     // Appends the visible elements to the print filter list, with what each shows.
     void CargarFiltrosImpresion(QList<FiltroImpresion> &lista) const;
 

@@ -91,6 +91,16 @@ bool entero(const QString &texto, int &valor)
 
 QString EscribirEstado(const EstadoFiltros &e)
 {
+    QString arreglos;
+    for (const char *nombre : kSeccionesArreglos) {
+        const auto it = e.arreglos.find(QString::fromLatin1(nombre));
+        if (it == e.arreglos.end() || it->second.isEmpty())
+            continue;
+        QStringList lineas;
+        for (const EstadoFiltros::Elemento &el : it->second)
+            lineas << campos({QString::number(el.indice), el.valor, el.tag});
+        arreglos += seccion(QString::fromLatin1(nombre), lineas);
+    }
     return seccion(QStringLiteral("Navigate"), {escapar(e.pagina)})
            + seccion(QStringLiteral("Escala"), {campos({QString::number(e.escala), e.tagEscala})})
            + seccion(QStringLiteral("EscalaPeriodo"),
@@ -100,7 +110,8 @@ QString EscribirEstado(const EstadoFiltros &e)
                       campos({QStringLiteral("1"), e.fechas[1], e.tagFechas[1]})})
            + seccion(QStringLiteral("ValoresEscala"),
                      {campos({QString::number(e.tipo), QString::number(e.estilo),
-                              QString::number(e.color)})});
+                              QString::number(e.color)})})
+           + arreglos;
 }
 
 bool LeerEstado(const QString &texto, EstadoFiltros &e)
@@ -130,6 +141,23 @@ bool LeerEstado(const QString &texto, EstadoFiltros &e)
             e.tagFechas[indice] = l[2];
             alguna = true;
         }
+    }
+    for (const char *nombre : kSeccionesArreglos) {
+        const QList<QStringList> lineas = leerSeccion(texto, QString::fromLatin1(nombre));
+        if (lineas.isEmpty())
+            continue;
+        QList<EstadoFiltros::Elemento> elementos;
+        for (const QStringList &l : lineas) {
+            EstadoFiltros::Elemento el;
+            // A line without its three fields is kept with index -1: the restore stops there.
+            if (l.size() < 3 || !entero(l[0], el.indice))
+                el.indice = -1;
+            el.valor = l.value(1);
+            el.tag = l.value(2);
+            elementos << el;
+        }
+        e.arreglos[QString::fromLatin1(nombre)] = elementos;
+        alguna = true;
     }
     for (const QStringList &l : leerSeccion(texto, QStringLiteral("EscalaPeriodo"))) {
         if (l.size() >= 2 && entero(l[0], e.periodo)) {

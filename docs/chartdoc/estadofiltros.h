@@ -2,8 +2,11 @@
 
 #include <QString>
 
+#include <QList>
+
 #include <array>
 #include <cstdint>
+#include <map>
 
 namespace chartdoc {
 
@@ -20,7 +23,22 @@ struct EstadoFiltros {
     uint8_t tipo = 1;
     uint8_t estilo = 1;
     uint8_t color = 1;
+
+    // One element of a filter array: its index, its value as text and its tag.
+    struct Elemento {
+        int indice = 0;
+        QString valor;
+        QString tag;
+        friend bool operator==(const Elemento &, const Elemento &) = default;
+    };
+    // By section name: "TextBox", "ComboBox", "Date", "CheckBox", "Calculadora". A section
+    // is written only when its array has elements.
+    std::map<QString, QList<Elemento>> arreglos;
 };
+
+// The array sections in the order they are written.
+inline const char *const kSeccionesArreglos[]
+    = {"TextBox", "ComboBox", "Date", "CheckBox", "Calculadora"};
 
 // The file's text: tagged sections, fields separated by "@·¬", lines by CR LF. Values are
 // escaped ("%" "%25", "@" "%40", "[" "%5B", CR "%0D", LF "%0A") so that any text, a section

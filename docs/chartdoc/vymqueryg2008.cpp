@@ -717,6 +717,14 @@ void vymQueryG2008::GuardarEstadoFiltros()
     e.tipo = m_query->TipoGrafica;
     e.estilo = m_query->EstiloGrafica;
     e.color = m_query->ColorGrafica;
+    for (const Arreglo &a : m_arreglos) {
+        const QString seccion = a.arreglo->seccionEstado();
+        if (seccion.isEmpty())
+            continue;
+        for (int indice : a.arreglo->indices())
+            e.arreglos[seccion].append(
+                {indice, a.arreglo->valorEstado(indice), a.arreglo->tagEstado(indice)});
+    }
     GrabarArchivo(ArchivoEstado(m_carpetaTemp, m_keyInit), EscribirEstado(e));
 }
 
@@ -734,6 +742,25 @@ void vymQueryG2008::RestaurarEstadoFiltros()
     m_query->TipoGrafica = e.tipo;
     m_query->EstiloGrafica = e.estilo;
     m_query->ColorGrafica = e.color;
+    // An array line that names a missing element or holds a value that does not convert ends
+    // the restore there: what follows stays as the start-up left it.
+    auto arreglo = [&](const char *seccion) {
+        const QString nombre = QString::fromLatin1(seccion);
+        const auto lineas = e.arreglos.find(nombre);
+        if (lineas == e.arreglos.end())
+            return;
+        for (const Arreglo &a : m_arreglos) {
+            if (a.arreglo->seccionEstado() != nombre)
+                continue;
+            for (const EstadoFiltros::Elemento &el : lineas->second)
+                a.arreglo->restaurar(el.indice, el.valor, el.tag);
+        }
+    };
+    try {
+        arreglo("TextBox");
+    } catch (const vb::Error &) {
+        return;
+    }
     if (e.escala >= 0 && e.escala < m_escala->cfpeEscala().ListCount()) {
         m_escala->cfpeEscala().setListIndex(e.escala);
         m_escala->cfpeEscala().setTag(e.tagEscala);
@@ -751,6 +778,11 @@ void vymQueryG2008::RestaurarEstadoFiltros()
     if (e.periodo >= 0 && e.periodo < m_escala->cfpePeriodo().ListCount()) {
         m_escala->cfpePeriodo().setListIndex(e.periodo);
         m_escala->cfpePeriodo().setTag(e.tagPeriodo);
+    }
+    try {
+        for (const char *seccion : {"Calculadora", "CheckBox", "Date", "ComboBox"})
+            arreglo(seccion);
+    } catch (const vb::Error &) {
     }
 }
 

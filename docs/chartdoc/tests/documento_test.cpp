@@ -20,10 +20,12 @@
 #include "web/schemeregistry.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -319,6 +321,56 @@ TEST_F(ChartDocTest, FilterArraysAnswerTheirOwnMembers)
     emit combo->Click();
     doc.setAccion(QStringLiteral("GEN_CONSULTAR"));
     EXPECT_TRUE(doc.titulo().endsWith(QStringLiteral("|click0")));
+}
+
+TEST_F(ChartDocTest, ReturningRestoresTheFilterArraysUpToABrokenLine)
+{
+    guardarScript(
+        994,
+        QStringLiteral(
+            "Function fnc_InicializarControles()\r Query.Fil_Filas = 2\r"
+            " Texto.AddControl 0, 120, 450, 1500, 1\r Combo.AddControl 0, 1800, 450, 1500, 2\r"
+            " Combo.AddItem 0, \"uno\": Combo.AddItem 0, \"dos\": Combo.ListIndex(0) = 0\r"
+            " Check.AddControl 0, 3500, 450, 1500, 3\r odFecha.AddControl 0, 120, 800, 1500, 4\r"
+            " Calculadora.AddControl 0, 1800, 800, 1500, 5\rEnd Function\r"
+            "Function fnc_SetGrafica()\r fnc_SetGrafica = \"\"\rEnd Function\r"
+            "Function fnc_AplicarFormato()\r fnc_AplicarFormato = \"\"\rEnd Function"));
+    {
+        vymQueryG2008 &doc = abrir(994);
+        ASSERT_TRUE(doc.listo()) << cajas.join(u'\n').toStdString();
+        doc.findChild<QLineEdit *>(QStringLiteral("tTexto0"))->setText(QStringLiteral("a@·¬b"));
+        doc.findChild<ui::vymComboFlat *>(QStringLiteral("cfCombo0"))->setListIndex(1);
+        doc.findChild<QCheckBox *>(QStringLiteral("chCheck0"))->setChecked(true);
+        doc.findChild<datectl::vymDate *>(QStringLiteral("odFecha0"))
+            ->setValue(vb::fromQDate(QDate(2026, 3, 5)));
+        documento.reset();
+    }
+    {
+        vymQueryG2008 &doc = abrir(994);
+        ASSERT_TRUE(doc.listo());
+        EXPECT_EQ(doc.findChild<QLineEdit *>(QStringLiteral("tTexto0"))->text(),
+                  QStringLiteral("a@·¬b"));
+        EXPECT_EQ(doc.findChild<ui::vymComboFlat *>(QStringLiteral("cfCombo0"))->ListIndex(), 1);
+        EXPECT_TRUE(doc.findChild<QCheckBox *>(QStringLiteral("chCheck0"))->isChecked());
+        EXPECT_EQ(
+            vb::toQDate(doc.findChild<datectl::vymDate *>(QStringLiteral("odFecha0"))->Value()),
+            QDate(2026, 3, 5));
+        documento.reset();
+    }
+    // A date line naming a missing element stops the restore: the combos come after the dates.
+    const QString archivo = temporal.filePath(QStringLiteral("lgk_1214a.qgr"));
+    QFile f(archivo);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    QString texto = QString::fromUtf8(f.readAll());
+    f.close();
+    texto.replace(QStringLiteral("[Date]\r\n0@"), QStringLiteral("[Date]\r\n3@"));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(texto.toUtf8());
+    f.close();
+    vymQueryG2008 &doc = abrir(994);
+    ASSERT_TRUE(doc.listo());
+    EXPECT_TRUE(doc.findChild<QCheckBox *>(QStringLiteral("chCheck0"))->isChecked());
+    EXPECT_EQ(doc.findChild<ui::vymComboFlat *>(QStringLiteral("cfCombo0"))->ListIndex(), 0);
 }
 
 TEST_F(ChartDocTest, StartUpFailuresAndScriptErrors)

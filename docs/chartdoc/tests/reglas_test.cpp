@@ -331,6 +331,9 @@ TEST(EstadoFiltros, RoundTripKeepsValuesWithSeparatorsAndLineEnds)
     e.tipo = 4;
     e.estilo = 3;
     e.color = 5;
+    e.arreglos[QStringLiteral("TextBox")] = {{0, QStringLiteral("a@·¬b\r\nc"), QStringLiteral("t")},
+                                             {2, QString(), QStringLiteral("[/TextBox]")}};
+    e.arreglos[QStringLiteral("CheckBox")] = {{0, QStringLiteral("1"), QString()}};
     const QString texto = EscribirEstado(e);
     EXPECT_TRUE(texto.startsWith(QStringLiteral("[Navigate]\r\n/t/g.htm\r\n[/Navigate]\r\n")));
     EXPECT_TRUE(texto.contains(QStringLiteral("[ValoresEscala]\r\n4@·¬3@·¬5\r\n[/ValoresEscala]")));
@@ -346,6 +349,8 @@ TEST(EstadoFiltros, RoundTripKeepsValuesWithSeparatorsAndLineEnds)
     EXPECT_EQ(leido.estilo, 3);
     EXPECT_EQ(leido.color, 5);
     EXPECT_TRUE(leido.pagina.isEmpty()); // the page is written, never read back
+    EXPECT_EQ(leido.arreglos, e.arreglos);
+    EXPECT_FALSE(texto.contains(QStringLiteral("[ComboBox]"))); // no elements, no section
 }
 
 TEST(EstadoFiltros, BrokenSectionsLeaveTheirValues)

@@ -146,6 +146,10 @@ QWidget *ArregloFiltro::crear(int indice)
     }
     case Clase::Fecha: {
         auto *fecha = new datectl::vymDate(m_panel);
+        connect(fecha, &datectl::vymDate::Change, this, [this, indice] {
+            if (m_servicios.fechaCambiada)
+                m_servicios.fechaCambiada(indice);
+        });
         connect(fecha, &ctldraw::DropDownEdit::KeyPress, this, [=](int &tecla) {
             if (tecla == kEnter) {
                 enter(indice);

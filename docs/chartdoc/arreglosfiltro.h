@@ -36,6 +36,8 @@ public:
         std::function<void(int tabIndex)> siguienteControl;
         // Runs the script's procedure of that name, when the script has one.
         std::function<void(const QString &procedimiento, const QString &argumentos)> procedimiento;
+        // A date box's shown date changed (date boxes only).
+        std::function<void(int indice)> fechaCambiada;
     };
 
     // The elements go into `panel`; element 0 exists from the start, hidden.

@@ -111,7 +111,8 @@ QString EscribirEstado(const EstadoFiltros &e)
            + seccion(QStringLiteral("ValoresEscala"),
                      {campos({QString::number(e.tipo), QString::number(e.estilo),
                               QString::number(e.color)})})
-           + arreglos;
+           + arreglos
+           + seccion(QStringLiteral("Periodo"), {campos({QString::number(e.mes), e.tagMes})});
 }
 
 bool LeerEstado(const QString &texto, EstadoFiltros &e)
@@ -158,6 +159,12 @@ bool LeerEstado(const QString &texto, EstadoFiltros &e)
         }
         e.arreglos[QString::fromLatin1(nombre)] = elementos;
         alguna = true;
+    }
+    for (const QStringList &l : leerSeccion(texto, QStringLiteral("Periodo"))) {
+        if (l.size() >= 2 && entero(l[0], e.mes)) {
+            e.tagMes = l[1];
+            alguna = true;
+        }
     }
     for (const QStringList &l : leerSeccion(texto, QStringLiteral("EscalaPeriodo"))) {
         if (l.size() >= 2 && entero(l[0], e.periodo)) {

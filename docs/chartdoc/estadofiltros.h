@@ -20,6 +20,8 @@ struct EstadoFiltros {
     QString tagPeriodo;
     std::array<QString, 2> fechas; // as the short date text; empty when the box holds none
     std::array<QString, 2> tagFechas;
+    int mes = -1; // the month box's selected position
+    QString tagMes;
     uint8_t tipo = 1;
     uint8_t estilo = 1;
     uint8_t color = 1;

@@ -8,10 +8,12 @@
 #include "frmprintpreview.h"
 #include "panelescala.h"
 #include "parametrosgrafica.h"
+#include "periodofiltro.h"
 #include "textosgrafica.h"
 
 #include "common/carpetasesion.h"
 #include "common/clsarrayctrl.h"
+#include "common/clsgenerico.h"
 #include "common/clsvbafuncs.h"
 #include "common/entorno.h"
 #include "common/languagetext.h"
@@ -146,11 +148,14 @@ vymQueryG2008::~vymQueryG2008()
         m_objEscala->desconectar();
     for (Arreglo &a : m_arreglos)
         a.objeto->desconectar();
+    if (m_objPeriodo)
+        m_objPeriodo->desconectar();
     m_host.reset();
     m_refQuery = {};
     m_refEscala = {};
     m_vba = {};
     m_arreglos.clear();
+    m_refPeriodo = {};
     if (m_conexion) {
         try {
             m_conexion->close();
@@ -297,6 +302,18 @@ void vymQueryG2008::InicializarObjetos()
         servicios.procedimiento = [this](const QString &nombre, const QString &argumentos) {
             ScripRunProcedure(nombre, argumentos);
         };
+        // A date typed into one of the first two filter dates drops the chosen month.
+        servicios.fechaCambiada = [this](int indice) {
+            const QWidget *foco = QApplication::focusWidget();
+            if (indice > 1 || !m_periodo || !m_periodo->visible() || !foco)
+                return;
+            for (int i : m_arreglos.front().arreglo->indices())
+                if (QWidget *fecha = m_arreglos.front().arreglo->elemento(i);
+                    fecha == foco || fecha->isAncestorOf(foco)) {
+                    m_periodo->cfPeriodo().setText(QString());
+                    return;
+                }
+        };
         using C = ArregloFiltro::Clase;
         for (const auto &[nombre, clase, global] :
              {std::tuple{"odFecha", C::Fecha, false}, std::tuple{"Combo", C::Combo, false},
@@ -310,6 +327,13 @@ void vymQueryG2008::InicializarObjetos()
             a.global = global;
             m_arreglos.push_back(std::move(a));
         }
+        PeriodoFiltro::Servicios periodo;
+        periodo.hoy = servicios.hoy;
+        periodo.subirTabIndex = servicios.subirTabIndex;
+        periodo.siguienteControl = servicios.siguienteControl;
+        m_periodo = new PeriodoFiltro(m_ofFiltros, *m_arreglos.front().arreglo, periodo);
+        m_objPeriodo = new common::clsGenerico(m_periodo);
+        m_refPeriodo = vb::DispatchRef(m_objPeriodo);
     }
     m_query->TipoGrafica = 1;
     m_query->EstiloGrafica = 1;
@@ -486,8 +510,11 @@ bool vymQueryG2008::InicializarCodigo()
         m_host->addObject(QStringLiteral("rdoCBase"), db::connectionObject(m_conexion), true);
         m_host->addObject(QStringLiteral("VBA"), m_vba, true);
         m_host->addObject(QStringLiteral("Query"), m_refQuery);
-        for (const Arreglo &a : m_arreglos)
+        for (const Arreglo &a : m_arreglos) {
+            if (a.nombre == u"Check")
+                m_host->addObject(QStringLiteral("cfPeriodo"), m_refPeriodo, true);
             m_host->addObject(a.nombre, a.referencia, a.global);
+        }
         m_host->addObject(QStringLiteral("Escala"), m_refEscala);
         m_host->setState(vbscript::ScriptControl::State::Connected);
 
@@ -649,6 +676,9 @@ bool vymQueryG2008::eventFilter(QObject *objeto, QEvent *evento)
     const auto *tecla = static_cast<QKeyEvent *>(evento);
     const Qt::KeyboardModifiers mods = tecla->modifiers() & ~Qt::KeypadModifier;
     if (tecla->key() == Qt::Key_F5 && mods == Qt::NoModifier) {
+        // From the month box its month goes into the dates first.
+        if (m_periodo && objeto == &m_periodo->cfPeriodo())
+            m_periodo->AplicarMesPeriodo();
         setAccion(QStringLiteral("GEN_CONSULTAR"));
         return true;
     }
@@ -717,6 +747,10 @@ void vymQueryG2008::GuardarEstadoFiltros()
     e.tipo = m_query->TipoGrafica;
     e.estilo = m_query->EstiloGrafica;
     e.color = m_query->ColorGrafica;
+    if (m_periodo) {
+        e.mes = m_periodo->cfPeriodo().ListIndex();
+        e.tagMes = m_periodo->cfPeriodo().Tag();
+    }
     for (const Arreglo &a : m_arreglos) {
         const QString seccion = a.arreglo->seccionEstado();
         if (seccion.isEmpty())
@@ -780,7 +814,12 @@ void vymQueryG2008::RestaurarEstadoFiltros()
         m_escala->cfpePeriodo().setTag(e.tagPeriodo);
     }
     try {
-        for (const char *seccion : {"Calculadora", "CheckBox", "Date", "ComboBox"})
+        arreglo("Calculadora");
+        if (m_periodo && e.mes < m_periodo->cfPeriodo().ListCount()) {
+            m_periodo->cfPeriodo().setListIndex(e.mes);
+            m_periodo->cfPeriodo().setTag(e.tagMes);
+        }
+        for (const char *seccion : {"CheckBox", "Date", "ComboBox"})
             arreglo(seccion);
     } catch (const vb::Error &) {
     }
@@ -788,13 +827,14 @@ void vymQueryG2008::RestaurarEstadoFiltros()
 
 // --- Printing -------------------------------------------------------------------------------
 
-// The visible filter controls (the month box is not offered to chart scripts yet, so it is never
-// shown).
+// The visible filter controls.
 QList<FiltroImpresion> vymQueryG2008::CargarFiltrosImpresion() const
 {
     QList<FiltroImpresion> lista{FiltroImpresion{}};
     for (const Arreglo &a : m_arreglos)
         a.arreglo->CargarFiltrosImpresion(lista);
+    if (m_periodo)
+        m_periodo->CargarFiltrosImpresion(lista);
     m_escala->CargarFiltrosImpresion(lista);
     return lista;
 }

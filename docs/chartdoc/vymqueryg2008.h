@@ -18,6 +18,7 @@ class QLabel;
 
 namespace common {
 class clsArrayCtrl;
+class clsGenerico;
 class DialogService;
 class Entorno;
 class Seguridad;
@@ -41,6 +42,7 @@ namespace chartdoc {
 class AreaGrafica;
 class ArregloFiltro;
 class PanelEscala;
+class PeriodoFiltro;
 class clsEscalaPeriodo;
 class frmPrintPreview;
 
@@ -186,6 +188,9 @@ private:
         bool global = false;
     };
     std::vector<Arreglo> m_arreglos;
+    PeriodoFiltro *m_periodo = nullptr;          // a child of the filter panel
+    common::clsGenerico *m_objPeriodo = nullptr; // shared with the script
+    vb::DispatchRef m_refPeriodo;
 
     QLabel *m_lbTitle;
     filterctl::ctrFiltros *m_ofFiltros;

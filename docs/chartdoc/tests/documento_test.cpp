@@ -373,6 +373,43 @@ TEST_F(ChartDocTest, ReturningRestoresTheFilterArraysUpToABrokenLine)
     EXPECT_EQ(doc.findChild<ui::vymComboFlat *>(QStringLiteral("cfCombo0"))->ListIndex(), 0);
 }
 
+TEST_F(ChartDocTest, MonthBoxFillsTheFilterDates)
+{
+    guardarScript(
+        995,
+        QStringLiteral(
+            "Function fnc_InicializarControles()\r Query.Fil_Filas = 2\r"
+            " cfPeriodo.Left = 120: cfPeriodo.Top = 450: cfPeriodo.Width = 1800\r"
+            " cfPeriodo.TabIndex = 1: cfPeriodo.Visible = True\r"
+            " odFecha.AddControl 0, 2100, 450, 1500, 2\r odFecha.AddControl 1, 3700, 450, 1500, 3\r"
+            "End Function\r"
+            "Function fnc_SetGrafica()\r fnc_SetGrafica = \"\"\rEnd Function\r"
+            "Function fnc_AplicarFormato()\r fnc_AplicarFormato = \"\"\rEnd Function"));
+    {
+        vymQueryG2008 &doc = abrir(995, QDate(2024, 3, 15));
+        ASSERT_TRUE(doc.listo()) << cajas.join(u'\n').toStdString();
+        auto *mes = doc.findChild<ui::vymComboFlat *>(QStringLiteral("cfPeriodo"));
+        ASSERT_NE(mes, nullptr);
+        ASSERT_EQ(mes->ListCount(), 12);
+        EXPECT_EQ(mes->List(0), QStringLiteral("Marzo 2024"));
+        EXPECT_EQ(mes->List(11), QStringLiteral("Abril 2023"));
+        mes->setListIndex(1); // Febrero 2024
+        QKeyEvent f5(QEvent::KeyPress, Qt::Key_F5, Qt::NoModifier);
+        QApplication::sendEvent(mes, &f5);
+        auto fecha = [&](const char *nombre) {
+            return vb::toQDate(
+                doc.findChild<datectl::vymDate *>(QString::fromLatin1(nombre))->Value());
+        };
+        EXPECT_EQ(fecha("odFecha0"), QDate(2024, 2, 1));
+        EXPECT_EQ(fecha("odFecha1"), QDate(2024, 2, 29));
+        documento.reset();
+    }
+    vymQueryG2008 &otra = abrir(995, QDate(2024, 3, 15));
+    ASSERT_TRUE(otra.listo());
+    EXPECT_EQ(otra.findChild<ui::vymComboFlat *>(QStringLiteral("cfPeriodo"))->Text(),
+              QStringLiteral("Febrero 2024"));
+}
+
 TEST_F(ChartDocTest, StartUpFailuresAndScriptErrors)
 {
     guardarScript(991, QStringLiteral("Function fnc_SetGrafica()\rEnd Function"));

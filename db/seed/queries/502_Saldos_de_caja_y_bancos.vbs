@@ -1,5 +1,5 @@
 ' El saldo de cada cuenta de caja y de bancos al final de cada unidad de la escala de tiempo
-' elegida, en la moneda de la contabilidad.
+' elegida, en la moneda de la contabilidad; las cuentas en otra moneda se pueden dejar fuera.
 Dim gr, glbCubos, glbNombres, glbSaldos, glbDibujo
 glbDibujo = 0
 
@@ -12,8 +12,11 @@ End Sub
 
 Function fnc_InicializarControles()
   CargarFunciones
-  Query.Fil_Filas = 1
+  Query.Fil_Filas = 2
   Escala.AddControl 450, 150, 900, 1
+  AddControl 0, 150, 850, 4200, 8
+  Caption(0) = "Incluir las cuentas en moneda extranjera"
+  value(0) = 1
   Escala.Escala = 3
   Escala.Periodo = 12
 End Function
@@ -24,8 +27,10 @@ Function fnc_SetGrafica()
   glbCubos = gr.Cubos(unidad, Escala.Fecha1, Escala.Fecha2)
   Set cuentas = CreateObject("Scripting.Dictionary")
   Set nombres = CreateObject("Scripting.Dictionary")
-  Set rs = rdoCBase.OpenResultset("SELECT CueID, CueNombre FROM cceCuentas WHERE CueIDEmpresa = " & psIDEmpresa & _
-                                  " AND CueTipo IN (8, 9) AND CueEsCarpeta = 0 ORDER BY CueCodigo")
+  sql = "SELECT CueID, CueNombre FROM cceCuentas WHERE CueIDEmpresa = " & psIDEmpresa & _
+        " AND CueTipo IN (8, 9) AND CueEsCarpeta = 0"
+  If Check.value(0) = 0 Then sql = sql & " AND CueMoneda = " & psMonedaContabilidad
+  Set rs = rdoCBase.OpenResultset(sql & " ORDER BY CueCodigo")
   Do While Not rs.EOF
     cuentas.Add CStr(rs.rdoColumns("CueID").Value), cuentas.Count
     nombres.Add nombres.Count, Trim(rs.rdoColumns("CueNombre").Value)

@@ -195,6 +195,20 @@ TEST_F(ChartDocTest, IncomeChartHoldsTheDemoYear)
     EXPECT_GT(ingresos, 0);
 }
 
+TEST_F(ChartDocTest, CashChartLeavesOutForeignAccountsWhenAsked)
+{
+    vymQueryG2008 &doc = abrir(502);
+    ASSERT_TRUE(doc.listo()) << cajas.join(u'\n').toStdString();
+    const qsizetype todas = datosMostrados(doc).value(0).series.size();
+    auto *incluir = doc.findChild<QCheckBox *>(QStringLiteral("chCheck0"));
+    ASSERT_NE(incluir, nullptr);
+    EXPECT_TRUE(incluir->isChecked());
+    incluir->setChecked(false);
+    doc.setAccion(QStringLiteral("GEN_CONSULTAR"));
+    EXPECT_LT(datosMostrados(doc).value(0).series.size(), todas);
+    EXPECT_TRUE(cajas.isEmpty()) << cajas.join(u'\n').toStdString();
+}
+
 TEST_F(ChartDocTest, TimeScaleFollowsTheScriptAndToday)
 {
     guardarScript(

@@ -177,18 +177,21 @@ QList<PageSource> pageSources()
     return result;
 }
 
-QList<ReportScript> reportScripts()
+namespace {
+
+QList<ReportScript> storedScripts(const QString &folder)
 {
     QList<ReportScript> result;
     for (const NumberedFile &file :
-         numberedFiles(QStringLiteral(":/db/seed/reports"), QStringLiteral("vbs"),
+         numberedFiles(QStringLiteral(":/db/seed/") + folder, QStringLiteral("vbs"),
                        QStringLiteral("QueID"), QStringLiteral("nombre"))) {
         // The title is the first line, a comment.
         const QString firstLine = file.text.section(QLatin1Char('\n'), 0, 0).trimmed();
         if (!firstLine.startsWith(QLatin1Char('\'')))
             throw vb::Error(vb::err::InvalidProcedureCall,
-                            QStringLiteral("seed/reports/%1_%2.vbs: la primera línea debe ser "
-                                           "un comentario con el título del informe")
+                            QStringLiteral("seed/%1/%2_%3.vbs: la primera línea debe ser "
+                                           "un comentario con el título")
+                                .arg(folder)
                                 .arg(file.id)
                                 .arg(file.name),
                             kSource);
@@ -197,9 +200,21 @@ QList<ReportScript> reportScripts()
     return result;
 }
 
-void insertReportScripts(db::Connection &connection)
+} // namespace
+
+QList<ReportScript> reportScripts()
 {
-    for (const ReportScript &report : reportScripts()) {
+    return storedScripts(QStringLiteral("reports"));
+}
+
+QList<ReportScript> chartScripts()
+{
+    return storedScripts(QStringLiteral("charts"));
+}
+
+void insertStoredScripts(db::Connection &connection)
+{
+    for (const ReportScript &report : reportScripts() + chartScripts()) {
         const std::array<vb::Variant, 3> row{vb::Variant(report.id), vb::Variant(report.title),
                                              vb::Variant(report.script)};
         try {
@@ -210,7 +225,7 @@ void insertReportScripts(db::Connection &connection)
         } catch (const vb::Error &e) {
             throw vb::Error(
                 e.number(),
-                QStringLiteral("seed/reports/%1: %2").arg(report.id).arg(e.description()), kSource);
+                QStringLiteral("sisQueries %1: %2").arg(report.id).arg(e.description()), kSource);
         }
     }
 }
@@ -250,7 +265,7 @@ void createDatabase(const QString &path, bool demo)
                 runScript(connection, script);
             if (content == Content::Seed) {
                 insertPageSources(connection);
-                insertReportScripts(connection);
+                insertStoredScripts(connection);
             }
         }
         connection.commitTrans();

@@ -39,20 +39,22 @@ struct PageSource {
 QList<PageSource> pageSources();
 // Inserts every page source into genFuentes; raises vb::Error naming the file that fails.
 void insertPageSources(db::Connection &connection);
-
-// A stored report script of sisQueries, kept in db/seed/reports as "<QueID>_<name>.vbs"
-// (UTF-8) whose first line is a comment holding the report's title (QueNombre).
+// A stored script of sisQueries, kept as "<QueID>_<name>.vbs" (UTF-8) whose first line is a
+// comment holding the script's title (QueNombre): the reports in db/seed/reports, the charts
+// in db/seed/charts.
 struct ReportScript {
     int16_t id;
     QString title;
     QString script;
 };
 
-// The report scripts in QueID order. Raises vb::Error for a file whose name does not give a
-// QueID from 1 to 32767 or whose first line is not the title comment.
+// The report scripts, and the chart scripts, in QueID order. Raise vb::Error for a file whose
+// name does not give a QueID from 1 to 32767 or whose first line is not the title comment.
 QList<ReportScript> reportScripts();
-// Inserts every report script into sisQueries; raises vb::Error naming the file that fails.
-void insertReportScripts(db::Connection &connection);
+QList<ReportScript> chartScripts();
+// Inserts every report and chart script into sisQueries; raises vb::Error naming the file that
+// fails.
+void insertStoredScripts(db::Connection &connection);
 
 // Creates a new SQLite database file with the schema, the seed and the page sources (and the
 // demo company when asked), in one transaction. Raises vb::Error when the file exists or a

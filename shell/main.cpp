@@ -25,6 +25,7 @@
 #include "common/carpetasesion.h"
 #include "common/languagetext.h"
 #include "db/connection.h"
+#include "web/schemeregistry.h"
 #include "db/rdobinding.h"
 #include "dialogs/clsdialog.h"
 #include "scriptrun/clscodescript.h"
@@ -85,6 +86,8 @@ int main(int argc, char **argv)
 {
     startup::PrepararEntornoProceso();
     web::BrowserPane::registerInternalSchemes(EsquemasInternos());
+    // The chart document's print view draws the charts of its print page through this scheme.
+    web::registerLocalScheme(QStringLiteral("vymchart"));
     QApplication app(argc, argv);
     startup::PrepararAplicacion();
     startup::CargarTraduccionesQt(app);

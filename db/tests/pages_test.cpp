@@ -185,7 +185,10 @@ TEST_F(SeededPages, EveryPageExpandsToAWholeDocumentInEverySession)
         QRegularExpression::CaseInsensitiveOption);
     for (const Session &session : sessions()) {
         for (const dbsetup::PageSource &page : dbsetup::pageSources()) {
-            if (page.name == "est_Estilos")
+            // The style sheet and the chart scripts' file template and shared functions are
+            // sources others include or run, not pages.
+            if (page.name == "est_Estilos" || page.name == "gr_Archivo"
+                || page.name == "gr_FuncionesGrafica")
                 continue;
             SCOPED_TRACE(std::string(session.label) + " / " + page.name.toStdString());
             clsCodeScript runner;

@@ -1,6 +1,6 @@
 #include "accionmenu.h"
 
-#include "literalscript.h"
+#include "common/literalscript.h"
 
 #include "vb/conversion.h"
 #include "vb/error.h"
@@ -50,8 +50,8 @@ QString comoArgumento(const vb::Variant &valor, bool entreComillas)
     if (entreComillas)
         return vb::CStr(valor).replace(QLatin1Char('"'), QLatin1String("\"\""));
     if (valor.isString())
-        return LiteralScript(vb::CStr(valor));
-    return NumeroScript(vb::CDbl(valor));
+        return common::LiteralScript(vb::CStr(valor));
+    return common::NumeroScript(vb::CDbl(valor));
 }
 
 QString comoDestino(const vb::Variant &valor)

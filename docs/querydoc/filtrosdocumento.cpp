@@ -4,7 +4,7 @@
 #include "estadofiltros.h"
 #include "focofiltros.h"
 #include "hostscript.h"
-#include "periodos.h"
+#include "common/periodos.h"
 #include "vymquery2008.h"
 
 #include "common/clsarrayctrl.h"
@@ -667,7 +667,7 @@ void FiltrosDocumento::SiguienteFiltro()
 void FiltrosDocumento::CargarPeriodos()
 {
     m_cfPeriodo->Clear();
-    for (const ItemPeriodo &item : PeriodosMensuales(hoy()))
+    for (const common::ItemPeriodo &item : common::PeriodosMensuales(hoy()))
         m_cfPeriodo->AddItemData(item.texto, item.dato);
     m_cfPeriodo->vymComboFlat::setListIndex(-1);
 }
@@ -676,7 +676,8 @@ void FiltrosDocumento::AplicarPeriodo()
 {
     if (m_odFecha.UBound() <= 0 || m_cfPeriodo->ListIndex() <= -1)
         return;
-    const auto [desde, hasta] = RangoPeriodo(hoy(), m_cfPeriodo->ItemData(m_cfPeriodo->ListIndex()));
+    const auto [desde, hasta]
+        = common::RangoPeriodo(hoy(), m_cfPeriodo->ItemData(m_cfPeriodo->ListIndex()));
     if (!m_odFecha(0)->isHidden())
         m_odFecha(0)->setValor(desde);
     if (!m_odFecha(1)->isHidden())

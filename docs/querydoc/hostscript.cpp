@@ -1,6 +1,6 @@
 #include "hostscript.h"
 
-#include "literalscript.h"
+#include "common/literalscript.h"
 #include "objetosscript.h"
 #include "prologo.h"
 
@@ -20,7 +20,7 @@ QString argumentoComoTexto(const vb::Variant &valor)
     if (valor.isString() || valor.isEmpty() || valor.isNull())
         return vb::CStr(valor);
     if (vb::IsNumeric(valor))
-        return NumeroScript(vb::CDbl(valor));
+        return common::NumeroScript(vb::CDbl(valor));
     return vb::CStr(valor);
 }
 

@@ -1,6 +1,6 @@
 #include "parametrosdocumento.h"
 
-#include "literalscript.h"
+#include "common/literalscript.h"
 
 #include "vb/conversion.h"
 #include "vb/error.h"
@@ -51,10 +51,11 @@ void LeerParametrosEntrada(const QString &parametros, ParametrosDocumento &valor
             valores.cKey = valor;
         else if (clave == u"pskeyinit")
             valores.keyInit = valor;
-        else if (!item.trimmed().isEmpty() && EsIdentificador(nombre))
+        else if (!item.trimmed().isEmpty() && common::EsIdentificador(nombre))
             valores.lineasPedido << nombre + QStringLiteral(" = ")
-                                        + (EsLiteralScript(valor) ? valor.trimmed()
-                                                                  : LiteralScript(valor));
+                                        + (common::EsLiteralScript(valor)
+                                               ? valor.trimmed()
+                                               : common::LiteralScript(valor));
     }
 }
 

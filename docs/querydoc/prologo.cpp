@@ -1,6 +1,6 @@
 #include "prologo.h"
 
-#include "literalscript.h"
+#include "common/literalscript.h"
 
 #include <QRegularExpression>
 
@@ -18,20 +18,20 @@ QString ComponerPrologo(const ValoresPrologo &v)
         QStringLiteral("Dim prmBDDateCharSQLs, prmBDDateFormat, psRedondeoMon, psFormatoCotizaMon, "
                        "psDocEstadosNormales, psAppPath "),
         QStringLiteral("psIDEmpresa = %1").arg(v.idEmpresa),
-        QStringLiteral("psNombreEmpresa = ") + LiteralScript(v.nombreEmpresa),
+        QStringLiteral("psNombreEmpresa = ") + common::LiteralScript(v.nombreEmpresa),
         QStringLiteral("psIDUsuario = %1").arg(v.idUsuario),
-        QStringLiteral("prmBDDateCharSQLs = ") + LiteralScript(v.dateChar),
-        QStringLiteral("prmBDDateFormat = ") + LiteralScript(v.dateFormat),
-        QStringLiteral("prmQKey = ") + LiteralScript(v.cKey.toUpper()),
+        QStringLiteral("prmBDDateCharSQLs = ") + common::LiteralScript(v.dateChar),
+        QStringLiteral("prmBDDateFormat = ") + common::LiteralScript(v.dateFormat),
+        QStringLiteral("prmQKey = ") + common::LiteralScript(v.cKey.toUpper()),
         QStringLiteral("pscl_BFondo= %1: pscl_TTitulo = %2: pscl_TBorde = %3: pscl_TFondo = %4")
             .arg(v.colores[3])
             .arg(v.colores[2])
             .arg(v.colores[1])
             .arg(v.colores[0]),
-        QStringLiteral("psDocEstadosNormales = ") + LiteralScript(v.estadosNormales),
-        QStringLiteral("psAppPath = ") + LiteralScript(v.appPath),
+        QStringLiteral("psDocEstadosNormales = ") + common::LiteralScript(v.estadosNormales),
+        QStringLiteral("psAppPath = ") + common::LiteralScript(v.appPath),
         QStringLiteral("Dim gstrTDocProc, gbytExcluirTDocProc "),
-        QStringLiteral("gstrTDocProc = ") + LiteralScript(v.tiposProceso)
+        QStringLiteral("gstrTDocProc = ") + common::LiteralScript(v.tiposProceso)
             + QStringLiteral(": gbytExcluirTDocProc = %1").arg(v.excluirProcesos)};
     return lineas.join(kCR) + kCR;
 }
@@ -42,9 +42,9 @@ QString LineasEmpresa(const ConfigEmpresa &e)
         QStringLiteral("psMonedaContabilidad = %1").arg(e.monedaContabilidad),
         QStringLiteral("psMonedaExtranjera = %1").arg(e.monedaExtranjera),
         QStringLiteral("psMostrarCodigo = %1").arg(e.mostrarCodigo ? 1 : 0),
-        QStringLiteral("psRedondeoMon = ") + LiteralScript(e.redondeo),
-        QStringLiteral("psFormatoCotizaMon = ") + LiteralScript(e.formatoCotiza),
-        QStringLiteral("psSimboloMonedaConta = ") + LiteralScript(e.simbolo),
+        QStringLiteral("psRedondeoMon = ") + common::LiteralScript(e.redondeo),
+        QStringLiteral("psFormatoCotizaMon = ") + common::LiteralScript(e.formatoCotiza),
+        QStringLiteral("psSimboloMonedaConta = ") + common::LiteralScript(e.simbolo),
         QStringLiteral("psClaseEmpresa = %1").arg(e.clase),
         QStringLiteral("psTipoTC = %1").arg(e.tipoTC),
         QStringLiteral("psIDSucursal = %1").arg(e.sucursal)};

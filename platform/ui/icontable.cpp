@@ -220,6 +220,9 @@ constexpr auto kDrawings = std::to_array<IconDrawing>({
     {2065, S::PieChart3D, T::Purple},
     {2066, S::AreaChart, T::Purple},
 
+    // The dynamic query command: the search box's charts and reports run through it.
+    {3000, S::ReportChart, T::Purple},
+
     // Status bar: update notice, user, log-off.
     {5000, S::DownloadCircle, T::Green},
     {5003, S::Person, T::Blue},

@@ -49,6 +49,18 @@ void registerSchemes(const QStringList &schemes)
     }
 }
 
+void registerLocalScheme(const QString &scheme)
+{
+    if (QCoreApplication::instance() != nullptr) {
+        qWarning("web: local schemes must be registered before the application object exists");
+        return;
+    }
+    QWebEngineUrlScheme definition(scheme.trimmed().toLower().toLatin1());
+    definition.setSyntax(QWebEngineUrlScheme::Syntax::Path);
+    definition.setFlags(QWebEngineUrlScheme::LocalScheme);
+    QWebEngineUrlScheme::registerScheme(definition);
+}
+
 bool isInternalScheme(const QString &scheme)
 {
     return registeredSchemes().contains(scheme.toLower());

@@ -12,6 +12,9 @@ namespace web {
 
 // Declares the schemes; only the first call counts (WebEngine accepts them once).
 void registerSchemes(const QStringList &schemes);
+// Declares a scheme that views serve themselves, as local content: a local file page may show
+// its resources (images) as it shows other files. Before the application object exists.
+void registerLocalScheme(const QString &scheme);
 bool isInternalScheme(const QString &scheme);
 const QStringList &internalSchemes();
 // Installs on `profile` a handler that refuses every request of the registered schemes: the

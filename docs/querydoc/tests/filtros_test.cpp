@@ -5,7 +5,7 @@
 #include "querydoc/descripcionfiltros.h"
 #include "querydoc/estadofiltros.h"
 #include "querydoc/focofiltros.h"
-#include "querydoc/periodos.h"
+#include "common/periodos.h"
 
 #include "vb/regional.h"
 
@@ -297,7 +297,7 @@ TEST(SiguienteFiltro, EnterGoesToTheNextFilterInTabOrderOrRunsTheQuery)
 TEST(Periodos, TwelveMonthsNewestFirstAndTheirRanges)
 {
     vb::setRegional(vb::RegionalSettings::spanishDefaults());
-    const auto items = PeriodosMensuales(QDate(2026, 3, 31));
+    const auto items = common::PeriodosMensuales(QDate(2026, 3, 31));
     ASSERT_EQ(items.size(), 12u);
     EXPECT_EQ(items[0].texto, QStringLiteral("Marzo 2026"));
     EXPECT_EQ(items[1].texto, QStringLiteral("Febrero 2026"));
@@ -316,7 +316,7 @@ TEST(Periodos, TwelveMonthsNewestFirstAndTheirRanges)
         {QDate(2026, 4, 1), 1, QDate(2026, 3, 1), QDate(2026, 3, 31)},
     };
     for (const Caso &caso : casos) {
-        const auto [desde, hasta] = RangoPeriodo(caso.hoy, caso.atras);
+        const auto [desde, hasta] = common::RangoPeriodo(caso.hoy, caso.atras);
         EXPECT_EQ(desde, caso.desde) << qPrintable(caso.hoy.toString(Qt::ISODate));
         EXPECT_EQ(hasta, caso.hasta) << qPrintable(caso.hoy.toString(Qt::ISODate));
     }

@@ -1,5 +1,5 @@
 // The parameter string the shell hands the document, and the document's own texts.
-#include "querydoc/literalscript.h"
+#include "common/literalscript.h"
 #include "querydoc/parametrosdocumento.h"
 #include "querydoc/textosconsulta.h"
 
@@ -103,12 +103,12 @@ TEST(LeerParametrosEntrada, SeparatorsKeysAndFailures)
 
 TEST(LiteralScript, NothingEndsTheLiteral)
 {
-    EXPECT_EQ(LiteralScript(QString()), QStringLiteral("\"\""));
-    EXPECT_EQ(LiteralScript(QStringLiteral("a\"b")), QStringLiteral("\"a\"\"b\""));
-    EXPECT_EQ(LiteralScript(QStringLiteral("a\rb\n")),
+    EXPECT_EQ(common::LiteralScript(QString()), QStringLiteral("\"\""));
+    EXPECT_EQ(common::LiteralScript(QStringLiteral("a\"b")), QStringLiteral("\"a\"\"b\""));
+    EXPECT_EQ(common::LiteralScript(QStringLiteral("a\rb\n")),
               QStringLiteral("\"a\" & Chr(13) & \"b\" & Chr(10)"));
-    EXPECT_EQ(NumeroScript(1500), QStringLiteral("1500"));
-    EXPECT_EQ(NumeroScript(-0.25), QStringLiteral("-0.25"));
+    EXPECT_EQ(common::NumeroScript(1500), QStringLiteral("1500"));
+    EXPECT_EQ(common::NumeroScript(-0.25), QStringLiteral("-0.25"));
 }
 
 TEST(CargarTextoRes, LanguageOneAndMissingTexts)

@@ -2,7 +2,7 @@
 
 #include "vb/datetime.h"
 
-namespace querydoc {
+namespace common {
 
 namespace {
 
@@ -46,4 +46,4 @@ std::pair<QDate, QDate> RangoPeriodo(QDate hoy, int mesesAtras)
     return {primero, primero.addMonths(1).addDays(-1)};
 }
 
-} // namespace querydoc
+} // namespace common

@@ -2,7 +2,7 @@
 
 #include <QString>
 
-namespace querydoc {
+namespace common {
 
 // `texto` as a string literal of the report script: between double quotes, quotes doubled, and
 // line breaks and other control characters joined in with Chr(), so that no text, whatever it
@@ -19,4 +19,4 @@ bool EsIdentificador(const QString &nombre);
 // A number as the script writes it: plain decimal, "." as the decimal point.
 QString NumeroScript(double valor);
 
-} // namespace querydoc
+} // namespace common

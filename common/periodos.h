@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-namespace querydoc {
+namespace common {
 
 // An entry of the period box: the month's label and how many months back from the current one.
 struct ItemPeriodo {
@@ -22,4 +22,4 @@ std::vector<ItemPeriodo> PeriodosMensuales(QDate hoy);
 // The first and last day of the month `mesesAtras` months before the month of `hoy`.
 std::pair<QDate, QDate> RangoPeriodo(QDate hoy, int mesesAtras);
 
-} // namespace querydoc
+} // namespace common

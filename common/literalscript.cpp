@@ -8,7 +8,7 @@
 
 #include <cmath>
 
-namespace querydoc {
+namespace common {
 
 QString LiteralScript(const QString &texto)
 {
@@ -71,4 +71,4 @@ QString NumeroScript(double valor)
     return QString::number(valor, 'g', 15);
 }
 
-} // namespace querydoc
+} // namespace common

@@ -1,0 +1,545 @@
+// The chart document on its own (no browser pane) on a database built from the schema, seeds
+// and demo company: start-up, the seeded chart scripts in every kind and style, the time-scale
+// panel, the chart commands and the print page.
+#include "chartdoc/areagrafica.h"
+#include "chartdoc/datosgrafica.h"
+#include "chartdoc/dibujografica.h"
+#include "chartdoc/esquemagrafica.h"
+#include "chartdoc/frmprintpreview.h"
+#include "chartdoc/panelescala.h"
+#include "chartdoc/vymqueryg2008.h"
+
+#include "common/dialogservice.h"
+#include "datectl/vymdate.h"
+#include "db/connection.h"
+#include "db/dbsetup.h"
+#include "suite/clsentorno.h"
+#include "ui/vymcomboflat.h"
+#include "vb/datetime.h"
+#include "vb/regional.h"
+#include "web/schemeregistry.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QWebEngineView>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+using namespace chartdoc;
+
+namespace {
+
+class Dialogos : public common::DialogService {
+public:
+    explicit Dialogos(QStringList &log) : m_log(log) {}
+    int MsgInfo(const QString &prompt, int, const QString &) override
+    {
+        m_log << prompt;
+        return 1;
+    }
+    QString MsgInPut(const QString &, const QString &, QString *, int, int) override { return {}; }
+    void MsgError(const QString &prompt, const QString &, const QString &,
+                  const QString &details) override
+    {
+        m_log << prompt + QStringLiteral(" | ") + details;
+    }
+    void setMsgIdioma(uint8_t) override {}
+    uint8_t msgIdioma() const override { return 1; }
+
+private:
+    QStringList &m_log;
+};
+
+bool esperar(const std::function<bool()> &hecho, int ms = 15000)
+{
+    QElapsedTimer reloj;
+    reloj.start();
+    while (!hecho() && reloj.elapsed() < ms)
+        QApplication::processEvents(QEventLoop::AllEvents, 20);
+    return hecho();
+}
+
+// The data files the chart area shows now.
+QList<DatosGrafica> datosMostrados(const vymQueryG2008 &documento)
+{
+    QFile pagina(documento.areaGrafica().LocationURL());
+    if (!pagina.open(QIODevice::ReadOnly))
+        return {};
+    QList<DatosGrafica> datos;
+    for (const ChartPagina &chart : ChartsDePagina(QString::fromUtf8(pagina.readAll())))
+        datos << LeerArchivoDatos(chart.datos);
+    return datos;
+}
+
+class ChartDocTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        vb::setRegional(vb::RegionalSettings::spanishDefaults());
+        home = new QTemporaryDir;
+        archivo = QDir(home->path()).filePath(QStringLiteral("datos.db"));
+        dbsetup::createDatabase(archivo, true);
+    }
+    static void TearDownTestSuite()
+    {
+        delete home;
+        home = nullptr;
+    }
+    void SetUp() override
+    {
+        clsEntorno::configureSqlite(QStringLiteral("vym01"), archivo);
+        conexion = std::make_unique<db::Connection>(dbsetup::connectString(archivo));
+    }
+    void TearDown() override { documento.reset(); }
+
+    vymQueryG2008 &abrir(int idQuery, QDate hoy = QDate(2026, 12, 14),
+                         const QString &clave = QStringLiteral("k_1214"))
+    {
+        vymQueryG2008::Servicios servicios = vymQueryG2008::serviciosDelSistema();
+        servicios.dialogos = [this] { return std::make_unique<Dialogos>(cajas); };
+        servicios.hoy = [hoy] { return hoy; };
+        servicios.carpetaTemporal = [this] { return temporal.path(); };
+        documento = std::make_unique<vymQueryG2008>(QString(), servicios);
+        documento->resize(1000, 700);
+        documento->show();
+        bool terminado = false;
+        QObject::connect(documento.get(), &vymQueryG2008::iniciado, [&] { terminado = true; });
+        documento->Inicializar(QStringLiteral("psidqy=%1|psidempresa=1|psidusuario=1|"
+                                              "psckey=vym01|pskeyinit=%2|"
+                                              "psIniTempFile=csctmp_k_GRAPH_|[prmprm]")
+                                   .arg(idQuery)
+                                   .arg(clave));
+        esperar([&] { return terminado; });
+        return *documento;
+    }
+    void guardarScript(int id, const QString &script)
+    {
+        const vb::Variant valores[] = {vb::Variant(int16_t(id)), vb::Variant(script)};
+        conexion->execute(QStringLiteral("DELETE FROM sisQueries WHERE QueID = %1").arg(id));
+        conexion->execute(
+            QStringLiteral(
+                "INSERT INTO sisQueries (QueID, QueNombre, QueScript) VALUES (?, 'Prueba', ?)"),
+            valores);
+    }
+
+    static QTemporaryDir *home;
+    static QString archivo;
+    QTemporaryDir temporal;
+    std::unique_ptr<db::Connection> conexion;
+    std::unique_ptr<vymQueryG2008> documento;
+    QStringList cajas;
+};
+QTemporaryDir *ChartDocTest::home = nullptr;
+QString ChartDocTest::archivo;
+
+TEST_F(ChartDocTest, EverySeededChartDrawsEachKindAndStyle)
+{
+    const struct {
+        const char *codigo;
+        TipoDibujo tipo;
+    } tipos[] = {{"FMT_LINEAS", TipoDibujo::Lineas},     {"FMT_BARRAS2D", TipoDibujo::Barras},
+                 {"FMT_BARRAS3D", TipoDibujo::Barras3D}, {"FMT_PIE2D", TipoDibujo::Torta},
+                 {"FMT_PIE3D", TipoDibujo::Torta3D},     {"FMT_AREA", TipoDibujo::Area}};
+    for (int id : {501, 502, 503, 504}) {
+        SCOPED_TRACE(id);
+        vymQueryG2008 &doc = abrir(id, QDate(2026, 12, 14), QStringLiteral("k_%1").arg(id));
+        ASSERT_TRUE(doc.listo()) << cajas.join(u'\n').toStdString();
+        EXPECT_FALSE(doc.titulo().isEmpty());
+        ASSERT_EQ(doc.areaGrafica().cantidadCharts(), 1) << cajas.join(u'\n').toStdString();
+        QList<DatosGrafica> datos = datosMostrados(doc);
+        ASSERT_EQ(datos.size(), 1);
+        EXPECT_TRUE(datos[0].valido);
+        EXPECT_TRUE(datos[0].animacion);
+        EXPECT_FALSE(datos[0].categorias.isEmpty());
+        for (const auto &t : tipos) {
+            doc.setAccion(QString::fromLatin1(t.codigo));
+            datos = datosMostrados(doc);
+            ASSERT_EQ(datos.size(), 1) << t.codigo;
+            EXPECT_EQ(datos[0].tipo, t.tipo) << t.codigo;
+        }
+        for (int estilo = 1; estilo <= 4; ++estilo) {
+            doc.setAccion(estilo == 4 ? QStringLiteral("EST_4GRA")
+                                      : QStringLiteral("EST_%1GRAREF").arg(estilo));
+            EXPECT_EQ(doc.areaGrafica().cantidadCharts(), estilo);
+            EXPECT_EQ(datosMostrados(doc).size(), estilo);
+        }
+        doc.setAccion(QStringLiteral("COL_VERDE"));
+        EXPECT_EQ(doc.query().ColorGrafica, 5);
+        doc.setAccion(QStringLiteral("GEN_CONSULTAR"));
+        EXPECT_EQ(doc.areaGrafica().cantidadCharts(), 4);
+        EXPECT_TRUE(cajas.isEmpty()) << cajas.join(u'\n').toStdString();
+    }
+}
+
+TEST_F(ChartDocTest, IncomeChartHoldsTheDemoYear)
+{
+    vymQueryG2008 &doc = abrir(501);
+    ASSERT_TRUE(doc.listo()) << cajas.join(u'\n').toStdString();
+    const QList<DatosGrafica> datos = datosMostrados(doc);
+    ASSERT_EQ(datos.size(), 1);
+    ASSERT_EQ(datos[0].series.size(), 2);
+    EXPECT_EQ(datos[0].categorias.size(), 12); // the last twelve months, Mensual at start
+    double ingresos = 0;
+    for (double v : datos[0].series[0].valores)
+        ingresos += v;
+    EXPECT_GT(ingresos, 0);
+}
+
+TEST_F(ChartDocTest, CashChartLeavesOutForeignAccountsWhenAsked)
+{
+    vymQueryG2008 &doc = abrir(502);
+    ASSERT_TRUE(doc.listo()) << cajas.join(u'\n').toStdString();
+    const qsizetype todas = datosMostrados(doc).value(0).series.size();
+    auto *incluir = doc.findChild<QCheckBox *>(QStringLiteral("chCheck0"));
+    ASSERT_NE(incluir, nullptr);
+    EXPECT_TRUE(incluir->isChecked());
+    incluir->setChecked(false);
+    doc.setAccion(QStringLiteral("GEN_CONSULTAR"));
+    EXPECT_LT(datosMostrados(doc).value(0).series.size(), todas);
+    EXPECT_TRUE(cajas.isEmpty()) << cajas.join(u'\n').toStdString();
+}
+
+TEST_F(ChartDocTest, TimeScaleFollowsTheScriptAndToday)
+{
+    guardarScript(
+        990, QStringLiteral(
+                 "Dim r\rFunction fnc_InicializarControles()\r Escala.AddControl 450, 150, 900, 1\r"
+                 " Escala.Escala = 2\r Escala.Periodo = 2\rEnd Function\r"
+                 "Function fnc_SetGrafica()\r r = Escala.Escala & \"|\" & Escala.Periodo & \"|\" & "
+                 "Escala.Fecha1 & \"|\" & Escala.Fecha2\r fnc_SetGrafica = \"\"\rEnd Function\r"
+                 "Function fnc_AplicarFormato()\r fnc_AplicarFormato = \"\"\rEnd Function"));
+    vymQueryG2008 &doc = abrir(990, QDate(2024, 3, 6));
+    ASSERT_TRUE(doc.listo()) << cajas.join(u'\n').toStdString();
+    PanelEscala &panel = doc.panelEscala();
+    EXPECT_TRUE(panel.visible());
+    EXPECT_EQ(vb::toQDate(panel.odpeFecha(0).Value()), QDate(2024, 2, 26));
+    EXPECT_EQ(vb::toQDate(panel.odpeFecha(1).Value()), QDate(2024, 3, 10));
+    EXPECT_EQ(panel.tagFecha(0), QStringLiteral("0"));
+    EXPECT_EQ(doc.areaGrafica().LocationURL(), QStringLiteral("about:blank"));
+
+    // Reselecting the weekly scale keeps the period; the monthly one rebuilds the list.
+    panel.cfpePeriodo().setListIndex(3);
+    panel.SetEscala(2);
+    EXPECT_EQ(panel.cfpePeriodo().ListIndex(), 3);
+    panel.SetEscala(3);
+    EXPECT_EQ(panel.cfpePeriodo().ListCount(), 9);
+    EXPECT_EQ(panel.cfpePeriodo().Text(), QStringLiteral("Mes Corriente"));
+    panel.SetEscala(7);
+    EXPECT_EQ(panel.cfpeEscala().Text(), QStringLiteral("Diario"));
+
+    // A date typed by the user turns the period into the user-defined range, whose length the
+    // script reads back.
+    panel.odpeFecha(0).setValue(vb::fromQDate(QDate(2024, 3, 1)));
+    EXPECT_EQ(panel.cfpePeriodo().Text(), QStringLiteral("(Definido ... )"));
+    panel.odpeFecha(1).setValue(vb::fromQDate(QDate(2024, 3, 10)));
+    int16_t periodo = 0;
+    panel.GetPeriodo(periodo);
+    EXPECT_EQ(periodo, 10);
+}
+
+TEST_F(ChartDocTest, KeysOfTheControlsReachTheDocument)
+{
+    vymQueryG2008 &doc = abrir(501);
+    ASSERT_TRUE(doc.listo()) << cajas.join(u'\n').toStdString();
+    const QString primera = doc.areaGrafica().LocationURL();
+    QKeyEvent f5(QEvent::KeyPress, Qt::Key_F5, Qt::NoModifier);
+    QApplication::sendEvent(&doc.panelEscala().cfpeEscala(), &f5);
+    const QString segunda = doc.areaGrafica().LocationURL();
+    EXPECT_NE(segunda, primera); // drawn again
+
+    // Enter moves on from the period box; from the last control of the panel it draws.
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+    QApplication::sendEvent(&doc.panelEscala().cfpePeriodo(), &enter);
+    EXPECT_EQ(doc.areaGrafica().LocationURL(), segunda);
+    doc.SiguienteControl(7); // AddControl gave the panel tab indices 1 to 7
+    EXPECT_NE(doc.areaGrafica().LocationURL(), segunda);
+    EXPECT_TRUE(cajas.isEmpty()) << cajas.join(u'\n').toStdString();
+}
+
+TEST_F(ChartDocTest, ReturningRestoresScaleAndChartSettings)
+{
+    {
+        vymQueryG2008 &doc = abrir(501);
+        ASSERT_TRUE(doc.listo()) << cajas.join(u'\n').toStdString();
+        doc.setAccion(QStringLiteral("FMT_PIE2D"));
+        doc.setAccion(QStringLiteral("EST_2GRAREF"));
+        doc.setAccion(QStringLiteral("COL_ROJO"));
+        doc.panelEscala().SetEscala(1); // Diario, "Últimos 7"
+        doc.panelEscala().SetPeriodo(15);
+        documento.reset();
+    }
+    EXPECT_TRUE(QFile::exists(temporal.filePath(QStringLiteral("lgk_1214a.qgr"))));
+    vymQueryG2008 &otra = abrir(501);
+    ASSERT_TRUE(otra.listo());
+    EXPECT_EQ(otra.query().TipoGrafica, 4);
+    EXPECT_EQ(otra.query().EstiloGrafica, 2);
+    EXPECT_EQ(otra.query().ColorGrafica, 4);
+    EXPECT_EQ(otra.panelEscala().cfpeEscala().Text(), QStringLiteral("Diario"));
+    EXPECT_EQ(otra.panelEscala().cfpePeriodo().Text(), QStringLiteral("Últimos 15"));
+    EXPECT_EQ(vb::toQDate(otra.panelEscala().odpeFecha(0).Value()), QDate(2026, 11, 30));
+    const QList<DatosGrafica> datos = datosMostrados(otra);
+    ASSERT_EQ(datos.size(), 2);
+    EXPECT_EQ(datos[0].tipo, TipoDibujo::Torta);
+    EXPECT_EQ(datos[0].categorias.size(), 15);
+}
+
+// The filter arrays as chart scripts see them; the script reports what it read in the title.
+TEST_F(ChartDocTest, FilterArraysAnswerTheirOwnMembers)
+{
+    guardarScript(
+        993, QStringLiteral(
+                 "Dim r\r"
+                 "Function fnc_InicializarControles()\r"
+                 " Query.Fil_Filas = 2\r"
+                 " Label.AddControl 0, 120, 450, 800, 1: Label.Caption(0) = \"Cuenta:\"\r"
+                 " Combo.AddControl 0, 1000, 450, 1500, 2\r"
+                 " Combo.AddItemData 0, \"Caja\", 2: Combo.AddItemData 0, \"Banco\", 3\r"
+                 " Combo.ListIndex(0) = -1\r"
+                 " r = Combo.ItemData(0) & \"|\" & Combo.ListCount(0)\r"
+                 " Combo.ListIndex(0) = Combo.FindData(0, 3)\r"
+                 " r = r & \"|\" & Combo.ItemData(0) & \"|\" & Combo.Text(0)\r"
+                 " Combo.Text(0) = \"otro\": r = r & \"|\" & Combo.Text(0)\r"
+                 " AddControl 7, 2700, 450, 1500, 2: Caption(7) = \"&Anulados\": value(7) = 1\r"
+                 " r = r & \"|\" & Check.Text(7) & \"|\" & Check.value(7)\r"
+                 " odFecha.AddControl 0, 120, 800, 1500, 4\r"
+                 " r = r & \"|\" & odFecha.HasValue(0) & \"|\" & CDbl(odFecha.DateValue(0))\r"
+                 " Texto.AddControl 5, 2000, 800, 1500, 5\r"
+                 " r = r & \"|\" & Texto.Text(3) & \"|\" & Texto.Text(5)\r"
+                 " On Error Resume Next\r"
+                 " x = Combo.Text(3): r = r & \"|\" & Err.Number: Err.Clear\r"
+                 " x = Check.Caption(3): r = r & \"|\" & Err.Number: Err.Clear\r"
+                 " On Error GoTo 0\r"
+                 "End Function\r"
+                 "Sub cfCombo_Click(i)\r r = r & \"|click\" & i\rEnd Sub\r"
+                 "Function fnc_SetGrafica()\r Query.Tit_Caption = r\r fnc_SetGrafica = \"\"\rEnd "
+                 "Function\r"
+                 "Function fnc_AplicarFormato()\r fnc_AplicarFormato = \"\"\rEnd Function"));
+    vymQueryG2008 &doc = abrir(993);
+    ASSERT_TRUE(doc.listo()) << cajas.join(u'\n').toStdString();
+    // The check box is read as a text of nothing; a missing text box reads empty while a missing
+    // combo or check box fails in the script (340); a new date box holds no date.
+    EXPECT_EQ(doc.titulo().toStdString(), "0|2|click0|3|Banco|Banco||1|Falso|0|||340|340");
+    EXPECT_TRUE(cajas.isEmpty()) << cajas.join(u'\n').toStdString();
+    auto *combo = doc.findChild<ui::vymComboFlat *>(QStringLiteral("cfCombo0"));
+    ASSERT_NE(combo, nullptr);
+    emit combo->Click();
+    doc.setAccion(QStringLiteral("GEN_CONSULTAR"));
+    EXPECT_TRUE(doc.titulo().endsWith(QStringLiteral("|click0")));
+}
+
+TEST_F(ChartDocTest, ReturningRestoresTheFilterArraysUpToABrokenLine)
+{
+    guardarScript(
+        994,
+        QStringLiteral(
+            "Function fnc_InicializarControles()\r Query.Fil_Filas = 2\r"
+            " Texto.AddControl 0, 120, 450, 1500, 1\r Combo.AddControl 0, 1800, 450, 1500, 2\r"
+            " Combo.AddItem 0, \"uno\": Combo.AddItem 0, \"dos\": Combo.ListIndex(0) = 0\r"
+            " Check.AddControl 0, 3500, 450, 1500, 3\r odFecha.AddControl 0, 120, 800, 1500, 4\r"
+            " Calculadora.AddControl 0, 1800, 800, 1500, 5\rEnd Function\r"
+            "Function fnc_SetGrafica()\r fnc_SetGrafica = \"\"\rEnd Function\r"
+            "Function fnc_AplicarFormato()\r fnc_AplicarFormato = \"\"\rEnd Function"));
+    {
+        vymQueryG2008 &doc = abrir(994);
+        ASSERT_TRUE(doc.listo()) << cajas.join(u'\n').toStdString();
+        doc.findChild<QLineEdit *>(QStringLiteral("tTexto0"))->setText(QStringLiteral("a@·¬b"));
+        doc.findChild<ui::vymComboFlat *>(QStringLiteral("cfCombo0"))->setListIndex(1);
+        doc.findChild<QCheckBox *>(QStringLiteral("chCheck0"))->setChecked(true);
+        doc.findChild<datectl::vymDate *>(QStringLiteral("odFecha0"))
+            ->setValue(vb::fromQDate(QDate(2026, 3, 5)));
+        documento.reset();
+    }
+    {
+        vymQueryG2008 &doc = abrir(994);
+        ASSERT_TRUE(doc.listo());
+        EXPECT_EQ(doc.findChild<QLineEdit *>(QStringLiteral("tTexto0"))->text(),
+                  QStringLiteral("a@·¬b"));
+        EXPECT_EQ(doc.findChild<ui::vymComboFlat *>(QStringLiteral("cfCombo0"))->ListIndex(), 1);
+        EXPECT_TRUE(doc.findChild<QCheckBox *>(QStringLiteral("chCheck0"))->isChecked());
+        EXPECT_EQ(
+            vb::toQDate(doc.findChild<datectl::vymDate *>(QStringLiteral("odFecha0"))->Value()),
+            QDate(2026, 3, 5));
+        documento.reset();
+    }
+    // A date line naming a missing element stops the restore: the combos come after the dates.
+    const QString archivo = temporal.filePath(QStringLiteral("lgk_1214a.qgr"));
+    QFile f(archivo);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    QString texto = QString::fromUtf8(f.readAll());
+    f.close();
+    texto.replace(QStringLiteral("[Date]\r\n0@"), QStringLiteral("[Date]\r\n3@"));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(texto.toUtf8());
+    f.close();
+    vymQueryG2008 &doc = abrir(994);
+    ASSERT_TRUE(doc.listo());
+    EXPECT_TRUE(doc.findChild<QCheckBox *>(QStringLiteral("chCheck0"))->isChecked());
+    EXPECT_EQ(doc.findChild<ui::vymComboFlat *>(QStringLiteral("cfCombo0"))->ListIndex(), 0);
+}
+
+TEST_F(ChartDocTest, MonthBoxFillsTheFilterDates)
+{
+    guardarScript(
+        995,
+        QStringLiteral(
+            "Function fnc_InicializarControles()\r Query.Fil_Filas = 2\r"
+            " cfPeriodo.Left = 120: cfPeriodo.Top = 450: cfPeriodo.Width = 1800\r"
+            " cfPeriodo.TabIndex = 1: cfPeriodo.Visible = True\r"
+            " odFecha.AddControl 0, 2100, 450, 1500, 2\r odFecha.AddControl 1, 3700, 450, 1500, 3\r"
+            "End Function\r"
+            "Function fnc_SetGrafica()\r fnc_SetGrafica = \"\"\rEnd Function\r"
+            "Function fnc_AplicarFormato()\r fnc_AplicarFormato = \"\"\rEnd Function"));
+    {
+        vymQueryG2008 &doc = abrir(995, QDate(2024, 3, 15));
+        ASSERT_TRUE(doc.listo()) << cajas.join(u'\n').toStdString();
+        auto *mes = doc.findChild<ui::vymComboFlat *>(QStringLiteral("cfPeriodo"));
+        ASSERT_NE(mes, nullptr);
+        ASSERT_EQ(mes->ListCount(), 12);
+        EXPECT_EQ(mes->List(0), QStringLiteral("Marzo 2024"));
+        EXPECT_EQ(mes->List(11), QStringLiteral("Abril 2023"));
+        mes->setListIndex(1); // Febrero 2024
+        QKeyEvent f5(QEvent::KeyPress, Qt::Key_F5, Qt::NoModifier);
+        QApplication::sendEvent(mes, &f5);
+        auto fecha = [&](const char *nombre) {
+            return vb::toQDate(
+                doc.findChild<datectl::vymDate *>(QString::fromLatin1(nombre))->Value());
+        };
+        EXPECT_EQ(fecha("odFecha0"), QDate(2024, 2, 1));
+        EXPECT_EQ(fecha("odFecha1"), QDate(2024, 2, 29));
+        documento.reset();
+    }
+    vymQueryG2008 &otra = abrir(995, QDate(2024, 3, 15));
+    ASSERT_TRUE(otra.listo());
+    EXPECT_EQ(otra.findChild<ui::vymComboFlat *>(QStringLiteral("cfPeriodo"))->Text(),
+              QStringLiteral("Febrero 2024"));
+}
+
+TEST_F(ChartDocTest, StartUpFailuresAndScriptErrors)
+{
+    guardarScript(991, QStringLiteral("Function fnc_SetGrafica()\rEnd Function"));
+    vymQueryG2008 &sinControles = abrir(991);
+    EXPECT_FALSE(sinControles.listo());
+    ASSERT_EQ(cajas.size(), 1);
+    EXPECT_TRUE(cajas[0].startsWith(QStringLiteral("Error al inicializar el código de consulta.")));
+    EXPECT_TRUE(cajas[0].contains(QStringLiteral("(IniFilter)")));
+    EXPECT_EQ(sinControles.paginaError(),
+              QStringLiteral("vymcod:main_Error<prm>[prmErrDesc]:=Error al inicializar la "
+                             "consulta.</prm>"));
+    cajas.clear();
+
+    guardarScript(992,
+                  QStringLiteral("Function fnc_InicializarControles()\rEnd Function\r"
+                                 "Function fnc_SetGrafica()\r x = 1 / 0\rEnd Function\r"
+                                 "Function fnc_AplicarFormato()\r Query.NavigateTo \"vymcod:x\"\r"
+                                 "End Function"));
+    vymQueryG2008 &conError = abrir(992);
+    ASSERT_TRUE(conError.listo());
+    ASSERT_EQ(cajas.size(), 1);
+    EXPECT_TRUE(cajas[0].startsWith(QStringLiteral("Error al consultar los datos.")));
+    EXPECT_TRUE(cajas[0].contains(QStringLiteral(" x = 1 / 0"))) << cajas[0].toStdString();
+    // After the script asked to leave, chart commands only keep their value.
+    conError.setAccion(QStringLiteral("FMT_AREA"));
+    conError.setAccion(QStringLiteral("FMT_PIE3D"));
+    EXPECT_EQ(conError.query().TipoGrafica, 5);
+    conError.setAccion(QStringLiteral("GEN_CONSULTAR"));
+    EXPECT_EQ(cajas.size(), 1);
+    conError.setAccion(QStringLiteral("fmt_lineas"));
+    EXPECT_EQ(conError.query().TipoGrafica, 5);
+    cajas.clear();
+
+    documento = std::make_unique<vymQueryG2008>(QString(), [this] {
+        auto s = vymQueryG2008::serviciosDelSistema();
+        s.dialogos = [this] { return std::make_unique<Dialogos>(cajas); };
+        return s;
+    }());
+    documento->Inicializar(QStringLiteral("psidqy=abc|psidempresa=1"));
+    ASSERT_EQ(cajas.size(), 1);
+    EXPECT_TRUE(
+        cajas[0].startsWith(QStringLiteral("Error al cargar los parámetros de la consulta.")));
+    EXPECT_EQ(documento->paginaError(),
+              QStringLiteral("vymcod:main_Error<prm>[prmErrDesc]:= (InicializarUD): </prm>"));
+}
+
+TEST_F(ChartDocTest, PrintPageCarriesTitleCompanyAndChart)
+{
+    vymQueryG2008 &doc = abrir(501);
+    ASSERT_TRUE(doc.listo()) << cajas.join(u'\n').toStdString();
+    doc.setAccion(QStringLiteral("IMP_VPR1HOJA"));
+    frmPrintPreview *ventana = doc.ventanaImpresion();
+    ASSERT_NE(ventana, nullptr);
+    EXPECT_EQ(ventana->ImprimirDirecto, 0);
+    const QString pdf = temporal.filePath(QStringLiteral("grafica.pdf"));
+    bool escrito = false;
+    ventana->imprimir = [&](frmPrintPreview &v) {
+        QObject::connect(v.wbPrint(), &QWebEngineView::pdfPrintingFinished,
+                         [&](const QString &, bool ok) { escrito = ok; });
+        v.wbPrint()->printToPdf(pdf);
+    };
+    ASSERT_TRUE(esperar([&] { return escrito; }, 30000));
+
+    QProcess texto;
+    texto.start(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
+    ASSERT_TRUE(texto.waitForFinished(20000));
+    const QString contenido = QString::fromUtf8(texto.readAllStandardOutput());
+    EXPECT_TRUE(contenido.contains(QStringLiteral("Ingresos y egresos por mes")))
+        << contenido.toStdString();
+    EXPECT_TRUE(contenido.contains(QStringLiteral("Escala"))) << contenido.toStdString();
+    conexion->execute(QStringLiteral("SELECT 1"));
+    QProcess imagenes;
+    imagenes.start(QStringLiteral("pdfimages"), {QStringLiteral("-list"), pdf});
+    ASSERT_TRUE(imagenes.waitForFinished(20000));
+    // The chart itself, at the page's size, not a broken image's icon.
+    const QString lista = QString::fromUtf8(imagenes.readAllStandardOutput());
+    EXPECT_TRUE(lista.contains(QRegularExpression(QStringLiteral("image\\s+700\\s+420"))))
+        << lista.toStdString();
+
+    // The print page and the copies lie in the temporary folder; the data copy has no animation.
+    EXPECT_TRUE(QFile::exists(temporal.filePath(QStringLiteral("csctmp_k_1214aa.htm"))));
+    const QStringList copias
+        = QDir(temporal.path()).entryList({QStringLiteral("*a.xml")}, QDir::Files);
+    ASSERT_EQ(copias.size(), 1);
+    EXPECT_FALSE(LeerArchivoDatos(temporal.filePath(copias[0])).animacion);
+}
+
+TEST(DibujoGrafica, ThePrintedChartFillsItsImage)
+{
+    DatosGrafica datos = LeerDatosGrafica(
+        "<graph type='bars'><categories><category name='a'/><category name='b'/></categories>"
+        "<dataset seriesName='s' color='FF0000'><set value='10'/><set "
+        "value='20'/></dataset></graph>");
+    const QImage imagen = DibujarImagen(datos, QSize(600, 400));
+    ASSERT_EQ(imagen.size(), QSize(600, 400));
+    // The red bars reach into the right half and the lower part of the image.
+    int rojos = 0;
+    for (int x = 300; x < 600; x += 2)
+        for (int y = 200; y < 400; y += 2)
+            rojos += imagen.pixelColor(x, y).red() > 200 && imagen.pixelColor(x, y).green() < 80;
+    EXPECT_GT(rojos, 500);
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (!qEnvironmentVariableIsSet("QTWEBENGINE_DISABLE_SANDBOX"))
+        qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+    if (!qEnvironmentVariableIsSet("QTWEBENGINE_CHROMIUM_FLAGS"))
+        qputenv("QTWEBENGINE_CHROMIUM_FLAGS", "--disable-gpu --disable-dev-shm-usage");
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    // As the shell registers it: the print page is a local file, which shows only images of a
+    // local scheme.
+    web::registerLocalScheme(QString::fromLatin1(EsquemaGrafica::kEsquema));
+    QApplication app(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}

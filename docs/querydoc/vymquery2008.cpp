@@ -5,6 +5,8 @@
 #include "configuracionconsulta.h"
 #include "filtrosdocumento.h"
 #include "hostscript.h"
+#include "manejadorgrilla.h"
+#include "manejadormenu.h"
 #include "parametrosdocumento.h"
 #include "prologo.h"
 #include "reconexion.h"
@@ -161,6 +163,7 @@ vymQuery2008::vymQuery2008(QString direccion, Servicios servicios, QWidget *pare
     hoja.grilla = new grid::FlexGrid(hoja.pagina);
     m_tabQuery->InsertItem(0, QString(), hoja.pagina)->setTag(QStringLiteral("0"));
     m_hojas[0] = hoja;
+    conectarGrilla(*hoja.grilla);
     m_tabQuery->setShowCloseButton(true);
     connect(m_tabQuery, &ui::TabControl::BeforeItemClick, this,
             [this](ui::TabControlItem *item, bool &cancelar) {
@@ -208,6 +211,12 @@ vymQuery2008::~vymQuery2008()
 {
     for (; m_relojesNavegacion > 0; --m_relojesNavegacion)
         QApplication::restoreOverrideCursor();
+    // The grids outlive the script host by a moment: their last events (losing the focus as
+    // the page goes) reach nothing.
+    for (auto &[indice, hoja] : m_hojas) {
+        if (hoja.grilla)
+            QObject::disconnect(hoja.grilla, nullptr, hoja.grilla, nullptr);
+    }
     if (grabarEstado) {
         try {
             grabarEstado();
@@ -217,6 +226,10 @@ vymQuery2008::~vymQuery2008()
     }
     if (m_query)
         m_query->desconectar();
+    if (m_grillaScript)
+        m_grillaScript->desconectar();
+    if (m_menuScript)
+        m_menuScript->desconectar();
     m_objetos.vaciar();
     m_host.reset();
     if (m_conexion) {
@@ -405,6 +418,16 @@ void vymQuery2008::InicializarDocumento()
     };
     m_query = new clsQuery(this, std::move(servicios));
     m_objetos.asignar(QStringLiteral("Query"), vb::DispatchRef(m_query));
+    if (!m_manejadorGrilla) {
+        m_manejadorGrilla = std::make_unique<ManejadorGrilla>([this] { return grillaActual(); });
+        m_manejadorMenu = std::make_unique<ManejadorMenu>(m_menuGrilla, [this]() -> ui::CommandBar * {
+            return m_cmdBars ? m_cmdBars->FindContextMenu(99) : nullptr;
+        });
+    }
+    m_grillaScript = new clsGrilla(m_manejadorGrilla.get());
+    m_objetos.asignar(QStringLiteral("vsData"), vb::DispatchRef(m_grillaScript));
+    m_menuScript = new clsMenu(m_manejadorMenu.get());
+    m_objetos.asignar(QStringLiteral("MnuGrid"), vb::DispatchRef(m_menuScript));
     if (!m_filtros)
         m_filtros = new FiltrosDocumento(*this, std::make_unique<ArticuloPanel>());
     m_filtros->asignarObjetos(m_objetos);
@@ -870,6 +893,37 @@ void vymQuery2008::EjecutarPopup(int id)
         ProgramarAccion(200, item->accion);
 }
 
+void vymQuery2008::MostrarMenuGrilla()
+{
+    m_host->ScripRunProcedure(QStringLiteral("MnuGrid_PopUp"), vb::Variant(QString()));
+    if (!m_cmdBars)
+        return;
+    ui::CommandBar *popup = m_cmdBars->FindContextMenu(99);
+    if (popup && popup->Controls().Count() > 0)
+        popup->ShowPopup();
+}
+
+void vymQuery2008::conectarGrilla(grid::FlexGrid &grilla)
+{
+    DestinoEventosGrilla destino;
+    destino.host = m_host.get();
+    destino.reiniciarBusqueda = [this] {
+        if (eventosGrilla.reiniciarBusqueda)
+            eventosGrilla.reiniciarBusqueda();
+    };
+    destino.calculando = [this] { return eventosGrilla.calculando && eventosGrilla.calculando(); };
+    destino.calcularTotales = [this] {
+        if (eventosGrilla.calcularTotales)
+            eventosGrilla.calcularTotales();
+    };
+    destino.mostrarMenu = [this] { MostrarMenuGrilla(); };
+    destino.avisoOrden = [this] {
+        if (eventosGrilla.avisoOrden)
+            eventosGrilla.avisoOrden();
+    };
+    ConectarEventosGrilla(grilla, destino);
+}
+
 void vymQuery2008::ProgramarAccion(int demora, const QString &accion)
 {
     m_tmMnu->setInterval(demora);
@@ -963,6 +1017,7 @@ void vymQuery2008::AgregarTabConsulta(const QString &caption, const QString &too
         hoja.pagina = new QWidget(m_tabQuery);
         hoja.grilla = new grid::FlexGrid(hoja.pagina);
         m_hojas[k] = hoja;
+        conectarGrilla(*hoja.grilla);
         ui::TabControlItem *item = m_tabQuery->InsertItem(posicion, m_lbTitle->text(), hoja.pagina);
         item->setTag(QString::number(k));
         if (!caption.isEmpty())

@@ -1,7 +1,10 @@
 #pragma once
 
+#include "clsgrilla.h"
+#include "clsmenu.h"
 #include "clsquery.h"
 #include "despachoacciones.h"
+#include "eventosgrilla.h"
 #include "menupublicado.h"
 #include "objetosscript.h"
 
@@ -45,6 +48,8 @@ namespace querydoc {
 
 class EnlaceConexion;
 class FiltrosDocumento;
+class ManejadorGrilla;
+class ManejadorMenu;
 class HostScript;
 class Reconexion;
 
@@ -137,6 +142,12 @@ public:
     void ProgramarAccion(int demora, const QString &accion);
     // Carries out a grid pop-up command by its id.
     void EjecutarPopup(int id);
+    // Lets the script adjust the grid's pop-up menu ("MnuGrid_PopUp"), then shows it at the
+    // pointer when it has any entry.
+    void MostrarMenuGrilla();
+    // The grid features the grid's events reach (find, totals, sort warning); a field left
+    // empty does nothing. The script's "vsData_" procedures and the pop-up menu are always on.
+    DestinoEventosGrilla eventosGrilla;
 
     // State the document's tests and extensions read.
     uint8_t estado() const { return m_estado; }
@@ -184,6 +195,8 @@ private:
     // A new grid as the document shows it before the script shapes it.
     void prepararGrilla(grid::FlexGrid &grilla) const;
     void aplicarColoresGrilla(grid::FlexGrid &grilla) const;
+    // Hands a new grid's events to the script and to eventosGrilla.
+    void conectarGrilla(grid::FlexGrid &grilla);
 
     // EventosQuery: the members of the script's "Query".
     void NavigateTo(const QString &url) override;
@@ -257,6 +270,10 @@ private:
     std::unique_ptr<HostScript> m_host;
     ObjetosScript m_objetos;
     clsQuery *m_query = nullptr; // owned by m_objetos
+    std::unique_ptr<ManejadorGrilla> m_manejadorGrilla;
+    clsGrilla *m_grillaScript = nullptr; // owned by m_objetos
+    std::unique_ptr<ManejadorMenu> m_manejadorMenu;
+    clsMenu *m_menuScript = nullptr; // owned by m_objetos
     FiltrosDocumento *m_filtros = nullptr; // a child object
 
     QLabel *m_lbTitle;

@@ -4,6 +4,7 @@
 #include "articulopanel.h"
 #include "configuracionconsulta.h"
 #include "filtrosdocumento.h"
+#include "grilladocumento.h"
 #include "hostscript.h"
 #include "manejadorgrilla.h"
 #include "manejadormenu.h"
@@ -122,6 +123,7 @@ vymQuery2008::Servicios vymQuery2008::serviciosDelSistema()
     s.entorno = [] { return std::make_unique<clsEntorno>(); };
     s.seguridad = [] { return std::make_unique<clsSeguridad>(); };
     s.nombreEstacion = [] { return clsEstacion().Nombre(); };
+    s.archivos = ArchivosConsulta::dialogoDelSistema();
     return s;
 }
 
@@ -431,6 +433,8 @@ void vymQuery2008::InicializarDocumento()
     if (!m_filtros)
         m_filtros = new FiltrosDocumento(*this, std::make_unique<ArticuloPanel>());
     m_filtros->asignarObjetos(m_objetos);
+    if (!m_grillas)
+        m_grillas = new GrillaDocumento(*this, m_servicios.archivos);
     for (const Extension &extension : extensiones())
         extension(*this);
 }
@@ -666,8 +670,12 @@ void vymQuery2008::AcomodarControles()
         m_lbTitle->setGeometry(0, 0, 0, 0);
     }
     const double pieTitulo = tw(m_lbTitle->y() + m_lbTitle->height());
-    // No button, palette or totals strip yet: the bottom reserve is the bare margin.
-    const double reserva = 60;
+    // The totals and painting strip, when the grid's features put one, sits under the grids.
+    const double altoPie = pieGrilla ? 360 : 0;
+    const double reserva = 60 + altoPie;
+    if (pieGrilla)
+        pieGrilla->setGeometry(px(kMargen), px(H - altoPie - 30), std::max(0, px(W - 160)),
+                               px(altoPie));
     double arriba = pieTitulo + 30;
     double alto = H - reserva - (pieTitulo + 60);
     if (m_verFiltros) {
@@ -777,6 +785,9 @@ void vymQuery2008::RunQuery()
     const int posicion = m_tabQuery->Selected() ? m_tabQuery->Selected()->Index() : 0;
     if (posicion >= 0 && posicion < m_estadoFiltros.size())
         m_estadoFiltros[posicion] = estadoFiltros ? estadoFiltros() : QString();
+    m_filtrado = 0;
+    if (antesDeConsulta)
+        antesDeConsulta();
     while (true) {
         try {
             control->setAllowUI(false);
@@ -795,6 +806,25 @@ void vymQuery2008::RunQuery()
             return;
         }
     }
+}
+
+grid::FlexGrid *vymQuery2008::grillaDeIndice(int indice) const
+{
+    const auto it = m_hojas.find(indice);
+    return it == m_hojas.end() ? nullptr : it->second.grilla;
+}
+
+QString vymQuery2008::tagGrilla(int indice) const
+{
+    const auto it = m_hojas.find(indice);
+    return it == m_hojas.end() ? QString() : it->second.tag;
+}
+
+grid::FlexGrid *vymQuery2008::agregarTabRestaurada(const QString &caption, const QString &toolTip)
+{
+    const int antes = m_tabQuery->ItemCount();
+    AgregarTabConsulta(caption, toolTip, true);
+    return m_tabQuery->ItemCount() > antes ? grillaDeIndice(m_hojas.rbegin()->first) : nullptr;
 }
 
 bool vymQuery2008::HayConexion2()
@@ -820,6 +850,7 @@ int16_t vymQuery2008::reconectar()
 
 void vymQuery2008::Accion_FiltrosBorrar()
 {
+    m_filtrado = 0;
     try {
         if (!m_host->control())
             return;
@@ -1077,6 +1108,8 @@ void vymQuery2008::tabSeleccionado(ui::TabControlItem *item)
     const int posicion = item->Index();
     if (aplicarEstadoFiltros && posicion < m_estadoFiltros.size())
         aplicarEstadoFiltros(m_estadoFiltros[posicion]);
+    if (tabCambiado)
+        tabCambiado();
 }
 
 void vymQuery2008::mostrarTabAgregar(bool mostrar)

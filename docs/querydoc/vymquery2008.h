@@ -1,5 +1,6 @@
 #pragma once
 
+#include "archivosconsulta.h"
 #include "clsgrilla.h"
 #include "clsmenu.h"
 #include "clsquery.h"
@@ -48,6 +49,7 @@ namespace querydoc {
 
 class EnlaceConexion;
 class FiltrosDocumento;
+class GrillaDocumento;
 class ManejadorGrilla;
 class ManejadorMenu;
 class HostScript;
@@ -74,6 +76,8 @@ public:
         std::function<std::unique_ptr<common::Entorno>()> entorno;
         std::function<std::unique_ptr<common::Seguridad>()> seguridad;
         std::function<QString()> nombreEstacion;
+        // The file dialog of exports and report files.
+        ArchivosConsulta::Dialogo archivos;
     };
     // The suite's components and the system's dialogs.
     static Servicios serviciosDelSistema();
@@ -158,10 +162,31 @@ public:
     filterctl::ctrFiltros &panelFiltros() const { return *m_ofFiltros; }
     // The filter panel's controls; null before the document has connected.
     FiltrosDocumento *filtros() const { return m_filtros; }
+    // The result grids' features; null before the document has connected.
+    GrillaDocumento *grillas() const { return m_grillas; }
 
     void Consultar();
     void RunQuery();
     void Accion_FiltrosBorrar();
+
+    // What the result grid's features work with.
+    grid::FlexGrid *grillaDeIndice(int indice) const;
+    QString tagGrilla(int indice) const;
+    // Adds a query tab as a restored visit does (its filter text already in place); the new
+    // tab's grid, or null when the report allows no tabs.
+    grid::FlexGrid *agregarTabRestaurada(const QString &caption, const QString &toolTip);
+    QStringList &datosTabs() { return m_estadoFiltros; }
+    // The filter mark of the current tab: 0 none, 1 rows removed, 2 a filter removed nothing.
+    uint8_t &filtrado() { return m_filtrado; }
+    const QString &claveEstado() const { return m_keyInit; }
+    const QString &carpetaTemporal() const { return m_carpetaTemp; }
+    bool navegable() const { return m_navigate; }
+    int16_t idQuery() const { return m_idQuery; }
+    // Runs before a tab's query fills its grid again, and after a tab has been selected.
+    std::function<void()> antesDeConsulta;
+    std::function<void()> tabCambiado;
+    // The strip under the grids (totals and painting); laid out when set.
+    QWidget *pieGrilla = nullptr;
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -253,6 +278,7 @@ private:
     uint8_t m_estado = 0;
     bool m_saliendo = false;
     bool m_navigate = true;
+    uint8_t m_filtrado = 0;
     bool m_imprimirFiltro = false;
     bool m_verFiltros = false;
     uint8_t m_orientacion = 0;
@@ -275,6 +301,7 @@ private:
     std::unique_ptr<ManejadorMenu> m_manejadorMenu;
     clsMenu *m_menuScript = nullptr; // owned by m_objetos
     FiltrosDocumento *m_filtros = nullptr; // a child object
+    GrillaDocumento *m_grillas = nullptr;  // a child object
 
     QLabel *m_lbTitle;
     filterctl::ctrFiltros *m_ofFiltros;

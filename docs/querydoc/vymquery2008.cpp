@@ -4,6 +4,7 @@
 #include "articulopanel.h"
 #include "configuracionconsulta.h"
 #include "filtrosdocumento.h"
+#include "exportacionesdocumento.h"
 #include "grilladocumento.h"
 #include "hostscript.h"
 #include "manejadorgrilla.h"
@@ -433,8 +434,10 @@ void vymQuery2008::InicializarDocumento()
     if (!m_filtros)
         m_filtros = new FiltrosDocumento(*this, std::make_unique<ArticuloPanel>());
     m_filtros->asignarObjetos(m_objetos);
-    if (!m_grillas)
+    if (!m_grillas) {
         m_grillas = new GrillaDocumento(*this, m_servicios.archivos);
+        new ExportacionesDocumento(*this, m_grillas->archivos());
+    }
     for (const Extension &extension : extensiones())
         extension(*this);
 }
@@ -806,6 +809,11 @@ void vymQuery2008::RunQuery()
             return;
         }
     }
+}
+
+std::unique_ptr<common::Utilidades> vymQuery2008::utilidades() const
+{
+    return m_servicios.utilidades();
 }
 
 grid::FlexGrid *vymQuery2008::grillaDeIndice(int indice) const

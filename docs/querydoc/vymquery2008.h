@@ -136,6 +136,8 @@ public:
     // The colours of a new panel button: background, border, title.
     std::array<int32_t, 3> coloresBotones() const { return {m_colores[0], m_colores[1], m_colores[2]}; }
     common::DialogService &dialogosDocumento() { return dialogos(); }
+    // A fresh outside utility component.
+    std::unique_ptr<common::Utilidades> utilidades() const;
     const QString &tituloErrores() const { return m_titulo; }
     bool HayConexion2();
     // 1 re-established (repeat the step), 0 nothing done, else the user gave up.

@@ -60,3 +60,35 @@ TEST(ArchivosConsulta, WholeFilesRoundTripAndFailSoftly)
     viejo.close();
     EXPECT_EQ(LeerArchivoTexto(viejo.fileName()), QStringLiteral("año €"));
 }
+
+#include "querydoc/estadodocumento.h"
+
+#include "vb/error.h"
+
+TEST(EstadoDocumento, TextRoundTripsEveryTabAndRefusesBrokenOnes)
+{
+    EstadoDocumento estado;
+    estado.pintura = QStringLiteral("0:12:3:1:16777215|1:15:3:2:0");
+    estado.tabs = {{QStringLiteral("Mayor"), QStringLiteral("Caja")}, {QStringLiteral("Dos"), QString()}};
+    estado.datosTabs = {QString(), QStringLiteral("[Filter]1[/Filter]")};
+    const QString texto = TextoEstado(estado);
+    EXPECT_EQ(texto, QStringLiteral("[Pintura]0:12:3:1:16777215|1:15:3:2:0[/Pintura]\r\n[Tabs]\r\n"
+                                    "Mayor@·¬Caja\r\nDos@·¬\r\n[/Tabs]\r\n[TabDATA][/TabDATA]\r\n"
+                                    "[TabDATA][Filter]1[/Filter][/TabDATA]"));
+    // A blank filter text keeps its place: the second tab's text stays the second's.
+    const EstadoDocumento leido = LeerEstado(texto + QStringLiteral("\r\n"));
+    EXPECT_EQ(leido.pintura, estado.pintura);
+    EXPECT_EQ(leido.datosTabs, estado.datosTabs);
+    ASSERT_EQ(leido.tabs.size(), 2u);
+    EXPECT_EQ(leido.tabs[0].texto, QStringLiteral("Caja"));
+    EXPECT_EQ(LeerEstado(QStringLiteral("[tabs]\r\nA@·¬\r\n[/TABS]")).pintura, QString());
+
+    const char *rotos[] = {"[Tabs]\r\nsin separador\r\n[/Tabs]", "[Tabs]\r\n \r\n[/Tabs]",
+                           "[Tabs]\r\nA@·¬\r\n[/Tabs][TabDATA]1[/TabDATA][TabDATA]2[/TabDATA]"};
+    for (const char *roto : rotos)
+        EXPECT_THROW(LeerEstado(QString::fromUtf8(roto)), vb::Error) << roto;
+
+    // Painted cells follow their grid to its tab position; a closed tab's go.
+    EXPECT_EQ(RenumerarPintura(QStringLiteral("0:1:0:1:0|2:4:1:2:0|1:3:0:1:0"), {{0, 0}, {2, 1}}),
+              QStringLiteral("0:1:0:1:0|1:4:1:2:0"));
+}

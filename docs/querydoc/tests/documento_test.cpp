@@ -697,8 +697,10 @@ TEST_F(DocumentoTest, TheTitleFoldsThePanelAndEachTabKeepsItsFilters)
 #include "querydoc/frmfind.h"
 #include "querydoc/grilladocumento.h"
 
+#include <QClipboard>
 #include <QComboBox>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QPushButton>
 #include <QTest>
 
@@ -917,4 +919,42 @@ TEST_F(DocumentoTest, ReportFilesBelongToTheirReport)
     EXPECT_TRUE(cajas[0].contains(QStringLiteral("no fue exportado desde esta consulta")));
     EXPECT_TRUE(cajas[1].startsWith(QStringLiteral("MsgError(Error Accion_GrabarQY: ")));
     EXPECT_EQ(QFileInfo(ruta).size(), bytes.size());
+}
+
+TEST_F(DocumentoTest, SpreadsheetTextAndClipboardExports)
+{
+    vymQuery2008 &doc = abrir(kGrilla + QStringLiteral("Sub Titulo\r Query.Tit_Caption = \"Ventas 01/2009\"\rEnd Sub\r"));
+    ASSERT_EQ(doc.estado(), 2);
+    doc.host().ScripRunProcedure(QStringLiteral("Titulo"), vb::Variant(QString()));
+    QTemporaryDir carpeta;
+    std::vector<PedidoArchivo> pedidos;
+    QString respuesta;
+    doc.grillas()->archivos() = ArchivosConsulta([&](const PedidoArchivo &p) {
+        pedidos.push_back(p);
+        return respuesta;
+    });
+    // A cancelled dialog writes and shows nothing.
+    doc.setAccion(QStringLiteral("EXP_EXCEL"));
+    ASSERT_EQ(pedidos.size(), 1u);
+    EXPECT_EQ(pedidos[0].nombre, QStringLiteral("Ventas 01-2009.xlsx"));
+    EXPECT_EQ(pedidos[0].titulo, QStringLiteral("Exportar a libro de Microsoft Excel"));
+
+    respuesta = carpeta.filePath(QStringLiteral("v.xlsx"));
+    doc.setAccion(QStringLiteral("EXP_EXCEL"));
+    EXPECT_GT(QFileInfo(respuesta).size(), 0);
+    respuesta = carpeta.filePath(QStringLiteral("v.csv"));
+    doc.setAccion(QStringLiteral("EXP_CSV"));
+    EXPECT_EQ(pedidos.back().nombre, QStringLiteral("Ventas 01-2009.csv"));
+    QFile csv(respuesta);
+    ASSERT_TRUE(csv.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(csv.readAll().startsWith("Cuenta,Saldo")) ;
+
+    doc.grillaActual()->Select(1, 0, vb::Variant(2), vb::Variant(1));
+    doc.setAccion(QStringLiteral("CLIPBOARD"));
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("Caja\t10\rBanco\t20"));
+
+    documento.reset();
+    ASSERT_EQ(cajas.size(), 1) << cajas.join('\n').toStdString();
+    EXPECT_EQ(cajas[0], QStringLiteral("MsgInfo(Los datos se han exportado con éxito.\r¿Desea abrir el "
+                                       "archivo ahora?|36|Ventas 01/2009)"));
 }

@@ -446,6 +446,9 @@ bool GrillaDocumento::CargarEstadoDocumento()
         return false;
     }
     m_doc.tabs().setSelectedItem(0);
+    // With one tab nothing changed hands: its filters come back all the same.
+    if (m_doc.aplicarEstadoFiltros && !m_doc.datosTabs().isEmpty())
+        m_doc.aplicarEstadoFiltros(m_doc.datosTabs().front());
     if (grid::FlexGrid *g = grilla())
         m_pintura.RecalcularPintura(*g, m_doc.indiceGrillaActual());
     mostrarTotalesPintura();

@@ -6,6 +6,7 @@
 #include "filtrosdocumento.h"
 #include "exportacionesdocumento.h"
 #include "grilladocumento.h"
+#include "impresiondocumento.h"
 #include "hostscript.h"
 #include "manejadorgrilla.h"
 #include "manejadormenu.h"
@@ -437,6 +438,7 @@ void vymQuery2008::InicializarDocumento()
     if (!m_grillas) {
         m_grillas = new GrillaDocumento(*this, m_servicios.archivos);
         new ExportacionesDocumento(*this, m_grillas->archivos());
+        new ImpresionDocumento(*this, m_grillas->archivos());
     }
     for (const Extension &extension : extensiones())
         extension(*this);

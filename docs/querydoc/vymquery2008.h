@@ -184,6 +184,10 @@ public:
     const QString &carpetaTemporal() const { return m_carpetaTemp; }
     bool navegable() const { return m_navigate; }
     int16_t idQuery() const { return m_idQuery; }
+    const QString &claveAplicacion() const { return m_cKey; }
+    const QString &nombreEmpresa() const { return m_nombreEmpresa; }
+    // The script asked for each printed tab's filters.
+    bool imprimirFiltro() const { return m_imprimirFiltro; }
     // Runs before a tab's query fills its grid again, and after a tab has been selected.
     std::function<void()> antesDeConsulta;
     std::function<void()> tabCambiado;

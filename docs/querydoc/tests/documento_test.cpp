@@ -701,8 +701,11 @@ TEST_F(DocumentoTest, TheTitleFoldsThePanelAndEachTabKeepsItsFilters)
 #include <QComboBox>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QProcess>
 #include <QPushButton>
 #include <QTest>
+
+#include "ui/vymprintview.h"
 
 namespace {
 
@@ -957,4 +960,51 @@ TEST_F(DocumentoTest, SpreadsheetTextAndClipboardExports)
     ASSERT_EQ(cajas.size(), 1) << cajas.join('\n').toStdString();
     EXPECT_EQ(cajas[0], QStringLiteral("MsgInfo(Los datos se han exportado con éxito.\r¿Desea abrir el "
                                        "archivo ahora?|36|Ventas 01/2009)"));
+}
+
+TEST_F(DocumentoTest, PreviewAndPdfOfTheTabs)
+{
+    vymQuery2008 &doc = abrir(kGrilla);
+    ASSERT_EQ(doc.estado(), 2);
+    doc.host().ScripRunProcedure(QStringLiteral("Agregar"), vb::Variant(QString()));
+    doc.host().ScripRunProcedure(QStringLiteral("Agregar"), vb::Variant(QString()));
+    doc.RunQuery();
+    doc.tabs().setSelectedItem(1);
+    doc.tabs().findChild<QToolButton *>()->click(); // the middle tab goes
+    doc.tabs().setSelectedItem(0);
+    doc.tabs().Item(0)->setCaption(QStringLiteral("Ventas [F]"));
+    grid::FlexGrid &g = *doc.grillaActual();
+    g.setExtendLastCol(true);
+
+    // The preview of every tab; closing it stretches the last column again.
+    doc.setAccion(QStringLiteral("IMP_VPRNHOJAS2"));
+    auto *previa = doc.findChild<ui::vymPrintView *>(QStringLiteral("pvPrevia"));
+    ASSERT_NE(previa, nullptr);
+    EXPECT_TRUE(previa->isVisible());
+    EXPECT_EQ(previa->Paginas(), 2) << "each tab on its own page";
+    EXPECT_EQ(doc.grillaActual(), &g);
+    doc.setAccion(QStringLiteral("IMP_OCULTARVP"));
+    EXPECT_FALSE(previa->isVisible());
+
+    QTemporaryDir carpeta;
+    QString respuesta = carpeta.filePath(QStringLiteral("ventas.pdf"));
+    doc.grillas()->archivos() = ArchivosConsulta([&](const PedidoArchivo &) { return respuesta; });
+    doc.setAccion(QStringLiteral("EXP_PDF"));
+    ASSERT_TRUE(QFile::exists(respuesta));
+    QProcess texto;
+    texto.start(QStringLiteral("pdftotext"), {respuesta, QStringLiteral("-")});
+    ASSERT_TRUE(texto.waitForFinished(20000));
+    const QString contenido = QString::fromUtf8(texto.readAllStandardOutput());
+    EXPECT_TRUE(contenido.contains(QStringLiteral("Hoja: Ventas (Filtrado)"))) << contenido.toStdString();
+    EXPECT_TRUE(contenido.contains(QStringLiteral("Banco"))) << contenido.toStdString();
+    EXPECT_TRUE(contenido.contains(QStringLiteral("Pelmo Zodavide"))) << contenido.toStdString();
+    EXPECT_TRUE(g.ExtendLastCol());
+
+    // A PDF that cannot be written is reported.
+    respuesta = carpeta.filePath(QStringLiteral("no/hay/ventas.pdf"));
+    doc.setAccion(QStringLiteral("EXP_PDF"));
+    documento.reset();
+    ASSERT_EQ(cajas.size(), 2) << cajas.join('\n').toStdString();
+    EXPECT_TRUE(cajas[0].startsWith(QStringLiteral("MsgInfo(Los datos se han exportado con éxito.")));
+    EXPECT_TRUE(cajas[1].startsWith(QStringLiteral("MsgError(Error al grabar el archivo.|")));
 }

@@ -68,7 +68,10 @@ void BM_ScriptFillsTheGrid(benchmark::State &state)
         control.addObject(QStringLiteral("rdoCBase"), db::connectionObject(datos().conexion), true);
         control.addObject(QStringLiteral("vsData"), vb::DispatchRef(new querydoc::clsGrilla(&manejador)));
         control.addCode(kScript);
+        // As the document runs a query: the grid draws again once it is full.
+        grilla.setRedraw(false);
         control.run(QStringLiteral("fnc_CargarLista"));
+        grilla.setRedraw(true);
         if (grilla.Rows() != kFilas + 1)
             state.SkipWithError("the grid did not get every row");
     }

@@ -248,3 +248,62 @@ TEST_F(MenuScriptTest, ItemsCaptionsActionsAndEntryStates)
     EXPECT_EQ(eval(QStringLiteral("MnuGrid.Checked(3)")), QStringLiteral("Verdadero"));
     EXPECT_EQ(eval(QStringLiteral("MnuGrid.Visible(1)")), QStringLiteral("Falso"));
 }
+
+#include "querydoc/frmfind.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+
+TEST(FindDialog, HistoryModesAndKeys)
+{
+    QWidget duenio;
+    frmFind f;
+    QSignalSpy siguientes(&f, &frmFind::FindNext);
+    QSignalSpy comparaciones(&f, &frmFind::Compare);
+    f.ShowMe(&duenio, QString(), 0);
+    EXPECT_EQ(f.Find_Col(), -1);
+    EXPECT_EQ(f.cfCol()->count(), 1);
+    EXPECT_EQ(f.Find_TypeFind(), 0) << "anywhere in the field to begin with";
+
+    // An empty text raises nothing; A, B, A and a differently written a all enter the history.
+    f.bfNext()->click();
+    EXPECT_EQ(siguientes.count(), 0);
+    for (const char *texto : {"A", "A", "B", "A", "a"}) {
+        f.cfFind()->setEditText(QString::fromLatin1(texto));
+        QTest::keyClick(f.cfFind(), Qt::Key_Return);
+    }
+    EXPECT_EQ(siguientes.count(), 5);
+    QStringList historia;
+    for (int i = 0; i < f.cfFind()->count(); ++i)
+        historia << f.cfFind()->itemText(i);
+    EXPECT_EQ(historia, (QStringList{"a", "A", "B", "A"}));
+    EXPECT_EQ(f.Find_Text(), QStringLiteral("a"));
+
+    // The comparison: blank bounds raise nothing; a bound with blanks is handed over as typed.
+    f.cfFindEn()->setCurrentIndex(1);
+    emit f.cfFindEn()->activated(1);
+    EXPECT_TRUE(f.Find_IsCompare());
+    EXPECT_EQ(f.Find_TypeFind(), 3);
+    f.tMayor()->setText(QStringLiteral("   "));
+    f.bfNext()->click();
+    EXPECT_EQ(comparaciones.count(), 0);
+    f.tMayor()->setText(QStringLiteral("  100"));
+    f.bfNext()->click();
+    EXPECT_EQ(comparaciones.count(), 1);
+    EXPECT_EQ(f.Find_MayorIgual(), QStringLiteral("  100"));
+    // Enter walks the bounds to the button without pressing it.
+    QTest::keyClick(f.tMayor(), Qt::Key_Return);
+    QTest::keyClick(f.tMenor(), Qt::Key_Return);
+    EXPECT_EQ(comparaciones.count(), 1);
+
+    // The filter role hides the dialog after its event.
+    QSignalSpy filtros(&f, &frmFind::Filtrar);
+    f.ShowMe(&duenio, QStringLiteral("Cuenta"), 2, false);
+    EXPECT_EQ(f.cfCol()->itemText(1), QStringLiteral("Cuenta"));
+    f.bfNext()->click();
+    EXPECT_EQ(filtros.count(), 1);
+    EXPECT_FALSE(f.isVisible());
+}

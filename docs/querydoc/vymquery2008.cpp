@@ -4,7 +4,12 @@
 #include "articulopanel.h"
 #include "configuracionconsulta.h"
 #include "filtrosdocumento.h"
+#include "exportacionesdocumento.h"
+#include "grilladocumento.h"
+#include "impresiondocumento.h"
 #include "hostscript.h"
+#include "manejadorgrilla.h"
+#include "manejadormenu.h"
 #include "parametrosdocumento.h"
 #include "prologo.h"
 #include "reconexion.h"
@@ -120,6 +125,7 @@ vymQuery2008::Servicios vymQuery2008::serviciosDelSistema()
     s.entorno = [] { return std::make_unique<clsEntorno>(); };
     s.seguridad = [] { return std::make_unique<clsSeguridad>(); };
     s.nombreEstacion = [] { return clsEstacion().Nombre(); };
+    s.archivos = ArchivosConsulta::dialogoDelSistema();
     return s;
 }
 
@@ -161,6 +167,7 @@ vymQuery2008::vymQuery2008(QString direccion, Servicios servicios, QWidget *pare
     hoja.grilla = new grid::FlexGrid(hoja.pagina);
     m_tabQuery->InsertItem(0, QString(), hoja.pagina)->setTag(QStringLiteral("0"));
     m_hojas[0] = hoja;
+    conectarGrilla(*hoja.grilla);
     m_tabQuery->setShowCloseButton(true);
     connect(m_tabQuery, &ui::TabControl::BeforeItemClick, this,
             [this](ui::TabControlItem *item, bool &cancelar) {
@@ -208,6 +215,12 @@ vymQuery2008::~vymQuery2008()
 {
     for (; m_relojesNavegacion > 0; --m_relojesNavegacion)
         QApplication::restoreOverrideCursor();
+    // The grids outlive the script host by a moment: their last events (losing the focus as
+    // the page goes) reach nothing.
+    for (auto &[indice, hoja] : m_hojas) {
+        if (hoja.grilla)
+            QObject::disconnect(hoja.grilla, nullptr, hoja.grilla, nullptr);
+    }
     if (grabarEstado) {
         try {
             grabarEstado();
@@ -217,6 +230,10 @@ vymQuery2008::~vymQuery2008()
     }
     if (m_query)
         m_query->desconectar();
+    if (m_grillaScript)
+        m_grillaScript->desconectar();
+    if (m_menuScript)
+        m_menuScript->desconectar();
     m_objetos.vaciar();
     m_host.reset();
     if (m_conexion) {
@@ -405,9 +422,24 @@ void vymQuery2008::InicializarDocumento()
     };
     m_query = new clsQuery(this, std::move(servicios));
     m_objetos.asignar(QStringLiteral("Query"), vb::DispatchRef(m_query));
+    if (!m_manejadorGrilla) {
+        m_manejadorGrilla = std::make_unique<ManejadorGrilla>([this] { return grillaActual(); });
+        m_manejadorMenu = std::make_unique<ManejadorMenu>(m_menuGrilla, [this]() -> ui::CommandBar * {
+            return m_cmdBars ? m_cmdBars->FindContextMenu(99) : nullptr;
+        });
+    }
+    m_grillaScript = new clsGrilla(m_manejadorGrilla.get());
+    m_objetos.asignar(QStringLiteral("vsData"), vb::DispatchRef(m_grillaScript));
+    m_menuScript = new clsMenu(m_manejadorMenu.get());
+    m_objetos.asignar(QStringLiteral("MnuGrid"), vb::DispatchRef(m_menuScript));
     if (!m_filtros)
         m_filtros = new FiltrosDocumento(*this, std::make_unique<ArticuloPanel>());
     m_filtros->asignarObjetos(m_objetos);
+    if (!m_grillas) {
+        m_grillas = new GrillaDocumento(*this, m_servicios.archivos);
+        new ExportacionesDocumento(*this, m_grillas->archivos());
+        new ImpresionDocumento(*this, m_grillas->archivos());
+    }
     for (const Extension &extension : extensiones())
         extension(*this);
 }
@@ -643,8 +675,12 @@ void vymQuery2008::AcomodarControles()
         m_lbTitle->setGeometry(0, 0, 0, 0);
     }
     const double pieTitulo = tw(m_lbTitle->y() + m_lbTitle->height());
-    // No button, palette or totals strip yet: the bottom reserve is the bare margin.
-    const double reserva = 60;
+    // The totals and painting strip, when the grid's features put one, sits under the grids.
+    const double altoPie = pieGrilla ? 360 : 0;
+    const double reserva = 60 + altoPie;
+    if (pieGrilla)
+        pieGrilla->setGeometry(px(kMargen), px(H - altoPie - 30), std::max(0, px(W - 160)),
+                               px(altoPie));
     double arriba = pieTitulo + 30;
     double alto = H - reserva - (pieTitulo + 60);
     if (m_verFiltros) {
@@ -754,6 +790,9 @@ void vymQuery2008::RunQuery()
     const int posicion = m_tabQuery->Selected() ? m_tabQuery->Selected()->Index() : 0;
     if (posicion >= 0 && posicion < m_estadoFiltros.size())
         m_estadoFiltros[posicion] = estadoFiltros ? estadoFiltros() : QString();
+    m_filtrado = 0;
+    if (antesDeConsulta)
+        antesDeConsulta();
     while (true) {
         try {
             control->setAllowUI(false);
@@ -772,6 +811,30 @@ void vymQuery2008::RunQuery()
             return;
         }
     }
+}
+
+std::unique_ptr<common::Utilidades> vymQuery2008::utilidades() const
+{
+    return m_servicios.utilidades();
+}
+
+grid::FlexGrid *vymQuery2008::grillaDeIndice(int indice) const
+{
+    const auto it = m_hojas.find(indice);
+    return it == m_hojas.end() ? nullptr : it->second.grilla;
+}
+
+QString vymQuery2008::tagGrilla(int indice) const
+{
+    const auto it = m_hojas.find(indice);
+    return it == m_hojas.end() ? QString() : it->second.tag;
+}
+
+grid::FlexGrid *vymQuery2008::agregarTabRestaurada(const QString &caption, const QString &toolTip)
+{
+    const int antes = m_tabQuery->ItemCount();
+    AgregarTabConsulta(caption, toolTip, true);
+    return m_tabQuery->ItemCount() > antes ? grillaDeIndice(m_hojas.rbegin()->first) : nullptr;
 }
 
 bool vymQuery2008::HayConexion2()
@@ -797,6 +860,7 @@ int16_t vymQuery2008::reconectar()
 
 void vymQuery2008::Accion_FiltrosBorrar()
 {
+    m_filtrado = 0;
     try {
         if (!m_host->control())
             return;
@@ -868,6 +932,37 @@ void vymQuery2008::EjecutarPopup(int id)
     }
     if (const ItemMenu *item = BuscarItem(m_menuGrilla, id))
         ProgramarAccion(200, item->accion);
+}
+
+void vymQuery2008::MostrarMenuGrilla()
+{
+    m_host->ScripRunProcedure(QStringLiteral("MnuGrid_PopUp"), vb::Variant(QString()));
+    if (!m_cmdBars)
+        return;
+    ui::CommandBar *popup = m_cmdBars->FindContextMenu(99);
+    if (popup && popup->Controls().Count() > 0)
+        popup->ShowPopup();
+}
+
+void vymQuery2008::conectarGrilla(grid::FlexGrid &grilla)
+{
+    DestinoEventosGrilla destino;
+    destino.host = m_host.get();
+    destino.reiniciarBusqueda = [this] {
+        if (eventosGrilla.reiniciarBusqueda)
+            eventosGrilla.reiniciarBusqueda();
+    };
+    destino.calculando = [this] { return eventosGrilla.calculando && eventosGrilla.calculando(); };
+    destino.calcularTotales = [this] {
+        if (eventosGrilla.calcularTotales)
+            eventosGrilla.calcularTotales();
+    };
+    destino.mostrarMenu = [this] { MostrarMenuGrilla(); };
+    destino.avisoOrden = [this] {
+        if (eventosGrilla.avisoOrden)
+            eventosGrilla.avisoOrden();
+    };
+    ConectarEventosGrilla(grilla, destino);
 }
 
 void vymQuery2008::ProgramarAccion(int demora, const QString &accion)
@@ -963,6 +1058,7 @@ void vymQuery2008::AgregarTabConsulta(const QString &caption, const QString &too
         hoja.pagina = new QWidget(m_tabQuery);
         hoja.grilla = new grid::FlexGrid(hoja.pagina);
         m_hojas[k] = hoja;
+        conectarGrilla(*hoja.grilla);
         ui::TabControlItem *item = m_tabQuery->InsertItem(posicion, m_lbTitle->text(), hoja.pagina);
         item->setTag(QString::number(k));
         if (!caption.isEmpty())
@@ -1022,6 +1118,8 @@ void vymQuery2008::tabSeleccionado(ui::TabControlItem *item)
     const int posicion = item->Index();
     if (aplicarEstadoFiltros && posicion < m_estadoFiltros.size())
         aplicarEstadoFiltros(m_estadoFiltros[posicion]);
+    if (tabCambiado)
+        tabCambiado();
 }
 
 void vymQuery2008::mostrarTabAgregar(bool mostrar)

@@ -1,7 +1,11 @@
 #pragma once
 
+#include "archivosconsulta.h"
+#include "clsgrilla.h"
+#include "clsmenu.h"
 #include "clsquery.h"
 #include "despachoacciones.h"
+#include "eventosgrilla.h"
 #include "menupublicado.h"
 #include "objetosscript.h"
 
@@ -45,6 +49,9 @@ namespace querydoc {
 
 class EnlaceConexion;
 class FiltrosDocumento;
+class GrillaDocumento;
+class ManejadorGrilla;
+class ManejadorMenu;
 class HostScript;
 class Reconexion;
 
@@ -69,6 +76,8 @@ public:
         std::function<std::unique_ptr<common::Entorno>()> entorno;
         std::function<std::unique_ptr<common::Seguridad>()> seguridad;
         std::function<QString()> nombreEstacion;
+        // The file dialog of exports and report files.
+        ArchivosConsulta::Dialogo archivos;
     };
     // The suite's components and the system's dialogs.
     static Servicios serviciosDelSistema();
@@ -127,6 +136,8 @@ public:
     // The colours of a new panel button: background, border, title.
     std::array<int32_t, 3> coloresBotones() const { return {m_colores[0], m_colores[1], m_colores[2]}; }
     common::DialogService &dialogosDocumento() { return dialogos(); }
+    // A fresh outside utility component.
+    std::unique_ptr<common::Utilidades> utilidades() const;
     const QString &tituloErrores() const { return m_titulo; }
     bool HayConexion2();
     // 1 re-established (repeat the step), 0 nothing done, else the user gave up.
@@ -137,6 +148,12 @@ public:
     void ProgramarAccion(int demora, const QString &accion);
     // Carries out a grid pop-up command by its id.
     void EjecutarPopup(int id);
+    // Lets the script adjust the grid's pop-up menu ("MnuGrid_PopUp"), then shows it at the
+    // pointer when it has any entry.
+    void MostrarMenuGrilla();
+    // The grid features the grid's events reach (find, totals, sort warning); a field left
+    // empty does nothing. The script's "vsData_" procedures and the pop-up menu are always on.
+    DestinoEventosGrilla eventosGrilla;
 
     // State the document's tests and extensions read.
     uint8_t estado() const { return m_estado; }
@@ -147,10 +164,35 @@ public:
     filterctl::ctrFiltros &panelFiltros() const { return *m_ofFiltros; }
     // The filter panel's controls; null before the document has connected.
     FiltrosDocumento *filtros() const { return m_filtros; }
+    // The result grids' features; null before the document has connected.
+    GrillaDocumento *grillas() const { return m_grillas; }
 
     void Consultar();
     void RunQuery();
     void Accion_FiltrosBorrar();
+
+    // What the result grid's features work with.
+    grid::FlexGrid *grillaDeIndice(int indice) const;
+    QString tagGrilla(int indice) const;
+    // Adds a query tab as a restored visit does (its filter text already in place); the new
+    // tab's grid, or null when the report allows no tabs.
+    grid::FlexGrid *agregarTabRestaurada(const QString &caption, const QString &toolTip);
+    QStringList &datosTabs() { return m_estadoFiltros; }
+    // The filter mark of the current tab: 0 none, 1 rows removed, 2 a filter removed nothing.
+    uint8_t &filtrado() { return m_filtrado; }
+    const QString &claveEstado() const { return m_keyInit; }
+    const QString &carpetaTemporal() const { return m_carpetaTemp; }
+    bool navegable() const { return m_navigate; }
+    int16_t idQuery() const { return m_idQuery; }
+    const QString &claveAplicacion() const { return m_cKey; }
+    const QString &nombreEmpresa() const { return m_nombreEmpresa; }
+    // The script asked for each printed tab's filters.
+    bool imprimirFiltro() const { return m_imprimirFiltro; }
+    // Runs before a tab's query fills its grid again, and after a tab has been selected.
+    std::function<void()> antesDeConsulta;
+    std::function<void()> tabCambiado;
+    // The strip under the grids (totals and painting); laid out when set.
+    QWidget *pieGrilla = nullptr;
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -184,6 +226,8 @@ private:
     // A new grid as the document shows it before the script shapes it.
     void prepararGrilla(grid::FlexGrid &grilla) const;
     void aplicarColoresGrilla(grid::FlexGrid &grilla) const;
+    // Hands a new grid's events to the script and to eventosGrilla.
+    void conectarGrilla(grid::FlexGrid &grilla);
 
     // EventosQuery: the members of the script's "Query".
     void NavigateTo(const QString &url) override;
@@ -240,6 +284,7 @@ private:
     uint8_t m_estado = 0;
     bool m_saliendo = false;
     bool m_navigate = true;
+    uint8_t m_filtrado = 0;
     bool m_imprimirFiltro = false;
     bool m_verFiltros = false;
     uint8_t m_orientacion = 0;
@@ -257,7 +302,12 @@ private:
     std::unique_ptr<HostScript> m_host;
     ObjetosScript m_objetos;
     clsQuery *m_query = nullptr; // owned by m_objetos
+    std::unique_ptr<ManejadorGrilla> m_manejadorGrilla;
+    clsGrilla *m_grillaScript = nullptr; // owned by m_objetos
+    std::unique_ptr<ManejadorMenu> m_manejadorMenu;
+    clsMenu *m_menuScript = nullptr; // owned by m_objetos
     FiltrosDocumento *m_filtros = nullptr; // a child object
+    GrillaDocumento *m_grillas = nullptr;  // a child object
 
     QLabel *m_lbTitle;
     filterctl::ctrFiltros *m_ofFiltros;

@@ -174,7 +174,18 @@ int GridEngine::addItem(const QString &item, int row)
     for (int c = 0; c < cols() && c < fields.size(); ++c)
         added.text[c] = fields[c];
     m_rows.insert(m_rows.begin() + row, std::move(added));
-    refold();
+    // A plain row opens and closes no group, so no other row's folding changes: it is folded
+    // exactly when the row before it in the scan's direction leaves a collapsed node open. One
+    // neighbour instead of a pass over the grid keeps filling a grid row by row linear.
+    const int vecina = m_subtotalAbove ? row - 1 : row + 1;
+    if (row < m_fixedRows) {
+        recomputeFolding(); // a fixed row pushes the last fixed one among the scrolled rows
+    } else if (vecina >= m_fixedRows && vecina < rows()) {
+        const Row &v = m_rows[vecina];
+        m_rows[row].folded = v.folded || (v.subtotal && v.collapsed);
+    } else {
+        m_rows[row].folded = false;
+    }
     notify(true);
     return row;
 }

@@ -311,14 +311,14 @@ TEST_F(DocumentoTest, LayoutFollowsTheTitleAndTheFilterPanel)
     const int pieTitulo = titulo->y() + titulo->height();
     EXPECT_EQ(titulo->pos(), QPoint(ui::twipsToPixels(80), ui::twipsToPixels(40)));
     EXPECT_EQ(tabs.y(), pieTitulo + ui::twipsToPixels(30));
-    // The strip ends 90 twips above the bottom (no button or palette strip).
-    EXPECT_NEAR(tabs.y() + tabs.height(), doc.height() - ui::twipsToPixels(90), 1);
+    // The tabs end above the totals and painting strip, 360 twips high, 90 above the bottom.
+    EXPECT_NEAR(tabs.y() + tabs.height(), doc.height() - ui::twipsToPixels(90 + 360), 1);
 
     doc.host().ScripRunProcedure(QStringLiteral("Abrir"), vb::Variant(int16_t(2)));
     const filterctl::ctrFiltros &panel = doc.panelFiltros();
     EXPECT_EQ(panel.y(), pieTitulo + ui::twipsToPixels(30));
     EXPECT_NEAR(tabs.y(), panel.y() + panel.height() + ui::twipsToPixels(30), 1);
-    EXPECT_NEAR(tabs.y() + tabs.height(), doc.height() - ui::twipsToPixels(90), 1);
+    EXPECT_NEAR(tabs.y() + tabs.height(), doc.height() - ui::twipsToPixels(90 + 360), 1);
 
     doc.host().ScripRunProcedure(QStringLiteral("SinTitulo"), vb::Variant(QString()));
     EXPECT_EQ(titulo->geometry(), QRect(0, 0, 0, 0)) << "an empty title collapses";
@@ -690,4 +690,321 @@ TEST_F(DocumentoTest, TheTitleFoldsThePanelAndEachTabKeepsItsFilters)
     EXPECT_EQ(filtros->tTexto()(0)->text(), QStringLiteral("segunda"));
     EXPECT_EQ(std::pair(articulo.id(), articulo.variedad()), std::pair(3, int16_t(1)));
     EXPECT_EQ(articulo.texto(), QStringLiteral("A003 Camiseta Talle M"));
+}
+
+// --- The result grid ------------------------------------------------------------------------
+
+#include "querydoc/frmfind.h"
+#include "querydoc/grilladocumento.h"
+
+#include <QClipboard>
+#include <QComboBox>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QProcess>
+#include <QPushButton>
+#include <QTest>
+
+#include "ui/vymprintview.h"
+
+namespace {
+
+// Fills the current tab's grid with three rows through the script's "vsData".
+const QString kGrilla = QStringLiteral(
+    "Sub fnc_CargarLista\r corridas = corridas + 1\r"
+    " vsData.Cols = 2\r vsData.FixedCols = 0\r vsData.FormatString = \"Cuenta|Saldo\"\r"
+    " vsData.AddItem \"Caja\" & vbTab & \"10\"\r"
+    " vsData.AddItem \"Banco\" & vbTab & \"20\"\r"
+    " vsData.AddItem \"Caja\" & vbTab & \"30\"\r"
+    "End Sub\r"
+    "Dim corridas, ediciones, menus\r"
+    "Sub fnc_InicializarControles\rEnd Sub\r"
+    "Function vsData_StartEdit(r, c)\r vsData_StartEdit = (c = 0)\rEnd Function\r"
+    "Function vsData_ValidateEdit(r, c)\r Err.Raise 5\rEnd Function\r"
+    "Sub vsData_AfterEdit(r, c)\r ediciones = ediciones & r & \"/\" & c & \";\"\rEnd Sub\r"
+    "Sub MnuGrid_PopUp\r menus = menus + 1\r MnuGrid.Enabled(7) = (vsData.Row = 2)\rEnd Sub\r"
+    "Sub Agregar\r Query.Tab_AddQueryTab\rEnd Sub\r"
+    "Sub Recibir(v)\r recibido = v\rEnd Sub\r"
+    "Dim recibido\r"
+    "Sub fnc_InicializarFiltros\r MnuGrid.AddMenu 7, \"Ver\", \"vymqfs:Recibir [C1]\"\rEnd Sub\r");
+
+} // namespace
+
+TEST_F(DocumentoTest, ScriptEventsPopUpAndActions)
+{
+    vymQuery2008 &doc = abrir(kGrilla);
+    ASSERT_EQ(doc.estado(), 2);
+    grid::FlexGrid &g = *doc.grillaActual();
+    ASSERT_EQ(g.Rows(), 4);
+    EXPECT_EQ(vb::CLng(g.RowData(3)), 3);
+
+    // StartEdit cancels column 0 only; a failing ValidateEdit keeps the commit going.
+    g.setEditable(2);
+    g.Select(1, 0);
+    EXPECT_FALSE(g.EditCell());
+    g.Select(1, 1);
+    ASSERT_TRUE(g.EditCell());
+    g.setEditText(QStringLiteral("11"));
+    EXPECT_TRUE(g.commitEdit());
+    EXPECT_EQ(g.TextMatrix(1, 1), QStringLiteral("11"));
+    EXPECT_EQ(eval(QStringLiteral("ediciones")), QStringLiteral("1/1;"));
+
+    // A right button on a header row does nothing; on a data row it selects the cell and lets
+    // the script adjust the pop-up before it shows.
+    const QRect cabecera = g.cellRect(0, 1);
+    QTest::mousePress(g.viewport(), Qt::RightButton, {}, cabecera.center());
+    EXPECT_EQ(eval(QStringLiteral("IsEmpty(menus)")), QStringLiteral("Verdadero"));
+    const QRect celda = g.cellRect(2, 1);
+    QTest::mousePress(g.viewport(), Qt::RightButton, {}, celda.center());
+    EXPECT_EQ(g.Row(), 2);
+    EXPECT_EQ(g.Col(), 1);
+    EXPECT_EQ(eval(QStringLiteral("menus")), QStringLiteral("1"));
+    ui::CommandBar *popup = doc.cmdBars()->FindContextMenu(99);
+    ASSERT_NE(popup, nullptr);
+    EXPECT_TRUE(popup->Controls().Find(7)->Enabled());
+    for (QWidget *w : QApplication::topLevelWidgets()) {
+        if (w->isVisible() && w->inherits("QMenu"))
+            w->close();
+    }
+    // The chosen entry's action runs 200 ms later, on the row then current.
+    doc.EjecutarPopup(7);
+    EXPECT_EQ(timer("tmMnu")->Interval(), 200);
+    ASSERT_TRUE(esperar([&] { return !timer("tmMnu")->Enabled(); }));
+    EXPECT_EQ(eval(QStringLiteral("recibido")), QStringLiteral("20"));
+}
+
+TEST_F(DocumentoTest, FindDialogFilterSortAndTotals)
+{
+    vymQuery2008 &doc = abrir(kGrilla);
+    ASSERT_EQ(doc.estado(), 2);
+    grid::FlexGrid &g = *doc.grillaActual();
+    GrillaDocumento &grillas = *doc.grillas();
+    frmFind &buscar = grillas.buscador();
+
+    // The find role offers the current column under its header; Enter in the text finds.
+    g.Select(1, 0);
+    doc.setAccion(QStringLiteral("BUS_BUSCAR"));
+    ASSERT_TRUE(buscar.isVisible());
+    EXPECT_EQ(buscar.windowTitle(), QStringLiteral("Buscar"));
+    EXPECT_EQ(buscar.cfCol()->count(), 2);
+    EXPECT_EQ(buscar.cfCol()->itemText(1), QStringLiteral("Cuenta"));
+    buscar.cfFind()->setEditText(QStringLiteral("CAJA"));
+    QTest::keyClick(buscar.cfFind(), Qt::Key_Return);
+    EXPECT_EQ(g.Row(), 1);
+    QTest::keyClick(buscar.cfFind(), Qt::Key_Return);
+    EXPECT_EQ(g.Row(), 3);
+    EXPECT_EQ(buscar.cfFind()->count(), 1) << "the same text twice is kept once";
+    // The dialog stays on the screen.
+    const QRect pantalla = buscar.screen()->availableGeometry();
+    EXPECT_TRUE(pantalla.contains(buscar.geometry())) << buscar.geometry().y();
+    QTest::keyClick(&buscar, Qt::Key_Escape, Qt::ShiftModifier);
+    EXPECT_TRUE(buscar.isVisible());
+    QTest::keyClick(&buscar, Qt::Key_Escape);
+    EXPECT_FALSE(buscar.isVisible());
+
+    // The filter role removes the rows that do not match and hides the dialog.
+    doc.setAccion(QStringLiteral("FIL_POR"));
+    EXPECT_EQ(buscar.bfNext()->text(), QStringLiteral("&Filtrar"));
+    buscar.cfFind()->setEditText(QStringLiteral("banco"));
+    buscar.bfNext()->click();
+    EXPECT_FALSE(buscar.isVisible());
+    EXPECT_EQ(g.Rows(), 2);
+    EXPECT_EQ(doc.filtrado(), 1);
+    doc.setAccion(QStringLiteral("FIL_QUITAR"));
+    EXPECT_EQ(doc.filtrado(), 0);
+
+    // Filter by selection keeps a backup that removing the filters brings back.
+    doc.Consultar();
+    ASSERT_EQ(g.Rows(), 4);
+    g.Select(1, 0);
+    doc.setAccion(QStringLiteral("FIL_SELECCION"));
+    doc.setAccion(QStringLiteral("FIL_SELECCION"));
+    EXPECT_EQ(g.Rows(), 3);
+    EXPECT_TRUE(doc.tabs().Item(0)->Caption().endsWith(QLatin1String(" [F]")));
+    EXPECT_FALSE(doc.tabs().Item(0)->Caption().endsWith(QLatin1String("[F] [F]")));
+    doc.setAccion(QStringLiteral("FIL_QUITAR"));
+    EXPECT_EQ(g.Rows(), 4);
+    EXPECT_FALSE(doc.tabs().Item(0)->Caption().endsWith(QLatin1String("[F]")));
+
+    // Sorting; the totals label follows the selection.
+    g.Select(1, 1);
+    doc.setAccion(QStringLiteral("ORD_DESC"));
+    EXPECT_EQ(g.TextMatrix(1, 1), QStringLiteral("30"));
+    g.Select(1, 1, vb::Variant(3), vb::Variant(1));
+    grillas.CalcularTotales();
+    EXPECT_EQ(grillas.lbCalculo().text(), QStringLiteral("Suma = 60,00"));
+    doc.EjecutarPopup(82);
+    EXPECT_EQ(grillas.lbCalculo().text(), QStringLiteral("Contar = 3"));
+    // Painting the selection with colour 2, then switching it off.
+    doc.setAccion(QStringLiteral("PIN_COLOR2"));
+    EXPECT_EQ(grillas.lblPintar(2).text(), QStringLiteral("60,00"));
+    doc.setAccion(QStringLiteral("PIN_OFF"));
+    EXPECT_EQ(grillas.lblPintar(2).text(), QStringLiteral("0,00"));
+    EXPECT_EQ(grillas.pintura().lista(), QString());
+}
+
+TEST_F(DocumentoTest, StateFilesBringTheVisitBackWithoutRunningTheQuery)
+{
+    const QString clave = QStringLiteral("pskeyinit=K1|");
+    {
+        vymQuery2008 &doc = abrir(kGrilla, clave);
+        ASSERT_EQ(doc.estado(), 2);
+        doc.host().ScripRunProcedure(QStringLiteral("Agregar"), vb::Variant(QString()));
+        doc.host().ScripRunProcedure(QStringLiteral("Agregar"), vb::Variant(QString()));
+        // Tab 3 gets rows, a filter text and a painted cell; tab 2 is closed.
+        doc.RunQuery();
+        doc.grillaActual()->setTextMatrix(1, 0, QStringLiteral("tercera"));
+        doc.datosTabs()[2] = QStringLiteral("[Filter]x[/Filter]");
+        doc.tabs().Item(2)->setCaption(QStringLiteral("Tres"));
+        doc.grillaActual()->Select(2, 1);
+        doc.setAccion(QStringLiteral("PIN_COLOR1"));
+        EXPECT_EQ(doc.grillas()->lblPintar(1).text(), QStringLiteral("20,00"));
+        doc.tabs().setSelectedItem(1);
+        doc.tabs().findChild<QToolButton *>()->click();
+        ASSERT_EQ(doc.tabs().ItemCount(), 3);
+        documento.reset();
+    }
+    vymQuery2008 &doc = abrir(kGrilla, clave);
+    ASSERT_EQ(doc.estado(), 2);
+    EXPECT_EQ(eval(QStringLiteral("IsEmpty(corridas)")), QStringLiteral("Verdadero"));
+    ui::TabControl &tabs = doc.tabs();
+    ASSERT_EQ(tabs.ItemCount(), 3);
+    EXPECT_EQ(tabs.Item(1)->Caption(), QStringLiteral("Tres"));
+    EXPECT_EQ(doc.datosTabs(), (QStringList{doc.datosTabs()[0], QStringLiteral("[Filter]x[/Filter]")}));
+    EXPECT_EQ(doc.grillaActual(), doc.grillaDeIndice(0));
+    EXPECT_EQ(doc.grillaActual()->Rows(), 4);
+    tabs.setSelectedItem(1);
+    grid::FlexGrid &tres = *doc.grillaActual();
+    EXPECT_EQ(tres.TextMatrix(1, 0), QStringLiteral("tercera"));
+    EXPECT_EQ(doc.grillas()->pintura().lista().left(2), QStringLiteral("1:"));
+    EXPECT_EQ(doc.grillas()->lblPintar(1).text(), QStringLiteral("20,00"));
+    doc.setAccion(QStringLiteral("PIN_OFF"));
+    EXPECT_EQ(vb::CLng(tres.Cell(6, vb::Variant(2), vb::Variant(1))), 0);
+}
+
+TEST_F(DocumentoTest, ReportFilesBelongToTheirReport)
+{
+    QTemporaryDir carpeta;
+    QString respuesta;
+    vymQuery2008 &doc = abrir(kGrilla);
+    ASSERT_EQ(doc.estado(), 2);
+    GrillaDocumento &grillas = *doc.grillas();
+    grillas.archivos() = ArchivosConsulta([&](const PedidoArchivo &) { return respuesta; });
+    const QString ruta = carpeta.filePath(QStringLiteral("ventas.qin"));
+    respuesta = ruta;
+    doc.estadoFiltros = [] { return QStringLiteral("[Filter]0[/Filter]"); };
+    doc.setAccion(QStringLiteral("EXP_QGRABAR"));
+    ASSERT_TRUE(QFile::exists(ruta));
+    EXPECT_EQ(QDir(carpeta.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("ventas.qin")});
+
+    doc.grillaActual()->setRows(1);
+    doc.setAccion(QStringLiteral("EXP_QABRIR"));
+    EXPECT_EQ(doc.grillaActual()->Rows(), 4);
+    EXPECT_EQ(doc.datosTabs()[0], QStringLiteral("[Filter]0[/Filter]"));
+
+    // Another report's file is refused and nothing is loaded.
+    QFile archivo(ruta);
+    ASSERT_TRUE(archivo.open(QIODevice::ReadWrite));
+    QByteArray bytes = archivo.readAll();
+    bytes.replace("<idquery>60<", "<idquery>61<");
+    archivo.resize(0);
+    archivo.write(bytes);
+    archivo.close();
+    doc.grillaActual()->setRows(1);
+    doc.setAccion(QStringLiteral("EXP_QABRIR"));
+    EXPECT_EQ(doc.grillaActual()->Rows(), 1);
+
+    // A save that fails leaves the old file whole.
+    respuesta = carpeta.filePath(QStringLiteral("no/existe.qin"));
+    doc.setAccion(QStringLiteral("EXP_QGRABAR"));
+    documento.reset();
+    ASSERT_EQ(cajas.size(), 2) << cajas.join('\n').toStdString();
+    EXPECT_TRUE(cajas[0].contains(QStringLiteral("no fue exportado desde esta consulta")));
+    EXPECT_TRUE(cajas[1].startsWith(QStringLiteral("MsgError(Error Accion_GrabarQY: ")));
+    EXPECT_EQ(QFileInfo(ruta).size(), bytes.size());
+}
+
+TEST_F(DocumentoTest, SpreadsheetTextAndClipboardExports)
+{
+    vymQuery2008 &doc = abrir(kGrilla + QStringLiteral("Sub Titulo\r Query.Tit_Caption = \"Ventas 01/2009\"\rEnd Sub\r"));
+    ASSERT_EQ(doc.estado(), 2);
+    doc.host().ScripRunProcedure(QStringLiteral("Titulo"), vb::Variant(QString()));
+    QTemporaryDir carpeta;
+    std::vector<PedidoArchivo> pedidos;
+    QString respuesta;
+    doc.grillas()->archivos() = ArchivosConsulta([&](const PedidoArchivo &p) {
+        pedidos.push_back(p);
+        return respuesta;
+    });
+    // A cancelled dialog writes and shows nothing.
+    doc.setAccion(QStringLiteral("EXP_EXCEL"));
+    ASSERT_EQ(pedidos.size(), 1u);
+    EXPECT_EQ(pedidos[0].nombre, QStringLiteral("Ventas 01-2009.xlsx"));
+    EXPECT_EQ(pedidos[0].titulo, QStringLiteral("Exportar a libro de Microsoft Excel"));
+
+    respuesta = carpeta.filePath(QStringLiteral("v.xlsx"));
+    doc.setAccion(QStringLiteral("EXP_EXCEL"));
+    EXPECT_GT(QFileInfo(respuesta).size(), 0);
+    respuesta = carpeta.filePath(QStringLiteral("v.csv"));
+    doc.setAccion(QStringLiteral("EXP_CSV"));
+    EXPECT_EQ(pedidos.back().nombre, QStringLiteral("Ventas 01-2009.csv"));
+    QFile csv(respuesta);
+    ASSERT_TRUE(csv.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(csv.readAll().startsWith("Cuenta,Saldo")) ;
+
+    doc.grillaActual()->Select(1, 0, vb::Variant(2), vb::Variant(1));
+    doc.setAccion(QStringLiteral("CLIPBOARD"));
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("Caja\t10\rBanco\t20"));
+
+    documento.reset();
+    ASSERT_EQ(cajas.size(), 1) << cajas.join('\n').toStdString();
+    EXPECT_EQ(cajas[0], QStringLiteral("MsgInfo(Los datos se han exportado con éxito.\r¿Desea abrir el "
+                                       "archivo ahora?|36|Ventas 01/2009)"));
+}
+
+TEST_F(DocumentoTest, PreviewAndPdfOfTheTabs)
+{
+    vymQuery2008 &doc = abrir(kGrilla);
+    ASSERT_EQ(doc.estado(), 2);
+    doc.host().ScripRunProcedure(QStringLiteral("Agregar"), vb::Variant(QString()));
+    doc.host().ScripRunProcedure(QStringLiteral("Agregar"), vb::Variant(QString()));
+    doc.RunQuery();
+    doc.tabs().setSelectedItem(1);
+    doc.tabs().findChild<QToolButton *>()->click(); // the middle tab goes
+    doc.tabs().setSelectedItem(0);
+    doc.tabs().Item(0)->setCaption(QStringLiteral("Ventas [F]"));
+    grid::FlexGrid &g = *doc.grillaActual();
+    g.setExtendLastCol(true);
+
+    // The preview of every tab; closing it stretches the last column again.
+    doc.setAccion(QStringLiteral("IMP_VPRNHOJAS2"));
+    auto *previa = doc.findChild<ui::vymPrintView *>(QStringLiteral("pvPrevia"));
+    ASSERT_NE(previa, nullptr);
+    EXPECT_TRUE(previa->isVisible());
+    EXPECT_EQ(previa->Paginas(), 2) << "each tab on its own page";
+    EXPECT_EQ(doc.grillaActual(), &g);
+    doc.setAccion(QStringLiteral("IMP_OCULTARVP"));
+    EXPECT_FALSE(previa->isVisible());
+
+    QTemporaryDir carpeta;
+    QString respuesta = carpeta.filePath(QStringLiteral("ventas.pdf"));
+    doc.grillas()->archivos() = ArchivosConsulta([&](const PedidoArchivo &) { return respuesta; });
+    doc.setAccion(QStringLiteral("EXP_PDF"));
+    ASSERT_TRUE(QFile::exists(respuesta));
+    QProcess texto;
+    texto.start(QStringLiteral("pdftotext"), {respuesta, QStringLiteral("-")});
+    ASSERT_TRUE(texto.waitForFinished(20000));
+    const QString contenido = QString::fromUtf8(texto.readAllStandardOutput());
+    EXPECT_TRUE(contenido.contains(QStringLiteral("Hoja: Ventas (Filtrado)"))) << contenido.toStdString();
+    EXPECT_TRUE(contenido.contains(QStringLiteral("Banco"))) << contenido.toStdString();
+    EXPECT_TRUE(contenido.contains(QStringLiteral("Pelmo Zodavide"))) << contenido.toStdString();
+    EXPECT_TRUE(g.ExtendLastCol());
+
+    // A PDF that cannot be written is reported.
+    respuesta = carpeta.filePath(QStringLiteral("no/hay/ventas.pdf"));
+    doc.setAccion(QStringLiteral("EXP_PDF"));
+    documento.reset();
+    ASSERT_EQ(cajas.size(), 2) << cajas.join('\n').toStdString();
+    EXPECT_TRUE(cajas[0].startsWith(QStringLiteral("MsgInfo(Los datos se han exportado con éxito.")));
+    EXPECT_TRUE(cajas[1].startsWith(QStringLiteral("MsgError(Error al grabar el archivo.|")));
 }

@@ -328,3 +328,33 @@ TEST(GridMerge, RangesFollowTheModeAndTheMergeFlags)
     EXPECT_EQ(g.mergedRange(2, 2), QRect(2, 2, 1, 1));
     EXPECT_EQ(vbErrorOf([&] { g.setMergeMode(7); }), 380);
 }
+
+TEST(GridOutline, AddedRowsFoldAsAFullPassWould)
+{
+    // Nodes above and below, some collapsed; a plain row added at every position must fold
+    // exactly as recomputing the whole outline says.
+    for (const bool above : {true, false}) {
+        for (int position = 0; position <= 9; ++position) {
+            GridEngine g;
+            g.setCols(1);
+            g.setRows(9);
+            g.setFixedRows(1);
+            g.setSubtotalAbove(above);
+            for (int r : {1, 7})
+                g.setIsSubtotal(r, true);
+            for (int r : {2, 5}) {
+                g.setIsSubtotal(r, true);
+                g.setOutlineLevel(r, 1);
+            }
+            g.setCollapsed(2, true);
+            g.setCollapsed(7, true);
+            g.addItem(QStringLiteral("nueva"), position);
+            std::vector<bool> added;
+            for (int r = 0; r < g.rows(); ++r)
+                added.push_back(g.row(r).folded);
+            g.setCollapsed(7, true); // a full pass
+            for (int r = 0; r < g.rows(); ++r)
+                EXPECT_EQ(added[r], g.row(r).folded) << "above " << above << " at " << position << " row " << r;
+        }
+    }
+}

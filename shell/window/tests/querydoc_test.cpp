@@ -7,6 +7,7 @@
 #include "shell/navigation/shellnavigation.h"
 
 #include "dialogs/frmmsgerrorflat.h"
+#include "grid/flexgrid.h"
 #include "suite/clsentorno.h"
 #include "ui/commandbar.h"
 #include "ui/commandbarcontrol.h"
@@ -186,4 +187,33 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
+}
+
+TEST_F(QueryDocTest, GoingBackBringsTheReportFromItsStateFilesWithoutRunningIt)
+{
+    guardarInforme(40, QStringLiteral("Informe con grilla"),
+                   QStringLiteral("Dim veces\r\n"
+                                  "Sub fnc_InicializarControles\r\nEnd Sub\r\n"
+                                  "Sub fnc_CargarLista\r\n"
+                                  "  veces = veces + 1\r\n"
+                                  "  Query.Tit_Caption = \"Libro \" & veces\r\n"
+                                  "  vsData.Cols = 2: vsData.FixedCols = 0\r\n"
+                                  "  vsData.AddItem \"Caja\" & vbTab & \"10\"\r\n"
+                                  "  vsData.AddItem \"Banco\" & vbTab & \"20\"\r\n"
+                                  "End Sub\r\n"));
+    ventana->navegacion().AbrirDocumentoVBD(QStringLiteral("43"), 40, QString());
+    ASSERT_TRUE(waitUntil([&] { return titulo() == QStringLiteral("Libro 1"); }, 20000))
+        << log.join('\n').toStdString();
+    auto grilla = [&] { return documento() ? documento()->findChild<grid::FlexGrid *>() : nullptr; };
+    ASSERT_NE(grilla(), nullptr);
+    grilla()->setTextMatrix(2, 0, QStringLiteral("Banco editado"));
+
+    ejecutar(1147);
+    ASSERT_TRUE(waitUntil([&] { return titulo() == QStringLiteral("Corrida 1"); }, 20000));
+    ventana->navegacion().history().GoBack();
+    ASSERT_TRUE(waitUntil([&] { return titulo() == QStringLiteral("Informe con grilla"); }, 20000))
+        << titulo().toStdString() << " (the query ran again)";
+    ASSERT_TRUE(waitUntil([&] { return grilla() && grilla()->Rows() == 3; }, 5000));
+    EXPECT_EQ(grilla()->TextMatrix(2, 0), QStringLiteral("Banco editado"));
+    EXPECT_TRUE(cajas.empty()) << cajas.front().mensaje.toStdString();
 }

@@ -234,3 +234,43 @@ TEST_F(EdicionTest, TheAuthoriserListFollowsTheCompanySetting)
 
 } // namespace
 } // namespace journaldoc::testing
+
+#include "docs/journaldoc/buscarcuenta.h"
+
+namespace journaldoc::testing {
+namespace {
+
+TEST_F(DocumentoTest, TheChosenAccountIsReadFromTheChartAndAClosedOneIsRefused)
+{
+    EleccionCuenta eleccion;
+    BuscarCuenta buscar(*host, [&](const QString &) { return eleccion; });
+    const vb::Date fecha = vb::DateSerial(2026, 3, 15);
+    EXPECT_FALSE(buscar.Buscar(QStringLiteral("x"), fecha)) << "nothing chosen";
+
+    eleccion.id = 4; // the dollar bank account
+    eleccion.proyecto = 2;
+    const std::optional<CuentaLinea> dolares = buscar.Buscar(QStringLiteral("1.3"), fecha);
+    ASSERT_TRUE(dolares);
+    EXPECT_EQ(dolares->id, 4);
+    EXPECT_EQ(dolares->moneda, 2);
+    EXPECT_EQ(dolares->proyecto, 2);
+    EXPECT_EQ(dolares->texto, QStringLiteral("1.3 - Banco caja de ahorro en dólares"));
+
+    eleccion.id = 1;
+    EXPECT_FALSE(buscar.Buscar(QStringLiteral("1"), fecha)) << "a folder";
+    EXPECT_TRUE(host->dialogos.infos.empty());
+
+    // Closed at the end of 2025: refused for a 2025 entry, taken for a 2026 one.
+    eleccion.id = 15;
+    EXPECT_FALSE(buscar.Buscar(QStringLiteral("1.5"), vb::DateSerial(2025, 12, 31)));
+    ASSERT_EQ(host->dialogos.infos.size(), 1u);
+    EXPECT_EQ(host->dialogos.infos[0].prompt, host->Texto(854));
+    const std::optional<CuentaLinea> muebles = buscar.Buscar(QStringLiteral("1.5"), fecha);
+    ASSERT_TRUE(muebles);
+    EXPECT_EQ(muebles->moneda, 1);
+    EXPECT_EQ(vb::CDate(vb::Variant(muebles->fechaCerrada)).serial,
+              vb::DateSerial(2025, 12, 31).serial);
+}
+
+} // namespace
+} // namespace journaldoc::testing

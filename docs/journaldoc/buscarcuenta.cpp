@@ -48,8 +48,7 @@ std::optional<CuentaLinea> BuscarCuenta::Buscar(const QString &texto, vb::Date f
             return std::nullopt;
         const vb::Variant cierre = rs->value(4);
         const bool conCierre = !cierre.isNull() && !cierre.isEmpty();
-        if (conCierre
-            && std::floor(fechaAsiento.serial) <= std::floor(vb::CDate(cierre).serial)) {
+        if (conCierre && std::floor(fechaAsiento.serial) <= std::floor(vb::CDate(cierre).serial)) {
             m_host.Dialogos().MsgInfo(m_host.Texto(854), 48, m_host.Texto(0));
             return std::nullopt;
         }
@@ -58,17 +57,18 @@ std::optional<CuentaLinea> BuscarCuenta::Buscar(const QString &texto, vb::Date f
         c.proyecto = e.proyecto;
         c.departamento = e.departamento;
         const vb::Variant moneda = rs->value(3);
-        c.moneda = !moneda.isNull() && vb::CDbl(moneda) > 0
-                       ? static_cast<int16_t>(vb::CDbl(moneda))
-                       : m_host.Configuracion().monedaContable;
+        c.moneda = !moneda.isNull() && vb::CDbl(moneda) > 0 ? static_cast<int16_t>(vb::CDbl(moneda))
+                                                            : m_host.Configuracion().monedaContable;
         c.texto = m_host.TextoCuenta(vb::CStr(rs->value(1)), vb::CStr(rs->value(2)),
                                      e.nombreProyecto, e.nombreDepartamento);
-        c.fechaCerrada = vb::CStr(vb::Variant(conCierre ? vb::CDate(cierre) : vb::DateSerial(1901, 1, 1)));
+        c.fechaCerrada
+            = vb::CStr(vb::Variant(conCierre ? vb::CDate(cierre) : vb::DateSerial(1901, 1, 1)));
         return c;
     } catch (const vb::Error &error) {
         m_host.setPunteroEspera(false);
-        m_host.Dialogos().MsgError(m_host.Texto(853), QString(), m_host.Texto(0),
-                                   QStringLiteral("%1 %2").arg(error.number()).arg(error.description()));
+        m_host.Dialogos().MsgError(
+            m_host.Texto(853), QString(), m_host.Texto(0),
+            QStringLiteral("%1 %2").arg(error.number()).arg(error.description()));
         return std::nullopt;
     }
 }

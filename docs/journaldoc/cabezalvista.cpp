@@ -58,7 +58,8 @@ CabezalVista::CabezalVista(CabezalAsiento &datos, EdicionAsientos &editor,
     connect(m_autoriza, &vymComboFlat::KeyDown, this, [this](int &codigo, int) { tecla(codigo); });
     connect(m_autoriza, &vymComboFlat::KeyPress, this, [this](int &caracter) {
         // A typed name that matches no user stays to be corrected.
-        if (caracter == kEnter && (m_autoriza->ListIndex() >= 0 || m_autoriza->currentText().isEmpty()))
+        if (caracter == kEnter
+            && (m_autoriza->ListIndex() >= 0 || m_autoriza->currentText().isEmpty()))
             seguir();
     });
     connect(m_autoriza, &vymComboFlat::Validate, this, [this](bool &cancelar) {

@@ -131,6 +131,21 @@ void LineaModelo::setImporteMC(double valor)
     m_modelo.importeMC.etiqueta = m_modelo.importeMC.Texto();
 }
 
+bool LineaModelo::ResolverCuenta(bool debe, const QString &texto, BuscarCuenta &buscar)
+{
+    const std::optional<CuentaLinea> cuenta = buscar.Buscar(texto, m_fecha);
+    if (!cuenta)
+        return false;
+    SetCuenta(debe, *cuenta);
+    if (!m_modelo.CuentaDuplicada())
+        return true;
+    // The line check names the duplicate; the side is left empty.
+    (debe ? m_modelo.debe : m_modelo.haber) = CuentaLinea{};
+    m_modelo.QuitarMoneda(cuenta->moneda, debe);
+    emparejar();
+    return false;
+}
+
 // The editor.
 
 EdicionAsientos::EdicionAsientos(ModeloAsientos &grilla, HostAsientos &host,
@@ -242,7 +257,8 @@ void EdicionAsientos::CapturarCabezal()
     QString libro = m_cabezal.textoLibro;
     if (conCombo)
         libro = m_cabezal.libros.TieneSeleccion()
-                    ? m_cabezal.libros.items[static_cast<std::size_t>(m_cabezal.libros.seleccion)].first
+                    ? m_cabezal.libros.items[static_cast<std::size_t>(m_cabezal.libros.seleccion)]
+                          .first
                     : QString();
     m_grilla.EscribirFilaCabezal(libro);
 }
@@ -563,7 +579,8 @@ bool EdicionAsientos::sumarLado(ValorCuenta &v, bool debe, bool otroSinCuenta, d
         m_linea.SetFocusCtrl(0, caja);
         return false;
     }
-    if (m_cabezal.visible && m_cabezal.fecha && noPosterior(*m_cabezal.fecha, v.cuenta.fechaCerrada)) {
+    if (m_cabezal.visible && m_cabezal.fecha
+        && noPosterior(*m_cabezal.fecha, v.cuenta.fechaCerrada)) {
         m_grilla.setRedraw(true);
         mensaje(821, 48);
         m_linea.SetFocusCtrl(0, caja);
@@ -629,8 +646,9 @@ void EdicionAsientos::AceptarLinea()
                 v->tasa = v->importe / v->importeMonedaCuenta;
         }
         if (debe.cuenta.id >= 1 || haber.cuenta.id >= 1) {
-            const auto sinTasa
-                = [this](const ValorCuenta &v) { return extranjera(v.cuenta.moneda) && v.tasa == 0; };
+            const auto sinTasa = [this](const ValorCuenta &v) {
+                return extranjera(v.cuenta.moneda) && v.tasa == 0;
+            };
             if ((sinTasa(debe) || sinTasa(haber)) && mensaje(819, 308) == kNo)
                 return;
         }
@@ -651,9 +669,9 @@ void EdicionAsientos::AceptarLinea()
                                    || !m_cabezal.autoriza.TieneSeleccion()
                                    || m_cabezal.autoriza.DatoSeleccionado() == a.autoriza;
         const ComboCabezal &libros = m_cabezal.libros;
-        const bool mismoLibro = !libros.visible
-                                || (libros.TieneSeleccion() ? libros.DatoSeleccionado() == a.libro
-                                                            : a.libro == 0);
+        const bool mismoLibro
+            = !libros.visible
+              || (libros.TieneSeleccion() ? libros.DatoSeleccionado() == a.libro : a.libro == 0);
         if (m_cabezal.leyenda.trimmed() == a.leyenda && m_cabezal.fecha->serial == a.fecha.serial
             && a.id > 0 && !conLinea) {
             if (mismoAutoriza && mismoLibro)
@@ -775,9 +793,10 @@ void EdicionAsientos::AceptarLinea()
     if (registrado || cierra) {
         // 11. Registered: the entry is tidied and editing ends, offering the schedule for a
         // future date.
-        const int agenda = grabado > 0 && std::floor(a.fecha.serial) > std::floor(vb::Today().serial)
-                               ? a.filaCabezal
-                               : 0;
+        const int agenda
+            = grabado > 0 && std::floor(a.fecha.serial) > std::floor(vb::Today().serial)
+                  ? a.filaCabezal
+                  : 0;
         m_grilla.ActualizarAsiento();
         const int marca = m_grilla.MarcaEdicion();
         m_grilla.setRow(marca == m_grilla.Rows() - 1 ? marca : marca + 1);
@@ -833,7 +852,8 @@ void EdicionAsientos::conciliarTasas(int16_t moneda, double tasaLinea, double ta
     }
     const QString formato = QStringLiteral("#,##0.000");
     const auto texto = [](double v) { return vb::CStr(vb::Variant(vb::CCur(vb::Variant(v)))); };
-    if (vb::Format(vb::Variant(tasaPrevia), formato) != vb::Format(vb::Variant(promedio), formato)) {
+    if (vb::Format(vb::Variant(tasaPrevia), formato)
+        != vb::Format(vb::Variant(promedio), formato)) {
         m_grilla.setRedraw(true);
         const FormatosMoneda f = m_grilla.Ajustes().datoMoneda
                                      ? m_grilla.Ajustes().datoMoneda(moneda)
@@ -842,8 +862,8 @@ void EdicionAsientos::conciliarTasas(int16_t moneda, double tasaLinea, double ta
         const vb::CompareMode sinMayusculas = vb::CompareMode::Text;
         pregunta = vb::Replace(pregunta, QStringLiteral("[p]"),
                                vb::Format(vb::Variant(tasaLinea), f.tasa), 1, -1, sinMayusculas);
-        pregunta = vb::Replace(pregunta, QStringLiteral("[p1]"), texto(promedio), 1, -1,
-                               sinMayusculas);
+        pregunta
+            = vb::Replace(pregunta, QStringLiteral("[p1]"), texto(promedio), 1, -1, sinMayusculas);
         pregunta = vb::Replace(pregunta, QStringLiteral("[p2]"), texto(tasaPrevia), 1, -1,
                                sinMayusculas);
         const int respuesta = m_host.Dialogos().MsgInfo(pregunta, 35, m_host.Texto(0));

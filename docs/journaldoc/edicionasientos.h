@@ -1,5 +1,6 @@
 #pragma once
 
+#include "buscarcuenta.h"
 #include "modeloasientos.h"
 #include "modelolinea.h"
 
@@ -24,8 +25,14 @@ struct ComboCabezal {
     bool habilitado = true;
     QString tag;
 
-    bool TieneSeleccion() const { return seleccion >= 0 && seleccion < static_cast<int>(items.size()); }
-    int32_t DatoSeleccionado() const { return TieneSeleccion() ? items[static_cast<std::size_t>(seleccion)].second : 0; }
+    bool TieneSeleccion() const
+    {
+        return seleccion >= 0 && seleccion < static_cast<int>(items.size());
+    }
+    int32_t DatoSeleccionado() const
+    {
+        return TieneSeleccion() ? items[static_cast<std::size_t>(seleccion)].second : 0;
+    }
     // Selects the item whose data is `dato`; none when it is missing.
     void SeleccionarDato(int32_t dato);
 };
@@ -104,6 +111,9 @@ public:
     {
         m_modelo.SetDiferencia(debe, diferencia);
     }
+    // Enter in an account box: the account `texto` names goes into the side; false when none
+    // was found for the entry's date or it repeats the other side's account.
+    bool ResolverCuenta(bool debe, const QString &texto, BuscarCuenta &buscar);
 
 private:
     void emparejar();

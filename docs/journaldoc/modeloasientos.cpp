@@ -364,8 +364,8 @@ void ModeloAsientos::FijarIconoFila(int fila, const QString &clave)
 {
     if (fila < 0 || fila >= Rows())
         return;
-    m_grilla.setRowData(fila,
-                        EsFilaCabezal(fila) && !clave.isEmpty() ? vb::Variant(clave) : vb::Variant());
+    m_grilla.setRowData(fila, EsFilaCabezal(fila) && !clave.isEmpty() ? vb::Variant(clave)
+                                                                      : vb::Variant());
 }
 
 QString ModeloAsientos::IconoFila(int fila) const

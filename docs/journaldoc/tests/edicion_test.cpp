@@ -3,7 +3,6 @@
 namespace journaldoc::testing {
 namespace {
 
-
 TEST_F(EdicionTest, ANewEntryIsRegisteredAtTheCommitThatBalancesIt)
 {
     modelo->AgregarFilaNuevoAsiento();
@@ -172,8 +171,8 @@ TEST_F(EdicionTest, ALineWithBothAccountsIsAWholeEntry)
         linea->SetCuenta(false, cuenta(20));
         teclear(true, cuenta(10), 100);
         if (id != 0) {
-            EXPECT_EQ(filas(), (QStringList{"cabezal", "D:Cuenta 10", "H:Cuenta 20",
-                                            "Nuevo Asiento"}));
+            EXPECT_EQ(filas(),
+                      (QStringList{"cabezal", "D:Cuenta 10", "H:Cuenta 20", "Nuevo Asiento"}));
             EXPECT_LT(modelo->MarcaEdicion(), 0);
         } else {
             // Not saved: the two rows go and an empty heading row is left to edit.
@@ -270,6 +269,40 @@ TEST_F(DocumentoTest, TheChosenAccountIsReadFromTheChartAndAClosedOneIsRefused)
     EXPECT_EQ(muebles->moneda, 1);
     EXPECT_EQ(vb::CDate(vb::Variant(muebles->fechaCerrada)).serial,
               vb::DateSerial(2025, 12, 31).serial);
+}
+
+} // namespace
+} // namespace journaldoc::testing
+
+namespace journaldoc::testing {
+namespace {
+
+TEST_F(EdicionTest, AnAccountTypedResolvesThroughThePickerAndADollarLineTakesTheQuote)
+{
+    int32_t elegida = 4;
+    BuscarCuenta buscar(*host, [&](const QString &) { return EleccionCuenta{elegida}; });
+    modelo->AgregarFilaNuevoAsiento();
+    editor->NuevoAsiento();
+    linea->setFechaAsiento(vb::DateSerial(2026, 12, 10));
+    cotizacion = 40.112;
+    ASSERT_TRUE(linea->ResolverCuenta(true, QStringLiteral("1.3"), buscar));
+    EXPECT_TRUE(linea->CuentaIngresadaAlDebe());
+    EXPECT_EQ(linea->Modelo().debe.moneda, kDolares);
+    EXPECT_TRUE(linea->Modelo().tasa.habilitada);
+    EXPECT_DOUBLE_EQ(linea->Modelo().tasa.Valor(), 40.112);
+
+    // The same account on the credit side is refused and leaves that side empty.
+    ASSERT_TRUE(linea->Modelo().permitirDosCuentas);
+    EXPECT_FALSE(linea->ResolverCuenta(false, QStringLiteral("1.3"), buscar));
+    EXPECT_FALSE(linea->CuentaIngresadaAlHaber());
+    EXPECT_EQ(linea->Modelo().Seleccionada(), kDolares);
+
+    linea->Modelo().importe.valor = 10; // typed
+    linea->Modelo().ConvertirImportes(ModeloLinea::kImporte);
+    editor->AceptarLinea();
+    EXPECT_TRUE(host->dialogos.infos.empty());
+    EXPECT_DOUBLE_EQ(engine.value(2, kColDebe), 401.12);
+    EXPECT_NEAR(NumeroDato(modelo->Dato(2, kColImporteME)), 10, 1e-9);
 }
 
 } // namespace

@@ -307,3 +307,25 @@ TEST_F(EdicionTest, AnAccountTypedResolvesThroughThePickerAndADollarLineTakesThe
 
 } // namespace
 } // namespace journaldoc::testing
+
+namespace journaldoc::testing {
+namespace {
+
+TEST_F(EdicionTest, ABalancedEntryDatedAfterTodayOffersTheSchedule)
+{
+    modelo->AgregarFilaNuevoAsiento();
+    editor->NuevoAsiento();
+    cabezal.fecha = vb::CDate(vb::Variant(vb::Today().serial + 3));
+    linea->SetCuenta(false, cuenta(20));
+    host->dialogos.respuestas = {6};
+    teclear(true, cuenta(10), 100);
+    ASSERT_EQ(documento->grabados, std::vector<bool>{true});
+    ASSERT_EQ(host->dialogos.infos.size(), 1u);
+    EXPECT_EQ(host->dialogos.infos[0].prompt, host->Texto(807));
+    EXPECT_EQ(host->dialogos.infos[0].buttons, 36);
+    EXPECT_EQ(documento->agendados, 1);
+    EXPECT_EQ(modelo->Actual().id, 0);
+}
+
+} // namespace
+} // namespace journaldoc::testing

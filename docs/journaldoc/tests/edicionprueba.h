@@ -34,7 +34,7 @@ public:
     }
     bool GrabarCabezalActual() override { return ++cabezales, true; }
     void UnificarTasasAsiento() override { ++unificadas; }
-    bool AgendarAsiento(bool) override { return false; }
+    bool AgendarAsiento(bool) override { return ++agendados, false; }
     void EliminarAsientoTransaccion(int32_t) override {}
     void RecargarAsiento(int32_t id, int) override { recargados.push_back(id); }
     void CargarComboLibros(ComboCabezal &libros) override
@@ -50,7 +50,7 @@ public:
     int32_t idGrabado = 55;
     std::vector<bool> grabados;
     std::vector<int32_t> recargados;
-    int vistas = 0, cabezales = 0, unificadas = 0;
+    int vistas = 0, cabezales = 0, unificadas = 0, agendados = 0;
     FocoEdicion foco = FocoEdicion::Grilla;
 
 private:

@@ -1,6 +1,9 @@
 #include "edicionprueba.h"
 
 #include "docs/journaldoc/cabezalvista.h"
+#include "docs/journaldoc/lineavista.h"
+
+#include "calcctl/calcctl.h"
 
 #include "datectl/vymdate.h"
 #include "ui/vymcomboflat.h"
@@ -87,6 +90,47 @@ TEST_F(CabezalTest, EnterOnAStoredHeaderCommitsItAndEscapeFinishesTheEntry)
     ASSERT_GT(modelo->MarcaEdicion(), 0);
     QTest::keyClick(vista->Leyenda(), Qt::Key_Escape);
     EXPECT_LT(modelo->MarcaEdicion(), 0);
+}
+
+TEST_F(CabezalTest, ADollarLineTypedWithTheKeyboardIsCommitted)
+{
+    BuscarCuenta buscar(*host, [](const QString &texto) {
+        return EleccionCuenta{texto == QStringLiteral("1.3") ? 4 : 0};
+    });
+    std::vector<int> mensajes;
+    LineaVista vistaLinea(
+        *linea, buscar,
+        [this] {
+            editor->AceptarLinea();
+            vista->Mostrar();
+        },
+        [this](int tecla) { editor->TeclaEdicion(tecla); },
+        [&mensajes](int n) { mensajes.push_back(n); });
+    cotizacion = 40.112;
+    vistaLinea.Mostrar();
+    vistaLinea.show();
+    ASSERT_TRUE(vistaLinea.isVisible());
+
+    QTest::keyClicks(vistaLinea.Debe(), QStringLiteral("1.2x"));
+    QTest::keyClick(vistaLinea.Debe(), Qt::Key_Return);
+    EXPECT_FALSE(linea->CuentaIngresadaAlDebe()) << "no account is named so";
+    vistaLinea.Debe()->clear();
+    QTest::keyClicks(vistaLinea.Debe(), QStringLiteral("1.3"));
+    QTest::keyClick(vistaLinea.Debe(), Qt::Key_Return);
+    ASSERT_TRUE(linea->CuentaIngresadaAlDebe());
+    // A new entry's line may carry a credit account too: Enter on the empty box moves on.
+    QTest::keyClick(vistaLinea.Haber(), Qt::Key_Return);
+    QTest::keyClicks(vistaLinea.Importe()->findChild<QLineEdit *>(), QStringLiteral("10"));
+    QTest::keyClick(vistaLinea.Importe()->findChild<QLineEdit *>(), Qt::Key_Return);
+    EXPECT_DOUBLE_EQ(linea->Modelo().importeMC.Valor(), 401.12);
+    QTest::keyClick(vistaLinea.Tasa()->findChild<QLineEdit *>(), Qt::Key_Return);
+    QTest::keyClick(vistaLinea.ImporteMC()->findChild<QLineEdit *>(), Qt::Key_Return);
+
+    EXPECT_TRUE(mensajes.empty());
+    EXPECT_DOUBLE_EQ(engine.value(2, kColDebe), 401.12);
+    EXPECT_NEAR(NumeroDato(modelo->Dato(2, kColImporteME)), 10, 1e-9);
+    // The entry does not balance yet: the next line is being edited.
+    EXPECT_EQ(modelo->MarcaEdicion(), 3);
 }
 
 } // namespace

@@ -62,10 +62,8 @@ void LineaVista::Mostrar()
 {
     ModeloLinea &m = m_linea.Modelo();
     setVisible(m_linea.Visible());
-    if (m.debe.id >= 1 || m_debe->text().isEmpty())
-        m_debe->setText(m.debe.texto);
-    if (m.haber.id >= 1 || m_haber->text().isEmpty())
-        m_haber->setText(m.haber.texto);
+    m_debe->setText(m.debe.texto);
+    m_haber->setText(m.haber.texto);
     m_moneda->Clear();
     for (int16_t moneda : m.Monedas())
         m_moneda->AddItemData(QString::number(moneda), moneda);
@@ -101,8 +99,10 @@ void LineaVista::enterCuenta(bool debe)
     if (caja->text().isEmpty()) {
         if (debe)
             Enfocar(2);
+        else if (m.debe.id < 1)
+            Enfocar(1);
         else
-            Enfocar(m.debe.id < 1 ? 1 : 4);
+            seleccionarMoneda();
         return;
     }
     if (lado.id < 1 && !m_linea.ResolverCuenta(debe, caja->text(), m_buscar)) {
@@ -110,11 +110,21 @@ void LineaVista::enterCuenta(bool debe)
         caja->setFocus();
         return;
     }
-    Mostrar();
-    if (debe && m.haber.id < 1 && m.permitirDosCuentas)
+    if (debe && m.haber.id < 1 && m.permitirDosCuentas) {
+        Mostrar();
         Enfocar(2);
-    else
-        Enfocar(4);
+        return;
+    }
+    seleccionarMoneda();
+}
+
+void LineaVista::seleccionarMoneda()
+{
+    ModeloLinea &m = m_linea.Modelo();
+    m.ConfirmarMoneda();
+    m.OfrecerDiferencia();
+    Mostrar();
+    Enfocar(4);
 }
 
 void LineaVista::enterImporte(ModeloLinea::Caja caja)

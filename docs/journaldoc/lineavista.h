@@ -44,6 +44,8 @@ protected:
 
 private:
     void enterCuenta(bool debe);
+    // The currency is settled, the entry's open difference offered and the amount box focused.
+    void seleccionarMoneda();
     void enterImporte(ModeloLinea::Caja caja);
     // The line check with its message; true when the line was handed over.
     bool entregar();

@@ -95,7 +95,9 @@ TEST_F(CabezalTest, EnterOnAStoredHeaderCommitsItAndEscapeFinishesTheEntry)
 TEST_F(CabezalTest, ADollarLineTypedWithTheKeyboardIsCommitted)
 {
     BuscarCuenta buscar(*host, [](const QString &texto) {
-        return EleccionCuenta{texto == QStringLiteral("1.3") ? 4 : 0};
+        return EleccionCuenta{texto == QStringLiteral("1.3")   ? 4
+                              : texto == QStringLiteral("4.1") ? 11
+                                                               : 0};
     });
     std::vector<int> mensajes;
     LineaVista vistaLinea(
@@ -129,8 +131,21 @@ TEST_F(CabezalTest, ADollarLineTypedWithTheKeyboardIsCommitted)
     EXPECT_TRUE(mensajes.empty());
     EXPECT_DOUBLE_EQ(engine.value(2, kColDebe), 401.12);
     EXPECT_NEAR(NumeroDato(modelo->Dato(2, kColImporteME)), 10, 1e-9);
-    // The entry does not balance yet: the next line is being edited.
+    // The entry does not balance yet: the next line is being edited, its boxes empty.
     EXPECT_EQ(modelo->MarcaEdicion(), 3);
+    vistaLinea.Mostrar();
+    EXPECT_TRUE(vistaLinea.Debe()->text().isEmpty());
+
+    // The credit line is offered the missing amount and its Enter registers the entry.
+    QTest::keyClick(vistaLinea.Debe(), Qt::Key_Return);
+    QTest::keyClicks(vistaLinea.Haber(), QStringLiteral("4.1"));
+    QTest::keyClick(vistaLinea.Haber(), Qt::Key_Return);
+    ASSERT_TRUE(linea->CuentaIngresadaAlHaber());
+    EXPECT_DOUBLE_EQ(vistaLinea.Importe()->Text(), 401.12);
+    QTest::keyClick(vistaLinea.Importe()->findChild<QLineEdit *>(), Qt::Key_Return);
+    EXPECT_TRUE(mensajes.empty());
+    EXPECT_EQ(documento->grabados, std::vector<bool>{true});
+    EXPECT_LT(modelo->MarcaEdicion(), 0);
 }
 
 } // namespace

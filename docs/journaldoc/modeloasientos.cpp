@@ -20,7 +20,7 @@ constexpr uint32_t kAzul = 0x800000;           // credit accounts and amounts
 constexpr uint32_t kTextoVentana = 0x80000008; // debit amounts
 constexpr uint32_t kBordeCabezal = 0xEADBB9;
 constexpr uint32_t kBlanco = 0xFFFFFF;
-constexpr int kAltoMinimo = 250;
+constexpr int kAltoMinimo = ModeloAsientos::kAltoFilaMinimo;
 constexpr int kArriba = 1;
 constexpr int kAbajo = 3;
 constexpr int16_t kEstadoInconcluso = 2;
@@ -296,6 +296,22 @@ void ModeloAsientos::LimpiarAsientoActual()
     m_actual.fechaModificado = vb::Now();
 }
 
+bool ModeloAsientos::CambioDeAsiento() const
+{
+    const double clave = NumeroDato(Dato(m_fila, kColCuenta));
+    if (m_actual.filaCabezal == -1)
+        return clave != 0;
+    if (clave == 0) {
+        bool lado = false;
+        double diferencia = 0, diferenciaME = 0;
+        if (AsientoCierra(lado, diferencia, diferenciaME))
+            return true;
+        return m_fila >= FixedRows() && m_fila >= 1
+               && NumeroDato(Dato(m_fila - 1, kColCuenta)) != m_actual.id;
+    }
+    return clave != m_actual.id;
+}
+
 void ModeloAsientos::CargarAsientoActual()
 {
     m_actual.estado = kEstadoSinGrabar;
@@ -303,9 +319,14 @@ void ModeloAsientos::CargarAsientoActual()
     m_actual.libro = 0;
     m_actual.fecha = vb::Today();
     m_actual.autoriza = 0;
-    const int cabezal = PrimeraFilaAsiento(m_fila);
-    m_actual.filaCabezal = cabezal;
-    if (cabezal >= 0) {
+    if (CambioDeAsiento()) {
+        m_actual.filaCabezal = PrimeraFilaAsiento(m_fila);
+        // A row of no entry leaves no entry behind: the record must not keep a stale key.
+        if (m_actual.filaCabezal < 0)
+            m_actual.id = 0;
+    }
+    const int cabezal = m_actual.filaCabezal;
+    if (cabezal >= 0 && cabezal < Rows()) {
         m_actual.id = static_cast<int32_t>(NumeroDato(Dato(cabezal, kColCuenta)));
         m_actual.fecha = vb::CDate(Dato(cabezal, kColDebe));
         m_actual.estado = static_cast<int16_t>(NumeroDato(Dato(cabezal, kColHaber)));
@@ -318,8 +339,7 @@ void ModeloAsientos::CargarAsientoActual()
         const QString fecha = vb::Format(vb::Variant(m_actual.fecha), m_ajustes.formatoFecha);
         const QString texto = Texto(cabezal, kColHaberCuenta);
         m_actual.leyenda = (texto.startsWith(fecha) ? texto.mid(fecha.size()) : texto).trimmed();
-    } else if (m_actual.id == 0 || m_fila >= Rows() - 1) {
-        m_actual.id = 0;
+    } else if (m_actual.id == 0) {
         m_actual.filaCabezal = m_fila;
         m_actual.estado = 0;
         m_actual.fechaModificado = vb::Now();
@@ -328,15 +348,24 @@ void ModeloAsientos::CargarAsientoActual()
 
 void ModeloAsientos::FijarIconoEstado(int fila, int16_t estado)
 {
+    static const char *const claves[] = {"borrador", "asiento", "inconcluso"};
+    FijarIconoFila(fila, estado < 0    ? QStringLiteral("borradorgrabar")
+                         : estado <= 2 ? QString::fromLatin1(claves[estado])
+                                       : QString());
+}
+
+bool ModeloAsientos::EsFilaCabezal(int fila) const
+{
+    return fila >= 0 && fila < Rows() && NumeroDato(Dato(fila, kColHaberCuenta)) == 0
+           && NumeroDato(Dato(fila, kColCuenta)) != 0;
+}
+
+void ModeloAsientos::FijarIconoFila(int fila, const QString &clave)
+{
     if (fila < 0 || fila >= Rows())
         return;
-    static const char *const claves[] = {"borrador", "asiento", "inconcluso"};
-    const QString clave = estado < 0    ? QStringLiteral("borradorgrabar")
-                          : estado <= 2 ? QString::fromLatin1(claves[estado])
-                                        : QString();
-    const bool cabezal
-        = NumeroDato(Dato(fila, kColHaberCuenta)) == 0 && NumeroDato(Dato(fila, kColCuenta)) != 0;
-    m_grilla.setRowData(fila, cabezal && !clave.isEmpty() ? vb::Variant(clave) : vb::Variant());
+    m_grilla.setRowData(fila, EsFilaCabezal(fila) && !clave.isEmpty() ? vb::Variant(clave)
+                                                                      : vb::Variant());
 }
 
 QString ModeloAsientos::IconoFila(int fila) const

@@ -100,6 +100,14 @@ public:
 
     // The state picture key of a heading row ("" none).
     QString IconoFila(int fila) const;
+    // Shows picture `clave` on heading row `fila` ("" clears it).
+    void FijarIconoFila(int fila, const QString &clave);
+    // Whether the cursor row lies outside the current entry.
+    bool CambioDeAsiento() const;
+    // Whether row `fila` heads an entry: an entry key and no line key.
+    bool EsFilaCabezal(int fila) const;
+    // The row height of a row that is not being edited.
+    static constexpr int kAltoFilaMinimo = 250;
 
     // Row scans over the current entry.
     int PrimeraFilaAsiento(int fila) const;

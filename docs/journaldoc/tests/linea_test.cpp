@@ -215,6 +215,23 @@ TEST_F(LineaTest, TheLineCheck)
     }
 }
 
+TEST_F(LineaTest, AForeignLineIsCompleteOnlyWithItsRate)
+{
+    cotizacion = 40;
+    parear(kDolares);
+    linea.debe = cta(4);
+    linea.debe.moneda = kDolares;
+    linea.importe.valor = 10;
+    linea.ConvertirImportes(ModeloLinea::kImporte);
+    int16_t codigo = -1;
+    EXPECT_TRUE(linea.ValidateCtrl(codigo));
+    EXPECT_EQ(codigo, 0);
+    linea.tasa.Limpiar();
+    EXPECT_FALSE(linea.ValidateCtrl(codigo));
+    EXPECT_EQ(codigo, 4);
+    EXPECT_EQ(linea.ReglaIncumplida()->caja, ModeloLinea::kTasa + 3);
+}
+
 TEST_F(LineaTest, TheOpenDifferenceGoesIntoTheAccountingCurrencysEmptyBox)
 {
     linea.SetDiferencia(true, 150);

@@ -1,0 +1,166 @@
+#include "cabezalvista.h"
+
+#include "datectl/vymdate.h"
+#include "ui/vymcomboflat.h"
+
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+
+namespace journaldoc {
+
+namespace {
+
+constexpr int kEnter = 13;
+constexpr int kEscape = 27;
+
+} // namespace
+
+CabezalVista::CabezalVista(CabezalAsiento &datos, EdicionAsientos &editor,
+                           const std::function<QString(int)> &textos, QWidget *parent)
+    : QWidget(parent), m_datos(datos), m_editor(editor), m_fecha(new vymDate(this)),
+      m_libros(new vymComboFlat(this)), m_textoLibro(new QLabel(this)),
+      m_leyenda(new QLineEdit(this)), m_autoriza(new vymComboFlat(this)),
+      m_etiquetaAutoriza(new QLabel(textos(79), this))
+{
+    auto *fila = new QHBoxLayout(this);
+    fila->setContentsMargins(4, 1, 4, 1);
+    fila->setSpacing(4);
+    const auto etiqueta = [this, &textos, fila](int numero, QWidget *caja) {
+        auto *l = new QLabel(textos(numero), this);
+        l->setBuddy(caja);
+        fila->addWidget(l);
+    };
+    etiqueta(76, m_fecha);
+    fila->addWidget(m_fecha);
+    etiqueta(78, m_libros);
+    fila->addWidget(m_libros);
+    fila->addWidget(m_textoLibro);
+    etiqueta(77, m_leyenda);
+    fila->addWidget(m_leyenda, 1);
+    m_etiquetaAutoriza->setBuddy(m_autoriza);
+    fila->addWidget(m_etiquetaAutoriza);
+    fila->addWidget(m_autoriza);
+
+    connect(m_fecha, &vymDate::KeyDown, this, [this](int &codigo, int &) { tecla(codigo); });
+    connect(m_fecha, &vymDate::KeyPress, this, [this](int &caracter) {
+        if (caracter != kEnter || !m_fecha->HasValue())
+            return;
+        m_datos.fecha = m_fecha->Value();
+        Enfocar(m_libros->isVisible() ? FocoEdicion::Libros : FocoEdicion::Leyenda);
+    });
+    connect(m_libros, &vymComboFlat::KeyDown, this, [this](int &codigo, int) { tecla(codigo); });
+    connect(m_libros, &vymComboFlat::KeyPress, this, [this](int &caracter) {
+        if (caracter == kEnter)
+            Enfocar(FocoEdicion::Leyenda);
+    });
+    connect(m_autoriza, &vymComboFlat::KeyDown, this, [this](int &codigo, int) { tecla(codigo); });
+    connect(m_autoriza, &vymComboFlat::KeyPress, this, [this](int &caracter) {
+        // A typed name that matches no user stays to be corrected.
+        if (caracter == kEnter
+            && (m_autoriza->ListIndex() >= 0 || m_autoriza->currentText().isEmpty()))
+            seguir();
+    });
+    connect(m_autoriza, &vymComboFlat::Validate, this, [this](bool &cancelar) {
+        cancelar = !m_autoriza->currentText().isEmpty() && m_autoriza->ListIndex() < 0;
+    });
+    m_leyenda->installEventFilter(this);
+}
+
+void CabezalVista::mostrarCombo(vymComboFlat &combo, const ComboCabezal &datos)
+{
+    if (combo.count() != static_cast<int>(datos.items.size())) {
+        combo.Clear();
+        for (const auto &[texto, dato] : datos.items)
+            combo.AddItemData(texto, dato);
+    }
+    combo.setListIndex(datos.seleccion);
+    combo.setVisible(datos.visible);
+    combo.setEnabled(datos.habilitado);
+}
+
+void CabezalVista::Mostrar()
+{
+    setVisible(m_datos.visible);
+    if (m_datos.fecha)
+        m_fecha->setValue(*m_datos.fecha);
+    else
+        m_fecha->Clear();
+    m_fecha->setEnabled(m_datos.fechaHabilitada);
+    mostrarCombo(*m_libros, m_datos.libros);
+    m_textoLibro->setText(m_datos.textoLibro);
+    m_textoLibro->setVisible(!m_datos.libros.visible);
+    m_leyenda->setText(m_datos.leyenda);
+    mostrarCombo(*m_autoriza, m_datos.autoriza);
+    m_etiquetaAutoriza->setVisible(m_datos.autoriza.visible);
+}
+
+void CabezalVista::Leer()
+{
+    if (m_fecha->HasValue())
+        m_datos.fecha = m_fecha->Value();
+    else
+        m_datos.fecha.reset();
+    m_datos.libros.seleccion = m_libros->ListIndex();
+    m_datos.leyenda = m_leyenda->text();
+    m_datos.autoriza.seleccion = m_autoriza->ListIndex();
+}
+
+void CabezalVista::Enfocar(FocoEdicion foco)
+{
+    switch (foco) {
+    case FocoEdicion::Fecha:
+        m_fecha->setFocus();
+        break;
+    case FocoEdicion::Libros:
+        m_libros->setFocus();
+        break;
+    case FocoEdicion::Leyenda:
+        m_leyenda->setFocus();
+        m_leyenda->selectAll();
+        break;
+    case FocoEdicion::Autoriza:
+        m_autoriza->setFocus();
+        break;
+    default:
+        break;
+    }
+}
+
+void CabezalVista::tecla(int codigo)
+{
+    if (codigo != kEscape)
+        return;
+    Leer();
+    m_editor.TeclaEdicion(codigo);
+    Mostrar();
+}
+
+void CabezalVista::seguir()
+{
+    Leer();
+    m_editor.SeguirCabezal();
+    Mostrar();
+}
+
+bool CabezalVista::eventFilter(QObject *objeto, QEvent *evento)
+{
+    if (objeto == m_leyenda && evento->type() == QEvent::KeyPress) {
+        const int k = static_cast<QKeyEvent *>(evento)->key();
+        if (k == Qt::Key_Escape) {
+            tecla(kEscape);
+            return true;
+        }
+        if (k == Qt::Key_Return || k == Qt::Key_Enter) {
+            if (m_autoriza->isVisibleTo(this) && m_autoriza->isEnabled())
+                Enfocar(FocoEdicion::Autoriza);
+            else
+                seguir();
+            return true;
+        }
+    }
+    return QWidget::eventFilter(objeto, evento);
+}
+
+} // namespace journaldoc

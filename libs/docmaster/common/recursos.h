@@ -1,0 +1,30 @@
+#pragma once
+
+#include "common/seguridad.h"
+#include "common/utilidades.h"
+
+#include <functional>
+#include <memory>
+
+namespace common {
+class DialogService;
+}
+
+// The outside services every part of the document library shares for the life of the library:
+// its dialog service and the components it creates per call. Tests put fakes in their place.
+namespace docmaster {
+
+common::DialogService &dialogo();
+// Null brings the library's own back; the caller keeps ownership.
+void setDialogo(common::DialogService *service);
+
+using FabricaSeguridad = std::function<std::unique_ptr<common::Seguridad>()>;
+using FabricaUtilidades = std::function<std::unique_ptr<common::Utilidades>()>;
+// A fresh rights component for one query (the suite's clsSeguridad unless replaced).
+std::unique_ptr<common::Seguridad> nuevaSeguridad();
+void setFabricaSeguridad(FabricaSeguridad fabrica);
+// A fresh utility component (the suite's clsUtilidades unless replaced).
+std::unique_ptr<common::Utilidades> nuevasUtilidades();
+void setFabricaUtilidades(FabricaUtilidades fabrica);
+
+} // namespace docmaster

@@ -1,0 +1,75 @@
+#pragma once
+
+#include "lineas.h"
+
+#include "automation/collection.h"
+#include "automation/object.h"
+
+#include <QString>
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+namespace db {
+class Connection;
+}
+
+namespace docmaster {
+
+// A document as the calling application hands it over: the header and two collections of lines
+// (clsDCuenta and clsDArticulo items, in order). Assigning the connection loads the library's
+// settings while they are missing.
+class clsDComprobante : public automation::Object<clsDComprobante> {
+public:
+    clsDComprobante();
+
+    QString QKEYAPP;
+    // 0 a new document; negative: a new document to be stored under the key -ID.
+    int32_t ID = 0;
+    int16_t Empresa = 0;
+    uint8_t Estado = 0;
+    int32_t Sucursal = 0;
+    int32_t Tipo = 0;
+    vb::Date Fecha;
+    int32_t Ente = 0;
+    int16_t Moneda = 0;
+    QString Numero;
+    vb::Currency ImporteTotal;
+    double TipoCambio = 1;
+    int16_t Usuario = -1;
+    int16_t UsuarioAutoriza = -1;
+    QString Memo;
+    uint8_t SaldoCero = 0;
+    int32_t IDCompFrecuente = 0;
+    int16_t Vendedor = 0;
+    // The modification stamp the caller read with the document.
+    vb::Date Modificado;
+    uint8_t PasadoEn = 0;
+    vb::Currency PorcDescGlobal;
+
+    automation::Collection &Cuentas() const;
+    automation::Collection &Articulos() const;
+    // The lines as records; raises 13 for an item of another class.
+    std::vector<clsDCuenta *> lineasCuenta() const;
+    std::vector<clsDArticulo *> lineasArticulo() const;
+
+    void setConexionRDO(std::shared_ptr<db::Connection> conexion);
+    db::Connection *conexion() const { return m_conexion.get(); }
+
+    const QString &Error() const { return m_error; }
+
+    static const automation::Members<clsDComprobante> &members();
+
+private:
+    static automation::Collection &coleccion(const vb::DispatchRef &ref);
+    // Raises 13 for anything but a collection.
+    static vb::DispatchRef comoColeccion(const vb::Variant &objeto);
+
+    vb::DispatchRef m_cuentas;
+    vb::DispatchRef m_articulos;
+    std::shared_ptr<db::Connection> m_conexion;
+    QString m_error;
+};
+
+} // namespace docmaster

@@ -39,3 +39,47 @@ CREATE INDEX IX_cceComprobanteCuenta_Comprobante ON cceComprobanteCuenta (CCuIDC
 GO
 CREATE INDEX IX_cceComprobanteCuenta_Referencia ON cceComprobanteCuenta (CCuIDReferencia)
 GO
+
+-- The article lines of a document, CArID being the line's key within it. CArFalta1 and
+-- CArFalta2 are the quantities still pending towards related documents: a line whose pending
+-- quantity differs from CArCantidad has had goods delivered or received.
+CREATE TABLE ComprobanteArticulo (
+    CArComprobante int NOT NULL REFERENCES cceComprobantes (ComID),
+    CArID smallint NOT NULL,
+    CArArticulo int NOT NULL,
+    CArVariedad smallint NULL,
+    CArCantidad money NULL,
+    CArEstado smallint NULL,
+    CArFalta1 money NULL,
+    CArFalta2 money NULL,
+    CArImporteNeto float NULL,
+    CArRecetaImpuesto int NULL,
+    CArDescuento float NULL,
+    CArDescuentoContable float NULL,
+    CONSTRAINT PK_ComprobanteArticulo PRIMARY KEY (CArComprobante, CArID)
+)
+GO
+CREATE INDEX IX_ComprobanteArticulo_Articulo ON ComprobanteArticulo (CArArticulo)
+GO
+
+-- The memo of one article line.
+CREATE TABLE ComprobanteArticuloMemo (
+    CAMComprobante int NOT NULL REFERENCES cceComprobantes (ComID),
+    CAMID smallint NOT NULL,
+    CAMMemo text NULL,
+    CONSTRAINT PK_ComprobanteArticuloMemo PRIMARY KEY (CAMComprobante, CAMID)
+)
+GO
+
+-- One relation between two documents, whichever was named first: RelTipo 1 formal, 3 without
+-- quantity control, 0 removed (with RelEstado 9; RelEstado 0 is active). Rows are never deleted.
+CREATE TABLE RelacionDocs (
+    RelDoc1 int NOT NULL,
+    RelDoc2 int NOT NULL,
+    RelTipo tinyint NOT NULL DEFAULT 1,
+    RelEstado smallint NOT NULL DEFAULT 0,
+    CONSTRAINT PK_RelacionDocs PRIMARY KEY (RelDoc1, RelDoc2)
+)
+GO
+CREATE INDEX IX_RelacionDocs_Doc2 ON RelacionDocs (RelDoc2)
+GO

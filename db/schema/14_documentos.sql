@@ -83,3 +83,19 @@ CREATE TABLE RelacionDocs (
 GO
 CREATE INDEX IX_RelacionDocs_Doc2 ON RelacionDocs (RelDoc2)
 GO
+
+-- One payment of an instalment of a credit (CPaComprobante, the credit document) by a receipt or
+-- note (CPaReciboNota); instalment 0 is the down payment. CPaOrden orders the payments of one
+-- credit. The amounts are signed.
+CREATE TABLE cceComprobantePago (
+    CPaComprobante int NOT NULL REFERENCES cceComprobantes (ComID),
+    CPaReciboNota int NOT NULL REFERENCES cceComprobantes (ComID),
+    CPaCuota smallint NOT NULL,
+    CPaAsignado float NOT NULL DEFAULT 0,
+    CPaMora float NULL,
+    CPaOrden tinyint NOT NULL DEFAULT 1,
+    CONSTRAINT PK_cceComprobantePago PRIMARY KEY (CPaComprobante, CPaReciboNota, CPaCuota)
+)
+GO
+CREATE INDEX IX_cceComprobantePago_ReciboNota ON cceComprobantePago (CPaReciboNota)
+GO

@@ -44,6 +44,8 @@ automation::Collection &clsDComprobante::coleccion(const vb::DispatchRef &ref)
 
 vb::DispatchRef clsDComprobante::comoColeccion(const vb::Variant &objeto)
 {
+    if (objeto.isNothing())
+        return {};
     if (!objeto.isObject() || dynamic_cast<automation::Collection *>(objeto.objectPointer()) == nullptr)
         vb::raise(vb::err::TypeMismatch, QStringLiteral("clsDComprobante"));
     return objeto.asObject();
@@ -61,12 +63,23 @@ automation::Collection &clsDComprobante::Articulos() const
 
 std::vector<clsDCuenta *> clsDComprobante::lineasCuenta() const
 {
-    return registros<clsDCuenta>(Cuentas(), "clsDCuenta");
+    return m_cuentas ? registros<clsDCuenta>(Cuentas(), "clsDCuenta") : std::vector<clsDCuenta *>();
 }
 
 std::vector<clsDArticulo *> clsDComprobante::lineasArticulo() const
 {
-    return registros<clsDArticulo>(Articulos(), "clsDArticulo");
+    return m_articulos ? registros<clsDArticulo>(Articulos(), "clsDArticulo") : std::vector<clsDArticulo *>();
+}
+
+void clsDComprobante::reemplazarLineasCuenta(const std::vector<clsDCuenta *> &lineas)
+{
+    // The lines stay alive through the references taken before the collection lets them go.
+    std::vector<vb::DispatchRef> guardadas(lineas.begin(), lineas.end());
+    automation::Collection &cuentas = Cuentas();
+    while (cuentas.count() > 0)
+        cuentas.remove(vb::Variant(int32_t(1)));
+    for (const vb::DispatchRef &linea : guardadas)
+        cuentas.add(vb::Variant(linea));
 }
 
 void clsDComprobante::setConexionRDO(std::shared_ptr<db::Connection> conexion)
@@ -108,6 +121,10 @@ const automation::Members<clsDComprobante> &clsDComprobante::members()
         m.property(QStringLiteral("ConexionRDO"), {},
                    [](T &c, Args, const vb::Variant &v) { c.setConexionRDO(db::connectionOf(v)); });
         m.property(QStringLiteral("Error"), [](T &c, Args) { return vb::Variant(c.m_error); });
+        m.method(QStringLiteral("ValidarDatos"), [](T &c, Args a) {
+            a.expect(0, 0);
+            return vb::Variant(c.ValidarDatos());
+        });
         propiedades::ajuste(m, QStringLiteral("GC_ESTADOS_NORMALES"), QStringLiteral("EstadosNormales"));
         propiedades::ajuste(m, QStringLiteral("GC_HACER_LOGS"), QStringLiteral("HacerLogs"));
         propiedades::campo(m, QStringLiteral("Vendedor"), &T::Vendedor);

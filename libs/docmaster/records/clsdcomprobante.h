@@ -48,22 +48,46 @@ public:
     uint8_t PasadoEn = 0;
     vb::Currency PorcDescGlobal;
 
+    // False when the caller set a collection to Nothing.
+    bool tieneColecciones() const { return m_cuentas && m_articulos; }
     automation::Collection &Cuentas() const;
     automation::Collection &Articulos() const;
-    // The lines as records; raises 13 for an item of another class.
+    // The lines as records (none without a collection); raises 13 for an item of another class.
     std::vector<clsDCuenta *> lineasCuenta() const;
     std::vector<clsDArticulo *> lineasArticulo() const;
+    // Puts these lines, in this order, in place of what Cuentas holds.
+    void reemplazarLineasCuenta(const std::vector<clsDCuenta *> &lineas);
 
     void setConexionRDO(std::shared_ptr<db::Connection> conexion);
     db::Connection *conexion() const { return m_conexion.get(); }
 
     const QString &Error() const { return m_error; }
+    QString &error() { return m_error; }
+
+    // What the validation loads before each save and the save reads.
+    struct Contexto {
+        bool NumeroObligatorio = false;
+        bool MuevePesos = false;
+        bool MueveStock = false;
+        uint8_t GrupoStock = 0;
+        int16_t MonedaContabilidad = 0;
+        QString Redondeo;
+        uint8_t ModalidadNumeracion = 0;
+        int32_t CuentaPrincipal = 0;
+        uint8_t MueveStockMomento = 0;
+    };
+    Contexto contexto;
+    // The key under which a new document is to be stored (from a negative ID); 0 take a new one.
+    int32_t IDPrefijado = 0;
+
+    // 1 may be saved, 0 refused, 9 the check failed; the text in Error.
+    uint8_t ValidarDatos();
 
     static const automation::Members<clsDComprobante> &members();
 
 private:
     static automation::Collection &coleccion(const vb::DispatchRef &ref);
-    // Raises 13 for anything but a collection.
+    // Raises 13 for anything but a collection or Nothing.
     static vb::DispatchRef comoColeccion(const vb::Variant &objeto);
 
     vb::DispatchRef m_cuentas;

@@ -43,9 +43,11 @@ public:
 // The library's services replaced by fakes, its settings store as at load, and a fresh demo
 // database.
 class BaseDemo : public ::testing::Test {
-protected:
+public:
     void SetUp() override;
     void TearDown() override;
+
+protected:
 
     void ejecutar(const QString &sql);
     vb::Variant valor(const QString &sql);

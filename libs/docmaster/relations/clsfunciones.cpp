@@ -1,0 +1,72 @@
+#include "clsfunciones.h"
+
+#include "relacion.h"
+
+#include "docmaster/common/parametros.h"
+#include "docmaster/common/rutinas.h"
+#include "docmaster/records/propiedades.h"
+
+#include "automation/registry.h"
+#include "db/connection.h"
+#include "db/owntransaction.h"
+#include "db/rdobinding.h"
+#include "vb/conversion.h"
+#include "vb/error.h"
+
+namespace docmaster {
+
+void clsFunciones::setConexionRDO(std::shared_ptr<db::Connection> conexion)
+{
+    m_conexion = std::move(conexion);
+    if (m_conexion)
+        CargarSiFalta(*m_conexion, true);
+}
+
+db::Connection &clsFunciones::conexion() const
+{
+    if (!m_conexion)
+        vb::raise(vb::err::ObjectVariableNotSet, QStringLiteral("clsFunciones"));
+    return *m_conexion;
+}
+
+uint8_t clsFunciones::InsertarRelacion(int32_t doc1, int32_t doc2, uint8_t tipo, uint8_t mapearErrores)
+{
+    if (mapearErrores != 0)
+        m_error.clear();
+    try {
+        db::OwnTransaction transaccion(conexion());
+        docmaster::InsertarRelacion(conexion(), doc1, doc2, tipo, 0, m_error);
+        transaccion.commit();
+        return 1;
+    } catch (const vb::Error &e) {
+        if (mapearErrores == 0)
+            throw;
+        m_error = QStringLiteral("Error - InsertarRelacion: ") + TextoError(e);
+        return 0;
+    }
+}
+
+const automation::Members<clsFunciones> &clsFunciones::members()
+{
+    static const auto tabla = [] {
+        using automation::Args;
+        using T = clsFunciones;
+        automation::Members<T> m(QStringLiteral("clsFunciones"));
+        m.property(QStringLiteral("ConexionRDO"), {},
+                   [](T &f, Args, const vb::Variant &v) { f.setConexionRDO(db::connectionOf(v)); });
+        m.property(QStringLiteral("Error"), [](T &f, Args) { return vb::Variant(f.m_error); });
+        m.method(QStringLiteral("InsertarRelacion"), [](T &f, Args a) {
+            a.expect(3, 4);
+            return vb::Variant(f.InsertarRelacion(vb::CLng(a.at(0)), vb::CLng(a.at(1)), vb::CByte(a.at(2)),
+                                                  vb::CByte(a.value(3, vb::Variant(uint8_t(1))))));
+        });
+        propiedades::ajuste(m, QStringLiteral("GC_ESTADOS_NORMALES"), QStringLiteral("EstadosNormales"));
+        propiedades::ajuste(m, QStringLiteral("GC_HACER_LOGS"), QStringLiteral("HacerLogs"));
+        return m;
+    }();
+    return tabla;
+}
+
+ACC_REGISTER_CLASS(docmaster_clsFunciones, "ZEZEdevevidovov.clsFunciones", [] { return new clsFunciones; });
+
+} // namespace docmaster

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "automation/object.h"
+
+#include <QString>
+
+#include <cstdint>
+#include <memory>
+
+namespace db {
+class Connection;
+}
+
+namespace docmaster {
+
+// The document functions the calling application creates as "ZEZEdevevidovov.clsFunciones":
+// relations between documents and the other operations on stored documents. Every method runs
+// on the connection the caller hands it; a writing method opens a transaction of its own when
+// the caller holds none, and joins the caller's otherwise.
+class clsFunciones : public automation::Object<clsFunciones> {
+public:
+    // Stores the connection and loads the library's settings while they are missing.
+    void setConexionRDO(std::shared_ptr<db::Connection> conexion);
+    db::Connection &conexion() const;
+
+    const QString &Error() const { return m_error; }
+
+    // InsertarRelacion of the library (relation kind `tipo`, 0 removing it); with `mapearErrores`
+    // not 0 a failure answers 0, undoes what it wrote and leaves its text in Error.
+    uint8_t InsertarRelacion(int32_t doc1, int32_t doc2, uint8_t tipo, uint8_t mapearErrores = 1);
+
+    static const automation::Members<clsFunciones> &members();
+
+private:
+    std::shared_ptr<db::Connection> m_conexion;
+    QString m_error;
+};
+
+} // namespace docmaster

@@ -99,3 +99,15 @@ CREATE TABLE cceComprobantePago (
 GO
 CREATE INDEX IX_cceComprobantePago_ReciboNota ON cceComprobantePago (CPaReciboNota)
 GO
+
+-- The serial numbers of the article lines of a document (CNSId is the line's CArID), all
+-- rewritten together; CNSFila only tells the rows apart.
+CREATE TABLE ComprobanteNumeroSerie (
+    CNSFila int IDENTITY(1,1) NOT NULL PRIMARY KEY,
+    CNSComprobante int NOT NULL,
+    CNSId smallint NOT NULL,
+    CNSNumeroSerie varchar(60) NULL
+)
+GO
+CREATE INDEX IX_ComprobanteNumeroSerie_Comprobante ON ComprobanteNumeroSerie (CNSComprobante, CNSId)
+GO

@@ -2,6 +2,9 @@
 
 #include "relacion.h"
 
+#include "docmaster/records/lineas.h"
+#include "docmaster/save/numerosserie.h"
+
 #include "docmaster/common/parametros.h"
 #include "docmaster/common/rutinas.h"
 #include "docmaster/records/propiedades.h"
@@ -46,6 +49,41 @@ uint8_t clsFunciones::InsertarRelacion(int32_t doc1, int32_t doc2, uint8_t tipo,
     }
 }
 
+uint8_t clsFunciones::GrabarNumerosSerie(int32_t comprobante, const automation::Collection &numeros,
+                                         uint8_t mapearErrores)
+{
+    m_error.clear();
+    const bool mapear = mapearErrores == 1;
+    std::vector<SeriesLinea> series;
+    std::unique_ptr<db::OwnTransaction> transaccion;
+    try {
+        for (int i = 1; i <= numeros.count(); ++i) {
+            const vb::Variant &item = numeros.item(vb::Variant(int32_t(i)));
+            auto *linea = item.isObject() ? dynamic_cast<clsDKeySeries *>(item.objectPointer()) : nullptr;
+            if (linea == nullptr)
+                vb::raise(vb::err::TypeMismatch, QStringLiteral("GrabarNumerosSerie"));
+            series.emplace_back(linea->IDKey, linea->NSeries);
+        }
+        transaccion = std::make_unique<db::OwnTransaction>(conexion());
+    } catch (const vb::Error &e) {
+        if (!mapear)
+            throw;
+        m_error = QStringLiteral("Error BT - GrabarNumerosSerie: ") + TextoError(e);
+        return 9;
+    }
+    try {
+        GrabarSeriesComprobante(conexion(), comprobante, series);
+        transaccion->commit();
+        return 1;
+    } catch (const vb::Error &e) {
+        transaccion.reset();
+        if (!mapear)
+            throw;
+        m_error = QStringLiteral("Error IT - GrabarNumerosSerie: ") + TextoError(e);
+        return 9;
+    }
+}
+
 const automation::Members<clsFunciones> &clsFunciones::members()
 {
     static const auto tabla = [] {
@@ -62,6 +100,15 @@ const automation::Members<clsFunciones> &clsFunciones::members()
         });
         propiedades::ajuste(m, QStringLiteral("GC_ESTADOS_NORMALES"), QStringLiteral("EstadosNormales"));
         propiedades::ajuste(m, QStringLiteral("GC_HACER_LOGS"), QStringLiteral("HacerLogs"));
+        m.method(QStringLiteral("GrabarNumerosSerie"), [](T &f, Args a) {
+            a.expect(2, 3);
+            auto *numeros = a.at(1).isObject() ? dynamic_cast<automation::Collection *>(a.at(1).objectPointer())
+                                               : nullptr;
+            if (numeros == nullptr)
+                vb::raise(vb::err::TypeMismatch, QStringLiteral("GrabarNumerosSerie"));
+            return vb::Variant(f.GrabarNumerosSerie(vb::CLng(a.at(0)), *numeros,
+                                                    vb::CByte(a.value(2, vb::Variant(uint8_t(0))))));
+        });
         return m;
     }();
     return tabla;

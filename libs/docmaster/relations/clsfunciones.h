@@ -1,5 +1,6 @@
 #pragma once
 
+#include "automation/collection.h"
 #include "automation/object.h"
 
 #include <QString>
@@ -28,6 +29,12 @@ public:
     // InsertarRelacion of the library (relation kind `tipo`, 0 removing it); with `mapearErrores`
     // not 0 a failure answers 0, undoes what it wrote and leaves its text in Error.
     uint8_t InsertarRelacion(int32_t doc1, int32_t doc2, uint8_t tipo, uint8_t mapearErrores = 1);
+
+    // Rewrites the serial numbers of a stored document from clsDKeySeries items: 1 done; with
+    // `mapearErrores` 1 a failure answers 9, undoes the call and leaves its text in Error;
+    // otherwise it reaches the caller.
+    uint8_t GrabarNumerosSerie(int32_t comprobante, const automation::Collection &numeros,
+                               uint8_t mapearErrores = 0);
 
     static const automation::Members<clsFunciones> &members();
 

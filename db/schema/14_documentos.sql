@@ -111,3 +111,75 @@ CREATE TABLE ComprobanteNumeroSerie (
 GO
 CREATE INDEX IX_ComprobanteNumeroSerie_Comprobante ON ComprobanteNumeroSerie (CNSComprobante, CNSId)
 GO
+
+-- The components of a combo article: ACoCantidad units of each per unit of the combo.
+CREATE TABLE ArticuloCombo (
+    ACoCombo int NOT NULL REFERENCES Articulo (ArtID),
+    ACoArticulo int NOT NULL REFERENCES Articulo (ArtID),
+    ACoVariedad smallint NOT NULL DEFAULT 0,
+    ACoCantidad money NOT NULL DEFAULT 1,
+    CONSTRAINT PK_ArticuloCombo PRIMARY KEY (ACoCombo, ACoArticulo, ACoVariedad)
+)
+GO
+
+-- The stock ledger: one signed quantity per movement of an article, variety and stock state at a
+-- branch (MStLocal -1: what documents still owe or are owed). The stock of anything is the sum
+-- of its rows; documents and the stock component only add rows.
+CREATE TABLE MovimientosStock (
+    MStID int IDENTITY(1,1) NOT NULL PRIMARY KEY,
+    MStFecha datetime NOT NULL,
+    MStComprobante int NULL,
+    MStUsuario int NULL,
+    MStArticulo int NOT NULL,
+    MStVariedad int NOT NULL DEFAULT 0,
+    MStEstado smallint NOT NULL DEFAULT 0,
+    MStLocal int NOT NULL DEFAULT 0,
+    MStCantidad float NOT NULL
+)
+GO
+CREATE INDEX IX_MovimientosStock_Articulo ON MovimientosStock (MStArticulo, MStVariedad, MStLocal)
+GO
+
+-- Applies (@Deshacer 0) or undoes (1) the stock of a stored document of stock group 1 or 2: per
+-- stock-moving line, combos as their components, the delivered part moves at the document's
+-- branch in the line's state by the class's stock sign, and the pending part at branch -1 (state 1
+-- for issued documents, 2 for received ones) against what relating it later takes away.
+CREATE PROCEDURE qv_MoverStockComprobantes
+    @ComID int, @Usuario int, @MoverStock tinyint, @HacerLogs tinyint, @Deshacer tinyint
+AS
+BEGIN
+    SET NOCOUNT ON;
+    DECLARE @Sentido int = CASE WHEN @Deshacer = 1 THEN -1 ELSE 1 END;
+    WITH Lineas AS (
+        SELECT c.ComSucursal, a.CArArticulo AS Articulo, a.CArVariedad AS Variedad, a.CArEstado AS Estado,
+               a.CArCantidad AS Cantidad, a.CArFalta1 AS Falta, k.CCoSignoStock AS Signo, k.CCoEmitido AS Emitido
+        FROM cceComprobantes c
+        INNER JOIN cceTipoComprobante t ON c.ComTipo = t.TCoCodigo
+        INNER JOIN sisClasificacionComprobante k ON t.TCoClasificacion = k.CCoCodigo
+        INNER JOIN ComprobanteArticulo a ON a.CArComprobante = c.ComID
+        INNER JOIN Articulo r ON a.CArArticulo = r.ArtID
+        INNER JOIN TipoArticulo p ON r.ArtTipo = p.TArID
+        WHERE c.ComID = @ComID AND k.CCoGrupoStock IN (1, 2) AND p.TArMueveStock = 1 AND r.ArtEsCombo = 0
+        UNION ALL
+        SELECT c.ComSucursal, o.ACoArticulo, o.ACoVariedad, a.CArEstado, a.CArCantidad * o.ACoCantidad,
+               a.CArFalta1 * o.ACoCantidad, k.CCoSignoStock, k.CCoEmitido
+        FROM cceComprobantes c
+        INNER JOIN cceTipoComprobante t ON c.ComTipo = t.TCoCodigo
+        INNER JOIN sisClasificacionComprobante k ON t.TCoClasificacion = k.CCoCodigo
+        INNER JOIN ComprobanteArticulo a ON a.CArComprobante = c.ComID
+        INNER JOIN ArticuloCombo o ON a.CArArticulo = o.ACoCombo
+        INNER JOIN Articulo r ON o.ACoArticulo = r.ArtID
+        INNER JOIN TipoArticulo p ON r.ArtTipo = p.TArID
+        WHERE c.ComID = @ComID AND k.CCoGrupoStock IN (1, 2) AND p.TArMueveStock = 1
+    ), Movimientos AS (
+        SELECT ComSucursal AS Local, Articulo, Variedad, Estado,
+               @Sentido * Signo * (Cantidad - ISNULL(Falta, 0)) AS Cantidad FROM Lineas
+        UNION ALL
+        SELECT -1, Articulo, Variedad, CASE WHEN Emitido = 1 THEN 1 ELSE 2 END,
+               @Sentido * Signo * Emitido * ISNULL(Falta, 0) FROM Lineas
+    )
+    INSERT INTO MovimientosStock (MStFecha, MStComprobante, MStUsuario, MStArticulo, MStVariedad, MStEstado, MStLocal, MStCantidad)
+    SELECT GETDATE(), @ComID, @Usuario, Articulo, ISNULL(Variedad, 0), ISNULL(Estado, 0), Local, Cantidad
+    FROM Movimientos WHERE Cantidad <> 0;
+END
+GO

@@ -1,6 +1,7 @@
 #include "recursos.h"
 
 #include "dialogs/dialogolibreria.h"
+#include "suite/clsmovimientostock.h"
 #include "suite/clsseguridad.h"
 #include "suite/clsutilidades.h"
 
@@ -23,6 +24,12 @@ FabricaSeguridad &fabricaSeguridad()
 FabricaUtilidades &fabricaUtilidades()
 {
     static FabricaUtilidades fabrica;
+    return fabrica;
+}
+
+FabricaMovimientoStock &fabricaMovimientoStock()
+{
+    static FabricaMovimientoStock fabrica;
     return fabrica;
 }
 
@@ -60,6 +67,18 @@ std::unique_ptr<common::Utilidades> nuevasUtilidades()
 void setFabricaUtilidades(FabricaUtilidades fabrica)
 {
     fabricaUtilidades() = std::move(fabrica);
+}
+
+std::unique_ptr<common::MovimientoStock> nuevoMovimientoStock()
+{
+    if (fabricaMovimientoStock())
+        return fabricaMovimientoStock()();
+    return std::make_unique<clsMovimientoStock>();
+}
+
+void setFabricaMovimientoStock(FabricaMovimientoStock fabrica)
+{
+    fabricaMovimientoStock() = std::move(fabrica);
 }
 
 } // namespace docmaster

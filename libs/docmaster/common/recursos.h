@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/movimientostock.h"
 #include "common/seguridad.h"
 #include "common/utilidades.h"
 
@@ -26,5 +27,10 @@ void setFabricaSeguridad(FabricaSeguridad fabrica);
 // A fresh utility component (the suite's clsUtilidades unless replaced).
 std::unique_ptr<common::Utilidades> nuevasUtilidades();
 void setFabricaUtilidades(FabricaUtilidades fabrica);
+
+using FabricaMovimientoStock = std::function<std::unique_ptr<common::MovimientoStock>()>;
+// A fresh stock component (the suite's clsMovimientoStock unless replaced).
+std::unique_ptr<common::MovimientoStock> nuevoMovimientoStock();
+void setFabricaMovimientoStock(FabricaMovimientoStock fabrica);
 
 } // namespace docmaster

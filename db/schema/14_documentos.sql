@@ -183,3 +183,13 @@ BEGIN
     FROM Movimientos WHERE Cantidad <> 0;
 END
 GO
+
+-- A goods transfer between branches (TraCodigo is the document's ComID).
+CREATE TABLE Traslados (
+    TraCodigo int NOT NULL PRIMARY KEY REFERENCES cceComprobantes (ComID),
+    TraLocalOrigen int NOT NULL,
+    TraLocalDestino int NOT NULL,
+    TraTransportista int NULL,
+    TraVerificado smallint NULL
+)
+GO

@@ -6,6 +6,7 @@
 #include "vb/error.h"
 
 #include <QHash>
+#include <QStringList>
 
 namespace docmaster {
 
@@ -94,6 +95,19 @@ void CargarSiFalta(db::Connection &conexion, bool tambienEstados)
                        || (tambienEstados && vb::CStr(ParametroGeneral(kEstados)).isEmpty());
     if (falta)
         CargarParametrosGenerales(conexion);
+}
+
+QString EstadosNormalesSQL()
+{
+    QStringList estados;
+    for (const QString &item : textoGuardado(kEstados).split(QLatin1Char(','))) {
+        bool ok = false;
+        const uint valor = item.trimmed().toUInt(&ok);
+        if (!ok || valor > 255)
+            vb::raise(vb::err::TypeMismatch, QStringLiteral("EstadosNormales"));
+        estados << QString::number(valor);
+    }
+    return estados.join(QLatin1Char(','));
 }
 
 bool EsEstadoNormal(uint8_t estado)

@@ -30,6 +30,11 @@ void CargarParametrosGenerales(db::Connection &conexion);
 // given keys still reads empty.
 void CargarSiFalta(db::Connection &conexion, bool tambienEstados);
 
+// The stored normal states as a list for an IN clause; raises VB's type mismatch unless every
+// item is a number from 0 to 255 (an empty list included), so that nothing else reaches a
+// statement.
+QString EstadosNormalesSQL();
+
 // True when the state is in the stored list, whether or not the store was loaded.
 bool EsEstadoNormal(uint8_t estado);
 

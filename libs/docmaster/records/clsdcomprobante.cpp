@@ -121,6 +121,11 @@ const automation::Members<clsDComprobante> &clsDComprobante::members()
         m.property(QStringLiteral("ConexionRDO"), {},
                    [](T &c, Args, const vb::Variant &v) { c.setConexionRDO(db::connectionOf(v)); });
         m.property(QStringLiteral("Error"), [](T &c, Args) { return vb::Variant(c.m_error); });
+        m.method(QStringLiteral("Grabar"), [](T &c, Args a) {
+            a.expect(0, 2);
+            return vb::Variant(c.Grabar(vb::CBool(a.value(0, vb::Variant(false))),
+                                        vb::CByte(a.value(1, vb::Variant(uint8_t(0))))));
+        });
         m.method(QStringLiteral("ValidarDatos"), [](T &c, Args a) {
             a.expect(0, 0);
             return vb::Variant(c.ValidarDatos());

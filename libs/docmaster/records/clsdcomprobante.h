@@ -83,6 +83,12 @@ public:
     // 1 may be saved, 0 refused, 9 the check failed; the text in Error.
     uint8_t ValidarDatos();
 
+    // Validates and stores the document with its lines in one transaction (its own when the
+    // caller holds none): 1 saved, 9 failed (with `mapearErrores`; otherwise the error reaches
+    // the caller), or the refusal of the validation (raised as 8009 without `mapearErrores`).
+    // `moverStock` 1: the stock moves with this document.
+    uint8_t Grabar(bool mapearErrores = false, uint8_t moverStock = 0);
+
     static const automation::Members<clsDComprobante> &members();
 
 private:

@@ -72,7 +72,9 @@ bool iguales(const vb::Variant &columna, const vb::Variant &valor)
     return vb::CDbl(columna) == vb::CDbl(valor);
 }
 
-bool lineaGuardadaIgual(const db::Resultset &fila, const clsDArticulo &linea)
+} // namespace
+
+bool LineaGuardadaIgual(const db::Resultset &fila, const clsDArticulo &linea)
 {
     const auto col = [&](const char *nombre) -> const vb::Variant & { return fila.value(QString::fromLatin1(nombre)); };
     return iguales(col("CArArticulo"), vb::Variant(linea.Articulo))
@@ -85,6 +87,8 @@ bool lineaGuardadaIgual(const db::Resultset &fila, const clsDArticulo &linea)
            && iguales(col("DescuentoContable"), vb::Variant(linea.DescuentoContable))
            && iguales(col("CArMemo"), vb::Variant(linea.Memo));
 }
+
+namespace {
 
 bool hayLineaTocada(db::Connection &conexion, int32_t id, const char *columnaPendiente)
 {
@@ -112,7 +116,7 @@ uint8_t validarCambio(db::Connection &conexion, int32_t id, uint8_t mueveStockMo
     for (; !filas->eof(); filas->moveNext()) {
         ++guardadas;
         for (const clsDArticulo *linea : articulos) {
-            if (lineaGuardadaIgual(*filas, *linea)) {
+            if (LineaGuardadaIgual(*filas, *linea)) {
                 ++sinCambio;
                 break;
             }

@@ -7,12 +7,18 @@
 
 namespace db {
 class Connection;
+class Resultset;
 }
 
 namespace docmaster {
 
 class clsDArticulo;
 class clsDCuenta;
+
+// A stored article line (with the columns DescuentoContable and CArMemo of the comparison
+// queries) holding the values of a new line: article, variety, quantity, state, net amount,
+// tax recipe, discounts and the memo without blanks around it. A Null column never matches.
+bool LineaGuardadaIgual(const db::Resultset &fila, const clsDArticulo &linea);
 
 // True when the document has an active relation of kind `relTipo` (0: of any kind). Errors
 // reach the caller.

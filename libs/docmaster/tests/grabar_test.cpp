@@ -10,6 +10,9 @@
 #include "vb/datetime.h"
 #include "vb/error.h"
 
+#include <atomic>
+#include <thread>
+
 namespace docmaster::prueba {
 namespace {
 
@@ -229,6 +232,49 @@ TEST_F(Grabar, AReferenceSharedWithAnotherDocumentLosesOnlyThisLinesAmount)
     doc().contexto = {};
     ASSERT_EQ(doc().Grabar(true, 1), 1) << doc().Error().toStdString();
     EXPECT_EQ(vb::CDbl(valor(QStringLiteral("SELECT RefImporte FROM cceReferencias"))), 150);
+}
+
+} // namespace
+} // namespace docmaster::prueba
+
+namespace docmaster::prueba {
+namespace {
+
+// Two workstations on one database file, each saving numbered documents at the same time.
+TEST_F(Grabar, TwoConnectionsSavingAtOnceGetDistinctConsecutiveKeysAndNumbers)
+{
+    constexpr int kPorPuesto = 200;
+    const QString cadena = conexion->connectString();
+    std::atomic<int> fallos{0};
+    const auto puesto = [&] {
+        auto propia = std::make_shared<db::Connection>(cadena);
+        for (int i = 0; i < kPorPuesto; ++i) {
+            vb::DispatchRef r(new clsDComprobante);
+            auto &d = static_cast<clsDComprobante &>(*r);
+            d.setConexionRDO(propia);
+            d.Empresa = 1;
+            d.Sucursal = 1;
+            d.Tipo = 1;
+            d.Moneda = 1;
+            d.Fecha = vb::DateSerial(2026, 3, 10);
+            d.ImporteTotal = vb::CCur(vb::Variant(100));
+            cuenta(d, 2, true);
+            cuenta(d, 11, false);
+            articulo(d, 1, 1, 2, 50);
+            if (d.Grabar(true, 1) != 1)
+                ++fallos;
+        }
+    };
+    std::thread otro(puesto);
+    puesto();
+    otro.join();
+    EXPECT_EQ(fallos.load(), 0);
+    EXPECT_EQ(vb::CLng(valor(QStringLiteral("SELECT COUNT(DISTINCT ComID) FROM cceComprobantes"))), 2 * kPorPuesto);
+    EXPECT_EQ(vb::CLng(valor(QStringLiteral("SELECT MAX(ComID) - MIN(ComID) FROM cceComprobantes"))), 2 * kPorPuesto - 1);
+    EXPECT_EQ(vb::CLng(valor(QStringLiteral("SELECT COUNT(DISTINCT ComNumero) FROM cceComprobantes"))), 2 * kPorPuesto);
+    EXPECT_EQ(vb::CLng(valor(QStringLiteral("SELECT TCVNumero FROM TipoComprobanteValores WHERE TCVTipoComprobante = 1 "
+                                            "AND TCVSucursal = 1"))),
+              2 * kPorPuesto);
 }
 
 } // namespace

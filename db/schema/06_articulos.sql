@@ -53,7 +53,14 @@ CREATE TABLE TipoDePrecio (
     TPrEmpresa int NOT NULL REFERENCES cceEmpresas (EmpID),
     TPrListaPrecio int NOT NULL,
     TPrTipo smallint NOT NULL DEFAULT 1,
-    TPrAbreviacion varchar(10) NULL
+    TPrAbreviacion varchar(10) NULL,
+    -- Sales on instalments (TPrTipo 3 also asks for a down payment): the number of instalments
+    -- and the days from the sale to the down payment and to the first instalment, and between
+    -- instalments.
+    TPrCuotas smallint NULL,
+    TPrQDiasVtoEntrega smallint NULL,
+    TPRQDiasVtoCuota1 smallint NULL,
+    TPrDistanciaCuotas smallint NULL
 )
 GO
 

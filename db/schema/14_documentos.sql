@@ -193,3 +193,19 @@ CREATE TABLE Traslados (
     TraVerificado smallint NULL
 )
 GO
+
+-- The credit of a sale on instalments (CreFactura is the document's ComID). CreVaCuota is the
+-- last instalment fully paid (Null: not even the down payment of a price type of kind 3);
+-- CreProximoVto Null: paid off.
+CREATE TABLE Creditos (
+    CreFactura int NOT NULL PRIMARY KEY REFERENCES cceComprobantes (ComID),
+    CreTipoPrecio int NOT NULL,
+    CreVaCuota smallint NULL,
+    CreCuotas smallint NOT NULL DEFAULT 0,
+    CreValorCuota float NOT NULL DEFAULT 0,
+    CreValorEntrega float NULL,
+    CreUltimoPago datetime NULL,
+    CreUltimoPagoParcial tinyint NOT NULL DEFAULT 0,
+    CreProximoVto datetime NULL
+)
+GO

@@ -209,3 +209,12 @@ CREATE TABLE Creditos (
     CreProximoVto datetime NULL
 )
 GO
+
+-- The production, import and conditioning processes that use documents: ProIDCompMP the
+-- document of the materials, ProIDCompPF that of the finished goods.
+CREATE TABLE Procesos (
+    ProID int NOT NULL PRIMARY KEY,
+    ProIDCompMP int NULL,
+    ProIDCompPF int NULL
+)
+GO

@@ -86,6 +86,97 @@ uint8_t SiguienteOrdenPago(db::Connection &conexion, int32_t idComprobante)
     return fila->eof() ? uint8_t(0) : vb::CByte(fila->value(0));
 }
 
+void DeshacerPagosRecibo(db::Connection &conexion, int32_t idRecibo, int32_t idCredito)
+{
+    const QString recibo = QString::number(idRecibo);
+    QString sql = QStringLiteral("SELECT * FROM cceComprobantePago") + QStringLiteral(" WHERE CPaReciboNota = ") + recibo;
+    if (idCredito != 0)
+        sql += QStringLiteral(" AND CPaComprobante = ") + QString::number(idCredito);
+    sql += QStringLiteral(" Order by CPaComprobante, CPaCuota DESC");
+    auto pagos = conexion.openResultset(sql, db::CursorType::Dynamic, db::LockType::Values);
+    for (; !pagos->eof(); pagos->moveNext()) {
+        const int32_t credito = vb::CLng(pagos->value(QStringLiteral("CPaComprobante")));
+        const QString cred = QString::number(credito);
+        const int16_t cuota = vb::CInt(pagos->value(QStringLiteral("CPaCuota")));
+        const QString nroCuota = QString::number(cuota);
+        int16_t ultima = -1;
+        uint8_t quedaParcial = 0;
+        int16_t tipoPrecio = 0;
+        {
+            auto estado = conexion.openResultset(
+                QStringLiteral("SELECT cceComprobantePago.*, (CreValorCuota*CCoSignoStock) as CreValorCuota, "
+                               "(CreValorEntrega*CCoSignoStock) as CreValorEntrega, ")
+                + QStringLiteral(" CreVaCuota, CreUltimoPagoParcial, ComFecha, TPrTipo ")
+                + QStringLiteral(" FROM (((((cceComprobantePago")
+                + QStringLiteral(" INNER JOIN Creditos ON Creditos.CreFactura = cceComprobantePago.CPaComprobante)")
+                + QStringLiteral(" INNER JOIN TipoDePrecio ON TipoDePrecio.TPrID = Creditos.CreTipoPrecio)")
+                + QStringLiteral(" INNER JOIN cceComprobantes ON cceComprobantes.ComID = cceComprobantePago.CPaComprobante)")
+                + QStringLiteral(" INNER JOIN cceTipoComprobante ON cceComprobantes.ComTipo = cceTipoComprobante.TCoCodigo)")
+                + QStringLiteral(" INNER JOIN sisClasificacionComprobante ON cceTipoComprobante.TCoClasificacion = "
+                                 "sisClasificacionComprobante.CCoCodigo)")
+                + QStringLiteral(" WHERE CPaComprobante = ") + cred + QStringLiteral(" AND CPaReciboNota = ") + recibo
+                + QStringLiteral(" AND CPaCuota = ") + nroCuota);
+            const vb::Variant &va = estado->value(QStringLiteral("CreVaCuota"));
+            ultima = va.isNull() ? int16_t(-1) : vb::CInt(va);
+            tipoPrecio = vb::CInt(estado->value(QStringLiteral("TPrTipo")));
+            {
+                auto otros = conexion.openResultset(QStringLiteral("SELECT * FROM cceComprobantePago")
+                                                    + QStringLiteral(" Where CPaComprobante = ") + cred
+                                                    + QStringLiteral(" And CPaReciboNota <> ") + recibo
+                                                    + QStringLiteral(" And CPaCuota = ") + nroCuota);
+                quedaParcial = otros->eof() ? 0 : 1;
+            }
+            if (vb::CLng(estado->value(QStringLiteral("CreUltimoPagoParcial"))) == 0) {
+                --ultima;
+                if (tipoPrecio != kPrecioConEntrega && ultima == 0)
+                    ultima = -1;
+            }
+        }
+        vb::Date fechaUltimoPago = clsDCredito::sinPago();
+        {
+            auto ultimo = conexion.openResultset(
+                QStringLiteral("SELECT Top 1 ComFecha ") + QStringLiteral(" FROM (cceComprobantePago")
+                + QStringLiteral(" INNER JOIN cceComprobantes ON cceComprobantes.ComID = cceComprobantePago.CPaReciboNota)")
+                + QStringLiteral(" Where CPaComprobante = ") + cred + QStringLiteral(" And CPaCuota <= ") + nroCuota
+                + QStringLiteral(" And CPaReciboNota <> ") + recibo
+                + QStringLiteral(" Order by CPaCuota DESC, ISNULL(CPaOrden, 0) DESC, CPaReciboNota DESC"));
+            if (!ultimo->eof())
+                fechaUltimoPago = vb::CDate(ultimo->value(0));
+        }
+        const bool sinFecha = fechaUltimoPago.serial == clsDCredito::sinPago().serial;
+        if (sinFecha)
+            quedaParcial = 0;
+        const int16_t siguiente = ultima == -1 ? (tipoPrecio == kPrecioConEntrega ? int16_t(0) : int16_t(1))
+                                               : int16_t(ultima + 1);
+        const vb::Date vencimiento = CalcularVencimientoCuota(conexion, credito, siguiente);
+        bool estabaSaldado = false;
+        {
+            auto fila = conexion.openResultset(QStringLiteral("SELECT * FROM Creditos Where CreFactura = ") + cred,
+                                               db::CursorType::Dynamic, db::LockType::Values);
+            if (!fila->eof()) {
+                estabaSaldado = fila->value(QStringLiteral("CreProximoVto")).isNull();
+                fila->edit();
+                fila->setValue(QStringLiteral("CreVaCuota"), ultima == -1 ? vb::Variant::null() : vb::Variant(ultima));
+                fila->setValue(QStringLiteral("CreUltimoPago"), sinFecha ? vb::Variant::null() : vb::Variant(fechaUltimoPago));
+                fila->setValue(QStringLiteral("CreUltimoPagoParcial"), vb::Variant(quedaParcial));
+                fila->setValue(QStringLiteral("CreProximoVto"), vb::Variant(vencimiento));
+                fila->update();
+            }
+        }
+        if (estabaSaldado) {
+            auto doc = conexion.openResultset(QStringLiteral("Select * from cceComprobantes Where ComID = ") + cred,
+                                              db::CursorType::Dynamic, db::LockType::Values);
+            doc->edit();
+            doc->setValue(QStringLiteral("ComSaldoCero"), vb::Variant::null());
+            doc->update();
+        }
+        QString sinTexto;
+        InsertarRelacion(conexion, credito, idRecibo, kRelacionEliminada, 0, sinTexto);
+        pagos->deleteRow();
+    }
+    pagos->close();
+}
+
 clsDCredito::clsDCredito() : UltimoPago(sinPago()), ProximoVencimiento(vb::Today()) {}
 
 vb::Date clsDCredito::sinPago()
@@ -252,6 +343,57 @@ uint8_t clsDCredito::GrabarPagoCuota(int32_t documento, int32_t docQPaga, int16_
     return 1;
 }
 
+void clsDCredito::AnularPagoCuota(int32_t idReciboPago)
+{
+    db::OwnTransaction transaccion(conexion());
+    DeshacerPagosRecibo(conexion(), idReciboPago, 0);
+    transaccion.commit();
+}
+
+void clsDCredito::ReconstruirCreditosPorNota(int32_t idNota, uint8_t tipoProceso)
+{
+    db::Connection &con = conexion();
+    db::OwnTransaction transaccion(con);
+    auto pagos = con.openResultset(
+        QStringLiteral("SELECT CPaComprobante, CPaAsignado, CreValorCuota, CreValorEntrega, CreCuotas, TPrCuotas, "
+                       "TPrQDiasVtoEntrega")
+        + QStringLiteral(" FROM ((cceComprobantePago")
+        + QStringLiteral(" INNER JOIN Creditos ON Creditos.CreFactura = cceComprobantePago.CPaComprobante)")
+        + QStringLiteral(" INNER JOIN TipoDePrecio ON TipoDePrecio.TPrID = Creditos.CreTipoPrecio)")
+        + QStringLiteral(" Where CPaReciboNota = ") + QString::number(idNota));
+    const double sentido = tipoProceso == 1 ? -1 : 1;
+    for (; !pagos->eof(); pagos->moveNext()) {
+        const auto col = [&](const char *nombre) -> const vb::Variant & { return pagos->value(QString::fromLatin1(nombre)); };
+        const double asignado = vb::CDbl(col("CPaAsignado"));
+        const double cuotasPrecio = vb::CDbl(col("TPrCuotas"));
+        if (cuotasPrecio == 0)
+            vb::raise(vb::err::DivisionByZero, QStringLiteral("ReconstruirCreditosPorNota"));
+        const double cuota = vb::CDbl(col("CreValorCuota"));
+        double entregaNueva = 0;
+        double cuotaNueva = 0;
+        if (col("TPrQDiasVtoEntrega").isNull()) {
+            cuotaNueva = cuota + sentido * asignado / cuotasPrecio;
+        } else {
+            const double entrega = col("CreValorEntrega").isNull() ? 0 : vb::CDbl(col("CreValorEntrega"));
+            const double total = vb::CDbl(col("CreCuotas")) * cuota + entrega;
+            if (total == 0)
+                vb::raise(vb::err::DivisionByZero, QStringLiteral("ReconstruirCreditosPorNota"));
+            const double parte = (entrega * 100 / total) / 100;
+            entregaNueva = entrega + sentido * asignado * parte;
+            cuotaNueva = cuota + sentido * asignado * (1 - parte) / cuotasPrecio;
+        }
+        auto credito = con.openResultset(QStringLiteral("Select * from Creditos Where CreFactura = ")
+                                             + QString::number(vb::CLng(col("CPaComprobante"))),
+                                         db::CursorType::Dynamic, db::LockType::Values);
+        credito->edit();
+        if (!credito->value(QStringLiteral("CreValorEntrega")).isNull())
+            credito->setValue(QStringLiteral("CreValorEntrega"), vb::Variant(entregaNueva));
+        credito->setValue(QStringLiteral("CreValorCuota"), vb::Variant(cuotaNueva));
+        credito->update();
+    }
+    transaccion.commit();
+}
+
 const automation::Members<clsDCredito> &clsDCredito::members()
 {
     static const auto tabla = [] {
@@ -273,6 +415,16 @@ const automation::Members<clsDCredito> &clsDCredito::members()
         m.method(QStringLiteral("Grabar"), [](T &c, Args a) {
             a.expect(0, 0);
             return vb::Variant(c.Grabar());
+        });
+        m.method(QStringLiteral("AnularPagoCuota"), [](T &c, Args a) {
+            a.expect(1, 1);
+            c.AnularPagoCuota(vb::CLng(a.at(0)));
+            return vb::Variant();
+        });
+        m.method(QStringLiteral("ReconstruirCreditosPorNota"), [](T &c, Args a) {
+            a.expect(2, 2);
+            c.ReconstruirCreditosPorNota(vb::CLng(a.at(0)), vb::CByte(a.at(1)));
+            return vb::Variant();
         });
         m.method(QStringLiteral("GrabarPagoCuota"), [](T &c, Args a) {
             a.expect(6, 6);

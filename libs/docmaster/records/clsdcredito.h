@@ -21,6 +21,12 @@ double ImporteAsignadoCuota(db::Connection &conexion, int32_t idComprobante, int
 // The order number of the next payment of a credit.
 uint8_t SiguienteOrdenPago(db::Connection &conexion, int32_t idComprobante);
 
+// Takes back every instalment payment the document `idRecibo` made (on the credit `idCredito`
+// only, unless 0), the latest instalment first: each credit returns to its state before the
+// payment, loses its paid-off mark, and the relation of the pair ends. In the caller's
+// transaction; errors reach the caller.
+void DeshacerPagosRecibo(db::Connection &conexion, int32_t idRecibo, int32_t idCredito);
+
 // The credit of a sale on instalments, created as "ZEZEdevevidovov.clsDCredito": its record in
 // Creditos and the payments of its instalments by receipts and notes. Each writing method runs
 // in a transaction of its own when the caller holds none.
@@ -51,6 +57,12 @@ public:
     // nothing is written).
     uint8_t GrabarPagoCuota(int32_t documento, int32_t docQPaga, int16_t cuota, double amortizacion,
                             double mora, vb::Date fechaPago);
+
+    // DeshacerPagosRecibo of every credit the document paid.
+    void AnularPagoCuota(int32_t idReciboPago);
+    // Spreads what the note assigned to credits over their down payment and instalments: taken
+    // off with `tipoProceso` 1, put back otherwise.
+    void ReconstruirCreditosPorNota(int32_t idNota, uint8_t tipoProceso);
 
     static vb::Date sinPago();
     static const automation::Members<clsDCredito> &members();

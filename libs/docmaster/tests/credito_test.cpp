@@ -117,5 +117,55 @@ TEST_F(Credito, APriceTypeWithDownPaymentStartsWithIt)
     EXPECT_EQ(SiguienteOrdenPago(*conexion, 900), 2);
 }
 
+TEST_F(Credito, UndoingPaymentsTakesTheCreditBackInstalmentByInstalment)
+{
+    crear(51);
+    ejecutar(QStringLiteral("INSERT INTO cceComprobantes (ComID, ComIDEmpresa, ComSucursal, ComTipo, ComFecha, ComTotal) "
+                            "VALUES (903, 1, 1, 5, '20260520', 20)"));
+    EXPECT_EQ(pagar(901, 1, 40), 1);
+    EXPECT_EQ(pagar(902, 1, 60), 1);
+    EXPECT_EQ(pagar(902, 2, 100), 1);
+    EXPECT_EQ(pagar(903, 3, 100), 1);
+    EXPECT_EQ(estado(), "3/0/Null 1:40:1 1:60:2 2:100:3 3:100:4");
+
+    // The paid-off credit opens again.
+    llamar(credito, "AnularPagoCuota", {vb::Variant(int32_t(903))});
+    EXPECT_EQ(estado(), "2/0/08/06/2026 1:40:1 1:60:2 2:100:3");
+    EXPECT_TRUE(valor(QStringLiteral("SELECT ComSaldoCero FROM cceComprobantes WHERE ComID = 900")).isNull());
+    EXPECT_EQ(vb::CLng(valor(QStringLiteral("SELECT RelEstado FROM RelacionDocs WHERE RelDoc2 = 903"))), 9);
+
+    // Two instalments of one receipt, the latest first; receipt 901 still pays on the first.
+    DeshacerPagosRecibo(*conexion, 902, 900);
+    EXPECT_EQ(estado(), "Null/1/09/04/2026 1:40:1");
+    EXPECT_EQ(vb::CStr(valor(QStringLiteral("SELECT CreUltimoPago FROM Creditos"))), "10/04/2026");
+    DeshacerPagosRecibo(*conexion, 901, 0);
+    EXPECT_EQ(estado(), "Null/0/09/04/2026");
+    EXPECT_TRUE(valor(QStringLiteral("SELECT CreUltimoPago FROM Creditos")).isNull());
+    EXPECT_EQ(pagar(901, 1, 100), 1);
+}
+
+TEST_F(Credito, UndoingADownPaymentAndSpreadingANoteOverTheCredit)
+{
+    ejecutar(QStringLiteral("UPDATE TipoDePrecio SET TPrCuotas = 4 WHERE TPrID = 53"));
+    crear(53, 100);
+    escribir(credito, "Cuotas", int16_t(4));
+    llamar(credito, "Grabar");
+    EXPECT_EQ(pagar(901, 0, 100), 1);
+    EXPECT_EQ(estado(), "0/0/09/04/2026 0:100:1");
+    llamar(credito, "AnularPagoCuota", {vb::Variant(int32_t(901))});
+    EXPECT_EQ(estado(), "Null/0/10/03/2026");
+
+    ejecutar(QStringLiteral("INSERT INTO cceComprobantePago (CPaComprobante, CPaReciboNota, CPaCuota, CPaAsignado, CPaOrden) "
+                            "VALUES (900, 902, 1, 50, 1)"));
+    const auto valores = [&] {
+        return vb::CStr(valor(QStringLiteral("SELECT CreValorEntrega FROM Creditos"))) + QLatin1Char('/')
+               + vb::CStr(valor(QStringLiteral("SELECT CreValorCuota FROM Creditos")));
+    };
+    llamar(credito, "ReconstruirCreditosPorNota", {vb::Variant(int32_t(902)), vb::Variant(uint8_t(1))});
+    EXPECT_EQ(valores(), "90/90");
+    llamar(credito, "ReconstruirCreditosPorNota", {vb::Variant(int32_t(902)), vb::Variant(uint8_t(0))});
+    EXPECT_EQ(valores(), "100/100");
+}
+
 } // namespace
 } // namespace docmaster::prueba

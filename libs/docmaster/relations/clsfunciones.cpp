@@ -100,6 +100,17 @@ const automation::Members<clsFunciones> &clsFunciones::members()
         });
         propiedades::ajuste(m, QStringLiteral("GC_ESTADOS_NORMALES"), QStringLiteral("EstadosNormales"));
         propiedades::ajuste(m, QStringLiteral("GC_HACER_LOGS"), QStringLiteral("HacerLogs"));
+        m.method(QStringLiteral("RelacionarDocumentosSinControl"), [](T &f, Args a) {
+            a.expect(2, 4);
+            return vb::Variant(f.RelacionarDocumentosSinControl(vb::CLng(a.at(0)), vb::CLng(a.at(1)),
+                                                                vb::CBool(a.value(2, vb::Variant(false))),
+                                                                vb::CByte(a.value(3, vb::Variant(uint8_t(1))))));
+        });
+        m.method(QStringLiteral("EliminarRelacionSinControl"), [](T &f, Args a) {
+            a.expect(2, 3);
+            return vb::Variant(f.EliminarRelacionSinControl(vb::CLng(a.at(0)), vb::CLng(a.at(1)),
+                                                            vb::CByte(a.value(2, vb::Variant(uint8_t(1))))));
+        });
         m.method(QStringLiteral("GrabarNumerosSerie"), [](T &f, Args a) {
             a.expect(2, 3);
             auto *numeros = a.at(1).isObject() ? dynamic_cast<automation::Collection *>(a.at(1).objectPointer())

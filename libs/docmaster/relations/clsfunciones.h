@@ -36,6 +36,17 @@ public:
     uint8_t GrabarNumerosSerie(int32_t comprobante, const automation::Collection &numeros,
                                uint8_t mapearErrores = 0);
 
+    // Settles at once every pending quantity the pair of documents affects, moves the stock of
+    // what was still pending and records a relation of kind 3: 1 something changed (or would,
+    // with `paraValidar`), 0 nothing did or the ids do not name two documents (146), 9 failed
+    // (with `mapearErrores` 1).
+    uint8_t RelacionarDocumentosSinControl(int32_t doc1, int32_t doc2, bool paraValidar = false,
+                                           uint8_t mapearErrores = 1);
+    // Gives every affected line its whole quantity back as pending, moves the stock back and
+    // ends the relation: 1 done, 0 refused while either document is related formally (147), 9
+    // failed.
+    uint8_t EliminarRelacionSinControl(int32_t doc1, int32_t doc2, uint8_t mapearErrores = 1);
+
     static const automation::Members<clsFunciones> &members();
 
 private:

@@ -52,7 +52,8 @@ WITH Lineas AS (
 void registrarMoverStockComprobantes()
 {
     db::sqlite::registerProcedure(
-        QStringLiteral("qv_MoverStockComprobantes"), [](db::Backend &backend, const std::vector<vb::Variant> &args) {
+        QStringLiteral("qv_MoverStockComprobantes"),
+        [](db::Backend &backend, const std::vector<vb::Variant> &args) {
             // @ComID, @Usuario, @MoverStock, @HacerLogs, @Deshacer: a missing one is an error,
             // as on the server.
             const int32_t comprobante = vb::CLng(args.at(0));
@@ -62,7 +63,8 @@ void registrarMoverStockComprobantes()
             const int32_t sentido = vb::CByte(args.at(4)) == 1 ? -1 : 1;
             const std::array<vb::Variant, 3> params{vb::Variant(comprobante), vb::Variant(usuario),
                                                     vb::Variant(sentido)};
-            return backend.run(QString::fromLatin1(kLineas) + QString::fromLatin1(kMovimientos), params)
+            return backend
+                .run(QString::fromLatin1(kLineas) + QString::fromLatin1(kMovimientos), params)
                 ->rowsAffected();
         });
 }

@@ -68,7 +68,8 @@ void GrabarDocumentoCambiado(benchmark::State &state)
         state.SkipWithError(d.Error().toStdString().c_str());
     const auto leerSello = [&] {
         auto fila = conexion->openResultset(
-            QStringLiteral("SELECT ComFechaModificacion FROM cceComprobantes WHERE ComID = %1").arg(d.ID));
+            QStringLiteral("SELECT ComFechaModificacion FROM cceComprobantes WHERE ComID = %1")
+                .arg(d.ID));
         d.Modificado = vb::CDate(fila->value(0));
     };
     int vuelta = 0;

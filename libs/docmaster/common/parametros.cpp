@@ -74,15 +74,20 @@ void CargarParametrosGenerales(db::Connection &conexion)
                              "'com_EstadosNormales', 'com_HacerLogs'")
             + QStringLiteral(")"));
         for (; !filas->eof(); filas->moveNext()) {
-            const QString nombre = vb::CStr(filas->value(QStringLiteral("ParNombre"))).trimmed().toLower();
+            const QString nombre
+                = vb::CStr(filas->value(QStringLiteral("ParNombre"))).trimmed().toLower();
             if (nombre == QStringLiteral("defbddateformat"))
-                ParametroGeneral(kFormato, vb::CStr(filas->value(QStringLiteral("ParTexto"))).trimmed());
+                ParametroGeneral(kFormato,
+                                 vb::CStr(filas->value(QStringLiteral("ParTexto"))).trimmed());
             else if (nombre == QStringLiteral("defbddatecharsqls"))
-                ParametroGeneral(kSeparador, vb::CStr(filas->value(QStringLiteral("ParTexto"))).trimmed());
+                ParametroGeneral(kSeparador,
+                                 vb::CStr(filas->value(QStringLiteral("ParTexto"))).trimmed());
             else if (nombre == QStringLiteral("com_estadosnormales"))
-                ParametroGeneral(kEstados, vb::CStr(filas->value(QStringLiteral("ParTexto"))).trimmed());
+                ParametroGeneral(kEstados,
+                                 vb::CStr(filas->value(QStringLiteral("ParTexto"))).trimmed());
             else if (nombre == QStringLiteral("com_hacerlogs"))
-                ParametroGeneral(kLogs, vb::CStr(filas->value(QStringLiteral("ParValor"))).trimmed());
+                ParametroGeneral(kLogs,
+                                 vb::CStr(filas->value(QStringLiteral("ParValor"))).trimmed());
         }
         almacen().cargados = true;
     } catch (const vb::Error &) {

@@ -74,8 +74,9 @@ int16_t RestablecerConexion(db::Connection &conexion, int errorPendiente)
         QCoreApplication::processEvents();
     }
     if (preguntas > 0) {
-        dialogo().MsgInfo(QStringLiteral("La conexión al servidor de datos se ha restablecido con éxito."),
-                          kEstiloInformacion, QStringLiteral("ZEZEdevevidovov"));
+        dialogo().MsgInfo(
+            QStringLiteral("La conexión al servidor de datos se ha restablecido con éxito."),
+            kEstiloInformacion, QStringLiteral("ZEZEdevevidovov"));
         QCoreApplication::processEvents();
     }
     return 1;

@@ -46,7 +46,8 @@ vb::DispatchRef clsDComprobante::comoColeccion(const vb::Variant &objeto)
 {
     if (objeto.isNothing())
         return {};
-    if (!objeto.isObject() || dynamic_cast<automation::Collection *>(objeto.objectPointer()) == nullptr)
+    if (!objeto.isObject()
+        || dynamic_cast<automation::Collection *>(objeto.objectPointer()) == nullptr)
         vb::raise(vb::err::TypeMismatch, QStringLiteral("clsDComprobante"));
     return objeto.asObject();
 }
@@ -68,7 +69,8 @@ std::vector<clsDCuenta *> clsDComprobante::lineasCuenta() const
 
 std::vector<clsDArticulo *> clsDComprobante::lineasArticulo() const
 {
-    return m_articulos ? registros<clsDArticulo>(Articulos(), "clsDArticulo") : std::vector<clsDArticulo *>();
+    return m_articulos ? registros<clsDArticulo>(Articulos(), "clsDArticulo")
+                       : std::vector<clsDArticulo *>();
 }
 
 void clsDComprobante::reemplazarLineasCuenta(const std::vector<clsDCuenta *> &lineas)
@@ -130,7 +132,8 @@ const automation::Members<clsDComprobante> &clsDComprobante::members()
             a.expect(0, 0);
             return vb::Variant(c.ValidarDatos());
         });
-        propiedades::ajuste(m, QStringLiteral("GC_ESTADOS_NORMALES"), QStringLiteral("EstadosNormales"));
+        propiedades::ajuste(m, QStringLiteral("GC_ESTADOS_NORMALES"),
+                            QStringLiteral("EstadosNormales"));
         propiedades::ajuste(m, QStringLiteral("GC_HACER_LOGS"), QStringLiteral("HacerLogs"));
         propiedades::campo(m, QStringLiteral("Vendedor"), &T::Vendedor);
         propiedades::campo(m, QStringLiteral("Modificado"), &T::Modificado);

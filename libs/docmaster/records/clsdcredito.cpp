@@ -28,9 +28,11 @@ int signo(double valor)
 
 QString joinsClase()
 {
-    return QStringLiteral(" INNER JOIN cceTipoComprobante ON cceComprobantes.ComTipo = cceTipoComprobante.TCoCodigo)")
-           + QStringLiteral(" INNER JOIN sisClasificacionComprobante ON cceTipoComprobante.TCoClasificacion = "
-                            "sisClasificacionComprobante.CCoCodigo)");
+    return QStringLiteral(" INNER JOIN cceTipoComprobante ON cceComprobantes.ComTipo = "
+                          "cceTipoComprobante.TCoCodigo)")
+           + QStringLiteral(
+               " INNER JOIN sisClasificacionComprobante ON cceTipoComprobante.TCoClasificacion = "
+               "sisClasificacionComprobante.CCoCodigo)");
 }
 
 } // namespace
@@ -38,7 +40,8 @@ QString joinsClase()
 vb::Date CalcularVencimientoCuota(db::Connection &conexion, int32_t idComprobante, int16_t cuota)
 {
     auto fila = conexion.openResultset(
-        QStringLiteral("Select ComFecha, TPrID, TPrCuotas, TPrQDiasVtoEntrega, TPRQDiasVtoCuota1, TPrDistanciaCuotas")
+        QStringLiteral("Select ComFecha, TPrID, TPrCuotas, TPrQDiasVtoEntrega, TPRQDiasVtoCuota1, "
+                       "TPrDistanciaCuotas")
         + QStringLiteral(" From ((cceComprobantes ")
         + QStringLiteral(" INNER JOIN Creditos ON Creditos.CreFactura = cceComprobantes.ComID)")
         + QStringLiteral(" INNER JOIN TipoDePrecio ON TipoDePrecio.TPrID = Creditos.CreTipoPrecio)")
@@ -46,31 +49,41 @@ vb::Date CalcularVencimientoCuota(db::Connection &conexion, int32_t idComprobant
     if (fila->eof())
         return vb::Date{};
     const double dia = std::round(vb::CDate(fila->value(QStringLiteral("ComFecha"))).serial);
-    const int32_t dias = cuota == 0 ? vb::CLng(fila->value(QStringLiteral("TPrQDiasVtoEntrega")))
-                                    : vb::CLng(fila->value(QStringLiteral("TPRQDiasVtoCuota1")))
-                                          + (cuota - 1) * vb::CLng(fila->value(QStringLiteral("TPrDistanciaCuotas")));
+    const int32_t dias
+        = cuota == 0
+              ? vb::CLng(fila->value(QStringLiteral("TPrQDiasVtoEntrega")))
+              : vb::CLng(fila->value(QStringLiteral("TPRQDiasVtoCuota1")))
+                    + (cuota - 1) * vb::CLng(fila->value(QStringLiteral("TPrDistanciaCuotas")));
     return vb::Date{dia + dias};
 }
 
 double ImporteAsignadoCuota(db::Connection &conexion, int32_t idComprobante, int16_t cuota)
 {
     const QString id = QString::number(idComprobante);
-    const QString deCuota = cuota == -1 ? QString() : QStringLiteral(" And CPaCuota = ") + QString::number(cuota);
+    const QString deCuota
+        = cuota == -1 ? QString() : QStringLiteral(" And CPaCuota = ") + QString::number(cuota);
     auto filas = conexion.openResultset(
         QStringLiteral("SELECT SUM(CPaAsignado * CCoSignoCtaCte * CCoEmitido * -1) as Asignado ")
         + QStringLiteral("FROM (((cceComprobantes ")
-        + QStringLiteral("LEFT OUTER JOIN cceComprobantePago On cceComprobantes.ComID = cceComprobantePago.CPaReciboNota) ")
-        + QStringLiteral("INNER JOIN cceTipoComprobante On cceComprobantes.ComTipo = cceTipoComprobante.TCoCodigo) ")
-        + QStringLiteral("INNER JOIN sisClasificacionComprobante On cceTipoComprobante.TCoClasificacion = "
-                         "sisClasificacionComprobante.CCoCodigo) ")
+        + QStringLiteral("LEFT OUTER JOIN cceComprobantePago On cceComprobantes.ComID = "
+                         "cceComprobantePago.CPaReciboNota) ")
+        + QStringLiteral("INNER JOIN cceTipoComprobante On cceComprobantes.ComTipo = "
+                         "cceTipoComprobante.TCoCodigo) ")
+        + QStringLiteral(
+            "INNER JOIN sisClasificacionComprobante On cceTipoComprobante.TCoClasificacion = "
+            "sisClasificacionComprobante.CCoCodigo) ")
         + QStringLiteral("WHERE ComID = ") + id + deCuota + QStringLiteral(" UNION ALL ")
         + QStringLiteral("SELECT SUM(CPaAsignado * CCoSignoCtaCte * CCoEmitido) as Asignado ")
         + QStringLiteral("FROM (((cceComprobantes ")
-        + QStringLiteral("INNER JOIN cceComprobantePago On cceComprobantes.ComID = cceComprobantePago.CPaComprobante) ")
-        + QStringLiteral("INNER JOIN cceTipoComprobante On cceComprobantes.ComTipo = cceTipoComprobante.TCoCodigo) ")
-        + QStringLiteral("INNER JOIN sisClasificacionComprobante On cceTipoComprobante.TCoClasificacion = "
-                         "sisClasificacionComprobante.CCoCodigo) ")
-        + QStringLiteral("WHERE ComID = ") + id + QStringLiteral(" AND CPaComprobante <> CPaReciboNota ") + deCuota);
+        + QStringLiteral("INNER JOIN cceComprobantePago On cceComprobantes.ComID = "
+                         "cceComprobantePago.CPaComprobante) ")
+        + QStringLiteral("INNER JOIN cceTipoComprobante On cceComprobantes.ComTipo = "
+                         "cceTipoComprobante.TCoCodigo) ")
+        + QStringLiteral(
+            "INNER JOIN sisClasificacionComprobante On cceTipoComprobante.TCoClasificacion = "
+            "sisClasificacionComprobante.CCoCodigo) ")
+        + QStringLiteral("WHERE ComID = ") + id
+        + QStringLiteral(" AND CPaComprobante <> CPaReciboNota ") + deCuota);
     double total = 0;
     for (; !filas->eof(); filas->moveNext())
         if (!filas->value(0).isNull())
@@ -81,7 +94,8 @@ double ImporteAsignadoCuota(db::Connection &conexion, int32_t idComprobante, int
 uint8_t SiguienteOrdenPago(db::Connection &conexion, int32_t idComprobante)
 {
     auto fila = conexion.openResultset(
-        QStringLiteral("SELECT ISNULL(MAX(CPaOrden), 0) + 1 FROM cceComprobantePago WHERE CPaComprobante = ")
+        QStringLiteral(
+            "SELECT ISNULL(MAX(CPaOrden), 0) + 1 FROM cceComprobantePago WHERE CPaComprobante = ")
         + QString::number(idComprobante));
     return fila->eof() ? uint8_t(0) : vb::CByte(fila->value(0));
 }
@@ -89,7 +103,8 @@ uint8_t SiguienteOrdenPago(db::Connection &conexion, int32_t idComprobante)
 void DeshacerPagosRecibo(db::Connection &conexion, int32_t idRecibo, int32_t idCredito)
 {
     const QString recibo = QString::number(idRecibo);
-    QString sql = QStringLiteral("SELECT * FROM cceComprobantePago") + QStringLiteral(" WHERE CPaReciboNota = ") + recibo;
+    QString sql = QStringLiteral("SELECT * FROM cceComprobantePago")
+                  + QStringLiteral(" WHERE CPaReciboNota = ") + recibo;
     if (idCredito != 0)
         sql += QStringLiteral(" AND CPaComprobante = ") + QString::number(idCredito);
     sql += QStringLiteral(" Order by CPaComprobante, CPaCuota DESC");
@@ -104,26 +119,34 @@ void DeshacerPagosRecibo(db::Connection &conexion, int32_t idRecibo, int32_t idC
         int16_t tipoPrecio = 0;
         {
             auto estado = conexion.openResultset(
-                QStringLiteral("SELECT cceComprobantePago.*, (CreValorCuota*CCoSignoStock) as CreValorCuota, "
-                               "(CreValorEntrega*CCoSignoStock) as CreValorEntrega, ")
+                QStringLiteral(
+                    "SELECT cceComprobantePago.*, (CreValorCuota*CCoSignoStock) as CreValorCuota, "
+                    "(CreValorEntrega*CCoSignoStock) as CreValorEntrega, ")
                 + QStringLiteral(" CreVaCuota, CreUltimoPagoParcial, ComFecha, TPrTipo ")
                 + QStringLiteral(" FROM (((((cceComprobantePago")
-                + QStringLiteral(" INNER JOIN Creditos ON Creditos.CreFactura = cceComprobantePago.CPaComprobante)")
-                + QStringLiteral(" INNER JOIN TipoDePrecio ON TipoDePrecio.TPrID = Creditos.CreTipoPrecio)")
-                + QStringLiteral(" INNER JOIN cceComprobantes ON cceComprobantes.ComID = cceComprobantePago.CPaComprobante)")
-                + QStringLiteral(" INNER JOIN cceTipoComprobante ON cceComprobantes.ComTipo = cceTipoComprobante.TCoCodigo)")
-                + QStringLiteral(" INNER JOIN sisClasificacionComprobante ON cceTipoComprobante.TCoClasificacion = "
+                + QStringLiteral(" INNER JOIN Creditos ON Creditos.CreFactura = "
+                                 "cceComprobantePago.CPaComprobante)")
+                + QStringLiteral(
+                    " INNER JOIN TipoDePrecio ON TipoDePrecio.TPrID = Creditos.CreTipoPrecio)")
+                + QStringLiteral(" INNER JOIN cceComprobantes ON cceComprobantes.ComID = "
+                                 "cceComprobantePago.CPaComprobante)")
+                + QStringLiteral(" INNER JOIN cceTipoComprobante ON cceComprobantes.ComTipo = "
+                                 "cceTipoComprobante.TCoCodigo)")
+                + QStringLiteral(" INNER JOIN sisClasificacionComprobante ON "
+                                 "cceTipoComprobante.TCoClasificacion = "
                                  "sisClasificacionComprobante.CCoCodigo)")
-                + QStringLiteral(" WHERE CPaComprobante = ") + cred + QStringLiteral(" AND CPaReciboNota = ") + recibo
+                + QStringLiteral(" WHERE CPaComprobante = ") + cred
+                + QStringLiteral(" AND CPaReciboNota = ") + recibo
                 + QStringLiteral(" AND CPaCuota = ") + nroCuota);
             const vb::Variant &va = estado->value(QStringLiteral("CreVaCuota"));
             ultima = va.isNull() ? int16_t(-1) : vb::CInt(va);
             tipoPrecio = vb::CInt(estado->value(QStringLiteral("TPrTipo")));
             {
-                auto otros = conexion.openResultset(QStringLiteral("SELECT * FROM cceComprobantePago")
-                                                    + QStringLiteral(" Where CPaComprobante = ") + cred
-                                                    + QStringLiteral(" And CPaReciboNota <> ") + recibo
-                                                    + QStringLiteral(" And CPaCuota = ") + nroCuota);
+                auto otros
+                    = conexion.openResultset(QStringLiteral("SELECT * FROM cceComprobantePago")
+                                             + QStringLiteral(" Where CPaComprobante = ") + cred
+                                             + QStringLiteral(" And CPaReciboNota <> ") + recibo
+                                             + QStringLiteral(" And CPaCuota = ") + nroCuota);
                 quedaParcial = otros->eof() ? 0 : 1;
             }
             if (vb::CLng(estado->value(QStringLiteral("CreUltimoPagoParcial"))) == 0) {
@@ -135,37 +158,46 @@ void DeshacerPagosRecibo(db::Connection &conexion, int32_t idRecibo, int32_t idC
         vb::Date fechaUltimoPago = clsDCredito::sinPago();
         {
             auto ultimo = conexion.openResultset(
-                QStringLiteral("SELECT Top 1 ComFecha ") + QStringLiteral(" FROM (cceComprobantePago")
-                + QStringLiteral(" INNER JOIN cceComprobantes ON cceComprobantes.ComID = cceComprobantePago.CPaReciboNota)")
-                + QStringLiteral(" Where CPaComprobante = ") + cred + QStringLiteral(" And CPaCuota <= ") + nroCuota
+                QStringLiteral("SELECT Top 1 ComFecha ")
+                + QStringLiteral(" FROM (cceComprobantePago")
+                + QStringLiteral(" INNER JOIN cceComprobantes ON cceComprobantes.ComID = "
+                                 "cceComprobantePago.CPaReciboNota)")
+                + QStringLiteral(" Where CPaComprobante = ") + cred
+                + QStringLiteral(" And CPaCuota <= ") + nroCuota
                 + QStringLiteral(" And CPaReciboNota <> ") + recibo
-                + QStringLiteral(" Order by CPaCuota DESC, ISNULL(CPaOrden, 0) DESC, CPaReciboNota DESC"));
+                + QStringLiteral(
+                    " Order by CPaCuota DESC, ISNULL(CPaOrden, 0) DESC, CPaReciboNota DESC"));
             if (!ultimo->eof())
                 fechaUltimoPago = vb::CDate(ultimo->value(0));
         }
         const bool sinFecha = fechaUltimoPago.serial == clsDCredito::sinPago().serial;
         if (sinFecha)
             quedaParcial = 0;
-        const int16_t siguiente = ultima == -1 ? (tipoPrecio == kPrecioConEntrega ? int16_t(0) : int16_t(1))
-                                               : int16_t(ultima + 1);
+        const int16_t siguiente = ultima == -1
+                                      ? (tipoPrecio == kPrecioConEntrega ? int16_t(0) : int16_t(1))
+                                      : int16_t(ultima + 1);
         const vb::Date vencimiento = CalcularVencimientoCuota(conexion, credito, siguiente);
         bool estabaSaldado = false;
         {
-            auto fila = conexion.openResultset(QStringLiteral("SELECT * FROM Creditos Where CreFactura = ") + cred,
-                                               db::CursorType::Dynamic, db::LockType::Values);
+            auto fila = conexion.openResultset(
+                QStringLiteral("SELECT * FROM Creditos Where CreFactura = ") + cred,
+                db::CursorType::Dynamic, db::LockType::Values);
             if (!fila->eof()) {
                 estabaSaldado = fila->value(QStringLiteral("CreProximoVto")).isNull();
                 fila->edit();
-                fila->setValue(QStringLiteral("CreVaCuota"), ultima == -1 ? vb::Variant::null() : vb::Variant(ultima));
-                fila->setValue(QStringLiteral("CreUltimoPago"), sinFecha ? vb::Variant::null() : vb::Variant(fechaUltimoPago));
+                fila->setValue(QStringLiteral("CreVaCuota"),
+                               ultima == -1 ? vb::Variant::null() : vb::Variant(ultima));
+                fila->setValue(QStringLiteral("CreUltimoPago"),
+                               sinFecha ? vb::Variant::null() : vb::Variant(fechaUltimoPago));
                 fila->setValue(QStringLiteral("CreUltimoPagoParcial"), vb::Variant(quedaParcial));
                 fila->setValue(QStringLiteral("CreProximoVto"), vb::Variant(vencimiento));
                 fila->update();
             }
         }
         if (estabaSaldado) {
-            auto doc = conexion.openResultset(QStringLiteral("Select * from cceComprobantes Where ComID = ") + cred,
-                                              db::CursorType::Dynamic, db::LockType::Values);
+            auto doc = conexion.openResultset(
+                QStringLiteral("Select * from cceComprobantes Where ComID = ") + cred,
+                db::CursorType::Dynamic, db::LockType::Values);
             doc->edit();
             doc->setValue(QStringLiteral("ComSaldoCero"), vb::Variant::null());
             doc->update();
@@ -194,12 +226,13 @@ db::Connection &clsDCredito::conexion() const
 int32_t clsDCredito::Grabar()
 {
     db::OwnTransaction transaccion(conexion());
-    auto fila = conexion().openResultset(QStringLiteral("SELECT * FROM Creditos Where CreFactura = ")
-                                             + QString::number(IDDocumento),
-                                         db::CursorType::Dynamic, db::LockType::Values);
+    auto fila = conexion().openResultset(
+        QStringLiteral("SELECT * FROM Creditos Where CreFactura = ") + QString::number(IDDocumento),
+        db::CursorType::Dynamic, db::LockType::Values);
     if (fila->eof()) {
-        auto precio = conexion().openResultset(QStringLiteral("Select TPrTipo From TipoDePrecio Where TPrID = ")
-                                               + QString::number(TipoPrecio));
+        auto precio = conexion().openResultset(
+            QStringLiteral("Select TPrTipo From TipoDePrecio Where TPrID = ")
+            + QString::number(TipoPrecio));
         if (!precio->eof())
             VaCuota = vb::CInt(precio->value(0)) == kPrecioConEntrega ? int16_t(-1) : int16_t(0);
         fila->addNew();
@@ -208,12 +241,14 @@ int32_t clsDCredito::Grabar()
     }
     fila->setValue(QStringLiteral("CreFactura"), vb::Variant(IDDocumento));
     fila->setValue(QStringLiteral("CreTipoPrecio"), vb::Variant(TipoPrecio));
-    fila->setValue(QStringLiteral("CreVaCuota"), VaCuota == -1 ? vb::Variant::null() : vb::Variant(VaCuota));
+    fila->setValue(QStringLiteral("CreVaCuota"),
+                   VaCuota == -1 ? vb::Variant::null() : vb::Variant(VaCuota));
     fila->setValue(QStringLiteral("CreCuotas"), vb::Variant(Cuotas));
     fila->setValue(QStringLiteral("CreValorCuota"), vb::Variant(ValorCuota));
     fila->setValue(QStringLiteral("CreValorEntrega"), vb::Variant(ValorEntrega));
-    fila->setValue(QStringLiteral("CreUltimoPago"),
-                   UltimoPago.serial == sinPago().serial ? vb::Variant::null() : vb::Variant(UltimoPago));
+    fila->setValue(QStringLiteral("CreUltimoPago"), UltimoPago.serial == sinPago().serial
+                                                        ? vb::Variant::null()
+                                                        : vb::Variant(UltimoPago));
     fila->setValue(QStringLiteral("CreUltimoPagoParcial"), vb::Variant(UltimoPagoParcial));
     fila->setValue(QStringLiteral("CreProximoVto"), vb::Variant(ProximoVencimiento));
     fila->update();
@@ -222,8 +257,8 @@ int32_t clsDCredito::Grabar()
     return 0;
 }
 
-uint8_t clsDCredito::GrabarPagoCuota(int32_t documento, int32_t docQPaga, int16_t cuota, double amortizacion,
-                                     double mora, vb::Date fechaPago)
+uint8_t clsDCredito::GrabarPagoCuota(int32_t documento, int32_t docQPaga, int16_t cuota,
+                                     double amortizacion, double mora, vb::Date fechaPago)
 {
     db::Connection &con = conexion();
     db::OwnTransaction transaccion(con);
@@ -236,7 +271,8 @@ uint8_t clsDCredito::GrabarPagoCuota(int32_t documento, int32_t docQPaga, int16_
             QStringLiteral("SELECT CCoSignoStock, TPrTipo, ComTotal, CCoSignoCtaCte, CCoEmitido")
             + QStringLiteral(" FROM (((( cceComprobantes ") + joinsClase()
             + QStringLiteral(" INNER JOIN Creditos ON Creditos.CreFactura = cceComprobantes.ComID)")
-            + QStringLiteral(" INNER JOIN TipoDePrecio ON TipoDePrecio.TPrID = Creditos.CreTipoPrecio)")
+            + QStringLiteral(
+                " INNER JOIN TipoDePrecio ON TipoDePrecio.TPrID = Creditos.CreTipoPrecio)")
             + QStringLiteral(" WHERE ComID = ") + doc);
         if (!fila->eof()) {
             signoStockCredito = vb::CInt(fila->value(QStringLiteral("CCoSignoStock")));
@@ -247,9 +283,11 @@ uint8_t clsDCredito::GrabarPagoCuota(int32_t documento, int32_t docQPaga, int16_
     }
     int signoPago = 0;
     {
-        auto fila = con.openResultset(QStringLiteral("SELECT ComTotal, CCoSignoStock, CCoSignoCtaCte, CCoEmitido, CCoVaAlDebe ")
-                                      + QStringLiteral(" FROM (( cceComprobantes ") + joinsClase()
-                                      + QStringLiteral(" Where ComID = ") + QString::number(docQPaga));
+        auto fila = con.openResultset(
+            QStringLiteral(
+                "SELECT ComTotal, CCoSignoStock, CCoSignoCtaCte, CCoEmitido, CCoVaAlDebe ")
+            + QStringLiteral(" FROM (( cceComprobantes ") + joinsClase()
+            + QStringLiteral(" Where ComID = ") + QString::number(docQPaga));
         if (!fila->eof()) {
             const int s = signo(vb::CDbl(fila->value(QStringLiteral("ComTotal"))));
             const int ctaCte = vb::CInt(fila->value(QStringLiteral("CCoSignoCtaCte")));
@@ -262,25 +300,29 @@ uint8_t clsDCredito::GrabarPagoCuota(int32_t documento, int32_t docQPaga, int16_
     }
     // A payment already made is refused before the credit changes.
     {
-        auto previo = con.openResultset(QStringLiteral("SELECT * FROM cceComprobantePago")
-                                        + QStringLiteral(" WHERE CPaComprobante = ") + doc
-                                        + QStringLiteral(" AND CPaReciboNota = ") + QString::number(docQPaga)
-                                        + QStringLiteral(" AND CPaCuota = ") + QString::number(cuota));
+        auto previo = con.openResultset(
+            QStringLiteral("SELECT * FROM cceComprobantePago")
+            + QStringLiteral(" WHERE CPaComprobante = ") + doc
+            + QStringLiteral(" AND CPaReciboNota = ") + QString::number(docQPaga)
+            + QStringLiteral(" AND CPaCuota = ") + QString::number(cuota));
         if (!previo->eof()) {
             m_error = QStringLiteral("Ya existe una cobranza de la cuota «")
                       + (cuota == 0 ? QStringLiteral("E") : QString::number(cuota))
-                      + QStringLiteral("» del comprobante ID: ") + doc + QStringLiteral(". ID Recibo: ")
-                      + QString::number(docQPaga) + QStringLiteral(".");
+                      + QStringLiteral("» del comprobante ID: ") + doc
+                      + QStringLiteral(". ID Recibo: ") + QString::number(docQPaga)
+                      + QStringLiteral(".");
             return 9;
         }
     }
     bool saldado = false;
     {
-        auto credito = con.openResultset(QStringLiteral("SELECT * FROM Creditos Where CreFactura = ") + doc,
-                                         db::CursorType::Dynamic, db::LockType::Values);
+        auto credito
+            = con.openResultset(QStringLiteral("SELECT * FROM Creditos Where CreFactura = ") + doc,
+                                db::CursorType::Dynamic, db::LockType::Values);
         if (!credito->eof()) {
             const vb::Variant &va = credito->value(QStringLiteral("CreVaCuota"));
-            const int pagada = !va.isNull() ? vb::CInt(va) : (tipoPrecio == kPrecioConEntrega ? -1 : 0);
+            const int pagada
+                = !va.isNull() ? vb::CInt(va) : (tipoPrecio == kPrecioConEntrega ? -1 : 0);
             if (pagada + 1 != cuota) {
                 m_error = QStringLiteral("La cuota a pagar no coincide con la cuota siguiente.");
                 return 9;
@@ -294,8 +336,9 @@ uint8_t clsDCredito::GrabarPagoCuota(int32_t documento, int32_t docQPaga, int16_
             credito->edit();
             valor *= signoStockCredito;
             previo *= signoStockCredito;
-            const bool completa = !(amortizacion == 0 && valor != 0)
-                                  && vb::CCur(vb::Variant(previo + amortizacion - valor)).scaled == 0;
+            const bool completa
+                = !(amortizacion == 0 && valor != 0)
+                  && vb::CCur(vb::Variant(previo + amortizacion - valor)).scaled == 0;
             if (completa) {
                 credito->setValue(QStringLiteral("CreUltimoPagoParcial"), vb::Variant(uint8_t(0)));
                 credito->setValue(QStringLiteral("CreVaCuota"), vb::Variant(cuota));
@@ -303,8 +346,9 @@ uint8_t clsDCredito::GrabarPagoCuota(int32_t documento, int32_t docQPaga, int16_
                     credito->setValue(QStringLiteral("CreProximoVto"), vb::Variant::null());
                     saldado = true;
                 } else {
-                    credito->setValue(QStringLiteral("CreProximoVto"),
-                                      vb::Variant(CalcularVencimientoCuota(con, documento, int16_t(cuota + 1))));
+                    credito->setValue(
+                        QStringLiteral("CreProximoVto"),
+                        vb::Variant(CalcularVencimientoCuota(con, documento, int16_t(cuota + 1))));
                 }
             } else {
                 credito->setValue(QStringLiteral("CreUltimoPagoParcial"), vb::Variant(uint8_t(1)));
@@ -315,15 +359,17 @@ uint8_t clsDCredito::GrabarPagoCuota(int32_t documento, int32_t docQPaga, int16_
     }
     const uint8_t orden = SiguienteOrdenPago(con, documento);
     {
-        auto pago = con.openResultset(QStringLiteral("SELECT * FROM cceComprobantePago WHERE CPaComprobante = ") + doc
-                                          + QStringLiteral(" AND CPaReciboNota = ") + QString::number(docQPaga)
-                                          + QStringLiteral(" AND CPaCuota = ") + QString::number(cuota),
-                                      db::CursorType::Dynamic, db::LockType::Values);
+        auto pago = con.openResultset(
+            QStringLiteral("SELECT * FROM cceComprobantePago WHERE CPaComprobante = ") + doc
+                + QStringLiteral(" AND CPaReciboNota = ") + QString::number(docQPaga)
+                + QStringLiteral(" AND CPaCuota = ") + QString::number(cuota),
+            db::CursorType::Dynamic, db::LockType::Values);
         pago->addNew();
         pago->setValue(QStringLiteral("CPaComprobante"), vb::Variant(documento));
         pago->setValue(QStringLiteral("CPaReciboNota"), vb::Variant(docQPaga));
         pago->setValue(QStringLiteral("CPaCuota"), vb::Variant(cuota));
-        pago->setValue(QStringLiteral("CPaAsignado"), vb::Variant(std::abs(amortizacion) * signoPago));
+        pago->setValue(QStringLiteral("CPaAsignado"),
+                       vb::Variant(std::abs(amortizacion) * signoPago));
         if (mora != 0)
             pago->setValue(QStringLiteral("CPaMora"), vb::Variant(std::abs(mora) * signoPago));
         pago->setValue(QStringLiteral("CPaOrden"), vb::Variant(orden));
@@ -331,8 +377,9 @@ uint8_t clsDCredito::GrabarPagoCuota(int32_t documento, int32_t docQPaga, int16_
     }
     InsertarRelacion(con, documento, docQPaga, kRelacionFormal, 0, m_error);
     if (saldado) {
-        auto comprobante = con.openResultset(QStringLiteral("Select * from cceComprobantes Where ComID = ") + doc,
-                                             db::CursorType::Dynamic, db::LockType::Values);
+        auto comprobante = con.openResultset(
+            QStringLiteral("Select * from cceComprobantes Where ComID = ") + doc,
+            db::CursorType::Dynamic, db::LockType::Values);
         if (!comprobante->eof()) {
             comprobante->edit();
             comprobante->setValue(QStringLiteral("ComSaldoCero"), vb::Variant(uint8_t(1)));
@@ -355,15 +402,19 @@ void clsDCredito::ReconstruirCreditosPorNota(int32_t idNota, uint8_t tipoProceso
     db::Connection &con = conexion();
     db::OwnTransaction transaccion(con);
     auto pagos = con.openResultset(
-        QStringLiteral("SELECT CPaComprobante, CPaAsignado, CreValorCuota, CreValorEntrega, CreCuotas, TPrCuotas, "
+        QStringLiteral("SELECT CPaComprobante, CPaAsignado, CreValorCuota, CreValorEntrega, "
+                       "CreCuotas, TPrCuotas, "
                        "TPrQDiasVtoEntrega")
         + QStringLiteral(" FROM ((cceComprobantePago")
-        + QStringLiteral(" INNER JOIN Creditos ON Creditos.CreFactura = cceComprobantePago.CPaComprobante)")
+        + QStringLiteral(
+            " INNER JOIN Creditos ON Creditos.CreFactura = cceComprobantePago.CPaComprobante)")
         + QStringLiteral(" INNER JOIN TipoDePrecio ON TipoDePrecio.TPrID = Creditos.CreTipoPrecio)")
         + QStringLiteral(" Where CPaReciboNota = ") + QString::number(idNota));
     const double sentido = tipoProceso == 1 ? -1 : 1;
     for (; !pagos->eof(); pagos->moveNext()) {
-        const auto col = [&](const char *nombre) -> const vb::Variant & { return pagos->value(QString::fromLatin1(nombre)); };
+        const auto col = [&](const char *nombre) -> const vb::Variant & {
+            return pagos->value(QString::fromLatin1(nombre));
+        };
         const double asignado = vb::CDbl(col("CPaAsignado"));
         const double cuotasPrecio = vb::CDbl(col("TPrCuotas"));
         if (cuotasPrecio == 0)
@@ -374,7 +425,8 @@ void clsDCredito::ReconstruirCreditosPorNota(int32_t idNota, uint8_t tipoProceso
         if (col("TPrQDiasVtoEntrega").isNull()) {
             cuotaNueva = cuota + sentido * asignado / cuotasPrecio;
         } else {
-            const double entrega = col("CreValorEntrega").isNull() ? 0 : vb::CDbl(col("CreValorEntrega"));
+            const double entrega
+                = col("CreValorEntrega").isNull() ? 0 : vb::CDbl(col("CreValorEntrega"));
             const double total = vb::CDbl(col("CreCuotas")) * cuota + entrega;
             if (total == 0)
                 vb::raise(vb::err::DivisionByZero, QStringLiteral("ReconstruirCreditosPorNota"));
@@ -382,9 +434,10 @@ void clsDCredito::ReconstruirCreditosPorNota(int32_t idNota, uint8_t tipoProceso
             entregaNueva = entrega + sentido * asignado * parte;
             cuotaNueva = cuota + sentido * asignado * (1 - parte) / cuotasPrecio;
         }
-        auto credito = con.openResultset(QStringLiteral("Select * from Creditos Where CreFactura = ")
-                                             + QString::number(vb::CLng(col("CPaComprobante"))),
-                                         db::CursorType::Dynamic, db::LockType::Values);
+        auto credito
+            = con.openResultset(QStringLiteral("Select * from Creditos Where CreFactura = ")
+                                    + QString::number(vb::CLng(col("CPaComprobante"))),
+                                db::CursorType::Dynamic, db::LockType::Values);
         credito->edit();
         if (!credito->value(QStringLiteral("CreValorEntrega")).isNull())
             credito->setValue(QStringLiteral("CreValorEntrega"), vb::Variant(entregaNueva));
@@ -428,14 +481,16 @@ const automation::Members<clsDCredito> &clsDCredito::members()
         });
         m.method(QStringLiteral("GrabarPagoCuota"), [](T &c, Args a) {
             a.expect(6, 6);
-            return vb::Variant(c.GrabarPagoCuota(vb::CLng(a.at(0)), vb::CLng(a.at(1)), vb::CInt(a.at(2)),
-                                                 vb::CDbl(a.at(3)), vb::CDbl(a.at(4)), vb::CDate(a.at(5))));
+            return vb::Variant(c.GrabarPagoCuota(vb::CLng(a.at(0)), vb::CLng(a.at(1)),
+                                                 vb::CInt(a.at(2)), vb::CDbl(a.at(3)),
+                                                 vb::CDbl(a.at(4)), vb::CDate(a.at(5))));
         });
         return m;
     }();
     return tabla;
 }
 
-ACC_REGISTER_CLASS(docmaster_clsDCredito, "ZEZEdevevidovov.clsDCredito", [] { return new clsDCredito; });
+ACC_REGISTER_CLASS(docmaster_clsDCredito, "ZEZEdevevidovov.clsDCredito",
+                   [] { return new clsDCredito; });
 
 } // namespace docmaster

@@ -46,7 +46,10 @@ public:
     vb::Date ProximoVencimiento;
     uint8_t UltimoPagoParcial = 0;
 
-    void setConexionRDO(std::shared_ptr<db::Connection> conexion) { m_conexion = std::move(conexion); }
+    void setConexionRDO(std::shared_ptr<db::Connection> conexion)
+    {
+        m_conexion = std::move(conexion);
+    }
     const QString &Error() const { return m_error; }
 
     // Writes the credit record; a new credit starts before its down payment (price type of kind

@@ -47,7 +47,8 @@ int32_t clsDReferencia::Grabar(db::Connection &conexion)
     if (clave == 0) {
         clave = nuevasUtilidades()->TableCounter(conexion, QStringLiteral("cceReferencias"));
         if (clave == -1)
-            throw vb::Error(kErrorClave, QStringLiteral("Resultado de la función get_TableCounter = -1"),
+            throw vb::Error(kErrorClave,
+                            QStringLiteral("Resultado de la función get_TableCounter = -1"),
                             QStringLiteral("clsUtilidades"));
     }
     auto fila = conexion.openResultset(
@@ -82,8 +83,8 @@ int32_t clsDReferencia::Grabar(db::Connection &conexion)
 uint8_t clsDReferencia::Cargar(db::Connection &conexion)
 {
     try {
-        auto fila = conexion.openResultset(QStringLiteral("Select * From cceReferencias Where RefID = ")
-                                           + QString::number(ID));
+        auto fila = conexion.openResultset(
+            QStringLiteral("Select * From cceReferencias Where RefID = ") + QString::number(ID));
         if (!fila->eof()) {
             const auto valor = [&](const char *columna) -> const vb::Variant & {
                 return fila->value(QString::fromLatin1(columna));
@@ -96,7 +97,8 @@ uint8_t clsDReferencia::Cargar(db::Connection &conexion)
             Vencimiento = vb::CDate(valor("RefVencimiento"));
             QPagos = valor("RefQPagos").isNull() ? uint8_t(1) : vb::CByte(valor("RefQPagos"));
             Estado = valor("RefEstado").isNull() ? int16_t(0) : vb::CInt(valor("RefEstado"));
-            EstadoFecha = valor("RefFechaEstado").isNull() ? vb::Today() : vb::CDate(valor("RefFechaEstado"));
+            EstadoFecha = valor("RefFechaEstado").isNull() ? vb::Today()
+                                                           : vb::CDate(valor("RefFechaEstado"));
         }
         fila->close();
         return 1;

@@ -39,8 +39,10 @@ uint8_t clsDTraslado::ValidarDatos()
             return 1;
         m_error.clear();
         auto filas = conexion().openResultset(
-            QStringLiteral("SELECT TraLocalOrigen, TraLocalDestino, CArFalta2, CArCantidad") + QStringLiteral(" FROM Traslados ")
-            + QStringLiteral(" LEFT OUTER JOIN ComprobanteArticulo ON ComprobanteArticulo.CArComprobante = Traslados.TraCodigo")
+            QStringLiteral("SELECT TraLocalOrigen, TraLocalDestino, CArFalta2, CArCantidad")
+            + QStringLiteral(" FROM Traslados ")
+            + QStringLiteral(" LEFT OUTER JOIN ComprobanteArticulo ON "
+                             "ComprobanteArticulo.CArComprobante = Traslados.TraCodigo")
             + QStringLiteral(" Where TraCodigo = ") + QString::number(IDTraslado));
         if (!filas->eof()) {
             const int32_t origen = vb::CLng(filas->value(QStringLiteral("TraLocalOrigen")));
@@ -49,7 +51,8 @@ uint8_t clsDTraslado::ValidarDatos()
             for (; !filas->eof() && !recibida; filas->moveNext()) {
                 const vb::Variant &cantidad = filas->value(QStringLiteral("CArCantidad"));
                 const vb::Variant &falta = filas->value(QStringLiteral("CArFalta2"));
-                recibida = !cantidad.isNull() && !falta.isNull() && vb::CCur(cantidad).scaled != vb::CCur(falta).scaled;
+                recibida = !cantidad.isNull() && !falta.isNull()
+                           && vb::CCur(cantidad).scaled != vb::CCur(falta).scaled;
             }
             if (origen != LocalOrigen)
                 m_error = MensajeValidacion(200);
@@ -69,9 +72,9 @@ int32_t clsDTraslado::Grabar()
     if (ValidarDatos() != 1)
         throw vb::Error(8009, m_error, QStringLiteral("clsDTraslado.Grabar"));
     db::OwnTransaction transaccion(conexion());
-    auto fila = conexion().openResultset(QStringLiteral("SELECT * FROM Traslados Where TraCodigo = ")
-                                             + QString::number(IDTraslado),
-                                         db::CursorType::Dynamic, db::LockType::Values);
+    auto fila = conexion().openResultset(
+        QStringLiteral("SELECT * FROM Traslados Where TraCodigo = ") + QString::number(IDTraslado),
+        db::CursorType::Dynamic, db::LockType::Values);
     if (fila->eof())
         fila->addNew();
     else
@@ -81,15 +84,16 @@ int32_t clsDTraslado::Grabar()
     fila->setValue(QStringLiteral("TraLocalDestino"), vb::Variant(LocalDestino));
     fila->setValue(QStringLiteral("TraTransportista"),
                    Transportista > 0 ? vb::Variant(Transportista) : vb::Variant::null());
-    fila->setValue(QStringLiteral("TraVerificado"), Verificado == 0 ? vb::Variant::null() : vb::Variant(Verificado));
+    fila->setValue(QStringLiteral("TraVerificado"),
+                   Verificado == 0 ? vb::Variant::null() : vb::Variant(Verificado));
     fila->update();
     fila->close();
     transaccion.commit();
     return 0;
 }
 
-void clsDTraslado::TrasladarMercaderia(int32_t idComprobante, int16_t localOrigen, int16_t localDestino,
-                                       int16_t usuario)
+void clsDTraslado::TrasladarMercaderia(int32_t idComprobante, int16_t localOrigen,
+                                       int16_t localDestino, int16_t usuario)
 {
     m_error = QStringLiteral("TrasladarMercaderia");
     db::OwnTransaction transaccion(conexion());
@@ -118,7 +122,8 @@ const automation::Members<clsDTraslado> &clsDTraslado::members()
         });
         m.method(QStringLiteral("TrasladarMercaderia"), [](T &t, Args a) {
             a.expect(5, 5);
-            t.TrasladarMercaderia(vb::CLng(a.at(1)), vb::CInt(a.at(2)), vb::CInt(a.at(3)), vb::CInt(a.at(4)));
+            t.TrasladarMercaderia(vb::CLng(a.at(1)), vb::CInt(a.at(2)), vb::CInt(a.at(3)),
+                                  vb::CInt(a.at(4)));
             return vb::Variant();
         });
         m.method(QStringLiteral("ValidarDatos"), [](T &t, Args a) {
@@ -130,6 +135,7 @@ const automation::Members<clsDTraslado> &clsDTraslado::members()
     return tabla;
 }
 
-ACC_REGISTER_CLASS(docmaster_clsDTraslado, "ZEZEdevevidovov.clsDTraslado", [] { return new clsDTraslado; });
+ACC_REGISTER_CLASS(docmaster_clsDTraslado, "ZEZEdevevidovov.clsDTraslado",
+                   [] { return new clsDTraslado; });
 
 } // namespace docmaster

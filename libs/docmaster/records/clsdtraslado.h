@@ -35,7 +35,8 @@ public:
     // Validates (a refusal or failure is raised as 8009) and writes the row; 0.
     int32_t Grabar();
     // Moves the goods of the document from the origin to the destination.
-    void TrasladarMercaderia(int32_t idComprobante, int16_t localOrigen, int16_t localDestino, int16_t usuario);
+    void TrasladarMercaderia(int32_t idComprobante, int16_t localOrigen, int16_t localDestino,
+                             int16_t usuario);
 
     static const automation::Members<clsDTraslado> &members();
 

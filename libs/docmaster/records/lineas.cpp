@@ -79,7 +79,8 @@ const automation::Members<clsDKeySeries> &clsDKeySeries::members()
     return tabla;
 }
 
-ACC_REGISTER_CLASS(docmaster_clsDCuenta, "ZEZEdevevidovov.clsDCuenta", [] { return new clsDCuenta; });
+ACC_REGISTER_CLASS(docmaster_clsDCuenta, "ZEZEdevevidovov.clsDCuenta",
+                   [] { return new clsDCuenta; });
 ACC_REGISTER_CLASS(docmaster_clsDArticulo, "ZEZEdevevidovov.clsDArticulo",
                    [] { return new clsDArticulo; });
 ACC_REGISTER_CLASS(docmaster_clsDKeySeries, "ZEZEdevevidovov.clsDKeySeries",

@@ -81,8 +81,11 @@ template <class T>
 void ajuste(automation::Members<T> &tabla, const QString &nombre, const QString &clave)
 {
     tabla.property(
-        nombre, [clave](T &, automation::Args) { return vb::Variant(vb::CStr(ParametroGeneral(clave))); },
-        [clave](T &, automation::Args, const vb::Variant &valor) { ParametroGeneral(clave, valor); });
+        nombre,
+        [clave](T &, automation::Args) { return vb::Variant(vb::CStr(ParametroGeneral(clave))); },
+        [clave](T &, automation::Args, const vb::Variant &valor) {
+            ParametroGeneral(clave, valor);
+        });
 }
 
 } // namespace docmaster::propiedades

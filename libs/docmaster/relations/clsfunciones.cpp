@@ -32,7 +32,8 @@ db::Connection &clsFunciones::conexion() const
     return *m_conexion;
 }
 
-uint8_t clsFunciones::InsertarRelacion(int32_t doc1, int32_t doc2, uint8_t tipo, uint8_t mapearErrores)
+uint8_t clsFunciones::InsertarRelacion(int32_t doc1, int32_t doc2, uint8_t tipo,
+                                       uint8_t mapearErrores)
 {
     if (mapearErrores != 0)
         m_error.clear();
@@ -59,7 +60,8 @@ uint8_t clsFunciones::GrabarNumerosSerie(int32_t comprobante, const automation::
     try {
         for (int i = 1; i <= numeros.count(); ++i) {
             const vb::Variant &item = numeros.item(vb::Variant(int32_t(i)));
-            auto *linea = item.isObject() ? dynamic_cast<clsDKeySeries *>(item.objectPointer()) : nullptr;
+            auto *linea
+                = item.isObject() ? dynamic_cast<clsDKeySeries *>(item.objectPointer()) : nullptr;
             if (linea == nullptr)
                 vb::raise(vb::err::TypeMismatch, QStringLiteral("GrabarNumerosSerie"));
             series.emplace_back(linea->IDKey, linea->NSeries);
@@ -95,36 +97,41 @@ const automation::Members<clsFunciones> &clsFunciones::members()
         m.property(QStringLiteral("Error"), [](T &f, Args) { return vb::Variant(f.m_error); });
         m.method(QStringLiteral("InsertarRelacion"), [](T &f, Args a) {
             a.expect(3, 4);
-            return vb::Variant(f.InsertarRelacion(vb::CLng(a.at(0)), vb::CLng(a.at(1)), vb::CByte(a.at(2)),
+            return vb::Variant(f.InsertarRelacion(vb::CLng(a.at(0)), vb::CLng(a.at(1)),
+                                                  vb::CByte(a.at(2)),
                                                   vb::CByte(a.value(3, vb::Variant(uint8_t(1))))));
         });
-        propiedades::ajuste(m, QStringLiteral("GC_ESTADOS_NORMALES"), QStringLiteral("EstadosNormales"));
+        propiedades::ajuste(m, QStringLiteral("GC_ESTADOS_NORMALES"),
+                            QStringLiteral("EstadosNormales"));
         propiedades::ajuste(m, QStringLiteral("GC_HACER_LOGS"), QStringLiteral("HacerLogs"));
         m.method(QStringLiteral("RelacionarDocumentosSinControl"), [](T &f, Args a) {
             a.expect(2, 4);
-            return vb::Variant(f.RelacionarDocumentosSinControl(vb::CLng(a.at(0)), vb::CLng(a.at(1)),
-                                                                vb::CBool(a.value(2, vb::Variant(false))),
-                                                                vb::CByte(a.value(3, vb::Variant(uint8_t(1))))));
+            return vb::Variant(f.RelacionarDocumentosSinControl(
+                vb::CLng(a.at(0)), vb::CLng(a.at(1)), vb::CBool(a.value(2, vb::Variant(false))),
+                vb::CByte(a.value(3, vb::Variant(uint8_t(1))))));
         });
         m.method(QStringLiteral("EliminarRelacionSinControl"), [](T &f, Args a) {
             a.expect(2, 3);
-            return vb::Variant(f.EliminarRelacionSinControl(vb::CLng(a.at(0)), vb::CLng(a.at(1)),
-                                                            vb::CByte(a.value(2, vb::Variant(uint8_t(1))))));
+            return vb::Variant(
+                f.EliminarRelacionSinControl(vb::CLng(a.at(0)), vb::CLng(a.at(1)),
+                                             vb::CByte(a.value(2, vb::Variant(uint8_t(1))))));
         });
         m.method(QStringLiteral("GrabarNumerosSerie"), [](T &f, Args a) {
             a.expect(2, 3);
-            auto *numeros = a.at(1).isObject() ? dynamic_cast<automation::Collection *>(a.at(1).objectPointer())
-                                               : nullptr;
+            auto *numeros = a.at(1).isObject()
+                                ? dynamic_cast<automation::Collection *>(a.at(1).objectPointer())
+                                : nullptr;
             if (numeros == nullptr)
                 vb::raise(vb::err::TypeMismatch, QStringLiteral("GrabarNumerosSerie"));
-            return vb::Variant(f.GrabarNumerosSerie(vb::CLng(a.at(0)), *numeros,
-                                                    vb::CByte(a.value(2, vb::Variant(uint8_t(0))))));
+            return vb::Variant(f.GrabarNumerosSerie(
+                vb::CLng(a.at(0)), *numeros, vb::CByte(a.value(2, vb::Variant(uint8_t(0))))));
         });
         return m;
     }();
     return tabla;
 }
 
-ACC_REGISTER_CLASS(docmaster_clsFunciones, "ZEZEdevevidovov.clsFunciones", [] { return new clsFunciones; });
+ACC_REGISTER_CLASS(docmaster_clsFunciones, "ZEZEdevevidovov.clsFunciones",
+                   [] { return new clsFunciones; });
 
 } // namespace docmaster

@@ -64,16 +64,17 @@ QString filtro(int32_t doc1, int32_t doc2, uint8_t g1, uint8_t g2, const QString
     const QString b = QString::number(doc2);
     const QString y = QStringLiteral(" And ") + condicion;
     if ((g1 == 1 && g2 == 1) || (g1 == 2 && g2 == 2))
-        return QStringLiteral(" CArComprobante IN (") + a + QLatin1Char(',') + b + QLatin1Char(')') + y;
+        return QStringLiteral(" CArComprobante IN (") + a + QLatin1Char(',') + b + QLatin1Char(')')
+               + y;
     if (g1 == 1 && (g2 == 2 || g2 == 3))
-        return QStringLiteral(" ((CArComprobante = ") + a + QLatin1Char(')') + QStringLiteral(" OR (CArComprobante = ") + b
-               + y + QStringLiteral("))");
+        return QStringLiteral(" ((CArComprobante = ") + a + QLatin1Char(')')
+               + QStringLiteral(" OR (CArComprobante = ") + b + y + QStringLiteral("))");
     if (g1 == 2 && g2 == 1)
-        return QStringLiteral(" ((CArComprobante = ") + a + y + QLatin1Char(')') + QStringLiteral(" OR (CArComprobante = ")
-               + b + QStringLiteral("))");
+        return QStringLiteral(" ((CArComprobante = ") + a + y + QLatin1Char(')')
+               + QStringLiteral(" OR (CArComprobante = ") + b + QStringLiteral("))");
     if (g1 == 3)
-        return QStringLiteral(" ((CArComprobante = ") + b + QLatin1Char(')') + QStringLiteral(" OR (CArComprobante = ") + a
-               + y + QStringLiteral("))");
+        return QStringLiteral(" ((CArComprobante = ") + b + QLatin1Char(')')
+               + QStringLiteral(" OR (CArComprobante = ") + a + y + QStringLiteral("))");
     return {};
 }
 
@@ -85,7 +86,8 @@ bool deGrupo3(int32_t doc, int32_t doc1, int32_t doc2, uint8_t g1, uint8_t g2)
 
 } // namespace
 
-Currency CantidadARelacionar(uint8_t g1, uint8_t g2, uint8_t lado, Currency porFalta1, Currency porFalta2)
+Currency CantidadARelacionar(uint8_t g1, uint8_t g2, uint8_t lado, Currency porFalta1,
+                             Currency porFalta2)
 {
     switch (g1) {
     case 1:
@@ -107,7 +109,8 @@ Currency CantidadARelacionar(uint8_t g1, uint8_t g2, uint8_t lado, Currency porF
     }
 }
 
-void ColumnasFaltaAfectadas(uint8_t g1, uint8_t g2, uint8_t lado, bool &cambiaFalta1, bool &cambiaFalta2)
+void ColumnasFaltaAfectadas(uint8_t g1, uint8_t g2, uint8_t lado, bool &cambiaFalta1,
+                            bool &cambiaFalta2)
 {
     if ((g1 == 1 && g2 == 1) || (g1 == 2 && g2 == 2)) {
         cambiaFalta1 = true;
@@ -121,21 +124,23 @@ void ColumnasFaltaAfectadas(uint8_t g1, uint8_t g2, uint8_t lado, bool &cambiaFa
     }
 }
 
-void RepartirCantidades(uint8_t g1, uint8_t g2, Currency c1, Currency c2, Currency q, Currency &r1, Currency &r2)
+void RepartirCantidades(uint8_t g1, uint8_t g2, Currency c1, Currency c2, Currency q, Currency &r1,
+                        Currency &r2)
 {
     r1 = Currency{0};
     r2 = Currency{0};
     const int64_t aq = absoluto(q);
     // The line that takes the quantity first, and the one that takes the rest.
-    const auto primeroYResto = [&](Currency primero, Currency resto, Currency &rPrimero, Currency &rResto) {
-        if (absoluto(primero) >= aq) {
-            rPrimero = conSigno(sg(primero), q.scaled);
-            return;
-        }
-        rPrimero = primero;
-        const int64_t falta = aq - absoluto(primero);
-        rResto = absoluto(resto) < falta ? resto : conSigno(sg(resto), falta);
-    };
+    const auto primeroYResto
+        = [&](Currency primero, Currency resto, Currency &rPrimero, Currency &rResto) {
+              if (absoluto(primero) >= aq) {
+                  rPrimero = conSigno(sg(primero), q.scaled);
+                  return;
+              }
+              rPrimero = primero;
+              const int64_t falta = aq - absoluto(primero);
+              rResto = absoluto(resto) < falta ? resto : conSigno(sg(resto), falta);
+          };
     if (g1 == 1 && g2 == 2) {
         primeroYResto(c1, c2, r1, r2);
     } else if (g1 == 2 && g2 == 1) {
@@ -169,28 +174,34 @@ QString FiltroRelacionados(int32_t doc1, int32_t doc2, uint8_t g1, uint8_t g2)
     return filtro(doc1, doc2, g1, g2, QStringLiteral("Abs(CArCantidad - CArFalta2) > 0"));
 }
 
-QString CantidadesPendientes(db::Connection &conexion, int32_t doc1, int32_t doc2, uint8_t g1, uint8_t g2,
-                             int16_t s1, int16_t s2)
+QString CantidadesPendientes(db::Connection &conexion, int32_t doc1, int32_t doc2, uint8_t g1,
+                             uint8_t g2, int16_t s1, int16_t s2)
 {
     const QString a = QString::number(doc1);
     const QString b = QString::number(doc2);
     QString sql;
     if (g1 == g2 || esPar(g1, g2, 1, 3)) {
-        sql = QStringLiteral("Select CArComprobante, CArArticulo, SUM(CArFalta2) as QMinima From ComprobanteArticulo"
+        sql = QStringLiteral("Select CArComprobante, CArArticulo, SUM(CArFalta2) as QMinima From "
+                             "ComprobanteArticulo"
                              " Where CArComprobante IN (")
               + a + QLatin1Char(',') + b
-              + QStringLiteral(") And Abs(CArFalta2) > 0 Group by CArComprobante, CArArticulo Having SUM(CArFalta2) <> 0");
+              + QStringLiteral(") And Abs(CArFalta2) > 0 Group by CArComprobante, CArArticulo "
+                               "Having SUM(CArFalta2) <> 0");
     } else if (esPar(g1, g2, 1, 2)) {
         const QString grupo1 = g1 == 1 ? a : b;
         const QString grupo2 = g1 == 1 ? b : a;
-        sql = QStringLiteral("Select CArComprobante, CArArticulo, SUM(CArCantidad) as QMinima  From ComprobanteArticulo"
+        sql = QStringLiteral("Select CArComprobante, CArArticulo, SUM(CArCantidad) as QMinima  "
+                             "From ComprobanteArticulo"
                              " Where CArComprobante = ")
               + grupo1
-              + QStringLiteral(" Group by CArComprobante, CArArticulo Having SUM(CArCantidad) <> 0 UNION ALL "
-                               " Select CArComprobante, CArArticulo, SUM(CArFalta2) as QMinima  From ComprobanteArticulo"
-                               " Where CArComprobante = ")
+              + QStringLiteral(
+                  " Group by CArComprobante, CArArticulo Having SUM(CArCantidad) <> 0 UNION ALL "
+                  " Select CArComprobante, CArArticulo, SUM(CArFalta2) as QMinima  From "
+                  "ComprobanteArticulo"
+                  " Where CArComprobante = ")
               + grupo2
-              + QStringLiteral(" And Abs(CArFalta2) > 0 Group by CArComprobante, CArArticulo Having SUM(CArFalta2) <> 0");
+              + QStringLiteral(" And Abs(CArFalta2) > 0 Group by CArComprobante, CArArticulo "
+                               "Having SUM(CArFalta2) <> 0");
     } else {
         return {};
     }
@@ -216,44 +227,60 @@ QString CantidadesPendientes(db::Connection &conexion, int32_t doc1, int32_t doc
     return salida.join(QLatin1Char('|'));
 }
 
-QString CantidadesRelacionadas(db::Connection &conexion, int32_t doc1, int32_t doc2, uint8_t g1, uint8_t g2,
-                               int16_t s1, int16_t s2, bool totales)
+QString CantidadesRelacionadas(db::Connection &conexion, int32_t doc1, int32_t doc2, uint8_t g1,
+                               uint8_t g2, int16_t s1, int16_t s2, bool totales)
 {
     const QString a = QString::number(doc1);
     const QString b = QString::number(doc2);
-    const QString ambos = QStringLiteral(" Where (CArComprobante = ") + a + QStringLiteral(" OR CArComprobante = ") + b
-                          + QLatin1Char(')');
+    const QString ambos = QStringLiteral(" Where (CArComprobante = ") + a
+                          + QStringLiteral(" OR CArComprobante = ") + b + QLatin1Char(')');
     QString sql;
     if (g1 == g2) {
-        sql = QStringLiteral("Select CArComprobante, CArArticulo, SUM(CArCantidad - CArFalta2) as QMinima From "
+        sql = QStringLiteral("Select CArComprobante, CArArticulo, SUM(CArCantidad - CArFalta2) as "
+                             "QMinima From "
                              "ComprobanteArticulo Where CArComprobante IN (")
               + a + QLatin1Char(',') + b
-              + QStringLiteral(") Group by CArComprobante, CArArticulo Having SUM(CArCantidad - CArFalta2) <> 0");
+              + QStringLiteral(") Group by CArComprobante, CArArticulo Having SUM(CArCantidad - "
+                               "CArFalta2) <> 0");
     } else if (esPar(g1, g2, 1, 2) && totales) {
-        sql = QStringLiteral("Select CArComprobante, CArArticulo, SUM(CArCantidad) as QMinima From ComprobanteArticulo")
-              + ambos + QStringLiteral(" Group by CArComprobante, CArArticulo Having SUM(CArCantidad) <> 0");
+        sql = QStringLiteral("Select CArComprobante, CArArticulo, SUM(CArCantidad) as QMinima From "
+                             "ComprobanteArticulo")
+              + ambos
+              + QStringLiteral(
+                  " Group by CArComprobante, CArArticulo Having SUM(CArCantidad) <> 0");
     } else if (esPar(g1, g2, 1, 2)) {
         const QString grupo1 = g1 == 1 ? a : b;
         const QString grupo2 = g1 == 1 ? b : a;
-        sql = QStringLiteral("Select CArComprobante, CArArticulo, SUM(CArCantidad) as QMinima From ComprobanteArticulo"
+        sql = QStringLiteral("Select CArComprobante, CArArticulo, SUM(CArCantidad) as QMinima From "
+                             "ComprobanteArticulo"
                              " Where CArComprobante = ")
               + grupo1
-              + QStringLiteral(" Group by CArComprobante, CArArticulo Having SUM(CArCantidad) <> 0 UNION ALL "
-                               " Select CArComprobante, CArArticulo, SUM(CArCantidad - CArFalta2) as QMinima From "
-                               "ComprobanteArticulo Where CArComprobante = ")
+              + QStringLiteral(
+                  " Group by CArComprobante, CArArticulo Having SUM(CArCantidad) <> 0 UNION ALL "
+                  " Select CArComprobante, CArArticulo, SUM(CArCantidad - CArFalta2) as QMinima "
+                  "From "
+                  "ComprobanteArticulo Where CArComprobante = ")
               + grupo2
-              + QStringLiteral(" Group by CArComprobante, CArArticulo Having SUM(CArCantidad - CArFalta2) <> 0 UNION ALL "
-                               " Select CArComprobante, CArArticulo, SUM(CArCantidad - CArFalta1) as QMinima From "
+              + QStringLiteral(" Group by CArComprobante, CArArticulo Having SUM(CArCantidad - "
+                               "CArFalta2) <> 0 UNION ALL "
+                               " Select CArComprobante, CArArticulo, SUM(CArCantidad - CArFalta1) "
+                               "as QMinima From "
                                "ComprobanteArticulo")
-              + ambos + QStringLiteral(" Group by CArComprobante, CArArticulo Having SUM(CArCantidad - CArFalta1) <> 0");
+              + ambos
+              + QStringLiteral(
+                  " Group by CArComprobante, CArArticulo Having SUM(CArCantidad - CArFalta1) <> 0");
     } else if (esPar(g1, g2, 1, 3)) {
         const QString grupo3 = g1 == 3 ? a : b;
         const QString otro = g1 == 3 ? b : a;
-        sql = QStringLiteral("Select CArComprobante, CArArticulo, SUM(CArCantidad - CArFalta2) as QMinima From "
+        sql = QStringLiteral("Select CArComprobante, CArArticulo, SUM(CArCantidad - CArFalta2) as "
+                             "QMinima From "
                              "ComprobanteArticulo Where CArComprobante = ")
               + grupo3
-              + QStringLiteral(" And CArArticulo IN (Select CArArticulo From ComprobanteArticulo Where CArComprobante = ")
-              + otro + QStringLiteral(") Group by CArComprobante, CArArticulo Having SUM(CArCantidad - CArFalta2) <> 0");
+              + QStringLiteral(" And CArArticulo IN (Select CArArticulo From ComprobanteArticulo "
+                               "Where CArComprobante = ")
+              + otro
+              + QStringLiteral(") Group by CArComprobante, CArArticulo Having SUM(CArCantidad - "
+                               "CArFalta2) <> 0");
     } else {
         return {};
     }
@@ -281,24 +308,29 @@ QString CantidadesRelacionadas(db::Connection &conexion, int32_t doc1, int32_t d
     return salida.join(QLatin1Char('|'));
 }
 
-QString DocumentosRelacionadosStock(db::Connection &conexion, int32_t doc, const QString &lista, int16_t signoGrupo1,
-                                    int16_t signoGrupo2)
+QString DocumentosRelacionadosStock(db::Connection &conexion, int32_t doc, const QString &lista,
+                                    int16_t signoGrupo1, int16_t signoGrupo2)
 {
     const QString d = QString::number(doc);
-    const QString joins = QStringLiteral(" INNER JOIN cceTipoComprobante ON cceComprobantes.ComTipo = cceTipoComprobante.TCoCodigo)"
-                                         " INNER JOIN sisClasificacionComprobante ON cceTipoComprobante.TCoClasificacion = "
-                                         "sisClasificacionComprobante.CCoCodigo)");
+    const QString joins = QStringLiteral(
+        " INNER JOIN cceTipoComprobante ON cceComprobantes.ComTipo = cceTipoComprobante.TCoCodigo)"
+        " INNER JOIN sisClasificacionComprobante ON cceTipoComprobante.TCoClasificacion = "
+        "sisClasificacionComprobante.CCoCodigo)");
     auto relacionados = conexion.openResultset(
-        QStringLiteral("Select RelDoc2 as DocRel From ((( RelacionDocs  INNER JOIN cceComprobantes ON cceComprobantes.ComID = "
+        QStringLiteral("Select RelDoc2 as DocRel From ((( RelacionDocs  INNER JOIN cceComprobantes "
+                       "ON cceComprobantes.ComID = "
                        "RelacionDocs.RelDoc2)")
         + joins + QStringLiteral(" Where RelDoc1 = ") + d
-        + QStringLiteral(" And RelTipo = 1 And RelEstado = 0 And CCoGrupoStock = 2  UNION ALL Select RelDoc1 as DocRel From "
-                         "((( RelacionDocs  INNER JOIN cceComprobantes ON cceComprobantes.ComID = RelacionDocs.RelDoc1)")
-        + joins + QStringLiteral(" Where RelDoc2 = ") + d + QStringLiteral(" And RelTipo = 1 And RelEstado = 0 And CCoGrupoStock = 2 "));
+        + QStringLiteral(" And RelTipo = 1 And RelEstado = 0 And CCoGrupoStock = 2  UNION ALL "
+                         "Select RelDoc1 as DocRel From "
+                         "((( RelacionDocs  INNER JOIN cceComprobantes ON cceComprobantes.ComID = "
+                         "RelacionDocs.RelDoc1)")
+        + joins + QStringLiteral(" Where RelDoc2 = ") + d
+        + QStringLiteral(" And RelTipo = 1 And RelEstado = 0 And CCoGrupoStock = 2 "));
     std::vector<Entrada> tabla;
     for (; !relacionados->eof(); relacionados->moveNext()) {
-        const QString llevado = CantidadesRelacionadas(conexion, doc, vb::CLng(relacionados->value(0)), 1, 2, signoGrupo1,
-                                                       signoGrupo2, false);
+        const QString llevado = CantidadesRelacionadas(
+            conexion, doc, vb::CLng(relacionados->value(0)), 1, 2, signoGrupo1, signoGrupo2, false);
         if (llevado.isEmpty())
             continue;
         for (const QString &pieza : llevado.split(QLatin1Char('|'))) {
@@ -314,10 +346,10 @@ QString DocumentosRelacionadosStock(db::Connection &conexion, int32_t doc, const
     relacionados->close();
     if (tabla.empty())
         return lista;
-    auto totales = conexion.openResultset(QStringLiteral(" Select CArArticulo, SUM(CArCantidad) as Q  From ComprobanteArticulo"
-                                                         " Where CArComprobante = ")
-                                          + d
-                                          + QStringLiteral(" Group by CArComprobante, CArArticulo Having SUM(CArCantidad) <> 0"));
+    auto totales = conexion.openResultset(
+        QStringLiteral(" Select CArArticulo, SUM(CArCantidad) as Q  From ComprobanteArticulo"
+                       " Where CArComprobante = ")
+        + d + QStringLiteral(" Group by CArComprobante, CArArticulo Having SUM(CArCantidad) <> 0"));
     for (; !totales->eof(); totales->moveNext()) {
         const int32_t articulo = vb::CLng(totales->value(0));
         const Currency q = vb::CCur(totales->value(1));
@@ -331,7 +363,8 @@ QString DocumentosRelacionadosStock(db::Connection &conexion, int32_t doc, const
     if (!lista.isEmpty())
         for (const QString &pieza : lista.split(QLatin1Char('|'))) {
             const qsizetype dos = pieza.indexOf(QLatin1Char(':'));
-            pedidos.emplace_back(pieza.left(dos).toInt(), vb::CCur(vb::Variant(pieza.mid(dos + 1))));
+            pedidos.emplace_back(pieza.left(dos).toInt(),
+                                 vb::CCur(vb::Variant(pieza.mid(dos + 1))));
         }
     QStringList salida;
     for (Entrada &e : tabla) {
@@ -356,8 +389,9 @@ std::vector<PasadaNivel> PasadasNivel(const QString &nivel, uint8_t g1, uint8_t 
     const bool variedad = nivel.size() > 0 && nivel[0] == QLatin1Char('1');
     const bool estado = nivel.size() > 1 && nivel[1] == QLatin1Char('1');
     const bool importe = nivel.size() > 2 && nivel[2] == QLatin1Char('1') && !esPar(g1, g2, 1, 2);
-    const PasadaNivel todas[] = {{true, true, true},   {true, true, false},  {true, false, true}, {false, true, true},
-                                 {false, true, false}, {false, false, true}, {true, false, false}, {false, false, false}};
+    const PasadaNivel todas[]
+        = {{true, true, true},   {true, true, false},  {true, false, true},  {false, true, true},
+           {false, true, false}, {false, false, true}, {true, false, false}, {false, false, false}};
     std::vector<PasadaNivel> pasadas;
     for (const PasadaNivel &p : todas) {
         // A pass runs unless it leaves out a criterion the level demands.

@@ -21,8 +21,8 @@ void escribirHistoria(db::Connection &conexion, int32_t doc1, int32_t doc2)
     vb::Variant empresa(int32_t(0));
     vb::Variant local(int32_t(0));
     {
-        auto doc = conexion.openResultset(QStringLiteral("Select * from cceComprobantes Where ComID = ")
-                                          + QString::number(doc1));
+        auto doc = conexion.openResultset(
+            QStringLiteral("Select * from cceComprobantes Where ComID = ") + QString::number(doc1));
         if (!doc->eof()) {
             empresa = doc->value(QStringLiteral("ComIDEmpresa"));
             local = doc->value(QStringLiteral("ComSucursal"));
@@ -47,18 +47,20 @@ void escribirRelacion(db::Connection &conexion, int32_t doc1, int32_t doc2, uint
 {
     const QString a = QString::number(doc1);
     const QString b = QString::number(doc2);
-    auto fila = conexion.openResultset(QStringLiteral("Select * from RelacionDocs ") + QStringLiteral(" Where (RelDoc1 = ")
-                                           + a + QStringLiteral(" And RelDoc2 = ") + b + QStringLiteral(")")
-                                           + QStringLiteral(" OR (RelDoc1 = ") + b + QStringLiteral(" And RelDoc2 = ")
-                                           + a + QStringLiteral(")"),
-                                       db::CursorType::Dynamic, db::LockType::Values);
+    auto fila = conexion.openResultset(
+        QStringLiteral("Select * from RelacionDocs ") + QStringLiteral(" Where (RelDoc1 = ") + a
+            + QStringLiteral(" And RelDoc2 = ") + b + QStringLiteral(")")
+            + QStringLiteral(" OR (RelDoc1 = ") + b + QStringLiteral(" And RelDoc2 = ") + a
+            + QStringLiteral(")"),
+        db::CursorType::Dynamic, db::LockType::Values);
     if (fila->eof())
         fila->addNew();
     else
         fila->edit();
     fila->setValue(QStringLiteral("RelDoc1"), vb::Variant(doc1));
     fila->setValue(QStringLiteral("RelDoc2"), vb::Variant(doc2));
-    fila->setValue(QStringLiteral("RelEstado"), vb::Variant(tipo != kRelacionEliminada ? kEstadoActiva : kEstadoEliminada));
+    fila->setValue(QStringLiteral("RelEstado"),
+                   vb::Variant(tipo != kRelacionEliminada ? kEstadoActiva : kEstadoEliminada));
     fila->setValue(QStringLiteral("RelTipo"), vb::Variant(tipo));
     fila->update();
     fila->close();

@@ -44,10 +44,13 @@ Par leerPar(db::Connection &conexion, int32_t doc1, int32_t doc2)
     par.d1.id = doc1;
     par.d2.id = doc2;
     auto filas = conexion.openResultset(
-        QStringLiteral("Select ComID, ComIDEmpresa, ComSucursal, ComFecha, CCoGrupoStock, CCoSignoStock, CCoEmitido "
-                       " FROM ((cceComprobantes  INNER JOIN cceTipoComprobante ON cceComprobantes.ComTipo = "
-                       "cceTipoComprobante.TCoCodigo) INNER JOIN sisClasificacionComprobante ON "
-                       "cceTipoComprobante.TCoClasificacion = sisClasificacionComprobante.CCoCodigo) Where ComID IN (")
+        QStringLiteral(
+            "Select ComID, ComIDEmpresa, ComSucursal, ComFecha, CCoGrupoStock, CCoSignoStock, "
+            "CCoEmitido "
+            " FROM ((cceComprobantes  INNER JOIN cceTipoComprobante ON cceComprobantes.ComTipo = "
+            "cceTipoComprobante.TCoCodigo) INNER JOIN sisClasificacionComprobante ON "
+            "cceTipoComprobante.TCoClasificacion = sisClasificacionComprobante.CCoCodigo) Where "
+            "ComID IN (")
         + QString::number(doc1) + QLatin1Char(',') + QString::number(doc2) + QLatin1Char(')'));
     for (; !filas->eof(); filas->moveNext()) {
         ++par.filas;
@@ -77,31 +80,36 @@ bool tratarLineas(db::Connection &conexion, const Par &par, const Documento &d, 
 {
     const QString combos = CombosDelDocumento(conexion, d.id);
     bool cambio = false;
-    auto lineas = conexion.openResultset(QStringLiteral("Select * From ComprobanteArticulo Where CArComprobante=")
-                                             + QString::number(d.id),
-                                         db::CursorType::Dynamic, db::LockType::Values);
+    auto lineas = conexion.openResultset(
+        QStringLiteral("Select * From ComprobanteArticulo Where CArComprobante=")
+            + QString::number(d.id),
+        db::CursorType::Dynamic, db::LockType::Values);
     for (; !lineas->eof(); lineas->moveNext()) {
         const vb::Variant cantidad = lineas->value(QStringLiteral("CArCantidad"));
         const vb::Currency falta1 = vb::CCur(lineas->value(QStringLiteral("CArFalta1")));
         const vb::Currency afectada = d.parte.scaled == 0 ? vb::Currency{0}
-                                      : devolver          ? vb::Currency{vb::CCur(cantidad).scaled - falta1.scaled}
-                                                          : falta1;
+                                      : devolver
+                                          ? vb::Currency{vb::CCur(cantidad).scaled - falta1.scaled}
+                                          : falta1;
         const bool tocaFalta1 = afectada.scaled != 0 && d.falta1;
         if (!tocaFalta1 && !d.falta2)
             continue;
         cambio = true;
         lineas->edit();
         if (tocaFalta1) {
-            lineas->setValue(QStringLiteral("CArFalta1"), devolver ? cantidad : vb::Variant(vb::Currency{0}));
+            lineas->setValue(QStringLiteral("CArFalta1"),
+                             devolver ? cantidad : vb::Variant(vb::Currency{0}));
             if (paresConStock(par)) {
                 const int32_t articulo = vb::CLng(lineas->value(QStringLiteral("CArArticulo")));
-                MoverStockLinea(conexion, par.empresa, d.emitido, static_cast<int16_t>(devolver ? d.signo : -d.signo),
-                                articulo, vb::CInt(lineas->value(QStringLiteral("CArVariedad"))),
+                MoverStockLinea(conexion, par.empresa, d.emitido,
+                                static_cast<int16_t>(devolver ? d.signo : -d.signo), articulo,
+                                vb::CInt(lineas->value(QStringLiteral("CArVariedad"))),
                                 vb::CDbl(vb::Variant(afectada)), EstaEnLista(combos, articulo));
             }
         }
         if (d.falta2)
-            lineas->setValue(QStringLiteral("CArFalta2"), devolver ? cantidad : vb::Variant(vb::Currency{0}));
+            lineas->setValue(QStringLiteral("CArFalta2"),
+                             devolver ? cantidad : vb::Variant(vb::Currency{0}));
         lineas->update();
     }
     lineas->close();
@@ -110,7 +118,8 @@ bool tratarLineas(db::Connection &conexion, const Par &par, const Documento &d, 
 
 } // namespace
 
-uint8_t clsFunciones::RelacionarDocumentosSinControl(int32_t doc1, int32_t doc2, bool paraValidar, uint8_t mapearErrores)
+uint8_t clsFunciones::RelacionarDocumentosSinControl(int32_t doc1, int32_t doc2, bool paraValidar,
+                                                     uint8_t mapearErrores)
 {
     const bool mapear = mapearErrores == 1;
     m_error.clear();
@@ -166,9 +175,10 @@ uint8_t clsFunciones::EliminarRelacionSinControl(int32_t doc1, int32_t doc2, uin
         const QString a = QString::number(doc1);
         const QString b = QString::number(doc2);
         auto formales = conexion().openResultset(
-            QStringLiteral("Select * from RelacionDocs  Where RelTipo = 1  And RelEstado = 0  And ( (RelDoc1 = ") + a
-            + QStringLiteral(" OR RelDoc2 = ") + a + QStringLiteral(") OR (RelDoc1 = ") + b + QStringLiteral(" OR RelDoc2 = ")
-            + b + QStringLiteral(") )"));
+            QStringLiteral("Select * from RelacionDocs  Where RelTipo = 1  And RelEstado = 0  And "
+                           "( (RelDoc1 = ")
+            + a + QStringLiteral(" OR RelDoc2 = ") + a + QStringLiteral(") OR (RelDoc1 = ") + b
+            + QStringLiteral(" OR RelDoc2 = ") + b + QStringLiteral(") )"));
         if (!formales->eof()) {
             m_error = MensajeValidacion(147);
             return 0;

@@ -10,8 +10,8 @@
 
 namespace docmaster {
 
-void MoverStockLinea(db::Connection &conexion, int32_t empresa, uint8_t emitido, int16_t signo, int32_t articulo,
-                     int16_t variedad, double cantidad, bool combo)
+void MoverStockLinea(db::Connection &conexion, int32_t empresa, uint8_t emitido, int16_t signo,
+                     int32_t articulo, int16_t variedad, double cantidad, bool combo)
 {
     const int16_t estado = emitido == 1 ? 1 : 2;
     const int16_t sentido = emitido == 1 ? signo : static_cast<int16_t>(-signo);
@@ -30,9 +30,10 @@ void MoverStockLinea(db::Connection &conexion, int32_t empresa, uint8_t emitido,
         return;
     }
     auto componentes = conexion.openResultset(
-        QStringLiteral("SELECT ACoArticulo, ACoVariedad, ACoCantidad  FROM ((ArticuloCombo"
-                       " INNER JOIN Articulo ON ArticuloCombo.ACoArticulo = Articulo.ArtID)"
-                       " INNER JOIN TipoArticulo ON Articulo.ArtTipo = TipoArticulo.TArID) WHERE ACoCombo = ")
+        QStringLiteral(
+            "SELECT ACoArticulo, ACoVariedad, ACoCantidad  FROM ((ArticuloCombo"
+            " INNER JOIN Articulo ON ArticuloCombo.ACoArticulo = Articulo.ArtID)"
+            " INNER JOIN TipoArticulo ON Articulo.ArtTipo = TipoArticulo.TArID) WHERE ACoCombo = ")
         + QString::number(articulo) + QStringLiteral(" AND TArMueveStock = 1"));
     for (; !componentes->eof(); componentes->moveNext()) {
         movimiento->Articulo = vb::CLng(componentes->value(0));
@@ -44,9 +45,10 @@ void MoverStockLinea(db::Connection &conexion, int32_t empresa, uint8_t emitido,
 
 QString CombosDelDocumento(db::Connection &conexion, int32_t doc)
 {
-    auto filas = conexion.openResultset(QStringLiteral("SELECT DISTINCT(ACoCombo) FROM ArticuloCombo WHERE ACoCombo IN "
-                                                       "(Select CArArticulo FROM ComprobanteArticulo WHERE CArComprobante = ")
-                                        + QString::number(doc) + QLatin1Char(')'));
+    auto filas = conexion.openResultset(
+        QStringLiteral("SELECT DISTINCT(ACoCombo) FROM ArticuloCombo WHERE ACoCombo IN "
+                       "(Select CArArticulo FROM ComprobanteArticulo WHERE CArComprobante = ")
+        + QString::number(doc) + QLatin1Char(')'));
     QStringList combos;
     for (; !filas->eof(); filas->moveNext())
         combos << QString::number(vb::CLng(filas->value(0)));
@@ -55,7 +57,8 @@ QString CombosDelDocumento(db::Connection &conexion, int32_t doc)
 
 bool EstaEnLista(const QString &lista, int32_t valor)
 {
-    return (QLatin1Char(',') + lista + QLatin1Char(',')).contains(QLatin1Char(',') + QString::number(valor) + QLatin1Char(','));
+    return (QLatin1Char(',') + lista + QLatin1Char(','))
+        .contains(QLatin1Char(',') + QString::number(valor) + QLatin1Char(','));
 }
 
 } // namespace docmaster

@@ -47,7 +47,8 @@ vb::Date nuevoSello(const vb::Variant &guardado)
     const vb::Date ahora = vb::Now();
     vb::Date sello = vb::DateSerial(vb::Year(ahora), vb::Month(ahora), vb::Day(ahora));
     sello.serial += vb::TimeSerial(vb::Hour(ahora), vb::Minute(ahora), vb::Second(ahora)).serial;
-    if (!guardado.isNull() && !guardado.isEmpty() && vb::CStr(vb::Variant(sello)) == vb::CStr(guardado))
+    if (!guardado.isNull() && !guardado.isEmpty()
+        && vb::CStr(vb::Variant(sello)) == vb::CStr(guardado))
         sello = vb::DateAdd(QStringLiteral("s"), 1, sello);
     return sello;
 }
@@ -81,18 +82,22 @@ int32_t Guardado::cabezal()
         if (clave == 0) {
             clave = nuevasUtilidades()->TableCounter(m_con, QStringLiteral("cceComprobantes"));
             if (clave == -1)
-                throw vb::Error(kErrorClave, QStringLiteral("Resultado de la función get_TableCounter = -1"),
+                throw vb::Error(kErrorClave,
+                                QStringLiteral("Resultado de la función get_TableCounter = -1"),
                                 QStringLiteral("GrabarCabezal"));
         }
         if (d.contexto.ModalidadNumeracion == kNumeracionAutomatica && d.Estado == 0) {
             QString serie;
             int32_t numero = 0;
-            if (!ObtenerNumeroAutomatico(m_con, d.Tipo, static_cast<int16_t>(d.Sucursal), serie, numero))
-                throw vb::Error(kErrorClave, QStringLiteral("Error - Autonumérico"), QStringLiteral("GrabarCabezal"));
+            if (!ObtenerNumeroAutomatico(m_con, d.Tipo, static_cast<int16_t>(d.Sucursal), serie,
+                                         numero))
+                throw vb::Error(kErrorClave, QStringLiteral("Error - Autonumérico"),
+                                QStringLiteral("GrabarCabezal"));
             d.Numero = serie + QLatin1Char('-') + QString::number(numero);
         }
     }
-    auto fila = m_con.openResultset(QStringLiteral("Select * from cceComprobantes Where ComID = ") + QString::number(d.ID),
+    auto fila = m_con.openResultset(QStringLiteral("Select * from cceComprobantes Where ComID = ")
+                                        + QString::number(d.ID),
                                     db::CursorType::Dynamic, db::LockType::Values);
     vb::Variant selloGuardado;
     if (fila->eof()) {
@@ -136,7 +141,8 @@ int32_t Guardado::cabezal()
         poner("ComMovFrecuente", nuloSi(d.IDCompFrecuente == 0, vb::Variant(d.IDCompFrecuente)));
     poner("ComVendedor", nuloSi(d.Vendedor <= 0, vb::Variant(d.Vendedor)));
     poner("ComPasadoEn", nuloSi(d.PasadoEn == 0, vb::Variant(d.PasadoEn)));
-    poner("ComDescuentoGlobal", nuloSi(d.PorcDescGlobal.scaled == 0, vb::Variant(d.PorcDescGlobal)));
+    poner("ComDescuentoGlobal",
+          nuloSi(d.PorcDescGlobal.scaled == 0, vb::Variant(d.PorcDescGlobal)));
     fila->update();
     fila->close();
     return nuevo ? clave : d.ID;
@@ -149,12 +155,13 @@ void Guardado::liberarReferencia(int32_t id, int32_t referencia, const vb::Varia
     auto otros = m_con.openResultset(
         QStringLiteral("Select ComID from cceComprobanteCuenta, cceComprobantes ")
         + QStringLiteral(" Where CCuIDComprobante <> ") + QString::number(id)
-        + QStringLiteral(" And CCuIDComprobante = ComID")
-        + QStringLiteral(" And ( ComEstado IN (") + EstadosNormalesSQL() + QStringLiteral(") OR ComEstado Is Null )")
+        + QStringLiteral(" And CCuIDComprobante = ComID") + QStringLiteral(" And ( ComEstado IN (")
+        + EstadosNormalesSQL() + QStringLiteral(") OR ComEstado Is Null )")
         + QStringLiteral(" And CCuIDReferencia = ") + QString::number(referencia));
     const bool compartida = !otros->eof();
     otros->close();
-    auto ref = m_con.openResultset(QStringLiteral("Select * from  cceReferencias Where RefID = ") + QString::number(referencia),
+    auto ref = m_con.openResultset(QStringLiteral("Select * from  cceReferencias Where RefID = ")
+                                       + QString::number(referencia),
                                    db::CursorType::Dynamic, db::LockType::Values);
     if (!ref->eof()) {
         const vb::Variant &estado = ref->value(QStringLiteral("RefEstado"));
@@ -164,7 +171,8 @@ void Guardado::liberarReferencia(int32_t id, int32_t referencia, const vb::Varia
             } else {
                 ref->edit();
                 ref->setValue(QStringLiteral("RefImporte"),
-                              vb::Variant(vb::CDbl(ref->value(QStringLiteral("RefImporte"))) - vb::CDbl(importe)));
+                              vb::Variant(vb::CDbl(ref->value(QStringLiteral("RefImporte")))
+                                          - vb::CDbl(importe)));
                 ref->update();
             }
         }
@@ -175,12 +183,14 @@ void Guardado::liberarReferencia(int32_t id, int32_t referencia, const vb::Varia
 void Guardado::cuentas(int32_t id)
 {
     auto filas = m_con.openResultset(QStringLiteral("SELECT * FROM cceComprobanteCuenta ")
-                                         + QStringLiteral(" Where CCuIDComprobante = ") + QString::number(id),
+                                         + QStringLiteral(" Where CCuIDComprobante = ")
+                                         + QString::number(id),
                                      db::CursorType::Dynamic, db::LockType::Values);
     for (; !filas->eof(); filas->moveNext()) {
         const vb::Variant &referencia = filas->value(QStringLiteral("CCuIDReferencia"));
         if (!referencia.isNull() && vb::CLng(referencia) != 0)
-            liberarReferencia(id, vb::CLng(referencia), filas->value(QStringLiteral("CCuImporteCuenta")));
+            liberarReferencia(id, vb::CLng(referencia),
+                              filas->value(QStringLiteral("CCuImporteCuenta")));
         filas->deleteRow();
     }
     for (clsDCuenta *linea : m_doc.lineasCuenta()) {
@@ -192,10 +202,13 @@ void Guardado::cuentas(int32_t id)
         filas->setValue(QStringLiteral("CCuIDReferencia"), vb::Variant(int32_t(0)));
         filas->setValue(QStringLiteral("CCuMoneda"), vb::Variant(linea->MonedaCta));
         filas->setValue(QStringLiteral("CCuImporteCuenta"), vb::Variant(linea->ImporteCta));
-        filas->setValue(QStringLiteral("CCuHaber"), nuloSi(linea->VaAlDebe, vb::Variant(linea->ImporteComp)));
-        filas->setValue(QStringLiteral("CCuDebe"), nuloSi(!linea->VaAlDebe, vb::Variant(linea->ImporteComp)));
+        filas->setValue(QStringLiteral("CCuHaber"),
+                        nuloSi(linea->VaAlDebe, vb::Variant(linea->ImporteComp)));
+        filas->setValue(QStringLiteral("CCuDebe"),
+                        nuloSi(!linea->VaAlDebe, vb::Variant(linea->ImporteComp)));
         if (linea->referencia().ID != clsDReferencia::kSinReferencia)
-            filas->setValue(QStringLiteral("CCuIDReferencia"), vb::Variant(linea->referencia().Grabar(m_con)));
+            filas->setValue(QStringLiteral("CCuIDReferencia"),
+                            vb::Variant(linea->referencia().Grabar(m_con)));
         filas->update();
     }
     filas->close();
@@ -220,9 +233,11 @@ void Guardado::articulos(int32_t id)
     bool cambiaron = false;
     {
         auto filas = m_con.openResultset(
-            QStringLiteral("SELECT *, ISNULL(CArDescuentoContable, 0) as DescuentoContable, ISNULL(CAMMemo, '') CArMemo ")
+            QStringLiteral("SELECT *, ISNULL(CArDescuentoContable, 0) as DescuentoContable, "
+                           "ISNULL(CAMMemo, '') CArMemo ")
             + QStringLiteral(" FROM ComprobanteArticulo ")
-            + QStringLiteral("LEFT OUTER JOIN ComprobanteArticuloMemo ON CAMComprobante = CArComprobante AND CAMID = CArID")
+            + QStringLiteral("LEFT OUTER JOIN ComprobanteArticuloMemo ON CAMComprobante = "
+                             "CArComprobante AND CAMID = CArID")
             + QStringLiteral(" WHERE CArComprobante = ") + clave);
         int guardadas = 0;
         int iguales = 0;
@@ -231,7 +246,8 @@ void Guardado::articulos(int32_t id)
             for (const clsDArticulo *linea : lineas) {
                 if (!LineaGuardadaIgual(*filas, *linea))
                     continue;
-                if (linea->IDKey != vb::CInt(filas->value(QStringLiteral("CArID"))) && (!series.empty() || hayMemos))
+                if (linea->IDKey != vb::CInt(filas->value(QStringLiteral("CArID")))
+                    && (!series.empty() || hayMemos))
                     cambiaron = true;
                 else
                     ++iguales;
@@ -239,15 +255,18 @@ void Guardado::articulos(int32_t id)
             }
         }
         hayGuardadas = guardadas > 0;
-        cambiaron = cambiaron || !hayGuardadas || iguales != static_cast<int>(lineas.size()) || iguales != guardadas;
+        cambiaron = cambiaron || !hayGuardadas || iguales != static_cast<int>(lineas.size())
+                    || iguales != guardadas;
     }
 
     const bool traslado = d.contexto.GrupoStock == kGrupoTraslado;
     int16_t origen = 0;
     int16_t destino = 0;
     if (traslado && hayGuardadas) {
-        auto tra = m_con.openResultset(QStringLiteral("SELECT TraLocalOrigen, TraLocalDestino FROM Traslados Where TraCodigo = ")
-                                       + clave);
+        auto tra = m_con.openResultset(
+            QStringLiteral(
+                "SELECT TraLocalOrigen, TraLocalDestino FROM Traslados Where TraCodigo = ")
+            + clave);
         origen = vb::CInt(tra->value(QStringLiteral("TraLocalOrigen")));
         destino = mover != 0 ? vb::CInt(tra->value(QStringLiteral("TraLocalDestino"))) : int16_t(0);
     }
@@ -261,8 +280,9 @@ void Guardado::articulos(int32_t id)
         m_con.execute(QStringLiteral("DELETE ComprobanteArticulo WHERE CArComprobante = ") + clave);
     }
     if (cambiaron) {
-        auto filas = m_con.openResultset(QStringLiteral("SELECT * FROM ComprobanteArticulo WHERE CArComprobante = ") + clave,
-                                         db::CursorType::Dynamic, db::LockType::Values);
+        auto filas = m_con.openResultset(
+            QStringLiteral("SELECT * FROM ComprobanteArticulo WHERE CArComprobante = ") + clave,
+            db::CursorType::Dynamic, db::LockType::Values);
         for (const clsDArticulo *linea : lineas) {
             const auto poner = [&](const char *columna, const vb::Variant &valor) {
                 filas->setValue(QString::fromLatin1(columna), valor);
@@ -285,7 +305,8 @@ void Guardado::articulos(int32_t id)
             poner("CArImporteNeto", vb::Variant(linea->ImporteNeto));
             poner("CArRecetaImpuesto", vb::Variant(linea->RecetaImpuesto));
             poner("CArDescuento", vb::Variant(linea->Descuento));
-            poner("CArDescuentoContable", nuloSi(linea->DescuentoContable == 0, vb::Variant(linea->DescuentoContable)));
+            poner("CArDescuentoContable",
+                  nuloSi(linea->DescuentoContable == 0, vb::Variant(linea->DescuentoContable)));
             filas->update();
         }
         filas->close();
@@ -297,8 +318,10 @@ void Guardado::articulos(int32_t id)
         if (memo.isEmpty())
             continue;
         // Bound: a memo may hold quotes.
-        const std::array<vb::Variant, 3> valores{vb::Variant(id), vb::Variant(linea->IDKey), vb::Variant(memo)};
-        m_con.execute(QStringLiteral("INSERT INTO ComprobanteArticuloMemo (CAMComprobante, CAMID, CAMMemo) VALUES (?, ?, ?)"),
+        const std::array<vb::Variant, 3> valores{vb::Variant(id), vb::Variant(linea->IDKey),
+                                                 vb::Variant(memo)};
+        m_con.execute(QStringLiteral("INSERT INTO ComprobanteArticuloMemo (CAMComprobante, CAMID, "
+                                     "CAMMemo) VALUES (?, ?, ?)"),
                       valores);
     }
     if (cambiaron && normal) {
@@ -311,8 +334,8 @@ void Guardado::articulos(int32_t id)
 
 bool existeDocumento(db::Connection &conexion, int32_t id)
 {
-    auto fila = conexion.openResultset(QStringLiteral("SELECT ComID FROM cceComprobantes WHERE ComID = ")
-                                       + QString::number(id));
+    auto fila = conexion.openResultset(
+        QStringLiteral("SELECT ComID FROM cceComprobantes WHERE ComID = ") + QString::number(id));
     return !fila->eof();
 }
 

@@ -35,10 +35,11 @@ bool TomarSiguienteNumero(db::Connection &conexion, int32_t tipo, int16_t sucurs
                           int32_t &numero)
 {
     try {
-        auto fila = conexion.openResultset(QStringLiteral("Select * from TipoComprobanteValores ")
-                                               + QStringLiteral(" Where TCVTipoComprobante = ") + QString::number(tipo)
-                                               + QStringLiteral(" And TCVSucursal = ") + QString::number(sucursal),
-                                           db::CursorType::Dynamic, db::LockType::Values);
+        auto fila = conexion.openResultset(
+            QStringLiteral("Select * from TipoComprobanteValores ")
+                + QStringLiteral(" Where TCVTipoComprobante = ") + QString::number(tipo)
+                + QStringLiteral(" And TCVSucursal = ") + QString::number(sucursal),
+            db::CursorType::Dynamic, db::LockType::Values);
         // Without a counter there is no number to give: "-0" would pass for one.
         if (fila->eof())
             return false;
@@ -46,7 +47,8 @@ bool TomarSiguienteNumero(db::Connection &conexion, int32_t tipo, int16_t sucurs
         const vb::Variant &tope = fila->value(QStringLiteral("TCVNumeroTope"));
         const int32_t ultimo = vb::CLng(fila->value(QStringLiteral("TCVNumero")));
         if (!tope.isNull() && vb::CLng(tope) == ultimo) {
-            const std::optional<QString> nueva = SerieSiguiente(vb::CStr(fila->value(QStringLiteral("TCVSerie"))));
+            const std::optional<QString> nueva
+                = SerieSiguiente(vb::CStr(fila->value(QStringLiteral("TCVSerie"))));
             if (!nueva)
                 return false;
             fila->setValue(QStringLiteral("TCVSerie"), vb::Variant(*nueva));
@@ -66,8 +68,8 @@ bool TomarSiguienteNumero(db::Connection &conexion, int32_t tipo, int16_t sucurs
     }
 }
 
-bool ObtenerNumeroAutomatico(db::Connection &conexion, int32_t tipo, int16_t sucursal, QString &serie,
-                             int32_t &numero)
+bool ObtenerNumeroAutomatico(db::Connection &conexion, int32_t tipo, int16_t sucursal,
+                             QString &serie, int32_t &numero)
 {
     serie.clear();
     numero = 0;

@@ -25,7 +25,7 @@ bool TomarSiguienteNumero(db::Connection &conexion, int32_t tipo, int16_t sucurs
                           int32_t &numero);
 
 // Up to ten attempts; false when none gave a number (callers report "Error - Autonumérico").
-bool ObtenerNumeroAutomatico(db::Connection &conexion, int32_t tipo, int16_t sucursal, QString &serie,
-                             int32_t &numero);
+bool ObtenerNumeroAutomatico(db::Connection &conexion, int32_t tipo, int16_t sucursal,
+                             QString &serie, int32_t &numero);
 
 } // namespace docmaster

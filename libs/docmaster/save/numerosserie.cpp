@@ -18,11 +18,12 @@ void GrabarSeriesComprobante(db::Connection &conexion, int32_t comprobante,
             continue;
         for (const QString &pieza : linea.second.split(clsDKeySeries::kSeparador)) {
             // Bound: a serial number may hold quotes.
-            const std::array<vb::Variant, 3> valores{vb::Variant(comprobante), vb::Variant(linea.first),
-                                                     vb::Variant(pieza.trimmed())};
-            conexion.execute(QStringLiteral("INSERT INTO ComprobanteNumeroSerie (CNSComprobante, CNSId, "
-                                            "CNSNumeroSerie) VALUES (?, ?, ?)"),
-                             valores);
+            const std::array<vb::Variant, 3> valores{
+                vb::Variant(comprobante), vb::Variant(linea.first), vb::Variant(pieza.trimmed())};
+            conexion.execute(
+                QStringLiteral("INSERT INTO ComprobanteNumeroSerie (CNSComprobante, CNSId, "
+                               "CNSNumeroSerie) VALUES (?, ?, ?)"),
+                valores);
         }
     }
 }

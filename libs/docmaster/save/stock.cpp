@@ -21,8 +21,9 @@ void MoverStockComprobante(db::Connection &conexion, int32_t idComprobante, uint
     }();
     (void)registrado;
     const QString separador = QStringLiteral(", ");
-    conexion.execute(QStringLiteral("EXEC qv_MoverStockComprobantes ") + QString::number(idComprobante) + separador
-                     + QString::number(usuario) + separador + QString::number(moverStock) + separador
+    conexion.execute(QStringLiteral("EXEC qv_MoverStockComprobantes ")
+                     + QString::number(idComprobante) + separador + QString::number(usuario)
+                     + separador + QString::number(moverStock) + separador
                      + vb::CStr(ParametroGeneral(QStringLiteral("HacerLogs"))) + separador
                      + (deshacer ? QStringLiteral("1") : QStringLiteral("0")));
 }
@@ -32,18 +33,25 @@ void MoverStockArticulos(db::Connection &conexion, int32_t idComprobante, int16_
 {
     const QString id = QString::number(idComprobante);
     auto filas = conexion.openResultset(
-        QStringLiteral("SELECT ComIDEmpresa, CArArticulo, CArVariedad, CArEstado, CArCantidad, CArFalta2, CArID")
+        QStringLiteral("SELECT ComIDEmpresa, CArArticulo, CArVariedad, CArEstado, CArCantidad, "
+                       "CArFalta2, CArID")
         + QStringLiteral(" FROM ((cceComprobantes ")
-        + QStringLiteral(" INNER JOIN ComprobanteArticulo ON cceComprobantes.ComID = ComprobanteArticulo.CArComprobante)")
-        + QStringLiteral(" INNER JOIN Articulo ON ComprobanteArticulo.CArArticulo = Articulo.ArtID) ")
+        + QStringLiteral(" INNER JOIN ComprobanteArticulo ON cceComprobantes.ComID = "
+                         "ComprobanteArticulo.CArComprobante)")
+        + QStringLiteral(
+            " INNER JOIN Articulo ON ComprobanteArticulo.CArArticulo = Articulo.ArtID) ")
         + QStringLiteral(" INNER JOIN TipoArticulo ON Articulo.ArtTipo = TipoArticulo.TArID ")
-        + QStringLiteral(" WHERE ComID = ") + id + QStringLiteral(" AND TArMueveStock = 1 AND ArtEsCombo = 0")
-        + QStringLiteral(" UNION ALL")
-        + QStringLiteral(" SELECT ComIDEmpresa, ACoArticulo as CArArticulo, ACoVariedad as CArVariedad, CArEstado, "
-                         "CArCantidad*ACoCantidad as CArCantidad, CArFalta2*ACoCantidad as CArFalta1, CArID")
+        + QStringLiteral(" WHERE ComID = ") + id
+        + QStringLiteral(" AND TArMueveStock = 1 AND ArtEsCombo = 0") + QStringLiteral(" UNION ALL")
+        + QStringLiteral(
+            " SELECT ComIDEmpresa, ACoArticulo as CArArticulo, ACoVariedad as CArVariedad, "
+            "CArEstado, "
+            "CArCantidad*ACoCantidad as CArCantidad, CArFalta2*ACoCantidad as CArFalta1, CArID")
         + QStringLiteral(" FROM ((((cceComprobantes")
-        + QStringLiteral(" INNER JOIN ComprobanteArticulo ON cceComprobantes.ComID = ComprobanteArticulo.CArComprobante)")
-        + QStringLiteral(" INNER JOIN ArticuloCombo ON ComprobanteArticulo.CArArticulo = ArticuloCombo.ACoCombo)")
+        + QStringLiteral(" INNER JOIN ComprobanteArticulo ON cceComprobantes.ComID = "
+                         "ComprobanteArticulo.CArComprobante)")
+        + QStringLiteral(" INNER JOIN ArticuloCombo ON ComprobanteArticulo.CArArticulo = "
+                         "ArticuloCombo.ACoCombo)")
         + QStringLiteral(" INNER JOIN Articulo ON ArticuloCombo.ACoArticulo = Articulo.ArtID)")
         + QStringLiteral(" INNER JOIN TipoArticulo ON Articulo.ArtTipo = TipoArticulo.TArID)")
         + QStringLiteral(" WHERE ComID = ") + id + QStringLiteral(" AND TArMueveStock = 1"));
@@ -56,7 +64,8 @@ void MoverStockArticulos(db::Connection &conexion, int32_t idComprobante, int16_
         movimiento->Empresa = vb::CInt(filas->value(QStringLiteral("ComIDEmpresa")));
         movimiento->IDComprobante = idComprobante;
         movimiento->Usuario = usuario;
-        const uint8_t hacerLogs = vb::CLng(ParametroGeneral(QStringLiteral("HacerLogs"))) == 1 ? 1 : 0;
+        const uint8_t hacerLogs
+            = vb::CLng(ParametroGeneral(QStringLiteral("HacerLogs"))) == 1 ? 1 : 0;
         for (; !filas->eof(); filas->moveNext()) {
             const double cantidad = vb::CDbl(filas->value(QStringLiteral("CArCantidad")));
             movimiento->Articulo = vb::CLng(filas->value(QStringLiteral("CArArticulo")));
@@ -79,8 +88,8 @@ void MoverStockArticulos(db::Connection &conexion, int32_t idComprobante, int16_
 
     auto lineas = conexion.openResultset(QStringLiteral("Select * From ComprobanteArticulo ")
                                              + QStringLiteral(" WHERE CArComprobante = ") + id
-                                             + QStringLiteral(" AND CArID IN (") + claves.join(QLatin1Char(','))
-                                             + QLatin1Char(')'),
+                                             + QStringLiteral(" AND CArID IN (")
+                                             + claves.join(QLatin1Char(',')) + QLatin1Char(')'),
                                          db::CursorType::Dynamic, db::LockType::Values);
     for (; !lineas->eof(); lineas->moveNext()) {
         const vb::Variant cantidad = lineas->value(QStringLiteral("CArCantidad"));

@@ -13,7 +13,8 @@ namespace {
 // The lines of one document, kept alive with the test.
 class Documento {
 public:
-    clsDArticulo &articulo(int16_t key, int32_t articulo, double cantidad, double neto, double descuento = 0)
+    clsDArticulo &articulo(int16_t key, int32_t articulo, double cantidad, double neto,
+                           double descuento = 0)
     {
         vb::DispatchRef ref(new clsDArticulo);
         auto &linea = static_cast<clsDArticulo &>(*ref);
@@ -53,8 +54,8 @@ TEST_F(BaseDemo, TheArticleTotalMatchesTheMainAccountTheDebitSideOrOneLine)
         const char *redondeo;
         bool pasa;
     } casos[] = {
-        {18.00, 50, "0.00", true},  {18.01, 50, "0.00", true},  {18.02, 50, "0.00", false},
-        {0, 18.00, "0.00", true},   {18.004, 50, "#,##0.00", true},
+        {18.00, 50, "0.00", true}, {18.01, 50, "0.00", true},      {18.02, 50, "0.00", false},
+        {0, 18.00, "0.00", true},  {18.004, 50, "#,##0.00", true},
     };
     for (const Caso &caso : casos) {
         Documento doc;
@@ -85,21 +86,25 @@ protected:
     {
         BaseDemo::SetUp();
         ParametroGeneral(QStringLiteral("EstadosNormales"), QStringLiteral("0,1"));
-        ejecutar(QStringLiteral("INSERT INTO cceComprobantes (ComID, ComIDEmpresa, ComSucursal, ComTipo, ComEstado) "
-                                "VALUES (900, 1, 1, 1, 1)"));
-        ejecutar(QStringLiteral("INSERT INTO ComprobanteArticulo (CArComprobante, CArID, CArArticulo, CArVariedad, "
-                                "CArCantidad, CArEstado, CArFalta1, CArFalta2, CArImporteNeto, CArRecetaImpuesto, "
-                                "CArDescuento) VALUES (900, 1, 10, 0, 2, 0, 2, 2, 10, 0, 0), "
-                                "(900, 2, 11, 0, 1, 0, 1, 1, 5, 0, 0)"));
-        ejecutar(QStringLiteral("INSERT INTO ComprobanteArticuloMemo (CAMComprobante, CAMID, CAMMemo) "
-                                "VALUES (900, 2, 'Rojo')"));
+        ejecutar(QStringLiteral(
+            "INSERT INTO cceComprobantes (ComID, ComIDEmpresa, ComSucursal, ComTipo, ComEstado) "
+            "VALUES (900, 1, 1, 1, 1)"));
+        ejecutar(QStringLiteral(
+            "INSERT INTO ComprobanteArticulo (CArComprobante, CArID, CArArticulo, CArVariedad, "
+            "CArCantidad, CArEstado, CArFalta1, CArFalta2, CArImporteNeto, CArRecetaImpuesto, "
+            "CArDescuento) VALUES (900, 1, 10, 0, 2, 0, 2, 2, 10, 0, 0), "
+            "(900, 2, 11, 0, 1, 0, 1, 1, 5, 0, 0)"));
+        ejecutar(
+            QStringLiteral("INSERT INTO ComprobanteArticuloMemo (CAMComprobante, CAMID, CAMMemo) "
+                           "VALUES (900, 2, 'Rojo')"));
         doc.articulo(2, 11, 1, 5).Memo = QStringLiteral("  Rojo ");
         doc.articulo(1, 10, 2, 10);
     }
 
     uint8_t validar(uint8_t grupo, uint8_t momento = 0, uint8_t estado = 1)
     {
-        return ValidarArticulos(*conexion, 900, momento, grupo, estado, doc.articulos, {}, 0, {}, error);
+        return ValidarArticulos(*conexion, 900, momento, grupo, estado, doc.articulos, {}, 0, {},
+                                error);
     }
 
     Documento doc;
@@ -108,7 +113,8 @@ protected:
 
 TEST_F(Cambios, UnchangedLinesInAnyOrderAlwaysPass)
 {
-    ejecutar(QStringLiteral("INSERT INTO RelacionDocs (RelDoc1, RelDoc2, RelTipo, RelEstado) VALUES (5, 900, 1, 0)"));
+    ejecutar(QStringLiteral(
+        "INSERT INTO RelacionDocs (RelDoc1, RelDoc2, RelTipo, RelEstado) VALUES (5, 900, 1, 0)"));
     ejecutar(QStringLiteral("UPDATE ComprobanteArticulo SET CArFalta1 = 0, CArFalta2 = 0"));
     for (uint8_t grupo : {0, 1, 4})
         EXPECT_EQ(validar(grupo), 1) << int(grupo);
@@ -119,7 +125,8 @@ TEST_F(Cambios, ChangedLinesAreRefusedByRelationThenByGoodsMoved)
     doc.articulos[1]->Cantidad = vb::CCur(vb::Variant(3));
     // Nothing moved yet, or no stock group and no formal relation: any change passes.
     EXPECT_EQ(validar(1), 1);
-    ejecutar(QStringLiteral("UPDATE ComprobanteArticulo SET CArFalta1 = 1, CArFalta2 = 0 WHERE CArID = 1"));
+    ejecutar(QStringLiteral(
+        "UPDATE ComprobanteArticulo SET CArFalta1 = 1, CArFalta2 = 0 WHERE CArID = 1"));
     EXPECT_EQ(validar(0), 1);
 
     EXPECT_EQ(validar(1), 0);
@@ -131,7 +138,8 @@ TEST_F(Cambios, ChangedLinesAreRefusedByRelationThenByGoodsMoved)
     EXPECT_EQ(validar(1, 0, 9), 1);
 
     // A removed relation does not count; an active formal one refuses first.
-    ejecutar(QStringLiteral("INSERT INTO RelacionDocs (RelDoc1, RelDoc2, RelTipo, RelEstado) VALUES (900, 5, 0, 9)"));
+    ejecutar(QStringLiteral(
+        "INSERT INTO RelacionDocs (RelDoc1, RelDoc2, RelTipo, RelEstado) VALUES (900, 5, 0, 9)"));
     EXPECT_FALSE(HayRelacionActiva(*conexion, 900, 0));
     EXPECT_EQ(validar(0), 1);
     ejecutar(QStringLiteral("UPDATE RelacionDocs SET RelTipo = 1, RelEstado = 0"));

@@ -19,21 +19,28 @@ protected:
     void SetUp() override
     {
         BaseDemo::SetUp();
-        ejecutar(QStringLiteral("INSERT INTO sisClasificacionComprobante (CCoCodigo, CCoNombre, CCoEmitido, CCoGrupoStock, "
-                                "CCoMueveStock, CCoMuevePesos, CCoVaAlDebe, CCoSignoStock, CCoSignoCtaCte) "
-                                "VALUES (90, 'Venta a plazo', 1, 0, 0, 1, 1, 1, 1)"));
-        ejecutar(QStringLiteral("INSERT INTO cceTipoComprobante (TCoCodigo, TCoIDEmpresa, TCoNombre, TCoClasificacion) "
-                                "VALUES (90, 1, 'Venta a plazo', 90)"));
+        ejecutar(QStringLiteral(
+            "INSERT INTO sisClasificacionComprobante (CCoCodigo, CCoNombre, CCoEmitido, "
+            "CCoGrupoStock, "
+            "CCoMueveStock, CCoMuevePesos, CCoVaAlDebe, CCoSignoStock, CCoSignoCtaCte) "
+            "VALUES (90, 'Venta a plazo', 1, 0, 0, 1, 1, 1, 1)"));
+        ejecutar(QStringLiteral(
+            "INSERT INTO cceTipoComprobante (TCoCodigo, TCoIDEmpresa, TCoNombre, TCoClasificacion) "
+            "VALUES (90, 1, 'Venta a plazo', 90)"));
         for (int tipo : {1, 3})
-            ejecutar(QStringLiteral("INSERT INTO TipoDePrecio (TPrID, TPrEmpresa, TPrListaPrecio, TPrTipo, TPrCuotas, "
+            ejecutar(QStringLiteral("INSERT INTO TipoDePrecio (TPrID, TPrEmpresa, TPrListaPrecio, "
+                                    "TPrTipo, TPrCuotas, "
                                     "TPrQDiasVtoEntrega, TPRQDiasVtoCuota1, TPrDistanciaCuotas) "
                                     "VALUES (%1, 1, 1, %2, 3, 0, 30, 30)")
                          .arg(50 + tipo)
                          .arg(tipo));
-        ejecutar(QStringLiteral("INSERT INTO cceComprobantes (ComID, ComIDEmpresa, ComSucursal, ComTipo, ComFecha, ComTotal, "
-                                "ComEstado) VALUES (900, 1, 1, 90, '20260310', 300, 1), (901, 1, 1, 5, '20260410', 100, 1), "
+        ejecutar(QStringLiteral("INSERT INTO cceComprobantes (ComID, ComIDEmpresa, ComSucursal, "
+                                "ComTipo, ComFecha, ComTotal, "
+                                "ComEstado) VALUES (900, 1, 1, 90, '20260310', 300, 1), (901, 1, "
+                                "1, 5, '20260410', 100, 1), "
                                 "(902, 1, 1, 5, '20260510', 100, 1)"));
-        credito = automation::Registry::instance().create(QStringLiteral("ZEZEdevevidovov.clsDCredito"));
+        credito = automation::Registry::instance().create(
+            QStringLiteral("ZEZEdevevidovov.clsDCredito"));
         escribir(credito, "ConexionRDO", db::connectionObject(conexion));
     }
 
@@ -50,23 +57,28 @@ protected:
 
     uint8_t pagar(int32_t recibo, int16_t cuota, double importe)
     {
-        return llamar(credito, "GrabarPagoCuota", {vb::Variant(int32_t(900)), vb::Variant(recibo), vb::Variant(cuota),
-                                                   vb::Variant(importe), vb::Variant(0.0),
-                                                   vb::Variant(vb::DateSerial(2026, 4, 10))})
+        return llamar(credito, "GrabarPagoCuota",
+                      {vb::Variant(int32_t(900)), vb::Variant(recibo), vb::Variant(cuota),
+                       vb::Variant(importe), vb::Variant(0.0),
+                       vb::Variant(vb::DateSerial(2026, 4, 10))})
             .asByte();
     }
 
     // CreVaCuota/CreUltimoPagoParcial/CreProximoVto, and the payments as cuota:amount:order.
     QString estado()
     {
-        auto c = conexion->openResultset(QStringLiteral("SELECT CreVaCuota, CreUltimoPagoParcial, CreProximoVto FROM Creditos"));
-        QString texto = QStringLiteral("%1/%2/%3")
-                            .arg(c->value(0).isNull() ? QStringLiteral("Null") : vb::CStr(c->value(0)))
-                            .arg(vb::CStr(c->value(1)))
-                            .arg(c->value(2).isNull() ? QStringLiteral("Null") : vb::CStr(c->value(2)));
-        auto p = conexion->openResultset(QStringLiteral("SELECT CPaCuota, CPaAsignado, CPaOrden FROM cceComprobantePago ORDER BY CPaOrden"));
+        auto c = conexion->openResultset(
+            QStringLiteral("SELECT CreVaCuota, CreUltimoPagoParcial, CreProximoVto FROM Creditos"));
+        QString texto
+            = QStringLiteral("%1/%2/%3")
+                  .arg(c->value(0).isNull() ? QStringLiteral("Null") : vb::CStr(c->value(0)))
+                  .arg(vb::CStr(c->value(1)))
+                  .arg(c->value(2).isNull() ? QStringLiteral("Null") : vb::CStr(c->value(2)));
+        auto p = conexion->openResultset(QStringLiteral(
+            "SELECT CPaCuota, CPaAsignado, CPaOrden FROM cceComprobantePago ORDER BY CPaOrden"));
         for (; !p->eof(); p->moveNext())
-            texto += QStringLiteral(" %1:%2:%3").arg(vb::CStr(p->value(0)), vb::CStr(p->value(1)), vb::CStr(p->value(2)));
+            texto += QStringLiteral(" %1:%2:%3")
+                         .arg(vb::CStr(p->value(0)), vb::CStr(p->value(1)), vb::CStr(p->value(2)));
         return texto;
     }
 
@@ -78,7 +90,8 @@ TEST_F(Credito, InstalmentsArePaidInOrderPartlyOrWholeUntilTheCreditIsPaidOff)
     crear(51);
     EXPECT_EQ(estado(), "0/0/09/04/2026");
     EXPECT_EQ(pagar(901, 2, 100), 9);
-    EXPECT_EQ(leer(credito, "Error").asString(), "La cuota a pagar no coincide con la cuota siguiente.");
+    EXPECT_EQ(leer(credito, "Error").asString(),
+              "La cuota a pagar no coincide con la cuota siguiente.");
 
     EXPECT_EQ(pagar(901, 1, 40), 1);
     EXPECT_EQ(pagar(902, 1, 40), 1);
@@ -87,17 +100,23 @@ TEST_F(Credito, InstalmentsArePaidInOrderPartlyOrWholeUntilTheCreditIsPaidOff)
     EXPECT_EQ(pagar(901, 2, 1), 9);
     // The same receipt paying the same instalment again is refused before anything changes.
     EXPECT_EQ(pagar(901, 1, 20), 9);
-    EXPECT_EQ(leer(credito, "Error").asString(), "Ya existe una cobranza de la cuota «1» del comprobante ID: 900. ID Recibo: 901.");
+    EXPECT_EQ(leer(credito, "Error").asString(),
+              "Ya existe una cobranza de la cuota «1» del comprobante ID: 900. ID Recibo: 901.");
     EXPECT_EQ(estado(), "0/1/09/04/2026 1:40:1 1:40:2");
 
-    ejecutar(QStringLiteral("INSERT INTO cceComprobantes (ComID, ComIDEmpresa, ComSucursal, ComTipo, ComTotal) VALUES (903, 1, 1, 5, 20)"));
+    ejecutar(QStringLiteral("INSERT INTO cceComprobantes (ComID, ComIDEmpresa, ComSucursal, "
+                            "ComTipo, ComTotal) VALUES (903, 1, 1, 5, 20)"));
     EXPECT_EQ(pagar(903, 1, 20), 1);
     EXPECT_EQ(estado(), "1/0/09/05/2026 1:40:1 1:40:2 1:20:3");
     EXPECT_EQ(pagar(901, 2, 100), 1);
     EXPECT_EQ(pagar(902, 3, 100), 1);
     EXPECT_EQ(estado(), "3/0/Null 1:40:1 1:40:2 1:20:3 2:100:4 3:100:5");
-    EXPECT_EQ(vb::CLng(valor(QStringLiteral("SELECT ComSaldoCero FROM cceComprobantes WHERE ComID = 900"))), 1);
-    EXPECT_EQ(vb::CLng(valor(QStringLiteral("SELECT COUNT(*) FROM RelacionDocs WHERE RelDoc1 = 900 AND RelTipo = 1"))), 3);
+    EXPECT_EQ(vb::CLng(valor(
+                  QStringLiteral("SELECT ComSaldoCero FROM cceComprobantes WHERE ComID = 900"))),
+              1);
+    EXPECT_EQ(vb::CLng(valor(QStringLiteral(
+                  "SELECT COUNT(*) FROM RelacionDocs WHERE RelDoc1 = 900 AND RelTipo = 1"))),
+              3);
     EXPECT_EQ(ImporteAsignadoCuota(*conexion, 900, -1), 300);
 }
 
@@ -109,7 +128,9 @@ TEST_F(Credito, APriceTypeWithDownPaymentStartsWithIt)
     EXPECT_EQ(pagar(901, 0, 50), 1);
     EXPECT_EQ(estado(), "0/0/09/04/2026 0:50:1");
     EXPECT_EQ(pagar(901, 0, 50), 9);
-    EXPECT_TRUE(leer(credito, "Error").asString().startsWith(QStringLiteral("Ya existe una cobranza de la cuota «E»")));
+    EXPECT_TRUE(leer(credito, "Error")
+                    .asString()
+                    .startsWith(QStringLiteral("Ya existe una cobranza de la cuota «E»")));
 
     // Due dates count from the day of the sale; none without a credit.
     EXPECT_EQ(CalcularVencimientoCuota(*conexion, 900, 3), vb::DateSerial(2026, 6, 8));
@@ -120,7 +141,8 @@ TEST_F(Credito, APriceTypeWithDownPaymentStartsWithIt)
 TEST_F(Credito, UndoingPaymentsTakesTheCreditBackInstalmentByInstalment)
 {
     crear(51);
-    ejecutar(QStringLiteral("INSERT INTO cceComprobantes (ComID, ComIDEmpresa, ComSucursal, ComTipo, ComFecha, ComTotal) "
+    ejecutar(QStringLiteral("INSERT INTO cceComprobantes (ComID, ComIDEmpresa, ComSucursal, "
+                            "ComTipo, ComFecha, ComTotal) "
                             "VALUES (903, 1, 1, 5, '20260520', 20)"));
     EXPECT_EQ(pagar(901, 1, 40), 1);
     EXPECT_EQ(pagar(902, 1, 60), 1);
@@ -131,8 +153,11 @@ TEST_F(Credito, UndoingPaymentsTakesTheCreditBackInstalmentByInstalment)
     // The paid-off credit opens again.
     llamar(credito, "AnularPagoCuota", {vb::Variant(int32_t(903))});
     EXPECT_EQ(estado(), "2/0/08/06/2026 1:40:1 1:60:2 2:100:3");
-    EXPECT_TRUE(valor(QStringLiteral("SELECT ComSaldoCero FROM cceComprobantes WHERE ComID = 900")).isNull());
-    EXPECT_EQ(vb::CLng(valor(QStringLiteral("SELECT RelEstado FROM RelacionDocs WHERE RelDoc2 = 903"))), 9);
+    EXPECT_TRUE(valor(QStringLiteral("SELECT ComSaldoCero FROM cceComprobantes WHERE ComID = 900"))
+                    .isNull());
+    EXPECT_EQ(
+        vb::CLng(valor(QStringLiteral("SELECT RelEstado FROM RelacionDocs WHERE RelDoc2 = 903"))),
+        9);
 
     // Two instalments of one receipt, the latest first; receipt 901 still pays on the first.
     DeshacerPagosRecibo(*conexion, 902, 900);
@@ -155,15 +180,19 @@ TEST_F(Credito, UndoingADownPaymentAndSpreadingANoteOverTheCredit)
     llamar(credito, "AnularPagoCuota", {vb::Variant(int32_t(901))});
     EXPECT_EQ(estado(), "Null/0/10/03/2026");
 
-    ejecutar(QStringLiteral("INSERT INTO cceComprobantePago (CPaComprobante, CPaReciboNota, CPaCuota, CPaAsignado, CPaOrden) "
+    ejecutar(QStringLiteral("INSERT INTO cceComprobantePago (CPaComprobante, CPaReciboNota, "
+                            "CPaCuota, CPaAsignado, CPaOrden) "
                             "VALUES (900, 902, 1, 50, 1)"));
     const auto valores = [&] {
-        return vb::CStr(valor(QStringLiteral("SELECT CreValorEntrega FROM Creditos"))) + QLatin1Char('/')
+        return vb::CStr(valor(QStringLiteral("SELECT CreValorEntrega FROM Creditos")))
+               + QLatin1Char('/')
                + vb::CStr(valor(QStringLiteral("SELECT CreValorCuota FROM Creditos")));
     };
-    llamar(credito, "ReconstruirCreditosPorNota", {vb::Variant(int32_t(902)), vb::Variant(uint8_t(1))});
+    llamar(credito, "ReconstruirCreditosPorNota",
+           {vb::Variant(int32_t(902)), vb::Variant(uint8_t(1))});
     EXPECT_EQ(valores(), "90/90");
-    llamar(credito, "ReconstruirCreditosPorNota", {vb::Variant(int32_t(902)), vb::Variant(uint8_t(0))});
+    llamar(credito, "ReconstruirCreditosPorNota",
+           {vb::Variant(int32_t(902)), vb::Variant(uint8_t(0))});
     EXPECT_EQ(valores(), "100/100");
 }
 

@@ -45,7 +45,12 @@ TEST(CamposCuentas, EachLineItsAmountsAndItsReference)
         std::function<void(clsDCuenta &)> preparar;
         int32_t codigo;
     } casos[] = {
-        {"amount only in the account's currency", [](clsDCuenta &l) { l.ImporteComp = 0; l.ImporteCta = 50; }, 105},
+        {"amount only in the account's currency",
+         [](clsDCuenta &l) {
+             l.ImporteComp = 0;
+             l.ImporteCta = 50;
+         },
+         105},
         {"reference never entered", [](clsDCuenta &l) { l.TipoReferencia = 1; }, 106},
         {"reference after its due date",
          [](clsDCuenta &l) {
@@ -94,9 +99,11 @@ TEST(CamposCuentas, EachLineItsAmountsAndItsReference)
         caso.preparar(lineas.agregar(40, 100, true));
         lineas.agregar(41, 100, false);
         QString error;
-        EXPECT_EQ(ValidarCamposCuentas(pesos(100), QStringLiteral("0.00"), lineas.lista, error), caso.codigo ? 0 : 1)
+        EXPECT_EQ(ValidarCamposCuentas(pesos(100), QStringLiteral("0.00"), lineas.lista, error),
+                  caso.codigo ? 0 : 1)
             << caso.que;
-        EXPECT_EQ(error, caso.codigo ? MensajeValidacion(caso.codigo, QStringLiteral("Cuenta 40")) : QString())
+        EXPECT_EQ(error, caso.codigo ? MensajeValidacion(caso.codigo, QStringLiteral("Cuenta 40"))
+                                     : QString())
             << caso.que;
     }
 }
@@ -153,7 +160,8 @@ TEST(TasasCambio, OneRatePerCurrencyAndTheAccountingCurrencyAtTheDocumentsRate)
     EXPECT_EQ(ValidarTasasCambio(1, 39, contables.lista, 2, error), 0);
     EXPECT_EQ(error, MensajeValidacion(111, c.NombreCuenta));
     EXPECT_EQ(ValidarTasasCambio(1, 0, contables.lista, 2, error), 9);
-    EXPECT_TRUE(error.startsWith(QStringLiteral("Error - ValidarTasasCambio\r\n11 - "))) << error.toStdString();
+    EXPECT_TRUE(error.startsWith(QStringLiteral("Error - ValidarTasasCambio\r\n11 - ")))
+        << error.toStdString();
 }
 
 TEST_F(BaseDemo, TheEntryInTheAccountingCurrencyThenTheClosedAccounts)
@@ -161,8 +169,8 @@ TEST_F(BaseDemo, TheEntryInTheAccountingCurrencyThenTheClosedAccounts)
     const int32_t cuenta = cuentaDemo();
     const auto validar = [&](Lineas &lineas, double total, double tasa, QString &error,
                              const QString &patron = QStringLiteral("0.00")) {
-        return ValidarCuentas(*conexion, QStringLiteral("VYM04"), 1, 0, vb::DateSerial(2026, 3, 10), 1, 2,
-                              pesos(total), tasa, lineas.lista, patron, error);
+        return ValidarCuentas(*conexion, QStringLiteral("VYM04"), 1, 0, vb::DateSerial(2026, 3, 10),
+                              1, 2, pesos(total), tasa, lineas.lista, patron, error);
     };
     QString error;
     Lineas lineas;
@@ -187,7 +195,8 @@ TEST_F(BaseDemo, TheEntryInTheAccountingCurrencyThenTheClosedAccounts)
     EXPECT_EQ(validar(soloDebe, 0, 1, error), 0);
     EXPECT_EQ(error, MensajeValidacion(136));
 
-    ejecutar(QStringLiteral("UPDATE cceCuentas SET CueDeshabilitada = 1 WHERE CueID = %1").arg(cuenta));
+    ejecutar(
+        QStringLiteral("UPDATE cceCuentas SET CueDeshabilitada = 1 WHERE CueID = %1").arg(cuenta));
     EXPECT_EQ(validar(lineas, 100, 2, error), 0);
     EXPECT_TRUE(error.startsWith(QStringLiteral("La cuenta “"))) << error.toStdString();
 
@@ -195,8 +204,8 @@ TEST_F(BaseDemo, TheEntryInTheAccountingCurrencyThenTheClosedAccounts)
     Lineas contables;
     contables.agregar(cuenta, 10, true).MonedaCta = 1;
     contables.agregar(cuenta + 1, 10, false);
-    EXPECT_EQ(ValidarCuentas(*conexion, QStringLiteral("VYM04"), 1, 0, vb::DateSerial(2026, 3, 10), 1, 2,
-                             pesos(10), 0, contables.lista, QStringLiteral("0.00"), error),
+    EXPECT_EQ(ValidarCuentas(*conexion, QStringLiteral("VYM04"), 1, 0, vb::DateSerial(2026, 3, 10),
+                             1, 2, pesos(10), 0, contables.lista, QStringLiteral("0.00"), error),
               0);
     EXPECT_TRUE(error.startsWith(QStringLiteral("Error - ValidarTasasCambio")));
 }

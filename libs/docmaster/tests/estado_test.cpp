@@ -21,7 +21,8 @@ protected:
     // invoice, 2: credit invoice numbered by hand, 5: receipt) in state `estado`, numbered.
     void documento(int tipo, int estado, const char *numero = "'X-1'", int32_t id = 900)
     {
-        ejecutar(QStringLiteral("INSERT INTO cceComprobantes (ComID, ComIDEmpresa, ComSucursal, ComTipo, ComFecha, ComEstado, "
+        ejecutar(QStringLiteral("INSERT INTO cceComprobantes (ComID, ComIDEmpresa, ComSucursal, "
+                                "ComTipo, ComFecha, ComEstado, "
                                 "ComNumero) VALUES (%1, 1, 1, %2, '20260310', %3, %4)")
                      .arg(id)
                      .arg(tipo)
@@ -45,15 +46,17 @@ TEST_F(Estado, AllowedTransitionsByTheCurrentState)
         int actual;
         int16_t destino;
         bool permitido;
-    } casos[] = {{1, 9, true},  {1, 4, true},  {1, 0, false},  {1, -1, false}, {0, 0, false},
-                 {3, 9, true},  {3, 0, true},  {3, -1, true},  {3, 4, false},  {9, -1, true},
-                 {9, 0, true},  {9, 4, false}, {4, 9, true},   {4, 0, true},   {4, -1, false},
+    } casos[] = {{1, 9, true},  {1, 4, true},  {1, 0, false}, {1, -1, false}, {0, 0, false},
+                 {3, 9, true},  {3, 0, true},  {3, -1, true}, {3, 4, false},  {9, -1, true},
+                 {9, 0, true},  {9, 4, false}, {4, 9, true},  {4, 0, true},   {4, -1, false},
                  {7, 9, false}, {1, -9, true}, {1, -4, true}};
     for (const Caso &caso : casos) {
         ejecutar(QStringLiteral("DELETE FROM cceComprobantes"));
         documento(6, caso.actual);
-        EXPECT_EQ(validar(caso.destino), caso.permitido ? 1 : 0) << caso.actual << "->" << caso.destino;
-        EXPECT_EQ(error, caso.permitido ? QString() : MensajeValidacion(130)) << caso.actual << "->" << caso.destino;
+        EXPECT_EQ(validar(caso.destino), caso.permitido ? 1 : 0)
+            << caso.actual << "->" << caso.destino;
+        EXPECT_EQ(error, caso.permitido ? QString() : MensajeValidacion(130))
+            << caso.actual << "->" << caso.destino;
         EXPECT_EQ(datos.EstadoActual, caso.actual);
     }
 }
@@ -67,7 +70,8 @@ TEST_F(Estado, TheDocumentItselfCanForbidAnyChange)
     ejecutar(QStringLiteral("UPDATE cceComprobantes SET ComAsiento = 3"));
     EXPECT_EQ(validar(9), 0);
     EXPECT_EQ(error, MensajeValidacion(132));
-    ejecutar(QStringLiteral("INSERT INTO Procesos (ProID, ProIDCompMP, ProIDCompPF) VALUES (1, NULL, 900)"));
+    ejecutar(QStringLiteral(
+        "INSERT INTO Procesos (ProID, ProIDCompMP, ProIDCompPF) VALUES (1, NULL, 900)"));
     EXPECT_EQ(validar(9), 0);
     EXPECT_EQ(error, MensajeValidacion(158));
     EXPECT_EQ(validar(-9), 0);
@@ -100,8 +104,10 @@ TEST_F(Estado, AutomaticNumbersClosedAccountsGoodsAndRelations)
 
     ejecutar(QStringLiteral("DELETE FROM cceComprobantes"));
     documento(6, 1);
-    ejecutar(QStringLiteral("INSERT INTO cceComprobanteCuenta (CCuIDComprobante, CCuIDCuenta, CCuIDReferencia) VALUES (900, 2, 70)"));
-    ejecutar(QStringLiteral("INSERT INTO cceReferencias (RefID, RefIDCuenta, RefImporte, RefFecha, RefVencimiento, RefEstado) "
+    ejecutar(QStringLiteral("INSERT INTO cceComprobanteCuenta (CCuIDComprobante, CCuIDCuenta, "
+                            "CCuIDReferencia) VALUES (900, 2, 70)"));
+    ejecutar(QStringLiteral("INSERT INTO cceReferencias (RefID, RefIDCuenta, RefImporte, RefFecha, "
+                            "RefVencimiento, RefEstado) "
                             "VALUES (70, 2, 1, '20260101', '20260101', 11)"));
     EXPECT_EQ(validar(9), 0);
     EXPECT_EQ(error, MensajeValidacion(128, QStringLiteral("1.1 Caja")));
@@ -112,13 +118,15 @@ TEST_F(Estado, AutomaticNumbersClosedAccountsGoodsAndRelations)
     EXPECT_EQ(error, MensajeValidacion(127, QStringLiteral("1.1 Caja")));
     ejecutar(QStringLiteral("UPDATE cceCuentas SET CueFechaCerrada = NULL"));
 
-    ejecutar(QStringLiteral("INSERT INTO ComprobanteArticulo (CArComprobante, CArID, CArArticulo, CArCantidad, CArFalta1, CArFalta2) "
+    ejecutar(QStringLiteral("INSERT INTO ComprobanteArticulo (CArComprobante, CArID, CArArticulo, "
+                            "CArCantidad, CArFalta1, CArFalta2) "
                             "VALUES (900, 1, 1, 2, 1, 2)"));
     EXPECT_EQ(validar(9), 0);
     EXPECT_EQ(error, MensajeValidacion(133));
     EXPECT_EQ(validar(9, 1), 1);
 
-    ejecutar(QStringLiteral("INSERT INTO RelacionDocs (RelDoc1, RelDoc2, RelTipo, RelEstado) VALUES (5, 900, 3, 0)"));
+    ejecutar(QStringLiteral(
+        "INSERT INTO RelacionDocs (RelDoc1, RelDoc2, RelTipo, RelEstado) VALUES (5, 900, 3, 0)"));
     EXPECT_EQ(validar(9, 1), 0);
     EXPECT_EQ(error, MensajeValidacion(134));
 }
@@ -128,13 +136,15 @@ TEST_F(Estado, ARelatedReceiptMayOnlyLeaveWhileNoLaterCollectionPaidTheCredit)
     documento(5, 1);
     documento(2, 1, "'F-1'", 800);
     documento(5, 1, "'R-2'", 901);
-    ejecutar(QStringLiteral("INSERT INTO RelacionDocs (RelDoc1, RelDoc2, RelTipo, RelEstado) VALUES (800, 900, 1, 0)"));
+    ejecutar(QStringLiteral(
+        "INSERT INTO RelacionDocs (RelDoc1, RelDoc2, RelTipo, RelEstado) VALUES (800, 900, 1, 0)"));
     EXPECT_EQ(validar(9), 1) << error.toStdString();
     EXPECT_TRUE(datos.ReciboRelacionado);
     EXPECT_EQ(validar(4), 1);
 
-    ejecutar(QStringLiteral("INSERT INTO cceComprobantePago (CPaComprobante, CPaReciboNota, CPaCuota, CPaOrden) "
-                            "VALUES (800, 900, 1, 1), (800, 901, 2, 2)"));
+    ejecutar(QStringLiteral(
+        "INSERT INTO cceComprobantePago (CPaComprobante, CPaReciboNota, CPaCuota, CPaOrden) "
+        "VALUES (800, 900, 1, 1), (800, 901, 2, 2)"));
     EXPECT_TRUE(ExistenCobranzasPosteriores(*conexion, 900, 800));
     EXPECT_FALSE(ExistenCobranzasPosteriores(*conexion, 901, 0));
     EXPECT_EQ(validar(4), 0);

@@ -59,7 +59,8 @@ vb::Variant BaseDemo::valor(const QString &sql)
 
 int32_t BaseDemo::cuentaDemo()
 {
-    return vb::CLng(valor(QStringLiteral("SELECT MIN(CueID) FROM cceCuentas WHERE CueEsCarpeta = 0")));
+    return vb::CLng(
+        valor(QStringLiteral("SELECT MIN(CueID) FROM cceCuentas WHERE CueEsCarpeta = 0")));
 }
 
 namespace {

@@ -48,7 +48,6 @@ public:
     void TearDown() override;
 
 protected:
-
     void ejecutar(const QString &sql);
     vb::Variant valor(const QString &sql);
     // A posting account of the demo company.

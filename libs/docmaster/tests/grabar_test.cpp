@@ -39,14 +39,22 @@ public:
         d.Fecha = vb::DateSerial(2026, 3, 10);
         d.ImporteTotal = vb::CCur(vb::Variant(100));
         cuenta(d, 2, true).referencia().ID = 0;
-        static_cast<clsDCuenta &>(*d.Cuentas().item(vb::Variant(int32_t(1))).asObject()).referencia().Numero =
-            QStringLiteral("CH-1");
-        static_cast<clsDCuenta &>(*d.Cuentas().item(vb::Variant(int32_t(1))).asObject()).referencia().Importe = 100;
-        static_cast<clsDCuenta &>(*d.Cuentas().item(vb::Variant(int32_t(1))).asObject()).referencia().Cuenta = 2;
+        static_cast<clsDCuenta &>(*d.Cuentas().item(vb::Variant(int32_t(1))).asObject())
+            .referencia()
+            .Numero
+            = QStringLiteral("CH-1");
+        static_cast<clsDCuenta &>(*d.Cuentas().item(vb::Variant(int32_t(1))).asObject())
+            .referencia()
+            .Importe
+            = 100;
+        static_cast<clsDCuenta &>(*d.Cuentas().item(vb::Variant(int32_t(1))).asObject())
+            .referencia()
+            .Cuenta
+            = 2;
         cuenta(d, 11, false);
         articulo(d, 1, 1, 2, 30).Memo = QStringLiteral(" rojo ");
-        static_cast<clsDArticulo &>(*d.Articulos().item(vb::Variant(int32_t(1))).asObject()).NSeries =
-            QStringLiteral("S1|S2");
+        static_cast<clsDArticulo &>(*d.Articulos().item(vb::Variant(int32_t(1))).asObject()).NSeries
+            = QStringLiteral("S1|S2");
         articulo(d, 2, 2, 1, 40);
         return r;
     }
@@ -64,7 +72,8 @@ public:
         return c;
     }
 
-    static clsDArticulo &articulo(clsDComprobante &d, int16_t key, int32_t id, double cantidad, double neto)
+    static clsDArticulo &articulo(clsDComprobante &d, int16_t key, int32_t id, double cantidad,
+                                  double neto)
     {
         vb::DispatchRef linea(new clsDArticulo);
         auto &a = static_cast<clsDArticulo &>(*linea);
@@ -79,25 +88,32 @@ public:
 
     int32_t contar(const char *tabla)
     {
-        return vb::CLng(valor(QStringLiteral("SELECT COUNT(*) FROM %1").arg(QString::fromLatin1(tabla))));
+        return vb::CLng(
+            valor(QStringLiteral("SELECT COUNT(*) FROM %1").arg(QString::fromLatin1(tabla))));
     }
 
     // Every table the save writes, counted, with the counters and the stock ledger's balance.
     QString estado()
     {
         QStringList partes;
-        for (const char *tabla : {"cceComprobantes", "cceComprobanteCuenta", "cceReferencias", "ComprobanteArticulo",
-                                  "ComprobanteArticuloMemo", "ComprobanteNumeroSerie", "MovimientosStock"})
+        for (const char *tabla :
+             {"cceComprobantes", "cceComprobanteCuenta", "cceReferencias", "ComprobanteArticulo",
+              "ComprobanteArticuloMemo", "ComprobanteNumeroSerie", "MovimientosStock"})
             partes << QStringLiteral("%1=%2").arg(QString::fromLatin1(tabla)).arg(contar(tabla));
-        partes << vb::CStr(valor(QStringLiteral("SELECT TCVNumero FROM TipoComprobanteValores WHERE TCVTipoComprobante = 1 AND TCVSucursal = 1")));
-        partes << vb::CStr(valor(QStringLiteral("SELECT AutContador FROM genAutonumerico WHERE AutTabla = 'cceComprobantes'")));
+        partes << vb::CStr(
+            valor(QStringLiteral("SELECT TCVNumero FROM TipoComprobanteValores WHERE "
+                                 "TCVTipoComprobante = 1 AND TCVSucursal = 1")));
+        partes << vb::CStr(valor(QStringLiteral(
+            "SELECT AutContador FROM genAutonumerico WHERE AutTabla = 'cceComprobantes'")));
         return partes.join(QLatin1Char(' '));
     }
 
     double saldo(int32_t articulo)
     {
-        return vb::CDbl(valor(QStringLiteral("SELECT ISNULL(SUM(MStCantidad), 0) FROM MovimientosStock WHERE MStArticulo = %1 AND MStLocal = 1")
-                                  .arg(articulo)));
+        return vb::CDbl(
+            valor(QStringLiteral("SELECT ISNULL(SUM(MStCantidad), 0) FROM MovimientosStock WHERE "
+                                 "MStArticulo = %1 AND MStLocal = 1")
+                      .arg(articulo)));
     }
 
     vb::DispatchRef ref;
@@ -112,11 +128,16 @@ TEST_F(Grabar, ANewDocumentIsNumberedAndStoredWithItsLinesReferenceMemosSeriesAn
     EXPECT_EQ(doc().Numero, "A-1");
     EXPECT_EQ(doc().Error(), "");
     EXPECT_NE(estado(), antes);
-    EXPECT_EQ(vb::CStr(valor(QStringLiteral("SELECT ComNumero FROM cceComprobantes WHERE ComID = %1").arg(doc().ID))), "A-1");
+    EXPECT_EQ(
+        vb::CStr(valor(QStringLiteral("SELECT ComNumero FROM cceComprobantes WHERE ComID = %1")
+                           .arg(doc().ID))),
+        "A-1");
     EXPECT_EQ(vb::CStr(valor(QStringLiteral("SELECT RefReferencia FROM cceReferencias"))), "CH-1");
-    EXPECT_EQ(vb::CLng(valor(QStringLiteral("SELECT CCuIDReferencia FROM cceComprobanteCuenta WHERE CCuIDCuenta = 2"))),
+    EXPECT_EQ(vb::CLng(valor(QStringLiteral(
+                  "SELECT CCuIDReferencia FROM cceComprobanteCuenta WHERE CCuIDCuenta = 2"))),
               vb::CLng(valor(QStringLiteral("SELECT RefID FROM cceReferencias"))));
-    EXPECT_EQ(vb::CStr(valor(QStringLiteral("SELECT CAMMemo FROM ComprobanteArticuloMemo"))), "rojo");
+    EXPECT_EQ(vb::CStr(valor(QStringLiteral("SELECT CAMMemo FROM ComprobanteArticuloMemo"))),
+              "rojo");
     EXPECT_EQ(contar("ComprobanteNumeroSerie"), 2);
     // Stock moved with this document: nothing pending, two units of article 1 out.
     EXPECT_EQ(vb::CDbl(valor(QStringLiteral("SELECT SUM(CArFalta1) FROM ComprobanteArticulo"))), 0);
@@ -130,7 +151,9 @@ TEST_F(Grabar, ANewDocumentIsNumberedAndStoredWithItsLinesReferenceMemosSeriesAn
     segundo.Numero = QStringLiteral("B-7");
     EXPECT_EQ(segundo.Grabar(true), 1) << segundo.Error().toStdString();
     EXPECT_EQ(segundo.ID, 57);
-    EXPECT_EQ(vb::CLng(valor(QStringLiteral("SELECT AutContador FROM genAutonumerico WHERE AutTabla = 'cceComprobantes'"))), 1);
+    EXPECT_EQ(vb::CLng(valor(QStringLiteral(
+                  "SELECT AutContador FROM genAutonumerico WHERE AutTabla = 'cceComprobantes'"))),
+              1);
 }
 
 TEST_F(Grabar, ResavingLeavesUnchangedLinesAloneAndRewritesChangedOnesWithTheirStock)
@@ -138,13 +161,16 @@ TEST_F(Grabar, ResavingLeavesUnchangedLinesAloneAndRewritesChangedOnesWithTheirS
     ASSERT_EQ(doc().Grabar(true, 1), 1) << doc().Error().toStdString();
     const int32_t id = doc().ID;
     auto leido = [&] {
-        doc().Modificado = vb::CDate(valor(QStringLiteral("SELECT ComFechaModificacion FROM cceComprobantes WHERE ComID = %1").arg(id)));
+        doc().Modificado = vb::CDate(valor(
+            QStringLiteral("SELECT ComFechaModificacion FROM cceComprobantes WHERE ComID = %1")
+                .arg(id)));
     };
     leido();
     ejecutar(QStringLiteral("UPDATE ComprobanteArticulo SET CArFalta2 = 9"));
     const int32_t movimientos = contar("MovimientosStock");
     doc().Articulos().item(vb::Variant(int32_t(1))).asObject();
-    static_cast<clsDArticulo &>(*doc().Articulos().item(vb::Variant(int32_t(2))).asObject()).NSeries = QStringLiteral("T1");
+    static_cast<clsDArticulo &>(*doc().Articulos().item(vb::Variant(int32_t(2))).asObject()).NSeries
+        = QStringLiteral("T1");
     ASSERT_EQ(doc().Grabar(true, 1), 1) << doc().Error().toStdString();
     EXPECT_EQ(vb::CDbl(valor(QStringLiteral("SELECT MIN(CArFalta2) FROM ComprobanteArticulo"))), 9);
     EXPECT_EQ(contar("MovimientosStock"), movimientos);
@@ -153,9 +179,12 @@ TEST_F(Grabar, ResavingLeavesUnchangedLinesAloneAndRewritesChangedOnesWithTheirS
     EXPECT_EQ(contar("cceReferencias"), 1);
 
     leido();
-    static_cast<clsDArticulo &>(*doc().Articulos().item(vb::Variant(int32_t(1))).asObject()).Cantidad =
-        vb::CCur(vb::Variant(3));
-    static_cast<clsDArticulo &>(*doc().Articulos().item(vb::Variant(int32_t(1))).asObject()).ImporteNeto = 20;
+    static_cast<clsDArticulo &>(*doc().Articulos().item(vb::Variant(int32_t(1))).asObject())
+        .Cantidad
+        = vb::CCur(vb::Variant(3));
+    static_cast<clsDArticulo &>(*doc().Articulos().item(vb::Variant(int32_t(1))).asObject())
+        .ImporteNeto
+        = 20;
     ASSERT_EQ(doc().Grabar(true, 1), 1) << doc().Error().toStdString();
     EXPECT_EQ(vb::CDbl(valor(QStringLiteral("SELECT MIN(CArFalta2) FROM ComprobanteArticulo"))), 0);
     EXPECT_EQ(saldo(1), -3);
@@ -172,10 +201,12 @@ TEST_F(Grabar, ResavingLeavesUnchangedLinesAloneAndRewritesChangedOnesWithTheirS
 TEST_F(Grabar, AFailureInsideTheSaveLeavesEverythingAsItWas)
 {
     // Two lines with one key.
-    static_cast<clsDArticulo &>(*doc().Articulos().item(vb::Variant(int32_t(2))).asObject()).IDKey = 1;
+    static_cast<clsDArticulo &>(*doc().Articulos().item(vb::Variant(int32_t(2))).asObject()).IDKey
+        = 1;
     const QString antes = estado();
     EXPECT_EQ(doc().Grabar(true, 1), 9);
-    EXPECT_TRUE(doc().Error().startsWith(QStringLiteral("Error IT 3\r\n"))) << doc().Error().toStdString();
+    EXPECT_TRUE(doc().Error().startsWith(QStringLiteral("Error IT 3\r\n")))
+        << doc().Error().toStdString();
     EXPECT_EQ(estado(), antes);
     EXPECT_EQ(doc().ID, 0);
 
@@ -213,21 +244,28 @@ TEST_F(Grabar, AReferenceSharedWithAnotherDocumentLosesOnlyThisLinesAmount)
     ASSERT_EQ(doc().Grabar(true, 1), 1) << doc().Error().toStdString();
     const int32_t referencia = vb::CLng(valor(QStringLiteral("SELECT RefID FROM cceReferencias")));
     const auto leido = [&] {
-        doc().Modificado = vb::CDate(valor(QStringLiteral("SELECT ComFechaModificacion FROM cceComprobantes WHERE ComID = %1").arg(doc().ID)));
+        doc().Modificado = vb::CDate(valor(
+            QStringLiteral("SELECT ComFechaModificacion FROM cceComprobantes WHERE ComID = %1")
+                .arg(doc().ID)));
     };
     // A list of normal states that is not one cannot reach the statement.
     leido();
     ParametroGeneral(QStringLiteral("EstadosNormales"), QStringLiteral("0) OR (1=1"));
     EXPECT_EQ(doc().Grabar(true, 1), 9);
-    EXPECT_TRUE(doc().Error().startsWith(QStringLiteral("Error IT 2\r\n13 - "))) << doc().Error().toStdString();
+    EXPECT_TRUE(doc().Error().startsWith(QStringLiteral("Error IT 2\r\n13 - ")))
+        << doc().Error().toStdString();
     ParametroGeneral(QStringLiteral("EstadosNormales"), QStringLiteral("0,1"));
 
-    ejecutar(QStringLiteral("INSERT INTO cceComprobantes (ComID, ComIDEmpresa, ComSucursal, ComTipo, ComEstado) VALUES (800, 1, 1, 5, 1)"));
-    ejecutar(QStringLiteral("INSERT INTO cceComprobanteCuenta (CCuIDComprobante, CCuIDCuenta, CCuIDReferencia, CCuImporteCuenta) "
-                            "VALUES (800, 2, %1, 100)").arg(referencia));
+    ejecutar(QStringLiteral("INSERT INTO cceComprobantes (ComID, ComIDEmpresa, ComSucursal, "
+                            "ComTipo, ComEstado) VALUES (800, 1, 1, 5, 1)"));
+    ejecutar(QStringLiteral("INSERT INTO cceComprobanteCuenta (CCuIDComprobante, CCuIDCuenta, "
+                            "CCuIDReferencia, CCuImporteCuenta) "
+                            "VALUES (800, 2, %1, 100)")
+                 .arg(referencia));
     ejecutar(QStringLiteral("UPDATE cceReferencias SET RefImporte = 250"));
     leido();
-    auto &caja = static_cast<clsDCuenta &>(*doc().Cuentas().item(vb::Variant(int32_t(1))).asObject());
+    auto &caja
+        = static_cast<clsDCuenta &>(*doc().Cuentas().item(vb::Variant(int32_t(1))).asObject());
     caja.referencia().ID = clsDReferencia::kSinReferencia;
     doc().contexto = {};
     ASSERT_EQ(doc().Grabar(true, 1), 1) << doc().Error().toStdString();
@@ -269,11 +307,17 @@ TEST_F(Grabar, TwoConnectionsSavingAtOnceGetDistinctConsecutiveKeysAndNumbers)
     puesto();
     otro.join();
     EXPECT_EQ(fallos.load(), 0);
-    EXPECT_EQ(vb::CLng(valor(QStringLiteral("SELECT COUNT(DISTINCT ComID) FROM cceComprobantes"))), 2 * kPorPuesto);
-    EXPECT_EQ(vb::CLng(valor(QStringLiteral("SELECT MAX(ComID) - MIN(ComID) FROM cceComprobantes"))), 2 * kPorPuesto - 1);
-    EXPECT_EQ(vb::CLng(valor(QStringLiteral("SELECT COUNT(DISTINCT ComNumero) FROM cceComprobantes"))), 2 * kPorPuesto);
-    EXPECT_EQ(vb::CLng(valor(QStringLiteral("SELECT TCVNumero FROM TipoComprobanteValores WHERE TCVTipoComprobante = 1 "
-                                            "AND TCVSucursal = 1"))),
+    EXPECT_EQ(vb::CLng(valor(QStringLiteral("SELECT COUNT(DISTINCT ComID) FROM cceComprobantes"))),
+              2 * kPorPuesto);
+    EXPECT_EQ(
+        vb::CLng(valor(QStringLiteral("SELECT MAX(ComID) - MIN(ComID) FROM cceComprobantes"))),
+        2 * kPorPuesto - 1);
+    EXPECT_EQ(
+        vb::CLng(valor(QStringLiteral("SELECT COUNT(DISTINCT ComNumero) FROM cceComprobantes"))),
+        2 * kPorPuesto);
+    EXPECT_EQ(vb::CLng(valor(QStringLiteral(
+                  "SELECT TCVNumero FROM TipoComprobanteValores WHERE TCVTipoComprobante = 1 "
+                  "AND TCVSucursal = 1"))),
               2 * kPorPuesto);
 }
 

@@ -16,15 +16,16 @@ namespace {
 
 TEST(Numeracion, TheSeriesMovesOnLikeAnOdometerOfLetters)
 {
-    const std::pair<const char *, const char *> casos[] = {
-        {"A", "B"}, {"AA", "AB"}, {"Z", "AA"}, {"AZ", "BA"}, {"ZZ", "AAA"}, {"ABZ", "ACA"}, {"c ", "D"},
-        {"", nullptr}, {"A1", nullptr}, {"Ñ", nullptr}};
+    const std::pair<const char *, const char *> casos[]
+        = {{"A", "B"},     {"AA", "AB"}, {"Z", "AA"},   {"AZ", "BA"},    {"ZZ", "AAA"},
+           {"ABZ", "ACA"}, {"c ", "D"},  {"", nullptr}, {"A1", nullptr}, {"Ñ", nullptr}};
     for (const auto &[serie, siguiente] : casos) {
         const std::optional<QString> obtenida = SerieSiguiente(QString::fromUtf8(serie));
         if (siguiente == nullptr)
             EXPECT_FALSE(obtenida.has_value()) << serie;
         else
-            EXPECT_EQ(obtenida.value_or(QStringLiteral("?")), QString::fromLatin1(siguiente)) << serie;
+            EXPECT_EQ(obtenida.value_or(QStringLiteral("?")), QString::fromLatin1(siguiente))
+                << serie;
     }
 }
 
@@ -32,9 +33,11 @@ class Contador : public BaseDemo {
 protected:
     void contador(const char *serie, const char *numero, const char *tope)
     {
-        ejecutar(QStringLiteral("UPDATE TipoComprobanteValores SET TCVSerie = %1, TCVNumero = %2, TCVNumeroTope = %3 "
+        ejecutar(QStringLiteral("UPDATE TipoComprobanteValores SET TCVSerie = %1, TCVNumero = %2, "
+                                "TCVNumeroTope = %3 "
                                 "WHERE TCVTipoComprobante = 1 AND TCVSucursal = 1")
-                     .arg(QString::fromLatin1(serie), QString::fromLatin1(numero), QString::fromLatin1(tope)));
+                     .arg(QString::fromLatin1(serie), QString::fromLatin1(numero),
+                          QString::fromLatin1(tope)));
     }
     QString siguiente(int32_t tipo = 1)
     {
@@ -75,8 +78,9 @@ class Series : public BaseDemo {
 protected:
     QString filas()
     {
-        auto f = conexion->openResultset(QStringLiteral(
-            "SELECT CNSId, CNSNumeroSerie FROM ComprobanteNumeroSerie WHERE CNSComprobante = 900 ORDER BY CNSFila"));
+        auto f = conexion->openResultset(
+            QStringLiteral("SELECT CNSId, CNSNumeroSerie FROM ComprobanteNumeroSerie WHERE "
+                           "CNSComprobante = 900 ORDER BY CNSFila"));
         QStringList salida;
         for (; !f->eof(); f->moveNext())
             salida << QStringLiteral("%1:%2").arg(vb::CLng(f->value(0))).arg(vb::CStr(f->value(1)));
@@ -97,11 +101,12 @@ protected:
 
 TEST_F(Series, EveryCallRewritesTheDocumentsSerialNumbers)
 {
-    const auto funciones = automation::Registry::instance().create(QStringLiteral("ZEZEdevevidovov.clsFunciones"));
+    const auto funciones
+        = automation::Registry::instance().create(QStringLiteral("ZEZEdevevidovov.clsFunciones"));
     escribir(funciones, "ConexionRDO", db::connectionObject(conexion));
     const auto grabar = [&](const vb::DispatchRef &numeros, uint8_t mapear = 0) {
-        return llamar(funciones, "GrabarNumerosSerie", {vb::Variant(int32_t(900)), vb::Variant(numeros),
-                                                        vb::Variant(mapear)})
+        return llamar(funciones, "GrabarNumerosSerie",
+                      {vb::Variant(int32_t(900)), vb::Variant(numeros), vb::Variant(mapear)})
             .asByte();
     };
     const auto entrada = lista({{1, "S-1| S'2 |"}, {2, ""}, {1, "S-3"}});
@@ -111,10 +116,13 @@ TEST_F(Series, EveryCallRewritesTheDocumentsSerialNumbers)
     EXPECT_EQ(filas(), "1:S-1 1:S'2 1: 1:S-3");
 
     // A failing insert undoes the whole call.
-    ejecutar(QStringLiteral("CREATE TRIGGER SeriesMalas BEFORE INSERT ON ComprobanteNumeroSerie "
-                            "WHEN NEW.CNSNumeroSerie = 'MALA' BEGIN SELECT RAISE(ABORT, 'mala'); END"));
+    ejecutar(
+        QStringLiteral("CREATE TRIGGER SeriesMalas BEFORE INSERT ON ComprobanteNumeroSerie "
+                       "WHEN NEW.CNSNumeroSerie = 'MALA' BEGIN SELECT RAISE(ABORT, 'mala'); END"));
     EXPECT_EQ(grabar(lista({{3, "BUENA|MALA"}}), 1), 9);
-    EXPECT_TRUE(leer(funciones, "Error").asString().startsWith(QStringLiteral("Error IT - GrabarNumerosSerie: ")));
+    EXPECT_TRUE(leer(funciones, "Error")
+                    .asString()
+                    .startsWith(QStringLiteral("Error IT - GrabarNumerosSerie: ")));
     EXPECT_EQ(filas(), "1:S-1 1:S'2 1: 1:S-3");
     EXPECT_THROW(grabar(lista({{3, "MALA"}})), vb::Error);
     EXPECT_EQ(filas(), "1:S-1 1:S'2 1: 1:S-3");

@@ -27,12 +27,15 @@ TEST_F(BaseDemo, LoadingReadsTheFourParametersAndOverwritesEarlierValues)
 TEST_F(BaseDemo, AFailedLoadKeepsWhatItStoredAndLeavesTheStoreUnloaded)
 {
     // The date format row comes first by name and cannot become text.
-    ejecutar(QStringLiteral("UPDATE genParametros SET ParTexto = NULL WHERE ParNombre = 'defBDDateFormat'"));
+    ejecutar(QStringLiteral(
+        "UPDATE genParametros SET ParTexto = NULL WHERE ParNombre = 'defBDDateFormat'"));
     CargarParametrosGenerales(*conexion);
     EXPECT_EQ(leido("EstadosNormales"), "");
     // Stored but not readable until a load completes; state checks read it all the same.
-    ejecutar(QStringLiteral("UPDATE genParametros SET ParTexto = 'yyyymmdd' WHERE ParNombre = 'defBDDateFormat'"));
-    ejecutar(QStringLiteral("UPDATE genParametros SET ParTexto = '0,1,4' WHERE ParNombre = 'com_EstadosNormales'"));
+    ejecutar(QStringLiteral(
+        "UPDATE genParametros SET ParTexto = 'yyyymmdd' WHERE ParNombre = 'defBDDateFormat'"));
+    ejecutar(QStringLiteral(
+        "UPDATE genParametros SET ParTexto = '0,1,4' WHERE ParNombre = 'com_EstadosNormales'"));
     CargarSiFalta(*conexion, true);
     EXPECT_EQ(leido("EstadosNormales"), "0,1,4");
 }
@@ -44,13 +47,14 @@ TEST_F(BaseDemo, NormalStatesMatchWholeItemsOfTheList)
         uint8_t estado;
         bool normal;
     };
-    const Caso casos[] = {{"0,1", 1, true}, {"0,1", 0, true}, {"0,1", 10, false},
-                          {"10,11", 1, false}, {"", 0, false}, {"3", 3, true}};
+    const Caso casos[] = {{"0,1", 1, true},    {"0,1", 0, true}, {"0,1", 10, false},
+                          {"10,11", 1, false}, {"", 0, false},   {"3", 3, true}};
     for (const Caso &caso : casos) {
         ParametroGeneral(QStringLiteral("EstadosNormales"), QString::fromLatin1(caso.lista));
         if (*caso.lista == 0)
             VaciarParametrosGenerales();
-        EXPECT_EQ(EsEstadoNormal(caso.estado), caso.normal) << caso.lista << " " << int(caso.estado);
+        EXPECT_EQ(EsEstadoNormal(caso.estado), caso.normal)
+            << caso.lista << " " << int(caso.estado);
     }
 }
 

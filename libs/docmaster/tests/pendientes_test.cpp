@@ -18,8 +18,8 @@ TEST(Pendientes, AQuantitySplitsBetweenTheTwoLinesByThePair)
         uint8_t g1, g2;
         double c1, c2, q, r1, r2;
     } casos[] = {
-        {1, 2, 3, 10, 5, 3, 2},   {1, 2, -8, 10, 5, -5, 0}, {2, 1, 10, 3, 5, 2, 3},
-        {2, 2, 3, 7, 5, 3, 5},    {1, 1, 3, 7, 5, 3, 3},    {1, 1, 7, 3, 5, 3, 3},
+        {1, 2, 3, 10, 5, 3, 2},  {1, 2, -8, 10, 5, -5, 0}, {2, 1, 10, 3, 5, 2, 3},
+        {2, 2, 3, 7, 5, 3, 5},   {1, 1, 3, 7, 5, 3, 3},    {1, 1, 7, 3, 5, 3, 3},
         {1, 3, -4, 9, 5, -4, 5},
     };
     for (const Caso &k : casos) {
@@ -57,9 +57,12 @@ TEST(Pendientes, ColumnsSignsAndFiltersOfEachPair)
     EXPECT_FALSE(SignosCompatibles(2, 2, 1, 1, c(3), c(4)));
     EXPECT_TRUE(SignosCompatibles(2, 2, 1, 1, c(0), c(4)));
 
-    EXPECT_EQ(FiltroPendientes(10, 20, 1, 2), " ((CArComprobante = 10) OR (CArComprobante = 20 And Abs(CArFalta2) > 0))");
-    EXPECT_EQ(FiltroPendientes(10, 20, 2, 1), " ((CArComprobante = 10 And Abs(CArFalta2) > 0) OR (CArComprobante = 20))");
-    EXPECT_EQ(FiltroRelacionados(10, 20, 2, 2), " CArComprobante IN (10,20) And Abs(CArCantidad - CArFalta2) > 0");
+    EXPECT_EQ(FiltroPendientes(10, 20, 1, 2),
+              " ((CArComprobante = 10) OR (CArComprobante = 20 And Abs(CArFalta2) > 0))");
+    EXPECT_EQ(FiltroPendientes(10, 20, 2, 1),
+              " ((CArComprobante = 10 And Abs(CArFalta2) > 0) OR (CArComprobante = 20))");
+    EXPECT_EQ(FiltroRelacionados(10, 20, 2, 2),
+              " CArComprobante IN (10,20) And Abs(CArCantidad - CArFalta2) > 0");
     EXPECT_EQ(FiltroPendientes(10, 20, 2, 3), "");
 
     EXPECT_EQ(PasadasNivel(QStringLiteral("111"), 1, 1).size(), 1u);
@@ -77,12 +80,15 @@ protected:
     void SetUp() override
     {
         BaseDemo::SetUp();
-        ejecutar(QStringLiteral("INSERT INTO cceComprobantes (ComID, ComIDEmpresa, ComSucursal, ComTipo) VALUES "
-                                "(900, 1, 1, 1), (901, 1, 1, 6)"));
+        ejecutar(QStringLiteral(
+            "INSERT INTO cceComprobantes (ComID, ComIDEmpresa, ComSucursal, ComTipo) VALUES "
+            "(900, 1, 1, 1), (901, 1, 1, 6)"));
     }
-    void linea(int32_t doc, int16_t id, int32_t articulo, double cantidad, double falta1, double falta2)
+    void linea(int32_t doc, int16_t id, int32_t articulo, double cantidad, double falta1,
+               double falta2)
     {
-        ejecutar(QStringLiteral("INSERT INTO ComprobanteArticulo (CArComprobante, CArID, CArArticulo, CArCantidad, CArFalta1, "
+        ejecutar(QStringLiteral("INSERT INTO ComprobanteArticulo (CArComprobante, CArID, "
+                                "CArArticulo, CArCantidad, CArFalta1, "
                                 "CArFalta2) VALUES (%1, %2, %3, %4, %5, %6)")
                      .arg(doc)
                      .arg(id)
@@ -107,8 +113,10 @@ TEST_F(Listas, PendingAndCarriedQuantitiesPerArticle)
     // Without formal relations to delivery notes the list stays as given.
     EXPECT_EQ(DocumentosRelacionadosStock(*conexion, 900, QStringLiteral("7:4"), 1, 1), "7:4");
     // The note carried 2 of the invoice's 10 units: at most 8 remain.
-    ejecutar(QStringLiteral("UPDATE ComprobanteArticulo SET CArFalta1 = 8 WHERE CArComprobante = 900 AND CArID = 1"));
-    ejecutar(QStringLiteral("INSERT INTO RelacionDocs (RelDoc1, RelDoc2, RelTipo, RelEstado) VALUES (900, 901, 1, 0)"));
+    ejecutar(QStringLiteral(
+        "UPDATE ComprobanteArticulo SET CArFalta1 = 8 WHERE CArComprobante = 900 AND CArID = 1"));
+    ejecutar(QStringLiteral(
+        "INSERT INTO RelacionDocs (RelDoc1, RelDoc2, RelTipo, RelEstado) VALUES (900, 901, 1, 0)"));
     EXPECT_EQ(DocumentosRelacionadosStock(*conexion, 900, QStringLiteral("7:9"), 1, 1), "7:8");
     EXPECT_EQ(DocumentosRelacionadosStock(*conexion, 900, QStringLiteral("7:3"), 1, 1), "7:3");
 }

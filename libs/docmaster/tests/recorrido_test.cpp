@@ -16,7 +16,8 @@ namespace {
 
 vb::DispatchRef crear(const char *clase)
 {
-    return automation::Registry::instance().create(QStringLiteral("ZEZEdevevidovov.") + QString::fromLatin1(clase));
+    return automation::Registry::instance().create(QStringLiteral("ZEZEdevevidovov.")
+                                                   + QString::fromLatin1(clase));
 }
 
 class Recorrido : public BaseDemo {
@@ -93,12 +94,14 @@ TEST_F(Recorrido, AnInvoiceOnCreditPaidByReceiptsAndUndone)
     escribir(plan, "ValorCuota", 100.0);
     llamar(plan, "Grabar");
 
-    ejecutar(QStringLiteral("INSERT INTO cceComprobantes (ComID, ComIDEmpresa, ComSucursal, ComTipo, ComFecha, ComTotal, "
+    ejecutar(QStringLiteral("INSERT INTO cceComprobantes (ComID, ComIDEmpresa, ComSucursal, "
+                            "ComTipo, ComFecha, ComTotal, "
                             "ComEstado) VALUES (9001, 1, 1, 5, '20260410', 100, 1)"));
     const auto pagar = [&](int16_t cuota, double importe) {
-        return llamar(plan, "GrabarPagoCuota", {vb::Variant(factura), vb::Variant(int32_t(9001)), vb::Variant(cuota),
-                                                vb::Variant(importe), vb::Variant(0.0),
-                                                vb::Variant(vb::DateSerial(2026, 4, 10))})
+        return llamar(plan, "GrabarPagoCuota",
+                      {vb::Variant(factura), vb::Variant(int32_t(9001)), vb::Variant(cuota),
+                       vb::Variant(importe), vb::Variant(0.0),
+                       vb::Variant(vb::DateSerial(2026, 4, 10))})
             .asByte();
     };
     EXPECT_EQ(pagar(0, 0), 1);

@@ -26,8 +26,9 @@ protected:
     QString fila(int32_t id)
     {
         auto f = conexion->openResultset(
-            QStringLiteral("SELECT RefIDCuenta, RefImporte, RefFecha, RefReferencia, RefVencimiento, "
-                           "RefQPagos, RefEstado FROM cceReferencias WHERE RefID = %1")
+            QStringLiteral(
+                "SELECT RefIDCuenta, RefImporte, RefFecha, RefReferencia, RefVencimiento, "
+                "RefQPagos, RefEstado FROM cceReferencias WHERE RefID = %1")
                 .arg(id));
         if (f->eof())
             return QStringLiteral("(ninguna)");
@@ -48,7 +49,9 @@ TEST_F(Referencia, ANewReferenceTakesTheNextKeyAndKeepsItsOwnID)
     EXPECT_GT(primera, 0);
     EXPECT_EQ(segunda, primera + 1);
     EXPECT_EQ(ref.ID, 0);
-    EXPECT_EQ(fila(primera), QStringLiteral("%1|1250,5|03/02/2026|0001-00000077|05/03/2026|3|Null").arg(ref.Cuenta));
+    EXPECT_EQ(
+        fila(primera),
+        QStringLiteral("%1|1250,5|03/02/2026|0001-00000077|05/03/2026|3|Null").arg(ref.Cuenta));
 }
 
 TEST_F(Referencia, WithoutAKeyNothingIsWritten)
@@ -72,7 +75,8 @@ TEST_F(Referencia, AGivenKeyIsAddedOrRewrittenUnlessProcessed)
     ref.Numero = QStringLiteral("   ");
     ref.QPagos = 0;
     EXPECT_EQ(ref.Grabar(*conexion), 57);
-    const QString agregada = QStringLiteral("%1|1250,5|03/02/2026|Null|05/03/2026|Null|Null").arg(ref.Cuenta);
+    const QString agregada
+        = QStringLiteral("%1|1250,5|03/02/2026|Null|05/03/2026|Null|Null").arg(ref.Cuenta);
     EXPECT_EQ(fila(57), agregada);
 
     ref.Cuenta = 99999;

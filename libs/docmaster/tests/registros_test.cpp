@@ -84,11 +84,13 @@ TEST_F(BaseDemo, SettingsOfTheDocumentAreTheLibrarysSharedStore)
     // An override through one object is seen by every other and outlives later connections
     // while nothing reads empty.
     escribir(otro, "GC_HACER_LOGS", QStringLiteral("1"));
-    escribir(crear(QStringLiteral("clsDComprobante")), "ConexionRDO", db::connectionObject(conexion));
+    escribir(crear(QStringLiteral("clsDComprobante")), "ConexionRDO",
+             db::connectionObject(conexion));
     EXPECT_EQ(leer(comprobante, "GC_HACER_LOGS").asString(), "1");
 
     for (const char *malo : {"abc", "256", "-1"})
-        EXPECT_THROW(escribir(comprobante, "GC_HACER_LOGS", QString::fromLatin1(malo)), vb::Error) << malo;
+        EXPECT_THROW(escribir(comprobante, "GC_HACER_LOGS", QString::fromLatin1(malo)), vb::Error)
+            << malo;
     EXPECT_EQ(leer(comprobante, "GC_HACER_LOGS").asString(), "1");
 }
 

@@ -18,7 +18,8 @@ protected:
     QString relaciones()
     {
         auto filas = conexion->openResultset(
-            QStringLiteral("SELECT RelDoc1, RelDoc2, RelTipo, RelEstado FROM RelacionDocs ORDER BY RelDoc1, RelDoc2"));
+            QStringLiteral("SELECT RelDoc1, RelDoc2, RelTipo, RelEstado FROM RelacionDocs ORDER BY "
+                           "RelDoc1, RelDoc2"));
         QStringList salida;
         for (; !filas->eof(); filas->moveNext())
             salida << QStringLiteral("%1-%2:%3/%4")
@@ -30,9 +31,9 @@ protected:
     }
     QString logs()
     {
-        auto filas = conexion->openResultset(
-            QStringLiteral("SELECT SLoTipo, SLoEmpresa, SLoLocal, SLoUsuario, SLoCodigo1, SLoCodigo2 FROM sysLogs "
-                           "WHERE SLoTipo = 2 ORDER BY SLoID"));
+        auto filas = conexion->openResultset(QStringLiteral(
+            "SELECT SLoTipo, SLoEmpresa, SLoLocal, SLoUsuario, SLoCodigo1, SLoCodigo2 FROM sysLogs "
+            "WHERE SLoTipo = 2 ORDER BY SLoID"));
         QStringList salida;
         for (; !filas->eof(); filas->moveNext()) {
             QStringList campos;
@@ -47,7 +48,8 @@ protected:
 
 TEST_F(Relaciones, OneRowPerPairInEitherOrderAndAHistoryRowPerRemoval)
 {
-    ejecutar(QStringLiteral("INSERT INTO cceComprobantes (ComID, ComIDEmpresa, ComSucursal, ComTipo) VALUES (10, 1, 3, 1)"));
+    ejecutar(QStringLiteral("INSERT INTO cceComprobantes (ComID, ComIDEmpresa, ComSucursal, "
+                            "ComTipo) VALUES (10, 1, 3, 1)"));
     EXPECT_EQ(InsertarRelacion(*conexion, 20, 10, kRelacionFormal, 0, error), 1);
     EXPECT_EQ(InsertarRelacion(*conexion, 10, 20, kRelacionSinControl, 0, error), 1);
     EXPECT_EQ(relaciones(), "10-20:3/0");
@@ -66,25 +68,29 @@ TEST_F(Relaciones, OneRowPerPairInEitherOrderAndAHistoryRowPerRemoval)
 
 TEST_F(Relaciones, TheDocumentFunctionsOwnTheirTransactionAndMapTheirErrors)
 {
-    const auto funciones = automation::Registry::instance().create(QStringLiteral("ZEZEdevevidovov.clsFunciones"));
+    const auto funciones
+        = automation::Registry::instance().create(QStringLiteral("ZEZEdevevidovov.clsFunciones"));
     escribir(funciones, "ConexionRDO", db::connectionObject(conexion));
     EXPECT_EQ(leer(funciones, "GC_ESTADOS_NORMALES").asString(), "0,1");
-    EXPECT_EQ(llamar(funciones, "InsertarRelacion", {vb::Variant(int32_t(1)), vb::Variant(int32_t(2)),
-                                                    vb::Variant(uint8_t(0))})
+    EXPECT_EQ(llamar(funciones, "InsertarRelacion",
+                     {vb::Variant(int32_t(1)), vb::Variant(int32_t(2)), vb::Variant(uint8_t(0))})
                   .asByte(),
               1);
     EXPECT_EQ(relaciones(), "1-2:0/9");
 
     // A failure in the history row undoes the relation row too.
     ejecutar(QStringLiteral("DROP TABLE sysLogs"));
-    EXPECT_EQ(llamar(funciones, "InsertarRelacion", {vb::Variant(int32_t(3)), vb::Variant(int32_t(4)),
-                                                    vb::Variant(uint8_t(0))})
+    EXPECT_EQ(llamar(funciones, "InsertarRelacion",
+                     {vb::Variant(int32_t(3)), vb::Variant(int32_t(4)), vb::Variant(uint8_t(0))})
                   .asByte(),
               0);
-    EXPECT_TRUE(leer(funciones, "Error").asString().startsWith(QStringLiteral("Error - InsertarRelacion: ")));
+    EXPECT_TRUE(leer(funciones, "Error")
+                    .asString()
+                    .startsWith(QStringLiteral("Error - InsertarRelacion: ")));
     EXPECT_EQ(relaciones(), "1-2:0/9");
-    EXPECT_THROW(llamar(funciones, "InsertarRelacion", {vb::Variant(int32_t(3)), vb::Variant(int32_t(4)),
-                                                       vb::Variant(uint8_t(0)), vb::Variant(uint8_t(0))}),
+    EXPECT_THROW(llamar(funciones, "InsertarRelacion",
+                        {vb::Variant(int32_t(3)), vb::Variant(int32_t(4)), vb::Variant(uint8_t(0)),
+                         vb::Variant(uint8_t(0))}),
                  vb::Error);
     EXPECT_EQ(relaciones(), "1-2:0/9");
 

@@ -21,7 +21,8 @@ TEST(Rutinas, TextsOfErrorsValuesAndCodes)
     EXPECT_EQ(TextoError(vb::Error(8000, QStringLiteral("Sin clave"))), "8000 - Sin clave");
     EXPECT_EQ(ValorATexto(vb::Variant::null()), "");
     EXPECT_EQ(ValorATexto(vb::Variant(int32_t(12))), "12");
-    EXPECT_EQ(ArmarCodigoNombre(QStringLiteral("  1.1.01 "), QStringLiteral(" Caja  ")), "1.1.01 Caja");
+    EXPECT_EQ(ArmarCodigoNombre(QStringLiteral("  1.1.01 "), QStringLiteral(" Caja  ")),
+              "1.1.01 Caja");
 }
 
 TEST(Rutinas, TheOwnerOfADialogIsSetAndThePreviousOneAnswered)
@@ -50,8 +51,9 @@ public:
 TEST_F(BaseDemo, RightsAreTrimmedAndAFailureMeansNone)
 {
     setFabricaSeguridad([] { return std::make_unique<SeguridadLetras>(); });
-    EXPECT_EQ(ObtenerPermiso(*conexion, QStringLiteral("CobranzaCreditos"), QStringLiteral("VYM04"), 2),
-              "EVYM042");
+    EXPECT_EQ(
+        ObtenerPermiso(*conexion, QStringLiteral("CobranzaCreditos"), QStringLiteral("VYM04"), 2),
+        "EVYM042");
     EXPECT_EQ(ObtenerPermiso(*conexion, QString(), QStringLiteral("VYM04"), 2), "");
 }
 
@@ -97,8 +99,9 @@ TEST_F(BaseDemo, ReconnectingAsksOnlyWhileTheConnectionStaysLost)
     EXPECT_EQ(RestablecerConexion(perdida), 1);
     EXPECT_EQ(preguntas, 2);
     ASSERT_EQ(reparar.mensajes.size(), 3);
-    EXPECT_EQ(reparar.mensajes[2],
-              "La conexión al servidor de datos se ha restablecido con éxito. | 64 | ZEZEdevevidovov");
+    EXPECT_EQ(
+        reparar.mensajes[2],
+        "La conexión al servidor de datos se ha restablecido con éxito. | 64 | ZEZEdevevidovov");
 }
 
 } // namespace

@@ -19,12 +19,15 @@ protected:
         BaseDemo::SetUp();
         CargarParametrosGenerales(*conexion);
         ejecutar(QStringLiteral("UPDATE Articulo SET ArtEsCombo = 1 WHERE ArtID = 3"));
-        ejecutar(QStringLiteral("INSERT INTO ArticuloCombo (ACoCombo, ACoArticulo, ACoVariedad, ACoCantidad) VALUES (3, 2, 0, 3)"));
-        ejecutar(QStringLiteral("INSERT INTO cceComprobantes (ComID, ComIDEmpresa, ComSucursal, ComTipo, ComEstado) "
-                                "VALUES (900, 1, 1, 1, 1)"));
-        ejecutar(QStringLiteral("INSERT INTO ComprobanteArticulo (CArComprobante, CArID, CArArticulo, CArVariedad, "
-                                "CArCantidad, CArEstado, CArFalta1, CArFalta2) VALUES (900, 1, 1, 0, 2, 0, 0.5, 2), "
-                                "(900, 2, 3, 0, 2, 0, 0, 2)"));
+        ejecutar(QStringLiteral("INSERT INTO ArticuloCombo (ACoCombo, ACoArticulo, ACoVariedad, "
+                                "ACoCantidad) VALUES (3, 2, 0, 3)"));
+        ejecutar(QStringLiteral(
+            "INSERT INTO cceComprobantes (ComID, ComIDEmpresa, ComSucursal, ComTipo, ComEstado) "
+            "VALUES (900, 1, 1, 1, 1)"));
+        ejecutar(QStringLiteral(
+            "INSERT INTO ComprobanteArticulo (CArComprobante, CArID, CArArticulo, CArVariedad, "
+            "CArCantidad, CArEstado, CArFalta1, CArFalta2) VALUES (900, 1, 1, 0, 2, 0, 0.5, 2), "
+            "(900, 2, 3, 0, 2, 0, 0, 2)"));
     }
 
     // "article/branch/state:quantity" per non-zero balance of the ledger.
@@ -32,7 +35,8 @@ protected:
     {
         auto f = conexion->openResultset(QStringLiteral(
             "SELECT MStArticulo, MStLocal, MStEstado, SUM(MStCantidad) FROM MovimientosStock "
-            "GROUP BY MStArticulo, MStLocal, MStEstado HAVING SUM(MStCantidad) <> 0 ORDER BY 1, 2, 3"));
+            "GROUP BY MStArticulo, MStLocal, MStEstado HAVING SUM(MStCantidad) <> 0 ORDER BY 1, 2, "
+            "3"));
         QStringList salida;
         for (; !f->eof(); f->moveNext())
             salida << QStringLiteral("%1/%2/%3:%4")
@@ -45,8 +49,9 @@ protected:
 
     QString pendientes()
     {
-        auto f = conexion->openResultset(QStringLiteral(
-            "SELECT CArFalta1, CArFalta2 FROM ComprobanteArticulo WHERE CArComprobante = 900 ORDER BY CArID"));
+        auto f = conexion->openResultset(
+            QStringLiteral("SELECT CArFalta1, CArFalta2 FROM ComprobanteArticulo WHERE "
+                           "CArComprobante = 900 ORDER BY CArID"));
         QStringList salida;
         for (; !f->eof(); f->moveNext())
             salida << QStringLiteral("%1/%2").arg(vb::CDbl(f->value(0))).arg(vb::CDbl(f->value(1)));

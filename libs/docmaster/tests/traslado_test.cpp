@@ -17,9 +17,11 @@ protected:
     void SetUp() override
     {
         BaseDemo::SetUp();
-        ejecutar(QStringLiteral("INSERT INTO cceComprobantes (ComID, ComIDEmpresa, ComSucursal, ComTipo, ComEstado) "
-                                "VALUES (900, 1, 1, 6, 1)"));
-        traslado = automation::Registry::instance().create(QStringLiteral("ZEZEdevevidovov.clsDTraslado"));
+        ejecutar(QStringLiteral(
+            "INSERT INTO cceComprobantes (ComID, ComIDEmpresa, ComSucursal, ComTipo, ComEstado) "
+            "VALUES (900, 1, 1, 6, 1)"));
+        traslado = automation::Registry::instance().create(
+            QStringLiteral("ZEZEdevevidovov.clsDTraslado"));
         escribir(traslado, "ConexionRDO", db::connectionObject(conexion));
         escribir(traslado, "IDTraslado", int32_t(900));
         escribir(traslado, "LocalOrigen", int16_t(1));
@@ -29,9 +31,10 @@ protected:
 
     QString fila()
     {
-        return vb::CStr(valor(QStringLiteral("SELECT CAST(TraLocalOrigen AS varchar(5)) + '/' + CAST(TraLocalDestino AS "
-                                             "varchar(5)) + '/' + ISNULL(CAST(TraTransportista AS varchar(5)), 'Null') + '/' "
-                                             "+ ISNULL(CAST(TraVerificado AS varchar(5)), 'Null') FROM Traslados")));
+        return vb::CStr(valor(QStringLiteral(
+            "SELECT CAST(TraLocalOrigen AS varchar(5)) + '/' + CAST(TraLocalDestino AS "
+            "varchar(5)) + '/' + ISNULL(CAST(TraTransportista AS varchar(5)), 'Null') + '/' "
+            "+ ISNULL(CAST(TraVerificado AS varchar(5)), 'Null') FROM Traslados")));
     }
 
     int errorDe(const std::function<void()> &llamada)
@@ -52,8 +55,10 @@ TEST_F(Traslado, TheOriginNeverChangesAndTheDestinationOnlyUntilGoodsArrive)
     EXPECT_EQ(llamar(traslado, "Grabar").asLong(), 0);
     EXPECT_EQ(fila(), "1/2/Null/Null");
 
-    ejecutar(QStringLiteral("INSERT INTO ComprobanteArticulo (CArComprobante, CArID, CArArticulo, CArVariedad, CArEstado, "
-                            "CArCantidad, CArFalta1, CArFalta2) VALUES (900, 1, 1, 0, 0, 2, 2, 2)"));
+    ejecutar(
+        QStringLiteral("INSERT INTO ComprobanteArticulo (CArComprobante, CArID, CArArticulo, "
+                       "CArVariedad, CArEstado, "
+                       "CArCantidad, CArFalta1, CArFalta2) VALUES (900, 1, 1, 0, 0, 2, 2, 2)"));
     escribir(traslado, "LocalDestino", int16_t(3));
     escribir(traslado, "Transportista", int16_t(4));
     escribir(traslado, "Verificado", uint8_t(1));
@@ -61,10 +66,13 @@ TEST_F(Traslado, TheOriginNeverChangesAndTheDestinationOnlyUntilGoodsArrive)
     EXPECT_EQ(fila(), "1/3/4/1");
 
     // The goods move, and so the destination is fixed from now on.
-    llamar(traslado, "TrasladarMercaderia", {vb::Variant(int16_t(1)), vb::Variant(int32_t(900)), vb::Variant(int16_t(1)),
-                                             vb::Variant(int16_t(3)), vb::Variant(int16_t(7))});
+    llamar(traslado, "TrasladarMercaderia",
+           {vb::Variant(int16_t(1)), vb::Variant(int32_t(900)), vb::Variant(int16_t(1)),
+            vb::Variant(int16_t(3)), vb::Variant(int16_t(7))});
     EXPECT_EQ(leer(traslado, "Error").asString(), "TrasladarMercaderia");
-    EXPECT_EQ(vb::CDbl(valor(QStringLiteral("SELECT SUM(MStCantidad) FROM MovimientosStock WHERE MStLocal = 3"))), 2);
+    EXPECT_EQ(vb::CDbl(valor(QStringLiteral(
+                  "SELECT SUM(MStCantidad) FROM MovimientosStock WHERE MStLocal = 3"))),
+              2);
     escribir(traslado, "LocalDestino", int16_t(2));
     EXPECT_EQ(llamar(traslado, "ValidarDatos").asByte(), 0);
     EXPECT_EQ(leer(traslado, "Error").asString(), MensajeValidacion(201));

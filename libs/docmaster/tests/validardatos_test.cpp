@@ -65,14 +65,18 @@ public:
     // Stores the document as 900 with a modification stamp.
     void guardar(int tipo = 1, int estado = 1)
     {
-        ejecutar(QStringLiteral("INSERT INTO cceComprobantes (ComID, ComIDEmpresa, ComSucursal, ComTipo, ComFecha, "
-                                "ComMoneda, ComTotal, ComTC, ComEstado, ComFechaModificacion) VALUES (900, 1, 1, %1, "
-                                "'20260310', 1, 100, 1, %2, '20260310 10:00:00')")
-                     .arg(tipo)
-                     .arg(estado));
+        ejecutar(
+            QStringLiteral(
+                "INSERT INTO cceComprobantes (ComID, ComIDEmpresa, ComSucursal, ComTipo, ComFecha, "
+                "ComMoneda, ComTotal, ComTC, ComEstado, ComFechaModificacion) VALUES (900, 1, 1, "
+                "%1, "
+                "'20260310', 1, 100, 1, %2, '20260310 10:00:00')")
+                .arg(tipo)
+                .arg(estado));
         doc().ID = 900;
         doc().Tipo = tipo;
-        doc().Modificado = vb::CDate(valor(QStringLiteral("SELECT ComFechaModificacion FROM cceComprobantes")));
+        doc().Modificado
+            = vb::CDate(valor(QStringLiteral("SELECT ComFechaModificacion FROM cceComprobantes")));
     }
 
     vb::DispatchRef ref;
@@ -95,7 +99,8 @@ TEST_F(Validar, AValidDocumentGetsItsLineDataAndItsAccountsGrouped)
 
     const auto cuentas = doc().lineasCuenta();
     ASSERT_EQ(cuentas.size(), 3u);
-    const bool cajaJunta = cuentas[0]->Cuenta == cuentas[1]->Cuenta || cuentas[1]->Cuenta == cuentas[2]->Cuenta;
+    const bool cajaJunta
+        = cuentas[0]->Cuenta == cuentas[1]->Cuenta || cuentas[1]->Cuenta == cuentas[2]->Cuenta;
     EXPECT_TRUE(cajaJunta);
     for (const clsDCuenta *c : cuentas)
         EXPECT_EQ(c->NombreCuenta, c->Cuenta == 2 ? "Caja" : "Ventas");
@@ -111,7 +116,8 @@ TEST_F(Validar, HeaderRefusalsInTheirOrder)
         std::function<void(Validar &)> preparar;
         int32_t codigo;
     } casos[] = {
-        {"no collection", [](Validar &t) { escribir(t.ref, "Cuentas", vb::Variant::nothing()); }, 126},
+        {"no collection", [](Validar &t) { escribir(t.ref, "Cuentas", vb::Variant::nothing()); },
+         126},
         {"no type", [](Validar &t) { t.doc().Tipo = 0; }, 102},
         {"number required by hand",
          [](Validar &t) {
@@ -119,17 +125,21 @@ TEST_F(Validar, HeaderRefusalsInTheirOrder)
              t.doc().Numero = QStringLiteral("  ");
          },
          102},
-        {"only a folder line", [](Validar &t) {
+        {"only a folder line",
+         [](Validar &t) {
              t.doc().reemplazarLineasCuenta({});
              t.cuenta(1, 100, true);
-         }, 144},
-        {"rate of the accounting currency", [](Validar &t) { t.doc().TipoCambio = 1.0000001; }, 125},
+         },
+         144},
+        {"rate of the accounting currency", [](Validar &t) { t.doc().TipoCambio = 1.0000001; },
+         125},
     };
     for (const Caso &caso : casos) {
         nuevoDocumento();
         caso.preparar(*this);
         EXPECT_EQ(doc().ValidarDatos(), 0) << caso.que;
-        EXPECT_EQ(doc().Error(), MensajeValidacion(caso.codigo)) << caso.que << ": " << doc().Error().toStdString();
+        EXPECT_EQ(doc().Error(), MensajeValidacion(caso.codigo))
+            << caso.que << ": " << doc().Error().toStdString();
     }
     nuevoDocumento();
     // A number required but not given passes while the state is not normal.
@@ -141,7 +151,8 @@ TEST_F(Validar, HeaderRefusalsInTheirOrder)
 TEST_F(Validar, AStoredDocumentIsComparedWithItsRow)
 {
     guardar();
-    EXPECT_EQ(doc().ValidarDatos(), 1) << doc().Error().toStdString() << " " << doc().Modificado.serial;
+    EXPECT_EQ(doc().ValidarDatos(), 1)
+        << doc().Error().toStdString() << " " << doc().Modificado.serial;
 
     const vb::Date leido = doc().Modificado;
     doc().Modificado = vb::DateSerial(2026, 3, 10);
@@ -153,7 +164,8 @@ TEST_F(Validar, AStoredDocumentIsComparedWithItsRow)
     EXPECT_EQ(doc().ValidarDatos(), 9);
     EXPECT_TRUE(doc().Error().startsWith(QStringLiteral("Error - ValidarDatos\r\n94 - ")));
 
-    ejecutar(QStringLiteral("UPDATE cceComprobantes SET ComFechaModificacion = '20260310 10:00:00', ComAsiento = 4"));
+    ejecutar(QStringLiteral(
+        "UPDATE cceComprobantes SET ComFechaModificacion = '20260310 10:00:00', ComAsiento = 4"));
     doc().ImporteTotal = vb::Currency{1000001};
     EXPECT_EQ(doc().ValidarDatos(), 0);
     EXPECT_EQ(doc().Error(), MensajeValidacion(152)) << doc().Error().toStdString();
@@ -173,8 +185,10 @@ TEST_F(Validar, AStoredCreditSaleWithPaymentsMayNotChange)
     guardar(2);
     doc().Numero = QStringLiteral("0001-1");
     EXPECT_EQ(doc().ValidarDatos(), 1) << doc().Error().toStdString();
-    ejecutar(QStringLiteral("INSERT INTO cceComprobantes (ComID, ComIDEmpresa, ComSucursal, ComTipo) VALUES (901, 1, 1, 5)"));
-    ejecutar(QStringLiteral("INSERT INTO cceComprobantePago (CPaComprobante, CPaReciboNota, CPaCuota) VALUES (900, 901, 1)"));
+    ejecutar(QStringLiteral("INSERT INTO cceComprobantes (ComID, ComIDEmpresa, ComSucursal, "
+                            "ComTipo) VALUES (901, 1, 1, 5)"));
+    ejecutar(QStringLiteral("INSERT INTO cceComprobantePago (CPaComprobante, CPaReciboNota, "
+                            "CPaCuota) VALUES (900, 901, 1)"));
     EXPECT_EQ(doc().ValidarDatos(), 0);
     EXPECT_EQ(doc().Error(), MensajeValidacion(153));
 }
@@ -183,17 +197,20 @@ TEST_F(Validar, TheRulesOfTheLinesDecideLast)
 {
     // A new automatic number behind a later document's.
     doc().Estado = 0;
-    ejecutar(QStringLiteral("INSERT INTO cceComprobantes (ComID, ComIDEmpresa, ComSucursal, ComTipo, ComFecha, "
-                            "ComNumero) VALUES (901, 1, 1, 1, '20260320', 'A-0000')"));
+    ejecutar(QStringLiteral(
+        "INSERT INTO cceComprobantes (ComID, ComIDEmpresa, ComSucursal, ComTipo, ComFecha, "
+        "ComNumero) VALUES (901, 1, 1, 1, '20260320', 'A-0000')"));
     EXPECT_EQ(doc().ValidarDatos(), 0);
-    EXPECT_TRUE(doc().Error().startsWith(MensajeValidacion(154).left(20))) << doc().Error().toStdString();
+    EXPECT_TRUE(doc().Error().startsWith(MensajeValidacion(154).left(20)))
+        << doc().Error().toStdString();
     // The text of that refusal does not refuse the record once the number is in order.
     ejecutar(QStringLiteral("DELETE FROM cceComprobantes"));
     EXPECT_EQ(doc().ValidarDatos(), 1) << doc().Error().toStdString();
 
     doc().lineasCuenta()[0]->ImporteComp = 90;
     EXPECT_EQ(doc().ValidarDatos(), 0);
-    EXPECT_TRUE(doc().Error().startsWith(QStringLiteral("Existe una diferencia de $"))) << doc().Error().toStdString();
+    EXPECT_TRUE(doc().Error().startsWith(QStringLiteral("Existe una diferencia de $")))
+        << doc().Error().toStdString();
 
     doc().lineasCuenta()[0]->ImporteComp = 100;
     doc().lineasArticulo()[0]->ImporteNeto = 40;
@@ -204,7 +221,8 @@ TEST_F(Validar, TheRulesOfTheLinesDecideLast)
     doc().reemplazarLineasCuenta({});
     doc().Articulos().remove(vb::Variant(int32_t(1)));
     EXPECT_EQ(doc().ValidarDatos(), 9);
-    EXPECT_TRUE(doc().Error().startsWith(QStringLiteral("Error - CargarCamposParaValidaciones\r\n")));
+    EXPECT_TRUE(
+        doc().Error().startsWith(QStringLiteral("Error - CargarCamposParaValidaciones\r\n")));
 }
 
 TEST_F(Validar, LateBoundCallersValidateToo)

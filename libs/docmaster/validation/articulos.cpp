@@ -40,7 +40,8 @@ bool cuadranImportes(const std::vector<clsDArticulo *> &articulos,
         descuentos += cantidad * linea->Descuento;
     }
     const int64_t total = enMoneda(neto - descuentos, redondeo);
-    const auto diferencia = [&](double importe) { return std::llabs(enMoneda(importe, redondeo) - total); };
+    const auto diferencia
+        = [&](double importe) { return std::llabs(enMoneda(importe, redondeo) - total); };
 
     double principal = 0;
     for (const clsDCuenta *linea : cuentas) {
@@ -76,7 +77,9 @@ bool iguales(const vb::Variant &columna, const vb::Variant &valor)
 
 bool LineaGuardadaIgual(const db::Resultset &fila, const clsDArticulo &linea)
 {
-    const auto col = [&](const char *nombre) -> const vb::Variant & { return fila.value(QString::fromLatin1(nombre)); };
+    const auto col = [&](const char *nombre) -> const vb::Variant & {
+        return fila.value(QString::fromLatin1(nombre));
+    };
     return iguales(col("CArArticulo"), vb::Variant(linea.Articulo))
            && iguales(col("CArVariedad"), vb::Variant(linea.Variedad))
            && iguales(col("CArCantidad"), vb::Variant(linea.Cantidad))
@@ -92,24 +95,28 @@ namespace {
 
 bool hayLineaTocada(db::Connection &conexion, int32_t id, const char *columnaPendiente)
 {
-    auto filas = conexion.openResultset(QStringLiteral("Select * From ComprobanteArticulo ")
-                                        + QStringLiteral(" Where CArComprobante= ") + QString::number(id)
-                                        + QStringLiteral(" And %1 <> CArCantidad").arg(QLatin1String(columnaPendiente)));
+    auto filas = conexion.openResultset(
+        QStringLiteral("Select * From ComprobanteArticulo ")
+        + QStringLiteral(" Where CArComprobante= ") + QString::number(id)
+        + QStringLiteral(" And %1 <> CArCantidad").arg(QLatin1String(columnaPendiente)));
     return !filas->eof();
 }
 
 // 1 when the stored lines may change or did not, else 0 with the refusal in `error`.
 uint8_t validarCambio(db::Connection &conexion, int32_t id, uint8_t mueveStockMomento,
-                      uint8_t grupoStock, const std::vector<clsDArticulo *> &articulos, QString &error)
+                      uint8_t grupoStock, const std::vector<clsDArticulo *> &articulos,
+                      QString &error)
 {
     const bool formal = HayRelacionActiva(conexion, id, 1);
     if (grupoStock == 0 && !formal)
         return 1;
     auto filas = conexion.openResultset(
-        QStringLiteral("SELECT ComprobanteArticulo.*, ISNULL(CArDescuentoContable, 0) as DescuentoContable, "
-                       "ISNULL(CAMMemo, '') CArMemo ")
+        QStringLiteral(
+            "SELECT ComprobanteArticulo.*, ISNULL(CArDescuentoContable, 0) as DescuentoContable, "
+            "ISNULL(CAMMemo, '') CArMemo ")
         + QStringLiteral(" FROM ComprobanteArticulo ")
-        + QStringLiteral("LEFT OUTER JOIN ComprobanteArticuloMemo ON CAMComprobante = CArComprobante AND CAMID = CArID")
+        + QStringLiteral("LEFT OUTER JOIN ComprobanteArticuloMemo ON CAMComprobante = "
+                         "CArComprobante AND CAMID = CArID")
         + QStringLiteral(" WHERE CArComprobante = ") + QString::number(id));
     int guardadas = 0;
     int sinCambio = 0;
@@ -145,9 +152,10 @@ uint8_t validarCambio(db::Connection &conexion, int32_t id, uint8_t mueveStockMo
 
 bool HayRelacionActiva(db::Connection &conexion, int32_t idComprobante, uint8_t relTipo)
 {
-    QString sql = QStringLiteral("Select Top 1 * from RelacionDocs ") + QStringLiteral(" Where (RelDoc1 = ")
-                  + QString::number(idComprobante) + QStringLiteral(" OR RelDoc2 = ")
-                  + QString::number(idComprobante) + QStringLiteral(")") + QStringLiteral(" And RelEstado = 0");
+    QString sql = QStringLiteral("Select Top 1 * from RelacionDocs ")
+                  + QStringLiteral(" Where (RelDoc1 = ") + QString::number(idComprobante)
+                  + QStringLiteral(" OR RelDoc2 = ") + QString::number(idComprobante)
+                  + QStringLiteral(")") + QStringLiteral(" And RelEstado = 0");
     if (relTipo != 0)
         sql += QStringLiteral(" And RelTipo = ") + QString::number(relTipo);
     auto filas = conexion.openResultset(sql);

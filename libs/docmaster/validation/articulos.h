@@ -8,7 +8,7 @@
 namespace db {
 class Connection;
 class Resultset;
-}
+} // namespace db
 
 namespace docmaster {
 

@@ -128,7 +128,8 @@ uint8_t ValidarTasasCambio(int16_t monedaContabilidad, double tipoCambio,
             vistas << suya;
             const QString referencia = conPatron(vb::Variant(tasa(*linea)), nueve);
             for (const clsDCuenta *otra : cuentas) {
-                if (otra->MonedaCta == suya && conPatron(vb::Variant(tasa(*otra)), nueve) != referencia) {
+                if (otra->MonedaCta == suya
+                    && conPatron(vb::Variant(tasa(*otra)), nueve) != referencia) {
                     error = MensajeValidacion(110, linea->NombreCuenta);
                     return 0;
                 }
@@ -136,7 +137,8 @@ uint8_t ValidarTasasCambio(int16_t monedaContabilidad, double tipoCambio,
             if (suya == monedaContabilidad) {
                 if (tipoCambio == 0)
                     vb::raise(vb::err::DivisionByZero, QStringLiteral("ValidarTasasCambio"));
-                if (conPatron(vb::Variant(tasa(*linea)), ocho) != conPatron(vb::Variant(1 / tipoCambio), ocho)) {
+                if (conPatron(vb::Variant(tasa(*linea)), ocho)
+                    != conPatron(vb::Variant(1 / tipoCambio), ocho)) {
                     error = MensajeValidacion(111, linea->NombreCuenta);
                     return 0;
                 }
@@ -194,7 +196,10 @@ uint8_t ValidarCuentas(db::Connection &conexion, const QString &keyApp, int16_t 
         error = QStringLiteral("Error - ValidarCuentas") + kSalto + TextoError(e);
         return 9;
     }
-    return ValidarCuentasCerradas(conexion, keyApp, id, fecha, tipo, importeTotal, cuentas, error) == 1 ? 1 : 0;
+    return ValidarCuentasCerradas(conexion, keyApp, id, fecha, tipo, importeTotal, cuentas, error)
+                   == 1
+               ? 1
+               : 0;
 }
 
 } // namespace docmaster

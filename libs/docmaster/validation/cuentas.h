@@ -23,7 +23,8 @@ uint8_t ValidarCamposCuentas(vb::Currency importeTotal, const QString &redondeo,
                              const std::vector<clsDCuenta *> &cuentas, QString &error);
 
 uint8_t ValidarTasasCambio(int16_t monedaContabilidad, double tipoCambio,
-                           const std::vector<clsDCuenta *> &cuentas, int16_t moneda, QString &error);
+                           const std::vector<clsDCuenta *> &cuentas, int16_t moneda,
+                           QString &error);
 
 // Runs the two above, then the entry in the accounting currency and ValidarCuentasCerradas;
 // a failure of a routine it calls is a refusal (0) with that routine's text, a failure of its

@@ -53,14 +53,16 @@ uint8_t validarGuardado(db::Connection &conexion, bool anual, int32_t id, vb::Da
     vb::Currency totalGuardado{};
     int16_t tipoGuardado = 0;
     auto filas = conexion.openResultset(
-        QStringLiteral("Select cceComprobantes.*, cceComprobanteCuenta.*, CueFechaCerrada, CueNombre, "
-                       "CueCodigo, RefID, RefEstado")
+        QStringLiteral(
+            "Select cceComprobantes.*, cceComprobanteCuenta.*, CueFechaCerrada, CueNombre, "
+            "CueCodigo, RefID, RefEstado")
         + QStringLiteral(" From ( ( ( cceComprobantes ")
         + QStringLiteral(" Left Outer Join cceComprobanteCuenta ON cceComprobantes.ComID = "
                          "cceComprobanteCuenta.CCuIDComprobante)")
         + QStringLiteral(" Left Outer Join cceReferencias ON cceReferencias.RefID = "
                          "cceComprobanteCuenta.CCuIDReferencia)")
-        + QStringLiteral(" Left Outer Join cceCuentas On cceComprobanteCuenta.CCuIDCuenta = cceCuentas.CueID)")
+        + QStringLiteral(
+            " Left Outer Join cceCuentas On cceComprobanteCuenta.CCuIDCuenta = cceCuentas.CueID)")
         + QStringLiteral(" Where ComID = ") + QString::number(id));
     if (!filas->eof()) {
         fechaGuardada = vb::CDate(filas->value(QStringLiteral("ComFecha")));
@@ -121,8 +123,9 @@ uint8_t validarGuardado(db::Connection &conexion, bool anual, int32_t id, vb::Da
         if (tipo != tipoGuardado) {
             auto lados = conexion.openResultset(
                 QStringLiteral("Select CCoVaAlDebe From (cceTipoComprobante ")
-                + QStringLiteral(" Inner Join sisClasificacionComprobante On "
-                                 "cceTipoComprobante.TCoClasificacion = sisClasificacionComprobante.CCoCodigo)")
+                + QStringLiteral(
+                    " Inner Join sisClasificacionComprobante On "
+                    "cceTipoComprobante.TCoClasificacion = sisClasificacionComprobante.CCoCodigo)")
                 + QStringLiteral(" Where TCoCodigo IN (") + QString::number(tipo) + QLatin1Char(',')
                 + QString::number(tipoGuardado) + QLatin1Char(')'));
             if (!lados->eof()) {
@@ -155,25 +158,30 @@ uint8_t ValidarCuentasCerradas(db::Connection &conexion, const QString &keyApp, 
     try {
         QStringList guardadas;
         if (id != 0
-            && validarGuardado(conexion, anual, id, fecha, tipo, importeTotal, cuentas, guardadas, error) == 0)
+            && validarGuardado(conexion, anual, id, fecha, tipo, importeTotal, cuentas, guardadas,
+                               error)
+                   == 0)
             return 0;
-        const QString envueltas = QLatin1Char(',') + guardadas.join(QLatin1Char(',')) + QLatin1Char(',');
+        const QString envueltas
+            = QLatin1Char(',') + guardadas.join(QLatin1Char(',')) + QLatin1Char(',');
         QStringList nuevas;
         for (const clsDCuenta *linea : cuentas) {
             const QString cuenta = QString::number(linea->Cuenta);
-            if (guardadas.isEmpty() || !envueltas.contains(QLatin1Char(',') + cuenta + QLatin1Char(',')))
+            if (guardadas.isEmpty()
+                || !envueltas.contains(QLatin1Char(',') + cuenta + QLatin1Char(',')))
                 nuevas << cuenta;
         }
         if (nuevas.isEmpty())
             return 1;
         auto filas = conexion.openResultset(
             QStringLiteral("Select CueFechaCerrada, CueNombre, CueCodigo, CueDeshabilitada ")
-            + QStringLiteral(" From cceCuentas Where cceCuentas.CueID IN (") + nuevas.join(QLatin1Char(','))
-            + QLatin1Char(')'));
+            + QStringLiteral(" From cceCuentas Where cceCuentas.CueID IN (")
+            + nuevas.join(QLatin1Char(',')) + QLatin1Char(')'));
         for (; !filas->eof(); filas->moveNext()) {
             const vb::Variant &cerrada = filas->value(QStringLiteral("CueFechaCerrada"));
             if (!cerrada.isNull() && vb::CDate(cerrada).serial >= fecha.serial) {
-                error = anual ? MensajeValidacion(114) : MensajeValidacion(115) + kSalto + MensajeValidacion(123);
+                error = anual ? MensajeValidacion(114)
+                              : MensajeValidacion(115) + kSalto + MensajeValidacion(123);
                 error.replace(QStringLiteral("[p]"), nombreCuenta(*filas));
                 return 0;
             }
@@ -196,10 +204,12 @@ uint8_t ValidarCuentasAR(db::Connection &conexion, int32_t id,
 {
     try {
         auto filas = conexion.openResultset(
-            QStringLiteral("SELECT cceComprobanteCuenta.* ") + QStringLiteral(" FROM (cceComprobantes ")
+            QStringLiteral("SELECT cceComprobanteCuenta.* ")
+            + QStringLiteral(" FROM (cceComprobantes ")
             + QStringLiteral(" INNER JOIN cceComprobanteCuenta ON cceComprobantes.ComID = "
                              "cceComprobanteCuenta.CCuIDComprobante)")
-            + QStringLiteral(" WHERE ComID = ") + QString::number(id) + QStringLiteral(" AND ComAsiento > 0"));
+            + QStringLiteral(" WHERE ComID = ") + QString::number(id)
+            + QStringLiteral(" AND ComAsiento > 0"));
         int cantidad = 0;
         for (; !filas->eof(); filas->moveNext()) {
             ++cantidad;
@@ -208,14 +218,16 @@ uint8_t ValidarCuentasAR(db::Connection &conexion, int32_t id,
             };
             bool hallada = false;
             for (const clsDCuenta *linea : cuentas) {
-                const bool mismaCuenta = igual(col("CCuIDCuenta"), linea->Cuenta)
-                                         && igual(col("CCuIDProyecto"), int32_t(linea->Proyecto))
-                                         && igual(col("CCuIDDepartamento"), int32_t(linea->Departamento))
-                                         && igual(col("CCuMoneda"), int32_t(linea->MonedaCta))
-                                         && igual(col("CCuImporteCuenta"), linea->ImporteCta);
-                const bool mismoLado = linea->VaAlDebe
-                                           ? igual(col("CCuDebe"), linea->ImporteComp)
-                                           : col("CCuDebe").isNull() && igual(col("CCuHaber"), linea->ImporteComp);
+                const bool mismaCuenta
+                    = igual(col("CCuIDCuenta"), linea->Cuenta)
+                      && igual(col("CCuIDProyecto"), int32_t(linea->Proyecto))
+                      && igual(col("CCuIDDepartamento"), int32_t(linea->Departamento))
+                      && igual(col("CCuMoneda"), int32_t(linea->MonedaCta))
+                      && igual(col("CCuImporteCuenta"), linea->ImporteCta);
+                const bool mismoLado
+                    = linea->VaAlDebe
+                          ? igual(col("CCuDebe"), linea->ImporteComp)
+                          : col("CCuDebe").isNull() && igual(col("CCuHaber"), linea->ImporteComp);
                 if (mismaCuenta && mismoLado) {
                     hallada = true;
                     break;
@@ -246,7 +258,8 @@ bool ValidarNumeracionAutomatica(db::Connection &conexion, int16_t empresa, int3
         if (!numero.isEmpty()) {
             const qsizetype guion = numero.indexOf(QLatin1Char('-'));
             if (guion < 0)
-                vb::raise(vb::err::InvalidProcedureCall, QStringLiteral("ValidarNumeracionAutomatica"));
+                vb::raise(vb::err::InvalidProcedureCall,
+                          QStringLiteral("ValidarNumeracionAutomatica"));
             serie = numero.left(guion);
             nro = vb::CLng(vb::Variant(numero.mid(guion + 1)));
         } else {
@@ -263,17 +276,19 @@ bool ValidarNumeracionAutomatica(db::Connection &conexion, int16_t empresa, int3
         // wildcards or quotes matches only itself. Letter case does not count, as in LIKE.
         auto posterior = conexion.openResultset(
             QStringLiteral("SELECT TOP 1 ComID FROM cceComprobantes")
-                + QStringLiteral(" WHERE ComIDEmpresa = ") + QString::number(empresa)
-                + QStringLiteral(" AND ComSucursal = ") + QString::number(sucursal)
-                + QStringLiteral(" AND ComFecha > '")
-                + vb::toQDate(fecha).toString(QStringLiteral("yyyy-MM-dd")) + QLatin1Char('\'')
-                + QStringLiteral(" AND ComTipo = ") + QString::number(tipo)
-                + QStringLiteral(" AND UPPER(LEFT(ComNumero, %1)) = ").arg(serie.size() + 1)
-                + db::quoted(serie.toUpper() + QLatin1Char('-'))
-                + QStringLiteral(" AND CONVERT(float, CASE ISNUMERIC(SUBSTRING(ComNumero, CHARINDEX('-', "
-                                 "ComNumero) + 1, LEN(ComNumero)))")
-                + QStringLiteral(" WHEN 1 THEN SUBSTRING(ComNumero, CHARINDEX('-', ComNumero) + 1, LEN(ComNumero))")
-                + QStringLiteral(" Else '0'") + QStringLiteral(" END) < ") + QString::number(nro));
+            + QStringLiteral(" WHERE ComIDEmpresa = ") + QString::number(empresa)
+            + QStringLiteral(" AND ComSucursal = ") + QString::number(sucursal)
+            + QStringLiteral(" AND ComFecha > '")
+            + vb::toQDate(fecha).toString(QStringLiteral("yyyy-MM-dd")) + QLatin1Char('\'')
+            + QStringLiteral(" AND ComTipo = ") + QString::number(tipo)
+            + QStringLiteral(" AND UPPER(LEFT(ComNumero, %1)) = ").arg(serie.size() + 1)
+            + db::quoted(serie.toUpper() + QLatin1Char('-'))
+            + QStringLiteral(
+                " AND CONVERT(float, CASE ISNUMERIC(SUBSTRING(ComNumero, CHARINDEX('-', "
+                "ComNumero) + 1, LEN(ComNumero)))")
+            + QStringLiteral(
+                " WHEN 1 THEN SUBSTRING(ComNumero, CHARINDEX('-', ComNumero) + 1, LEN(ComNumero))")
+            + QStringLiteral(" Else '0'") + QStringLiteral(" END) < ") + QString::number(nro));
         if (!posterior->eof()) {
             const vb::Date dia = vb::DateSerial(vb::Year(fecha), vb::Month(fecha), vb::Day(fecha));
             error = MensajeValidacion(154, vb::CStr(vb::Variant(dia)),

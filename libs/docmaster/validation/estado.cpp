@@ -51,29 +51,37 @@ bool transicionPermitida(int estadoActual, int destino, int16_t clasificacion)
 
 bool mercaderiaTocada(db::Connection &conexion, int32_t id, const char *columna)
 {
-    return hayFila(conexion, QStringLiteral("Select * From ComprobanteArticulo ") + QStringLiteral(" Where CArComprobante= ")
-                                 + QString::number(id)
-                                 + QStringLiteral(" And %1 <> CArCantidad").arg(QLatin1String(columna)));
+    return hayFila(conexion,
+                   QStringLiteral("Select * From ComprobanteArticulo ")
+                       + QStringLiteral(" Where CArComprobante= ") + QString::number(id)
+                       + QStringLiteral(" And %1 <> CArCantidad").arg(QLatin1String(columna)));
 }
 
 } // namespace
 
-uint8_t ValidarCuentasCerradasCambiarEstado(db::Connection &conexion, int32_t idComprobante, QString &error)
+uint8_t ValidarCuentasCerradasCambiarEstado(db::Connection &conexion, int32_t idComprobante,
+                                            QString &error)
 {
     try {
         auto filas = conexion.openResultset(
-            QStringLiteral("Select ComFecha, CueDeshabilitada, CueFechaCerrada, CueNombre, CueCodigo, RefID, RefEstado ")
+            QStringLiteral("Select ComFecha, CueDeshabilitada, CueFechaCerrada, CueNombre, "
+                           "CueCodigo, RefID, RefEstado ")
             + QStringLiteral(" From ( ( ( cceComprobantes ")
-            + QStringLiteral(" Left Outer Join cceComprobanteCuenta ON cceComprobantes.ComID = cceComprobanteCuenta.CCuIDComprobante)")
-            + QStringLiteral(" Left Outer Join cceReferencias ON cceReferencias.RefID = cceComprobanteCuenta.CCuIDReferencia)")
-            + QStringLiteral(" Left Outer Join cceCuentas On cceComprobanteCuenta.CCuIDCuenta = cceCuentas.CueID)")
+            + QStringLiteral(" Left Outer Join cceComprobanteCuenta ON cceComprobantes.ComID = "
+                             "cceComprobanteCuenta.CCuIDComprobante)")
+            + QStringLiteral(" Left Outer Join cceReferencias ON cceReferencias.RefID = "
+                             "cceComprobanteCuenta.CCuIDReferencia)")
+            + QStringLiteral(" Left Outer Join cceCuentas On cceComprobanteCuenta.CCuIDCuenta = "
+                             "cceCuentas.CueID)")
             + QStringLiteral(" Where ComID = ") + QString::number(idComprobante));
         for (; !filas->eof(); filas->moveNext()) {
-            const QString cuenta = ArmarCodigoNombre(ValorATexto(filas->value(QStringLiteral("CueCodigo"))),
-                                                     ValorATexto(filas->value(QStringLiteral("CueNombre"))));
+            const QString cuenta
+                = ArmarCodigoNombre(ValorATexto(filas->value(QStringLiteral("CueCodigo"))),
+                                    ValorATexto(filas->value(QStringLiteral("CueNombre"))));
             const vb::Variant &cerrada = filas->value(QStringLiteral("CueFechaCerrada"));
             if (!cerrada.isNull()
-                && vb::CDate(cerrada).serial >= vb::CDate(filas->value(QStringLiteral("ComFecha"))).serial) {
+                && vb::CDate(cerrada).serial
+                       >= vb::CDate(filas->value(QStringLiteral("ComFecha"))).serial) {
                 error = MensajeValidacion(127, cuenta);
                 return 0;
             }
@@ -92,26 +100,34 @@ uint8_t ValidarCuentasCerradasCambiarEstado(db::Connection &conexion, int32_t id
 
 bool TieneRelacionRecibo(db::Connection &conexion, int32_t idComprobante)
 {
-    const QString comienzo = QStringLiteral("Select ComID From (( cceComprobantes ")
-                             + QStringLiteral(" INNER JOIN cceTipoComprobante ON cceComprobantes.ComTipo = cceTipoComprobante.TCoCodigo)")
-                             + QStringLiteral(" INNER JOIN RelacionDocs ON (RelacionDocs.RelDoc1 = cceComprobantes.ComID OR "
-                                              "RelacionDocs.RelDoc2 = cceComprobantes.ComID) )")
-                             + QStringLiteral(" Where ComID = ") + QString::number(idComprobante);
-    return hayFila(conexion, comienzo + QStringLiteral(" And TCoClasificacion = 8") + QStringLiteral(" And RelTipo = 1")
-                                 + QStringLiteral(" UNION ALL ") + comienzo + QStringLiteral(" And TCoClasificacion = 9")
-                                 + QStringLiteral(" And ComID NOT IN (Select CArComprobante From ComprobanteArticulo)")
-                                 + QStringLiteral(" And RelTipo = 1"));
+    const QString comienzo
+        = QStringLiteral("Select ComID From (( cceComprobantes ")
+          + QStringLiteral(" INNER JOIN cceTipoComprobante ON cceComprobantes.ComTipo = "
+                           "cceTipoComprobante.TCoCodigo)")
+          + QStringLiteral(
+              " INNER JOIN RelacionDocs ON (RelacionDocs.RelDoc1 = cceComprobantes.ComID OR "
+              "RelacionDocs.RelDoc2 = cceComprobantes.ComID) )")
+          + QStringLiteral(" Where ComID = ") + QString::number(idComprobante);
+    return hayFila(
+        conexion,
+        comienzo + QStringLiteral(" And TCoClasificacion = 8") + QStringLiteral(" And RelTipo = 1")
+            + QStringLiteral(" UNION ALL ") + comienzo + QStringLiteral(" And TCoClasificacion = 9")
+            + QStringLiteral(" And ComID NOT IN (Select CArComprobante From ComprobanteArticulo)")
+            + QStringLiteral(" And RelTipo = 1"));
 }
 
 bool ExistenCobranzasPosteriores(db::Connection &conexion, int32_t idRecibo, int32_t idCredito)
 {
-    QString sql = QStringLiteral("SELECT * FROM cceComprobantePago C1") + QStringLiteral(" WHERE C1.CPaReciboNota = ")
-                  + QString::number(idRecibo) + QStringLiteral(" AND EXISTS (")
+    QString sql = QStringLiteral("SELECT * FROM cceComprobantePago C1")
+                  + QStringLiteral(" WHERE C1.CPaReciboNota = ") + QString::number(idRecibo)
+                  + QStringLiteral(" AND EXISTS (")
                   + QStringLiteral(" SELECT * FROM cceComprobantePago C2")
-                  + QStringLiteral(" WHERE C1.CPaComprobante = C2.CPaComprobante And C1.CPaReciboNota <> C2.CPaReciboNota")
+                  + QStringLiteral(" WHERE C1.CPaComprobante = C2.CPaComprobante And "
+                                   "C1.CPaReciboNota <> C2.CPaReciboNota")
                   + QStringLiteral(" AND ( (ISNULL(C2.CPaOrden, 0) > ISNULL(C1.CPaOrden, 0))")
-                  + QStringLiteral(" OR (ISNULL(C2.CPaOrden, 0) = ISNULL(C1.CPaOrden, 0) AND C2.CPaReciboNota > "
-                                   "C1.CPaReciboNota) ) )");
+                  + QStringLiteral(
+                      " OR (ISNULL(C2.CPaOrden, 0) = ISNULL(C1.CPaOrden, 0) AND C2.CPaReciboNota > "
+                      "C1.CPaReciboNota) ) )");
     if (idCredito != 0)
         sql += QStringLiteral(" AND C1.CPaComprobante = ") + QString::number(idCredito);
     return hayFila(conexion, sql);
@@ -123,8 +139,10 @@ bool DocumentoEnProceso(db::Connection &conexion, const QString &lista)
     for (const QString &item : lista.split(QLatin1Char(',')))
         ids << QString::number(vb::CLng(vb::Variant(item.trimmed())));
     const QString enLista = ids.join(QLatin1Char(','));
-    return hayFila(conexion, QStringLiteral("SELECT ProID FROM Procesos ") + QStringLiteral(" WHERE ProIDCompMP IN (")
-                                 + enLista + QStringLiteral(") OR ProIDCompPF IN (") + enLista + QStringLiteral(")"));
+    return hayFila(conexion, QStringLiteral("SELECT ProID FROM Procesos ")
+                                 + QStringLiteral(" WHERE ProIDCompMP IN (") + enLista
+                                 + QStringLiteral(") OR ProIDCompPF IN (") + enLista
+                                 + QStringLiteral(")"));
 }
 
 uint8_t ValidarEstadoComprobante(db::Connection &conexion, int16_t idEmpresa, int32_t idSucursal,
@@ -139,20 +157,27 @@ uint8_t ValidarEstadoComprobante(db::Connection &conexion, int16_t idEmpresa, in
     int16_t tipoDoc = 0;
     {
         auto fila = conexion.openResultset(
-            QStringLiteral("Select ComNumero, ComFecha, ComTipo, ComEstado, ComAsiento, CCoGrupoStock, TCVValoresCFG, "
+            QStringLiteral("Select ComNumero, ComFecha, ComTipo, ComEstado, ComAsiento, "
+                           "CCoGrupoStock, TCVValoresCFG, "
                            "TCoClasificacion, TCoNumeroObligatorio ")
             + QStringLiteral(" From (((cceComprobantes ")
-            + QStringLiteral(" INNER JOIN cceTipoComprobante ON cceComprobantes.ComTipo = cceTipoComprobante.TCoCodigo)")
-            + QStringLiteral(" INNER JOIN sisClasificacionComprobante ON cceTipoComprobante.TCoClasificacion = "
-                             "sisClasificacionComprobante.CCoCodigo) ")
-            + QStringLiteral(" LEFT OUTER JOIN TipoComprobanteValores ON cceTipoComprobante.TCoCodigo = "
-                             "TipoComprobanteValores.TCVTipoComprobante)")
-            + QStringLiteral(" Where ComID = ") + QString::number(idComprobante) + QStringLiteral(" And (TCVSucursal = ")
-            + QString::number(idSucursal) + QStringLiteral(" OR TCVSucursal IS NULL)"));
+            + QStringLiteral(" INNER JOIN cceTipoComprobante ON cceComprobantes.ComTipo = "
+                             "cceTipoComprobante.TCoCodigo)")
+            + QStringLiteral(
+                " INNER JOIN sisClasificacionComprobante ON cceTipoComprobante.TCoClasificacion = "
+                "sisClasificacionComprobante.CCoCodigo) ")
+            + QStringLiteral(
+                " LEFT OUTER JOIN TipoComprobanteValores ON cceTipoComprobante.TCoCodigo = "
+                "TipoComprobanteValores.TCVTipoComprobante)")
+            + QStringLiteral(" Where ComID = ") + QString::number(idComprobante)
+            + QStringLiteral(" And (TCVSucursal = ") + QString::number(idSucursal)
+            + QStringLiteral(" OR TCVSucursal IS NULL)"));
         if (fila->eof()) {
             motivo = 2;
         } else {
-            const auto col = [&](const char *nombre) -> const vb::Variant & { return fila->value(QString::fromLatin1(nombre)); };
+            const auto col = [&](const char *nombre) -> const vb::Variant & {
+                return fila->value(QString::fromLatin1(nombre));
+            };
             if (!col("ComEstado").isNull())
                 datos.EstadoActual = vb::CByte(col("ComEstado"));
             if (!col("ComAsiento").isNull() && vb::CLng(col("ComAsiento")) > 0)
@@ -168,14 +193,19 @@ uint8_t ValidarEstadoComprobante(db::Connection &conexion, int16_t idEmpresa, in
             } else if (DocumentoEnProceso(conexion, QString::number(idComprobante))) {
                 motivo = 4;
             }
-            const QString campo = clasificacion == kClasificacionRecibo
-                                      ? doctypecfg::clsCFGRecibos::ValorCFG2(
-                                            config, static_cast<int32_t>(doctypecfg::VALORCFGREC_ENUM::COM_ModalidadNumeracion))
-                                      : doctypecfg::clsCFGTipos::ValorCFG2(config, doctypecfg::COM_ModalidadNumeracion);
+            const QString campo
+                = clasificacion == kClasificacionRecibo
+                      ? doctypecfg::clsCFGRecibos::ValorCFG2(
+                          config, static_cast<int32_t>(
+                                      doctypecfg::VALORCFGREC_ENUM::COM_ModalidadNumeracion))
+                      : doctypecfg::clsCFGTipos::ValorCFG2(config,
+                                                           doctypecfg::COM_ModalidadNumeracion);
             datos.Modalidad = vb::CByte(vb::Variant(vb::Val(campo)));
             if (motivo == 0 && idEstado != -1) {
-                const bool obligatorio = !col("TCoNumeroObligatorio").isNull() && vb::CBool(col("TCoNumeroObligatorio"));
-                if (col("ComNumero").isNull() && idEstado >= 0 && EsEstadoNormal(static_cast<uint8_t>(idEstado))
+                const bool obligatorio = !col("TCoNumeroObligatorio").isNull()
+                                         && vb::CBool(col("TCoNumeroObligatorio"));
+                if (col("ComNumero").isNull() && idEstado >= 0
+                    && EsEstadoNormal(static_cast<uint8_t>(idEstado))
                     && datos.Modalidad != kNumeracionAutomatica && obligatorio)
                     motivo = 3;
             }
@@ -207,7 +237,8 @@ uint8_t ValidarEstadoComprobante(db::Connection &conexion, int16_t idEmpresa, in
         return 0;
     }
     if ((actual == 9 || actual == 3) && idEstado == 0 && automatica
-        && !ValidarNumeracionAutomatica(conexion, idEmpresa, idSucursal, idComprobante, fechaDoc, tipoDoc, QString(), error))
+        && !ValidarNumeracionAutomatica(conexion, idEmpresa, idSucursal, idComprobante, fechaDoc,
+                                        tipoDoc, QString(), error))
         return 0;
     if (normal && datos.GrupoStock != 0) {
         if (moverStock == 0) {
@@ -215,12 +246,14 @@ uint8_t ValidarEstadoComprobante(db::Connection &conexion, int16_t idEmpresa, in
                 error = MensajeValidacion(133);
                 return 0;
             }
-        } else if (datos.GrupoStock == kGrupoTraslado && mercaderiaTocada(conexion, idComprobante, "CArFalta2")) {
+        } else if (datos.GrupoStock == kGrupoTraslado
+                   && mercaderiaTocada(conexion, idComprobante, "CArFalta2")) {
             error = MensajeValidacion(140);
             return 0;
         }
     }
-    if (normal && (clasificacion == kClasificacionRecibo || clasificacion == kClasificacionNotaCredito)
+    if (normal
+        && (clasificacion == kClasificacionRecibo || clasificacion == kClasificacionNotaCredito)
         && TieneRelacionRecibo(conexion, idComprobante)) {
         datos.ReciboRelacionado = true;
         if (!(idEstado == 4 || (idEstado == 9 && !automatica))) {

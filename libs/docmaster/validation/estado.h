@@ -29,7 +29,8 @@ uint8_t ValidarEstadoComprobante(db::Connection &conexion, int16_t idEmpresa, in
 
 // 1 passed, 0 an account of the document closed on or after its date or a processed reference,
 // 9 failed.
-uint8_t ValidarCuentasCerradasCambiarEstado(db::Connection &conexion, int32_t idComprobante, QString &error);
+uint8_t ValidarCuentasCerradasCambiarEstado(db::Connection &conexion, int32_t idComprobante,
+                                            QString &error);
 
 // A receipt, or a class-9 document without article lines, with a formal relation.
 bool TieneRelacionRecibo(db::Connection &conexion, int32_t idComprobante);

@@ -70,15 +70,21 @@ Guardado leerGuardado(db::Connection &conexion, const clsDComprobante &doc)
 {
     Guardado g;
     auto fila = conexion.openResultset(
-        QStringLiteral("SELECT ComFecha, ComMoneda, ComTotal, ComTC, ComEstado, ComAsiento, ComFechaModificacion, ")
-        + QStringLiteral(" CCoOperaContado, CCoEmitido, CCoMuevePesos ") + QStringLiteral(" FROM cceComprobantes")
-        + QStringLiteral(" INNER JOIN cceTipoComprobante ON cceComprobantes.ComTipo = cceTipoComprobante.TCoCodigo")
-        + QStringLiteral(" INNER JOIN sisClasificacionComprobante ON cceTipoComprobante.TCoClasificacion = "
-                         "sisClasificacionComprobante.CCoCodigo")
+        QStringLiteral("SELECT ComFecha, ComMoneda, ComTotal, ComTC, ComEstado, ComAsiento, "
+                       "ComFechaModificacion, ")
+        + QStringLiteral(" CCoOperaContado, CCoEmitido, CCoMuevePesos ")
+        + QStringLiteral(" FROM cceComprobantes")
+        + QStringLiteral(" INNER JOIN cceTipoComprobante ON cceComprobantes.ComTipo = "
+                         "cceTipoComprobante.TCoCodigo")
+        + QStringLiteral(
+            " INNER JOIN sisClasificacionComprobante ON cceTipoComprobante.TCoClasificacion = "
+            "sisClasificacionComprobante.CCoCodigo")
         + QStringLiteral(" WHERE ComID = ") + QString::number(doc.ID));
     if (fila->eof())
         return g;
-    const auto col = [&](const char *nombre) -> const vb::Variant & { return fila->value(QString::fromLatin1(nombre)); };
+    const auto col = [&](const char *nombre) -> const vb::Variant & {
+        return fila->value(QString::fromLatin1(nombre));
+    };
     if (!col("ComEstado").isNull())
         g.estado = vb::CInt(col("ComEstado"));
     if (!col("ComAsiento").isNull())
@@ -100,9 +106,10 @@ Guardado leerGuardado(db::Connection &conexion, const clsDComprobante &doc)
 
 bool tienePagos(db::Connection &conexion, int32_t id)
 {
-    auto fila = conexion.openResultset(QStringLiteral("SELECT TOP 1 CPaComprobante FROM cceComprobantePago ")
-                                       + QStringLiteral(" WHERE CPaComprobante = ") + QString::number(id)
-                                       + QStringLiteral(" OR CPaReciboNota = ") + QString::number(id));
+    auto fila = conexion.openResultset(
+        QStringLiteral("SELECT TOP 1 CPaComprobante FROM cceComprobantePago ")
+        + QStringLiteral(" WHERE CPaComprobante = ") + QString::number(id)
+        + QStringLiteral(" OR CPaReciboNota = ") + QString::number(id));
     return !fila->eof();
 }
 
@@ -117,19 +124,26 @@ void cargarCampos(clsDComprobante &doc)
     QString configuracion;
     {
         auto fila = conexion.openResultset(
-            QStringLiteral("SELECT TCoClasificacion, TCoNumeroObligatorio, CCoMueveStock, CCoMuevePesos, "
-                           "CCoGrupoStock, EmpMonedaContabilidad, TCVValoresCFG, ")
+            QStringLiteral(
+                "SELECT TCoClasificacion, TCoNumeroObligatorio, CCoMueveStock, CCoMuevePesos, "
+                "CCoGrupoStock, EmpMonedaContabilidad, TCVValoresCFG, ")
             + QStringLiteral(" MonRedondeo") + QStringLiteral(" FROM (((cceTipoComprobante")
-            + QStringLiteral(" INNER JOIN sisClasificacionComprobante ON cceTipoComprobante.TCoClasificacion = "
-                             "sisClasificacionComprobante.CCoCodigo) ")
-            + QStringLiteral(" INNER JOIN cceEmpresas ON cceTipoComprobante.TCoIDEmpresa = cceEmpresas.EmpID) ")
-            + QStringLiteral(" LEFT OUTER JOIN TipoComprobanteValores ON cceTipoComprobante.TCoCodigo = "
-                             "TipoComprobanteValores.TCVTipoComprobante) ")
-            + QStringLiteral(" LEFT OUTER JOIN genMonedas ON genMonedas.MonID =  ") + QString::number(doc.Moneda)
-            + QStringLiteral(" WHERE TCoCodigo = ") + QString::number(doc.Tipo)
-            + QStringLiteral(" AND TCVSucursal = ") + QString::number(doc.Sucursal));
+            + QStringLiteral(
+                " INNER JOIN sisClasificacionComprobante ON cceTipoComprobante.TCoClasificacion = "
+                "sisClasificacionComprobante.CCoCodigo) ")
+            + QStringLiteral(
+                " INNER JOIN cceEmpresas ON cceTipoComprobante.TCoIDEmpresa = cceEmpresas.EmpID) ")
+            + QStringLiteral(
+                " LEFT OUTER JOIN TipoComprobanteValores ON cceTipoComprobante.TCoCodigo = "
+                "TipoComprobanteValores.TCVTipoComprobante) ")
+            + QStringLiteral(" LEFT OUTER JOIN genMonedas ON genMonedas.MonID =  ")
+            + QString::number(doc.Moneda) + QStringLiteral(" WHERE TCoCodigo = ")
+            + QString::number(doc.Tipo) + QStringLiteral(" AND TCVSucursal = ")
+            + QString::number(doc.Sucursal));
         if (!fila->eof()) {
-            const auto col = [&](const char *nombre) -> const vb::Variant & { return fila->value(QString::fromLatin1(nombre)); };
+            const auto col = [&](const char *nombre) -> const vb::Variant & {
+                return fila->value(QString::fromLatin1(nombre));
+            };
             clasificacion = vb::CInt(col("TCoClasificacion"));
             ctx.GrupoStock = vb::CByte(col("CCoGrupoStock"));
             ctx.MuevePesos = esUno(col("CCoMuevePesos"));
@@ -153,20 +167,24 @@ void cargarCampos(clsDComprobante &doc)
         listaArticulos << QString::number(linea->Articulo);
     QString sql;
     if (!listaCuentas.isEmpty())
-        sql = QStringLiteral("SELECT 1 AS Tipo, CueID AS VID, CueNombre AS Nombre, CDAReferencia AS V1, "
-                             "CDAVtosDiferidos AS V2")
+        sql = QStringLiteral(
+                  "SELECT 1 AS Tipo, CueID AS VID, CueNombre AS Nombre, CDAReferencia AS V1, "
+                  "CDAVtosDiferidos AS V2")
               + QStringLiteral(" FROM cceCuentas")
               + QStringLiteral(" LEFT OUTER JOIN cceCuentasDatosAdicionales ON cceCuentas.CueID = "
                                "cceCuentasDatosAdicionales.CDAIDCuenta")
-              + QStringLiteral(" WHERE CueEsCarpeta = 0 And CueID IN (") + listaCuentas.join(QLatin1Char(','))
-              + QLatin1Char(')');
+              + QStringLiteral(" WHERE CueEsCarpeta = 0 And CueID IN (")
+              + listaCuentas.join(QLatin1Char(',')) + QLatin1Char(')');
     if (!listaCuentas.isEmpty() && !listaArticulos.isEmpty())
         sql += QStringLiteral(" UNION ALL");
     if (!listaArticulos.isEmpty())
-        sql += QStringLiteral(" SELECT 2 AS Tipo, ArtID AS VID, '' AS Nombre, TArMueveStock AS V1, 0 AS V2")
+        sql += QStringLiteral(
+                   " SELECT 2 AS Tipo, ArtID AS VID, '' AS Nombre, TArMueveStock AS V1, 0 AS V2")
                + QStringLiteral(" FROM (Articulo ")
-               + QStringLiteral(" INNER JOIN TipoArticulo ON Articulo.ArtTipo = TipoArticulo.TArID)")
-               + QStringLiteral(" WHERE ArtID IN (") + listaArticulos.join(QLatin1Char(',')) + QLatin1Char(')');
+               + QStringLiteral(
+                   " INNER JOIN TipoArticulo ON Articulo.ArtTipo = TipoArticulo.TArID)")
+               + QStringLiteral(" WHERE ArtID IN (") + listaArticulos.join(QLatin1Char(','))
+               + QLatin1Char(')');
     if (sql.isEmpty())
         vb::raise(vb::err::InvalidProcedureCall, QStringLiteral("CargarCamposParaValidaciones"));
 
@@ -203,14 +221,15 @@ void cargarCampos(clsDComprobante &doc)
     using doctypecfg::VALORCFG_ENUM;
     if (doc.ID == 0 && clasificacion == kClasificacionRecibo) {
         ctx.ModalidadNumeracion = vb::CByte(vb::Variant(campo(doctypecfg::clsCFGRecibos::ValorCFG2(
-            configuracion, static_cast<int32_t>(doctypecfg::VALORCFGREC_ENUM::COM_ModalidadNumeracion)))));
+            configuracion,
+            static_cast<int32_t>(doctypecfg::VALORCFGREC_ENUM::COM_ModalidadNumeracion)))));
     } else {
-        ctx.MueveStockMomento = vb::CByte(vb::Variant(
-            campo(doctypecfg::clsCFGTipos::ValorCFG2(configuracion, VALORCFG_ENUM::Com_MueveStockMomento))));
-        ctx.ModalidadNumeracion = vb::CByte(vb::Variant(
-            campo(doctypecfg::clsCFGTipos::ValorCFG2(configuracion, VALORCFG_ENUM::COM_ModalidadNumeracion))));
-        ctx.CuentaPrincipal = vb::CLng(vb::Variant(
-            campo(doctypecfg::clsCFGTipos::ValorCFG2(configuracion, VALORCFG_ENUM::Com_CtaPrincipal))));
+        ctx.MueveStockMomento = vb::CByte(vb::Variant(campo(doctypecfg::clsCFGTipos::ValorCFG2(
+            configuracion, VALORCFG_ENUM::Com_MueveStockMomento))));
+        ctx.ModalidadNumeracion = vb::CByte(vb::Variant(campo(doctypecfg::clsCFGTipos::ValorCFG2(
+            configuracion, VALORCFG_ENUM::COM_ModalidadNumeracion))));
+        ctx.CuentaPrincipal = vb::CLng(vb::Variant(campo(
+            doctypecfg::clsCFGTipos::ValorCFG2(configuracion, VALORCFG_ENUM::Com_CtaPrincipal))));
     }
     if (doc.ID == 0 && ctx.ModalidadNumeracion == 0)
         ctx.ModalidadNumeracion = 1;
@@ -236,7 +255,8 @@ uint8_t clsDComprobante::ValidarDatos()
         try {
             cargarCampos(*this);
         } catch (const vb::Error &e) {
-            m_error = QStringLiteral("Error - CargarCamposParaValidaciones") + kSalto + TextoError(e);
+            m_error
+                = QStringLiteral("Error - CargarCamposParaValidaciones") + kSalto + TextoError(e);
             return 9;
         }
         if (contexto.GrupoStock == kGrupoTraslado && Moneda == 0)
@@ -244,7 +264,8 @@ uint8_t clsDComprobante::ValidarDatos()
         const bool faltaNumero = contexto.NumeroObligatorio && Numero.trimmed().isEmpty()
                                  && contexto.ModalidadNumeracion != kNumeracionAutomatica
                                  && EsEstadoNormal(Estado);
-        if (Tipo < 1 || Moneda < 1 || Empresa < 1 || faltaNumero || (Sucursal < 1 && contexto.MueveStock))
+        if (Tipo < 1 || Moneda < 1 || Empresa < 1 || faltaNumero
+            || (Sucursal < 1 && contexto.MueveStock))
             return rechazar(*this, 102);
         const std::vector<clsDCuenta *> cuentas = lineasCuenta();
         if (cuentas.empty() && contexto.MuevePesos)
@@ -273,7 +294,8 @@ uint8_t clsDComprobante::ValidarDatos()
         QString texto;
         if (contexto.ModalidadNumeracion == kNumeracionAutomatica && Estado == 0
             && (ID == 0 || Fecha.serial != guardado.fecha.serial)
-            && !ValidarNumeracionAutomatica(conexion, Empresa, Sucursal, ID, Fecha, tipo, Numero, texto)) {
+            && !ValidarNumeracionAutomatica(conexion, Empresa, Sucursal, ID, Fecha, tipo, Numero,
+                                            texto)) {
             m_error = texto;
             return 0;
         }
@@ -284,15 +306,16 @@ uint8_t clsDComprobante::ValidarDatos()
             return 0;
         }
         if (contexto.MuevePesos
-            && ValidarCuentas(conexion, QKEYAPP, contexto.MonedaContabilidad, ID, Fecha, tipo, Moneda,
-                              ImporteTotal, TipoCambio, cuentas, contexto.Redondeo, m_error)
+            && ValidarCuentas(conexion, QKEYAPP, contexto.MonedaContabilidad, ID, Fecha, tipo,
+                              Moneda, ImporteTotal, TipoCambio, cuentas, contexto.Redondeo, m_error)
                    != 1)
             return 0;
         if (!contexto.MueveStock)
             return 1;
         return ValidarArticulos(conexion, ID, contexto.MueveStockMomento, contexto.GrupoStock,
-                                static_cast<uint8_t>(guardado.estado), lineasArticulo(), lineasCuenta(),
-                                contexto.CuentaPrincipal, contexto.Redondeo, m_error)
+                                static_cast<uint8_t>(guardado.estado), lineasArticulo(),
+                                lineasCuenta(), contexto.CuentaPrincipal, contexto.Redondeo,
+                                m_error)
                        == 1
                    ? 1
                    : 0;

@@ -104,6 +104,14 @@ const automation::Members<clsFunciones> &clsFunciones::members()
         propiedades::ajuste(m, QStringLiteral("GC_ESTADOS_NORMALES"),
                             QStringLiteral("EstadosNormales"));
         propiedades::ajuste(m, QStringLiteral("GC_HACER_LOGS"), QStringLiteral("HacerLogs"));
+        m.method(QStringLiteral("RelacionarDocumentos"), [](T &f, Args a) {
+            a.expect(2, 6);
+            return vb::Variant(f.RelacionarDocumentos(
+                vb::CLng(a.at(0)), vb::CLng(a.at(1)), vb::CStr(a.value(2, vb::Variant(QString()))),
+                vb::CStr(a.value(3, vb::Variant(QString()))),
+                vb::CBool(a.value(4, vb::Variant(false))),
+                vb::CByte(a.value(5, vb::Variant(uint8_t(1))))));
+        });
         m.method(QStringLiteral("RelacionarDocumentosSinControl"), [](T &f, Args a) {
             a.expect(2, 4);
             return vb::Variant(f.RelacionarDocumentosSinControl(

@@ -36,6 +36,15 @@ public:
     uint8_t GrabarNumerosSerie(int32_t comprobante, const automation::Collection &numeros,
                                uint8_t mapearErrores = 0);
 
+    // Relates two documents in a normal state so that the pending quantities of one pass to the
+    // other line by line, by the article list (everything relatable when empty) and the
+    // association levels; moves the stock of a group-1/group-2 pair, records the relation and,
+    // between two group-1 documents in one currency, the down payment. With `paraValidar` only
+    // says whether anything would relate. 1 related, 0 refused (Error), 9 failed.
+    uint8_t RelacionarDocumentos(int32_t doc1, int32_t doc2, const QString &articulos = {},
+                                 const QString &nivel = {}, bool paraValidar = false,
+                                 uint8_t mapearErrores = 1);
+
     // Settles at once every pending quantity the pair of documents affects, moves the stock of
     // what was still pending and records a relation of kind 3: 1 something changed (or would,
     // with `paraValidar`), 0 nothing did or the ids do not name two documents (146), 9 failed

@@ -112,6 +112,13 @@ const automation::Members<clsFunciones> &clsFunciones::members()
                 vb::CBool(a.value(4, vb::Variant(false))),
                 vb::CByte(a.value(5, vb::Variant(uint8_t(1))))));
         });
+        m.method(QStringLiteral("EliminarRelacion"), [](T &f, Args a) {
+            a.expect(2, 5);
+            return vb::Variant(f.EliminarRelacion(vb::CLng(a.at(0)), vb::CLng(a.at(1)),
+                                                  vb::CStr(a.value(2, vb::Variant(QString()))),
+                                                  vb::CStr(a.value(3, vb::Variant(QString()))),
+                                                  vb::CByte(a.value(4, vb::Variant(uint8_t(1))))));
+        });
         m.method(QStringLiteral("RelacionarDocumentosSinControl"), [](T &f, Args a) {
             a.expect(2, 4);
             return vb::Variant(f.RelacionarDocumentosSinControl(

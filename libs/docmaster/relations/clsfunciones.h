@@ -45,6 +45,14 @@ public:
                                  const QString &nivel = {}, bool paraValidar = false,
                                  uint8_t mapearErrores = 1);
 
+    // Gives back what a relation carried between two documents, by the article list (everything
+    // carried when empty) and the association levels, moves the stock back, ends the relation
+    // (kept active while a given list left something carried) and, between two group-1
+    // documents in one currency, deletes their down payment. 1 done, 0 refused (148) or nothing
+    // carried, 9 failed.
+    uint8_t EliminarRelacion(int32_t doc1, int32_t doc2, const QString &articulos = {},
+                             const QString &nivel = {}, uint8_t mapearErrores = 1);
+
     // Settles at once every pending quantity the pair of documents affects, moves the stock of
     // what was still pending and records a relation of kind 3: 1 something changed (or would,
     // with `paraValidar`), 0 nothing did or the ids do not name two documents (146), 9 failed

@@ -89,6 +89,10 @@ TEST_F(Relacionar, AnArticleListCarriesExactlyItsQuantity)
     documento(901, 61);
     linea(900, 1, 8, 8, 8);
     linea(901, 1, 8, 8, 8);
+    // Nothing carried yet: nothing to give back, and no relation row.
+    EXPECT_EQ(funciones.EliminarRelacion(900, 901), 0);
+    EXPECT_EQ(funciones.Error(), "");
+    EXPECT_EQ(vb::CLng(valor(QStringLiteral("SELECT COUNT(*) FROM RelacionDocs"))), 0);
     EXPECT_EQ(funciones.RelacionarDocumentos(900, 901, QStringLiteral("1:5"), {}, true), 1);
     EXPECT_EQ(faltas(900), "8/8");
     EXPECT_EQ(funciones.RelacionarDocumentos(900, 901, QStringLiteral("1:5")), 1)
@@ -141,6 +145,47 @@ TEST_F(Relacionar, TwoGroupOneDocumentsRecordTheDownPaymentOnce)
     EXPECT_EQ(vb::CLng(valor(
                   QStringLiteral("SELECT ComSaldoCero FROM cceComprobantes WHERE ComID = 901"))),
               1);
+}
+
+TEST_F(Relacionar, RemovingGivesBackWhatWasCarriedAndMovesTheStockBack)
+{
+    documento(900, 1);
+    documento(901, 6);
+    linea(900, 1, 5, 5, 5);
+    linea(901, 1, 5, 5, 5);
+    ASSERT_EQ(funciones.RelacionarDocumentos(900, 901), 1);
+    // A list that gives back part of it leaves the relation in force.
+    EXPECT_EQ(funciones.EliminarRelacion(900, 901, QStringLiteral("1:2")), 1)
+        << funciones.Error().toStdString();
+    EXPECT_EQ(faltas(900), "2/5");
+    EXPECT_EQ(faltas(901), "5/2");
+    EXPECT_EQ(vb::CLng(valor(QStringLiteral("SELECT RelEstado FROM RelacionDocs"))), 0);
+    EXPECT_EQ(funciones.EliminarRelacion(900, 901), 1) << funciones.Error().toStdString();
+    EXPECT_EQ(faltas(900), "5/5");
+    EXPECT_EQ(faltas(901), "5/5");
+    EXPECT_EQ(vb::CDbl(valor(QStringLiteral("SELECT SUM(MStCantidad) FROM MovimientosStock"))), 0);
+    EXPECT_EQ(vb::CLng(valor(QStringLiteral("SELECT RelEstado FROM RelacionDocs"))), 9);
+    EXPECT_EQ(vb::CLng(valor(QStringLiteral("SELECT COUNT(*) FROM sysLogs WHERE SLoTipo = 2"))), 1);
+
+    documento(902, 6);
+    EXPECT_EQ(funciones.EliminarRelacion(900, 902), 0);
+    EXPECT_EQ(funciones.Error(), MensajeValidacion(148));
+}
+
+TEST_F(Relacionar, RemovingARelationOfTwoGroupOneDocumentsTakesTheDownPaymentBack)
+{
+    documento(900, 1, 100);
+    documento(901, 3, 30);
+    linea(900, 1, 10, 10, 10);
+    linea(901, 1, 6, 6, 6);
+    ASSERT_EQ(funciones.RelacionarDocumentos(900, 901), 1);
+    EXPECT_EQ(faltas(900), "4/4");
+    EXPECT_EQ(funciones.EliminarRelacion(900, 901), 1) << funciones.Error().toStdString();
+    EXPECT_EQ(faltas(900), "10/10");
+    EXPECT_EQ(faltas(901), "6/6");
+    EXPECT_EQ(vb::CLng(valor(QStringLiteral("SELECT COUNT(*) FROM cceComprobantePago"))), 0);
+    EXPECT_TRUE(valor(QStringLiteral("SELECT ComSaldoCero FROM cceComprobantes WHERE ComID = 901"))
+                    .isNull());
 }
 
 } // namespace

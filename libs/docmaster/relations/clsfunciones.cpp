@@ -119,6 +119,20 @@ const automation::Members<clsFunciones> &clsFunciones::members()
                                                   vb::CStr(a.value(3, vb::Variant(QString()))),
                                                   vb::CByte(a.value(4, vb::Variant(uint8_t(1))))));
         });
+        m.method(QStringLiteral("CambiarEstadoADocumento"), [](T &f, Args a) {
+            a.expect(6, 8);
+            return vb::Variant(
+                f.CambiarEstadoADocumento(vb::CStr(a.at(0)), vb::CInt(a.at(1)), vb::CInt(a.at(2)),
+                                          vb::CLng(a.at(3)), vb::CInt(a.at(4)), vb::CLng(a.at(5)),
+                                          vb::CByte(a.value(6, vb::Variant(uint8_t(1)))),
+                                          vb::CByte(a.value(7, vb::Variant(uint8_t(1))))));
+        });
+        m.method(QStringLiteral("ValidarCambioEstado"), [](T &f, Args a) {
+            a.expect(6, 6);
+            return vb::Variant(f.ValidarCambioEstado(vb::CStr(a.at(0)), vb::CInt(a.at(1)),
+                                                     vb::CLng(a.at(2)), vb::CLng(a.at(3)),
+                                                     vb::CInt(a.at(4)), vb::CByte(a.at(5))));
+        });
         m.method(QStringLiteral("RelacionarDocumentosSinControl"), [](T &f, Args a) {
             a.expect(2, 4);
             return vb::Variant(f.RelacionarDocumentosSinControl(

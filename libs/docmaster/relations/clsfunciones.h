@@ -53,6 +53,16 @@ public:
     uint8_t EliminarRelacion(int32_t doc1, int32_t doc2, const QString &articulos = {},
                              const QString &nivel = {}, uint8_t mapearErrores = 1);
 
+    // Changes the state of a stored document after the admissibility check: 0 into force, 9 and
+    // 4 (-9 and -4 without the production-process test), -1 deletion. 1 done, 0 refused (Error),
+    // 9 failed; the change is one transaction, its own when the caller holds none.
+    uint8_t CambiarEstadoADocumento(const QString &keyApp, int16_t idEmpresa, int16_t idSucursal,
+                                    int32_t idComprobante, int16_t idEstado, int32_t idUsuario,
+                                    uint8_t moverStock = 1, uint8_t mapearErrores = 1);
+    // The admissibility check alone: 1 allowed, 0 refused (Error), 9 failed.
+    uint8_t ValidarCambioEstado(const QString &keyApp, int16_t idEmpresa, int32_t idSucursal,
+                                int32_t idComprobante, int16_t idEstado, uint8_t moverStock);
+
     // Settles at once every pending quantity the pair of documents affects, moves the stock of
     // what was still pending and records a relation of kind 3: 1 something changed (or would,
     // with `paraValidar`), 0 nothing did or the ids do not name two documents (146), 9 failed

@@ -133,6 +133,13 @@ const automation::Members<clsFunciones> &clsFunciones::members()
                                                      vb::CLng(a.at(2)), vb::CLng(a.at(3)),
                                                      vb::CInt(a.at(4)), vb::CByte(a.at(5))));
         });
+        m.method(QStringLiteral("EliminarRelacionReciboCobro"), [](T &f, Args a) {
+            a.expect(3, 5);
+            return vb::Variant(f.EliminarRelacionReciboCobro(
+                vb::CLng(a.at(0)), vb::CLng(a.at(1)), vb::CLng(a.at(2)),
+                vb::CBool(a.value(3, vb::Variant(false))),
+                vb::CByte(a.value(4, vb::Variant(uint8_t(1))))));
+        });
         m.method(QStringLiteral("RelacionarDocumentosSinControl"), [](T &f, Args a) {
             a.expect(2, 4);
             return vb::Variant(f.RelacionarDocumentosSinControl(

@@ -63,6 +63,12 @@ public:
     uint8_t ValidarCambioEstado(const QString &keyApp, int16_t idEmpresa, int32_t idSucursal,
                                 int32_t idComprobante, int16_t idEstado, uint8_t moverStock);
 
+    // Detaches a receipt from the credits it collected (all of them for `idCredito` 0) for a user
+    // holding "E" on "CobranzaCreditos", unless a later receipt collected on them: 1 done (or
+    // allowed), 0 refused (157, 150), 9 failed.
+    uint8_t EliminarRelacionReciboCobro(int32_t idRecibo, int32_t idCredito, int32_t idUsuario,
+                                        bool paraValidar = false, uint8_t mapearErrores = 1);
+
     // Settles at once every pending quantity the pair of documents affects, moves the stock of
     // what was still pending and records a relation of kind 3: 1 something changed (or would,
     // with `paraValidar`), 0 nothing did or the ids do not name two documents (146), 9 failed

@@ -1,7 +1,10 @@
 #include "fixture.h"
 #include "latebound.h"
 
+#include "docmaster/common/recursos.h"
 #include "docmaster/records/clsdcredito.h"
+#include "docmaster/relations/clsfunciones.h"
+#include "docmaster/validation/mensajes.h"
 
 #include "automation/registry.h"
 #include "db/rdobinding.h"
@@ -194,6 +197,55 @@ TEST_F(Credito, UndoingADownPaymentAndSpreadingANoteOverTheCredit)
     llamar(credito, "ReconstruirCreditosPorNota",
            {vb::Variant(int32_t(902)), vb::Variant(uint8_t(0))});
     EXPECT_EQ(valores(), "100/100");
+}
+
+class PermisoCobranza : public common::SeguridadPrueba {
+public:
+    QString Permisos(db::Connection &, const QString &appKey, const QString &objeto,
+                     int32_t) override
+    {
+        return appKey == QStringLiteral("VYM04") && objeto == QStringLiteral("CobranzaCreditos")
+                   ? letras
+                   : QString();
+    }
+    static QString letras;
+};
+QString PermisoCobranza::letras;
+
+TEST_F(Credito, AReceiptLeavesTheCreditsItCollectedOnlyWithTheRightAndNoLaterCollection)
+{
+    setFabricaSeguridad([] { return std::make_unique<PermisoCobranza>(); });
+    crear(51);
+    EXPECT_EQ(pagar(901, 1, 100), 1);
+    EXPECT_EQ(pagar(902, 2, 100), 1);
+    ejecutar(QStringLiteral("UPDATE cceComprobantes SET ComSaldoCero = 1 WHERE ComID = 901"));
+    clsFunciones funciones;
+    funciones.setConexionRDO(conexion);
+
+    PermisoCobranza::letras = QStringLiteral("AM");
+    EXPECT_EQ(funciones.EliminarRelacionReciboCobro(901, 900, 5, true), 0);
+    EXPECT_EQ(funciones.Error(), MensajeValidacion(157));
+    PermisoCobranza::letras = QStringLiteral("AME");
+    EXPECT_EQ(funciones.EliminarRelacionReciboCobro(901, 900, 5), 0);
+    EXPECT_EQ(funciones.Error(), MensajeValidacion(150));
+
+    EXPECT_EQ(funciones.EliminarRelacionReciboCobro(902, 0, 5, true), 1);
+    EXPECT_EQ(estado(), "2/0/08/06/2026 1:100:1 2:100:2");
+    EXPECT_EQ(funciones.EliminarRelacionReciboCobro(902, 0, 5), 1)
+        << funciones.Error().toStdString();
+    EXPECT_EQ(funciones.EliminarRelacionReciboCobro(901, 900, 5), 1)
+        << funciones.Error().toStdString();
+    EXPECT_EQ(estado(), "Null/0/09/04/2026");
+    EXPECT_TRUE(valor(QStringLiteral("SELECT ComSaldoCero FROM cceComprobantes WHERE ComID = 901"))
+                    .isNull());
+    EXPECT_EQ(vb::CLng(valor(QStringLiteral(
+                  "SELECT ComUsuarioModificacion FROM cceComprobantes WHERE ComID = 901"))),
+              5);
+
+    // A receipt that does not exist fails inside the change and leaves nothing behind.
+    EXPECT_EQ(funciones.EliminarRelacionReciboCobro(777, 0, 5), 9);
+    EXPECT_TRUE(
+        funciones.Error().startsWith(QStringLiteral("Error IT EliminarRelacionReciboCobro: ")));
 }
 
 } // namespace

@@ -1,6 +1,6 @@
 #include "clspreferencias.h"
 
-#include "owntransaction.h"
+#include "db/owntransaction.h"
 
 #include "db/connection.h"
 #include "db/resultset.h"
@@ -39,7 +39,7 @@ void clsPreferencias::Guardar()
     if (!m_connection || m_pending.isEmpty())
         return;
     db::Connection &c = *m_connection;
-    suite::OwnTransaction transaction(c);
+    db::OwnTransaction transaction(c);
     for (auto it = m_pending.constBegin(); it != m_pending.constEnd(); ++it) {
         const vb::Variant keys[] = {vb::Variant(m_user), vb::Variant(it.key())};
         c.execute(QStringLiteral("DELETE FROM sisPreferencias WHERE PreIDUsuario = ? AND PreClave = ?"), keys);

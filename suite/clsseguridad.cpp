@@ -1,7 +1,7 @@
 #include "clsseguridad.h"
 
 #include "clsutilidades.h"
-#include "owntransaction.h"
+#include "db/owntransaction.h"
 #include "passwordhash.h"
 
 #include "db/connection.h"
@@ -296,7 +296,7 @@ void clsSeguridad::OtorgarPermisos(db::Connection &connection, int32_t userId, c
                                    int32_t companyId, const QString &letters)
 {
     // The old letters go only together with the new ones coming in.
-    suite::OwnTransaction transaction(connection);
+    db::OwnTransaction transaction(connection);
     const vb::Variant keys[] = {vb::Variant(userId), vb::Variant(object), vb::Variant(companyId)};
     connection.execute(QStringLiteral("DELETE FROM sisPermisos WHERE PerIDUsuario = ? AND PerObjeto = ? "
                                       "AND PerIDEmpresa = ?"),

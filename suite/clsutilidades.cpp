@@ -1,7 +1,7 @@
 #include "clsutilidades.h"
 
 #include "clsentorno.h"
-#include "owntransaction.h"
+#include "db/owntransaction.h"
 #include "suitesettings.h"
 
 #include "common/desktopopener.h"
@@ -25,7 +25,7 @@ namespace {
 int32_t nextCounterValue(db::Connection &connection, const QString &table)
 {
     const vb::Variant name(table);
-    suite::OwnTransaction transaction(connection);
+    db::OwnTransaction transaction(connection);
     // The update takes the write lock first, so two workstations can never read the same value.
     const long touched = connection.execute(
         QStringLiteral("UPDATE genAutonumerico SET AutContador = AutContador + 1 WHERE AutTabla = ?"), {&name, 1});

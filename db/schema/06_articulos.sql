@@ -57,6 +57,9 @@ CREATE TABLE TipoDePrecio (
     TPrAbreviacion varchar(10) NULL,
     TPrMoneda smallint NULL,
     TPrNombre varchar(60) NULL,
+    -- Sales on instalments (TPrTipo 3 also asks for a down payment): the number of instalments
+    -- and the days from the sale to the down payment and to the first instalment, and between
+    -- instalments.
     TPrCuotas smallint NULL,
     TPrQDiasVtoEntrega smallint NULL,
     TPrQDiasVtoCuota1 smallint NULL,

@@ -37,17 +37,34 @@ CREATE TABLE TipoComprobanteValores (
 GO
 
 -- A document. ComPasadoEn tells the kind of type it was entered with (1 document types,
--- 2 receipt types).
+-- 2 receipt types). ComNumero is the series, "-" and the number. ComFechaModificacion is the
+-- guard between workstations: a save of a document read before it was last stamped is refused.
+-- ComAsiento > 0: the document is part of that summary journal entry.
 CREATE TABLE cceComprobantes (
     ComID int NOT NULL PRIMARY KEY,
     ComIDEmpresa int NOT NULL REFERENCES cceEmpresas (EmpID),
     ComSucursal int NOT NULL,
     ComTipo int NOT NULL REFERENCES cceTipoComprobante (TCoCodigo),
-    ComPasadoEn smallint NOT NULL DEFAULT 1,
+    ComPasadoEn smallint NULL DEFAULT 1,
     -- The series, "-" and the number (A-1520).
     ComNumero varchar(30) NULL,
     ComFecha datetime NULL,
-    ComEstado smallint NOT NULL DEFAULT 0
+    ComEstado smallint NOT NULL DEFAULT 0,
+    ComFechaEstado datetime NULL,
+    ComProveedor int NULL,
+    ComMoneda smallint NULL,
+    ComTotal money NULL,
+    ComTC float NULL,
+    ComMemo text NULL,
+    ComSaldoCero tinyint NULL,
+    ComFechaModificacion datetime NULL,
+    ComUsuarioAlta smallint NULL,
+    ComUsuarioModificacion smallint NULL,
+    ComUsuarioAutoriza smallint NULL,
+    ComMovFrecuente int NULL,
+    ComVendedor smallint NULL,
+    ComDescuentoGlobal money NULL,
+    ComAsiento int NULL
 )
 GO
 CREATE INDEX IX_cceComprobantes_Tipo ON cceComprobantes (ComTipo, ComSucursal)

@@ -10,7 +10,7 @@
 #include "db/connection.h"
 #include "db/rdobinding.h"
 #include "db/resultset.h"
-#include "suite/owntransaction.h"
+#include "db/owntransaction.h"
 #include "ui/hourglass.h"
 #include "vb/conversion.h"
 #include "vb/error.h"
@@ -20,7 +20,7 @@ namespace crudform {
 uint8_t AgregarValor(db::Connection &conexion, int16_t vista, const QString &nombreVista,
                      const QString &valor, int32_t &codigo)
 {
-    suite::OwnTransaction transaccion(conexion);
+    db::OwnTransaction transaccion(conexion);
     const vb::Variant parametros[] = {vb::Variant(vista), vb::Variant(valor)};
     auto rs = conexion.openResultset(
         QStringLiteral(

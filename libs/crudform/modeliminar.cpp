@@ -6,7 +6,7 @@
 #include "common/languagetext.h"
 #include "db/connection.h"
 #include "db/resultset.h"
-#include "suite/owntransaction.h"
+#include "db/owntransaction.h"
 #include "ui/hourglass.h"
 #include "vb/conversion.h"
 #include "vb/error.h"
@@ -132,7 +132,7 @@ ResultadoEliminar EliminarRegistro(db::Connection &conexion, int16_t vista,
                                    const QString &nombreVista, int32_t codigo,
                                    const QString &titulo, int32_t usuario)
 {
-    suite::OwnTransaction transaccion(conexion);
+    db::OwnTransaction transaccion(conexion);
     if (!PermitirEliminar(conexion, nombreVista, codigo, titulo, usuario))
         return ResultadoEliminar::Rechazado;
     const vb::Variant clave[] = {vb::Variant(vista), vb::Variant(codigo)};

@@ -8,7 +8,7 @@
 #include "common/languagetext.h"
 #include "db/connection.h"
 #include "db/resultset.h"
-#include "suite/owntransaction.h"
+#include "db/owntransaction.h"
 #include "ui/hourglass.h"
 #include "vb/conversion.h"
 #include "vb/datetime.h"
@@ -343,7 +343,7 @@ bool RegistroLista::GrabarDatos(const ValoresCampos &v, const std::vector<FilaGr
     try {
         ui::HourglassCursor hourglass;
         // The new code, the tax position and the row go together or not at all.
-        suite::OwnTransaction transaccion(m_conexion);
+        db::OwnTransaction transaccion(m_conexion);
         int32_t codigo = m_idValor;
         if (nuevo) {
             codigo = nuevasUtilidades()->TableCounter(m_conexion, m_def.nombreVista);

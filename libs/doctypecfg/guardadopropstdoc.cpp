@@ -5,7 +5,7 @@
 
 #include "db/connection.h"
 #include "db/resultset.h"
-#include "suite/owntransaction.h"
+#include "db/owntransaction.h"
 #include "vb/conversion.h"
 
 #include <QStringList>
@@ -138,7 +138,7 @@ void aplicarEnTodos(db::Connection &conexion, const GuardadoPropsTDoc &g, const 
 void GrabarConfiguracion(db::Connection &conexion, const GuardadoPropsTDoc &guardado,
                          const vb::Date &modificado)
 {
-    suite::OwnTransaction transaccion(conexion);
+    db::OwnTransaction transaccion(conexion);
     grabarFila(conexion, guardado, modificado);
     if (guardado.contactosATodos)
         aplicarEnTodos(conexion, guardado, *guardado.contactosATodos, modificado);

@@ -4,7 +4,7 @@
 
 #include "db/connection.h"
 #include "db/resultset.h"
-#include "suite/owntransaction.h"
+#include "db/owntransaction.h"
 #include "vb/conversion.h"
 #include "vb/error.h"
 
@@ -242,7 +242,7 @@ QList<ValorDefecto> LeerValoresDefecto(db::Connection &connection)
 
 void GuardarParametrosFacturacion(db::Connection &connection, const ParametrosFacturacion &p)
 {
-    suite::OwnTransaction transaccion(connection);
+    db::OwnTransaction transaccion(connection);
     auto rs = connection.openResultset(
         QStringLiteral("Select * From genParametros Where ParNombre In ('com_HacerLogs', "
                        "'com_NivelAsociacion', 'defClasificacionClientes', 'defListaDePrecios', "

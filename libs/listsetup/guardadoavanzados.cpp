@@ -4,7 +4,7 @@
 
 #include "db/connection.h"
 #include "db/resultset.h"
-#include "suite/owntransaction.h"
+#include "db/owntransaction.h"
 #include "vb/conversion.h"
 
 #include <QStringList>
@@ -75,7 +75,7 @@ void AplicarCambios(db::Connection &connection, int32_t empresa, const QList<Fil
         return;
 
     // Row by row without a transaction, an error halfway would leave half the settings written.
-    suite::OwnTransaction transaccion(connection);
+    db::OwnTransaction transaccion(connection);
     if (!propios.isEmpty())
         guardarPropios(connection, filas, propios);
     if (!deEmpresa.isEmpty())

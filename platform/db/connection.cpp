@@ -87,6 +87,7 @@ Connection::~Connection()
 void Connection::open(const QString &connectString)
 {
     close();
+    m_connectString = connectString;
     m_session = std::make_shared<Session>(connectString, openBackend(connectString));
 }
 
@@ -112,7 +113,7 @@ bool Connection::isOpen() const
 
 QString Connection::connectString() const
 {
-    return m_session ? m_session->connectString() : QString();
+    return m_session ? m_session->connectString() : m_connectString;
 }
 
 static Session &requireSession(const std::shared_ptr<Session> &session)

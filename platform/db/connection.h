@@ -38,6 +38,8 @@ public:
     void open(const QString &connectString);
     void close();
     bool isOpen() const;
+    // Kept after close, as the data-access connection keeps its Connect text, so that a lost
+    // connection can be opened again on it.
     QString connectString() const;
 
     std::unique_ptr<Resultset> openResultset(const QString &sql,
@@ -64,6 +66,7 @@ public:
 
 private:
     std::shared_ptr<Session> m_session;
+    QString m_connectString;
 };
 
 // A T-SQL string literal for `text` (quotes doubled): for the places where statement text is

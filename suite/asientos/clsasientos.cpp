@@ -1,7 +1,7 @@
 #include "clsasientos.h"
 
 #include "suite/clsutilidades.h"
-#include "suite/owntransaction.h"
+#include "db/owntransaction.h"
 
 #include "db/connection.h"
 #include "db/resultset.h"
@@ -221,7 +221,7 @@ int32_t clsAsientos::GrabarAsiento()
     if (c.Estado == common::kAsientoNormal)
         comprobarBalance(m_asiento.Lineas, c.Empresa);
 
-    suite::OwnTransaction transaccion(m_conexion);
+    db::OwnTransaction transaccion(m_conexion);
     const int32_t idAnterior = c.ID;
     const vb::Date esperado = idAnterior == 0 ? vb::Date{} : selloEsperado();
     const vb::Date sello = nuevoSello(esperado);
@@ -353,7 +353,7 @@ int32_t clsAsientos::GrabarCabezal()
     const common::AsientoCabecera &c = m_asiento.Cabecera;
     if (c.ID <= 0)
         noExiste(c.ID);
-    suite::OwnTransaction transaccion(m_conexion);
+    db::OwnTransaction transaccion(m_conexion);
     // The lines are not saved here: the balance a normal entry needs is that of the stored ones.
     if (c.Estado == common::kAsientoNormal)
         comprobarBalance(lineasGuardadas(c.ID), c.Empresa);
@@ -405,7 +405,7 @@ bool clsAsientos::HayCuentasCerradasEn(vb::Date fecha, const QString &cuentas)
 
 QString clsAsientos::EnviarAPapelera(int32_t id, int16_t, vb::Date fechaModificado)
 {
-    suite::OwnTransaction transaccion(m_conexion);
+    db::OwnTransaction transaccion(m_conexion);
     const vb::Variant clave(id);
     auto rs = m_conexion.openResultset(
         QStringLiteral("SELECT AsiFechaAsiento, AsiFechaModificado FROM cceAsientos "
@@ -457,7 +457,7 @@ uint8_t clsAsientos::HayDiferenciasCambioPosteriores(vb::Date fecha, int32_t id,
 
 void clsAsientos::EliminarAsiento(int32_t id)
 {
-    suite::OwnTransaction transaccion(m_conexion);
+    db::OwnTransaction transaccion(m_conexion);
     const vb::Variant clave(id);
     m_conexion.execute(QStringLiteral("DELETE FROM cceAsientoCuenta WHERE ACuIDAsiento = ?"),
                        {&clave, 1});

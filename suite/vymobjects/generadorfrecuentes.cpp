@@ -6,7 +6,7 @@
 #include "suite/asientos/clsasientos.h"
 #include "suite/clsconversionmoneda.h"
 #include "suite/clsutilidades.h"
-#include "suite/owntransaction.h"
+#include "db/owntransaction.h"
 #include "vb/conversion.h"
 #include "vb/datetime.h"
 #include "vb/error.h"
@@ -41,7 +41,7 @@ GeneradorFrecuentes::GeneradorFrecuentes(db::Connection &conexion) : m_conexion(
 
 int32_t GeneradorFrecuentes::Grabar(const MovimientoNuevo &m, int32_t usuario)
 {
-    suite::OwnTransaction transaccion(m_conexion);
+    db::OwnTransaction transaccion(m_conexion);
     const int32_t id
         = clsUtilidades().TableCounter(m_conexion, QStringLiteral("genMovimientosFrecuentes"));
     if (id <= 0)
@@ -165,7 +165,7 @@ int32_t GeneradorFrecuentes::GenerarAsiento(int32_t id, int32_t empresa, vb::Dat
     c.Estado = balanceado ? common::kAsientoNormal : common::kAsientoInconcluso;
     c.FechaEstado = vb::Now();
 
-    suite::OwnTransaction transaccion(m_conexion);
+    db::OwnTransaction transaccion(m_conexion);
     const int32_t asiento = asientos.GrabarAsiento();
     if (usuario != 0) {
         const vb::Variant uso[] = {vb::Variant(usuario), vb::Variant(id)};
@@ -186,7 +186,7 @@ int32_t GeneradorFrecuentes::GenerarAsiento(int32_t id, int32_t empresa, vb::Dat
 int32_t GeneradorFrecuentes::EjecutarAgendado(int32_t id, int32_t empresa, vb::Date fechaDebida,
                                               int32_t usuario)
 {
-    suite::OwnTransaction transaccion(m_conexion);
+    db::OwnTransaction transaccion(m_conexion);
     const vb::Variant clave[] = {vb::Variant(id), vb::Variant(empresa)};
     auto rs = m_conexion.openResultset(
         QStringLiteral(

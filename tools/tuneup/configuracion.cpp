@@ -4,7 +4,7 @@
 
 #include "db/connection.h"
 #include "db/resultset.h"
-#include "suite/owntransaction.h"
+#include "db/owntransaction.h"
 #include "ui/hourglass.h"
 #include "vb/conversion.h"
 
@@ -36,7 +36,7 @@ void GrabarCtasNoManejanReferencia(const SesionAsistente &sesion, const QString 
     ui::HourglassCursor reloj;
     try {
         db::Connection &cnn = sesion.conexion();
-        suite::OwnTransaction transaccion(cnn);
+        db::OwnTransaction transaccion(cnn);
         for (const QString &pieza : cuentas.split(u',')) {
             // A piece that is no account id fails the conversion and leaves every account as it
             // was.
@@ -157,7 +157,7 @@ bool ValorParametro(const SesionAsistente &sesion, uint8_t modo, const QString &
             valor = rs->value(0);
             return true;
         }
-        suite::OwnTransaction transaccion(cnn);
+        db::OwnTransaction transaccion(cnn);
         const vb::Variant valores[] = {valor, clave};
         if (cnn.execute(QStringLiteral("UPDATE genParametros SET ParValor = ? WHERE ParNombre = ?"),
                         valores)

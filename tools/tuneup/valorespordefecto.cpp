@@ -4,7 +4,7 @@
 
 #include "db/connection.h"
 #include "db/resultset.h"
-#include "suite/owntransaction.h"
+#include "db/owntransaction.h"
 #include "ui/hourglass.h"
 #include "vb/conversion.h"
 
@@ -116,7 +116,7 @@ template <class Trabajo>
 bool enTransaccion(const SesionAsistente &sesion, const QString &rutina, Trabajo trabajo)
 {
     try {
-        suite::OwnTransaction transaccion(sesion.conexion());
+        db::OwnTransaction transaccion(sesion.conexion());
         trabajo(sesion.conexion());
         transaccion.commit();
         return true;

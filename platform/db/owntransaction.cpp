@@ -1,11 +1,11 @@
 #include "owntransaction.h"
 
-#include "db/connection.h"
+#include "connection.h"
 #include "vb/error.h"
 
-namespace suite {
+namespace db {
 
-OwnTransaction::OwnTransaction(db::Connection &connection)
+OwnTransaction::OwnTransaction(Connection &connection)
     : m_connection(connection), m_own(connection.transactionDepth() == 0)
 {
     if (m_own)
@@ -29,4 +29,4 @@ void OwnTransaction::commit()
     m_done = true;
 }
 
-} // namespace suite
+} // namespace db

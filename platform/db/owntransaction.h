@@ -1,17 +1,15 @@
 #pragma once
 
 namespace db {
-class Connection;
-}
 
-namespace suite {
+class Connection;
 
 // Begins a transaction unless the caller already holds one, and undoes only its own: work done
 // inside a caller's transaction stays the caller's to commit or undo. Without commit() the own
 // transaction is rolled back when the guard goes.
 class OwnTransaction {
 public:
-    explicit OwnTransaction(db::Connection &connection);
+    explicit OwnTransaction(Connection &connection);
     ~OwnTransaction();
     OwnTransaction(const OwnTransaction &) = delete;
     OwnTransaction &operator=(const OwnTransaction &) = delete;
@@ -19,9 +17,9 @@ public:
     void commit();
 
 private:
-    db::Connection &m_connection;
+    Connection &m_connection;
     bool m_own;
     bool m_done = false;
 };
 
-} // namespace suite
+} // namespace db

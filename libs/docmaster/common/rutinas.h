@@ -1,0 +1,51 @@
+#pragma once
+
+#include "vb/variant.h"
+
+#include <QString>
+
+#include <cstdint>
+
+class QWidget;
+
+namespace db {
+class Connection;
+}
+namespace vb {
+class Error;
+}
+
+// The small routines that every part of the document library shares.
+namespace docmaster {
+
+// The error's number, " - " and its description; the empty text for error number 0.
+QString TextoError(const vb::Error &error);
+
+// The error number that the data layer gives a connection the server has dropped.
+inline constexpr int kConexionPerdida = 40002;
+
+// False when the error pending at the caller is a lost connection, or when the connection no
+// longer answers a trivial request.
+bool ConexionActiva(db::Connection &conexion, int errorPendiente = 0);
+
+// 0: the connection answers, nothing done. 1: it was lost and has been opened again. -1: it is
+// still lost, because the user gave up or 256 attempts failed. Between attempts the user is
+// asked whether to retry; after a retry that worked the user is told so.
+int16_t RestablecerConexion(db::Connection &conexion, int errorPendiente = 0);
+
+// The rights letters of the session's user on an object, trimmed; the empty text on any failure,
+// which callers read as no rights at all.
+QString ObtenerPermiso(db::Connection &conexion, const QString &objeto, const QString &keyApp,
+                       int16_t empresa);
+
+// The value as text; the empty text when it cannot be converted (Null among others).
+QString ValorATexto(const vb::Variant &valor);
+
+// The trimmed code, one blank and the trimmed name.
+QString ArmarCodigoNombre(const QString &codigo, const QString &nombre);
+
+// Makes `duena` the owner of the window `ventana` (it stays above it and is centred on it) and
+// answers the previous owner; null when `ventana` is null.
+QWidget *EstablecerVentanaPadre(QWidget *ventana, QWidget *duena);
+
+} // namespace docmaster

@@ -1,0 +1,82 @@
+#include "numeracion.h"
+
+#include "db/connection.h"
+#include "db/resultset.h"
+#include "vb/conversion.h"
+#include "vb/error.h"
+
+namespace docmaster {
+
+namespace {
+
+constexpr int kIntentos = 10;
+
+} // namespace
+
+std::optional<QString> SerieSiguiente(const QString &serie)
+{
+    QString siguiente = serie.trimmed().toUpper();
+    if (siguiente.isEmpty())
+        return std::nullopt;
+    for (const QChar letra : siguiente)
+        if (letra < QLatin1Char('A') || letra > QLatin1Char('Z'))
+            return std::nullopt;
+    for (qsizetype i = siguiente.size() - 1; i >= 0; --i) {
+        if (siguiente[i] != QLatin1Char('Z')) {
+            siguiente[i] = QChar(siguiente[i].unicode() + 1);
+            return siguiente;
+        }
+        siguiente[i] = QLatin1Char('A');
+    }
+    return QLatin1Char('A') + siguiente;
+}
+
+bool TomarSiguienteNumero(db::Connection &conexion, int32_t tipo, int16_t sucursal, QString &serie,
+                          int32_t &numero)
+{
+    try {
+        auto fila = conexion.openResultset(
+            QStringLiteral("Select * from TipoComprobanteValores ")
+                + QStringLiteral(" Where TCVTipoComprobante = ") + QString::number(tipo)
+                + QStringLiteral(" And TCVSucursal = ") + QString::number(sucursal),
+            db::CursorType::Dynamic, db::LockType::Values);
+        // Without a counter there is no number to give: "-0" would pass for one.
+        if (fila->eof())
+            return false;
+        fila->edit();
+        const vb::Variant &tope = fila->value(QStringLiteral("TCVNumeroTope"));
+        const int32_t ultimo = vb::CLng(fila->value(QStringLiteral("TCVNumero")));
+        if (!tope.isNull() && vb::CLng(tope) == ultimo) {
+            const std::optional<QString> nueva
+                = SerieSiguiente(vb::CStr(fila->value(QStringLiteral("TCVSerie"))));
+            if (!nueva)
+                return false;
+            fila->setValue(QStringLiteral("TCVSerie"), vb::Variant(*nueva));
+            fila->setValue(QStringLiteral("TCVNumero"), vb::Variant(int32_t(1)));
+            serie = *nueva;
+            numero = 1;
+        } else {
+            fila->setValue(QStringLiteral("TCVNumero"), vb::Variant(ultimo + 1));
+            serie = vb::CStr(fila->value(QStringLiteral("TCVSerie")));
+            numero = ultimo + 1;
+        }
+        fila->update();
+        fila->close();
+        return true;
+    } catch (const vb::Error &) {
+        return false;
+    }
+}
+
+bool ObtenerNumeroAutomatico(db::Connection &conexion, int32_t tipo, int16_t sucursal,
+                             QString &serie, int32_t &numero)
+{
+    serie.clear();
+    numero = 0;
+    for (int intento = 0; intento < kIntentos; ++intento)
+        if (TomarSiguienteNumero(conexion, tipo, sucursal, serie, numero))
+            return true;
+    return false;
+}
+
+} // namespace docmaster

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QString>
+
+#include <cstdint>
+#include <optional>
+
+namespace db {
+class Connection;
+}
+
+// Automatic numbers of documents: a counter per document type and branch in
+// TipoComprobanteValores, a series of letters and the last number given, the series moving on
+// when the number reaches the limit.
+namespace docmaster {
+
+// The series after `serie` as an odometer of letters (A→B, Z→AA, AZ→BA, ABZ→ACA, ZZ→AAA);
+// none for an empty series or one with anything but the letters A to Z.
+std::optional<QString> SerieSiguiente(const QString &serie);
+
+// One attempt at the next number of the type in the branch, in the caller's transaction: false
+// when there is no counter row, the series cannot move on, or another workstation changed the
+// row meanwhile.
+bool TomarSiguienteNumero(db::Connection &conexion, int32_t tipo, int16_t sucursal, QString &serie,
+                          int32_t &numero);
+
+// Up to ten attempts; false when none gave a number (callers report "Error - Autonumérico").
+bool ObtenerNumeroAutomatico(db::Connection &conexion, int32_t tipo, int16_t sucursal,
+                             QString &serie, int32_t &numero);
+
+} // namespace docmaster

@@ -1,0 +1,325 @@
+#include "fixture.h"
+#include "latebound.h"
+
+#include "docmaster/common/parametros.h"
+#include "docmaster/records/clsdcomprobante.h"
+#include "docmaster/validation/mensajes.h"
+
+#include "db/resultset.h"
+#include "vb/conversion.h"
+#include "vb/datetime.h"
+#include "vb/error.h"
+
+#include <atomic>
+#include <thread>
+
+namespace docmaster::prueba {
+namespace {
+
+// A cash invoice of the demo company in force (state 0: automatic number): Caja carrying a
+// numbered reference against Ventas, and two article lines, one with a memo and serial numbers.
+class Grabar : public BaseDemo {
+public:
+    void SetUp() override
+    {
+        BaseDemo::SetUp();
+        ref = nuevo();
+    }
+
+    vb::DispatchRef nuevo()
+    {
+        vb::DispatchRef r(new clsDComprobante);
+        auto &d = static_cast<clsDComprobante &>(*r);
+        d.setConexionRDO(conexion);
+        d.Empresa = 1;
+        d.Sucursal = 1;
+        d.Tipo = 1;
+        d.Moneda = 1;
+        d.Usuario = 3;
+        d.Fecha = vb::DateSerial(2026, 3, 10);
+        d.ImporteTotal = vb::CCur(vb::Variant(100));
+        cuenta(d, 2, true).referencia().ID = 0;
+        static_cast<clsDCuenta &>(*d.Cuentas().item(vb::Variant(int32_t(1))).asObject())
+            .referencia()
+            .Numero
+            = QStringLiteral("CH-1");
+        static_cast<clsDCuenta &>(*d.Cuentas().item(vb::Variant(int32_t(1))).asObject())
+            .referencia()
+            .Importe
+            = 100;
+        static_cast<clsDCuenta &>(*d.Cuentas().item(vb::Variant(int32_t(1))).asObject())
+            .referencia()
+            .Cuenta
+            = 2;
+        cuenta(d, 11, false);
+        articulo(d, 1, 1, 2, 30).Memo = QStringLiteral(" rojo ");
+        static_cast<clsDArticulo &>(*d.Articulos().item(vb::Variant(int32_t(1))).asObject()).NSeries
+            = QStringLiteral("S1|S2");
+        articulo(d, 2, 2, 1, 40);
+        return r;
+    }
+
+    clsDComprobante &doc() { return static_cast<clsDComprobante &>(*ref); }
+
+    static clsDCuenta &cuenta(clsDComprobante &d, int32_t id, bool debe)
+    {
+        vb::DispatchRef linea(new clsDCuenta);
+        auto &c = static_cast<clsDCuenta &>(*linea);
+        c.Cuenta = id;
+        c.ImporteComp = 100;
+        c.VaAlDebe = debe;
+        d.Cuentas().add(vb::Variant(linea));
+        return c;
+    }
+
+    static clsDArticulo &articulo(clsDComprobante &d, int16_t key, int32_t id, double cantidad,
+                                  double neto)
+    {
+        vb::DispatchRef linea(new clsDArticulo);
+        auto &a = static_cast<clsDArticulo &>(*linea);
+        a.IDKey = key;
+        a.Articulo = id;
+        a.Cantidad = vb::CCur(vb::Variant(cantidad));
+        a.Falta1 = vb::CCur(vb::Variant(cantidad));
+        a.ImporteNeto = neto;
+        d.Articulos().add(vb::Variant(linea));
+        return a;
+    }
+
+    int32_t contar(const char *tabla)
+    {
+        return vb::CLng(
+            valor(QStringLiteral("SELECT COUNT(*) FROM %1").arg(QString::fromLatin1(tabla))));
+    }
+
+    // Every table the save writes, counted, with the counters and the stock ledger's balance.
+    QString estado()
+    {
+        QStringList partes;
+        for (const char *tabla :
+             {"cceComprobantes", "cceComprobanteCuenta", "cceReferencias", "ComprobanteArticulo",
+              "ComprobanteArticuloMemo", "ComprobanteNumeroSerie", "MovimientosStock"})
+            partes << QStringLiteral("%1=%2").arg(QString::fromLatin1(tabla)).arg(contar(tabla));
+        partes << vb::CStr(
+            valor(QStringLiteral("SELECT TCVNumero FROM TipoComprobanteValores WHERE "
+                                 "TCVTipoComprobante = 1 AND TCVSucursal = 1")));
+        partes << vb::CStr(valor(QStringLiteral(
+            "SELECT AutContador FROM genAutonumerico WHERE AutTabla = 'cceComprobantes'")));
+        return partes.join(QLatin1Char(' '));
+    }
+
+    double saldo(int32_t articulo)
+    {
+        return vb::CDbl(
+            valor(QStringLiteral("SELECT ISNULL(SUM(MStCantidad), 0) FROM MovimientosStock WHERE "
+                                 "MStArticulo = %1 AND MStLocal = 1")
+                      .arg(articulo)));
+    }
+
+    vb::DispatchRef ref;
+};
+
+TEST_F(Grabar, ANewDocumentIsNumberedAndStoredWithItsLinesReferenceMemosSeriesAndStock)
+{
+    const QString antes = estado();
+    EXPECT_EQ(llamar(ref, "Grabar", {vb::Variant(true), vb::Variant(uint8_t(1))}).asByte(), 1)
+        << doc().Error().toStdString();
+    EXPECT_GT(doc().ID, 0);
+    EXPECT_EQ(doc().Numero, "A-1");
+    EXPECT_EQ(doc().Error(), "");
+    EXPECT_NE(estado(), antes);
+    EXPECT_EQ(
+        vb::CStr(valor(QStringLiteral("SELECT ComNumero FROM cceComprobantes WHERE ComID = %1")
+                           .arg(doc().ID))),
+        "A-1");
+    EXPECT_EQ(vb::CStr(valor(QStringLiteral("SELECT RefReferencia FROM cceReferencias"))), "CH-1");
+    EXPECT_EQ(vb::CLng(valor(QStringLiteral(
+                  "SELECT CCuIDReferencia FROM cceComprobanteCuenta WHERE CCuIDCuenta = 2"))),
+              vb::CLng(valor(QStringLiteral("SELECT RefID FROM cceReferencias"))));
+    EXPECT_EQ(vb::CStr(valor(QStringLiteral("SELECT CAMMemo FROM ComprobanteArticuloMemo"))),
+              "rojo");
+    EXPECT_EQ(contar("ComprobanteNumeroSerie"), 2);
+    // Stock moved with this document: nothing pending, two units of article 1 out.
+    EXPECT_EQ(vb::CDbl(valor(QStringLiteral("SELECT SUM(CArFalta1) FROM ComprobanteArticulo"))), 0);
+    EXPECT_EQ(saldo(1), -2);
+
+    // A key given by the caller is used as it is.
+    const auto otro = nuevo();
+    auto &segundo = static_cast<clsDComprobante &>(*otro);
+    segundo.ID = -57;
+    segundo.Estado = 1;
+    segundo.Numero = QStringLiteral("B-7");
+    EXPECT_EQ(segundo.Grabar(true), 1) << segundo.Error().toStdString();
+    EXPECT_EQ(segundo.ID, 57);
+    EXPECT_EQ(vb::CLng(valor(QStringLiteral(
+                  "SELECT AutContador FROM genAutonumerico WHERE AutTabla = 'cceComprobantes'"))),
+              1);
+}
+
+TEST_F(Grabar, ResavingLeavesUnchangedLinesAloneAndRewritesChangedOnesWithTheirStock)
+{
+    ASSERT_EQ(doc().Grabar(true, 1), 1) << doc().Error().toStdString();
+    const int32_t id = doc().ID;
+    auto leido = [&] {
+        doc().Modificado = vb::CDate(valor(
+            QStringLiteral("SELECT ComFechaModificacion FROM cceComprobantes WHERE ComID = %1")
+                .arg(id)));
+    };
+    leido();
+    ejecutar(QStringLiteral("UPDATE ComprobanteArticulo SET CArFalta2 = 9"));
+    const int32_t movimientos = contar("MovimientosStock");
+    doc().Articulos().item(vb::Variant(int32_t(1))).asObject();
+    static_cast<clsDArticulo &>(*doc().Articulos().item(vb::Variant(int32_t(2))).asObject()).NSeries
+        = QStringLiteral("T1");
+    ASSERT_EQ(doc().Grabar(true, 1), 1) << doc().Error().toStdString();
+    EXPECT_EQ(vb::CDbl(valor(QStringLiteral("SELECT MIN(CArFalta2) FROM ComprobanteArticulo"))), 9);
+    EXPECT_EQ(contar("MovimientosStock"), movimientos);
+    EXPECT_EQ(contar("ComprobanteNumeroSerie"), 3);
+    // The reference of the kept line is written again under its key.
+    EXPECT_EQ(contar("cceReferencias"), 1);
+
+    leido();
+    static_cast<clsDArticulo &>(*doc().Articulos().item(vb::Variant(int32_t(1))).asObject())
+        .Cantidad
+        = vb::CCur(vb::Variant(3));
+    static_cast<clsDArticulo &>(*doc().Articulos().item(vb::Variant(int32_t(1))).asObject())
+        .ImporteNeto
+        = 20;
+    ASSERT_EQ(doc().Grabar(true, 1), 1) << doc().Error().toStdString();
+    EXPECT_EQ(vb::CDbl(valor(QStringLiteral("SELECT MIN(CArFalta2) FROM ComprobanteArticulo"))), 0);
+    EXPECT_EQ(saldo(1), -3);
+    EXPECT_EQ(saldo(2), -1);
+
+    // A stale record is refused and writes nothing.
+    const QString antes = estado();
+    doc().Modificado = vb::DateSerial(2020, 1, 1);
+    EXPECT_EQ(doc().Grabar(true, 1), 0);
+    EXPECT_EQ(doc().Error(), MensajeValidacion(141));
+    EXPECT_EQ(estado(), antes);
+}
+
+TEST_F(Grabar, AFailureInsideTheSaveLeavesEverythingAsItWas)
+{
+    // Two lines with one key.
+    static_cast<clsDArticulo &>(*doc().Articulos().item(vb::Variant(int32_t(2))).asObject()).IDKey
+        = 1;
+    const QString antes = estado();
+    EXPECT_EQ(doc().Grabar(true, 1), 9);
+    EXPECT_TRUE(doc().Error().startsWith(QStringLiteral("Error IT 3\r\n")))
+        << doc().Error().toStdString();
+    EXPECT_EQ(estado(), antes);
+    EXPECT_EQ(doc().ID, 0);
+
+    // Without mapping the error reaches the caller, and the save's own transaction is undone.
+    EXPECT_THROW(doc().Grabar(false, 1), vb::Error);
+    EXPECT_EQ(estado(), antes);
+}
+
+TEST_F(Grabar, RefusalsAndKeysThatNameNoDocument)
+{
+    doc().Empresa = 0;
+    EXPECT_EQ(doc().Grabar(true), 0);
+    EXPECT_EQ(doc().Error(), MensajeValidacion(102));
+    try {
+        doc().Grabar(false);
+        FAIL() << "sin error";
+    } catch (const vb::Error &e) {
+        EXPECT_EQ(e.number(), 8009);
+        EXPECT_EQ(e.source(), "clsDComprobante.Grabar");
+        EXPECT_EQ(e.description(), MensajeValidacion(102));
+    }
+    // A delivery note type without configuration in the branch: nothing else refuses it.
+    doc().Empresa = 1;
+    doc().Tipo = 6;
+    doc().contexto = {};
+    doc().ID = 4242;
+    doc().Estado = 1;
+    EXPECT_EQ(doc().Grabar(true), 0);
+    EXPECT_EQ(doc().Error(), MensajeValidacion(131)) << doc().Error().toStdString();
+    EXPECT_EQ(contar("cceComprobantes"), 0);
+}
+
+TEST_F(Grabar, AReferenceSharedWithAnotherDocumentLosesOnlyThisLinesAmount)
+{
+    ASSERT_EQ(doc().Grabar(true, 1), 1) << doc().Error().toStdString();
+    const int32_t referencia = vb::CLng(valor(QStringLiteral("SELECT RefID FROM cceReferencias")));
+    const auto leido = [&] {
+        doc().Modificado = vb::CDate(valor(
+            QStringLiteral("SELECT ComFechaModificacion FROM cceComprobantes WHERE ComID = %1")
+                .arg(doc().ID)));
+    };
+    // A list of normal states that is not one cannot reach the statement.
+    leido();
+    ParametroGeneral(QStringLiteral("EstadosNormales"), QStringLiteral("0) OR (1=1"));
+    EXPECT_EQ(doc().Grabar(true, 1), 9);
+    EXPECT_TRUE(doc().Error().startsWith(QStringLiteral("Error IT 2\r\n13 - ")))
+        << doc().Error().toStdString();
+    ParametroGeneral(QStringLiteral("EstadosNormales"), QStringLiteral("0,1"));
+
+    ejecutar(QStringLiteral("INSERT INTO cceComprobantes (ComID, ComIDEmpresa, ComSucursal, "
+                            "ComTipo, ComEstado) VALUES (800, 1, 1, 5, 1)"));
+    ejecutar(QStringLiteral("INSERT INTO cceComprobanteCuenta (CCuIDComprobante, CCuIDCuenta, "
+                            "CCuIDReferencia, CCuImporteCuenta) "
+                            "VALUES (800, 2, %1, 100)")
+                 .arg(referencia));
+    ejecutar(QStringLiteral("UPDATE cceReferencias SET RefImporte = 250"));
+    leido();
+    auto &caja
+        = static_cast<clsDCuenta &>(*doc().Cuentas().item(vb::Variant(int32_t(1))).asObject());
+    caja.referencia().ID = clsDReferencia::kSinReferencia;
+    doc().contexto = {};
+    ASSERT_EQ(doc().Grabar(true, 1), 1) << doc().Error().toStdString();
+    EXPECT_EQ(vb::CDbl(valor(QStringLiteral("SELECT RefImporte FROM cceReferencias"))), 150);
+}
+
+} // namespace
+} // namespace docmaster::prueba
+
+namespace docmaster::prueba {
+namespace {
+
+// Two workstations on one database file, each saving numbered documents at the same time.
+TEST_F(Grabar, TwoConnectionsSavingAtOnceGetDistinctConsecutiveKeysAndNumbers)
+{
+    constexpr int kPorPuesto = 200;
+    const QString cadena = conexion->connectString();
+    std::atomic<int> fallos{0};
+    const auto puesto = [&] {
+        auto propia = std::make_shared<db::Connection>(cadena);
+        for (int i = 0; i < kPorPuesto; ++i) {
+            vb::DispatchRef r(new clsDComprobante);
+            auto &d = static_cast<clsDComprobante &>(*r);
+            d.setConexionRDO(propia);
+            d.Empresa = 1;
+            d.Sucursal = 1;
+            d.Tipo = 1;
+            d.Moneda = 1;
+            d.Fecha = vb::DateSerial(2026, 3, 10);
+            d.ImporteTotal = vb::CCur(vb::Variant(100));
+            cuenta(d, 2, true);
+            cuenta(d, 11, false);
+            articulo(d, 1, 1, 2, 50);
+            if (d.Grabar(true, 1) != 1)
+                ++fallos;
+        }
+    };
+    std::thread otro(puesto);
+    puesto();
+    otro.join();
+    EXPECT_EQ(fallos.load(), 0);
+    EXPECT_EQ(vb::CLng(valor(QStringLiteral("SELECT COUNT(DISTINCT ComID) FROM cceComprobantes"))),
+              2 * kPorPuesto);
+    EXPECT_EQ(
+        vb::CLng(valor(QStringLiteral("SELECT MAX(ComID) - MIN(ComID) FROM cceComprobantes"))),
+        2 * kPorPuesto - 1);
+    EXPECT_EQ(
+        vb::CLng(valor(QStringLiteral("SELECT COUNT(DISTINCT ComNumero) FROM cceComprobantes"))),
+        2 * kPorPuesto);
+    EXPECT_EQ(vb::CLng(valor(QStringLiteral(
+                  "SELECT TCVNumero FROM TipoComprobanteValores WHERE TCVTipoComprobante = 1 "
+                  "AND TCVSucursal = 1"))),
+              2 * kPorPuesto);
+}
+
+} // namespace
+} // namespace docmaster::prueba

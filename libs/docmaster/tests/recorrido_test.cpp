@@ -1,0 +1,119 @@
+// The billing application's road through the demo company, by identifier and late-bound: a cash
+// invoice numbered automatically, a credit invoice whose customer line carries its reference,
+// its credit on instalments paid by a receipt and undone; the database stays sound.
+
+#include "fixture.h"
+#include "latebound.h"
+
+#include "automation/registry.h"
+#include "db/dbsetup.h"
+#include "db/rdobinding.h"
+#include "vb/conversion.h"
+#include "vb/datetime.h"
+
+namespace docmaster::prueba {
+namespace {
+
+vb::DispatchRef crear(const char *clase)
+{
+    return automation::Registry::instance().create(QStringLiteral("ZEZEdevevidovov.")
+                                                   + QString::fromLatin1(clase));
+}
+
+class Recorrido : public BaseDemo {
+protected:
+    vb::DispatchRef documento(int32_t tipo, double total)
+    {
+        const auto doc = crear("clsDComprobante");
+        escribir(doc, "ConexionRDO", db::connectionObject(conexion));
+        escribir(doc, "Empresa", int16_t(1));
+        escribir(doc, "Sucursal", int32_t(1));
+        escribir(doc, "Tipo", tipo);
+        escribir(doc, "Moneda", int16_t(1));
+        escribir(doc, "Fecha", vb::DateSerial(2026, 3, 10));
+        escribir(doc, "ImporteTotal", total);
+        return doc;
+    }
+
+    vb::DispatchRef linea(const vb::DispatchRef &doc, int32_t cuenta, double importe, bool debe)
+    {
+        const auto l = crear("clsDCuenta");
+        escribir(l, "Cuenta", cuenta);
+        escribir(l, "ImporteComp", importe);
+        escribir(l, "VaAlDebe", debe);
+        llamar(leer(doc, "Cuentas").asObject(), "Add", {vb::Variant(l)});
+        return l;
+    }
+
+    void articulo(const vb::DispatchRef &doc, double cantidad, double neto)
+    {
+        const auto a = crear("clsDArticulo");
+        escribir(a, "IDKey", int16_t(1));
+        escribir(a, "Articulo", int32_t(1));
+        escribir(a, "Cantidad", cantidad);
+        escribir(a, "ImporteNeto", neto);
+        llamar(leer(doc, "Articulos").asObject(), "Add", {vb::Variant(a)});
+    }
+
+    uint8_t grabar(const vb::DispatchRef &doc)
+    {
+        return llamar(doc, "Grabar", {vb::Variant(true), vb::Variant(uint8_t(1))}).asByte();
+    }
+};
+
+TEST_F(Recorrido, AnInvoiceOnCreditPaidByReceiptsAndUndone)
+{
+    const auto contado = documento(1, 100);
+    linea(contado, 2, 100, true);
+    linea(contado, 11, 100, false);
+    articulo(contado, 2, 50);
+    ASSERT_EQ(grabar(contado), 1) << leer(contado, "Error").asString().toStdString();
+    EXPECT_EQ(leer(contado, "Numero").asString(), "A-1");
+
+    const auto credito = documento(2, 300);
+    escribir(credito, "Numero", QStringLiteral("0001-00000001"));
+    const auto deudores = linea(credito, 5, 300, true);
+    const auto referencia = leer(deudores, "Referencia").asObject();
+    escribir(referencia, "ID", int32_t(0));
+    escribir(referencia, "Cuenta", int32_t(5));
+    escribir(referencia, "Numero", QStringLiteral("0001-00000001"));
+    escribir(referencia, "Importe", 300.0);
+    escribir(referencia, "Fecha", vb::DateSerial(2026, 3, 10));
+    escribir(referencia, "Vencimiento", vb::DateSerial(2026, 6, 8));
+    linea(credito, 11, 300, false);
+    articulo(credito, 6, 50);
+    ASSERT_EQ(grabar(credito), 1) << leer(credito, "Error").asString().toStdString();
+    const int32_t factura = leer(credito, "ID").asLong();
+
+    const auto plan = crear("clsDCredito");
+    escribir(plan, "ConexionRDO", db::connectionObject(conexion));
+    escribir(plan, "IDDocumento", factura);
+    escribir(plan, "TipoPrecio", int32_t(3));
+    escribir(plan, "Cuotas", int16_t(3));
+    escribir(plan, "ValorEntrega", 0.0);
+    escribir(plan, "ValorCuota", 100.0);
+    llamar(plan, "Grabar");
+
+    ejecutar(QStringLiteral("INSERT INTO cceComprobantes (ComID, ComIDEmpresa, ComSucursal, "
+                            "ComTipo, ComFecha, ComTotal, "
+                            "ComEstado) VALUES (9001, 1, 1, 5, '20260410', 100, 1)"));
+    const auto pagar = [&](int16_t cuota, double importe) {
+        return llamar(plan, "GrabarPagoCuota",
+                      {vb::Variant(factura), vb::Variant(int32_t(9001)), vb::Variant(cuota),
+                       vb::Variant(importe), vb::Variant(0.0),
+                       vb::Variant(vb::DateSerial(2026, 4, 10))})
+            .asByte();
+    };
+    EXPECT_EQ(pagar(0, 0), 1);
+    EXPECT_EQ(pagar(1, 100), 1);
+    EXPECT_EQ(vb::CLng(valor(QStringLiteral("SELECT COUNT(*) FROM cceComprobantePago"))), 2);
+    llamar(plan, "AnularPagoCuota", {vb::Variant(int32_t(9001))});
+    EXPECT_EQ(vb::CLng(valor(QStringLiteral("SELECT COUNT(*) FROM cceComprobantePago"))), 0);
+    EXPECT_TRUE(valor(QStringLiteral("SELECT CreVaCuota FROM Creditos")).isNull());
+
+    conexion.reset();
+    EXPECT_EQ(dbsetup::checkDatabase(dir.filePath(QStringLiteral("demo.db"))), QStringList());
+}
+
+} // namespace
+} // namespace docmaster::prueba

@@ -1,7 +1,7 @@
 #include "cuentaasistente.h"
 
 #include "clsutilidades.h"
-#include "owntransaction.h"
+#include "db/owntransaction.h"
 
 #include "db/connection.h"
 #include "db/resultset.h"
@@ -54,7 +54,7 @@ void GuardarCuentaAsistente(db::Connection &connection, int32_t companyId, Cuent
     if (cuenta.nombre.isEmpty() || cuenta.codigo.isEmpty())
         throw vb::Error(5, QStringLiteral("La cuenta necesita un código y un nombre."),
                         QStringLiteral("clsCuentas"));
-    OwnTransaction transaccion(connection);
+    db::OwnTransaction transaccion(connection);
     const vb::Variant empresa(companyId);
     const vb::Variant duplicado[] = {empresa, vb::Variant(cuenta.codigo), vb::Variant(cuenta.id)};
     auto existe = connection.openResultset(

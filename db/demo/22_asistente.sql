@@ -3,8 +3,5 @@
 -- category and one recipe per rate of the tax.
 INSERT INTO RecetasImpuestos (RImID, RImNombre, RImCoefNeteo, RImEnUso, RImImp1) VALUES (1, 'Receta inicial', 1, 1, 0);
 UPDATE genAutonumerico SET AutContador = 1, AutPartida = 1 WHERE AutTabla = 'RecetasImpuestos';
-INSERT INTO genAutonumerico (AutTabla, AutContador, AutPartida) VALUES ('TipodePrecio', 2, 1);
-GO
--- The peso bank keeps bank references; the dollar bank and the card still lack the setting.
-INSERT INTO cceCuentasDatosAdicionales (CDAIdCuenta, CDAReferencia) VALUES (3, 3);
+INSERT INTO genAutonumerico (AutTabla, AutContador, AutPartida) VALUES ('TipodePrecio', 3, 1);
 GO

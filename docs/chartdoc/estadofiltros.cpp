@@ -117,7 +117,11 @@ QString EscribirEstado(const EstadoFiltros &e)
                      {campos({QString::number(e.tipo), QString::number(e.estilo),
                               QString::number(e.color)})})
            + arreglos
-           + seccion(QStringLiteral("Periodo"), {campos({QString::number(e.mes), e.tagMes})});
+           + seccion(QStringLiteral("Periodo"), {campos({QString::number(e.mes), e.tagMes})})
+           + seccion(QStringLiteral("Articulo"),
+                     {campos(e.articulo ? *e.articulo
+                                        : QStringList{QStringLiteral("0"), QStringLiteral("0"),
+                                                      QStringLiteral("0"), QString()})});
 }
 
 bool LeerEstado(const QString &texto, EstadoFiltros &e)
@@ -172,6 +176,12 @@ bool LeerEstado(const QString &texto, EstadoFiltros &e)
         }
         e.arreglos[QString::fromLatin1(nombre)] = elementos;
         alguna = true;
+    }
+    for (const QStringList &l : leerSeccion(texto, QStringLiteral("Articulo"))) {
+        if (l.size() >= 3) {
+            e.articulo = l;
+            alguna = true;
+        }
     }
     for (const QStringList &l : leerSeccion(texto, QStringLiteral("Periodo"))) {
         if (l.size() >= 2 && entero(l[0], e.mes)) {

@@ -23,6 +23,8 @@ struct EstadoFiltros {
     };
     std::optional<Caja> cuenta;
     std::optional<Caja> ente;
+    // The article box: id, variety, 1 or 0 for including varieties, text.
+    std::optional<QStringList> articulo;
     int escala = -1; // selected positions; -1 nothing selected
     QString tagEscala;
     int periodo = -1;

@@ -2,6 +2,7 @@
 
 #include "areagrafica.h"
 #include "arreglosfiltro.h"
+#include "articulofiltro.h"
 #include "cajabusqueda.h"
 #include "clsescalaperiodo.h"
 #include "copiasimpresion.h"
@@ -158,6 +159,8 @@ vymQueryG2008::~vymQueryG2008()
     for (Caja *c : {&m_cuenta, &m_ente})
         if (c->objeto)
             c->objeto->desconectar();
+    if (m_objArticulo)
+        m_objArticulo->desconectar();
     m_host.reset();
     m_refQuery = {};
     m_refEscala = {};
@@ -166,6 +169,7 @@ vymQueryG2008::~vymQueryG2008()
     m_refPeriodo = {};
     m_cuenta.referencia = {};
     m_ente.referencia = {};
+    m_refArticulo = {};
     if (m_conexion) {
         try {
             m_conexion->close();
@@ -354,6 +358,12 @@ void vymQueryG2008::InicializarObjetos()
             caja->objeto = new common::clsGenerico(caja->caja);
             caja->referencia = vb::DispatchRef(caja->objeto);
         }
+        ArticuloFiltro::Servicios articulo;
+        articulo.subirTabIndex = servicios.subirTabIndex;
+        articulo.siguienteControl = servicios.siguienteControl;
+        m_articulo = new ArticuloFiltro(m_ofFiltros, articulo);
+        m_objArticulo = new common::clsGenerico(m_articulo);
+        m_refArticulo = vb::DispatchRef(m_objArticulo);
     }
     m_query->TipoGrafica = 1;
     m_query->EstiloGrafica = 1;
@@ -373,6 +383,9 @@ bool vymQueryG2008::IniciarConsulta()
         return false;
     }
     LeerParametros();
+    // A box that cannot load its texts still shows; its searches then report their failure.
+    if (m_articulo)
+        m_articulo->conectar(m_conexion, m_idEmpresa, uint8_t(std::max<int16_t>(m_idioma, 1)));
     QPalette titulo = m_lbTitle->palette();
     titulo.setColor(QPalette::WindowText, ui::toQColor(m_colores[2]));
     m_lbTitle->setPalette(titulo);
@@ -540,6 +553,7 @@ bool vymQueryG2008::InicializarCodigo()
         m_host->addObject(QStringLiteral("Escala"), m_refEscala);
         m_host->addObject(QStringLiteral("tCuenta"), m_cuenta.referencia);
         m_host->addObject(QStringLiteral("tEnte"), m_ente.referencia);
+        m_host->addObject(QStringLiteral("tArticulo"), m_refArticulo);
         m_host->setState(vbscript::ScriptControl::State::Connected);
 
         ValoresPrologo valores;
@@ -763,6 +777,8 @@ void vymQueryG2008::GuardarEstadoFiltros()
         e.cuenta = EstadoFiltros::Caja{m_cuenta.caja->caja().text(), m_cuenta.caja->caja().tag()};
     if (m_ente.caja)
         e.ente = EstadoFiltros::Caja{m_ente.caja->caja().text(), m_ente.caja->caja().tag()};
+    if (m_articulo)
+        e.articulo = m_articulo->estado();
     e.escala = m_escala->cfpeEscala().ListIndex();
     e.tagEscala = m_escala->cfpeEscala().Tag();
     e.periodo = m_escala->cfpePeriodo().ListIndex();
@@ -857,7 +873,10 @@ void vymQueryG2008::RestaurarEstadoFiltros()
         for (const char *seccion : {"CheckBox", "Date", "ComboBox"})
             arreglo(seccion);
     } catch (const vb::Error &) {
+        return;
     }
+    if (m_articulo)
+        m_articulo->restaurar(e.articulo.value_or(QStringList{}));
 }
 
 // --- Printing -------------------------------------------------------------------------------
@@ -874,6 +893,8 @@ QList<FiltroImpresion> vymQueryG2008::CargarFiltrosImpresion() const
     for (const Caja *c : {&m_cuenta, &m_ente})
         if (c->caja)
             c->caja->CargarFiltrosImpresion(lista);
+    if (m_articulo)
+        m_articulo->CargarFiltrosImpresion(lista);
     return lista;
 }
 

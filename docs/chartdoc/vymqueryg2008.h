@@ -42,6 +42,7 @@ namespace chartdoc {
 
 class AreaGrafica;
 class ArregloFiltro;
+class ArticuloFiltro;
 class CajaBusqueda;
 class PanelEscala;
 class PeriodoFiltro;
@@ -203,6 +204,9 @@ private:
     };
     Caja m_cuenta;
     Caja m_ente;
+    ArticuloFiltro *m_articulo = nullptr;         // a child of the filter panel
+    common::clsGenerico *m_objArticulo = nullptr; // shared with the script
+    vb::DispatchRef m_refArticulo;
     bool m_mostrarCodigo = false;
 
     QLabel *m_lbTitle;

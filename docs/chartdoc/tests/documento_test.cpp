@@ -14,6 +14,7 @@
 #include "db/connection.h"
 #include "db/dbsetup.h"
 #include "db/resultset.h"
+#include "itemfinder/vymtarticulo.h"
 #include "suite/clsentorno.h"
 #include "ui/vymcomboflat.h"
 #include "vb/conversion.h"
@@ -389,9 +390,9 @@ TEST_F(ChartDocTest, ReturningRestoresTheFilterArraysUpToABrokenLine)
     EXPECT_EQ(doc.findChild<ui::vymComboFlat *>(QStringLiteral("cfCombo0"))->ListIndex(), 0);
 }
 
-// The account and contact boxes as the script loads and reads them, Enter in a box that needs
-// no look-up, and the filter-state file.
-TEST_F(ChartDocTest, AccountAndContactBoxesLoadAndReturn)
+// The account, contact and article boxes as the script loads and reads them, Enter in a box that
+// needs no look-up, and the filter-state file.
+TEST_F(ChartDocTest, AccountContactAndArticleBoxesLoadAndReturn)
 {
     auto primero = [this](const QString &sql) {
         auto fila = conexion->openResultset(sql);
@@ -416,6 +417,8 @@ TEST_F(ChartDocTest, AccountAndContactBoxesLoadAndReturn)
                        "tCuenta.Departamento\r"
                        " tEnte.SetEnte 99999999: r = r & \"|\" & tEnte.Ente & \"|\" & tEnte.Text\r"
                        " tEnte.SetEnte %2: r = r & \"|\" & tEnte.Ente\r"
+                       " tArticulo.Visible = True: tArticulo.FindArticuloByID 4, 1\r"
+                       " r = r & \"|\" & tArticulo.Id & \"|\" & tArticulo.Variedad\r"
                        "End Function\r"
                        "Function fnc_SetGrafica()\r Query.Tit_Caption = r\r"
                        " fnc_SetGrafica = \"\"\rEnd Function\r"
@@ -426,7 +429,7 @@ TEST_F(ChartDocTest, AccountAndContactBoxesLoadAndReturn)
         vymQueryG2008 &doc = abrir(995);
         ASSERT_TRUE(doc.listo()) << cajas.join(u'\n').toStdString();
         // A key that matches no account leaves the loaded one.
-        EXPECT_EQ(doc.titulo(), QStringLiteral("%1|0|0|0||%2").arg(cuenta).arg(ente));
+        EXPECT_EQ(doc.titulo(), QStringLiteral("%1|0|0|0||%2|4|1").arg(cuenta).arg(ente));
         auto *tCuenta = doc.findChild<QLineEdit *>(QStringLiteral("tCuenta"));
         auto *tEnte = doc.findChild<QLineEdit *>(QStringLiteral("tEnte"));
         ASSERT_TRUE(tCuenta && tEnte);
@@ -444,6 +447,8 @@ TEST_F(ChartDocTest, AccountAndContactBoxesLoadAndReturn)
         QApplication::sendEvent(tEnte, &enter);
         EXPECT_TRUE(cajas.isEmpty()) << cajas.join(u'\n').toStdString();
         tCuenta->setText(QStringLiteral("escrito @·¬ a mano"));
+        doc.findChild<itemfinder::vymTArticulo *>(QStringLiteral("ctrArticulo"))
+            ->FindArticuloByID(5, 0);
         documento.reset();
     }
     // Coming back puts the typed text back over the account the script loaded, without its key,
@@ -458,6 +463,11 @@ TEST_F(ChartDocTest, AccountAndContactBoxesLoadAndReturn)
     EXPECT_EQ(otra.findChild<QLineEdit *>(QStringLiteral("tCuenta"))->text(),
               QStringLiteral("escrito @·¬ a mano"));
     EXPECT_TRUE(otra.findChild<QLineEdit *>(QStringLiteral("tEnte"))->text().isEmpty());
+    // The article box finds the article it was left with again.
+    const auto *articulo
+        = otra.findChild<itemfinder::vymTArticulo *>(QStringLiteral("ctrArticulo"));
+    EXPECT_EQ(articulo->ID(), 5);
+    EXPECT_FALSE(articulo->Text().isEmpty());
 }
 
 TEST_F(ChartDocTest, MonthBoxFillsTheFilterDates)

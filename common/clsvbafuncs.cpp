@@ -114,10 +114,9 @@ const automation::Members<clsVBAFuncs> &clsVBAFuncs::members()
                   a.expect(3, 6);
                   Variant unused;
                   Variant &retFecha = a.isMissing(5) ? unused : a.at(5);
-                  return Variant(
-                      f.TipoDeCambio(vb::CInt(a.at(0)), vb::CInt(a.at(1)), vb::CDate(a.at(2)),
-                                     vb::CInt(a.value(3, Variant(int16_t(0)))),
-                                     vb::CByte(a.value(4, Variant(uint8_t(0)))), retFecha));
+                  return f.TipoDeCambio(vb::CInt(a.at(0)), vb::CInt(a.at(1)), vb::CDate(a.at(2)),
+                                        vb::CInt(a.value(3, Variant(int16_t(0)))),
+                                        vb::CByte(a.value(4, Variant(uint8_t(0)))), retFecha);
               });
     return table;
 }
@@ -251,11 +250,12 @@ QString clsVBAFuncs::qnFFQuery(const Variant &fecha) const
            + m_host.dateDelimiter;
 }
 
-vb::Currency clsVBAFuncs::TipoDeCambio(int16_t monedaX1, int16_t monedaSon, vb::Date fecha,
-                                       int16_t tipoCotizacion, uint8_t fechaCotizacion,
-                                       Variant &retFechaCotizacion) const
+Variant clsVBAFuncs::TipoDeCambio(int16_t monedaX1, int16_t monedaSon, vb::Date fecha,
+                                  int16_t tipoCotizacion, uint8_t fechaCotizacion,
+                                  Variant &retFechaCotizacion) const
 {
-    const vb::Currency one{vb::Currency::scale};
+    const Variant one
+        = m_host.tasaDoble ? Variant(1.0) : Variant(vb::Currency{vb::Currency::scale});
     if (!m_host.conversion)
         return one;
     if (fechaCotizacion == 0)
@@ -268,10 +268,16 @@ vb::Currency clsVBAFuncs::TipoDeCambio(int16_t monedaX1, int16_t monedaSon, vb::
         if (!conversion)
             return one;
         vb::Date quoteDate{};
+        if (m_host.tasaDoble) {
+            const double rate = conversion->TasaCambioDoble(monedaX1, monedaSon, tipoCotizacion,
+                                                            fecha, quoteDate);
+            retFechaCotizacion = Variant(quoteDate);
+            return rate == 0 ? one : Variant(rate);
+        }
         const vb::Currency rate
             = conversion->TasaCambio(monedaX1, monedaSon, tipoCotizacion, fecha, quoteDate);
         retFechaCotizacion = Variant(quoteDate);
-        return rate;
+        return Variant(rate);
     } catch (const vb::Error &) {
         return one;
     }

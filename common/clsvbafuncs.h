@@ -38,6 +38,8 @@ public:
         // The company's quote type of vouchers and quote-date mode.
         int16_t tipoCotizacion = 0;
         uint8_t modoFechaCotizacion = 0;
+        // TipoDeCambio answers a Double (the conversion's unrounded rate) instead of a Currency.
+        bool tasaDoble = false;
         // The window the script belongs to; SetWinPos moves it or one of its children.
         QPointer<QWidget> window;
         // The folders Dir may list (the user's folders); a relative pattern is taken in the first.
@@ -63,9 +65,10 @@ public:
     void SetWinPos(int32_t hwnd, int32_t insertAfter, int16_t x, int16_t y, int16_t cx, int16_t cy,
                    int16_t flags) const;
     QString qnFFQuery(const vb::Variant &fecha) const;
-    vb::Currency TipoDeCambio(int16_t monedaX1, int16_t monedaSon, vb::Date fecha,
-                              int16_t tipoCotizacion, uint8_t fechaCotizacion,
-                              vb::Variant &retFechaCotizacion) const;
+    // A Currency, or a Double when the host asks for one; 1 when there is no rate.
+    vb::Variant TipoDeCambio(int16_t monedaX1, int16_t monedaSon, vb::Date fecha,
+                             int16_t tipoCotizacion, uint8_t fechaCotizacion,
+                             vb::Variant &retFechaCotizacion) const;
 
     // Dir's attribute bits.
     static constexpr int16_t kHidden = 2;

@@ -19,6 +19,11 @@ public:
     virtual vb::Currency TasaCambio(int16_t origen, int16_t destino, int16_t tipo, vb::Date fecha,
                                     vb::Date &fechaCotizacion)
         = 0;
+    // The same rate unrounded: the quote as stored, its exact inverse and the exact cross rate;
+    // 0 when no rate was found (the date as above).
+    virtual double TasaCambioDoble(int16_t origen, int16_t destino, int16_t tipo, vb::Date fecha,
+                                   vb::Date &fechaCotizacion)
+        = 0;
 };
 
 } // namespace common

@@ -49,7 +49,7 @@ clsConversionMoneda::ultimaCotizacion(int16_t moneda, int16_t cotizaEn, int16_t 
         db::CursorType::ForwardOnly, db::LockType::ReadOnly, params);
     if (rs->eof())
         return std::nullopt;
-    return Cotizacion{vb::CDate(rs->value(0)), vb::CCur(rs->value(1))};
+    return Cotizacion{vb::CDate(rs->value(0)), vb::CDbl(rs->value(1))};
 }
 
 std::optional<clsConversionMoneda::Cotizacion>
@@ -58,8 +58,8 @@ clsConversionMoneda::BuscarCotizacion(int16_t moneda1, int16_t moneda2, int16_t 
 {
     const auto directa = ultimaCotizacion(moneda1, moneda2, tipo, fecha);
     auto inversa = ultimaCotizacion(moneda2, moneda1, tipo, fecha);
-    if (inversa && inversa->valor.scaled != 0)
-        inversa->valor = vb::CCur(vb::Variant(1.0 / vb::CDbl(vb::Variant(inversa->valor))));
+    if (inversa && inversa->valor != 0)
+        inversa->valor = 1.0 / inversa->valor;
     else
         inversa.reset();
     if (inversa && (!directa || inversa->fecha.serial > directa->fecha.serial))
@@ -67,8 +67,9 @@ clsConversionMoneda::BuscarCotizacion(int16_t moneda1, int16_t moneda2, int16_t 
     return directa;
 }
 
-double clsConversionMoneda::tasaCruzada(int16_t origen, int16_t destino, int16_t tipo,
-                                        vb::Date fecha, vb::Date &fechaCotizacion)
+std::optional<double> clsConversionMoneda::tasaCruzada(int16_t origen, int16_t destino,
+                                                       int16_t tipo, vb::Date fecha,
+                                                       vb::Date &fechaCotizacion)
 {
     const std::array<vb::Variant, 2> params{vb::Variant(origen), vb::Variant(destino)};
     const auto rs = m_connection.openResultset(
@@ -85,34 +86,53 @@ double clsConversionMoneda::tasaCruzada(int16_t origen, int16_t destino, int16_t
             comunDestino = vb::CInt(rs->value(1));
     }
     if (comunOrigen == 0 || comunOrigen != comunDestino)
-        return 1.0;
+        return std::nullopt;
     const auto a = BuscarCotizacion(origen, comunOrigen, tipo, fecha);
     if (!a)
-        return 1.0;
+        return std::nullopt;
     const auto b = BuscarCotizacion(destino, comunOrigen, tipo, fecha);
-    if (!b || b->valor.scaled == 0)
-        return 1.0;
+    if (!b || b->valor == 0)
+        return std::nullopt;
     fechaCotizacion = b->fecha;
-    return vb::CDbl(vb::Variant(a->valor)) / vb::CDbl(vb::Variant(b->valor));
+    return a->valor / b->valor;
 }
 
-vb::Currency clsConversionMoneda::TasaCambio(int16_t origen, int16_t destino, int16_t tipo,
-                                             vb::Date fecha, vb::Date &fechaCotizacion)
+std::optional<double> clsConversionMoneda::buscarTasa(int16_t origen, int16_t destino, int16_t tipo,
+                                                      vb::Date limite, vb::Date &fechaCotizacion,
+                                                      bool &cruzada)
 {
-    const vb::Date limite = fechaLimite(fecha);
     fechaCotizacion = limite;
-    double tasa = 1.0;
+    cruzada = false;
     try {
         if (const auto cotizacion = BuscarCotizacion(origen, destino, tipo, limite)) {
             fechaCotizacion = cotizacion->fecha;
             return cotizacion->valor;
         }
-        tasa = tasaCruzada(origen, destino, tipo, limite, fechaCotizacion);
+        cruzada = true;
+        return tasaCruzada(origen, destino, tipo, limite, fechaCotizacion);
     } catch (const vb::Error &) {
-        // The caller only learns of a missing rate through the 1 and the date.
+        // The caller only learns of a missing rate through the answer and the date.
         fechaCotizacion = limite;
-        tasa = 1.0;
+        return std::nullopt;
     }
+}
+
+vb::Currency clsConversionMoneda::TasaCambio(int16_t origen, int16_t destino, int16_t tipo,
+                                             vb::Date fecha, vb::Date &fechaCotizacion)
+{
+    bool cruzada = false;
+    const auto tasa
+        = buscarTasa(origen, destino, tipo, fechaLimite(fecha), fechaCotizacion, cruzada);
+    if (!tasa)
+        return vb::CCur(vb::Variant(1));
     // A cross rate is kept with three decimals, rounded half away from zero.
-    return vb::CCur(vb::Variant(std::round(tasa * 1000.0) / 1000.0));
+    return vb::CCur(vb::Variant(cruzada ? std::round(*tasa * 1000.0) / 1000.0 : *tasa));
+}
+
+double clsConversionMoneda::TasaCambioDoble(int16_t origen, int16_t destino, int16_t tipo,
+                                            vb::Date fecha, vb::Date &fechaCotizacion)
+{
+    bool cruzada = false;
+    return buscarTasa(origen, destino, tipo, fechaLimite(fecha), fechaCotizacion, cruzada)
+        .value_or(0.0);
 }

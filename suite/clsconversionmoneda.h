@@ -18,10 +18,12 @@ public:
 
     vb::Currency TasaCambio(int16_t origen, int16_t destino, int16_t tipo, vb::Date fecha,
                             vb::Date &fechaCotizacion) override;
+    double TasaCambioDoble(int16_t origen, int16_t destino, int16_t tipo, vb::Date fecha,
+                           vb::Date &fechaCotizacion) override;
 
     struct Cotizacion {
         vb::Date fecha;
-        vb::Currency valor; // units of the second currency for one unit of the first
+        double valor; // units of the second currency for one unit of the first
     };
     // The latest quote on or before `fecha` of `moneda1` in `moneda2`, or the inverse of the latest
     // of `moneda2` in `moneda1`: the more recent wins, the direct one on equal dates. An inverse
@@ -33,8 +35,12 @@ private:
     vb::Date fechaLimite(vb::Date fecha) const;
     std::optional<Cotizacion> ultimaCotizacion(int16_t moneda, int16_t cotizaEn, int16_t tipo,
                                                vb::Date fecha);
-    double tasaCruzada(int16_t origen, int16_t destino, int16_t tipo, vb::Date fecha,
-                       vb::Date &fechaCotizacion);
+    std::optional<double> tasaCruzada(int16_t origen, int16_t destino, int16_t tipo, vb::Date fecha,
+                                      vb::Date &fechaCotizacion);
+    // A direct or inverse quote, else the cross rate; `cruzada` tells which. None when neither
+    // exists or the database fails.
+    std::optional<double> buscarTasa(int16_t origen, int16_t destino, int16_t tipo, vb::Date limite,
+                                     vb::Date &fechaCotizacion, bool &cruzada);
 
     db::Connection &m_connection;
     uint8_t m_modoFecha;

@@ -101,7 +101,12 @@ QString EscribirEstado(const EstadoFiltros &e)
             lineas << campos({QString::number(el.indice), el.valor, el.tag});
         arreglos += seccion(QString::fromLatin1(nombre), lineas);
     }
+    const EstadoFiltros::Caja vacia;
+    const EstadoFiltros::Caja &cuenta = e.cuenta ? *e.cuenta : vacia;
+    const EstadoFiltros::Caja &ente = e.ente ? *e.ente : vacia;
     return seccion(QStringLiteral("Navigate"), {escapar(e.pagina)})
+           + seccion(QStringLiteral("Cuenta"), {campos({cuenta.texto, cuenta.tag})})
+           + seccion(QStringLiteral("Ente"), {campos({ente.texto, ente.tag})})
            + seccion(QStringLiteral("Escala"), {campos({QString::number(e.escala), e.tagEscala})})
            + seccion(QStringLiteral("EscalaPeriodo"),
                      {campos({QString::number(e.periodo), e.tagPeriodo})})
@@ -112,7 +117,11 @@ QString EscribirEstado(const EstadoFiltros &e)
                      {campos({QString::number(e.tipo), QString::number(e.estilo),
                               QString::number(e.color)})})
            + arreglos
-           + seccion(QStringLiteral("Periodo"), {campos({QString::number(e.mes), e.tagMes})});
+           + seccion(QStringLiteral("Periodo"), {campos({QString::number(e.mes), e.tagMes})})
+           + seccion(QStringLiteral("Articulo"),
+                     {campos(e.articulo ? *e.articulo
+                                        : QStringList{QStringLiteral("0"), QStringLiteral("0"),
+                                                      QStringLiteral("0"), QString()})});
 }
 
 bool LeerEstado(const QString &texto, EstadoFiltros &e)
@@ -127,6 +136,14 @@ bool LeerEstado(const QString &texto, EstadoFiltros &e)
             e.estilo = uint8_t(estilo);
             e.color = uint8_t(color);
             alguna = true;
+        }
+    }
+    for (auto [nombre, caja] : {std::pair{"Cuenta", &e.cuenta}, std::pair{"Ente", &e.ente}}) {
+        for (const QStringList &l : leerSeccion(texto, QString::fromLatin1(nombre))) {
+            if (l.size() >= 2) {
+                *caja = EstadoFiltros::Caja{l[0], l[1]};
+                alguna = true;
+            }
         }
     }
     for (const QStringList &l : leerSeccion(texto, QStringLiteral("Escala"))) {
@@ -159,6 +176,12 @@ bool LeerEstado(const QString &texto, EstadoFiltros &e)
         }
         e.arreglos[QString::fromLatin1(nombre)] = elementos;
         alguna = true;
+    }
+    for (const QStringList &l : leerSeccion(texto, QStringLiteral("Articulo"))) {
+        if (l.size() >= 3) {
+            e.articulo = l;
+            alguna = true;
+        }
     }
     for (const QStringList &l : leerSeccion(texto, QStringLiteral("Periodo"))) {
         if (l.size() >= 2 && entero(l[0], e.mes)) {

@@ -7,13 +7,24 @@
 #include <array>
 #include <cstdint>
 #include <map>
+#include <optional>
 
 namespace chartdoc {
 
 // What the filter-state file keeps of a chart document: the page shown (written, not read
-// back), the time-scale panel and the chart settings.
+// back), the account and contact boxes, the time-scale panel and the chart settings.
 struct EstadoFiltros {
     QString pagina;
+    // The account and contact boxes: text and tag; none when the file has no such section.
+    struct Caja {
+        QString texto;
+        QString tag;
+        friend bool operator==(const Caja &, const Caja &) = default;
+    };
+    std::optional<Caja> cuenta;
+    std::optional<Caja> ente;
+    // The article box: id, variety, 1 or 0 for including varieties, text.
+    std::optional<QStringList> articulo;
     int escala = -1; // selected positions; -1 nothing selected
     QString tagEscala;
     int periodo = -1;

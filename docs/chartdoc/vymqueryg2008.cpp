@@ -2,6 +2,8 @@
 
 #include "areagrafica.h"
 #include "arreglosfiltro.h"
+#include "articulofiltro.h"
+#include "cajabusqueda.h"
 #include "clsescalaperiodo.h"
 #include "copiasimpresion.h"
 #include "estadofiltros.h"
@@ -11,6 +13,7 @@
 #include "periodofiltro.h"
 #include "textosgrafica.h"
 
+#include "common/busquedasfiltro.h"
 #include "common/carpetasesion.h"
 #include "common/clsarrayctrl.h"
 #include "common/clsgenerico.h"
@@ -27,9 +30,12 @@
 #include "dialogs/clsdialog.h"
 #include "filterctl/ctrfiltros.h"
 #include "scriptrun/clscodescript.h"
+#include "suite/clscodigocuenta.h"
 #include "suite/clsconversionmoneda.h"
+#include "suite/clscuentas.h"
 #include "suite/clsentorno.h"
 #include "suite/clsseguridad.h"
+#include "suite/clsseleccionlista.h"
 #include "suite/clsutilidades.h"
 #include "ui/colors.h"
 #include "ui/hourglass.h"
@@ -150,12 +156,20 @@ vymQueryG2008::~vymQueryG2008()
         a.objeto->desconectar();
     if (m_objPeriodo)
         m_objPeriodo->desconectar();
+    for (Caja *c : {&m_cuenta, &m_ente})
+        if (c->objeto)
+            c->objeto->desconectar();
+    if (m_objArticulo)
+        m_objArticulo->desconectar();
     m_host.reset();
     m_refQuery = {};
     m_refEscala = {};
     m_vba = {};
     m_arreglos.clear();
     m_refPeriodo = {};
+    m_cuenta.referencia = {};
+    m_ente.referencia = {};
+    m_refArticulo = {};
     if (m_conexion) {
         try {
             m_conexion->close();
@@ -334,6 +348,22 @@ void vymQueryG2008::InicializarObjetos()
         m_periodo = new PeriodoFiltro(m_ofFiltros, *m_arreglos.front().arreglo, periodo);
         m_objPeriodo = new common::clsGenerico(m_periodo);
         m_refPeriodo = vb::DispatchRef(m_objPeriodo);
+        CajaBusqueda::Servicios cajas;
+        cajas.busquedas = [this] { return busquedas(); };
+        cajas.subirTabIndex = servicios.subirTabIndex;
+        cajas.siguienteControl = servicios.siguienteControl;
+        for (auto [caja, clase] : {std::pair{&m_cuenta, CajaBusqueda::Clase::Cuenta},
+                                   std::pair{&m_ente, CajaBusqueda::Clase::Ente}}) {
+            caja->caja = new CajaBusqueda(clase, m_ofFiltros, cajas);
+            caja->objeto = new common::clsGenerico(caja->caja);
+            caja->referencia = vb::DispatchRef(caja->objeto);
+        }
+        ArticuloFiltro::Servicios articulo;
+        articulo.subirTabIndex = servicios.subirTabIndex;
+        articulo.siguienteControl = servicios.siguienteControl;
+        m_articulo = new ArticuloFiltro(m_ofFiltros, articulo);
+        m_objArticulo = new common::clsGenerico(m_articulo);
+        m_refArticulo = vb::DispatchRef(m_objArticulo);
     }
     m_query->TipoGrafica = 1;
     m_query->EstiloGrafica = 1;
@@ -353,6 +383,9 @@ bool vymQueryG2008::IniciarConsulta()
         return false;
     }
     LeerParametros();
+    // A box that cannot load its texts still shows; its searches then report their failure.
+    if (m_articulo)
+        m_articulo->conectar(m_conexion, m_idEmpresa, uint8_t(std::max<int16_t>(m_idioma, 1)));
     QPalette titulo = m_lbTitle->palette();
     titulo.setColor(QPalette::WindowText, ui::toQColor(m_colores[2]));
     m_lbTitle->setPalette(titulo);
@@ -443,6 +476,7 @@ QString vymQueryG2008::CNFGEmpresa()
             m_nombreEmpresa = textoRecortado(campo("EmpNombre"));
             if (!campo("EmpMostrarCodigoCta").isNull())
                 empresa.mostrarCodigo = vb::CBool(campo("EmpMostrarCodigoCta"));
+            m_mostrarCodigo = empresa.mostrarCodigo;
             if (!campo("EmpMonedaContabilidad").isNull())
                 empresa.monedaContabilidad = vb::CInt(campo("EmpMonedaContabilidad"));
             if (!campo("EmpMonedaExtranjera").isNull())
@@ -502,6 +536,7 @@ bool vymQueryG2008::InicializarCodigo()
             funciones.dateFormat = m_dateFormat;
             funciones.tipoCotizacion = m_tipoTC;
             funciones.modoFechaCotizacion = m_fechaCotizacion;
+            funciones.tasaDoble = true;
             funciones.window = this;
             funciones.folders = QStringList{m_carpetaTemp};
             m_vba = vb::DispatchRef(
@@ -516,6 +551,9 @@ bool vymQueryG2008::InicializarCodigo()
             m_host->addObject(a.nombre, a.referencia, a.global);
         }
         m_host->addObject(QStringLiteral("Escala"), m_refEscala);
+        m_host->addObject(QStringLiteral("tCuenta"), m_cuenta.referencia);
+        m_host->addObject(QStringLiteral("tEnte"), m_ente.referencia);
+        m_host->addObject(QStringLiteral("tArticulo"), m_refArticulo);
         m_host->setState(vbscript::ScriptControl::State::Connected);
 
         ValoresPrologo valores;
@@ -735,6 +773,12 @@ void vymQueryG2008::GuardarEstadoFiltros()
         return;
     EstadoFiltros e;
     e.pagina = m_picBrowser->LocationURL();
+    if (m_cuenta.caja)
+        e.cuenta = EstadoFiltros::Caja{m_cuenta.caja->caja().text(), m_cuenta.caja->caja().tag()};
+    if (m_ente.caja)
+        e.ente = EstadoFiltros::Caja{m_ente.caja->caja().text(), m_ente.caja->caja().tag()};
+    if (m_articulo)
+        e.articulo = m_articulo->estado();
     e.escala = m_escala->cfpeEscala().ListIndex();
     e.tagEscala = m_escala->cfpeEscala().Tag();
     e.periodo = m_escala->cfpePeriodo().ListIndex();
@@ -776,6 +820,13 @@ void vymQueryG2008::RestaurarEstadoFiltros()
     m_query->TipoGrafica = e.tipo;
     m_query->EstiloGrafica = e.estilo;
     m_query->ColorGrafica = e.color;
+    // The text goes first: writing it empties the tag.
+    for (auto [caja, estado] : {std::pair{&m_cuenta, &e.cuenta}, std::pair{&m_ente, &e.ente}}) {
+        if (caja->caja && *estado) {
+            caja->caja->caja().setText((*estado)->texto);
+            caja->caja->caja().setTag((*estado)->tag);
+        }
+    }
     // An array line that names a missing element or holds a value that does not convert ends
     // the restore there: what follows stays as the start-up left it.
     auto arreglo = [&](const char *seccion) {
@@ -822,7 +873,10 @@ void vymQueryG2008::RestaurarEstadoFiltros()
         for (const char *seccion : {"CheckBox", "Date", "ComboBox"})
             arreglo(seccion);
     } catch (const vb::Error &) {
+        return;
     }
+    if (m_articulo)
+        m_articulo->restaurar(e.articulo.value_or(QStringList{}));
 }
 
 // --- Printing -------------------------------------------------------------------------------
@@ -836,7 +890,70 @@ QList<FiltroImpresion> vymQueryG2008::CargarFiltrosImpresion() const
     if (m_periodo)
         m_periodo->CargarFiltrosImpresion(lista);
     m_escala->CargarFiltrosImpresion(lista);
+    for (const Caja *c : {&m_cuenta, &m_ente})
+        if (c->caja)
+            c->caja->CargarFiltrosImpresion(lista);
+    if (m_articulo)
+        m_articulo->CargarFiltrosImpresion(lista);
     return lista;
+}
+
+common::BusquedasFiltro vymQueryG2008::busquedas()
+{
+    common::BusquedasFiltro::Servicios s;
+    s.conexion = [this]() -> db::Connection & {
+        if (!m_conexion)
+            vb::raise(3146);
+        return *m_conexion;
+    };
+    s.empresa = m_idEmpresa;
+    s.usuario = m_idUsuario;
+    s.mostrarCodigos = [this] { return m_mostrarCodigo; };
+    s.pedirProyecto = [this] { return m_cuenta.caja && m_cuenta.caja->pedirProyecto(); };
+    s.elegirCuenta = [this](const QString &texto, bool pedir,
+                            common::BusquedasFiltro::CuentaElegida &e) {
+        clsCuentas cuentas(&dialogos());
+        QString buscado = texto;
+        if (cuentas.ElegirCuenta(*m_conexion, m_idEmpresa, buscado, e.proyecto, e.proyectoNombre,
+                                 e.departamento, e.departamentoNombre, pedir, true)
+            != 1)
+            return false;
+        e.id = cuentas.IDCuenta();
+        return true;
+    };
+    s.elegirEnte = [this](const QString &texto) {
+        clsSeleccionLista lista;
+        lista.MostrarFiltro = true;
+        lista.SeleccionUnica = true;
+        common::BusquedasFiltro::EnteElegido e;
+        e.respuesta = lista.BuscarEntes(*m_conexion, texto, m_idUsuario);
+        if (e.respuesta == 1) {
+            e.id = vb::CLng(lista.Valor(0));
+            e.nombre = vb::CStr(lista.Valor(2));
+        }
+        return e;
+    };
+    // These look-ups do not reconnect: a failure is reported, or reaches the script.
+    s.asegurarConexion = [] {};
+    s.informarError = [this](const QString &prompt, const vb::Error &error) {
+        dialogos().MsgError(prompt, QString(), m_titulo, common::TextoError(error));
+    };
+    s.cursorEspera = [](bool espera) {
+        if (espera)
+            QApplication::setOverrideCursor(Qt::WaitCursor);
+        else
+            QApplication::restoreOverrideCursor();
+    };
+    s.reintentarEnte = [this] { dialogos().MsgInfo(texto(texto::SinEntes), 64, m_titulo); };
+    s.textoCuenta = [](const QString &codigo, const QString &nombre, bool mostrar,
+                       const QString &proyecto, const QString &departamento) {
+        return clsCodigoCuenta().TextoCuenta(codigo, nombre, mostrar, proyecto, departamento);
+    };
+    s.avisos.helpCuentas = texto(texto::ErrorCargarCuenta);
+    s.avisos.buscarCuenta = texto(texto::ErrorBuscarCuenta);
+    s.avisos.buscarContacto = texto(texto::ErrorEnte);
+    s.avisos.validateEnte = texto(texto::ErrorEnte);
+    return common::BusquedasFiltro(std::move(s));
 }
 
 QString vymQueryG2008::CrearPaginaImpresion(const QString &copia)

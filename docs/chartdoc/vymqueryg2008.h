@@ -19,6 +19,7 @@ class QLabel;
 namespace common {
 class clsArrayCtrl;
 class clsGenerico;
+class BusquedasFiltro;
 class DialogService;
 class Entorno;
 class Seguridad;
@@ -41,6 +42,8 @@ namespace chartdoc {
 
 class AreaGrafica;
 class ArregloFiltro;
+class ArticuloFiltro;
+class CajaBusqueda;
 class PanelEscala;
 class PeriodoFiltro;
 class clsEscalaPeriodo;
@@ -125,6 +128,8 @@ private:
     void aplicarFormato(uint8_t clsQuery::*campo, uint8_t valor);
     QString CrearPaginaImpresion(const QString &copia);
     QList<FiltroImpresion> CargarFiltrosImpresion() const;
+    // The account and contact look-ups on the document's connection and through its dialogs.
+    common::BusquedasFiltro busquedas();
     void publicar(const QString &propiedad, const QString &valor);
     common::DialogService &dialogos();
     QString texto(int32_t id) const;
@@ -191,6 +196,18 @@ private:
     PeriodoFiltro *m_periodo = nullptr;          // a child of the filter panel
     common::clsGenerico *m_objPeriodo = nullptr; // shared with the script
     vb::DispatchRef m_refPeriodo;
+    // The account and contact boxes with their script objects.
+    struct Caja {
+        CajaBusqueda *caja = nullptr;          // a child of the filter panel
+        common::clsGenerico *objeto = nullptr; // shared with the script
+        vb::DispatchRef referencia;
+    };
+    Caja m_cuenta;
+    Caja m_ente;
+    ArticuloFiltro *m_articulo = nullptr;         // a child of the filter panel
+    common::clsGenerico *m_objArticulo = nullptr; // shared with the script
+    vb::DispatchRef m_refArticulo;
+    bool m_mostrarCodigo = false;
 
     QLabel *m_lbTitle;
     filterctl::ctrFiltros *m_ofFiltros;

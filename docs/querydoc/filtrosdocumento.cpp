@@ -393,7 +393,7 @@ FiltrosDocumento::FiltrosDocumento(vymQuery2008 &documento, std::unique_ptr<Caja
     m_referencias.emplace_back(QStringLiteral("Boton"), m_boton);
 
     // The look-ups through the suite's pickers, on the document's connection.
-    BusquedasFiltro::Servicios &s = m_serviciosBusquedas;
+    common::BusquedasFiltro::Servicios &s = m_serviciosBusquedas;
     s.conexion = [this]() -> db::Connection & {
         if (!m_documento.conexion())
             vb::raise(3146, QStringLiteral("Sin conexión"));
@@ -403,7 +403,8 @@ FiltrosDocumento::FiltrosDocumento(vymQuery2008 &documento, std::unique_ptr<Caja
     s.usuario = documento.idUsuario();
     s.mostrarCodigos = [this] { return m_documento.mostrarCodigoCuenta(); };
     s.pedirProyecto = [this] { return m_pedirProyecto; };
-    s.elegirCuenta = [this](const QString &texto, bool pedir, BusquedasFiltro::CuentaElegida &e) {
+    s.elegirCuenta = [this](const QString &texto, bool pedir,
+                            common::BusquedasFiltro::CuentaElegida &e) {
         clsCuentas cuentas(&m_documento.dialogosDocumento());
         QString buscado = texto;
         if (cuentas.ElegirCuenta(*m_documento.conexion(), m_documento.idEmpresa(), buscado, e.proyecto,
@@ -416,7 +417,7 @@ FiltrosDocumento::FiltrosDocumento(vymQuery2008 &documento, std::unique_ptr<Caja
         clsSeleccionLista lista;
         lista.MostrarFiltro = true;
         lista.SeleccionUnica = true;
-        BusquedasFiltro::EnteElegido e;
+        common::BusquedasFiltro::EnteElegido e;
         e.respuesta = lista.BuscarEntes(*m_documento.conexion(), texto, m_documento.idUsuario());
         if (e.respuesta == 1) {
             e.id = vb::CLng(lista.Valor(0));
@@ -522,9 +523,9 @@ void FiltrosDocumento::asignarObjetos(ObjetosScript &objetos) const
         objetos.asignar(nombre, objeto);
 }
 
-BusquedasFiltro FiltrosDocumento::busquedas()
+common::BusquedasFiltro FiltrosDocumento::busquedas()
 {
-    return BusquedasFiltro(m_serviciosBusquedas);
+    return common::BusquedasFiltro(m_serviciosBusquedas);
 }
 
 void FiltrosDocumento::script(const QString &procedimiento, const QString &argumentos)

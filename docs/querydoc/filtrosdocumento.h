@@ -1,6 +1,5 @@
 #pragma once
 
-#include "busquedasfiltro.h"
 #include "cajaarticulo.h"
 #include "clsbotones.h"
 #include "controlespanel.h"
@@ -8,6 +7,7 @@
 #include "manejadoresarray.h"
 #include "objetosscript.h"
 
+#include "common/busquedasfiltro.h"
 #include "common/clsgenerico.h"
 #include "ui/controlarray.h"
 #include "ui/vymbuttonflat.h"
@@ -55,7 +55,7 @@ public:
     // The grid-filter state the text starts with (0 until the grid's filters say otherwise).
     std::function<uint8_t()> estadoFiltroGrilla = [] { return uint8_t(0); };
     // The look-ups' pickers; the suite's dialogs unless tests put fakes in.
-    BusquedasFiltro::Servicios &servicioBusquedas() { return m_serviciosBusquedas; }
+    common::BusquedasFiltro::Servicios &servicioBusquedas() { return m_serviciosBusquedas; }
 
     // The controls, by their design names.
     ui::ControlArray<CajaTexto> &tTexto() { return m_tTexto; }
@@ -94,7 +94,7 @@ private:
     // Orders the panel's tab chain by the controls' tab positions.
     void ordenarTabulacion();
     std::vector<QWidget *> controlesDelPanel() const;
-    BusquedasFiltro busquedas();
+    common::BusquedasFiltro busquedas();
 
     vymQuery2008 &m_documento;
     QWidget &m_area;
@@ -111,7 +111,7 @@ private:
     CajaArticulo *m_articulo; // its widget belongs to the panel
     bool m_pedirProyecto = false;
     bool m_articuloConCambio = false;
-    BusquedasFiltro::Servicios m_serviciosBusquedas;
+    common::BusquedasFiltro::Servicios m_serviciosBusquedas;
 
     ManejadorArray<ComboPanel> m_objCombo;
     ManejadorArray<FechaPanel> m_objFecha;

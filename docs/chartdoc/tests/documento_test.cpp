@@ -13,8 +13,11 @@
 #include "datectl/vymdate.h"
 #include "db/connection.h"
 #include "db/dbsetup.h"
+#include "db/resultset.h"
+#include "itemfinder/vymtarticulo.h"
 #include "suite/clsentorno.h"
 #include "ui/vymcomboflat.h"
+#include "vb/conversion.h"
 #include "vb/datetime.h"
 #include "vb/regional.h"
 #include "web/schemeregistry.h"
@@ -385,6 +388,86 @@ TEST_F(ChartDocTest, ReturningRestoresTheFilterArraysUpToABrokenLine)
     ASSERT_TRUE(doc.listo());
     EXPECT_TRUE(doc.findChild<QCheckBox *>(QStringLiteral("chCheck0"))->isChecked());
     EXPECT_EQ(doc.findChild<ui::vymComboFlat *>(QStringLiteral("cfCombo0"))->ListIndex(), 0);
+}
+
+// The account, contact and article boxes as the script loads and reads them, Enter in a box that
+// needs no look-up, and the filter-state file.
+TEST_F(ChartDocTest, AccountContactAndArticleBoxesLoadAndReturn)
+{
+    auto primero = [this](const QString &sql) {
+        auto fila = conexion->openResultset(sql);
+        return fila->eof() ? 0 : vb::CLng(fila->value(0));
+    };
+    const int32_t cuenta
+        = primero(QStringLiteral("SELECT MIN(CueID) FROM cceCuentas WHERE CueIDEmpresa = 1"));
+    const int32_t ente = primero(QStringLiteral(
+        "SELECT MIN(EntID) FROM genEntes WHERE EntOwner IS NULL AND EntFechaEliminado IS NULL"));
+    ASSERT_GT(cuenta, 0);
+    ASSERT_GT(ente, 0);
+    guardarScript(
+        995,
+        QStringLiteral("Dim r\r"
+                       "Function fnc_InicializarControles()\r Query.Fil_Filas = 2\r"
+                       " Label.AddControl 0, 120, 450, 800, 1: Label.Caption(0) = \"Cuenta:\"\r"
+                       " tCuenta.Left = 1000: tCuenta.Width = 2500: tCuenta.TabIndex = 2\r"
+                       " tCuenta.Visible = True\r"
+                       " tEnte.Top = 800: tEnte.TabIndex = 3: tEnte.Visible = True\r"
+                       " tCuenta.SetCuenta %1, 0, 0: tCuenta.SetCuenta 99999999, 1, 1\r"
+                       " r = tCuenta.Cuenta & \"|\" & tCuenta.Proyecto & \"|\" & "
+                       "tCuenta.Departamento\r"
+                       " tEnte.SetEnte 99999999: r = r & \"|\" & tEnte.Ente & \"|\" & tEnte.Text\r"
+                       " tEnte.SetEnte %2: r = r & \"|\" & tEnte.Ente\r"
+                       " tArticulo.Visible = True: tArticulo.FindArticuloByID 4, 1\r"
+                       " r = r & \"|\" & tArticulo.Id & \"|\" & tArticulo.Variedad\r"
+                       "End Function\r"
+                       "Function fnc_SetGrafica()\r Query.Tit_Caption = r\r"
+                       " fnc_SetGrafica = \"\"\rEnd Function\r"
+                       "Function fnc_AplicarFormato()\r fnc_AplicarFormato = \"\"\rEnd Function")
+            .arg(cuenta)
+            .arg(ente));
+    {
+        vymQueryG2008 &doc = abrir(995);
+        ASSERT_TRUE(doc.listo()) << cajas.join(u'\n').toStdString();
+        // A key that matches no account leaves the loaded one.
+        EXPECT_EQ(doc.titulo(), QStringLiteral("%1|0|0|0||%2|4|1").arg(cuenta).arg(ente));
+        auto *tCuenta = doc.findChild<QLineEdit *>(QStringLiteral("tCuenta"));
+        auto *tEnte = doc.findChild<QLineEdit *>(QStringLiteral("tEnte"));
+        ASSERT_TRUE(tCuenta && tEnte);
+        EXPECT_FALSE(tCuenta->text().isEmpty());
+        EXPECT_FALSE(tEnte->text().isEmpty());
+        EXPECT_EQ(tEnte->text(), tEnte->text().trimmed());
+
+        // Enter in a box holding a choice, or in an empty one, moves on without a picker.
+        for (QLineEdit *caja : {tCuenta, tEnte}) {
+            QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+            QApplication::sendEvent(caja, &enter);
+        }
+        tEnte->setText(QString());
+        QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+        QApplication::sendEvent(tEnte, &enter);
+        EXPECT_TRUE(cajas.isEmpty()) << cajas.join(u'\n').toStdString();
+        tCuenta->setText(QStringLiteral("escrito @·¬ a mano"));
+        doc.findChild<itemfinder::vymTArticulo *>(QStringLiteral("ctrArticulo"))
+            ->FindArticuloByID(5, 0);
+        documento.reset();
+    }
+    // Coming back puts the typed text back over the account the script loaded, without its key,
+    // and the contact box empty as it was left.
+    QFile archivo(temporal.filePath(QStringLiteral("lgk_1214a.qgr")));
+    ASSERT_TRUE(archivo.open(QIODevice::ReadOnly));
+    const QString estado = QString::fromUtf8(archivo.readAll());
+    EXPECT_TRUE(estado.contains(QStringLiteral("[Cuenta]\r\nescrito %40·¬ a mano@·¬\r\n[/Cuenta]")))
+        << estado.toStdString();
+    vymQueryG2008 &otra = abrir(995);
+    ASSERT_TRUE(otra.listo());
+    EXPECT_EQ(otra.findChild<QLineEdit *>(QStringLiteral("tCuenta"))->text(),
+              QStringLiteral("escrito @·¬ a mano"));
+    EXPECT_TRUE(otra.findChild<QLineEdit *>(QStringLiteral("tEnte"))->text().isEmpty());
+    // The article box finds the article it was left with again.
+    const auto *articulo
+        = otra.findChild<itemfinder::vymTArticulo *>(QStringLiteral("ctrArticulo"));
+    EXPECT_EQ(articulo->ID(), 5);
+    EXPECT_FALSE(articulo->Text().isEmpty());
 }
 
 TEST_F(ChartDocTest, MonthBoxFillsTheFilterDates)

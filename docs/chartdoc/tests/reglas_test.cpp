@@ -322,6 +322,8 @@ TEST(EstadoFiltros, RoundTripKeepsValuesWithSeparatorsAndLineEnds)
 {
     EstadoFiltros e;
     e.pagina = QStringLiteral("/t/g.htm");
+    e.cuenta = EstadoFiltros::Caja{QStringLiteral("1.1 - Caja @·¬ [/Cuenta]"),
+                                   QStringLiteral("120:3:0")};
     e.escala = 2;
     e.tagEscala = QStringLiteral("a@·¬b[/Escala]");
     e.periodo = 8;
@@ -336,6 +338,9 @@ TEST(EstadoFiltros, RoundTripKeepsValuesWithSeparatorsAndLineEnds)
     e.arreglos[QStringLiteral("CheckBox")] = {{0, QStringLiteral("1"), QString()}};
     const QString texto = EscribirEstado(e);
     EXPECT_TRUE(texto.startsWith(QStringLiteral("[Navigate]\r\n/t/g.htm\r\n[/Navigate]\r\n")));
+    // A box without a value still writes its section, with both fields empty.
+    EXPECT_TRUE(
+        texto.contains(QStringLiteral("[/Cuenta]\r\n[Ente]\r\n@·¬\r\n[/Ente]\r\n[Escala]")));
     EXPECT_TRUE(texto.contains(QStringLiteral("[ValoresEscala]\r\n4@·¬3@·¬5\r\n[/ValoresEscala]")));
 
     EstadoFiltros leido;
@@ -350,6 +355,8 @@ TEST(EstadoFiltros, RoundTripKeepsValuesWithSeparatorsAndLineEnds)
     EXPECT_EQ(leido.color, 5);
     EXPECT_TRUE(leido.pagina.isEmpty()); // the page is written, never read back
     EXPECT_EQ(leido.arreglos, e.arreglos);
+    EXPECT_EQ(leido.cuenta, e.cuenta);
+    EXPECT_EQ(leido.ente, EstadoFiltros::Caja{});
     EXPECT_FALSE(texto.contains(QStringLiteral("[ComboBox]"))); // no elements, no section
 }
 

@@ -1,7 +1,7 @@
 // The account and contact look-ups of the filter panel against fake pickers and a fresh database.
 #include "modelofiltros.h"
 
-#include "querydoc/busquedasfiltro.h"
+#include "common/busquedasfiltro.h"
 
 #include "db/connection.h"
 #include "db/dbsetup.h"
@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 using namespace querydoc;
+using common::BusquedasFiltro;
 
 namespace {
 

@@ -260,7 +260,37 @@ TEST_F(TipoDeCambioTest, AnyFailureIsTheRateOne)
     connection.close();
     clsVBAFuncs broken(clsVBAFuncs::Scope::Document, companyHost(1, 0));
     Variant date;
-    EXPECT_EQ(broken.TipoDeCambio(10, 12, day(2026, 5, 20), 0, 0, date), vb::CCur(Variant(1)));
+    EXPECT_EQ(vb::CCur(broken.TipoDeCambio(10, 12, day(2026, 5, 20), 0, 0, date)),
+              vb::CCur(Variant(1)));
+}
+
+// The chart document's host asks for the unrounded rate as a Double.
+TEST_F(TipoDeCambioTest, DoubleRatesAreNotRounded)
+{
+    quote(10, 12, 1, day(2026, 5, 10), 40);
+    quote(11, 12, 1, day(2026, 5, 9), 3);
+    quote(13, 10, 1, day(2026, 5, 12), 7);
+    clsVBAFuncs::Host host = companyHost(1, 0);
+    host.tasaDoble = true;
+    start(clsVBAFuncs::Scope::Document, std::move(host));
+
+    struct Case {
+        const char *call;
+        double rate;
+        vb::Date quoteDate;
+    } cases[] = {
+        {"TipoDeCambio(10, 12, DateSerial(2026, 5, 20), , , f)", 40, day(2026, 5, 10)},
+        {"TipoDeCambio(10, 13, DateSerial(2026, 5, 20), , , f)", 1.0 / 7, day(2026, 5, 12)},
+        {"TipoDeCambio(10, 11, DateSerial(2026, 5, 20), , , f)", 40.0 / 3, day(2026, 5, 9)},
+        {"TipoDeCambio(13, 12, DateSerial(2026, 5, 20), , , f)", 1, day(2026, 5, 20)}, // none
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.call);
+        engine.executeStatement(QString("f = Empty : r = ") + c.call);
+        EXPECT_EQ(eval("TypeName(r)"), "Double");
+        EXPECT_DOUBLE_EQ(vb::CDbl(engine.eval("r")), c.rate);
+        EXPECT_EQ(vb::CDate(engine.eval("f")), c.quoteDate);
+    }
 }
 
 } // namespace

@@ -12,7 +12,7 @@ namespace vb {
 class Error;
 }
 
-namespace querydoc {
+namespace common {
 
 class TextoFiltro;
 
@@ -38,6 +38,14 @@ public:
         QString nombre;
     };
 
+    // The prompts of the error boxes, one per look-up.
+    struct Avisos {
+        QString helpCuentas = QStringLiteral("Error HelpCuentas: ");
+        QString buscarCuenta = QStringLiteral("Error BuscarCuenta: ");
+        QString buscarContacto = QStringLiteral("Error BuscarContacto: ");
+        QString validateEnte = QStringLiteral("Error ValidateEnte: ");
+    };
+
     struct Servicios {
         std::function<db::Connection &()> conexion;
         int32_t empresa = 0;
@@ -51,7 +59,9 @@ public:
         // Called before a picker opens: re-establishes a lost connection.
         std::function<void()> asegurarConexion;
         // Reconexion(False): 1 re-established (repeat the step), 0 report, else stop silently.
+        // Without it, loading an account lets its failure through to the caller.
         std::function<int16_t()> reconexion;
+        Avisos avisos;
         std::function<void(const QString &prompt, const vb::Error &error)> informarError;
         std::function<void(bool espera)> cursorEspera;
         // Selects the box's whole text and gives it the focus, so the user can type again.
@@ -84,4 +94,4 @@ private:
     Servicios m_s;
 };
 
-} // namespace querydoc
+} // namespace common

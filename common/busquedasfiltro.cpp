@@ -1,13 +1,13 @@
 #include "busquedasfiltro.h"
 
-#include "controlesfiltro.h"
+#include "controlfiltro.h"
 
 #include "db/connection.h"
 #include "db/resultset.h"
 #include "vb/conversion.h"
 #include "vb/error.h"
 
-namespace querydoc {
+namespace common {
 
 namespace {
 
@@ -47,7 +47,7 @@ int32_t BusquedasFiltro::HelpCuentas(const QString &textoBuscado, CuentaElegida 
         m_s.asegurarConexion();
         return m_s.elegirCuenta(textoBuscado, m_s.pedirProyecto(), eleccion) ? eleccion.id : 0;
     } catch (const vb::Error &error) {
-        m_s.informarError(QStringLiteral("Error HelpCuentas: "), error);
+        m_s.informarError(m_s.avisos.helpCuentas, error);
         return -1;
     }
 }
@@ -82,7 +82,7 @@ bool BusquedasFiltro::BuscarCuenta(TextoFiltro &cuenta)
         fila->close();
         return encontrada;
     } catch (const vb::Error &error) {
-        m_s.informarError(QStringLiteral("Error BuscarCuenta: "), error);
+        m_s.informarError(m_s.avisos.buscarCuenta, error);
         return false;
     }
 }
@@ -136,7 +136,7 @@ void BusquedasFiltro::CargarCuenta(TextoFiltro &cuenta, int32_t cueId, int16_t p
 bool BusquedasFiltro::BuscarContacto(TextoFiltro &ente, int32_t entId)
 {
     bool encontrado = false;
-    conReconexion(QStringLiteral("Error BuscarContacto: "), [&] {
+    conReconexion(m_s.avisos.buscarContacto, [&] {
         ente.setTexto(QString());
         ente.setTag(QString());
         const vb::Variant parametros[] = {vb::Variant(entId), vb::Variant(m_s.usuario)};
@@ -178,7 +178,7 @@ bool BusquedasFiltro::ValidateEnte(TextoFiltro &ente)
             m_s.reintentarEnte();
         return elegido;
     } catch (const vb::Error &error) {
-        m_s.informarError(QStringLiteral("Error ValidateEnte: "), error);
+        m_s.informarError(m_s.avisos.validateEnte, error);
         return false;
     }
 }
@@ -190,6 +190,8 @@ bool BusquedasFiltro::conReconexion(const QString &prompt, const std::function<v
             paso();
             return true;
         } catch (const vb::Error &error) {
+            if (!m_s.reconexion && prompt.isEmpty())
+                throw;
             const int16_t respuesta = m_s.reconexion ? m_s.reconexion() : int16_t(0);
             if (respuesta == 1)
                 continue;
@@ -201,4 +203,4 @@ bool BusquedasFiltro::conReconexion(const QString &prompt, const std::function<v
     }
 }
 
-} // namespace querydoc
+} // namespace common

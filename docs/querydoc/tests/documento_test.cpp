@@ -5,6 +5,7 @@
 
 #include "querydoc/articulopanel.h"
 #include "querydoc/filtrosdocumento.h"
+#include "querydoc/frmenviarmail.h"
 #include "querydoc/hostscript.h"
 #include "querydoc/vymquery2008.h"
 
@@ -12,6 +13,7 @@
 #include "db/dbsetup.h"
 #include "filterctl/ctrfiltros.h"
 #include "grid/flexgrid.h"
+#include "mailctl/vymsmail.h"
 #include "suite/clsentorno.h"
 #include "ui/commandbar.h"
 #include "ui/commandbarcontrol.h"
@@ -84,6 +86,10 @@ protected:
                           valores);
         vymQuery2008::Servicios servicios = vymQuery2008::serviciosDelSistema();
         servicios.dialogos = [this] { return std::make_unique<DialogosDelTest>(cajas); };
+        servicios.correo = [this](frmEnviarMail &f) {
+            if (correo)
+                correo(f);
+        };
         documento = std::make_unique<vymQuery2008>(QString(), servicios);
         documento->resize(900, 600);
         documento->show();
@@ -117,6 +123,8 @@ protected:
     std::unique_ptr<db::Connection> conexion;
     std::unique_ptr<vymQuery2008> documento;
     QStringList cajas;
+    // What the test does with the mail form the document shows.
+    std::function<void(frmEnviarMail &)> correo;
 };
 
 const QString kBase = QStringLiteral(
@@ -1007,4 +1015,69 @@ TEST_F(DocumentoTest, PreviewAndPdfOfTheTabs)
     ASSERT_EQ(cajas.size(), 2) << cajas.join('\n').toStdString();
     EXPECT_TRUE(cajas[0].startsWith(QStringLiteral("MsgInfo(Los datos se han exportado con éxito.")));
     EXPECT_TRUE(cajas[1].startsWith(QStringLiteral("MsgError(Error al grabar el archivo.|")));
+}
+
+TEST_F(DocumentoTest, HtmlPageOfTheCurrentGrid)
+{
+    vymQuery2008 &doc = abrir(kGrilla + QStringLiteral("Sub Titulo\r Query.Tit_Caption = \"Ventas 01/2009\"\rEnd Sub\r"));
+    ASSERT_EQ(doc.estado(), 2);
+    doc.host().ScripRunProcedure(QStringLiteral("Titulo"), vb::Variant(QString()));
+    doc.grillaActual()->setExtendLastCol(true);
+    QTemporaryDir carpeta;
+    std::vector<PedidoArchivo> pedidos;
+    QString respuesta;
+    doc.grillas()->archivos() = ArchivosConsulta([&](const PedidoArchivo &p) {
+        pedidos.push_back(p);
+        return respuesta;
+    });
+    doc.setAccion(QStringLiteral("EXP_HTML")); // cancelled
+    ASSERT_EQ(pedidos.size(), 1u);
+    EXPECT_EQ(pedidos[0].nombre, QStringLiteral("Ventas 01-2009.htm"));
+    EXPECT_EQ(pedidos[0].titulo, QStringLiteral("Exportar a html"));
+    EXPECT_EQ(pedidos[0].filtro, QStringLiteral("Archivo html (*.htm) (*.htm)"));
+
+    // A name without the extension gets it.
+    respuesta = carpeta.filePath(QStringLiteral("ventas"));
+    doc.setAccion(QStringLiteral("EXP_HTML"));
+    QFile pagina(respuesta + QStringLiteral(".htm"));
+    ASSERT_TRUE(pagina.open(QIODevice::ReadOnly));
+    const QString html = QString::fromUtf8(pagina.readAll());
+    EXPECT_TRUE(html.contains(QStringLiteral("<title>Ventas 01/2009</title>")));
+    EXPECT_TRUE(html.contains(QStringLiteral(">Banco</TD>")));
+    EXPECT_TRUE(html.contains(QStringLiteral("Pelmo Zodavide</span>")));
+    EXPECT_TRUE(html.endsWith(QStringLiteral("</body></html>\r\n")));
+    EXPECT_TRUE(doc.grillaActual()->ExtendLastCol());
+
+    respuesta = carpeta.filePath(QStringLiteral("no/hay/ventas.htm"));
+    doc.setAccion(QStringLiteral("EXP_HTML"));
+    documento.reset();
+    ASSERT_EQ(cajas.size(), 1) << cajas.join('\n').toStdString();
+    EXPECT_TRUE(cajas[0].startsWith(QStringLiteral("MsgError(Error al exportar a html.|||")));
+}
+
+TEST_F(DocumentoTest, MailingTheReportWritesItsPdfAndOpensTheMailForm)
+{
+    vymQuery2008 &doc = abrir(kGrilla + QStringLiteral("Sub Titulo\r Query.Tit_Caption = \"Ventas 01/2009\"\rEnd Sub\r"));
+    ASSERT_EQ(doc.estado(), 2);
+    doc.host().ScripRunProcedure(QStringLiteral("Titulo"), vb::Variant(QString()));
+    bool pidioArchivo = false;
+    doc.grillas()->archivos() = ArchivosConsulta([&](const PedidoArchivo &) {
+        pidioArchivo = true;
+        return QString();
+    });
+    QString asunto;
+    QString adjuntos;
+    correo = [&](frmEnviarMail &f) {
+        f.show();
+        asunto = f.correo()->tAsunto()->text();
+        adjuntos = f.mstrPathDocAEnviar;
+        f.btnCancelar()->Click();
+    };
+    doc.setAccion(QStringLiteral("EXP_MAIL"));
+    EXPECT_FALSE(pidioArchivo) << "the PDF goes to the export folder under the report's title";
+    EXPECT_EQ(asunto, doc.nombreEmpresa() + QStringLiteral(" - Ventas 01/2009"));
+    EXPECT_EQ(adjuntos, ArchivosConsulta().CarpetaExportacion() + QStringLiteral("/Ventas 01-2009.pdf"));
+    EXPECT_GT(QFileInfo(adjuntos).size(), 0);
+    documento.reset();
+    EXPECT_TRUE(cajas.isEmpty()) << cajas.join('\n').toStdString();
 }

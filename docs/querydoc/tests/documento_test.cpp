@@ -13,6 +13,7 @@
 #include "db/dbsetup.h"
 #include "filterctl/ctrfiltros.h"
 #include "grid/flexgrid.h"
+#include "grid/sheetreader.h"
 #include "mailctl/vymsmail.h"
 #include "suite/clsentorno.h"
 #include "ui/commandbar.h"
@@ -710,6 +711,7 @@ TEST_F(DocumentoTest, TheTitleFoldsThePanelAndEachTabKeepsItsFilters)
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QProcess>
+#include <QStandardPaths>
 #include <QPushButton>
 #include <QTest>
 
@@ -1080,4 +1082,55 @@ TEST_F(DocumentoTest, MailingTheReportWritesItsPdfAndOpensTheMailForm)
     EXPECT_GT(QFileInfo(adjuntos).size(), 0);
     documento.reset();
     EXPECT_TRUE(cajas.isEmpty()) << cajas.join('\n').toStdString();
+}
+
+// The files read back: by our reader and by a spreadsheet library the exporter does not share.
+// The grid writes what it holds, its hidden columns too.
+TEST_F(DocumentoTest, SpreadsheetAndTextReadBackWithFormatsAndTheHiddenColumn)
+{
+    vymQuery2008 &doc = abrir(kGrilla);
+    ASSERT_EQ(doc.estado(), 2);
+    grid::FlexGrid &g = *doc.grillaActual();
+    g.setCols(3);
+    g.setTextMatrix(0, 2, QStringLiteral("Oculta"));
+    g.setTextMatrix(1, 2, QStringLiteral("secreto"));
+    g.setColHidden(2, true);
+    g.setColFormat(1, QStringLiteral("#,##0.00"));
+    g.setTextMatrix(2, 1, QStringLiteral("1234,5"));
+    QTemporaryDir carpeta;
+    QString respuesta = carpeta.filePath(QStringLiteral("v.xlsx"));
+    doc.grillas()->archivos() = ArchivosConsulta([&](const PedidoArchivo &) { return respuesta; });
+    doc.setAccion(QStringLiteral("EXP_EXCEL"));
+
+    const grid::Sheet hoja = grid::readSpreadsheet(respuesta);
+    EXPECT_EQ(hoja.cols, 3);
+    QStringList textos;
+    for (const grid::SheetCell &c : hoja.cells)
+        textos << c.text;
+    EXPECT_EQ(textos, QStringList({"Cuenta", "Saldo", "Oculta", "Caja", "10", "secreto", "Banco",
+                                   "1234,5", "Caja", "30"}));
+
+    // The system's Python has the library the build installs.
+    const QString python = QStandardPaths::findExecutable(QStringLiteral("python3"), {QStringLiteral("/usr/bin")});
+    ASSERT_FALSE(python.isEmpty());
+    QProcess lector;
+    lector.start(python, {QStringLiteral("-c"), QStringLiteral(
+        "import sys, openpyxl\n"
+        "h = openpyxl.load_workbook(sys.argv[1]).active\n"
+        "print(h.max_column, h['A1'].value, h['A1'].font.b, h['B3'].value, h['B3'].number_format)\n"),
+        respuesta});
+    ASSERT_TRUE(lector.waitForFinished(30000));
+    EXPECT_EQ(QString::fromUtf8(lector.readAllStandardOutput()).trimmed(),
+              QStringLiteral("3 Cuenta True 1234.5 #,##0.00"))
+        << lector.readAllStandardError().toStdString();
+
+    respuesta = carpeta.filePath(QStringLiteral("v.csv"));
+    doc.setAccion(QStringLiteral("EXP_CSV"));
+    QFile csv(respuesta);
+    ASSERT_TRUE(csv.open(QIODevice::ReadOnly));
+    const QString texto = QString::fromUtf8(csv.readAll());
+    // Values as shown: the column's format, quoted where its separator is the comma.
+    EXPECT_TRUE(texto.startsWith(QStringLiteral("Cuenta,Saldo,Oculta"))) << texto.toStdString();
+    EXPECT_TRUE(texto.contains(QStringLiteral("Caja,\"10,00\",secreto"))) << texto.toStdString();
+    EXPECT_TRUE(texto.contains(QStringLiteral("Banco,\"1.234,50\","))) << texto.toStdString();
 }

@@ -711,6 +711,7 @@ TEST_F(DocumentoTest, TheTitleFoldsThePanelAndEachTabKeepsItsFilters)
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QPushButton>
 #include <QTest>
@@ -1047,6 +1048,10 @@ TEST_F(DocumentoTest, HtmlPageOfTheCurrentGrid)
     EXPECT_TRUE(html.contains(QStringLiteral("<title>Ventas 01/2009</title>")));
     EXPECT_TRUE(html.contains(QStringLiteral(">Banco</TD>")));
     EXPECT_TRUE(html.contains(QStringLiteral("Pelmo Zodavide</span>")));
+    // The export's time in the footer: the short date, then hours, minutes and seconds.
+    EXPECT_TRUE(html.contains(QRegularExpression(
+        QStringLiteral("<span class=stTitle>\\d\\d/\\d\\d/\\d{4} \\d\\d:\\d\\d:\\d\\d</span>"))))
+        << html.toStdString();
     EXPECT_TRUE(html.endsWith(QStringLiteral("</body></html>\r\n")));
     EXPECT_TRUE(doc.grillaActual()->ExtendLastCol());
 

@@ -1,6 +1,8 @@
 #include "exportacionesdocumento.h"
 
 #include "archivosconsulta.h"
+#include "impresiondocumento.h"
+#include "paginahtml.h"
 #include "textosconsulta.h"
 #include "vymquery2008.h"
 
@@ -8,7 +10,9 @@
 #include "common/languagetext.h"
 #include "common/utilidades.h"
 #include "grid/flexgrid.h"
+#include "vb/datetime.h"
 #include "vb/error.h"
+#include "vb/format.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -28,6 +32,7 @@ ExportacionesDocumento::ExportacionesDocumento(vymQuery2008 &documento, Archivos
     using O = Operacion;
     documento.registrarOperacion(O::ExportarExcel, [this](const Orden &) { Accion_ExportarExcel(); });
     documento.registrarOperacion(O::ExportarCSV, [this](const Orden &) { Accion_ExportarCSV(); });
+    documento.registrarOperacion(O::ExportarHTML, [this](const Orden &) { Accion_ExportarHTML(); });
     documento.registrarOperacion(O::Portapapeles, [this](const Orden &) { CopiarAlPortaPapeles(); });
 }
 
@@ -68,6 +73,36 @@ void ExportacionesDocumento::Accion_ExportarCSV()
         g->SaveGrid(ruta, 3, vb::Variant(QStringLiteral("fv")));
     } catch (const vb::Error &error) {
         m_doc.dialogosDocumento().MsgError(CargarTextoRes(923), QString(), QString(),
+                                           common::TextoError(error));
+    }
+}
+
+void ExportacionesDocumento::Accion_ExportarHTML()
+{
+    grid::FlexGrid *g = m_doc.grillaActual();
+    const bool extender = g && g->ExtendLastCol();
+    try {
+        const QString titulo = m_doc.titulo();
+        QString ruta = m_archivos.PedirArchivo(
+            3, ArchivosConsulta::NombrePorDefecto(titulo, QStringLiteral(".htm")), CargarTextoRes(131), true);
+        if (ruta.isEmpty() || !g)
+            return;
+        // The last column keeps its own width on the page.
+        g->setExtendLastCol(false);
+        const QString fechaHora = vb::Format(
+            vb::Variant(vb::Now()), m_doc.utilidades()->FormatoPorNumero(0) + QStringLiteral(" hh:nn:ss"));
+        const QString pagina = ExportarGrillaHTML(*g, titulo, m_doc.nombreEmpresa(),
+                                                  NombreProducto(m_doc.claveAplicacion()), fechaHora);
+        g->setExtendLastCol(extender);
+        if (!ruta.contains(QLatin1String(".htm"), Qt::CaseInsensitive))
+            ruta += QStringLiteral(".htm");
+        if (GrabarArchivoTexto(ruta, pagina))
+            return;
+        m_doc.dialogosDocumento().MsgError(CargarTextoRes(925), QString(), QString(), ruta);
+    } catch (const vb::Error &error) {
+        if (g)
+            g->setExtendLastCol(extender);
+        m_doc.dialogosDocumento().MsgError(CargarTextoRes(925), QString(), QString(),
                                            common::TextoError(error));
     }
 }

@@ -8,7 +8,7 @@ class ArchivosConsulta;
 class vymQuery2008;
 
 // The report's current grid taken out of the document: a spreadsheet (.xlsx) with an offer to
-// open it, comma-separated text, and the selected cells on the clipboard.
+// open it, comma-separated text, an HTML page, and the selected cells on the clipboard.
 class ExportacionesDocumento : public QObject {
     Q_OBJECT
 public:
@@ -18,6 +18,7 @@ public:
 
     void Accion_ExportarExcel();
     void Accion_ExportarCSV();
+    void Accion_ExportarHTML();
     void CopiarAlPortaPapeles();
 
 private:

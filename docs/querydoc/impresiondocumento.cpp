@@ -2,6 +2,7 @@
 
 #include "archivosconsulta.h"
 #include "filtrosdocumento.h"
+#include "frmenviarmail.h"
 #include "textosconsulta.h"
 #include "vymquery2008.h"
 
@@ -13,6 +14,8 @@
 #include "ui/tabcontrol.h"
 #include "ui/vymprintview.h"
 #include "vb/error.h"
+
+#include <QDir>
 
 #include <algorithm>
 
@@ -62,11 +65,7 @@ ImpresionDocumento::ImpresionDocumento(vymQuery2008 &documento, ArchivosConsulta
     documento.registrarOperacion(O::Imprimir, [this](const Orden &o) { Accion_Imprimir(o.modo, o.flag, true); });
     documento.registrarOperacion(O::ConfigurarPagina, [this](const Orden &) { Accion_ConfigurarPagina(); });
     documento.registrarOperacion(O::OcultarVistaPrevia, [this](const Orden &) { m_pvPrevia->hide(); });
-    documento.registrarOperacion(O::ExportarPDF, [this](const Orden &o) {
-        // Mailing the report is not part of this document yet: only the file export runs.
-        if (!o.flag)
-            Accion_ExportarPDF();
-    });
+    documento.registrarOperacion(O::ExportarPDF, [this](const Orden &o) { Accion_ExportarPDF(o.flag); });
 }
 
 void ImpresionDocumento::InicializarVistaPrevia()
@@ -204,13 +203,14 @@ void ImpresionDocumento::Accion_Imprimir(uint8_t modo, bool imprimir, bool conHo
     }
 }
 
-void ImpresionDocumento::Accion_ExportarPDF()
+void ImpresionDocumento::Accion_ExportarPDF(bool enviarMail)
 {
     const std::vector<int> grillas{m_doc.indiceGrillaActual()};
     try {
-        const QString ruta = m_archivos.PedirArchivo(
-            5, ArchivosConsulta::NombrePorDefecto(m_doc.titulo(), QStringLiteral(".pdf")),
-            CargarTextoRes(87), true);
+        const QString nombre = ArchivosConsulta::NombrePorDefecto(m_doc.titulo(), QStringLiteral(".pdf"));
+        const QString ruta = enviarMail
+            ? QDir(m_archivos.CarpetaExportacion()).filePath(nombre)
+            : m_archivos.PedirArchivo(5, nombre, CargarTextoRes(87), true);
         if (ruta.isEmpty())
             return;
         {
@@ -223,6 +223,15 @@ void ImpresionDocumento::Accion_ExportarPDF()
             // Told, where the control used to say nothing.
             m_doc.dialogosDocumento().MsgError(CargarTextoRes(923), m_doc.titulo(), m_doc.titulo(),
                                                ruta);
+            return;
+        }
+        if (enviarMail) {
+            frmEnviarMail formulario(&m_doc.dialogosDocumento(), &m_doc);
+            formulario.mrdoCBase = m_doc.conexion().get();
+            formulario.mstrAsunto = m_doc.nombreEmpresa() + QStringLiteral(" - ") + m_doc.titulo();
+            formulario.gintUsuario = m_doc.idUsuario();
+            formulario.mstrPathDocAEnviar = ruta;
+            m_doc.mostrarCorreo(formulario);
             return;
         }
         if (m_doc.dialogosDocumento().MsgInfo(CargarTextoRes(820), kSiNoPregunta, m_doc.titulo()) == kSi)

@@ -30,7 +30,9 @@ public:
 
     // modo 1 the current tab, 2 every tab two lines apart, 3 every tab on its own page.
     void Accion_Imprimir(uint8_t modo, bool imprimir, bool conHoja);
-    void Accion_ExportarPDF();
+    // The current tab to a PDF: a file the user picks, or, to mail it, the export folder's file
+    // under the report's title, then the mail form.
+    void Accion_ExportarPDF(bool enviarMail);
     void Accion_ConfigurarPagina();
     ui::vymPrintView &vistaPrevia() const { return *m_pvPrevia; }
 

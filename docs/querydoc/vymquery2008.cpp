@@ -4,6 +4,7 @@
 #include "articulopanel.h"
 #include "configuracionconsulta.h"
 #include "filtrosdocumento.h"
+#include "frmenviarmail.h"
 #include "exportacionesdocumento.h"
 #include "grilladocumento.h"
 #include "impresiondocumento.h"
@@ -126,6 +127,7 @@ vymQuery2008::Servicios vymQuery2008::serviciosDelSistema()
     s.seguridad = [] { return std::make_unique<clsSeguridad>(); };
     s.nombreEstacion = [] { return clsEstacion().Nombre(); };
     s.archivos = ArchivosConsulta::dialogoDelSistema();
+    s.correo = [](frmEnviarMail &formulario) { formulario.exec(); };
     return s;
 }
 

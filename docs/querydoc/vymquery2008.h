@@ -48,6 +48,7 @@ class TabControlItem;
 namespace querydoc {
 
 class EnlaceConexion;
+class frmEnviarMail;
 class FiltrosDocumento;
 class GrillaDocumento;
 class ManejadorGrilla;
@@ -78,6 +79,8 @@ public:
         std::function<QString()> nombreEstacion;
         // The file dialog of exports and report files.
         ArchivosConsulta::Dialogo archivos;
+        // Shows the mail form of a report's PDF and returns when it closes.
+        std::function<void(frmEnviarMail &)> correo;
     };
     // The suite's components and the system's dialogs.
     static Servicios serviciosDelSistema();
@@ -136,6 +139,7 @@ public:
     // The colours of a new panel button: background, border, title.
     std::array<int32_t, 3> coloresBotones() const { return {m_colores[0], m_colores[1], m_colores[2]}; }
     common::DialogService &dialogosDocumento() { return dialogos(); }
+    void mostrarCorreo(frmEnviarMail &formulario) { m_servicios.correo(formulario); }
     // A fresh outside utility component.
     std::unique_ptr<common::Utilidades> utilidades() const;
     const QString &tituloErrores() const { return m_titulo; }

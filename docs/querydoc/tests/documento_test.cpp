@@ -5,6 +5,7 @@
 
 #include "querydoc/articulopanel.h"
 #include "querydoc/filtrosdocumento.h"
+#include "querydoc/frmenviarmail.h"
 #include "querydoc/hostscript.h"
 #include "querydoc/vymquery2008.h"
 
@@ -12,6 +13,8 @@
 #include "db/dbsetup.h"
 #include "filterctl/ctrfiltros.h"
 #include "grid/flexgrid.h"
+#include "grid/sheetreader.h"
+#include "mailctl/vymsmail.h"
 #include "suite/clsentorno.h"
 #include "ui/commandbar.h"
 #include "ui/commandbarcontrol.h"
@@ -84,6 +87,10 @@ protected:
                           valores);
         vymQuery2008::Servicios servicios = vymQuery2008::serviciosDelSistema();
         servicios.dialogos = [this] { return std::make_unique<DialogosDelTest>(cajas); };
+        servicios.correo = [this](frmEnviarMail &f) {
+            if (correo)
+                correo(f);
+        };
         documento = std::make_unique<vymQuery2008>(QString(), servicios);
         documento->resize(900, 600);
         documento->show();
@@ -117,6 +124,8 @@ protected:
     std::unique_ptr<db::Connection> conexion;
     std::unique_ptr<vymQuery2008> documento;
     QStringList cajas;
+    // What the test does with the mail form the document shows.
+    std::function<void(frmEnviarMail &)> correo;
 };
 
 const QString kBase = QStringLiteral(
@@ -702,6 +711,8 @@ TEST_F(DocumentoTest, TheTitleFoldsThePanelAndEachTabKeepsItsFilters)
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
 #include <QPushButton>
 #include <QTest>
 
@@ -1007,4 +1018,124 @@ TEST_F(DocumentoTest, PreviewAndPdfOfTheTabs)
     ASSERT_EQ(cajas.size(), 2) << cajas.join('\n').toStdString();
     EXPECT_TRUE(cajas[0].startsWith(QStringLiteral("MsgInfo(Los datos se han exportado con éxito.")));
     EXPECT_TRUE(cajas[1].startsWith(QStringLiteral("MsgError(Error al grabar el archivo.|")));
+}
+
+TEST_F(DocumentoTest, HtmlPageOfTheCurrentGrid)
+{
+    vymQuery2008 &doc = abrir(kGrilla + QStringLiteral("Sub Titulo\r Query.Tit_Caption = \"Ventas 01/2009\"\rEnd Sub\r"));
+    ASSERT_EQ(doc.estado(), 2);
+    doc.host().ScripRunProcedure(QStringLiteral("Titulo"), vb::Variant(QString()));
+    doc.grillaActual()->setExtendLastCol(true);
+    QTemporaryDir carpeta;
+    std::vector<PedidoArchivo> pedidos;
+    QString respuesta;
+    doc.grillas()->archivos() = ArchivosConsulta([&](const PedidoArchivo &p) {
+        pedidos.push_back(p);
+        return respuesta;
+    });
+    doc.setAccion(QStringLiteral("EXP_HTML")); // cancelled
+    ASSERT_EQ(pedidos.size(), 1u);
+    EXPECT_EQ(pedidos[0].nombre, QStringLiteral("Ventas 01-2009.htm"));
+    EXPECT_EQ(pedidos[0].titulo, QStringLiteral("Exportar a html"));
+    EXPECT_EQ(pedidos[0].filtro, QStringLiteral("Archivo html (*.htm) (*.htm)"));
+
+    // A name without the extension gets it.
+    respuesta = carpeta.filePath(QStringLiteral("ventas"));
+    doc.setAccion(QStringLiteral("EXP_HTML"));
+    QFile pagina(respuesta + QStringLiteral(".htm"));
+    ASSERT_TRUE(pagina.open(QIODevice::ReadOnly));
+    const QString html = QString::fromUtf8(pagina.readAll());
+    EXPECT_TRUE(html.contains(QStringLiteral("<title>Ventas 01/2009</title>")));
+    EXPECT_TRUE(html.contains(QStringLiteral(">Banco</TD>")));
+    EXPECT_TRUE(html.contains(QStringLiteral("Pelmo Zodavide</span>")));
+    // The export's time in the footer: the short date, then hours, minutes and seconds.
+    EXPECT_TRUE(html.contains(QRegularExpression(
+        QStringLiteral("<span class=stTitle>\\d\\d/\\d\\d/\\d{4} \\d\\d:\\d\\d:\\d\\d</span>"))))
+        << html.toStdString();
+    EXPECT_TRUE(html.endsWith(QStringLiteral("</body></html>\r\n")));
+    EXPECT_TRUE(doc.grillaActual()->ExtendLastCol());
+
+    respuesta = carpeta.filePath(QStringLiteral("no/hay/ventas.htm"));
+    doc.setAccion(QStringLiteral("EXP_HTML"));
+    documento.reset();
+    ASSERT_EQ(cajas.size(), 1) << cajas.join('\n').toStdString();
+    EXPECT_TRUE(cajas[0].startsWith(QStringLiteral("MsgError(Error al exportar a html.|||")));
+}
+
+TEST_F(DocumentoTest, MailingTheReportWritesItsPdfAndOpensTheMailForm)
+{
+    vymQuery2008 &doc = abrir(kGrilla + QStringLiteral("Sub Titulo\r Query.Tit_Caption = \"Ventas 01/2009\"\rEnd Sub\r"));
+    ASSERT_EQ(doc.estado(), 2);
+    doc.host().ScripRunProcedure(QStringLiteral("Titulo"), vb::Variant(QString()));
+    bool pidioArchivo = false;
+    doc.grillas()->archivos() = ArchivosConsulta([&](const PedidoArchivo &) {
+        pidioArchivo = true;
+        return QString();
+    });
+    QString asunto;
+    QString adjuntos;
+    correo = [&](frmEnviarMail &f) {
+        f.show();
+        asunto = f.correo()->tAsunto()->text();
+        adjuntos = f.mstrPathDocAEnviar;
+        f.btnCancelar()->Click();
+    };
+    doc.setAccion(QStringLiteral("EXP_MAIL"));
+    EXPECT_FALSE(pidioArchivo) << "the PDF goes to the export folder under the report's title";
+    EXPECT_EQ(asunto, doc.nombreEmpresa() + QStringLiteral(" - Ventas 01/2009"));
+    EXPECT_EQ(adjuntos, ArchivosConsulta().CarpetaExportacion() + QStringLiteral("/Ventas 01-2009.pdf"));
+    EXPECT_GT(QFileInfo(adjuntos).size(), 0);
+    documento.reset();
+    EXPECT_TRUE(cajas.isEmpty()) << cajas.join('\n').toStdString();
+}
+
+// The files read back: by our reader and by a spreadsheet library the exporter does not share.
+// The grid writes what it holds, its hidden columns too.
+TEST_F(DocumentoTest, SpreadsheetAndTextReadBackWithFormatsAndTheHiddenColumn)
+{
+    vymQuery2008 &doc = abrir(kGrilla);
+    ASSERT_EQ(doc.estado(), 2);
+    grid::FlexGrid &g = *doc.grillaActual();
+    g.setCols(3);
+    g.setTextMatrix(0, 2, QStringLiteral("Oculta"));
+    g.setTextMatrix(1, 2, QStringLiteral("secreto"));
+    g.setColHidden(2, true);
+    g.setColFormat(1, QStringLiteral("#,##0.00"));
+    g.setTextMatrix(2, 1, QStringLiteral("1234,5"));
+    QTemporaryDir carpeta;
+    QString respuesta = carpeta.filePath(QStringLiteral("v.xlsx"));
+    doc.grillas()->archivos() = ArchivosConsulta([&](const PedidoArchivo &) { return respuesta; });
+    doc.setAccion(QStringLiteral("EXP_EXCEL"));
+
+    const grid::Sheet hoja = grid::readSpreadsheet(respuesta);
+    EXPECT_EQ(hoja.cols, 3);
+    QStringList textos;
+    for (const grid::SheetCell &c : hoja.cells)
+        textos << c.text;
+    EXPECT_EQ(textos, QStringList({"Cuenta", "Saldo", "Oculta", "Caja", "10", "secreto", "Banco",
+                                   "1234,5", "Caja", "30"}));
+
+    // The system's Python has the library the build installs.
+    const QString python = QStandardPaths::findExecutable(QStringLiteral("python3"), {QStringLiteral("/usr/bin")});
+    ASSERT_FALSE(python.isEmpty());
+    QProcess lector;
+    lector.start(python, {QStringLiteral("-c"), QStringLiteral(
+        "import sys, openpyxl\n"
+        "h = openpyxl.load_workbook(sys.argv[1]).active\n"
+        "print(h.max_column, h['A1'].value, h['A1'].font.b, h['B3'].value, h['B3'].number_format)\n"),
+        respuesta});
+    ASSERT_TRUE(lector.waitForFinished(30000));
+    EXPECT_EQ(QString::fromUtf8(lector.readAllStandardOutput()).trimmed(),
+              QStringLiteral("3 Cuenta True 1234.5 #,##0.00"))
+        << lector.readAllStandardError().toStdString();
+
+    respuesta = carpeta.filePath(QStringLiteral("v.csv"));
+    doc.setAccion(QStringLiteral("EXP_CSV"));
+    QFile csv(respuesta);
+    ASSERT_TRUE(csv.open(QIODevice::ReadOnly));
+    const QString texto = QString::fromUtf8(csv.readAll());
+    // Values as shown: the column's format, quoted where its separator is the comma.
+    EXPECT_TRUE(texto.startsWith(QStringLiteral("Cuenta,Saldo,Oculta"))) << texto.toStdString();
+    EXPECT_TRUE(texto.contains(QStringLiteral("Caja,\"10,00\",secreto"))) << texto.toStdString();
+    EXPECT_TRUE(texto.contains(QStringLiteral("Banco,\"1.234,50\","))) << texto.toStdString();
 }

@@ -177,7 +177,7 @@ int16_t ActivarRecetas()
 {
     int16_t codigo = 0;
     conTrampa(QStringLiteral("Error al intentar levantar el componente Recetas"), [&] {
-        Componente recetas(QStringLiteral("tuneup.clsRecetasImp"));
+        Componente recetas(QStringLiteral("vymobjects.clsRecetasImp"));
         recetas.asignar(QStringLiteral("Conexion"), conexion());
         recetas.escribir(QStringLiteral("AppKey"), clave());
         codigo = vb::CInt(recetas.llamar(QStringLiteral("Recetas"),
@@ -192,7 +192,7 @@ int16_t ActivarRecetas()
 void ActivarCatImpReceta()
 {
     conTrampa(QStringLiteral("Error al intentar levantar el componente Recetas"), [&] {
-        Componente recetas(QStringLiteral("tuneup.clsRecetasImp"));
+        Componente recetas(QStringLiteral("vymobjects.clsRecetasImp"));
         recetas.asignar(QStringLiteral("Conexion"), conexion());
         recetas.escribir(QStringLiteral("AppKey"), clave());
         recetas.llamar(QStringLiteral("CategoriaReceta"),
@@ -249,7 +249,7 @@ void ActivarDescargas(const QString &pathApp, const QString &infoWeb)
 void ActivarPorcentajesDescuento()
 {
     conTrampa(QStringLiteral("Error - btnPorcDescuentos"), [&] {
-        Componente descuentos(QStringLiteral("tuneup.clsDescuentosPorcentaje"));
+        Componente descuentos(QStringLiteral("vymobjects.clsDescuentosPorcentaje"));
         descuentos.asignar(QStringLiteral("Conexion"), conexion());
         descuentos.escribir(QStringLiteral("AppKey"), clave());
         descuentos.escribir(QStringLiteral("Empresa"), empresa());
@@ -260,7 +260,7 @@ void ActivarPorcentajesDescuento()
 void ActivarAtributos()
 {
     conTrampa(QStringLiteral("Error - btnAtributos"), [&] {
-        Componente atributos(QStringLiteral("tuneup.clsAtributosArticulo"));
+        Componente atributos(QStringLiteral("vymobjects.clsAtributosArticulo"));
         atributos.asignar(QStringLiteral("Conexion"), conexion());
         atributos.escribir(QStringLiteral("AppKey"), clave());
         atributos.escribir(QStringLiteral("Empresa"), empresa());

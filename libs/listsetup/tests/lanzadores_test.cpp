@@ -5,9 +5,7 @@
 #include "listsetup/lanzadoresopciones.h"
 #include "listsetup/sesionopciones.h"
 
-#include "automation/registry.h"
 
-#include <QTemporaryDir>
 
 using namespace listsetup;
 
@@ -65,7 +63,7 @@ TEST_F(Lanzadores, QuotesAndCurrenciesGetTheirKinds)
 
 TEST_F(Lanzadores, RecipesReportTheirOutcome)
 {
-    registrar(QStringLiteral("tuneup.clsRecetasImp"),
+    registrar(QStringLiteral("vymobjects.clsRecetasImp"),
               {{QStringLiteral("<ausente>"), vb::Variant()}});
     EXPECT_EQ(ActivarRecetas(), 0);
     ASSERT_EQ(dialogs.errors.size(), 1);
@@ -73,11 +71,11 @@ TEST_F(Lanzadores, RecipesReportTheirOutcome)
         "Error al intentar levantar el componente Recetas|Organizar Datos|429 - "));
     dialogs.errors.clear();
 
-    registrar(QStringLiteral("tuneup.clsRecetasImp"),
+    registrar(QStringLiteral("vymobjects.clsRecetasImp"),
               {{QStringLiteral("recetas"), vb::Variant(int16_t(1))}});
     EXPECT_EQ(ActivarRecetas(), 1);
     EXPECT_TRUE(dialogs.errors.isEmpty());
-    registrar(QStringLiteral("tuneup.clsRecetasImp"),
+    registrar(QStringLiteral("vymobjects.clsRecetasImp"),
               {{QStringLiteral("recetas"), vb::Variant(int16_t(9))}});
     EXPECT_EQ(ActivarRecetas(), 9);
     EXPECT_EQ(dialogs.errors, QStringList{"Ocurrió algún error en el componente Recetas||"});
@@ -100,15 +98,11 @@ TEST_F(Lanzadores, TheCatalogueAndTheClassificationsGetTheirSession)
 
 TEST_F(Lanzadores, AMissingComponentShowsTheRegistrysError)
 {
-    // No library can be loaded from an empty folder: every unregistered identifier is missing.
-    QTemporaryDir vacia;
-    automation::Registry &registro = automation::Registry::instance();
-    const QString carpeta = registro.libraryFolder();
-    registro.setLibraryFolder(vacia.path());
+    const QHash<QString, vb::Variant> ausente{{QStringLiteral("<ausente>"), vb::Variant()}};
+    registrar(QStringLiteral("vymobjects.clsDescuentosPorcentaje"), ausente);
+    registrar(QStringLiteral("vymobjects.clsAtributosArticulo"), ausente);
     ActivarPorcentajesDescuento();
     ActivarAtributos();
-    registro.setLibraryFolder(carpeta);
-    const QHash<QString, vb::Variant> ausente{{QStringLiteral("<ausente>"), vb::Variant()}};
     registrar(QStringLiteral("CFGComprobantes.clsOrganizar"), ausente);
     registrar(QStringLiteral("notesbox.clsfrmComentario"), ausente);
     ActivarTiposComprobante();

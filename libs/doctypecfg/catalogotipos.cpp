@@ -1,6 +1,7 @@
 #include "catalogotipos.h"
 
 #include "columnas.h"
+#include "recursos.h"
 #include "valorescfg.h"
 
 #include "db/connection.h"
@@ -175,6 +176,85 @@ int32_t TipoRepetido(db::Connection &conexion, int32_t empresa, int32_t excluido
                        "And TCoCodigo <> ? And TCoAbreviacion = ?"),
         valores);
     return rs->eof() ? 0 : enteroColumna(*rs, QStringLiteral("Tipo"));
+}
+
+QStringList PalabrasBusqueda(const QString &texto)
+{
+    QStringList palabras;
+    for (const QString &pieza : QString(texto).replace(u'-', u' ').split(u' ', Qt::SkipEmptyParts))
+        if (pieza.size() > 2)
+            palabras << pieza;
+    return palabras;
+}
+
+std::vector<Coincidencia> BuscarCoincidencias(db::Connection &conexion, int32_t empresa,
+                                              int32_t sucursal, const QString &texto, bool entero,
+                                              int16_t emitido)
+{
+    // The typed text is a bound LIKE pattern: its wildcards are escaped, "*" alone widens it.
+    const QString limpio = QString(texto).replace(u'-', u' ');
+    const QStringList piezas = entero ? QStringList{limpio} : PalabrasBusqueda(limpio);
+    if (piezas.isEmpty())
+        return {};
+    std::unique_ptr<common::Utilidades> utilidades = nuevasUtilidades();
+    QStringList patrones;
+    for (const QString &pieza : piezas)
+        patrones << u'%' + utilidades->TextoBusqueda(pieza).replace(u'*', u'%') + u'%';
+    const auto condicion = [&](const QString &nombre, const QString &clase) {
+        QStringList partes;
+        for (qsizetype i = 0; i < patrones.size(); ++i)
+            partes << nombre + QStringLiteral(" Like ? Or ") + clase + QStringLiteral(" Like ?");
+        return partes.join(QStringLiteral(" Or "));
+    };
+    std::vector<vb::Variant> valores{vb::Variant(emitido)};
+    for (const QString &patron : patrones)
+        valores.insert(valores.end(), {vb::Variant(patron), vb::Variant(patron)});
+    valores.insert(valores.end(),
+                   {vb::Variant(sucursal), vb::Variant(emitido), vb::Variant(empresa)});
+    for (const QString &patron : patrones)
+        valores.insert(valores.end(), {vb::Variant(patron), vb::Variant(patron)});
+    auto rs = consultar(
+        conexion,
+        QStringLiteral(
+            "Select 1 as Tipo, 0 as ID, DicNombre as Nombre, DicComentario as Comentario, "
+            "DicClasificacion as IDClasificacion, NULL as CFG, CCoNombre as Clasificacion, "
+            "NULL as MuevePesos From (DicTipoComprobante Inner Join sisClasificacionComprobante "
+            "ON DicTipoComprobante.DicClasificacion = sisClasificacionComprobante.CCoCodigo) "
+            "Where CCoEmitido = ? And (%1) Union All "
+            "Select 2 as Tipo, TCoCodigo as ID, TCoNombre as Nombre, Null as Comentario, "
+            "TCoClasificacion as IDClasificacion, TCVValoresCFG as CFG, CCoNombre as "
+            "Clasificacion, CCoMuevePesos as MuevePesos From ((cceTipoComprobante "
+            "Inner Join sisClasificacionComprobante ON cceTipoComprobante.TCoClasificacion = "
+            "sisClasificacionComprobante.CCoCodigo) Left Outer Join TipoComprobanteValores ON "
+            "(TipoComprobanteValores.TCVTipoComprobante = cceTipoComprobante.TCoCodigo And "
+            "TipoComprobanteValores.TCVSucursal = ?)) Where CCoEmitido = ? And TCoIDEmpresa = ? "
+            "And (%2) Order By Nombre, Clasificacion")
+            .arg(condicion(QStringLiteral("DicNombre"), QStringLiteral("CCoNombre")),
+                 condicion(QStringLiteral("TCoNombre"), QStringLiteral("CCoNombre"))),
+        valores);
+    std::vector<Coincidencia> coincidencias;
+    for (; !rs->eof(); rs->moveNext()) {
+        Coincidencia c;
+        c.codigo = enteroColumna(*rs, QStringLiteral("ID"));
+        c.nombre = textoColumna(*rs, QStringLiteral("Nombre"));
+        c.clasificacion = int16_t(enteroColumna(*rs, QStringLiteral("IDClasificacion")));
+        c.nombreClasificacion = textoColumna(*rs, QStringLiteral("Clasificacion"));
+        if (enteroColumna(*rs, QStringLiteral("Tipo")) == 1) {
+            c.comentario = textoColumna(*rs, QStringLiteral("Comentario"));
+        } else {
+            const QString cfg = textoColumna(*rs, QStringLiteral("CFG"));
+            const double cuenta = vb::Val(ValorCFG2(cfg, 0));
+            const bool configurado
+                = !cfg.isEmpty()
+                  && (c.clasificacion == kRecibo
+                      || (cuenta != -1
+                          && (cuenta > 0
+                              || enteroColumna(*rs, QStringLiteral("MuevePesos")) != 1)));
+            c.clase = configurado ? Coincidencia::Configurado : Coincidencia::SinConfigurar;
+        }
+        coincidencias.push_back(c);
+    }
+    return coincidencias;
 }
 
 QString NombreSucursal(db::Connection &conexion, int32_t sucursal)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include <cstdint>
 #include <vector>
@@ -56,6 +57,27 @@ void EliminarTipo(db::Connection &conexion, int32_t tipo);
 // 0 when neither. The first clash found decides.
 int32_t TipoRepetido(db::Connection &conexion, int32_t empresa, int32_t excluido,
                      const QString &nombre, const QString &abreviacion);
+
+// A known name or an existing type the new-type wizard offers for what the user typed.
+struct Coincidencia {
+    enum Clase { Diccionario = 1, Configurado = 2, SinConfigurar = 3 };
+    Clase clase = Diccionario;
+    int32_t codigo = 0; // the existing type; 0 for a known name
+    QString nombre;
+    QString comentario;
+    int16_t clasificacion = 0;
+    QString nombreClasificacion;
+};
+
+// The words of a search text that count: pieces of more than two letters, a hyphen
+// separating as a blank does.
+QStringList PalabrasBusqueda(const QString &texto);
+// The known names and the types of `empresa` of the kind `emitido` (1 issued, -1 received)
+// whose name or classification holds the whole text (`entero`) or any of its words; "*"
+// stands for any text. Ordered by name and classification. Raises vb::Error on a failure.
+std::vector<Coincidencia> BuscarCoincidencias(db::Connection &conexion, int32_t empresa,
+                                              int32_t sucursal, const QString &texto, bool entero,
+                                              int16_t emitido);
 
 // The trimmed name of a branch; empty when there is none or it cannot be read.
 QString NombreSucursal(db::Connection &conexion, int32_t sucursal);

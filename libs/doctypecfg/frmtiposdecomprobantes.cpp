@@ -61,6 +61,8 @@ QString datoCelda(const grid::FlexGrid &g, int fila, int col)
 frmTiposDeComprobantes::frmTiposDeComprobantes(DatosCatalogo &datos, QWidget *parent)
     : FormaCFG(parent), m_datos(datos), m_lblTitle(new QLabel(contenido())),
       m_picOrder(new QStackedWidget(contenido())), m_grdABM(new grid::FlexGrid),
+      m_cmbP1Tipo(new ui::vymComboFlat), m_txtP1NombreConocido(new QLineEdit),
+      m_grdCoincidencias(new grid::FlexGrid), m_lblP2MsjNoCoincidencias(new QLabel),
       m_txtP3Nombre(new QLineEdit), m_txtP3Abreviacion(new QLineEdit),
       m_cmbP3Clasificacion(new ui::vymComboFlat), m_chkP3NumObligatoria(new QCheckBox),
       m_chkP3Impuestos(new QCheckBox), m_lblP3Nombre(new QLabel), m_lblP3Abreviacion(new QLabel),
@@ -109,10 +111,6 @@ frmTiposDeComprobantes::frmTiposDeComprobantes(DatosCatalogo &datos, QWidget *pa
     m_grdABM->setRows(1);
     m_grdABM->setExtendLastCol(true);
     m_grdABM->setWordWrap(false);
-    m_grdABM->setSelectionMode(1);
-    m_grdABM->setAllowSelection(false);
-    m_grdABM->setFocusRect(0);
-    m_grdABM->setBackColorSel(static_cast<vbcolor::VbColor>(0x00D7FF));
     m_grdABM->setColHidden(ColEstado, !conSucursal);
     for (int col : {ColAbreviacion, ColNumObligatoria, ColImpuestos, ColEmitido})
         m_grdABM->setColHidden(col, true);
@@ -133,30 +131,77 @@ frmTiposDeComprobantes::frmTiposDeComprobantes(DatosCatalogo &datos, QWidget *pa
     capa3->setRowStretch(5, 1);
     capa3->setColumnStretch(1, 1);
 
+    // The wizard's first two steps: the kind and known name, then the matches.
+    m_cmbP1Tipo->setObjectName(QStringLiteral("cmbP1Tipo"));
+    m_txtP1NombreConocido->setObjectName(QStringLiteral("txtP1NombreConocido"));
+    m_grdCoincidencias->setObjectName(QStringLiteral("grdCoincidencias"));
+    m_cmbP1Tipo->AddItemData(TextoRecurso(725), 1);
+    m_cmbP1Tipo->AddItemData(TextoRecurso(726), -1);
+    m_cmbP1Tipo->setListIndex(-1);
+    auto *comprobante = new QWidget;
+    auto *capa1 = new QGridLayout(comprobante);
+    auto *lblP1Tipo = new QLabel(TextoRecurso(715));
+    lblP1Tipo->setBuddy(m_cmbP1Tipo);
+    auto *lblP1Msj = new QLabel(TextoRecurso(creaYConfigura() ? 776 : 716));
+    lblP1Msj->setWordWrap(true);
+    capa1->addWidget(lblP1Tipo, 0, 0);
+    capa1->addWidget(m_cmbP1Tipo, 0, 1);
+    capa1->addWidget(lblP1Msj, 1, 0, 1, 2);
+    capa1->addWidget(m_txtP1NombreConocido, 2, 0, 1, 2);
+    capa1->addWidget(new QLabel(TextoRecurso(733)), 3, 0, 1, 2);
+    capa1->setRowStretch(4, 1);
+    capa1->setColumnStretch(1, 1);
+    auto *coincidencias = new QWidget;
+    auto *capa2 = new QVBoxLayout(coincidencias);
+    m_lblP2MsjNoCoincidencias->setText(TextoRecurso(775));
+    m_lblP2MsjNoCoincidencias->setAlignment(Qt::AlignCenter);
+    m_lblP2MsjNoCoincidencias->hide();
+    capa2->addWidget(m_lblP2MsjNoCoincidencias);
+    capa2->addWidget(m_grdCoincidencias, 1);
+    for (grid::FlexGrid *g : {m_grdABM, m_grdCoincidencias}) {
+        g->setSelectionMode(1);
+        g->setAllowSelection(false);
+        g->setFocusRect(0);
+        g->setBackColorSel(static_cast<vbcolor::VbColor>(0x00D7FF));
+    }
+    m_grdCoincidencias->setFixedRows(1);
+    m_grdCoincidencias->setCols(0);
+    m_grdCoincidencias->setFormatString(TextoRecurso(717));
+    m_grdCoincidencias->setRows(1);
+    m_grdCoincidencias->setExtendLastCol(true);
+    m_grdCoincidencias->setColWidth(0, 2500);
+    m_grdCoincidencias->setColWidth(1, 2500);
+
     m_picOrder->insertWidget(Catalogo, catalogo);
-    for (int paso = 1; paso < DatosTipo; ++paso)
-        m_picOrder->insertWidget(paso, new QWidget);
+    m_picOrder->insertWidget(ComprobanteACrear, comprobante);
+    m_picOrder->insertWidget(Coincidencias, coincidencias);
     m_picOrder->insertWidget(DatosTipo, datosTipo);
     auto *layout = new QVBoxLayout(contenido());
     layout->setContentsMargins(8, 8, 8, 4);
     layout->addWidget(m_lblTitle);
     layout->addWidget(m_picOrder, 1);
 
-    for (QLineEdit *caja : {m_txtP3Nombre, m_txtP3Abreviacion})
+    for (QLineEdit *caja : {m_txtP1NombreConocido, m_txtP3Nombre, m_txtP3Abreviacion})
         seleccionarAlEntrar(caja);
     for (QWidget *control :
-         {static_cast<QWidget *>(m_txtP3Nombre), static_cast<QWidget *>(m_txtP3Abreviacion),
-          static_cast<QWidget *>(m_cmbP3Clasificacion),
+         {static_cast<QWidget *>(m_cmbP1Tipo), static_cast<QWidget *>(m_txtP1NombreConocido),
+          static_cast<QWidget *>(m_grdCoincidencias), static_cast<QWidget *>(m_txtP3Nombre),
+          static_cast<QWidget *>(m_txtP3Abreviacion), static_cast<QWidget *>(m_cmbP3Clasificacion),
           static_cast<QWidget *>(m_chkP3NumObligatoria), static_cast<QWidget *>(m_chkP3Impuestos)})
         capturarEnter(control);
 
-    connect(m_btnAnterior, &ui::vymButtonFlat::Click, this, [this] {
-        if (m_paso == Catalogo)
-            AccionNuevo();
-    });
-    connect(m_btnSiguiente, &ui::vymButtonFlat::Click, this, [this] {
-        if (m_paso == Catalogo)
-            AccionModificar();
+    connect(m_btnAnterior, &ui::vymButtonFlat::Click, this, [this] { alAnterior(); });
+    connect(m_btnSiguiente, &ui::vymButtonFlat::Click, this, [this] { alSiguiente(); });
+    connect(m_grdCoincidencias, &grid::FlexGrid::RowColChange, this,
+            [this] { alCambiarCoincidencia(); });
+    connect(m_grdCoincidencias, &grid::FlexGrid::DblClick, this, [this] {
+        const int fila = m_grdCoincidencias->Row() - 1;
+        if (fila < 0 || fila >= int(m_coincidencias.size()))
+            return;
+        if (m_coincidencias[size_t(fila)].clase != Coincidencia::Diccionario)
+            ElegirCoincidencia();
+        else
+            MostarPaso(DatosTipo, true);
     });
     connect(m_btnAceptar, &ui::vymButtonFlat::Click, this, [this] { alAceptar(); });
     connect(m_btnCancelar, &ui::vymButtonFlat::Click, this, [this] { alCancelar(); });
@@ -183,8 +228,19 @@ frmTiposDeComprobantes::frmTiposDeComprobantes(DatosCatalogo &datos, QWidget *pa
     });
 
     CargarDatosGrillaABM();
-    SeleccionarTipoEnGrilla(m_datos.mlngTipoComprobante);
-    MostarPaso(Catalogo, false);
+    if (m_datos.mbytModalidad != 0) {
+        m_nuevo = true;
+        m_txtP1NombreConocido->setText(m_datos.mstrNombreConocido.trimmed());
+        MostarPaso(ComprobanteACrear, false);
+    } else {
+        SeleccionarTipoEnGrilla(m_datos.mlngTipoComprobante);
+        MostarPaso(Catalogo, false);
+    }
+}
+
+bool frmTiposDeComprobantes::creaYConfigura() const
+{
+    return m_datos.mbytTipoLLamado != 0 && m_datos.mlngSucursal > 0;
 }
 
 void frmTiposDeComprobantes::done(int result)
@@ -219,16 +275,160 @@ void frmTiposDeComprobantes::MostarPaso(int paso, bool ponerFoco)
             hayFilas ? m_grdABM->setFocus() : m_btnAnterior->setFocus();
         return;
     }
-    m_lblTitle->setText(TextoRecurso(704));
     m_btnAnterior->setCaption(TextoRecurso(710));
     m_btnSiguiente->setCaption(TextoRecurso(711));
     m_btnAceptar->setCaption(TextoRecurso(712));
     m_btnCancelar->setCaption(TextoRecurso(708));
-    m_btnAnterior->setEnabled(false);
+    if (paso == ComprobanteACrear) {
+        m_lblTitle->setText(TextoRecurso(creaYConfigura() ? 730 : 702));
+        m_btnAnterior->setEnabled(false);
+        m_btnSiguiente->setEnabled(true);
+        m_btnAceptar->setEnabled(false);
+        if (ponerFoco) {
+            // The kind list offers its first item when it takes the focus empty.
+            if (m_cmbP1Tipo->ListIndex() < 0)
+                m_cmbP1Tipo->setListIndex(0);
+            m_cmbP1Tipo->setFocus();
+        }
+        return;
+    }
+    const int16_t emitido = int16_t(
+        m_cmbP1Tipo->ListIndex() >= 0 ? m_cmbP1Tipo->ItemData(m_cmbP1Tipo->ListIndex()) : 1);
+    if (paso == Coincidencias) {
+        m_lblTitle->setText(TextoRecurso(703));
+        m_btnAnterior->setEnabled(true);
+        m_btnSiguiente->setEnabled(true);
+        m_btnAceptar->setEnabled(false);
+        const QString buscado = m_txtP1NombreConocido->text().trimmed();
+        CargarCoincidencias(buscado, true, emitido);
+        if (m_coincidencias.empty())
+            CargarCoincidencias(buscado, false, emitido);
+        m_lblP2MsjNoCoincidencias->setVisible(m_coincidencias.empty());
+        if (m_coincidencias.empty()) {
+            m_btnSiguiente->setEnabled(false);
+        } else {
+            m_grdCoincidencias->Select(1, 0);
+            alCambiarCoincidencia();
+        }
+        if (ponerFoco)
+            m_grdCoincidencias->setFocus();
+        return;
+    }
+    m_lblTitle->setText(TextoRecurso(704));
+    m_btnAnterior->setEnabled(m_nuevo);
     m_btnSiguiente->setEnabled(false);
     m_btnAceptar->setEnabled(true);
+    if (m_nuevo) {
+        const QString nombre = m_txtP1NombreConocido->text().trimmed().remove(u'*');
+        m_txtP3Nombre->setText(nombre);
+        m_txtP3Abreviacion->setText(nombre.trimmed().left(6).remove(u' '));
+        const int fila = m_grdCoincidencias->Row() - 1;
+        const int16_t clasificacion = fila >= 0 && fila < int(m_coincidencias.size())
+                                          ? m_coincidencias[size_t(fila)].clasificacion
+                                          : int16_t(0);
+        m_cmbP3Clasificacion->setEnabled(true);
+        CargarComboClasificacion(emitido, clasificacion);
+        m_chkP3NumObligatoria->setChecked(false);
+        m_chkP3Impuestos->setChecked(false);
+    }
     if (ponerFoco)
         m_txtP3Nombre->setFocus();
+}
+
+bool frmTiposDeComprobantes::ValidarPaso1()
+{
+    const QString nombre = m_txtP1NombreConocido->text().trimmed();
+    const auto rechazar = [this](int32_t texto, QWidget *foco) {
+        foco->setFocus();
+        dialogo().MsgInfo(TextoRecurso(texto), 48, titulo());
+        return false;
+    };
+    if (m_cmbP1Tipo->ListIndex() < 0)
+        return rechazar(767, m_cmbP1Tipo);
+    if (nombre.isEmpty())
+        return rechazar(768, m_txtP1NombreConocido);
+    if (nombre != QStringLiteral("*") && PalabrasBusqueda(nombre).isEmpty())
+        return rechazar(769, m_txtP1NombreConocido);
+    return true;
+}
+
+void frmTiposDeComprobantes::CargarCoincidencias(const QString &texto, bool entero, int16_t emitido)
+{
+    m_grdCoincidencias->setRows(1);
+    try {
+        ui::HourglassCursor reloj;
+        m_coincidencias = BuscarCoincidencias(*m_datos.mrdoCBase, m_datos.mintEmpresa,
+                                              m_datos.mlngSucursal, texto, entero, emitido);
+    } catch (const vb::Error &e) {
+        m_coincidencias.clear();
+        mostrarError(QStringLiteral("CargarCoincidencias: ") + e.description(), e);
+        return;
+    }
+    m_grdCoincidencias->setRows(1 + int(m_coincidencias.size()));
+    for (size_t i = 0; i < m_coincidencias.size(); ++i) {
+        const Coincidencia &c = m_coincidencias[i];
+        const int fila = 1 + int(i);
+        m_grdCoincidencias->setTextMatrix(fila, 0, c.nombre);
+        setCelda(*m_grdCoincidencias, grid::cpData, fila, 0, vb::Variant(c.codigo));
+        const int32_t estado = c.clase == Coincidencia::Diccionario ? 0
+                               : creaYConfigura()
+                                   ? (c.clase == Coincidencia::Configurado ? 728 : 729)
+                                   : 727;
+        m_grdCoincidencias->setTextMatrix(fila, 1, estado ? TextoRecurso(estado) : c.comentario);
+        setCelda(*m_grdCoincidencias, grid::cpData, fila, 1, vb::Variant(int32_t(c.clase)));
+        m_grdCoincidencias->setTextMatrix(fila, 2, c.nombreClasificacion);
+        setCelda(*m_grdCoincidencias, grid::cpData, fila, 2, vb::Variant(c.clasificacion));
+        if (c.clase == Coincidencia::Diccionario)
+            for (int col = 0; col < 3; ++col)
+                setCelda(*m_grdCoincidencias, grid::cpForeColor, fila, col,
+                         vb::Variant(int32_t(kAzul)));
+    }
+}
+
+void frmTiposDeComprobantes::alCambiarCoincidencia()
+{
+    const int fila = m_grdCoincidencias->Row() - 1;
+    if (m_paso != Coincidencias || fila < 0 || fila >= int(m_coincidencias.size()))
+        return;
+    const bool diccionario = m_coincidencias[size_t(fila)].clase == Coincidencia::Diccionario;
+    m_btnSiguiente->setEnabled(diccionario);
+    m_btnAceptar->setEnabled(!diccionario);
+}
+
+void frmTiposDeComprobantes::ElegirCoincidencia()
+{
+    const int fila = m_grdCoincidencias->Row() - 1;
+    if (fila < 0 || fila >= int(m_coincidencias.size()))
+        return;
+    const Coincidencia &c = m_coincidencias[size_t(fila)];
+    m_datos.mlngTipoComprobante = c.codigo;
+    m_datos.mstrNombreTComprobante = c.nombre;
+    m_datos.mblnConfigurado = c.clase == Coincidencia::Configurado;
+    accept();
+}
+
+void frmTiposDeComprobantes::alAnterior()
+{
+    if (!m_btnAnterior->isEnabled())
+        return;
+    if (m_paso == Catalogo)
+        AccionNuevo();
+    else if (m_paso == Coincidencias)
+        MostarPaso(ComprobanteACrear, true);
+    else if (m_paso == DatosTipo)
+        MostarPaso(Coincidencias, true);
+}
+
+void frmTiposDeComprobantes::alSiguiente()
+{
+    if (!m_btnSiguiente->isEnabled())
+        return;
+    if (m_paso == Catalogo)
+        AccionModificar();
+    else if (m_paso == ComprobanteACrear && ValidarPaso1())
+        MostarPaso(Coincidencias, true);
+    else if (m_paso == Coincidencias)
+        MostarPaso(DatosTipo, true);
 }
 
 void frmTiposDeComprobantes::escribirEstado(int fila, EstadoCatalogo estado)
@@ -381,16 +581,8 @@ void frmTiposDeComprobantes::CargarComboClasificacion(int16_t emitido, int16_t c
 
 void frmTiposDeComprobantes::AccionNuevo()
 {
-    // Until the search of known names is there, a new type starts from empty data of an
-    // issued class.
     m_nuevo = true;
-    m_txtP3Nombre->clear();
-    m_txtP3Abreviacion->clear();
-    m_cmbP3Clasificacion->setEnabled(true);
-    CargarComboClasificacion(1, 0);
-    m_chkP3NumObligatoria->setChecked(false);
-    m_chkP3Impuestos->setChecked(false);
-    MostarPaso(DatosTipo, true);
+    MostarPaso(ComprobanteACrear, true);
 }
 
 void frmTiposDeComprobantes::AccionModificar()
@@ -568,8 +760,14 @@ void frmTiposDeComprobantes::AccionEliminar()
 
 void frmTiposDeComprobantes::alAceptar()
 {
+    if (!m_btnAceptar->isEnabled())
+        return;
     if (m_paso == Catalogo) {
         AccionEliminar();
+        return;
+    }
+    if (m_paso == Coincidencias) {
+        ElegirCoincidencia();
         return;
     }
     if (!AccionGrabar())
@@ -595,7 +793,13 @@ void frmTiposDeComprobantes::alCancelar()
 
 void frmTiposDeComprobantes::alPulsarEnter(QWidget *control)
 {
-    if (control == m_txtP3Nombre && !m_txtP3Nombre->text().trimmed().isEmpty())
+    if (control == m_cmbP1Tipo && m_cmbP1Tipo->ListIndex() >= 0)
+        m_txtP1NombreConocido->setFocus();
+    else if (control == m_txtP1NombreConocido && !m_txtP1NombreConocido->text().trimmed().isEmpty())
+        m_btnSiguiente->setFocus();
+    else if (control == m_grdCoincidencias && m_grdCoincidencias->Row() >= 1)
+        (m_btnSiguiente->isEnabled() ? m_btnSiguiente : m_btnAceptar)->setFocus();
+    else if (control == m_txtP3Nombre && !m_txtP3Nombre->text().trimmed().isEmpty())
         m_txtP3Abreviacion->setFocus();
     else if (control == m_txtP3Abreviacion && !m_txtP3Abreviacion->text().trimmed().isEmpty())
         (m_cmbP3Clasificacion->isEnabled() ? static_cast<QWidget *>(m_cmbP3Clasificacion)

@@ -27,7 +27,7 @@ class frmTiposDeComprobantes : public FormaCFG {
     Q_OBJECT
 public:
     // Paso of the panels shown one at a time.
-    enum Paso { Catalogo = 0, DatosTipo = 3 };
+    enum Paso { Catalogo = 0, ComprobanteACrear = 1, Coincidencias = 2, DatosTipo = 3 };
 
     explicit frmTiposDeComprobantes(DatosCatalogo &datos, QWidget *parent = nullptr);
 
@@ -49,6 +49,14 @@ protected:
 private:
     void CargarComboClasificacion(int16_t emitido, int16_t clasificacion);
     bool ValidarTipo();
+    bool ValidarPaso1();
+    void CargarCoincidencias(const QString &texto, bool entero, int16_t emitido);
+    void ElegirCoincidencia();
+    void alCambiarCoincidencia();
+    void alSiguiente();
+    void alAnterior();
+    // Creating a type while a caller configures one in its branch: texts speak of both.
+    bool creaYConfigura() const;
     bool ValidarEliminar(int32_t tipo, int16_t clasificacion);
     uint8_t ConfigurarTipo(uint8_t clase, int32_t tipo);
     void escribirEstado(int fila, EstadoCatalogo estado);
@@ -61,6 +69,11 @@ private:
     QLabel *m_lblTitle;
     QStackedWidget *m_picOrder;
     grid::FlexGrid *m_grdABM;
+    ui::vymComboFlat *m_cmbP1Tipo;
+    QLineEdit *m_txtP1NombreConocido;
+    grid::FlexGrid *m_grdCoincidencias;
+    QLabel *m_lblP2MsjNoCoincidencias;
+    std::vector<Coincidencia> m_coincidencias;
     QLineEdit *m_txtP3Nombre;
     QLineEdit *m_txtP3Abreviacion;
     ui::vymComboFlat *m_cmbP3Clasificacion;

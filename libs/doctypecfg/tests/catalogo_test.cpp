@@ -139,6 +139,36 @@ TEST_F(Catalogo, EliminarLlevaTipoYConfiguracionesJuntos)
               0);
 }
 
+TEST_F(Catalogo, CoincidenciasDelAsistente)
+{
+    const auto nombres = [&](const QString &texto, bool entero, int16_t emitido) {
+        QStringList lista;
+        for (const Coincidencia &c : BuscarCoincidencias(*conexion, 1, 1, texto, entero, emitido))
+            lista << QStringLiteral("%1:%2").arg(c.nombre).arg(int(c.clase));
+        return lista;
+    };
+    // Known names and the company's types of the kind, by name; the demo receipt is configured.
+    EXPECT_EQ(nombres(QStringLiteral("recibo"), true, 1),
+              (QStringList{QStringLiteral("Recibo:2"), QStringLiteral("Recibo de cobro:1")}));
+    EXPECT_TRUE(nombres(QStringLiteral("recibo"), true, -1).isEmpty());
+    // A type of another branch's state counts as not configured.
+    EXPECT_EQ(BuscarCoincidencias(*conexion, 1, 2, QStringLiteral("recibo"), true, 1)[0].clase,
+              Coincidencia::SinConfigurar);
+    // Word by word: short words and hyphens do not count, any long word is enough.
+    EXPECT_TRUE(nombres(QStringLiteral("de-la orden"), true, -1).isEmpty());
+    EXPECT_TRUE(nombres(QStringLiteral("de-la orden"), false, -1)
+                    .contains(QStringLiteral("Orden de compra:1")));
+    EXPECT_TRUE(nombres(QStringLiteral("a-b"), false, -1).isEmpty());
+    EXPECT_EQ(PalabrasBusqueda(QStringLiteral("a-b de")), QStringList());
+    EXPECT_EQ(PalabrasBusqueda(QStringLiteral("nota-débito")),
+              (QStringList{QStringLiteral("nota"), QStringLiteral("débito")}));
+    // "*" lists everything of the kind; a quote or a percent is taken as typed.
+    EXPECT_GT(nombres(QStringLiteral("*"), true, 1).size(),
+              nombres(QStringLiteral("nota"), true, 1).size());
+    EXPECT_TRUE(nombres(QStringLiteral("d'Or"), true, 1).isEmpty());
+    EXPECT_TRUE(nombres(QStringLiteral("%"), true, 1).isEmpty());
+}
+
 // A catalogue window that records what it was given and answers what the test set.
 class CatalogoFalso : public FormularioCatalogo {
 public:

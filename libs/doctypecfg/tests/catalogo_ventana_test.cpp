@@ -96,24 +96,61 @@ TEST_F(VentanaCatalogo, ModificarYEliminar)
     forma.AccionEliminar();
     EXPECT_EQ(grilla(forma).Rows(), filas - 1);
     EXPECT_EQ(fila(forma, 90), -1);
-    EXPECT_EQ(cuenta(QStringLiteral("Select Count(*) From cceTipoComprobante Where TCoCodigo = 90")),
-              0);
+    EXPECT_EQ(
+        cuenta(QStringLiteral("Select Count(*) From cceTipoComprobante Where TCoCodigo = 90")), 0);
 }
 
-TEST_F(VentanaCatalogo, NuevoTipoConLosValoresDeSuClasificacion)
+TEST_F(VentanaCatalogo, NuevoTipoDesdeUnNombreConocido)
 {
     frmTiposDeComprobantes forma(datos);
     forma.AccionNuevo();
-    auto *clasificacion = forma.findChild<ui::vymComboFlat *>(QStringLiteral("cmbP3Clasificacion"));
-    ASSERT_GT(clasificacion->ListCount(), 0);
-    forma.findChild<QLineEdit *>(QStringLiteral("txtP3Nombre"))->setText(QStringLiteral("Boleta"));
-    forma.findChild<QLineEdit *>(QStringLiteral("txtP3Abreviacion"))->setText(QStringLiteral("BOL"));
+    auto *conocido = forma.findChild<QLineEdit *>(QStringLiteral("txtP1NombreConocido"));
+    conocido->setText(QStringLiteral("Ticket"));
+    forma.MostarPaso(frmTiposDeComprobantes::Coincidencias, false);
+    grid::FlexGrid &g = *forma.findChild<grid::FlexGrid *>(QStringLiteral("grdCoincidencias"));
+    ASSERT_EQ(g.Rows(), 2);
+    forma.MostarPaso(frmTiposDeComprobantes::DatosTipo, false);
+    EXPECT_EQ(forma.findChild<QLineEdit *>(QStringLiteral("txtP3Abreviacion"))->text(),
+              QStringLiteral("Ticket"));
+    forma.findChild<QLineEdit *>(QStringLiteral("txtP3Abreviacion"))->setText(QStringLiteral("TK"));
     ASSERT_TRUE(forma.AccionGrabar());
     EXPECT_GT(datos.mlngTipoComprobante, 5);
     EXPECT_EQ(cuenta(QStringLiteral("Select Count(*) From cceTipoComprobante Where TCoCodigo = %1 "
-                                    "And TCoIDEmpresa = 1 And TCoAbreviacion = 'BOL'")
+                                    "And TCoIDEmpresa = 1 And TCoNombre = 'Ticket' "
+                                    "And TCoClasificacion = 1")
                          .arg(datos.mlngTipoComprobante)),
               1);
+}
+
+TEST_F(VentanaCatalogo, ElAsistenteBuscaYDevuelveUnTipoExistente)
+{
+    datos.mbytModalidad = 1;
+    datos.mstrNombreConocido = QStringLiteral(" recibo ");
+    frmTiposDeComprobantes forma(datos);
+    EXPECT_EQ(forma.findChild<QLineEdit *>(QStringLiteral("txtP1NombreConocido"))->text(),
+              QStringLiteral("recibo"));
+    forma.MostarPaso(frmTiposDeComprobantes::ComprobanteACrear, true);
+    forma.MostarPaso(frmTiposDeComprobantes::Coincidencias, true);
+    grid::FlexGrid &g = *forma.findChild<grid::FlexGrid *>(QStringLiteral("grdCoincidencias"));
+    ASSERT_EQ(g.Rows(), 3);
+    EXPECT_EQ(g.TextMatrix(1, 0), QStringLiteral("Recibo"));
+    EXPECT_EQ(g.TextMatrix(1, 1), TextoRecurso(729));
+    EXPECT_EQ(g.TextMatrix(2, 0), QStringLiteral("Recibo de cobro"));
+
+    // A dictionary entry leads to the type data with its defaults.
+    g.Select(2, 0);
+    forma.MostarPaso(frmTiposDeComprobantes::DatosTipo, true);
+    EXPECT_EQ(forma.findChild<QLineEdit *>(QStringLiteral("txtP3Nombre"))->text(),
+              QStringLiteral("recibo"));
+    auto *clasificacion = forma.findChild<ui::vymComboFlat *>(QStringLiteral("cmbP3Clasificacion"));
+    EXPECT_EQ(clasificacion->ItemData(clasificacion->ListIndex()), 8);
+
+    // The existing type is chosen and the window closes with it.
+    forma.MostarPaso(frmTiposDeComprobantes::Coincidencias, true);
+    g.Select(1, 0);
+    g.DblClick();
+    EXPECT_EQ(datos.mlngTipoComprobante, 5);
+    EXPECT_FALSE(datos.mblnConfigurado);
 }
 
 } // namespace

@@ -11,6 +11,7 @@
 #include "db/resultset.h"
 #include "grid/flexgrid.h"
 #include "ui/hourglass.h"
+#include "ui/twips.h"
 #include "ui/vymbuttonflat.h"
 #include "ui/vymcomboflat.h"
 #include "vb/conversion.h"
@@ -69,7 +70,8 @@ frmTiposDeComprobantes::frmTiposDeComprobantes(DatosCatalogo &datos, QWidget *pa
       m_lblP3Clasificacion(new QLabel), m_btnAnterior(agregarBoton(QStringLiteral("btnAnterior"))),
       m_btnSiguiente(agregarBoton(QStringLiteral("btnSiguiente"))),
       m_btnAceptar(agregarBoton(QStringLiteral("btnAceptar"))),
-      m_btnCancelar(agregarBoton(QStringLiteral("btnCancelar")))
+      m_btnCancelar(agregarBoton(QStringLiteral("btnCancelar"))),
+      m_btnAyuda(agregarBoton(QStringLiteral("btnAyuda")))
 {
     setObjectName(QStringLiteral("frmTiposDeComprobantes"));
     m_grdABM->setObjectName(QStringLiteral("grdABM"));
@@ -83,6 +85,7 @@ frmTiposDeComprobantes::frmTiposDeComprobantes(DatosCatalogo &datos, QWidget *pa
     resize(507, 400);
     setTitulo(TextoRecurso(700));
     m_btnCancelar->setCaption(TextoRecurso(708));
+    m_btnAyuda->setCaption(TextoRecurso(709));
     m_lblP3Nombre->setText(TextoRecurso(718));
     m_lblP3Abreviacion->setText(TextoRecurso(719));
     m_lblP3Clasificacion->setText(TextoRecurso(720));
@@ -205,9 +208,28 @@ frmTiposDeComprobantes::frmTiposDeComprobantes(DatosCatalogo &datos, QWidget *pa
     });
     connect(m_btnAceptar, &ui::vymButtonFlat::Click, this, [this] { alAceptar(); });
     connect(m_btnCancelar, &ui::vymButtonFlat::Click, this, [this] { alCancelar(); });
+    connect(m_btnAyuda, &ui::vymButtonFlat::Click, this, [this] {
+        const int32_t tema = m_paso == Catalogo ? 432 : m_paso == DatosTipo ? 433 : 643;
+        nuevasUtilidades()->MostrarAyuda(m_datos.mstrAppKey, 15, tema);
+    });
     connect(m_grdABM, &grid::FlexGrid::Click, this, [this] {
         if (m_grdABM->Col() == ColEstado)
             ConfigurarFila(m_grdABM->Row());
+    });
+    connect(m_grdABM, &grid::FlexGrid::MouseMove, this, [this](int, int, double x, double) {
+        // The hand shows over the text of a state that opens the type's properties.
+        const int fila = m_grdABM->MouseRow();
+        bool mano = fila >= m_grdABM->FixedRows() && m_grdABM->MouseCol() == ColEstado
+                    && !datoCelda(*m_grdABM, fila, ColEstado).isEmpty()
+                    && datoCelda(*m_grdABM, fila, ColEstado) != kPTE;
+        if (mano) {
+            const int ancho
+                = m_grdABM->fontMetrics().horizontalAdvance(m_grdABM->TextMatrix(fila, ColEstado));
+            mano = x <= m_grdABM->ColPos(ColEstado) + ui::pixelsToTwips(ancho + 4);
+        }
+        const int puntero = mano ? 54 : 0;
+        if (m_grdABM->MousePointer() != puntero)
+            m_grdABM->setMousePointer(puntero);
     });
     connect(m_grdABM, &grid::FlexGrid::DblClick, this, [this] {
         if (m_grdABM->Col() != ColEstado)

@@ -86,6 +86,7 @@ private:
     ui::vymButtonFlat *m_btnSiguiente;
     ui::vymButtonFlat *m_btnAceptar;
     ui::vymButtonFlat *m_btnCancelar;
+    ui::vymButtonFlat *m_btnAyuda;
     std::vector<FilaCatalogo> m_filas;
     bool m_nuevo = false;
     int m_paso = Catalogo;

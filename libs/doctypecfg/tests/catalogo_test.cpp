@@ -4,6 +4,8 @@
 #include "doctypecfg/clsorganizar.h"
 #include "doctypecfg/valorescfg.h"
 
+#include "automation/registry.h"
+#include "db/rdobinding.h"
 #include "db/resultset.h"
 #include "vb/conversion.h"
 #include "vb/error.h"
@@ -243,6 +245,31 @@ TEST_F(Organizar, SinDerechoOSinSesionNoAbre)
     organizar->setEmpresa(0);
     EXPECT_EQ(organizar->Organizar(), 0);
     EXPECT_TRUE(CatalogoFalso::recibidos.empty());
+}
+
+TEST_F(Organizar, SeCreaPorSuIdentificadorComoLoLlamanLasOpciones)
+{
+    vb::DispatchRef objeto
+        = automation::Registry::instance().create(QStringLiteral("CFGComprobantes.clsOrganizar"));
+    ASSERT_TRUE(objeto);
+    const auto asignar = [&](const char *nombre, vb::CallKind modo, vb::Variant valor) {
+        std::array<vb::Variant, 1> args{std::move(valor)};
+        objeto->invoke(objeto->memberId(QString::fromLatin1(nombre)), modo, args);
+    };
+    asignar("Connect", vb::CallKind::PropertySet, vb::Variant(db::connectionObject(conexion)));
+    asignar("KeyApp", vb::CallKind::PropertyLet, vb::Variant(QStringLiteral("vym01")));
+    asignar("Empresa", vb::CallKind::PropertyLet, vb::Variant(int16_t(1)));
+    asignar("Sucursal", vb::CallKind::PropertyLet, vb::Variant(int32_t(1)));
+    asignar("TipoLlamado", vb::CallKind::PropertyLet, vb::Variant(uint8_t(1)));
+    std::vector<vb::Variant> ninguno;
+    EXPECT_EQ(vb::CLng(objeto->invoke(objeto->memberId(QStringLiteral("Organizar")),
+                                      vb::CallKind::Method, ninguno)),
+              7);
+    EXPECT_EQ(vb::CLng(objeto->invoke(objeto->memberId(QStringLiteral("IDTipoComprobante")),
+                                      vb::CallKind::PropertyGet, ninguno)),
+              3);
+    ASSERT_EQ(CatalogoFalso::recibidos.size(), 1u);
+    EXPECT_EQ(CatalogoFalso::recibidos[0].mlngSucursal, 1);
 }
 
 TEST_F(Organizar, SinVentanaMuestraElError)

@@ -112,13 +112,15 @@ frmTiposDeComprobantes::frmTiposDeComprobantes(DatosCatalogo &datos, QWidget *pa
                                              "NumObligatoria|Impuestos|Emitido")
                                   .arg(sucursal));
     m_grdABM->setRows(1);
-    m_grdABM->setExtendLastCol(true);
+    // The shown columns fill the width themselves: the grid would stretch the hidden last one.
+    m_grdABM->setExtendLastCol(false);
     m_grdABM->setWordWrap(false);
     m_grdABM->setColHidden(ColEstado, !conSucursal);
     for (int col : {ColAbreviacion, ColNumObligatoria, ColImpuestos, ColEmitido})
         m_grdABM->setColHidden(col, true);
-    m_grdABM->setColWidth(ColNombre, conSucursal ? 2500 : 3700);
-    m_grdABM->setColWidth(ColClasificacion, 2500);
+    m_grdABM->setColWidth(ColNombre, conSucursal ? 2600 : 3600);
+    m_grdABM->setColWidth(ColClasificacion, conSucursal ? 2600 : 3600);
+    m_grdABM->setColWidth(ColEstado, 1900);
 
     // The type-data panel.
     auto *datosTipo = new QWidget;

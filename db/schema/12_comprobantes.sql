@@ -22,6 +22,16 @@ CREATE TABLE sisClasificacionComprobante (
 )
 GO
 
+-- Names of document types a small company knows, with the class each is and a short note: the
+-- new-type wizard offers them for the name the user types.
+CREATE TABLE DicTipoComprobante (
+    DicID int NOT NULL PRIMARY KEY,
+    DicNombre varchar(60) NOT NULL,
+    DicComentario varchar(255) NULL,
+    DicClasificacion smallint NOT NULL REFERENCES sisClasificacionComprobante (CCoCodigo)
+)
+GO
+
 -- The configuration of a document type in one branch (a Sucursales code): its packed
 -- configuration string and its automatic numbering (series, last number, limit).
 CREATE TABLE TipoComprobanteValores (

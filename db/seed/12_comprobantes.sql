@@ -40,3 +40,22 @@ INSERT INTO Reportes (RepID, RepNombre, RepTipo, RepConfiguracion) VALUES (13, '
 INSERT INTO Reportes (RepID, RepNombre, RepTipo, RepConfiguracion) VALUES (14, 'Etiquetas de envío', -4, 1);
 INSERT INTO Reportes (RepID, RepNombre, RepTipo, RepConfiguracion) VALUES (15, 'Reporte interno', -3, 1);
 GO
+
+-- Known document-type names offered by the new-type wizard.
+INSERT INTO DicTipoComprobante (DicID, DicNombre, DicComentario, DicClasificacion) VALUES (1, 'Factura contado', 'Venta cobrada en el momento', 1);
+INSERT INTO DicTipoComprobante (DicID, DicNombre, DicComentario, DicClasificacion) VALUES (2, 'Factura crédito', 'Venta a cobrar en cuotas o a plazo', 6);
+INSERT INTO DicTipoComprobante (DicID, DicNombre, DicComentario, DicClasificacion) VALUES (3, 'Ticket', 'Venta contado emitida en impresora fiscal o ticketera', 1);
+INSERT INTO DicTipoComprobante (DicID, DicNombre, DicComentario, DicClasificacion) VALUES (4, 'Nota de crédito', 'Devolución o descuento sobre una venta', 9);
+INSERT INTO DicTipoComprobante (DicID, DicNombre, DicComentario, DicClasificacion) VALUES (5, 'Nota de débito', 'Recargo o interés sobre una venta', 7);
+INSERT INTO DicTipoComprobante (DicID, DicNombre, DicComentario, DicClasificacion) VALUES (6, 'Recibo de cobro', 'Cobro de facturas crédito de clientes', 8);
+INSERT INTO DicTipoComprobante (DicID, DicNombre, DicComentario, DicClasificacion) VALUES (7, 'Remito', 'Entrega de mercadería sin factura', 10);
+INSERT INTO DicTipoComprobante (DicID, DicNombre, DicComentario, DicClasificacion) VALUES (8, 'Pedido de cliente', 'Mercadería pedida por un cliente', 12);
+INSERT INTO DicTipoComprobante (DicID, DicNombre, DicComentario, DicClasificacion) VALUES (9, 'Orden de compra', 'Pedido de mercadería a un proveedor', 13);
+INSERT INTO DicTipoComprobante (DicID, DicNombre, DicComentario, DicClasificacion) VALUES (10, 'Factura de proveedor contado', 'Compra pagada en el momento', 3);
+INSERT INTO DicTipoComprobante (DicID, DicNombre, DicComentario, DicClasificacion) VALUES (11, 'Factura de proveedor crédito', 'Compra a pagar a plazo', 2);
+INSERT INTO DicTipoComprobante (DicID, DicNombre, DicComentario, DicClasificacion) VALUES (12, 'Nota de crédito de proveedor', 'Devolución o descuento sobre una compra', 4);
+INSERT INTO DicTipoComprobante (DicID, DicNombre, DicComentario, DicClasificacion) VALUES (13, 'Nota de débito de proveedor', 'Recargo de un proveedor sobre una compra', 5);
+INSERT INTO DicTipoComprobante (DicID, DicNombre, DicComentario, DicClasificacion) VALUES (14, 'Remito de proveedor', 'Mercadería recibida sin factura', 11);
+INSERT INTO DicTipoComprobante (DicID, DicNombre, DicComentario, DicClasificacion) VALUES (15, 'Transferencia entre sucursales', 'Mercadería enviada a otra sucursal', 14);
+INSERT INTO DicTipoComprobante (DicID, DicNombre, DicComentario, DicClasificacion) VALUES (16, 'Ajuste de stock', 'Corrección de existencias', 18);
+GO

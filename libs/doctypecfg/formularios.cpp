@@ -24,6 +24,11 @@ template <class Formulario> std::unique_ptr<Formulario> crear(const QString &nom
 
 } // namespace
 
+void registrarCatalogo(FabricaCatalogo f)
+{
+    fabrica<FormularioCatalogo>() = std::move(f);
+}
+
 void registrarPropsTDoc(FabricaPropsTDoc f)
 {
     fabrica<FormularioPropsTDoc>() = std::move(f);
@@ -42,6 +47,11 @@ void registrarImpresoras(FabricaImpresoras f)
 void registrarCambiarRollo(FabricaCambiarRollo f)
 {
     fabrica<FormularioCambiarRollo>() = std::move(f);
+}
+
+std::unique_ptr<FormularioCatalogo> nuevoCatalogo()
+{
+    return crear<FormularioCatalogo>(QStringLiteral("frmTiposDeComprobantes"));
 }
 
 std::unique_ptr<FormularioPropsTDoc> nuevoPropsTDoc()

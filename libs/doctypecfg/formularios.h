@@ -89,6 +89,29 @@ struct DatosCambiarRollo {
     bool mblnModificado = false; // result: the printer file was saved
 };
 
+// The variables of frmTiposDeComprobantes, the catalogue of the company's document types with
+// the new-type wizard (`mbytModalidad` not 0 opens the wizard).
+struct DatosCatalogo {
+    std::shared_ptr<db::Connection> mrdoCBase;
+    int16_t mintEmpresa = 0;
+    int32_t mlngSucursal = 0;
+    QString mstrAppKey;
+    uint8_t mbytModalidad = 0;
+    uint8_t mbytTipoLLamado = 0;
+    QString mstrNombreConocido;
+    int32_t mlngTipoComprobante = 0; // in: the row to select; out: the type returned
+    // Results.
+    QString mstrNombreTComprobante;
+    bool mblnConfigurado = false;
+    int32_t mlngTCompCFG = 0; // the first type of the calling mode configured in the branch
+};
+
+class FormularioCatalogo {
+public:
+    virtual ~FormularioCatalogo() = default;
+    virtual void Mostrar(DatosCatalogo &datos) = 0;
+};
+
 class FormularioPropsTDoc {
 public:
     virtual ~FormularioPropsTDoc() = default;
@@ -114,17 +137,20 @@ public:
     virtual void Mostrar(DatosCambiarRollo &datos) = 0;
 };
 
+using FabricaCatalogo = std::function<std::unique_ptr<FormularioCatalogo>()>;
 using FabricaPropsTDoc = std::function<std::unique_ptr<FormularioPropsTDoc>()>;
 using FabricaPropsRecibos = std::function<std::unique_ptr<FormularioPropsRecibos>()>;
 using FabricaImpresoras = std::function<std::unique_ptr<FormularioImpresoras>()>;
 using FabricaCambiarRollo = std::function<std::unique_ptr<FormularioCambiarRollo>()>;
 
 // Registers the form a library provides; an empty function removes it.
+void registrarCatalogo(FabricaCatalogo fabrica);
 void registrarPropsTDoc(FabricaPropsTDoc fabrica);
 void registrarPropsRecibos(FabricaPropsRecibos fabrica);
 void registrarImpresoras(FabricaImpresoras fabrica);
 void registrarCambiarRollo(FabricaCambiarRollo fabrica);
 // A new form; raises vb::Error 429 when none is registered.
+std::unique_ptr<FormularioCatalogo> nuevoCatalogo();
 std::unique_ptr<FormularioPropsTDoc> nuevoPropsTDoc();
 std::unique_ptr<FormularioPropsRecibos> nuevoPropsRecibos();
 std::unique_ptr<FormularioImpresoras> nuevoImpresoras();

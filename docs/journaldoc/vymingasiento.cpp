@@ -130,6 +130,12 @@ QVariant vymIngAsiento::Inicializar(const QString &)
     return QVariant(true);
 }
 
+void vymIngAsiento::showEvent(QShowEvent *evento)
+{
+    QWidget::showEvent(evento);
+    Inicializar(QString());
+}
+
 void vymIngAsiento::navegarError(const QString &mensaje)
 {
     m_titulo->setText(mensaje);

@@ -58,6 +58,8 @@ public:
     Q_INVOKABLE QVariant Inicializar(const QString &parametros);
 
 protected:
+    // The shell calls no member of this document: it starts when it is first shown.
+    void showEvent(QShowEvent *evento) override;
     bool eventFilter(QObject *objeto, QEvent *evento) override;
 
 private:

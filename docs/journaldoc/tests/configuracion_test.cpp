@@ -1,6 +1,7 @@
 #include "hostprueba.h"
 
 #include "docs/journaldoc/configuracionasientos.h"
+#include "docs/journaldoc/vymingasiento.h"
 
 #include "vb/conversion.h"
 
@@ -74,6 +75,24 @@ TEST_F(ConfiguracionTest, OpeningDate)
     ejecutar(QStringLiteral("UPDATE cceAsientos SET AsiTipo = 4, AsiFechaAsiento = '20090205' "
                             "WHERE AsiID = (SELECT MAX(AsiID) FROM cceAsientos WHERE AsiEstado = 1)"));
     EXPECT_EQ(FechaAsientoApertura(*conexion, cfg), vb::DateSerial(2009, 2, 5));
+}
+
+TEST(ParametrosIngresoTest, KeysAreTrimmedAndCaseBlindAndTheLastUnknownItemIsKept)
+{
+    const ParametrosIngreso p = LeerParametrosIngreso(QStringLiteral(
+        " PsIDUsuario =3|psidempresa=12|psnombreempresa= Demo S.A.|psckey=vym01|"
+        "pstempdir=/tmp/mi%20carpeta|pshacerasi=SI|prmidasi=55|x=[PRMPRM]|  |otro=1|"
+        "pskeyinit=lg_1"));
+    EXPECT_EQ(p.usuario, 3);
+    EXPECT_EQ(p.empresa, 12);
+    EXPECT_EQ(p.nombreEmpresa, QStringLiteral(" Demo S.A."));
+    EXPECT_EQ(p.claveApp, QStringLiteral("vym01"));
+    EXPECT_EQ(p.claveInicio, QStringLiteral("lg_1"));
+    // The folder keeps its slashes: paths go through QDir.
+    EXPECT_EQ(p.carpetaTemporal, QStringLiteral("/tmp/mi carpeta"));
+    EXPECT_TRUE(p.hacerSaldosIniciales);
+    EXPECT_EQ(p.extra, QStringLiteral("otro=1"));
+    EXPECT_FALSE(LeerParametrosIngreso(QStringLiteral("pshacerasi= si")).hacerSaldosIniciales);
 }
 
 } // namespace

@@ -2,6 +2,8 @@
 
 #include "vb/conversion.h"
 
+#include <cmath>
+
 namespace journaldoc {
 
 QString TextoClave(const ClaveRenglon &clave)
@@ -26,6 +28,11 @@ double NumeroDato(const vb::Variant &dato)
 QString TextoDato(const vb::Variant &dato)
 {
     return dato.isNull() || dato.isEmpty() ? QString() : vb::CStr(dato);
+}
+
+bool MismoSello(vb::Date a, vb::Date b)
+{
+    return std::llround(a.serial * 86400.0) == std::llround(b.serial * 86400.0);
 }
 
 } // namespace journaldoc

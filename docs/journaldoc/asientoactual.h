@@ -73,5 +73,8 @@ QString TextoClave(const ClaveRenglon &clave);
 double NumeroDato(const vb::Variant &dato);
 // A cell's data as text; "" for none.
 QString TextoDato(const vb::Variant &dato);
+// Whether two modification stamps are the same second; a stamp read back from a grid cell may
+// carry rounding noise.
+bool MismoSello(vb::Date a, vb::Date b);
 
 } // namespace journaldoc

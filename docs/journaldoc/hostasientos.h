@@ -41,6 +41,14 @@ struct ConfiguracionAsientos {
     QString formatoFechaSQL;
     // The company's opening date.
     vb::Date fechaApertura;
+    QString nombreEmpresa;
+    bool mostrarCodigoCuenta = false;
+    int16_t tipoCotizacion = 0;
+    uint8_t modoFechaCotizacion = 0;
+    // The closing day of the fiscal year (day and month count); 01/01/1900 when not set.
+    vb::Date fechaCierre;
+    // The book new entries take.
+    int16_t libroDefecto = 0;
 };
 
 // A line of a frequent movement as the document builds it from an entry.

@@ -15,12 +15,6 @@ namespace journaldoc {
 
 namespace {
 
-// Stamps are whole seconds; a date read back from a grid cell may carry rounding noise.
-bool mismoSello(vb::Date a, vb::Date b)
-{
-    return std::llround(a.serial * 86400.0) == std::llround(b.serial * 86400.0);
-}
-
 // The refusals of the library that leave one entry as it was.
 bool esRechazo(const vb::Error &e)
 {
@@ -43,7 +37,7 @@ bool RegistroAsientos::registrar()
     auto asientos = m_host.NuevoAsientos();
     asientos->Cargar(actual.id);
     common::AsientoCabecera &cabecera = asientos->Asiento().Cabecera;
-    if (!mismoSello(cabecera.FechaModificado, actual.fechaModificado)
+    if (!MismoSello(cabecera.FechaModificado, actual.fechaModificado)
         || asientos->HayCuentasCerradas(cabecera.FechaAsiento))
         return false;
     cabecera.Estado = common::kAsientoNormal;

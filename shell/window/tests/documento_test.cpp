@@ -239,20 +239,18 @@ TEST_F(DocumentoTest, RibbonCommandsReachTheHostedDocument)
 
 TEST_F(DocumentoTest, DocumentsByNameOpenThroughTheWildcardPage)
 {
-    // The journal-entry library is not there: the system's error page says so.
+    // A document whose library is not there is named on the system's error page.
+    EXPECT_EQ(DocumentosAlojados::ComponenteFaltante(
+                  QStringLiteral("file:///opt/pelmo/System/vymNoInstalado.vbd?psidempresa=1")),
+              QStringLiteral("Falta el componente del documento: vymNoInstalado.vbd"));
+    // The journal-entry library is there: the command opens its document, no error page.
     ejecutar(1119);
-    ASSERT_TRUE(waitUntil([&] { return !paginaGenerada(QStringLiteral("main_Error")).isEmpty(); }))
-        << log.join('\n').toStdString();
-    QFile pagina(paginaGenerada(QStringLiteral("main_Error")));
-    ASSERT_TRUE(pagina.open(QIODevice::ReadOnly));
-    EXPECT_TRUE(
-        QString::fromUtf8(pagina.readAll())
-            .contains(QStringLiteral("Falta el componente del documento: vymingasiento.vbd")));
-    EXPECT_TRUE(waitUntil([&] {
-        return ventana->pane().location()
-               == QUrl::fromLocalFile(paginaGenerada(QStringLiteral("main_Error"))).toString();
-    }));
-    EXPECT_EQ(ventana->pane().document(), nullptr);
+    ASSERT_TRUE(waitUntil([&] {
+        QWidget *d = ventana->pane().document();
+        return d && QString::fromLatin1(d->metaObject()->className())
+                        == QStringLiteral("journaldoc::vymIngAsiento");
+    })) << log.join('\n').toStdString();
+    EXPECT_TRUE(paginaGenerada(QStringLiteral("main_Error")).isEmpty());
 
     // Once present, the document takes the page's place with the session's values and its flag.
     registrar(QStringLiteral("vymIngAsiento"), {});

@@ -28,12 +28,18 @@ LineaVista::LineaVista(LineaModelo &linea, BuscarCuenta &buscar, std::function<v
     auto *fila = new QHBoxLayout(this);
     fila->setContentsMargins(0, 0, 0, 0);
     fila->setSpacing(0);
-    fila->addWidget(m_debe, 1);
-    fila->addWidget(m_haber, 1);
+    // The amount boxes have no size of their own to offer the layout; without a floor the
+    // account boxes take the whole row and an amount cannot be typed.
+    const int importe = fontMetrics().horizontalAdvance(QStringLiteral("0.000.000.000,00")) + 12;
+    for (calcctl::calcctl *caja : {m_importe, m_tasa, m_importeMC})
+        caja->setMinimumWidth(importe);
+    m_moneda->setMinimumWidth(fontMetrics().horizontalAdvance(QStringLiteral("U$S")) + 32);
+    fila->addWidget(m_debe, 2);
+    fila->addWidget(m_haber, 2);
     fila->addWidget(m_moneda);
-    fila->addWidget(m_importe);
-    fila->addWidget(m_tasa);
-    fila->addWidget(m_importeMC);
+    fila->addWidget(m_importe, 1);
+    fila->addWidget(m_tasa, 1);
+    fila->addWidget(m_importeMC, 1);
     m_debe->installEventFilter(this);
     m_haber->installEventFilter(this);
     // An account whose label is edited is no longer the account found.

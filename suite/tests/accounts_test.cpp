@@ -207,6 +207,14 @@ TEST_F(AccountsTest, ProjectChosenAndCancel)
     EXPECT_EQ(project, 3);
     EXPECT_EQ(projectName, "Obra Norte");
 
+    // Enter in the search box takes the highlighted account, as Aceptar does.
+    whenShown([](suite::frmElegirCuenta &form) {
+        form.filter()->setText("caja");
+        QTest::keyClick(form.filter(), Qt::Key_Return);
+    });
+    EXPECT_EQ(pick(cuentas, "", true, project, projectName), 1);
+    EXPECT_NE(cuentas.IDCuenta(), 0);
+
     whenShown([](suite::frmElegirCuenta &form) { form.reject(); });
     EXPECT_EQ(pick(cuentas, "caja", true, project, projectName), 0);
     EXPECT_EQ(cuentas.IDCuenta(), 0);

@@ -43,6 +43,10 @@ CabezalVista::CabezalVista(CabezalAsiento &datos, EdicionAsientos &editor,
     fila->addWidget(m_etiquetaAutoriza);
     fila->addWidget(m_autoriza);
 
+    // A legend typed and left with the mouse, not Enter, still belongs to the entry the next
+    // committed line stores.
+    connect(m_leyenda, &QLineEdit::textEdited, this,
+            [this](const QString &texto) { m_datos.leyenda = texto; });
     connect(m_fecha, &vymDate::KeyDown, this, [this](int &codigo, int &) { tecla(codigo); });
     connect(m_fecha, &vymDate::KeyPress, this, [this](int &caracter) {
         if (caracter != kEnter || !m_fecha->HasValue())

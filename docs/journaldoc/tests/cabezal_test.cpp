@@ -54,6 +54,13 @@ TEST_F(CabezalTest, EnterWalksTheHeaderIntoTheLineEditor)
     EXPECT_GT(modelo->MarcaEdicion(), 0);
 }
 
+TEST_F(CabezalTest, ALegendLeftWithoutEnterIsKept)
+{
+    vista->Leyenda()->setFocus();
+    QTest::keyClicks(vista->Leyenda(), QStringLiteral("Cobro en efectivo"));
+    EXPECT_EQ(cabezal.leyenda, QStringLiteral("Cobro en efectivo"));
+}
+
 TEST_F(CabezalTest, EnterOnAStoredHeaderCommitsItAndEscapeFinishesTheEntry)
 {
     // A balanced new entry, then its header edited again.

@@ -5,6 +5,7 @@
 #include "prologo.h"
 
 #include "common/dialogservice.h"
+#include "automation/registry.h"
 #include "common/languagetext.h"
 #include "vb/conversion.h"
 #include "vbscript/scriptcontrol.h"
@@ -14,6 +15,11 @@ namespace querydoc {
 namespace {
 
 const QChar kCR(13);
+
+// The components a stored report may create: the comment and the comment window its rows open.
+// Scripts come from the database, so they get these and no other class of the registry.
+const QStringList kComponentesDeInformes{QStringLiteral("notesbox.clsComentario"),
+                                         QStringLiteral("notesbox.clsfrmComentario")};
 
 QString argumentoComoTexto(const vb::Variant &valor)
 {
@@ -35,6 +41,14 @@ void HostScript::CrearScriptControl(const ObjetosScript &objetos, quintptr venta
     m_control = std::make_unique<vbscript::ScriptControl>();
     m_control->setSitehWnd(ventana);
     m_control->setLanguage(QStringLiteral("VBScript"));
+    m_control->host().createObject = [](const QString &identificador) -> vb::DispatchRef {
+        const QString id = identificador.trimmed();
+        for (const QString &permitido : kComponentesDeInformes) {
+            if (id.compare(permitido, Qt::CaseInsensitive) == 0)
+                return automation::Registry::instance().create(permitido);
+        }
+        return {};
+    };
     objetos.agregarA(*m_control);
     m_control->setState(vbscript::ScriptControl::State::Connected);
 }

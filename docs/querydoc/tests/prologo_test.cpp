@@ -132,6 +132,18 @@ TEST_F(HostScriptTest, ASyntaxErrorShowsTheFailingLineAmongItsNeighbours)
         << error.toStdString();
 }
 
+TEST_F(HostScriptTest, ScriptsCreateOnlyTheCommentComponents)
+{
+    EXPECT_TRUE(vb::CBool(host.control()->eval(
+        QStringLiteral("Not CreateObject(\" NOTESBOX.clsComentario\") Is Nothing"))));
+    try {
+        host.control()->eval(QStringLiteral("CreateObject(\"listsetup.clsOpciones\") Is Nothing"));
+        ADD_FAILURE() << "a component outside the list was created";
+    } catch (const vb::Error &e) {
+        EXPECT_EQ(e.number(), vb::err::CannotCreateObject);
+    }
+}
+
 TEST(ContextoLinea, LinesAsTheEngineCountsThem)
 {
     const QString codigo = QStringLiteral("uno\rdos\r\ntres\ncuatro");

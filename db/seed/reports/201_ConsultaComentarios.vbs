@@ -6,6 +6,7 @@
 Dim mintTipo, mstrTexto
 
 Const COL_ID = 0, COL_FECHA = 1, COL_CLASIFICACION = 2, COL_TEXTO = 3
+Const CELDA_FONDO = 6, CELDA_LETRA = 7
 
 ' Typed text goes into a statement with its quotes doubled.
 Function SqlTexto(s)
@@ -14,7 +15,7 @@ End Function
 
 Function SqlInforme(sDesde, sHasta)
     Dim sSql
-    sSql = "Select c.ComID, c.ComFecha, k.CCoNombre, c.ComMemo " & _
+    sSql = "Select c.ComID, c.ComFecha, k.CCoNombre, c.ComMemo, k.CCoColorFuente, k.CCoColorFondo " & _
         "From Comentarios c Left Join ClasificacionComentarios k On k.CCoCodigo = c.ComClasificacion " & _
         "Where 1 = 1"
     If CLng(mintTipo) > 0 Then sSql = sSql & " And c.ComTipo = " & CLng(mintTipo)
@@ -57,6 +58,9 @@ Sub fnc_CargarLista()
         sFecha = ""
         If Not IsNull(rs("ComFecha").Value) Then sFecha = Format(CDate(rs("ComFecha")), "dd/mm/yyyy")
         vsData.AddItem rs("ComID") & vbTab & sFecha & vbTab & rs("CCoNombre") & vbTab & Replace(rs("ComMemo") & "", vbCrLf, " ")
+        ' Each comment in its classification's colours.
+        If Not IsNull(rs("CCoColorFondo").Value) Then vsData.Cell(CELDA_FONDO, vsData.Rows - 1, COL_FECHA, vsData.Rows - 1, COL_TEXTO) = CLng(rs("CCoColorFondo"))
+        If Not IsNull(rs("CCoColorFuente").Value) Then vsData.Cell(CELDA_LETRA, vsData.Rows - 1, COL_FECHA, vsData.Rows - 1, COL_TEXTO) = CLng(rs("CCoColorFuente"))
         rs.MoveNext
     Loop
     rs.Close

@@ -7,6 +7,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScopedValueRollback>
 
 namespace journaldoc {
 
@@ -43,10 +44,16 @@ CabezalVista::CabezalVista(CabezalAsiento &datos, EdicionAsientos &editor,
     fila->addWidget(m_etiquetaAutoriza);
     fila->addWidget(m_autoriza);
 
-    // A legend typed and left with the mouse, not Enter, still belongs to the entry the next
-    // committed line stores.
-    connect(m_leyenda, &QLineEdit::textEdited, this,
-            [this](const QString &texto) { m_datos.leyenda = texto; });
+    // What the user changes in the strip belongs to the entry at once, so the next committed line
+    // stores it whether the strip was left with Enter or with the mouse.
+    const auto leer = [this] {
+        if (!m_mostrando)
+            Leer();
+    };
+    connect(m_leyenda, &QLineEdit::textEdited, this, leer);
+    connect(m_fecha, &vymDate::Change, this, leer);
+    connect(m_libros, &vymComboFlat::Click, this, leer);
+    connect(m_autoriza, &vymComboFlat::Click, this, leer);
     connect(m_fecha, &vymDate::KeyDown, this, [this](int &codigo, int &) { tecla(codigo); });
     connect(m_fecha, &vymDate::KeyPress, this, [this](int &caracter) {
         if (caracter != kEnter || !m_fecha->HasValue())
@@ -86,6 +93,7 @@ void CabezalVista::mostrarCombo(vymComboFlat &combo, const ComboCabezal &datos)
 
 void CabezalVista::Mostrar()
 {
+    const QScopedValueRollback mostrando(m_mostrando, true);
     setVisible(m_datos.visible);
     if (m_datos.fecha)
         m_fecha->setValue(*m_datos.fecha);

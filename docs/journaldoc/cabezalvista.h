@@ -51,6 +51,7 @@ private:
     void seguir();
 
     CabezalAsiento &m_datos;
+    bool m_mostrando = false; // the strip is being filled from the data, not by the user
     EdicionAsientos &m_editor;
     vymDate *m_fecha;
     vymComboFlat *m_libros;

@@ -54,11 +54,15 @@ TEST_F(CabezalTest, EnterWalksTheHeaderIntoTheLineEditor)
     EXPECT_GT(modelo->MarcaEdicion(), 0);
 }
 
-TEST_F(CabezalTest, ALegendLeftWithoutEnterIsKept)
+TEST_F(CabezalTest, WhatIsChangedWithoutEnterIsKept)
 {
     vista->Leyenda()->setFocus();
     QTest::keyClicks(vista->Leyenda(), QStringLiteral("Cobro en efectivo"));
     EXPECT_EQ(cabezal.leyenda, QStringLiteral("Cobro en efectivo"));
+    const int otro = vista->Libros()->currentIndex() == 0 ? 1 : 0;
+    ASSERT_GT(vista->Libros()->count(), 1);
+    vista->Libros()->setListIndex(otro);
+    EXPECT_EQ(cabezal.libros.seleccion, otro);
 }
 
 TEST_F(CabezalTest, EnterOnAStoredHeaderCommitsItAndEscapeFinishesTheEntry)

@@ -1,5 +1,6 @@
 #include "grabacionasientos.h"
 
+#include "aperturaasientos.h"
 #include "hostasientos.h"
 #include "modeloasientos.h"
 
@@ -144,7 +145,17 @@ int32_t GrabacionAsientos::GrabarAsientoActual(bool completo)
             mensaje(811, kEstiloAviso);
             return 0;
         }
-        id = apertura ? asientos->GrabarSaldosIniciales() : asientos->GrabarAsiento();
+        if (apertura) {
+            // Accounts closed since the opening date could take no opening balance.
+            AperturaAsientos saldos(m_host);
+            if (!saldos.AbrirCuentas(saldos.CuentasCerradasApertura())) {
+                m_host.setPunteroEspera(false);
+                return 0;
+            }
+            id = asientos->GrabarSaldosIniciales();
+        } else {
+            id = asientos->GrabarAsiento();
+        }
 
         for (int r : filas) {
             ClaveRenglon c;
@@ -171,6 +182,9 @@ int32_t GrabacionAsientos::GrabarAsientoActual(bool completo)
             m_host.setPunteroEspera(false);
             mensaje(924, kEstiloAviso);
         }
+        AperturaAsientos registrada(m_host);
+        registrada.ActualizarAsientoApertura();
+        existeSaldosIniciales = registrada.HayAsientoApertura();
         m_host.setPunteroEspera(false);
     } catch (const vb::Error &e) {
         if (esperando)

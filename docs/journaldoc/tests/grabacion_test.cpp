@@ -147,5 +147,61 @@ TEST_F(GrabacionTest, TheHeaderSaveTurnsAFutureNormalEntryIntoADraftOrRefusesClo
     EXPECT_EQ(host->dialogos.infos[0].prompt, host->Texto(813));
 }
 
+TEST_F(GrabacionTest, AStoredEntryKeepsItsStateAndAnIncompleteSaveChecksClosedAccountsFirst)
+{
+    grabacion->borradorNuevo = true;
+    const int32_t id = grabarNuevo(true);
+    ASSERT_GT(id, 0);
+    const QString verificado = QStringLiteral("SELECT AsiVerificado FROM cceAsientos WHERE AsiID = %1").arg(id);
+    conexion->execute(QStringLiteral("UPDATE cceAsientos SET AsiVerificado = 1 WHERE AsiID = %1").arg(id));
+    // A draft saved complete again stays a draft, and with the same debit total stays verified.
+    EXPECT_EQ(grabacion->GrabarAsientoActual(true), id);
+    EXPECT_EQ(fila(id), QStringLiteral("0|Depósito"));
+    EXPECT_EQ(vb::CLng(valor(verificado)), 1);
+
+    // Closed accounts at the stored date refuse an incomplete save, before the stale stamp would.
+    conexion->execute(
+        QStringLiteral("UPDATE cceCuentas SET CueFechaCerrada = '20991231' WHERE CueID = 3"));
+    conexion->execute(
+        QStringLiteral("UPDATE cceAsientos SET AsiFechaModificado = '20200101' WHERE AsiID = %1")
+            .arg(id));
+    EXPECT_EQ(grabacion->GrabarAsientoActual(false), 0);
+    ASSERT_EQ(host->dialogos.infos.size(), 1u);
+    EXPECT_EQ(host->dialogos.infos[0].prompt, host->Texto(811));
+    EXPECT_EQ(fila(id), QStringLiteral("0|Depósito"));
+}
+
+TEST_F(GrabacionTest, CompletingTheOpeningBalanceEntryReopensAccountsClosedSinceTheOpeningDate)
+{
+    // No registered opening-balance entry yet; an account was closed after the opening date.
+    conexion->execute(QStringLiteral("UPDATE cceAsientos SET AsiEstado = 9 WHERE AsiTipo = 4"));
+    conexion->execute(
+        QStringLiteral("UPDATE cceCuentas SET CueFechaCerrada = '20260301' WHERE CueID = 16"));
+    const QString cerrada
+        = QStringLiteral("SELECT CueFechaCerrada FROM cceCuentas WHERE CueID = 16");
+    enGrilla(-1, {local(2, true, 100), local(3, false, 100)});
+    modelo->Actual().libro = host->cfg.libros.primeraApertura;
+    const int32_t id = grabacion->GrabarAsientoActual(false);
+    ASSERT_GT(id, 0);
+
+    // Declining to open the account stores nothing.
+    host->dialogos.respuestas = {2};
+    EXPECT_EQ(grabacion->GrabarAsientoActual(true), 0);
+    EXPECT_EQ(fila(id).left(2), QStringLiteral("2|"));
+    EXPECT_FALSE(valor(cerrada).isNull());
+    EXPECT_FALSE(host->esperando);
+
+    EXPECT_EQ(grabacion->GrabarAsientoActual(true), id);
+    EXPECT_EQ(fila(id).left(2), QStringLiteral("1|"));
+    EXPECT_TRUE(valor(cerrada).isNull());
+    EXPECT_TRUE(grabacion->existeSaldosIniciales);
+    ASSERT_EQ(host->dialogos.infos.size(), 2u);
+    for (const auto &caja : host->dialogos.infos) {
+        EXPECT_TRUE(caja.prompt.startsWith(QStringLiteral("Existen cuentas que están cerradas")));
+        EXPECT_EQ(caja.buttons, 65);
+        EXPECT_EQ(caja.title, QStringLiteral("Atención"));
+    }
+}
+
 } // namespace
 } // namespace journaldoc::testing

@@ -44,7 +44,16 @@ public:
         respuestas.pop_front();
         return r;
     }
-    QString MsgInPut(const QString &, const QString &, QString *, int, int) override { return {}; }
+    // Answers from `entradas` ("" when it runs dry) and remembers each default offered.
+    QString MsgInPut(const QString &, const QString &, QString *defecto, int, int) override
+    {
+        defectos.push_back(defecto ? *defecto : QString());
+        if (entradas.empty())
+            return {};
+        const QString r = entradas.front();
+        entradas.pop_front();
+        return r;
+    }
     void MsgError(const QString &prompt, const QString &title, const QString &,
                   const QString &) override
     {
@@ -54,6 +63,8 @@ public:
     uint8_t msgIdioma() const override { return 1; }
 
     std::deque<int> respuestas;
+    std::deque<QString> entradas;
+    std::vector<QString> defectos;
     std::vector<Caja> infos;
     std::vector<Caja> errores;
 };

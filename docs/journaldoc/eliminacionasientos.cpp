@@ -111,7 +111,8 @@ void EliminacionAsientos::EliminarAsientoOFila(bool asientoEntero)
         if (vb::IsDate(sello))
             actual.fechaModificado = vb::CDate(sello);
         if (!asientoEntero
-            && esLibroDelSistema(m_host.Configuracion().libros, m_grilla.TipoAsientoFila(cabezal))) {
+            && esLibroDelSistema(m_host.Configuracion().libros,
+                                 m_grilla.TipoAsientoFila(cabezal))) {
             m_host.setPunteroEspera(false);
             mensaje(817, kEstiloAviso);
             return;

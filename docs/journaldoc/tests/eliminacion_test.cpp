@@ -122,15 +122,31 @@ TEST_F(EliminacionTest, TheStateAnEntryKeepsOnceALineIsGone)
     };
     const Caso casos[] = {
         // Credit 130 against debit 100: the 30 credit line is the difference.
-        {"balances", 2, {guardada(2, true, 100), guardada(3, false, 100), guardada(9, false, 30)}, 9, 0},
-        {"stays incomplete", 2, {guardada(2, true, 100), guardada(3, false, 100), guardada(9, false, 30)},
-         3, 2},
-        {"normal loses an amount", 1, {guardada(2, true, 100), guardada(3, false, 60), guardada(9, false, 40)},
-         9, 2},
-        {"draft loses an amount", 0, {guardada(2, true, 100), guardada(3, false, 60), guardada(9, false, 40)},
-         3, 2},
-        {"line without amount", 1, {guardada(2, true, 100), guardada(3, false, 100), guardada(9, false, 0)},
-         9, 1},
+        {"balances",
+         2,
+         {guardada(2, true, 100), guardada(3, false, 100), guardada(9, false, 30)},
+         9,
+         0},
+        {"stays incomplete",
+         2,
+         {guardada(2, true, 100), guardada(3, false, 100), guardada(9, false, 30)},
+         3,
+         2},
+        {"normal loses an amount",
+         1,
+         {guardada(2, true, 100), guardada(3, false, 60), guardada(9, false, 40)},
+         9,
+         2},
+        {"draft loses an amount",
+         0,
+         {guardada(2, true, 100), guardada(3, false, 60), guardada(9, false, 40)},
+         3,
+         2},
+        {"line without amount",
+         1,
+         {guardada(2, true, 100), guardada(3, false, 100), guardada(9, false, 0)},
+         9,
+         1},
     };
     for (const Caso &c : casos) {
         SCOPED_TRACE(c.nombre);
@@ -145,9 +161,9 @@ TEST_F(EliminacionTest, TheStateAnEntryKeepsOnceALineIsGone)
         EXPECT_EQ(mensajes(), QStringList{host->Texto(805)});
         EXPECT_EQ(estado(id), c.esperado);
         EXPECT_FALSE(cuentas(id).split(',').contains(QString::number(c.borrada)));
-        EXPECT_NE(vb::CStr(valor(QStringLiteral(
-                                     "SELECT AsiFechaModificado FROM cceAsientos WHERE AsiID = %1")
-                                     .arg(id))),
+        EXPECT_NE(vb::CStr(valor(
+                      QStringLiteral("SELECT AsiFechaModificado FROM cceAsientos WHERE AsiID = %1")
+                          .arg(id))),
                   antes);
         // The grid shows the stored entry again: its new state and stamp, the line gone.
         const int cabezal = modelo->Row();
@@ -213,7 +229,8 @@ TEST_F(EliminacionTest, TheOpeningBalanceEntryKeepsItsLinesOnceLaterWorkDependsO
 
 TEST_F(EliminacionTest, ChangesMadeElsewhereAreShownAndNotOverwritten)
 {
-    const int32_t id = guardar(1, 1, {guardada(2, true, 100), guardada(3, false, 60), guardada(9, false, 40)});
+    const int32_t id
+        = guardar(1, 1, {guardada(2, true, 100), guardada(3, false, 60), guardada(9, false, 40)});
     mostrar(QString::number(id));
     const int fila = filaCuenta(id, 9);
 
@@ -239,10 +256,10 @@ TEST_F(EliminacionTest, ChangesMadeElsewhereAreShownAndNotOverwritten)
     eliminar(filaCuenta(id, 9), false);
     EXPECT_EQ(cuentas(id), "2,3,5");
     EXPECT_EQ(estado(id), 1);
-    EXPECT_EQ(vb::CStr(valor(
-                  QStringLiteral("SELECT AsiFechaModificado FROM cceAsientos WHERE AsiID = %1")
-                      .arg(id))),
-              sello);
+    EXPECT_EQ(
+        vb::CStr(valor(
+            QStringLiteral("SELECT AsiFechaModificado FROM cceAsientos WHERE AsiID = %1").arg(id))),
+        sello);
     EXPECT_GT(filaCuenta(id, 5), 0);
 
     // The recycle bin refuses an entry with an account closed at its date.

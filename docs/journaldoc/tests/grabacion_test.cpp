@@ -152,8 +152,10 @@ TEST_F(GrabacionTest, AStoredEntryKeepsItsStateAndAnIncompleteSaveChecksClosedAc
     grabacion->borradorNuevo = true;
     const int32_t id = grabarNuevo(true);
     ASSERT_GT(id, 0);
-    const QString verificado = QStringLiteral("SELECT AsiVerificado FROM cceAsientos WHERE AsiID = %1").arg(id);
-    conexion->execute(QStringLiteral("UPDATE cceAsientos SET AsiVerificado = 1 WHERE AsiID = %1").arg(id));
+    const QString verificado
+        = QStringLiteral("SELECT AsiVerificado FROM cceAsientos WHERE AsiID = %1").arg(id);
+    conexion->execute(
+        QStringLiteral("UPDATE cceAsientos SET AsiVerificado = 1 WHERE AsiID = %1").arg(id));
     // A draft saved complete again stays a draft, and with the same debit total stays verified.
     EXPECT_EQ(grabacion->GrabarAsientoActual(true), id);
     EXPECT_EQ(fila(id), QStringLiteral("0|Depósito"));

@@ -35,7 +35,9 @@ protected:
         comando = std::make_unique<TasaUnificada>(*host, *modelo, *doc, monedas);
         // Pesos for a dollar: 40; a dollar for a peso the inverse.
         comando->tasaCambio = [](int16_t de, int16_t a, vb::Date) {
-            return de == kDolares && a == kPesos ? 40.0 : de == kPesos && a == kDolares ? 0.025 : 1.0;
+            return de == kDolares && a == kPesos   ? 40.0
+                   : de == kPesos && a == kDolares ? 0.025
+                                                   : 1.0;
         };
     }
 

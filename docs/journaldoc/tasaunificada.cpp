@@ -6,6 +6,7 @@
 #include "monedasasientos.h"
 
 #include "common/languagetext.h"
+#include "suite/clsconversionmoneda.h"
 #include "vb/conversion.h"
 #include "vb/error.h"
 #include "vb/format.h"
@@ -20,6 +21,8 @@ namespace journaldoc {
 namespace {
 
 constexpr int kEstiloAviso = 48;
+// The language section has no text for this refusal.
+const QString kTasaNoPositiva = QStringLiteral("La tasa de cambio debe ser mayor que cero.");
 
 // A value as the user sees it in `formato`, read back: the amounts stored are the ones shown.
 double comoSeMuestra(double valor, const QString &formato)
@@ -40,6 +43,16 @@ TasaUnificada::TasaUnificada(HostAsientos &host, ModeloAsientos &grilla,
                              DocumentoEdicion &documento, const MonedasAsientos &monedas)
     : m_host(host), m_grilla(grilla), m_doc(documento), m_monedas(monedas)
 {
+    tasaCambio = [&host](int16_t de, int16_t a, vb::Date fecha) {
+        const ConfiguracionAsientos &cfg = host.Configuracion();
+        clsConversionMoneda conversion(host.Conexion(), cfg.modoFechaCotizacion);
+        vb::Date fechaCotizacion;
+        // At full precision: a quote stored the other way round, cut to four decimals and
+        // inverted back, would offer 38.462 for a quote of 38.48.
+        const double tasa
+            = conversion.TasaCambioDoble(de, a, cfg.tipoCotizacion, fecha, fechaCotizacion);
+        return tasa > 0 ? tasa : 1.0;
+    };
 }
 
 int TasaUnificada::mensaje(int numero, int estilo)
@@ -83,7 +96,7 @@ void TasaUnificada::AplicarTasaUnificada(bool aMonedaCuenta, double tasa, int16_
 {
     // A rate of 0 would divide by zero or zero the amounts; a negative one flips their sides.
     if (tasa <= 0) {
-        mensaje(858, kEstiloAviso);
+        m_host.Dialogos().MsgInfo(kTasaNoPositiva, kEstiloAviso, m_host.Texto(0));
         return;
     }
     const int16_t contable = m_host.Configuracion().monedaContable;

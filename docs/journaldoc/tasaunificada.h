@@ -22,7 +22,8 @@ public:
     TasaUnificada(HostAsientos &host, ModeloAsientos &grilla, DocumentoEdicion &documento,
                   const MonedasAsientos &monedas);
 
-    // The stored quote of currency `de` in currency `a` on `fecha`; 1 when there is none.
+    // The stored quote of currency `de` in currency `a` on `fecha`; 1 when there is none. Reads
+    // the company's quote type and date rule on the shared connection unless replaced.
     std::function<double(int16_t de, int16_t a, vb::Date fecha)> tasaCambio;
 
     // The two menu items: proposes the quote of the entry's date, asks the user for the rate

@@ -173,5 +173,24 @@ TEST_F(TasaUnificadaTest, ALoneLineOfTheCurrencyIsLeftAlone)
     EXPECT_TRUE(doc->recargados.empty());
 }
 
+TEST_F(TasaUnificadaTest, TheOfferIsTheStoredQuoteOfTheEntrysDateOrOne)
+{
+    TasaUnificada conCotizaciones(*host, *modelo, *doc, monedas);
+    asientoEnDolares();
+    // No quote of the company's quote type: 1.
+    host->cfg.tipoCotizacion = 7;
+    conCotizaciones.PedirTasaUnificada(true);
+    // Pesos per dollar, offered as such even asked the other way round.
+    host->cfg.tipoCotizacion = 1;
+    conCotizaciones.PedirTasaUnificada(true);
+    conCotizaciones.PedirTasaUnificada(false);
+    const double compra = vb::CDbl(
+        valor(QStringLiteral("SELECT CMoCompra FROM genCotizacionesMoneda WHERE CMoMoneda = 2 AND "
+                             "CMoCotizaEn = 1 AND CMoTipoCotizacion = 1 AND CMoFecha <= '20260310' "
+                             "ORDER BY CMoFecha DESC")));
+    const QString cotizacion = QStringLiteral("calcctl:") + QString::number(compra, 'g', 15);
+    EXPECT_EQ(host->dialogos.defectos, (std::vector<QString>{"calcctl:1", cotizacion, cotizacion}));
+}
+
 } // namespace
 } // namespace journaldoc::testing

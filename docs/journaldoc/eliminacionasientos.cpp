@@ -163,7 +163,7 @@ void EliminacionAsientos::eliminarLinea(int fila)
     try {
         const AsientoActual &actual = m_grilla.Actual();
         const ConfiguracionAsientos &cfg = m_host.Configuracion();
-        if (actual.libro == cfg.libros.primeraApertura) {
+        if (actual.libro != 0 && actual.libro == cfg.libros.primeraApertura) {
             auto asientos = m_host.NuevoAsientos();
             switch (asientos->HayDiferenciasCambioPosteriores(actual.fecha, actual.id, cfg.empresa,
                                                               cfg.monedaContable)) {

@@ -109,11 +109,15 @@ frmFind::frmFind(HostAsientos &host, CamposBusqueda &campos, BuscarCuenta::Elegi
     for (const auto &e : etiquetas) {
         auto *label = ubicar(new QLabel(this), e.left, e.top + 30, e.left == 120 ? 1300 : 700, 255);
         label->setText(e.fijo ? QString::fromUtf8(e.fijo) : m_host->Texto(e.texto));
+        // Wide enough for its caption in the workstation's font.
+        label->resize(std::max(label->width(), label->sizeHint().width()), label->height());
+        // The second amount's caption only marks its access key: a click on it does nothing.
+        label->setBuddy(e.campo ? e.campo : m_ocImporte2);
         if (e.campo) {
-            label->setBuddy(e.campo);
             label->setProperty("campo", QVariant::fromValue<QObject *>(e.campo));
             label->installEventFilter(this);
         }
+        label->lower();
     }
     m_bfOK->setCaption(m_host->Texto(88));
     m_bfCancel->setCaption(m_host->Texto(89));

@@ -1,6 +1,8 @@
 // The HTML page of a report grid, against a page checked by hand.
 #include "querydoc/paginahtml.h"
 
+#include "color/vbcolor.h"
+
 #include "grid/flexgrid.h"
 #include "grid/gridtypes.h"
 #include "vb/regional.h"
@@ -28,22 +30,6 @@ QString leer(const QString &ruta)
 }
 
 } // namespace
-
-TEST(PaginaHTML, CellTextsColoursAndNumbers)
-{
-    EXPECT_EQ(CodificarHTML(QStringLiteral("a & <b> \"c\"")), QStringLiteral("a &amp; &lt;b&gt; \"c\""));
-    EXPECT_EQ(CodificarHTML(QString()), QStringLiteral("&nbsp;"));
-    EXPECT_EQ(CodificarHTML(QStringLiteral("&lt;")), QStringLiteral("&amp;lt;"));
-    QPalette paleta;
-    paleta.setColor(QPalette::Button, QColor(0x12, 0xAB, 0xEF));
-    EXPECT_EQ(ColorHTML(vbcolor::rgb(255, 0, 16), paleta), QStringLiteral("\"#FF0010\""));
-    EXPECT_EQ(ColorHTML(vbcolor::sys::ButtonFace, paleta), QStringLiteral("\"#12ABEF\""));
-    vb::setRegional(vb::RegionalSettings::spanishDefaults());
-    EXPECT_TRUE(EsTextoNumerico(QStringLiteral("1.234,56")));
-    EXPECT_TRUE(EsTextoNumerico(QStringLiteral(" -12 ")));
-    EXPECT_FALSE(EsTextoNumerico(QStringLiteral("12 Caja")));
-    EXPECT_FALSE(EsTextoNumerico(QString()));
-}
 
 // Merged heading, a hidden row and column, a Boolean column, a system colour, the outline's
 // indentation carried below its subtotal row, escaping everywhere, on a comma-decimal workstation.

@@ -631,14 +631,16 @@ TEST_F(Informes, ReferencesAndAuxiliaryBooks)
     const std::set<int> pendientes
         = Comprobantes(Informe(24, {QStringLiteral("mblnPendientes = True")}), "refid");
     EXPECT_LT(pendientes.size(), usadas.size());
-    for (const Fila &f : Consultar(QStringLiteral("SELECT RefID FROM cceReferencias WHERE RefEstado > 10")))
+    for (const Fila &f :
+         Consultar(QStringLiteral("SELECT RefID FROM cceReferencias WHERE RefEstado > 10")))
         EXPECT_EQ(pendientes.count(vb::CLng(f.at("refid"))), 0u);
-    EXPECT_EQ(Comprobantes(Informe(24, {QStringLiteral("mlngCuenta = 3")}), "refid").size(),
-              size_t(Valor(QStringLiteral("SELECT COUNT(*) FROM cceReferencias r WHERE "
-                                          "RefIDCuenta = 3 AND EXISTS (SELECT 1 FROM "
-                                          "cceComprobanteCuenta l INNER JOIN cceComprobantes c "
-                                          "ON c.ComID = l.CCuIDComprobante WHERE "
-                                          "l.CCuIDReferencia = r.RefID AND c.ComEstado IN (0, 1))"))));
+    EXPECT_EQ(
+        Comprobantes(Informe(24, {QStringLiteral("mlngCuenta = 3")}), "refid").size(),
+        size_t(Valor(QStringLiteral("SELECT COUNT(*) FROM cceReferencias r WHERE "
+                                    "RefIDCuenta = 3 AND EXISTS (SELECT 1 FROM "
+                                    "cceComprobanteCuenta l INNER JOIN cceComprobantes c "
+                                    "ON c.ComID = l.CCuIDComprobante WHERE "
+                                    "l.CCuIDReferencia = r.RefID AND c.ComEstado IN (0, 1))"))));
 
     const auto libro = [&](int emitido) {
         return Consultar(
@@ -662,9 +664,11 @@ TEST_F(Informes, ReferencesAndAuxiliaryBooks)
     EXPECT_EQ(Comprobantes(compras), Comprobantes(libro(-1)));
 
     // A credit note in force subtracts from the sales book.
-    connection->execute(QStringLiteral("UPDATE cceComprobantes SET ComEstado = 0 WHERE ComID = 511"));
+    connection->execute(
+        QStringLiteral("UPDATE cceComprobantes SET ComEstado = 0 WHERE ComID = 511"));
     const std::vector<Fila> conNota = Informe(29);
-    connection->execute(QStringLiteral("UPDATE cceComprobantes SET ComEstado = 4 WHERE ComID = 511"));
+    connection->execute(
+        QStringLiteral("UPDATE cceComprobantes SET ComEstado = 4 WHERE ComID = 511"));
     EXPECT_NEAR(Suma(conNota, "total"), Suma(ventas, "total") - 1220, kCentavo);
 }
 
@@ -741,9 +745,9 @@ TEST_F(Informes, AuthorisingDocumentsNeedsTheRightAndCurrentDocuments)
 
     const std::vector<Fila> pendientes = Informe(12);
     ASSERT_EQ(Comprobantes(pendientes),
-              Comprobantes(Consultar(QStringLiteral(
-                  "SELECT ComID FROM cceComprobantes WHERE ComEstado IN (0, 1) AND "
-                  "ComUsuarioAutoriza IS NULL"))));
+              Comprobantes(Consultar(
+                  QStringLiteral("SELECT ComID FROM cceComprobantes WHERE ComEstado IN (0, 1) AND "
+                                 "ComUsuarioAutoriza IS NULL"))));
     ASSERT_GE(pendientes.size(), 2u);
     const auto item = [](int id, const QString &sello) {
         return QStringLiteral("\"%1|\" & CStr(CDate(\"%2\"))").arg(id).arg(sello);
@@ -768,9 +772,9 @@ TEST_F(Informes, AuthorisingDocumentsNeedsTheRightAndCurrentDocuments)
     EXPECT_EQ(*objeto, QStringLiteral("Comprobantes"));
 
     *derechos = QStringLiteral("AMT");
-    const QString viejo = QStringLiteral("AutorizarLista(Array(%1, %2))")
-                              .arg(itemDe(pendientes[0]),
-                                   item(vb::CLng(pendientes[1].at("comid")), "2020-01-01"));
+    const QString viejo
+        = QStringLiteral("AutorizarLista(Array(%1, %2))")
+              .arg(itemDe(pendientes[0]), item(vb::CLng(pendientes[1].at("comid")), "2020-01-01"));
     EXPECT_EQ(vb::CLng(control.eval(viejo)), -2);
     EXPECT_EQ(Valor(autorizados), 0);
     // A draft is no document to authorise, whatever its stamp.

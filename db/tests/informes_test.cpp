@@ -663,13 +663,17 @@ TEST_F(Informes, ReferencesAndAuxiliaryBooks)
     ASSERT_FALSE(compras.empty());
     EXPECT_EQ(Comprobantes(compras), Comprobantes(libro(-1)));
 
-    // A credit note in force subtracts from the sales book.
-    connection->execute(
-        QStringLiteral("UPDATE cceComprobantes SET ComEstado = 0 WHERE ComID = 511"));
+    // A credit note in force subtracts from the sales book (the demo's is annulled).
+    const Fila nota = Consultar(QStringLiteral(
+        "SELECT c.ComID, c.ComEstado, c.ComTotal FROM cceComprobantes c INNER JOIN "
+        "cceTipoComprobante t ON t.TCoCodigo = c.ComTipo WHERE t.TCoClasificacion = 9"))[0];
+    const QString estado
+        = QStringLiteral("UPDATE cceComprobantes SET ComEstado = %1 WHERE ComID = %2");
+    connection->execute(estado.arg(0).arg(vb::CLng(nota.at("comid"))));
     const std::vector<Fila> conNota = Informe(29);
-    connection->execute(
-        QStringLiteral("UPDATE cceComprobantes SET ComEstado = 4 WHERE ComID = 511"));
-    EXPECT_NEAR(Suma(conNota, "total"), Suma(ventas, "total") - 1220, kCentavo);
+    connection->execute(estado.arg(vb::CLng(nota.at("comestado"))).arg(vb::CLng(nota.at("comid"))));
+    EXPECT_NEAR(Suma(conNota, "total"), Suma(ventas, "total") - vb::CDbl(nota.at("comtotal")),
+                kCentavo);
 }
 
 // Each contact's running account moves the receivable and payable accounts as the entries that

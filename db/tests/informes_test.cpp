@@ -21,6 +21,7 @@
 #include <cmath>
 #include <functional>
 #include <map>
+#include <set>
 #include <vector>
 
 namespace {
@@ -540,6 +541,261 @@ TEST_F(Informes, RunningAccountsSummaryIsTheReceivablesAndPayables)
                     "INNER JOIN sisTipoCuenta t ON t.TCuID = c.CueTipo WHERE a.AsiEstado = 1 AND "
                     "t.TCuTipoReferencia IN (1, 2)")),
                 kCentavo);
+}
+
+// The documents' keys a report's rows carry.
+std::set<int> Comprobantes(const std::vector<Fila> &filas, const QString &columna = "comid")
+{
+    std::set<int> ids;
+    for (const Fila &f : filas)
+        ids.insert(vb::CLng(f.at(columna)));
+    return ids;
+}
+
+// The demo's drafts, annulled and deleted documents (states other than 0 and 1).
+const QString kFueraDeVigencia = QStringLiteral(
+    "SELECT ComID FROM cceComprobantes WHERE ComEstado NOT IN (0, 1) AND ComEstado IS NOT NULL");
+
+// The document reports list the documents in force of the period, never drafts, annulled or
+// deleted ones; the type, contact and number filters narrow them, a typed apostrophe included.
+TEST_F(Informes, DocumentReportsListOnlyTheDocumentsInForce)
+{
+    const std::set<int> fuera = Comprobantes(Consultar(kFueraDeVigencia), "comid");
+    ASSERT_FALSE(fuera.empty());
+    const std::set<int> vigentes = Comprobantes(Consultar(QStringLiteral(
+        "SELECT ComID FROM cceComprobantes WHERE ComIDEmpresa = 1 AND ComEstado IN (0, 1) "
+        "AND ComFecha BETWEEN '20260101' AND '20261231'")));
+    ASSERT_FALSE(vigentes.empty());
+    const auto sinFuera = [&](const std::set<int> &ids) {
+        for (int id : fuera)
+            EXPECT_EQ(ids.count(id), 0u) << id;
+    };
+
+    EXPECT_EQ(Comprobantes(Informe(3)), vigentes) << ultimaSentencia.toStdString();
+    const std::vector<Fila> ultimos = Informe(44);
+    EXPECT_EQ(Comprobantes(ultimos), vigentes);
+    // The latest change first.
+    for (size_t i = 1; i < ultimos.size(); ++i)
+        EXPECT_GE(vb::CDate(ultimos[i - 1].at("comfechamodificacion")).serial,
+                  vb::CDate(ultimos[i].at("comfechamodificacion")).serial);
+    EXPECT_EQ(Informe(44, {QStringLiteral("mlngCantidad = 2")}).size(), 2u);
+
+    // The lines of every document in force with article lines, and their amounts.
+    const std::vector<Fila> detalle = Informe(9);
+    sinFuera(Comprobantes(detalle));
+    EXPECT_EQ(Comprobantes(detalle),
+              Comprobantes(Consultar(QStringLiteral(
+                  "SELECT DISTINCT CArComprobante AS ComID FROM ComprobanteArticulo a INNER JOIN "
+                  "cceComprobantes c ON c.ComID = a.CArComprobante WHERE c.ComEstado IN (0, 1)"))));
+    EXPECT_NEAR(Suma(detalle, "importe"),
+                Valor(QStringLiteral(
+                    "SELECT SUM(a.CArCantidad * a.CArImporteNeto) FROM ComprobanteArticulo a "
+                    "INNER JOIN cceComprobantes c ON c.ComID = a.CArComprobante WHERE "
+                    "c.ComEstado IN (0, 1)")),
+                kCentavo);
+    const std::vector<Fila> yerba = Informe(9, {QStringLiteral("mlngArticulo = 1")});
+    ASSERT_FALSE(yerba.empty());
+    EXPECT_LT(yerba.size(), detalle.size());
+
+    struct Filtro {
+        QString valores;
+        QString condicion;
+    };
+    for (const Filtro &filtro :
+         {Filtro{"mlngTipo = 2", "ComTipo = 2"}, Filtro{"mlngEnte = 301", "ComProveedor = 301"},
+          Filtro{"mstrNumero = \"c-100\"", "ComNumero LIKE 'C-100%'"},
+          Filtro{"mstrNumero = \"O'Brien\"", "ComNumero = 'O''Brien'"}}) {
+        SCOPED_TRACE(filtro.valores.toStdString());
+        EXPECT_EQ(Comprobantes(Informe(3, {filtro.valores})),
+                  Comprobantes(Consultar(QStringLiteral("SELECT ComID FROM cceComprobantes WHERE "
+                                                        "ComEstado IN (0, 1) AND %1")
+                                             .arg(filtro.condicion))))
+            << ultimaSentencia.toStdString();
+    }
+}
+
+// The references of the documents in force, pending or processed; the check box keeps the
+// pending ones. The sales and purchase books hold the taxed documents that move money, each
+// with its net amount, and credit notes subtract.
+TEST_F(Informes, ReferencesAndAuxiliaryBooks)
+{
+    const std::vector<Fila> referencias = Informe(24);
+    const std::set<int> usadas = Comprobantes(referencias, "refid");
+    EXPECT_EQ(usadas, Comprobantes(Consultar(QStringLiteral(
+                                       "SELECT DISTINCT l.CCuIDReferencia AS RefID FROM "
+                                       "cceComprobanteCuenta l INNER JOIN cceComprobantes c ON "
+                                       "c.ComID = l.CCuIDComprobante WHERE c.ComEstado IN (0, 1) "
+                                       "AND l.CCuIDReferencia > 0")),
+                                   "refid"))
+        << ultimaSentencia.toStdString();
+    const std::set<int> pendientes
+        = Comprobantes(Informe(24, {QStringLiteral("mblnPendientes = True")}), "refid");
+    EXPECT_LT(pendientes.size(), usadas.size());
+    for (const Fila &f :
+         Consultar(QStringLiteral("SELECT RefID FROM cceReferencias WHERE RefEstado > 10")))
+        EXPECT_EQ(pendientes.count(vb::CLng(f.at("refid"))), 0u);
+    EXPECT_EQ(
+        Comprobantes(Informe(24, {QStringLiteral("mlngCuenta = 3")}), "refid").size(),
+        size_t(Valor(QStringLiteral("SELECT COUNT(*) FROM cceReferencias r WHERE "
+                                    "RefIDCuenta = 3 AND EXISTS (SELECT 1 FROM "
+                                    "cceComprobanteCuenta l INNER JOIN cceComprobantes c "
+                                    "ON c.ComID = l.CCuIDComprobante WHERE "
+                                    "l.CCuIDReferencia = r.RefID AND c.ComEstado IN (0, 1))"))));
+
+    const auto libro = [&](int emitido) {
+        return Consultar(
+            QStringLiteral("SELECT c.ComID, c.ComTotal FROM cceComprobantes c INNER JOIN "
+                           "cceTipoComprobante t ON t.TCoCodigo = c.ComTipo INNER JOIN "
+                           "sisClasificacionComprobante k ON k.CCoCodigo = t.TCoClasificacion "
+                           "WHERE c.ComEstado IN (0, 1) AND t.TCoLlevaImpuestos = 1 AND "
+                           "k.CCoMuevePesos = 1 AND k.CCoEmitido = %1")
+                .arg(emitido));
+    };
+    const std::vector<Fila> ventas = Informe(29);
+    ASSERT_FALSE(ventas.empty()) << ultimaSentencia.toStdString();
+    EXPECT_EQ(Comprobantes(ventas), Comprobantes(libro(1)));
+    EXPECT_NEAR(Suma(ventas, "total"), Suma(libro(1), "comtotal"), kCentavo);
+    for (const Fila &f : ventas) {
+        EXPECT_GT(vb::CDbl(f.at("neto")), 0);
+        EXPECT_LT(vb::CDbl(f.at("neto")), vb::CDbl(f.at("total")));
+    }
+    const std::vector<Fila> compras = Informe(29, {QStringLiteral("mintLibro = -1")});
+    ASSERT_FALSE(compras.empty());
+    EXPECT_EQ(Comprobantes(compras), Comprobantes(libro(-1)));
+
+    // A credit note in force subtracts from the sales book (the demo's is annulled).
+    const Fila nota = Consultar(QStringLiteral(
+        "SELECT c.ComID, c.ComEstado, c.ComTotal FROM cceComprobantes c INNER JOIN "
+        "cceTipoComprobante t ON t.TCoCodigo = c.ComTipo WHERE t.TCoClasificacion = 9"))[0];
+    const QString estado
+        = QStringLiteral("UPDATE cceComprobantes SET ComEstado = %1 WHERE ComID = %2");
+    connection->execute(estado.arg(0).arg(vb::CLng(nota.at("comid"))));
+    const std::vector<Fila> conNota = Informe(29);
+    connection->execute(estado.arg(vb::CLng(nota.at("comestado"))).arg(vb::CLng(nota.at("comid"))));
+    EXPECT_NEAR(Suma(conNota, "total"), Suma(ventas, "total") - vb::CDbl(nota.at("comtotal")),
+                kCentavo);
+}
+
+// Each contact's running account moves the receivable and payable accounts as the entries that
+// summarise its documents do; documents out of force move nothing.
+TEST_F(Informes, RunningAccountsByContactAgreeWithTheReceivablesAndPayables)
+{
+    const std::vector<Fila> cuentas = Informe(15);
+    ASSERT_FALSE(cuentas.empty()) << ultimaSentencia.toStdString();
+    const std::set<int> fuera = Comprobantes(Consultar(kFueraDeVigencia));
+    for (const Fila &f : cuentas)
+        EXPECT_EQ(fuera.count(vb::CLng(f.at("comid"))), 0u) << vb::CLng(f.at("comid"));
+
+    const std::set<int> asentados = Comprobantes(
+        Consultar(QStringLiteral("SELECT AsiID FROM cceAsientos WHERE AsiEstado = 1")), "asiid");
+    double documentos = 0;
+    QStringList asientos;
+    for (const Fila &f : cuentas) {
+        if (f.at("comasiento").isNull() || !asentados.count(vb::CLng(f.at("comasiento"))))
+            continue;
+        documentos += vb::CDbl(f.at("debe")) - vb::CDbl(f.at("haber"));
+        asientos << QString::number(vb::CLng(f.at("comasiento")));
+    }
+    ASSERT_FALSE(asientos.isEmpty());
+    const double libroMayor = Valor(
+        QStringLiteral("SELECT SUM(CASE WHEN l.ACuDebe IS NULL THEN -l.ACuImporteMC ELSE "
+                       "l.ACuImporteMC END) FROM cceAsientoCuenta l INNER JOIN cceCuentas c ON "
+                       "c.CueID = l.ACuCuenta INNER JOIN sisTipoCuenta t ON t.TCuID = c.CueTipo "
+                       "WHERE t.TCuTipoReferencia IN (1, 2) AND l.ACuIDAsiento IN (%1)")
+            .arg(asientos.join(QLatin1Char(','))));
+    EXPECT_NEAR(documentos, libroMayor, kCentavo);
+    EXPECT_NE(documentos, 0);
+
+    // One contact's account: what its documents in force left on its account by the end.
+    const std::vector<Fila> obrien = Informe(15, {QStringLiteral("mlngEnte = 301")});
+    ASSERT_FALSE(obrien.empty());
+    EXPECT_NEAR(Suma(obrien, "debe") - Suma(obrien, "haber"),
+                Valor(QStringLiteral(
+                    "SELECT SUM(ComTotal) FROM cceComprobantes WHERE ComProveedor = 301 AND "
+                    "ComEstado IN (0, 1) AND ComTipo = 2")),
+                kCentavo);
+    // Lines before the period only make the previous balance.
+    const std::vector<Fila> diciembre = Informe(15, {}, "'20261201'");
+    double anterior = 0;
+    for (const Fila &f : diciembre)
+        if (vb::CLng(f.at("anterior")) == 1)
+            anterior += vb::CDbl(f.at("debe")) - vb::CDbl(f.at("haber"));
+    EXPECT_NE(anterior, 0);
+}
+
+// Authorising documents needs the capital right "T" on the documents and writes every ticked
+// document or none: one changed since it was read, or one out of force, undoes the others.
+TEST_F(Informes, AuthorisingDocumentsNeedsTheRightAndCurrentDocuments)
+{
+    vbscript::ScriptControl control;
+    control.addObject(QStringLiteral("rdoCBase"), db::connectionObject(connection), true);
+    clsVBAFuncs::Host vba;
+    control.addObject(QStringLiteral("VBA"),
+                      vb::DispatchRef(new clsVBAFuncs(clsVBAFuncs::Scope::Document, vba)), true);
+    auto derechos = std::make_shared<QString>();
+    auto objeto = std::make_shared<QString>();
+    control.addObject(QStringLiteral("Query"),
+                      vb::DispatchRef(new ObjetoDocumento(
+                          "clsQuery", [derechos, objeto](const QString &m, vb::CallKind,
+                                                         std::span<vb::Variant> a) {
+                              if (m != "permiso")
+                                  return vb::Variant();
+                              *objeto = vb::CStr(a[0]);
+                              return vb::Variant(*derechos);
+                          })));
+    control.addCode(
+        QStringLiteral("Dim psIDEmpresa, psIDUsuario\rpsIDEmpresa = 1: psIDUsuario = 2\r"));
+    control.addCode(Script(12));
+
+    const std::vector<Fila> pendientes = Informe(12);
+    ASSERT_EQ(Comprobantes(pendientes),
+              Comprobantes(Consultar(
+                  QStringLiteral("SELECT ComID FROM cceComprobantes WHERE ComEstado IN (0, 1) AND "
+                                 "ComUsuarioAutoriza IS NULL"))));
+    ASSERT_GE(pendientes.size(), 2u);
+    const auto item = [](int id, const QString &sello) {
+        return QStringLiteral("\"%1|\" & CStr(CDate(\"%2\"))").arg(id).arg(sello);
+    };
+    const auto itemDe = [&](const Fila &f) {
+        return item(vb::CLng(f.at("comid")), vb::CStr(f.at("comfechamodificacion")));
+    };
+    const QString ambos = QStringLiteral("AutorizarLista(Array(%1, %2))")
+                              .arg(itemDe(pendientes[0]), itemDe(pendientes[1]));
+    const QString ids = QStringLiteral("%1, %2")
+                            .arg(vb::CLng(pendientes[0].at("comid")))
+                            .arg(vb::CLng(pendientes[1].at("comid")));
+    const QString autorizados = QStringLiteral("SELECT COUNT(*) FROM cceComprobantes WHERE "
+                                               "ComUsuarioAutoriza IS NOT NULL AND ComID IN (%1)")
+                                    .arg(ids);
+
+    for (const char *sinDerecho : {"", "AM", "amt"}) {
+        *derechos = QLatin1String(sinDerecho);
+        EXPECT_EQ(vb::CLng(control.eval(ambos)), -1) << sinDerecho;
+        EXPECT_EQ(Valor(autorizados), 0);
+    }
+    EXPECT_EQ(*objeto, QStringLiteral("Comprobantes"));
+
+    *derechos = QStringLiteral("AMT");
+    const QString viejo
+        = QStringLiteral("AutorizarLista(Array(%1, %2))")
+              .arg(itemDe(pendientes[0]), item(vb::CLng(pendientes[1].at("comid")), "2020-01-01"));
+    EXPECT_EQ(vb::CLng(control.eval(viejo)), -2);
+    EXPECT_EQ(Valor(autorizados), 0);
+    // A draft is no document to authorise, whatever its stamp.
+    const Fila borrador = Consultar(QStringLiteral(
+        "SELECT ComID, ComFechaModificacion FROM cceComprobantes WHERE ComEstado = 3"))[0];
+    EXPECT_EQ(vb::CLng(control.eval(QStringLiteral("AutorizarLista(Array(%1, %2))")
+                                        .arg(itemDe(pendientes[0]), itemDe(borrador)))),
+              -2);
+    EXPECT_EQ(Valor(autorizados), 0);
+
+    EXPECT_EQ(vb::CLng(control.eval(ambos)), 2);
+    EXPECT_EQ(Valor(QStringLiteral("SELECT COUNT(*) FROM cceComprobantes WHERE "
+                                   "ComUsuarioAutoriza = 2 AND ComID IN (%1)")
+                        .arg(ids)),
+              2);
+    // A second run finds them authorised already: nothing is written twice.
+    EXPECT_EQ(vb::CLng(control.eval(ambos)), -2);
 }
 
 } // namespace

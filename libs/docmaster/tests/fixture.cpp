@@ -3,6 +3,7 @@
 #include "docmaster/common/parametros.h"
 #include "docmaster/common/recursos.h"
 
+#include "common/testing/sindocumentosdemo.h"
 #include "db/dbsetup.h"
 #include "db/resultset.h"
 #include "vb/conversion.h"
@@ -35,6 +36,7 @@ void BaseDemo::SetUp()
     const QString archivo = dir.filePath(QStringLiteral("demo.db"));
     dbsetup::createDatabase(archivo, true);
     conexion = std::make_shared<db::Connection>(dbsetup::connectString(archivo));
+    common::QuitarDocumentosDemo(*conexion);
 }
 
 void BaseDemo::TearDown()

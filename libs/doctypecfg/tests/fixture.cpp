@@ -4,6 +4,7 @@
 #include "doctypecfg/impresorascfg.h"
 #include "doctypecfg/recursos.h"
 
+#include "common/testing/sindocumentosdemo.h"
 #include "db/dbsetup.h"
 #include "vb/regional.h"
 
@@ -165,6 +166,7 @@ void BaseDemo::SetUp()
     const QString archivo = dir.filePath(QStringLiteral("demo.db"));
     dbsetup::createDatabase(archivo, true);
     conexion = std::make_shared<db::Connection>(dbsetup::connectString(archivo));
+    common::QuitarDocumentosDemo(*conexion);
 }
 
 void BaseDemo::TearDown()

@@ -1,4 +1,5 @@
 #include "hostprueba.h"
+#include "common/testing/sindocumentosdemo.h"
 
 #include "docs/journaldoc/configuracionasientos.h"
 #include "docs/journaldoc/vymingasiento.h"
@@ -63,7 +64,7 @@ TEST_F(ConfiguracionTest, OpeningDate)
     CargarParametrosSistema(*conexion, cfg);
     // Nothing registered in the opening books: the fiscal year of the first activity.
     ejecutar(QStringLiteral("UPDATE cceAsientos SET AsiTipo = 1 WHERE AsiTipo IN (2, 4)"));
-    ejecutar(QStringLiteral("DELETE FROM cceComprobantes"));
+    common::QuitarDocumentosDemo(*conexion);
     ejecutar(QStringLiteral("UPDATE cceAsientos SET AsiFechaAsiento = '20080315' WHERE AsiID = "
                             "(SELECT MIN(AsiID) FROM cceAsientos WHERE AsiEstado = 1)"));
     cfg.fechaCierre = vb::DateSerial(2000, 6, 30);

@@ -138,6 +138,8 @@ itemfinder::vymTArticulo *frmPropsRecibos::cajaArticulo(ArticuloPlano &a)
 {
     auto *w = new itemfinder::vymTArticulo;
     w->setPedirIncluirVariedad(false);
+    // The box lays its text out by hand: give it the height of a text box.
+    w->setMinimumHeight(QLineEdit().sizeHint().height());
     m_vinculos->agregar(a.nombre, w, [w, &a] { w->setEnabled(a.habilitado); });
     connect(w, &itemfinder::vymTArticulo::Change, this, [this, w, &a] {
         if (!m_vinculos->refrescando())

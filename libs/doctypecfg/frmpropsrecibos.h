@@ -36,7 +36,6 @@ public:
     ModeloPropsRecibos &modelo() { return *m_modelo; }
     QTabWidget *tabConfig() const { return m_tabs; }
     QWidget *control(const QString &nombre) const;
-    int32_t receta() const { return m_receta; }
 
     void Aplicar();
     void Eliminar();

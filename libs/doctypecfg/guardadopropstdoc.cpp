@@ -65,9 +65,7 @@ QString AplicarContactos(const QString &valores, const ContactosTDoc &c, int16_t
     return campos.join(u'|');
 }
 
-namespace {
-
-void grabarFila(db::Connection &conexion, const GuardadoPropsTDoc &g, const vb::Date &modificado)
+void GrabarFilaConfiguracion(db::Connection &conexion, const GuardadoPropsTDoc &g, const vb::Date &modificado)
 {
     const std::array<vb::Variant, 2> clave{vb::Variant(g.tipo), vb::Variant(g.sucursal)};
     auto rs = conexion.openResultset(
@@ -96,6 +94,8 @@ void grabarFila(db::Connection &conexion, const GuardadoPropsTDoc &g, const vb::
                          numeracion);
     }
 }
+
+namespace {
 
 void aplicarEnTodos(db::Connection &conexion, const GuardadoPropsTDoc &g, const ContactosTDoc &c,
                     const vb::Date &modificado)
@@ -139,7 +139,7 @@ void GrabarConfiguracion(db::Connection &conexion, const GuardadoPropsTDoc &guar
                          const vb::Date &modificado)
 {
     db::OwnTransaction transaccion(conexion);
-    grabarFila(conexion, guardado, modificado);
+    GrabarFilaConfiguracion(conexion, guardado, modificado);
     if (guardado.contactosATodos)
         aplicarEnTodos(conexion, guardado, *guardado.contactosATodos, modificado);
     transaccion.commit();

@@ -53,6 +53,10 @@ struct GuardadoPropsTDoc {
     std::optional<ContactosTDoc> contactosATodos;
 };
 
+// Writes the row of `guardado`'s type in its branch, adding it when missing: the string, the
+// date and, when given, the numbering. Runs in the caller's transaction, if any.
+void GrabarFilaConfiguracion(db::Connection &conexion, const GuardadoPropsTDoc &guardado,
+                             const vb::Date &modificado);
 // Writes the type's row (adding it when missing) and, when asked, the contact settings of
 // every configured type of the branch, all or nothing. Raises vb::Error, with nothing written.
 void GrabarConfiguracion(db::Connection &conexion, const GuardadoPropsTDoc &guardado,

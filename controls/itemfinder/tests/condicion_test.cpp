@@ -110,9 +110,10 @@ TEST_F(CondicionEnLaBase, ConditionsSelectTheirArticles)
     EXPECT_EQ(articulos({cbuNombreProveedor, tcoTotal, "del Sur", eleIndistinto, eleIndistinto,
                          eleIndistinto}),
               S({{1, 0}, {2, 0}}));
+    // The delivery service and the two articles of the receipt's notes.
     EXPECT_EQ(articulos({cbuTipoArticulo, tcoTotal, "Servicio", eleIndistinto, eleIndistinto,
                          eleIndistinto}),
-              S({{7, 0}}));
+              S({{7, 0}, {301, 0}, {302, 0}}));
     EXPECT_EQ(
         articulos({cbuCategoriaDescuento, tcoAlPrincipio, "may", eleSi, eleSi, eleIndistinto}),
         S({{2, 0}}));
@@ -129,8 +130,8 @@ TEST_F(CondicionEnLaBase, EveryChoiceEitherWayListsTheWholeCompany)
 {
     const auto todos
         = articulos({cbuNombre, tcoTotal, "", eleIndistinto, eleIndistinto, eleIndistinto});
-    // Ten articles; the one sold only through its varieties shows through them alone.
-    EXPECT_EQ(todos.size(), 9u + 3u + 2u);
+    // The article sold only through its varieties shows through them alone.
+    EXPECT_EQ(todos.size(), filasDeLaEmpresa());
     EXPECT_EQ(todos.count({4, 0}), 0u);
     EXPECT_EQ(todos.count({6, 0}), 1u);
 }

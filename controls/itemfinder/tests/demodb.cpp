@@ -1,6 +1,8 @@
 #include "demodb.h"
 
 #include "db/dbsetup.h"
+#include "db/resultset.h"
+#include "vb/conversion.h"
 
 #include <QDir>
 
@@ -33,4 +35,13 @@ void DemoDb::SetUp()
     m_conexion = std::make_unique<db::Connection>(dbsetup::connectString(archivo));
     m_conexion->execute(
         QStringLiteral("UPDATE genMonedas SET MonRedondeo = '#,##0.00' WHERE MonID = 1"));
+}
+
+size_t DemoDb::filasDeLaEmpresa()
+{
+    auto rs = conexion().openResultset(
+        "Select (Select Count(*) From Articulo Where ArtEmpresa = 1 And ArtNoUtilizarGenerico = 0) "
+        "+ (Select Count(*) From ArticuloVariedad Inner Join Articulo On AVaArticulo = ArtID "
+        "Where ArtEmpresa = 1)");
+    return static_cast<size_t>(vb::CLng(rs->value(0)));
 }

@@ -16,6 +16,9 @@ protected:
 
     QString carpeta() const { return m_dir.path(); }
     db::Connection &conexion() { return *m_conexion; }
+    // The rows a listing of the whole demo company shows: every article offered by itself and
+    // every variety.
+    size_t filasDeLaEmpresa();
 
 private:
     QTemporaryDir m_dir;

@@ -206,7 +206,7 @@ TEST_F(Anfitrion, F4WithEverythingEitherWayListsTheWholeCompany)
         emit ventana.btnOk()->Click();
     });
     QTest::keyClick(caja->textBox(), Qt::Key_F4);
-    EXPECT_EQ(elector.filas.size(), 14u);
+    EXPECT_EQ(elector.filas.size(), filasDeLaEmpresa());
     EXPECT_EQ(caja->ID(), 0); // nothing picked
 }
 

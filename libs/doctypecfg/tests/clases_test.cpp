@@ -339,7 +339,7 @@ TEST_F(Recibos, CargaElReciboConSusNotas)
     EXPECT_EQ(vb::CStr(recibos->ValorCFG(campo(VALORCFGREC_ENUM::COM_CtaCobra))),
               QStringLiteral("2"));
     EXPECT_EQ(vb::CStr(recibos->ValorCFG(campo(VALORCFGREC_ENUM::GEN_MostrarFrmCambio))),
-              QString());
+              QStringLiteral("1"));
     EXPECT_EQ(r.Impresora, QStringLiteral("Caja"));
     EXPECT_EQ(r.RolloSerieNro, QString());
     EXPECT_EQ(r.NDE.Nombre, QStringLiteral("Nota de débito"));

@@ -1,0 +1,122 @@
+#include "vinculosplanos.h"
+
+#include "ui/vymcomboflat.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+
+namespace doctypecfg {
+
+namespace {
+
+void seguir(QLabel *etiqueta, QWidget *w, bool habilitado, bool visible)
+{
+    w->setEnabled(habilitado);
+    w->setVisible(visible);
+    if (etiqueta) {
+        etiqueta->setEnabled(habilitado);
+        etiqueta->setVisible(visible);
+    }
+}
+
+} // namespace
+
+VinculosPlanos::VinculosPlanos(QObject *parent, std::function<void(QWidget *)> preparar,
+                               std::function<void()> alCambiar)
+    : QObject(parent), m_preparar(std::move(preparar)), m_alCambiar(std::move(alCambiar))
+{
+}
+
+void VinculosPlanos::agregar(const QString &nombre, QWidget *widget, std::function<void()> refresco)
+{
+    widget->setObjectName(nombre);
+    m_controles[nombre] = widget;
+    if (m_preparar)
+        m_preparar(widget);
+    if (refresco)
+        m_refrescos.push_back(std::move(refresco));
+}
+
+ui::vymComboFlat *VinculosPlanos::lista(ListaPlana &l, QLabel *etiqueta)
+{
+    auto *w = new ui::vymComboFlat;
+    agregar(l.nombre, w, [w, &l, etiqueta] {
+        bool iguales = w->ListCount() == l.ListCount();
+        for (int i = 0; iguales && i < l.ListCount(); ++i)
+            iguales = w->List(i) == l.List(i) && w->ItemData(i) == l.ItemData(i);
+        if (!iguales) {
+            w->Clear();
+            for (const ItemLista &item : l.items())
+                w->AddItemData(item.texto, item.codigo);
+        }
+        w->setListIndex(l.ListIndex());
+        seguir(etiqueta, w, l.habilitado, l.visible);
+    });
+    connect(w, &ui::vymComboFlat::Click, this, [this, w, &l] {
+        if (m_refrescando)
+            return;
+        l.setListIndex(w->ListIndex());
+        if (m_alCambiar)
+            m_alCambiar();
+        refrescar();
+    });
+    if (etiqueta)
+        etiqueta->setBuddy(w);
+    return w;
+}
+
+QCheckBox *VinculosPlanos::casilla(CasillaPlana &c)
+{
+    auto *w = new QCheckBox;
+    agregar(c.nombre, w, [w, &c] {
+        w->setChecked(c.marcada());
+        seguir(nullptr, w, c.habilitado, c.visible);
+    });
+    connect(w, &QCheckBox::clicked, this, [this, &c](bool marcada) {
+        if (m_refrescando)
+            return;
+        if (marcada == c.marcada())
+            c.pulsar();
+        else
+            c.setMarcada(marcada);
+        if (m_alCambiar)
+            m_alCambiar();
+        refrescar();
+    });
+    return w;
+}
+
+QLineEdit *VinculosPlanos::caja(CajaPlana &c, QLabel *etiqueta)
+{
+    auto *w = new QLineEdit;
+    agregar(c.nombre, w, [w, &c, etiqueta] {
+        if (w->text() != c.texto)
+            w->setText(c.texto);
+        seguir(etiqueta, w, c.habilitado, c.visible);
+    });
+    connect(w, &QLineEdit::textEdited, this, [this, &c](const QString &texto) {
+        c.texto = texto;
+        if (m_alCambiar)
+            m_alCambiar();
+    });
+    if (etiqueta)
+        etiqueta->setBuddy(w);
+    return w;
+}
+
+void VinculosPlanos::refrescar()
+{
+    m_refrescando = true;
+    for (const auto &refresco : m_refrescos)
+        refresco();
+    m_refrescando = false;
+}
+
+QWidget *VinculosPlanos::control(const QString &nombre) const
+{
+    const auto it = m_controles.find(nombre);
+    return it == m_controles.end() ? nullptr : it->second;
+}
+
+} // namespace doctypecfg

@@ -43,6 +43,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPainter>
+#include <QPointer>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -406,9 +407,13 @@ bool vymIngAsiento::iniciar()
     for (QLabel *etiqueta : m_cabezalVista->findChildren<QLabel *>())
         if (etiqueta->buddy())
             etiqueta->installEventFilter(this);
+    for (QWidget *caja : m_cabezalVista->findChildren<QWidget *>())
+        if (caja->focusPolicy() != Qt::NoFocus)
+            caja->installEventFilter(this);
 
     prepararMenus();
     m_permisos = Permisos(kObjetoPermisos, m_cfg.empresa);
+    m_apertura->ActualizarAsientoApertura();
     const Inicio inicio = InicializarIngreso(*this, *m_modelo, *m_derechos, *m_vistas, *m_apertura);
     if (inicio.estado != 0) {
         Navegar(QStringLiteral("vymcod:inf_AccesoDenegado<prm>[NombreApp]:=") + Texto(0)
@@ -751,6 +756,27 @@ bool vymIngAsiento::teclaDocumento(QKeyEvent *tecla)
     return false;
 }
 
+void vymIngAsiento::seguirCabezal(QWidget *antes)
+{
+    refrescar();
+    // Enter in the legend or the authoriser that moved nowhere hands over to the line editor,
+    // unless a typed authoriser matches no user and waits to be corrected.
+    QWidget *ahora = QApplication::focusWidget();
+    if (!antes || ahora != antes || !m_linea->Visible() || !m_cabezal.sobreLinea)
+        return;
+    const auto directos = Qt::FindDirectChildrenOnly;
+    const QList<QComboBox *> combos = m_cabezalVista->findChildren<QComboBox *>(QString(), directos);
+    QComboBox *autoriza = combos.isEmpty() ? nullptr : combos.last();
+    const bool enLeyenda = qobject_cast<QLineEdit *>(ahora)
+                           && ahora->parentWidget() == m_cabezalVista;
+    const bool enAutoriza = autoriza && (ahora == autoriza || autoriza->isAncestorOf(ahora));
+    if (!enLeyenda && !enAutoriza)
+        return;
+    if (enAutoriza && !autoriza->currentText().isEmpty() && autoriza->currentIndex() < 0)
+        return;
+    Enfocar(FocoEdicion::Linea);
+}
+
 void vymIngAsiento::keyPressEvent(QKeyEvent *evento)
 {
     if (teclaDocumento(evento))
@@ -774,6 +800,14 @@ bool vymIngAsiento::eventFilter(QObject *objeto, QEvent *evento)
             etiquetaCabezal(etiqueta);
             return false;
         }
+    }
+    if (evento->type() == QEvent::KeyPress && m_cabezalVista && objeto != m_cabezalVista
+        && m_cabezalVista->isAncestorOf(qobject_cast<QWidget *>(objeto))) {
+        const int k = static_cast<QKeyEvent *>(evento)->key();
+        if (k == Qt::Key_Return || k == Qt::Key_Enter)
+            QTimer::singleShot(0, this, [this, antes = QPointer<QWidget>(QApplication::focusWidget())] {
+                seguirCabezal(antes);
+            });
     }
     if (objeto == m_grid && m_editor && evento->type() == QEvent::KeyPress) {
         auto *tecla = static_cast<QKeyEvent *>(evento);

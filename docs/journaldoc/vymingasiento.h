@@ -131,6 +131,8 @@ private:
     void grabarNuevosEnBorrador();
     void ordenCuentas(uint8_t orden);
     void organizarLibros();
+    // After Enter in the header strip: the line editor takes the focus the edit mode gave it.
+    void seguirCabezal(QWidget *antes);
     // Mouse clicks on a header label put the focus into its box.
     void etiquetaCabezal(QLabel *etiqueta);
 

@@ -269,6 +269,10 @@ TEST_F(DocumentoVentanaTest, OpensWithTheStripMenusAndCommands)
     ASSERT_EQ(abierto, menus.Edicion());
     EXPECT_FALSE(menus.Item(QStringLiteral("MnuEdiShowEstado"))->isVisible());
     EXPECT_TRUE(menus.Item(QStringLiteral("MnuEdiLibro"))->isVisible());
+    // Printing is not this document's own routine until it is registered.
+    EXPECT_TRUE(menus.Item(QStringLiteral("MnuPriPrint"))->isVisible());
+    EXPECT_FALSE(menus.Item(QStringLiteral("MnuPriPrint"))->isEnabled());
+    EXPECT_TRUE(menus.Item(QStringLiteral("MnuEdiNew"))->isEnabled());
     const QPoint debajo = enlace("hlRegistro")->mapToGlobal(QPoint(0, 0));
     EXPECT_EQ(abierto->pos().x(), debajo.x());
 

@@ -207,8 +207,9 @@ void MenusAsientos::CargarRecientes(const std::vector<std::pair<int32_t, QString
         }
     }
     if (recientes.empty()) {
-        agregar(m_frecuentes, QStringLiteral("MnuAFrRecientes"), QStringLiteral("..."), 0)
-            ->setData(0);
+        QAction *vacio = agregar(m_frecuentes, QStringLiteral("MnuAFrRecientes"), QStringLiteral("..."), 0);
+        vacio->setData(0);
+        vacio->setEnabled(false);
         return;
     }
     int indice = 0;

@@ -306,6 +306,32 @@ void vymIngAsiento::resizeEvent(QResizeEvent *evento)
     // The help image never covers the links.
     const QRect enlace = m_hlCargar->geometry();
     m_barra->setMaxLeftImg(static_cast<int16_t>(ui::pixelsToTwips(enlace.x() + enlace.width()) + 30));
+    ajustarGrilla();
+}
+
+void vymIngAsiento::ajustarGrilla()
+{
+    if (!m_modelo)
+        return;
+    // The account column takes what the others leave of the grid's width.
+    m_modelo->setAnchoCliente(static_cast<int>(ui::pixelsToTwips(m_grid->viewport()->width())));
+    m_modelo->AjustarColumnaCuenta(300);
+}
+
+void vymIngAsiento::MostrarMenuEdicion(const QPoint &global)
+{
+    if (!m_preparado)
+        return;
+    m_modelo->setRow(m_grid->Row());
+    m_menus->AplicarEdicion(m_derechos->ActualizarMenuEdicion(m_grid->Row(), false,
+                                                              m_apertura->HayAsientoApertura()));
+    m_menus->Edicion()->setDefaultAction(m_menus->Item(QStringLiteral("MnuEdiShowEstado")));
+    mostrarMenu(nullptr, m_menus->Edicion(), global);
+    m_menus->Edicion()->setDefaultAction(nullptr);
+    for (const char *item : {"MnuPriPrevia", "MnuPriPrint", "MnuPriCnfgPage", "MnuEdiLinePrint",
+                             "MnuEdiLibro", "MnuEdiLineLibro"})
+        m_menus->Item(QString::fromLatin1(item))->setVisible(true);
+    refrescar();
 }
 
 void vymIngAsiento::navegarError(const QString &mensaje)
@@ -441,6 +467,7 @@ bool vymIngAsiento::iniciar()
     preferenciasUsuario(false);
     mostrarCaptionVista();
     m_preparado = true;
+    ajustarGrilla();
     refrescar();
     m_grid->setFocus();
     if (m_parametros.hacerSaldosIniciales && !m_apertura->HayAsientoApertura())
@@ -558,18 +585,20 @@ void vymIngAsiento::prepararMenus()
     m_menuctl->Init();
 }
 
-void vymIngAsiento::mostrarMenu(ui::vymHiperLink *enlace, QMenu *menu)
+void vymIngAsiento::mostrarMenu(ui::vymHiperLink *enlace, QMenu *menu, QPoint global)
 {
     const ColoresMenu colores = DerechosAsientos::ColorearMenu(
-        true, {m_hlRegistro->BackColor(), m_hlRegistro->HoverColor(), m_hlRegistro->ForeColor()});
+        enlace != nullptr,
+        {m_hlRegistro->BackColor(), m_hlRegistro->HoverColor(), m_hlRegistro->ForeColor()});
     m_menuctl->setMenuBackColor(colores.fondo);
     m_menuctl->setMenuBorderColor(colores.borde);
     m_menuctl->setMenuForeColorActive(colores.textoActivo);
     m_menuctl->setMenuForeColorInactive(colores.textoInactivo);
     // Just under the link, overlapping the strip a little.
-    const QPoint lugar(enlace->x() + m_barra->x(),
-                       m_barra->y() + m_barra->height() - ui::twipsToPixels(kAjusteMenu));
-    menu->exec(mapToGlobal(lugar));
+    if (enlace)
+        global = mapToGlobal(QPoint(enlace->x() + m_barra->x(),
+                                    m_barra->y() + m_barra->height() - ui::twipsToPixels(kAjusteMenu)));
+    menu->exec(global);
 }
 
 void vymIngAsiento::menuEdicion()

@@ -88,6 +88,9 @@ public:
     // The export services (save dialog, export folder, application title); null until started.
     ServiciosExportar *Exportar() const { return m_exportar.get(); }
     grid::FlexGrid &Grilla() const { return *m_grid; }
+    // The edit menu as the grid's context menu at `global`: the state of the entry under the
+    // cursor as its default item, without the print and book items while it is open.
+    void MostrarMenuEdicion(const QPoint &global);
     // The deferred action's text and whether it is waiting to run.
     QString AccionPendiente() const;
     bool HayAccionPendiente() const;
@@ -116,7 +119,9 @@ private:
     void crearAviso();
     void registrarComandos();
     void prepararMenus();
-    void mostrarMenu(ui::vymHiperLink *enlace, QMenu *menu);
+    // Pops `menu` up under `enlace`, in its colours; at `global` in the plain colours without one.
+    void mostrarMenu(ui::vymHiperLink *enlace, QMenu *menu, QPoint global = {});
+    void ajustarGrilla();
     void menuEdicion();
     void menuFrecuentes();
     void menuVista();

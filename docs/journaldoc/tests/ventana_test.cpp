@@ -132,6 +132,7 @@ TEST_F(VentanaTest, MenusDisableItemsWithoutHandlerAndRunTheOthersThroughTheTabl
     EXPECT_EQ(menus.Item(QStringLiteral("MnuAFrRecientes"), 0)->data().toInt(), 42);
     menus.CargarRecientes({});
     EXPECT_EQ(menus.Item(QStringLiteral("MnuAFrRecientes"), 0)->text(), QStringLiteral("..."));
+    EXPECT_FALSE(menus.Item(QStringLiteral("MnuAFrRecientes"), 0)->isEnabled());
     EXPECT_EQ(menus.Item(QStringLiteral("MnuAFrRecientes"), 1), nullptr);
 }
 

@@ -179,7 +179,10 @@ void vymIngAsiento::terminar()
             m_editor->TerminarEdicion();
     } catch (...) {
     }
-    GuardarEstadoAsientos(*m_grid, ArchivoEstado());
+    // A document that never set its grid up has nothing to keep, and must not replace the rows
+    // an earlier showing left.
+    if (m_modelo)
+        GuardarEstadoAsientos(*m_grid, ArchivoEstado());
     try {
         if (m_conexion && m_conexion->isOpen())
             m_conexion->close();

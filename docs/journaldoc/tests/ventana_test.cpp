@@ -331,5 +331,45 @@ TEST_F(DocumentoVentanaTest, ComingBackThroughTheHistoryBringsTheGridBack)
     EXPECT_EQ(documento->Grilla().TextMatrix(1, 1), texto);
 }
 
+TEST_F(DocumentoVentanaTest, DeferredFrequentMovementAndKeys)
+{
+    vymIngAsiento &doc = abrir();
+    ASSERT_NE(doc.Menus(), nullptr);
+    const int filas = doc.Grilla().Rows();
+    const int asientos = vb::CLng(conexion->openResultset(
+                                      QStringLiteral("Select Count(*) From cceAsientos"))->value(0));
+
+    // A recent movement asks first; the deferred action makes its entry and shows it.
+    doc.Menus()->CargarRecientes({{1, QStringLiteral("Alquiler de la oficina")}});
+    doc.Menus()->Item(QStringLiteral("MnuAFrRecientes"), 0)->trigger();
+    EXPECT_EQ(dialogos.infos.back().prompt, QStringLiteral("¿Confirma realizar el asiento?"));
+    EXPECT_EQ(doc.AccionPendiente(), QStringLiteral("3|1"));
+    QElapsedTimer reloj;
+    reloj.start();
+    while (doc.HayAccionPendiente() && reloj.elapsed() < 5000)
+        QApplication::processEvents(QEventLoop::AllEvents, 20);
+    QApplication::processEvents();
+    EXPECT_EQ(vb::CLng(conexion->openResultset(QStringLiteral("Select Count(*) From cceAsientos"))
+                           ->value(0)),
+              asientos + 1);
+    EXPECT_GT(doc.Grilla().Rows(), filas);
+
+    // Control+B opens the find, whose dialog is not part of this document yet: its error box.
+    dialogos.errores.clear();
+    QTest::keyClick(&doc.Grilla(), Qt::Key_B, Qt::ControlModifier);
+    ASSERT_EQ(dialogos.errores.size(), 1u);
+
+    // The grid's context menu hides the print and book items only while it is open.
+    bool impresionOculta = false;
+    QTimer::singleShot(200, [&] {
+        impresionOculta = !doc.Menus()->Item(QStringLiteral("MnuPriPrint"))->isVisible();
+        if (QWidget *popup = QApplication::activePopupWidget())
+            popup->close();
+    });
+    doc.MostrarMenuEdicion(doc.mapToGlobal(QPoint(100, 300)));
+    EXPECT_TRUE(impresionOculta);
+    EXPECT_TRUE(doc.Menus()->Item(QStringLiteral("MnuPriPrint"))->isVisible());
+}
+
 } // namespace
 } // namespace journaldoc::testing

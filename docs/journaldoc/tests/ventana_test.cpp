@@ -209,17 +209,19 @@ protected:
         setDialogoLibreria(nullptr);
     }
 
-    vymIngAsiento &abrir()
+    vymIngAsiento &abrir(int empresa = 1)
     {
         documento = std::make_unique<vymIngAsiento>(
-            QStringLiteral("file:///opt/System/vymIngAsiento.VBD?psidempresa=1|psidusuario=1|"
+            QStringLiteral("file:///opt/System/vymIngAsiento.VBD?psidempresa=%1|psidusuario=1|"
                            "psckey=vym01|pskeyinit=prueba_1214|pstempdir=")
+                .arg(empresa)
             + home.path() + QStringLiteral("|pshacerasi=no|%5Bprmprm%5D"));
         documento->resize(1000, 700);
         documento->show();
         QElapsedTimer reloj;
         reloj.start();
-        while (!documento->Menus() && reloj.elapsed() < 10000)
+        while (!documento->Menus() && documento->property("navegar").isNull()
+               && reloj.elapsed() < 10000)
             QApplication::processEvents(QEventLoop::AllEvents, 20);
         QApplication::processEvents();
         return *documento;
@@ -325,6 +327,12 @@ TEST_F(DocumentoVentanaTest, ComingBackThroughTheHistoryBringsTheGridBack)
     const QString archivo = documento->ArchivoEstado();
     documento.reset();
     ASSERT_TRUE(QFileInfo::exists(archivo));
+
+    // A showing that ends on the error page leaves the file alone.
+    abrir(0);
+    EXPECT_TRUE(documento->property("navegar").toString().startsWith(
+        QStringLiteral("vymcod:main_Error<prm>[prmErrDesc]:=Error al obtener los parámetros")));
+    documento.reset();
 
     abrir();
     EXPECT_EQ(documento->Grilla().Rows(), filas);

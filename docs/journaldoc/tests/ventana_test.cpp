@@ -362,6 +362,18 @@ TEST_F(DocumentoVentanaTest, DeferredFrequentMovementAndKeys)
               asientos + 1);
     EXPECT_GT(doc.Grilla().Rows(), filas);
 
+    // An entry kept as a frequent movement goes to the suite's frequent-movements store.
+    const auto movimientos = [this] {
+        return vb::CLng(conexion->openResultset(
+                            QStringLiteral("Select Count(*) From genMovimientosFrecuentes"))
+                            ->value(0));
+    };
+    const int antes = movimientos();
+    doc.Grilla().Select(2, 0);
+    doc.Comandos().Ejecutar(QStringLiteral("MnuEdiHacerFrecuente"));
+    EXPECT_TRUE(dialogos.errores.empty());
+    EXPECT_EQ(movimientos(), antes + 1);
+
     // Control+B opens the find, whose dialog is not part of this document yet: its error box.
     dialogos.errores.clear();
     QTest::keyClick(&doc.Grilla(), Qt::Key_B, Qt::ControlModifier);

@@ -45,9 +45,8 @@ QPoint UbicarImagenAyuda(int ancho, int alto, int anchoImagen, int altoImagen, i
 }
 
 vymTooMenu::vymTooMenu(QWidget *parent)
-    : QWidget(parent),
-      m_iconos{iconoAyuda(QColor(49, 106, 197)), iconoAyuda(QColor(46, 139, 87)),
-               iconoAyuda(QColor(205, 102, 29))},
+    : QWidget(parent), m_iconos{iconoAyuda(QColor(49, 106, 197)), iconoAyuda(QColor(46, 139, 87)),
+                                iconoAyuda(QColor(205, 102, 29))},
       m_imgHelp(new QLabel(this))
 {
     m_imgHelp->setObjectName(QStringLiteral("imgHelp"));
@@ -111,8 +110,8 @@ QPoint vymTooMenu::PosicionAyuda() const
 void vymTooMenu::ReadProperties(const ui::PropertyBag &bag)
 {
     const auto color = [&bag](const char *clave, ui::VbColor defecto) {
-        return static_cast<ui::VbColor>(vb::CLng(
-            bag.ReadProperty(QString::fromLatin1(clave), vb::Variant(int32_t(defecto)))));
+        return static_cast<ui::VbColor>(
+            vb::CLng(bag.ReadProperty(QString::fromLatin1(clave), vb::Variant(int32_t(defecto)))));
     };
     setBackColor(color("BackColor", kBackColor));
     setBorderColor(color("BorderColor", kBorderColor));
@@ -145,9 +144,9 @@ void vymTooMenu::paintEvent(QPaintEvent *)
 void vymTooMenu::resizeEvent(QResizeEvent *evento)
 {
     QWidget::resizeEvent(evento);
-    const QPoint lugar = UbicarImagenAyuda(
-        static_cast<int>(ui::pixelsToTwips(width())), static_cast<int>(ui::pixelsToTwips(height())),
-        kLadoAyuda, kLadoAyuda, m_maxLeftImg);
+    const QPoint lugar = UbicarImagenAyuda(static_cast<int>(ui::pixelsToTwips(width())),
+                                           static_cast<int>(ui::pixelsToTwips(height())),
+                                           kLadoAyuda, kLadoAyuda, m_maxLeftImg);
     m_imgHelp->move(ui::twipsToPixels(lugar.x(), lugar.y()));
 }
 

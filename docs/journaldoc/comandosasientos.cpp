@@ -40,9 +40,8 @@ bool ComandosAsientos::Ejecutar(const QString &item, int indice) const
 
 MenusAsientos::MenusAsientos(QWidget *host, std::function<QString(int)> texto,
                              const ComandosAsientos &comandos)
-    : QObject(host), m_texto(std::move(texto)), m_comandos(comandos),
-      m_edicion(new QMenu(host)), m_frecuentes(new QMenu(host)), m_grabar(new QMenu(host)),
-      m_vista(new QMenu(host))
+    : QObject(host), m_texto(std::move(texto)), m_comandos(comandos), m_edicion(new QMenu(host)),
+      m_frecuentes(new QMenu(host)), m_grabar(new QMenu(host)), m_vista(new QMenu(host))
 {
     m_edicion->setObjectName(QStringLiteral("MnuEdicion"));
     m_frecuentes->setObjectName(QStringLiteral("MnuAsientoFrecuente"));
@@ -61,7 +60,8 @@ MenusAsientos::MenusAsientos(QWidget *host, std::function<QString(int)> texto,
     agregar(e, QStringLiteral("MnuEdiSaveNormal"), t(23));
     agregar(e, QStringLiteral("MnuEdiCopy"), t(24));
     agregar(e, QStringLiteral("MnuEdiHide"), t(25));
-    QMenu *tasas = submenu(e, QStringLiteral("MnuEdiTC"), QStringLiteral("Unificar Tasa de Cambio"));
+    QMenu *tasas
+        = submenu(e, QStringLiteral("MnuEdiTC"), QStringLiteral("Unificar Tasa de Cambio"));
     agregar(tasas, QStringLiteral("MnuUnificarTCCta"), t(101));
     agregar(tasas, QStringLiteral("MnuUnificarTCMC"), t(102));
     agregar(e, QStringLiteral("MnuEdiASI"), t(33));
@@ -76,7 +76,8 @@ MenusAsientos::MenusAsientos(QWidget *host, std::function<QString(int)> texto,
     agregar(orden, QStringLiteral("MnuEdiVIngreso"), t(49))->setCheckable(true);
     separador(e, QStringLiteral("MnuEdiLinePrint"));
     agregar(e, QStringLiteral("MnuPriCnfgPage"), t(28));
-    agregar(e, QStringLiteral("MnuPriPrint"), t(29))->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
+    agregar(e, QStringLiteral("MnuPriPrint"), t(29))
+        ->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
     agregar(e, QStringLiteral("MnuPriPrevia"), t(30));
     QMenu *exportar = submenu(e, QStringLiteral("MnuExportar"), t(113));
     agregar(exportar, QStringLiteral("MnuExpExcell"), t(114));
@@ -88,7 +89,8 @@ MenusAsientos::MenusAsientos(QWidget *host, std::function<QString(int)> texto,
     separador(m_frecuentes, QStringLiteral("MnuAFrLine"));
     CargarRecientes({});
 
-    agregar(m_grabar, QStringLiteral("MnuSaveEnBorrador"), QStringLiteral("Los que están en Borrador"));
+    agregar(m_grabar, QStringLiteral("MnuSaveEnBorrador"),
+            QStringLiteral("Los que están en Borrador"));
     separador(m_grabar, QStringLiteral("MnuSaveLine"));
     agregar(m_grabar, QStringLiteral("MnuSaveNewBorrador"),
             QStringLiteral("Pasar asientos nuevos como borrador"))
@@ -207,7 +209,8 @@ void MenusAsientos::CargarRecientes(const std::vector<std::pair<int32_t, QString
         }
     }
     if (recientes.empty()) {
-        QAction *vacio = agregar(m_frecuentes, QStringLiteral("MnuAFrRecientes"), QStringLiteral("..."), 0);
+        QAction *vacio
+            = agregar(m_frecuentes, QStringLiteral("MnuAFrRecientes"), QStringLiteral("..."), 0);
         vacio->setData(0);
         vacio->setEnabled(false);
         return;

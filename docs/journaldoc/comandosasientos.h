@@ -44,7 +44,8 @@ public:
 
     // The menus belong to `host` (so its flat-menu control draws them); `texto` gives the
     // document's text n; `comandos` outlives the menus.
-    MenusAsientos(QWidget *host, std::function<QString(int)> texto, const ComandosAsientos &comandos);
+    MenusAsientos(QWidget *host, std::function<QString(int)> texto,
+                  const ComandosAsientos &comandos);
 
     QMenu *Edicion() const { return m_edicion; }
     QMenu *Frecuentes() const { return m_frecuentes; }

@@ -133,8 +133,8 @@ void OperacionesAsientos::ConvertirApertura()
             return;
         }
         cab.Libro = nuevoLibro;
-        cab.FechaModificado = vb::CDate(vb::Variant(
-            vb::Format(vb::Variant(vb::Now()), QStringLiteral("yyyy/mm/dd hh:nn:ss"))));
+        cab.FechaModificado = vb::CDate(
+            vb::Variant(vb::Format(vb::Variant(vb::Now()), QStringLiteral("yyyy/mm/dd hh:nn:ss"))));
         bool grabado = false;
         if (nuevoLibro == primeraApertura && cab.Estado != common::kAsientoInconcluso) {
             recalcularFechaApertura();

@@ -47,8 +47,8 @@ void LeerPreferencias(common::Preferencias &store, PreferenciasAsientos &p)
 void GrabarPreferencias(common::Preferencias &store, const PreferenciasAsientos &p)
 {
     try {
-        store.GrabarValor(kGrabarBorrador, p.grabarBorrador ? QStringLiteral("1")
-                                                            : QStringLiteral("0"));
+        store.GrabarValor(kGrabarBorrador,
+                          p.grabarBorrador ? QStringLiteral("1") : QStringLiteral("0"));
         store.GrabarValor(kOrdenCuentas, QString::number(p.ordenCuentas));
         store.Guardar();
     } catch (...) {

@@ -24,8 +24,8 @@ public:
     static constexpr uint8_t kPaginaHTML = 3;
 
     // The save dialog: title, starting file (folder and name) and filter; "" when cancelled.
-    using DialogoGuardar
-        = std::function<QString(const QString &titulo, const QString &inicio, const QString &filtro)>;
+    using DialogoGuardar = std::function<QString(const QString &titulo, const QString &inicio,
+                                                 const QString &filtro)>;
 
     // `texto` gives the document's text n; `entorno` makes the environment component for one use.
     ServiciosExportar(QString claveApp, std::function<QString(int)> texto,

@@ -126,7 +126,11 @@ std::optional<int32_t> AsientoPedido(const QString &extra)
     const QString resto = QString(extra).remove(QStringLiteral("prmidasi="), Qt::CaseInsensitive);
     if (!vb::IsNumeric(vb::Variant(resto)))
         return std::nullopt;
-    return vb::CLng(vb::Variant(resto));
+    try {
+        return vb::CLng(vb::Variant(resto));
+    } catch (const vb::Error &) {
+        return std::nullopt; // no entry has an id that large
+    }
 }
 
 vymIngAsiento::vymIngAsiento(QString direccion, QWidget *parent)
@@ -308,7 +312,8 @@ void vymIngAsiento::resizeEvent(QResizeEvent *evento)
     QWidget::resizeEvent(evento);
     // The help image never covers the links.
     const QRect enlace = m_hlCargar->geometry();
-    m_barra->setMaxLeftImg(static_cast<int16_t>(ui::pixelsToTwips(enlace.x() + enlace.width()) + 30));
+    m_barra->setMaxLeftImg(
+        static_cast<int16_t>(ui::pixelsToTwips(enlace.x() + enlace.width()) + 30));
     ajustarGrilla();
 }
 
@@ -523,7 +528,8 @@ void vymIngAsiento::registrarComandos()
                 conFila([this] { m_operaciones->CambiarEstadoAsiento(); }));
     c.Registrar(QStringLiteral("MnuEdiCopy"), conFila([this] { m_registro->CopiarAsiento(); }));
     c.Registrar(QStringLiteral("MnuEdiHide"), conFila([this] { m_operaciones->OcultarAsiento(); }));
-    c.Registrar(QStringLiteral("MnuEdiASI"), conFila([this] { m_operaciones->ConvertirApertura(); }));
+    c.Registrar(QStringLiteral("MnuEdiASI"),
+                conFila([this] { m_operaciones->ConvertirApertura(); }));
     c.Registrar(QStringLiteral("MnuEdiAPA"),
                 conFila([this] { m_operaciones->AsientoSaldosIniciales(); }));
     c.Registrar(QStringLiteral("MnuEdiHacerFrecuente"),
@@ -599,8 +605,9 @@ void vymIngAsiento::mostrarMenu(ui::vymHiperLink *enlace, QMenu *menu, QPoint gl
     m_menuctl->setMenuForeColorInactive(colores.textoInactivo);
     // Just under the link, overlapping the strip a little.
     if (enlace)
-        global = mapToGlobal(QPoint(enlace->x() + m_barra->x(),
-                                    m_barra->y() + m_barra->height() - ui::twipsToPixels(kAjusteMenu)));
+        global
+            = mapToGlobal(QPoint(enlace->x() + m_barra->x(), m_barra->y() + m_barra->height()
+                                                                 - ui::twipsToPixels(kAjusteMenu)));
     menu->exec(global);
 }
 
@@ -724,7 +731,8 @@ void vymIngAsiento::organizarLibros()
         ComponenteExterno libros(QStringLiteral("ABMGenerico.clsAMBGenerico"));
         libros.Asignar(QStringLiteral("Coneccion"), vb::Variant(db::connectionObject(m_conexion)));
         libros.Escribir(QStringLiteral("AppKey"), vb::Variant(m_cfg.appKey));
-        libros.Escribir(QStringLiteral("Empresa"), vb::Variant(static_cast<int16_t>(m_cfg.empresa)));
+        libros.Escribir(QStringLiteral("Empresa"),
+                        vb::Variant(static_cast<int16_t>(m_cfg.empresa)));
         libros.Llamar(QStringLiteral("ActivarABM"),
                       {vb::Variant(int16_t(108)), vb::Variant(int32_t(0)), vb::Variant(QString())});
     } catch (const vb::Error &e) {
@@ -797,10 +805,11 @@ void vymIngAsiento::seguirCabezal(QWidget *antes)
     if (!antes || ahora != antes || !m_linea->Visible() || !m_cabezal.sobreLinea)
         return;
     const auto directos = Qt::FindDirectChildrenOnly;
-    const QList<QComboBox *> combos = m_cabezalVista->findChildren<QComboBox *>(QString(), directos);
+    const QList<QComboBox *> combos
+        = m_cabezalVista->findChildren<QComboBox *>(QString(), directos);
     QComboBox *autoriza = combos.isEmpty() ? nullptr : combos.last();
-    const bool enLeyenda = qobject_cast<QLineEdit *>(ahora)
-                           && ahora->parentWidget() == m_cabezalVista;
+    const bool enLeyenda
+        = qobject_cast<QLineEdit *>(ahora) && ahora->parentWidget() == m_cabezalVista;
     const bool enAutoriza = autoriza && (ahora == autoriza || autoriza->isAncestorOf(ahora));
     if (!enLeyenda && !enAutoriza)
         return;
@@ -837,9 +846,10 @@ bool vymIngAsiento::eventFilter(QObject *objeto, QEvent *evento)
         && m_cabezalVista->isAncestorOf(qobject_cast<QWidget *>(objeto))) {
         const int k = static_cast<QKeyEvent *>(evento)->key();
         if (k == Qt::Key_Return || k == Qt::Key_Enter)
-            QTimer::singleShot(0, this, [this, antes = QPointer<QWidget>(QApplication::focusWidget())] {
-                seguirCabezal(antes);
-            });
+            QTimer::singleShot(0, this,
+                               [this, antes = QPointer<QWidget>(QApplication::focusWidget())] {
+                                   seguirCabezal(antes);
+                               });
     }
     if (objeto == m_grid && m_editor && evento->type() == QEvent::KeyPress) {
         auto *tecla = static_cast<QKeyEvent *>(evento);

@@ -43,13 +43,16 @@ protected:
 TEST_F(OperacionesTest, OpeningBalanceEntryTurnsBackAndAnotherBecomesIt)
 {
     // Back to an ordinary entry: the default book, date, state and legend kept.
-    const QString fecha = vb::CStr(valor(QStringLiteral("Select AsiFechaAsiento From cceAsientos Where AsiID = 1")));
+    const QString fecha = vb::CStr(
+        valor(QStringLiteral("Select AsiFechaAsiento From cceAsientos Where AsiID = 1")));
     cargarEn(1);
     operaciones->ConvertirApertura();
     ASSERT_TRUE(host->dialogos.errores.empty()) << host->dialogos.errores[0].prompt.toStdString();
     EXPECT_EQ(entero(QStringLiteral("Select AsiTipo From cceAsientos Where AsiID = 1")), 1);
     EXPECT_EQ(entero(QStringLiteral("Select AsiEstado From cceAsientos Where AsiID = 1")), 1);
-    EXPECT_EQ(vb::CStr(valor(QStringLiteral("Select AsiFechaAsiento From cceAsientos Where AsiID = 1"))), fecha);
+    EXPECT_EQ(
+        vb::CStr(valor(QStringLiteral("Select AsiFechaAsiento From cceAsientos Where AsiID = 1"))),
+        fecha);
     EXPECT_EQ(host->dialogos.infos.front().prompt, host->Texto(857));
     EXPECT_EQ(host->dialogos.infos.front().buttons, 292);
     EXPECT_TRUE(host->avisoVisible);
@@ -57,7 +60,8 @@ TEST_F(OperacionesTest, OpeningBalanceEntryTurnsBackAndAnotherBecomesIt)
 
     // An ordinary draft without a legend becomes the registered opening-balance entry, dated on
     // the opening date.
-    conexion->execute(QStringLiteral("UPDATE cceAsientos SET AsiEstado = 0, AsiLeyenda = '' WHERE AsiID = 3"));
+    conexion->execute(
+        QStringLiteral("UPDATE cceAsientos SET AsiEstado = 0, AsiLeyenda = '' WHERE AsiID = 3"));
     host->dialogos.infos.clear();
     cargarEn(3);
     operaciones->ConvertirApertura();
@@ -65,10 +69,12 @@ TEST_F(OperacionesTest, OpeningBalanceEntryTurnsBackAndAnotherBecomesIt)
     EXPECT_EQ(host->dialogos.infos.front().prompt, host->Texto(856));
     EXPECT_EQ(entero(QStringLiteral("Select AsiTipo From cceAsientos Where AsiID = 3")), 4);
     EXPECT_EQ(entero(QStringLiteral("Select AsiEstado From cceAsientos Where AsiID = 3")), 1);
-    EXPECT_EQ(vb::CStr(valor(QStringLiteral("Select AsiLeyenda From cceAsientos Where AsiID = 3"))).trimmed(),
+    EXPECT_EQ(vb::CStr(valor(QStringLiteral("Select AsiLeyenda From cceAsientos Where AsiID = 3")))
+                  .trimmed(),
               QStringLiteral("Asiento de Saldos Iniciales"));
-    EXPECT_EQ(vb::CDate(valor(QStringLiteral("Select AsiFechaAsiento From cceAsientos Where AsiID = 3"))),
-              vb::Date{std::floor(host->cfg.fechaApertura.serial)});
+    EXPECT_EQ(
+        vb::CDate(valor(QStringLiteral("Select AsiFechaAsiento From cceAsientos Where AsiID = 3"))),
+        vb::Date{std::floor(host->cfg.fechaApertura.serial)});
     EXPECT_FALSE(host->avisoVisible);
 
     // With one registered, another ordinary entry is left alone without a word.

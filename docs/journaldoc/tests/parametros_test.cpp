@@ -77,8 +77,8 @@ TEST(AccionDiferidaTest, TagsAreReadAsKindAndId)
         const char *tag;
         int tipo;
         int32_t id;
-    } casos[] = {{"1", 1, 0}, {"2", 2, 0}, {"3|42", 3, 42}, {"3|0", 3, 0}, {"3|", 3, 0},
-                 {"", 0, 0}, {"x", 0, 0}};
+    } casos[] = {{"1", 1, 0},  {"2", 2, 0}, {"3|42", 3, 42}, {"3|0", 3, 0},
+                 {"3|", 3, 0}, {"", 0, 0},  {"x", 0, 0}};
     for (const Caso &c : casos) {
         SCOPED_TRACE(c.tag);
         const AccionDiferida a = AccionDiferida::Leer(QString::fromLatin1(c.tag));
@@ -109,8 +109,11 @@ TEST(PreferenciasAsientosTest, ValuesAsStored)
         const char *borrador, *orden;
         bool grabarBorrador;
         int ordenCuentas;
-    } casos[] = {{"1", "0", true, 0},   {" 1", "1", false, 1}, {"0", "7", false, 7},
-                 {"", "", false, 0},    {"si", "1", false, 1}};
+    } casos[] = {{"1", "0", true, 0},
+                 {" 1", "1", false, 1},
+                 {"0", "7", false, 7},
+                 {"", "", false, 0},
+                 {"si", "1", false, 1}};
     for (const Caso &c : casos) {
         SCOPED_TRACE(c.borrador);
         PreferenciasEnMemoria store;
@@ -141,7 +144,9 @@ TEST(PreferenciasAsientosTest, ValuesAsStored)
 class EntornoCarpeta : public common::Entorno {
 public:
     explicit EntornoCarpeta(QString carpeta, QString *contexto)
-        : m_carpeta(std::move(carpeta)), m_contexto(contexto) {}
+        : m_carpeta(std::move(carpeta)), m_contexto(contexto)
+    {
+    }
     uint8_t ConexionAbrir(const QString &, db::Connection &) override { return kOpen; }
     void ConexionLiberar(const QString &) override {}
     void ConexionCerrar(db::Connection &) override {}
@@ -195,7 +200,7 @@ TEST(ServiciosExportarTest, SaveDialogStartsInTheExportFolderItMakesOnce)
     ServiciosExportar servicios(
         QStringLiteral("vym01"),
         [](int n) {
-            return n == 117 ? QStringLiteral("Archivos Exportados")
+            return n == 117   ? QStringLiteral("Archivos Exportados")
                    : n == 118 ? QStringLiteral("Libro de Microsoft Excel|*.xls")
                               : QStringLiteral("Archivo de texto (csv)|*.csv");
         },
@@ -211,7 +216,8 @@ TEST(ServiciosExportarTest, SaveDialogStartsInTheExportFolderItMakesOnce)
         });
 
     EXPECT_EQ(servicios.ElegirArchivoExportar(ServiciosExportar::kHojaCalculo,
-                                              QStringLiteral("asientos"), QStringLiteral("Exportar")),
+                                              QStringLiteral("asientos"),
+                                              QStringLiteral("Exportar")),
               respuesta);
     const QString carpeta = QDir(home.path()).filePath(QStringLiteral("Archivos Exportados"));
     EXPECT_TRUE(QFileInfo(carpeta).isDir());
@@ -235,16 +241,16 @@ TEST(ComandosAsientosTest, OneTableRunsEveryItem)
     ComandosAsientos comandos;
     std::vector<int> corridos;
     comandos.Registrar(QStringLiteral("MnuVieitem"), [&](int i) { corridos.push_back(i); });
-    comandos.Registrar(QStringLiteral("MnuEdiHide"), std::function<void()>([&] {
-                           corridos.push_back(-100);
-                       }));
+    comandos.Registrar(QStringLiteral("MnuEdiHide"),
+                       std::function<void()>([&] { corridos.push_back(-100); }));
     EXPECT_TRUE(comandos.Ejecutar(QStringLiteral("MnuVieitem"), 3));
     EXPECT_TRUE(comandos.Ejecutar(QStringLiteral("MnuEdiHide")));
     EXPECT_FALSE(comandos.Ejecutar(QStringLiteral("MnuEdiDel")));
     EXPECT_FALSE(comandos.TieneManejador(QStringLiteral("MnuEdiDel")));
     EXPECT_EQ(corridos, (std::vector<int>{3, -100}));
     // A later registration replaces the earlier one.
-    comandos.Registrar(QStringLiteral("MnuEdiHide"), std::function<void()>([&] { corridos.clear(); }));
+    comandos.Registrar(QStringLiteral("MnuEdiHide"),
+                       std::function<void()>([&] { corridos.clear(); }));
     comandos.Ejecutar(QStringLiteral("MnuEdiHide"));
     EXPECT_TRUE(corridos.empty());
 }

@@ -95,7 +95,8 @@ TEST_F(VentanaTest, MenusDisableItemsWithoutHandlerAndRunTheOthersThroughTheTabl
                        std::function<void()>([&] { corridos << QStringLiteral("hide"); }));
     comandos.Registrar(QStringLiteral("MnuViewMItem"),
                        [&](int i) { corridos << QStringLiteral("mes %1").arg(i); });
-    MenusAsientos menus(&host, [](int n) { return QStringLiteral("t%1").arg(n); }, comandos);
+    MenusAsientos menus(
+        &host, [](int n) { return QStringLiteral("t%1").arg(n); }, comandos);
     menus.DeshabilitarSinManejador();
 
     EXPECT_EQ(menus.Item(QStringLiteral("MnuEdiHide"))->text(), QStringLiteral("t25"));
@@ -156,7 +157,7 @@ TEST_F(VentanaTest, StateFileBringsTheWholeGridBack)
         modelo.setDato(2, kColCuenta, vb::Variant(int32_t(31)));
         modelo.setDato(2, kColHaberCuenta, vb::Variant(QStringLiteral("5|0|0|1|1")));
         grilla.setCell(6, vb::Variant(int32_t(2)), vb::Variant(int32_t(2)), vb::Variant(int32_t(2)),
-                      vb::Variant(int32_t(2)), vb::Variant(int32_t(0xC0)));
+                       vb::Variant(int32_t(2)), vb::Variant(int32_t(0xC0)));
         grilla.setCellPicture(1, 0, 1, 0, picture);
         modelo.AgregarFilaNuevoAsiento();
         ASSERT_TRUE(GuardarEstadoAsientos(grilla, archivo));
@@ -254,7 +255,8 @@ TEST_F(DocumentoVentanaTest, OpensWithTheStripMenusAndCommands)
     }
     const MenusAsientos &menus = *doc.Menus();
     EXPECT_EQ(menus.Item(QStringLiteral("MnuEdiNew"))->text(), QStringLiteral("Nuevo"));
-    EXPECT_EQ(menus.Item(QStringLiteral("MnuEdiLibro"))->text(), QStringLiteral("Organizar libros"));
+    EXPECT_EQ(menus.Item(QStringLiteral("MnuEdiLibro"))->text(),
+              QStringLiteral("Organizar libros"));
     EXPECT_EQ(menus.Item(QStringLiteral("MnuAFrRegistrar"))->text(),
               QStringLiteral("Buscar y Registrar"));
     EXPECT_EQ(menus.Item(QStringLiteral("MnuVieitem"), 1)->text(),
@@ -282,8 +284,9 @@ TEST_F(DocumentoVentanaTest, OpensWithTheStripMenusAndCommands)
     // A view item runs through the table and the view link remembers it.
     menus.Item(QStringLiteral("MnuVieitem"), 1)->trigger();
     EXPECT_EQ(enlace("hlCargar")->Tag(), QStringLiteral("1"));
-    EXPECT_TRUE(doc.findChild<QLabel *>(QStringLiteral("lVista"))->text().contains(
-        QStringLiteral("Últimos 5 ingresados")));
+    EXPECT_TRUE(doc.findChild<QLabel *>(QStringLiteral("lVista"))
+                    ->text()
+                    .contains(QStringLiteral("Últimos 5 ingresados")));
     const int filas = doc.Grilla().Rows();
     EXPECT_GT(filas, 2);
 
@@ -298,11 +301,14 @@ TEST_F(DocumentoVentanaTest, OpensWithTheStripMenusAndCommands)
 
     // Hiding the entry at the cursor takes all its rows out of the grid and stores nothing.
     doc.Grilla().Select(2, 0);
-    const int32_t id = vb::CLng(doc.Grilla().Cell(20, vb::Variant(int32_t(2)), vb::Variant(int32_t(kColCuenta))));
+    const int32_t id = vb::CLng(
+        doc.Grilla().Cell(20, vb::Variant(int32_t(2)), vb::Variant(int32_t(kColCuenta))));
     doc.Comandos().Ejecutar(QStringLiteral("MnuEdiHide"));
     EXPECT_LT(doc.Grilla().Rows(), filas);
     for (int f = 1; f < doc.Grilla().Rows(); ++f)
-        EXPECT_NE(vb::CLng(doc.Grilla().Cell(20, vb::Variant(int32_t(f)), vb::Variant(int32_t(kColCuenta)))), id);
+        EXPECT_NE(vb::CLng(doc.Grilla().Cell(20, vb::Variant(int32_t(f)),
+                                             vb::Variant(int32_t(kColCuenta)))),
+                  id);
     auto rs = conexion->openResultset(
         QStringLiteral("Select AsiEstado From cceAsientos Where AsiID = %1").arg(id));
     ASSERT_FALSE(rs->eof());
@@ -344,8 +350,8 @@ TEST_F(DocumentoVentanaTest, DeferredFrequentMovementAndKeys)
     vymIngAsiento &doc = abrir();
     ASSERT_NE(doc.Menus(), nullptr);
     const int filas = doc.Grilla().Rows();
-    const int asientos = vb::CLng(conexion->openResultset(
-                                      QStringLiteral("Select Count(*) From cceAsientos"))->value(0));
+    const int asientos = vb::CLng(
+        conexion->openResultset(QStringLiteral("Select Count(*) From cceAsientos"))->value(0));
 
     // A recent movement asks first; the deferred action makes its entry and shows it.
     doc.Menus()->CargarRecientes({{1, QStringLiteral("Alquiler de la oficina")}});
@@ -357,16 +363,17 @@ TEST_F(DocumentoVentanaTest, DeferredFrequentMovementAndKeys)
     while (doc.HayAccionPendiente() && reloj.elapsed() < 5000)
         QApplication::processEvents(QEventLoop::AllEvents, 20);
     QApplication::processEvents();
-    EXPECT_EQ(vb::CLng(conexion->openResultset(QStringLiteral("Select Count(*) From cceAsientos"))
-                           ->value(0)),
-              asientos + 1);
+    EXPECT_EQ(
+        vb::CLng(
+            conexion->openResultset(QStringLiteral("Select Count(*) From cceAsientos"))->value(0)),
+        asientos + 1);
     EXPECT_GT(doc.Grilla().Rows(), filas);
 
     // An entry kept as a frequent movement goes to the suite's frequent-movements store.
     const auto movimientos = [this] {
-        return vb::CLng(conexion->openResultset(
-                            QStringLiteral("Select Count(*) From genMovimientosFrecuentes"))
-                            ->value(0));
+        return vb::CLng(
+            conexion->openResultset(QStringLiteral("Select Count(*) From genMovimientosFrecuentes"))
+                ->value(0));
     };
     const int antes = movimientos();
     doc.Grilla().Select(2, 0);

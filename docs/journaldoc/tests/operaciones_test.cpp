@@ -135,5 +135,28 @@ TEST_F(OperacionesTest, DraftAndRegisteredSwitchAndHidingStoresNothing)
     EXPECT_EQ(entero(QStringLiteral("Select AsiEstado From cceAsientos Where AsiID = 5")), 2);
 }
 
+TEST_F(OperacionesTest, OpeningBalanceEntryIsOfferedOnlyWhenMissingAndAllowed)
+{
+    // A registered one exists: nothing is asked.
+    operaciones->AsientoSaldosIniciales();
+    EXPECT_TRUE(host->dialogos.infos.empty());
+
+    conexion->execute(QStringLiteral("UPDATE cceAsientos SET AsiEstado = 0 WHERE AsiID = 1"));
+    documento->derechos = QStringLiteral("M");
+    operaciones->AsientoSaldosIniciales();
+    EXPECT_TRUE(host->dialogos.infos.empty());
+
+    // Declined: nothing is made.
+    documento->derechos = QStringLiteral("AM");
+    host->dialogos.respuestas = {7};
+    const int antes = entero(QStringLiteral("Select Count(*) From cceAsientos"));
+    operaciones->AsientoSaldosIniciales();
+    ASSERT_EQ(host->dialogos.infos.size(), 1u);
+    EXPECT_EQ(host->dialogos.infos[0].prompt, host->Texto(827));
+    EXPECT_EQ(host->dialogos.infos[0].title, QStringLiteral("ATENCIÓN"));
+    EXPECT_EQ(entero(QStringLiteral("Select Count(*) From cceAsientos")), antes);
+    EXPECT_TRUE(documento->recargados.empty());
+}
+
 } // namespace
 } // namespace journaldoc::testing

@@ -1,26 +1,49 @@
 #include "vymingasiento.h"
 
 #include "aperturaasientos.h"
+#include "barramenu.h"
+#include "componentesasientos.h"
 #include "derechosasientos.h"
+#include "dialogosasientos.h"
+#include "estadoasientos.h"
+#include "frecuentesasientos.h"
 #include "inicioasientos.h"
+#include "operacionesasientos.h"
+#include "registroasientos.h"
+#include "serviciosexportar.h"
 #include "tasasasientos.h"
 
 #include "common/languagetext.h"
 #include "common/registrodocumentos.h"
 #include "db/connection.h"
+#include "db/rdobinding.h"
 #include "db/resultset.h"
 #include "grid/flexgrid.h"
 #include "suite/asientos/clsasientos.h"
+#include "menuctl/menuctl.h"
 #include "suite/clsconversionmoneda.h"
+#include "suite/clsentorno.h"
+#include "suite/clspreferencias.h"
 #include "suite/clsseguridad.h"
 #include "suite/clsutilidades.h"
+#include "ui/oneshottimer.h"
+#include "ui/twips.h"
+#include "ui/vymhiperlink.h"
 #include "vb/conversion.h"
 #include "vb/datetime.h"
+#include "vb/format.h"
 #include "vb/error.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QComboBox>
+#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPainter>
+#include <QPointer>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -28,28 +51,22 @@ namespace journaldoc {
 
 namespace {
 
-// The frequent-movements component is not part of this build: creating it fails as a missing
-// component does.
-class FrecuentesAusentes : public MovimientosFrecuentes {
-public:
-    int32_t Grabar(const MovimientoFrecuente &, int16_t) override { falta(); }
-    QString Recientes(int16_t, int32_t) override { falta(); }
+// Creating a component that is not part of this build fails as a missing component does.
+[[noreturn]] void componenteAusente()
+{
+    throw vb::Error(429, QStringLiteral("ActiveX component can't create object"),
+                    QStringLiteral("vymIngAsiento"));
+}
 
-private:
-    [[noreturn]] static void falta()
-    {
-        throw vb::Error(429, QStringLiteral("ActiveX component can't create object"),
-                        QStringLiteral("vymIngAsiento"));
-    }
-};
+constexpr const char *kNavegarAyuda = "vymNav:navhelp?Main|";
+constexpr int kAjusteMenu = 60; // twips the pop-up menus overlap the strip
 
 // The find dialog is not part of this build either.
 class BusquedaAusente : public DialogoBusqueda {
 public:
     bool Mostrar(const QString &) override
     {
-        throw vb::Error(429, QStringLiteral("ActiveX component can't create object"),
-                        QStringLiteral("vymIngAsiento"));
+        componenteAusente();
     }
     const CriteriosBusqueda &Criterios() const override { return m_criterios; }
 
@@ -62,29 +79,58 @@ private:
 ParametrosIngreso LeerParametrosIngreso(const QString &texto)
 {
     ParametrosIngreso p;
-    for (const QString &item : texto.split(QLatin1Char('|'))) {
+    const QString lista = QString(texto).replace(QStringLiteral("%7C"), QStringLiteral("|"));
+    for (const QString &item : lista.split(QLatin1Char('|'))) {
         const int igual = item.indexOf(QLatin1Char('='));
         const QString clave = (igual < 0 ? item : item.left(igual)).trimmed().toLower();
-        const QString valor = igual < 0 ? QString() : item.mid(igual + 1);
+        // A known key without its value is a malformed address.
+        const auto valor = [&] {
+            if (igual < 0)
+                vb::raise(vb::err::SubscriptOutOfRange, QStringLiteral("vymIngAsiento"));
+            const int fin = item.indexOf(QLatin1Char('='), igual + 1);
+            return fin < 0 ? item.mid(igual + 1) : item.mid(igual + 1, fin - igual - 1);
+        };
         if (clave == u"psidusuario")
-            p.usuario = static_cast<int16_t>(vb::Val(valor));
+            p.usuario = vb::CInt(vb::Variant(valor()));
         else if (clave == u"psidempresa")
-            p.empresa = static_cast<int32_t>(vb::Val(valor));
+            p.empresa = vb::CLng(vb::Variant(valor()));
         else if (clave == u"psnombreempresa")
-            p.nombreEmpresa = valor;
+            p.nombreEmpresa = valor();
         else if (clave == u"psckey")
-            p.claveApp = valor;
+            p.claveApp = valor();
         else if (clave == u"pskeyinit")
-            p.claveInicio = valor;
+            p.claveInicio = valor();
         else if (clave == u"pstempdir")
-            p.carpetaTemporal = QString(valor).replace(QStringLiteral("%20"), QStringLiteral(" "));
+            p.carpetaTemporal = valor().replace(QStringLiteral("%20"), QStringLiteral(" "));
         else if (clave == u"pshacerasi")
-            p.hacerSaldosIniciales = valor.toLower() == u"si";
+            p.hacerSaldosIniciales = valor().toLower() == u"si";
         else if (!item.trimmed().isEmpty() && !item.contains(u"[prmprm]", Qt::CaseInsensitive)
                  && !item.contains(u"%5Bprmprm%5D", Qt::CaseInsensitive))
             p.extra = item;
     }
     return p;
+}
+
+QString ParametrosDeDireccion(const QString &direccion)
+{
+    QString texto = direccion;
+    texto.replace(QStringLiteral("%3F"), QStringLiteral("?"), Qt::CaseInsensitive);
+    const int pregunta = texto.indexOf(QLatin1Char('?'));
+    return pregunta < 0 ? texto : texto.mid(pregunta + 1);
+}
+
+std::optional<int32_t> AsientoPedido(const QString &extra)
+{
+    if (!extra.left(9).toLower().startsWith(u"prmidasi="))
+        return std::nullopt;
+    const QString resto = QString(extra).remove(QStringLiteral("prmidasi="), Qt::CaseInsensitive);
+    if (!vb::IsNumeric(vb::Variant(resto)))
+        return std::nullopt;
+    try {
+        return vb::CLng(vb::Variant(resto));
+    } catch (const vb::Error &) {
+        return std::nullopt; // no entry has an id that large
+    }
 }
 
 vymIngAsiento::vymIngAsiento(QString direccion, QWidget *parent)
@@ -95,24 +141,149 @@ vymIngAsiento::vymIngAsiento(QString direccion, QWidget *parent)
         [](const QString &appKey, const QString &name) {
             return clsUtilidades().LeerConfiguracionApp(appKey, name);
         },
-        m_dialogos, QStringLiteral("Ingreso de Asientos"));
+        ServicioDialogos(), QStringLiteral("Ingreso de Asientos"));
+    m_titulo->setObjectName(QStringLiteral("lbTitle"));
+    m_vista->setObjectName(QStringLiteral("lVista"));
+    m_grid->setObjectName(QStringLiteral("vsGrid"));
+    m_panel->setObjectName(QStringLiteral("picEdit"));
+    m_accion = new ui::OneShotTimer(this);
+    m_accion->setObjectName(QStringLiteral("tmShowASI"));
+    m_accion->setInterval(50);
+    connect(m_accion, &ui::OneShotTimer::Timer, this, &vymIngAsiento::ejecutarAccionDiferida);
+    crearBarra();
+    crearAviso();
     auto *capas = new QVBoxLayout(this);
+    capas->addWidget(m_barra);
+    capas->addWidget(m_aviso);
     capas->addWidget(m_titulo);
     capas->addWidget(m_vista);
     capas->addWidget(m_grid, 1);
     capas->addWidget(m_panel);
     new QVBoxLayout(m_panel);
     m_panel->hide();
+    m_titulo->installEventFilter(this);
     m_grid->installEventFilter(this);
     connect(m_grid, &grid::FlexGrid::RowColChange, this, &vymIngAsiento::cambioFila);
 }
 
 vymIngAsiento::~vymIngAsiento()
 {
+    terminar();
     if (m_modelo)
         m_modelo->setEditor(nullptr);
     if (m_idioma && m_idioma->isLoaded())
         m_idioma->LiberarIdioma();
+}
+
+void vymIngAsiento::terminar()
+{
+    // Every step runs even when an earlier one fails: the user's rows must reach the file.
+    try {
+        if (m_modelo && m_editor && m_modelo->MarcaEdicion() > 0)
+            m_editor->TerminarEdicion();
+    } catch (...) {
+    }
+    // A document that never set its grid up has nothing to keep, and must not replace the rows
+    // an earlier showing left.
+    if (m_modelo)
+        GuardarEstadoAsientos(*m_grid, ArchivoEstado());
+    try {
+        if (m_conexion && m_conexion->isOpen())
+            m_conexion->close();
+    } catch (...) {
+    }
+}
+
+QString vymIngAsiento::ArchivoEstado() const
+{
+    return ArchivoEstadoAsientos(m_parametros.carpetaTemporal, m_parametros.claveInicio);
+}
+
+QString vymIngAsiento::AccionPendiente() const
+{
+    return m_accion->Tag();
+}
+
+bool vymIngAsiento::HayAccionPendiente() const
+{
+    return m_accion->Enabled();
+}
+
+void vymIngAsiento::crearBarra()
+{
+    m_barra = new vymTooMenu(this);
+    m_barra->setObjectName(QStringLiteral("tmMenu"));
+    m_barra->setHelpVisible(true);
+    m_barra->setFixedHeight(ui::twipsToPixels(450));
+    auto *fila = new QHBoxLayout(m_barra);
+    fila->setContentsMargins(ui::twipsToPixels(120), 0, 0, 0);
+    fila->setSpacing(ui::twipsToPixels(300));
+    const auto enlace = [this, fila](const char *nombre) {
+        auto *link = new ui::vymHiperLink(m_barra);
+        link->setObjectName(QString::fromLatin1(nombre));
+        link->setBackColor(vymTooMenu::kBackColor);
+        link->setForeColor(ui::rgb(255, 255, 255));
+        link->setHoverColor(ui::rgb(255, 255, 192));
+        link->setEnabled(false);
+        fila->addWidget(link);
+        return link;
+    };
+    m_hlRegistro = enlace("hlRegistro");
+    m_hlFrecuentes = enlace("hlAsientoFrecuente");
+    m_hlGrabar = enlace("hlOpSave");
+    m_hlBuscar = enlace("hlFind");
+    m_hlCargar = enlace("hlCargar");
+    fila->addStretch(1);
+    connect(m_hlRegistro, &ui::vymHiperLink::Click, this, &vymIngAsiento::menuEdicion);
+    connect(m_hlFrecuentes, &ui::vymHiperLink::Click, this, &vymIngAsiento::menuFrecuentes);
+    connect(m_hlGrabar, &ui::vymHiperLink::Click, this, &vymIngAsiento::menuGrabar);
+    connect(m_hlCargar, &ui::vymHiperLink::Click, this, &vymIngAsiento::menuVista);
+    connect(m_hlBuscar, &ui::vymHiperLink::Click, this, [this] { buscar(true); });
+    connect(m_barra, &vymTooMenu::HelpClick, this, [this] {
+        Navegar(QString::fromLatin1(kNavegarAyuda)
+                + QStringLiteral("asientos\\ingreso_de_asientos.htm"));
+    });
+}
+
+void vymIngAsiento::crearAviso()
+{
+    m_aviso = new QWidget(this);
+    m_aviso->setObjectName(QStringLiteral("picASI"));
+    auto *fila = new QHBoxLayout(m_aviso);
+    fila->setContentsMargins(4, 2, 4, 2);
+    const auto etiqueta = [this, fila](int indice) {
+        auto *l = new QLabel(m_aviso);
+        l->setObjectName(QStringLiteral("lMsgASI1_%1").arg(indice));
+        l->installEventFilter(this);
+        fila->addWidget(l);
+        return l;
+    };
+    const auto enlace = [this, fila](int indice) {
+        auto *link = new ui::vymHiperLink(m_aviso);
+        link->setObjectName(QStringLiteral("hlASI_%1").arg(indice));
+        link->setIndex(indice);
+        fila->addWidget(link);
+        return link;
+    };
+    etiqueta(0);
+    ui::vymHiperLink *aqui = enlace(0);
+    etiqueta(1);
+    fila->addStretch(1);
+    ui::vymHiperLink *ayuda = enlace(1);
+    ayuda->setCaption(QStringLiteral("Necesito ayuda ..."));
+    connect(aqui, &ui::vymHiperLink::Click, this, [this] {
+        if (m_operaciones)
+            m_operaciones->AsientoSaldosIniciales();
+        refrescar();
+    });
+    connect(ayuda, &ui::vymHiperLink::Click, this, [this] {
+        if (m_operaciones)
+            m_operaciones->TerminarEdicionAbierta();
+        Navegar(QString::fromLatin1(kNavegarAyuda)
+                + QStringLiteral("asientos\\asiento_de_saldos_iniciales.htm"));
+    });
+    m_aviso->installEventFilter(this);
+    m_aviso->hide();
 }
 
 QVariant vymIngAsiento::Inicializar(const QString &)
@@ -136,6 +307,41 @@ void vymIngAsiento::showEvent(QShowEvent *evento)
     Inicializar(QString());
 }
 
+void vymIngAsiento::resizeEvent(QResizeEvent *evento)
+{
+    QWidget::resizeEvent(evento);
+    // The help image never covers the links.
+    const QRect enlace = m_hlCargar->geometry();
+    m_barra->setMaxLeftImg(
+        static_cast<int16_t>(ui::pixelsToTwips(enlace.x() + enlace.width()) + 30));
+    ajustarGrilla();
+}
+
+void vymIngAsiento::ajustarGrilla()
+{
+    if (!m_modelo)
+        return;
+    // The account column takes what the others leave of the grid's width.
+    m_modelo->setAnchoCliente(static_cast<int>(ui::pixelsToTwips(m_grid->viewport()->width())));
+    m_modelo->AjustarColumnaCuenta(300);
+}
+
+void vymIngAsiento::MostrarMenuEdicion(const QPoint &global)
+{
+    if (!m_preparado)
+        return;
+    m_modelo->setRow(m_grid->Row());
+    m_menus->AplicarEdicion(m_derechos->ActualizarMenuEdicion(m_grid->Row(), false,
+                                                              m_apertura->HayAsientoApertura()));
+    m_menus->Edicion()->setDefaultAction(m_menus->Item(QStringLiteral("MnuEdiShowEstado")));
+    mostrarMenu(nullptr, m_menus->Edicion(), global);
+    m_menus->Edicion()->setDefaultAction(nullptr);
+    for (const char *item : {"MnuPriPrevia", "MnuPriPrint", "MnuPriCnfgPage", "MnuEdiLinePrint",
+                             "MnuEdiLibro", "MnuEdiLineLibro"})
+        m_menus->Item(QString::fromLatin1(item))->setVisible(true);
+    refrescar();
+}
+
 void vymIngAsiento::navegarError(const QString &mensaje)
 {
     m_titulo->setText(mensaje);
@@ -151,18 +357,28 @@ bool vymIngAsiento::iniciar()
         navegarError(Texto(906));
         return false;
     }
-    QString direccion = m_direccion;
-    direccion.replace(QStringLiteral("%3F"), QStringLiteral("?"), Qt::CaseInsensitive);
-    const int pregunta = direccion.indexOf(QLatin1Char('?'));
-    m_parametros = LeerParametrosIngreso(pregunta < 0 ? direccion : direccion.mid(pregunta + 1));
+    const QString texto = ParametrosDeDireccion(m_direccion);
+    if (texto.isEmpty())
+        return false;
+    m_parametros = LeerParametrosIngreso(texto);
+    m_barra->setProperty("Tag", m_parametros.extra);
+    if (m_parametros.empresa == 0) {
+        navegarError(Texto(906));
+        return false;
+    }
     m_cfg.usuario = m_parametros.usuario;
     m_cfg.empresa = m_parametros.empresa;
     m_cfg.appKey = m_parametros.claveApp;
     m_cfg.nombreEmpresa = m_parametros.nombreEmpresa;
 
     m_conexion = std::make_shared<db::Connection>();
-    if (!clsUtilidades().ConectarBD(*m_conexion, m_cfg.appKey, 15)) {
-        navegarError(Texto(906));
+    try {
+        if (!clsUtilidades().ConectarBD(*m_conexion, m_cfg.appKey, 15)) {
+            navegarError(Texto(905));
+            return false;
+        }
+    } catch (const vb::Error &e) {
+        navegarError(Texto(905) + e.description());
         return false;
     }
     CargarParametrosSistema(*m_conexion, m_cfg);
@@ -178,7 +394,7 @@ bool vymIngAsiento::iniciar()
         return fontMetrics().horizontalAdvance(t) * 15;
     };
     ajustes.informarError = [this](int mensaje, const vb::Error &e) {
-        common::MostrarError(m_dialogos, Texto(mensaje), e, Texto(0));
+        common::MostrarError(ServicioDialogos(), Texto(mensaje), e, Texto(0));
     };
     m_modelo = std::make_unique<ModeloAsientos>(m_grid->engine(), ajustes);
     m_linea = std::make_unique<LineaModelo>(m_cfg.monedaContable, ajustes.datoMoneda);
@@ -196,6 +412,15 @@ bool vymIngAsiento::iniciar()
     m_grabacion->libroDefecto = m_cfg.libroDefecto;
     m_busqueda = std::make_unique<BusquedaAusente>();
     m_vistas = std::make_unique<VistasAsientos>(host(), *m_modelo, *m_busqueda);
+    m_derechos = std::make_unique<DerechosAsientos>(host(), *m_modelo);
+    m_apertura = std::make_unique<AperturaAsientos>(host());
+    m_registro = std::make_unique<RegistroAsientos>(host(), *m_modelo, *m_vistas);
+    m_frecuentes = std::make_unique<FrecuentesAsientos>(host(), *m_modelo);
+    m_operaciones = std::make_unique<OperacionesAsientos>(host(), *m_modelo, *m_editor, documento(),
+                                                          *m_apertura, m_cfg);
+    m_exportar = std::make_unique<ServiciosExportar>(
+        m_cfg.appKey, [this](int n) { return Texto(n); },
+        [] { return std::make_unique<clsEntorno>(); }, ServiciosExportar::DialogoDelSistema(this));
 
     m_cabezalVista = new CabezalVista(m_cabezal, *m_editor, [this](int n) { return Texto(n); },
                                       m_panel);
@@ -209,22 +434,52 @@ bool vymIngAsiento::iniciar()
             m_editor->TeclaEdicion(tecla);
             refrescar();
         },
-        [this](int mensaje) { m_dialogos.MsgInfo(Texto(mensaje), 48, Texto(0)); }, m_panel);
+        [this](int mensaje) { ServicioDialogos().MsgInfo(Texto(mensaje), 48, Texto(0)); },
+        m_panel);
     m_panel->layout()->addWidget(m_cabezalVista);
     m_panel->layout()->addWidget(m_lineaVista);
+    for (QLabel *etiqueta : m_cabezalVista->findChildren<QLabel *>())
+        if (etiqueta->buddy())
+            etiqueta->installEventFilter(this);
+    for (QWidget *caja : m_cabezalVista->findChildren<QWidget *>())
+        if (caja->focusPolicy() != Qt::NoFocus)
+            caja->installEventFilter(this);
 
+    prepararMenus();
     m_permisos = Permisos(kObjetoPermisos, m_cfg.empresa);
-    DerechosAsientos derechos(*this, *m_modelo);
-    AperturaAsientos apertura(*this);
-    const Inicio inicio = InicializarIngreso(*this, *m_modelo, derechos, *m_vistas, apertura);
+    m_apertura->ActualizarAsientoApertura();
+    const Inicio inicio = InicializarIngreso(*this, *m_modelo, *m_derechos, *m_vistas, *m_apertura);
     if (inicio.estado != 0) {
         Navegar(QStringLiteral("vymcod:inf_AccesoDenegado<prm>[NombreApp]:=") + Texto(0)
                 + QStringLiteral("</prm>"));
         return false;
     }
-    m_vista->setText(Texto(14) + QStringLiteral(": ") + Texto(52));
+    m_hlRegistro->setEnabled(inicio.enlaces.registro);
+    m_hlFrecuentes->setEnabled(inicio.enlaces.frecuentes);
+    m_hlGrabar->setEnabled(inicio.enlaces.grabar);
+    m_hlBuscar->setEnabled(inicio.enlaces.buscar);
+    m_hlCargar->setEnabled(inicio.enlaces.cargar);
+
+    // The rows the user left here last time come back; otherwise the address may ask for an
+    // entry.
+    RecargarEstadoAsientos(*m_grid, *m_modelo, ArchivoEstado());
+    if (m_modelo->Rows() - m_modelo->FixedRows() == 1) {
+        const QString extra = m_barra->property("Tag").toString();
+        if (extra.left(9).compare(QStringLiteral("prmidasi="), Qt::CaseInsensitive) == 0) {
+            m_barra->setProperty("Tag", QString(extra).remove(QStringLiteral("prmidasi="),
+                                                              Qt::CaseInsensitive));
+            if (const std::optional<int32_t> id = AsientoPedido(extra))
+                m_vistas->CargarAsientoPorID(*id, m_modelo->Rows() - 1);
+        }
+    }
+    preferenciasUsuario(false);
+    mostrarCaptionVista();
+    m_preparado = true;
+    ajustarGrilla();
     refrescar();
     m_grid->setFocus();
+    if (m_parametros.hacerSaldosIniciales && !m_apertura->HayAsientoApertura())
+        ArmarAccionDiferida(QStringLiteral("1"));
     return true;
 }
 
@@ -254,16 +509,353 @@ void vymIngAsiento::cambioFila()
     refrescar();
 }
 
+void vymIngAsiento::registrarComandos()
+{
+    ComandosAsientos &c = m_comandos;
+    const auto conFila = [this](std::function<void()> orden) {
+        return [this, orden = std::move(orden)] {
+            m_modelo->setRow(m_grid->Row());
+            orden();
+            refrescar();
+        };
+    };
+    c.Registrar(QStringLiteral("MnuEdiNew"), conFila([this] {
+                    if (TieneDerecho(QStringLiteral("A")))
+                        m_editor->NuevoAsiento();
+                }));
+    c.Registrar(QStringLiteral("MnuEdiAddCta"), conFila([this] { m_editor->AgregarCuenta(); }));
+    c.Registrar(QStringLiteral("MnuEdiSaveNormal"),
+                conFila([this] { m_operaciones->CambiarEstadoAsiento(); }));
+    c.Registrar(QStringLiteral("MnuEdiCopy"), conFila([this] { m_registro->CopiarAsiento(); }));
+    c.Registrar(QStringLiteral("MnuEdiHide"), conFila([this] { m_operaciones->OcultarAsiento(); }));
+    c.Registrar(QStringLiteral("MnuEdiASI"),
+                conFila([this] { m_operaciones->ConvertirApertura(); }));
+    c.Registrar(QStringLiteral("MnuEdiAPA"),
+                conFila([this] { m_operaciones->AsientoSaldosIniciales(); }));
+    c.Registrar(QStringLiteral("MnuEdiHacerFrecuente"),
+                conFila([this] { m_operaciones->AgendarAsiento(false); }));
+    c.Registrar(QStringLiteral("MnuEdiAgendarAsiento"),
+                conFila([this] { m_operaciones->AgendarAsiento(true); }));
+    c.Registrar(QStringLiteral("MnuEdiLibro"), [this] { organizarLibros(); });
+    c.Registrar(QStringLiteral("MnuEdiVCod"), [this] { ordenCuentas(0); });
+    c.Registrar(QStringLiteral("MnuEdiVIngreso"), [this] { ordenCuentas(1); });
+    c.Registrar(QStringLiteral("MnuSaveEnBorrador"), conFila([this] {
+                    m_registro->RegistrarAsientos(common::kAsientoBorrador);
+                }));
+    c.Registrar(QStringLiteral("MnuSaveNewBorrador"), [this] { grabarNuevosEnBorrador(); });
+    c.Registrar(QStringLiteral("MnuVieitem"), [this](int indice) { cargarVista(indice); });
+    c.Registrar(QStringLiteral("MnuViewMItem"),
+                [this](int indice) { cargarVista(kVistaPrimerMes + indice); });
+    c.Registrar(QStringLiteral("MnuAFrNew"),
+                [this] { ArmarAccionDiferida(QStringLiteral("2")); });
+    c.Registrar(QStringLiteral("MnuAFrRegistrar"), [this] { m_frecuentes->RegistrarFrecuente(0); });
+    c.Registrar(QStringLiteral("MnuAFrRecientes"), [this](int indice) {
+        if (QAction *item = m_menus->Item(QStringLiteral("MnuAFrRecientes"), indice))
+            m_frecuentes->RegistrarFrecuente(item->data().toInt());
+    });
+}
+
+void vymIngAsiento::prepararMenus()
+{
+    registrarComandos();
+    m_menus = new MenusAsientos(this, [this](int n) { return Texto(n); }, m_comandos);
+    m_menus->CargarMeses([this] {
+        std::vector<QString> meses;
+        const vb::Date hoy = vb::Today();
+        for (int i = 0; i < MenusAsientos::kMeses; ++i)
+            meses.push_back(vb::Format(vb::Variant(vb::DateAdd(QStringLiteral("m"), -i, hoy)),
+                                       QStringLiteral("Mmmm yy")));
+        return meses;
+    }());
+    m_menus->DeshabilitarSinManejador();
+    m_hlRegistro->setCaption(Texto(10));
+    m_hlFrecuentes->setCaption(Texto(11));
+    m_hlGrabar->setCaption(Texto(12));
+    m_hlBuscar->setCaption(Texto(13));
+    m_hlCargar->setCaption(Texto(14));
+    m_aviso->findChild<QLabel *>(QStringLiteral("lMsgASI1_0"))->setText(Texto(150));
+    m_aviso->findChild<ui::vymHiperLink *>(QStringLiteral("hlASI_0"))->setCaption(Texto(151));
+    m_aviso->findChild<QLabel *>(QStringLiteral("lMsgASI1_1"))->setText(Texto(152));
+
+    m_menuctl = new menuctl::menuctl(this);
+    QList<QIcon> imagenes;
+    for (const QColor color : {QColor(70, 110, 180), QColor(200, 150, 40), QColor(40, 150, 70)}) {
+        QPixmap pixmap(16, 16);
+        pixmap.fill(Qt::transparent);
+        QPainter p(&pixmap);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setBrush(color);
+        p.setPen(color.darker(150));
+        p.drawRoundedRect(QRectF(1.5, 1.5, 13, 13), 3, 3);
+        imagenes << QIcon(pixmap);
+    }
+    m_menuctl->setImageList(imagenes);
+    m_menuctl->SetIconIndexItem(m_menus->Item(QStringLiteral("MnuSaveEnBorrador"))->text(), 2);
+    m_menuctl->Init();
+}
+
+void vymIngAsiento::mostrarMenu(ui::vymHiperLink *enlace, QMenu *menu, QPoint global)
+{
+    const ColoresMenu colores = DerechosAsientos::ColorearMenu(
+        enlace != nullptr,
+        {m_hlRegistro->BackColor(), m_hlRegistro->HoverColor(), m_hlRegistro->ForeColor()});
+    m_menuctl->setMenuBackColor(colores.fondo);
+    m_menuctl->setMenuBorderColor(colores.borde);
+    m_menuctl->setMenuForeColorActive(colores.textoActivo);
+    m_menuctl->setMenuForeColorInactive(colores.textoInactivo);
+    // Just under the link, overlapping the strip a little.
+    if (enlace)
+        global
+            = mapToGlobal(QPoint(enlace->x() + m_barra->x(), m_barra->y() + m_barra->height()
+                                                                 - ui::twipsToPixels(kAjusteMenu)));
+    menu->exec(global);
+}
+
+void vymIngAsiento::menuEdicion()
+{
+    if (!m_preparado)
+        return;
+    m_operaciones->TerminarEdicionAbierta();
+    m_modelo->setRow(m_grid->Row());
+    m_menus->AplicarEdicion(
+        m_derechos->ActualizarMenuEdicion(m_grid->Row(), true, m_apertura->HayAsientoApertura()));
+    m_menus->Item(QStringLiteral("MnuEdiShowEstado"))->setVisible(false);
+    m_menus->Item(QStringLiteral("MnuEdiLineEstado"))->setVisible(false);
+    ProcesarMensajes();
+    refrescar();
+    mostrarMenu(m_hlRegistro, m_menus->Edicion());
+}
+
+void vymIngAsiento::menuFrecuentes()
+{
+    if (!m_preparado)
+        return;
+    m_operaciones->TerminarEdicionAbierta();
+    std::vector<std::pair<int32_t, QString>> recientes;
+    for (const ItemReciente &item : m_frecuentes->CargarMenuRecientes())
+        recientes.emplace_back(item.id, item.nombre);
+    m_menus->CargarRecientes(recientes);
+    refrescar();
+    mostrarMenu(m_hlFrecuentes, m_menus->Frecuentes());
+}
+
+void vymIngAsiento::menuVista()
+{
+    if (!m_preparado)
+        return;
+    m_operaciones->TerminarEdicionAbierta();
+    try {
+        m_vistas->CargarMenuMeses();
+        std::vector<QString> meses;
+        for (const ItemMes &mes : m_vistas->Meses())
+            meses.push_back(mes.caption);
+        m_menus->CargarMeses(meses);
+    } catch (const vb::Error &) {
+        // The month captions keep what they showed.
+    }
+    m_menus->MarcarVista(m_vistas->Vista());
+    refrescar();
+    mostrarMenu(m_hlCargar, m_menus->Vista());
+}
+
+void vymIngAsiento::menuGrabar()
+{
+    if (!m_preparado)
+        return;
+    m_operaciones->TerminarEdicionAbierta();
+    refrescar();
+    mostrarMenu(m_hlGrabar, m_menus->Grabar());
+}
+
+void vymIngAsiento::cargarVista(int vista)
+{
+    m_hlCargar->setTag(QString::number(vista));
+    m_vistas->setVista(vista);
+    m_vistas->CargarVista();
+    mostrarCaptionVista();
+    refrescar();
+}
+
+void vymIngAsiento::mostrarCaptionVista()
+{
+    m_vistas->MarcarVista();
+    m_hlCargar->setTag(QString::number(m_vistas->Vista()));
+    m_vista->setText(m_vistas->Caption());
+}
+
+void vymIngAsiento::buscar(bool mostrar)
+{
+    if (!m_preparado)
+        return;
+    m_vistas->BuscarAsientos(mostrar);
+    if (m_vistas->BusquedaHecha())
+        m_hlBuscar->setTag(QStringLiteral("1"));
+    mostrarCaptionVista();
+    refrescar();
+}
+
+void vymIngAsiento::ordenCuentas(uint8_t orden)
+{
+    m_preferencias.ordenCuentas = orden;
+    preferenciasUsuario(true);
+}
+
+void vymIngAsiento::grabarNuevosEnBorrador()
+{
+    QAction *item = m_menus->Item(QStringLiteral("MnuSaveNewBorrador"));
+    // The checkable item has already flipped its own mark when it was chosen.
+    m_preferencias.grabarBorrador = item->isChecked();
+    preferenciasUsuario(true);
+}
+
+void vymIngAsiento::preferenciasUsuario(bool grabar)
+{
+    try {
+        clsPreferencias store;
+        store.setConexion(m_conexion.get());
+        store.setUsuario(m_cfg.usuario);
+        if (grabar)
+            GrabarPreferencias(store, m_preferencias);
+        else
+            LeerPreferencias(store, m_preferencias);
+    } catch (...) {
+    }
+    m_grabacion->borradorNuevo = m_preferencias.grabarBorrador;
+    m_modelo->Ajustes().ordenCuentas = m_preferencias.ordenCuentas;
+    m_menus->MarcarPreferencias(m_preferencias.grabarBorrador, m_preferencias.ordenCuentas);
+}
+
+void vymIngAsiento::organizarLibros()
+{
+    try {
+        ComponenteExterno libros(QStringLiteral("ABMGenerico.clsAMBGenerico"));
+        libros.Asignar(QStringLiteral("Coneccion"), vb::Variant(db::connectionObject(m_conexion)));
+        libros.Escribir(QStringLiteral("AppKey"), vb::Variant(m_cfg.appKey));
+        libros.Escribir(QStringLiteral("Empresa"),
+                        vb::Variant(static_cast<int16_t>(m_cfg.empresa)));
+        libros.Llamar(QStringLiteral("ActivarABM"),
+                      {vb::Variant(int16_t(108)), vb::Variant(int32_t(0)), vb::Variant(QString())});
+    } catch (const vb::Error &e) {
+        common::MostrarError(ServicioDialogos(), Texto(932), e, Texto(0));
+    }
+}
+
+void vymIngAsiento::ejecutarAccionDiferida()
+{
+    // Each step runs even when an earlier one fails, as the request's event has long ended.
+    const AccionDiferida accion = AccionDiferida::Leer(m_accion->Tag());
+    FrecuentesComponentes componentes(m_conexion);
+    try {
+        if (accion.tipo == AccionDiferida::kSaldosIniciales) {
+            m_operaciones->AsientoSaldosIniciales();
+        } else if (accion.tipo == AccionDiferida::kAsistenteFrecuentes) {
+            componentes.MostrarAsistente(m_cfg.empresa, m_cfg.usuario);
+        } else if (accion.tipo == AccionDiferida::kAsientosFrecuente) {
+            const QString lista = componentes.GenerarAsientos(accion.id, m_cfg.empresa);
+            if (!lista.isEmpty())
+                m_vistas->CargarAsientoPorID(0, m_modelo->Rows() - 1, lista);
+        }
+    } catch (...) {
+    }
+    if (accion.tipo == AccionDiferida::kAsientosFrecuente)
+        m_grid->setFocus();
+    refrescar();
+}
+
+void vymIngAsiento::etiquetaCabezal(QLabel *etiqueta)
+{
+    QWidget *caja = etiqueta->buddy();
+    if (!caja || !caja->isEnabled())
+        return;
+    if (auto *combo = qobject_cast<QComboBox *>(caja); combo && combo->lineEdit())
+        combo->lineEdit()->selectAll();
+    caja->setFocus();
+}
+
+bool vymIngAsiento::teclaDocumento(QKeyEvent *tecla)
+{
+    if (!m_preparado)
+        return false;
+    const Qt::KeyboardModifiers mods = tecla->modifiers() & ~Qt::KeypadModifier;
+    if (mods == Qt::ControlModifier && tecla->key() == Qt::Key_N) {
+        m_comandos.Ejecutar(QStringLiteral("MnuEdiNew"));
+        return true;
+    }
+    if (mods == Qt::ControlModifier && m_hlBuscar->isEnabled()
+        && QKeySequence(tecla->key()).toString().compare(Texto(2), Qt::CaseInsensitive) == 0) {
+        buscar(true);
+        return true;
+    }
+    if (tecla->key() == Qt::Key_F3 && mods != Qt::ControlModifier && m_hlBuscar->isEnabled()) {
+        if (m_vistas->Vista() == kVistaPersonalizada && m_hlBuscar->Tag() == u"1")
+            buscar(false);
+        else if (m_vistas->Vista() != kVistaPersonalizada)
+            buscar(true);
+        return true;
+    }
+    return false;
+}
+
+void vymIngAsiento::seguirCabezal(QWidget *antes)
+{
+    refrescar();
+    // Enter in the legend or the authoriser that moved nowhere hands over to the line editor,
+    // unless a typed authoriser matches no user and waits to be corrected.
+    QWidget *ahora = QApplication::focusWidget();
+    if (!antes || ahora != antes || !m_linea->Visible() || !m_cabezal.sobreLinea)
+        return;
+    const auto directos = Qt::FindDirectChildrenOnly;
+    const QList<QComboBox *> combos
+        = m_cabezalVista->findChildren<QComboBox *>(QString(), directos);
+    QComboBox *autoriza = combos.isEmpty() ? nullptr : combos.last();
+    const bool enLeyenda
+        = qobject_cast<QLineEdit *>(ahora) && ahora->parentWidget() == m_cabezalVista;
+    const bool enAutoriza = autoriza && (ahora == autoriza || autoriza->isAncestorOf(ahora));
+    if (!enLeyenda && !enAutoriza)
+        return;
+    if (enAutoriza && !autoriza->currentText().isEmpty() && autoriza->currentIndex() < 0)
+        return;
+    Enfocar(FocoEdicion::Linea);
+}
+
+void vymIngAsiento::keyPressEvent(QKeyEvent *evento)
+{
+    if (teclaDocumento(evento))
+        return;
+    QWidget::keyPressEvent(evento);
+}
+
 bool vymIngAsiento::eventFilter(QObject *objeto, QEvent *evento)
 {
+    if (evento->type() == QEvent::MouseButtonRelease) {
+        if (objeto == m_titulo && m_preparado) {
+            m_comandos.Ejecutar(QStringLiteral("MnuEdiAddCta"));
+            return false;
+        }
+        if ((objeto == m_aviso || objeto->parent() == m_aviso) && m_operaciones) {
+            m_operaciones->TerminarEdicionAbierta();
+            refrescar();
+            return false;
+        }
+        if (auto *etiqueta = qobject_cast<QLabel *>(objeto); etiqueta && etiqueta->buddy()) {
+            etiquetaCabezal(etiqueta);
+            return false;
+        }
+    }
+    if (evento->type() == QEvent::KeyPress && m_cabezalVista && objeto != m_cabezalVista
+        && m_cabezalVista->isAncestorOf(qobject_cast<QWidget *>(objeto))) {
+        const int k = static_cast<QKeyEvent *>(evento)->key();
+        if (k == Qt::Key_Return || k == Qt::Key_Enter)
+            QTimer::singleShot(0, this,
+                               [this, antes = QPointer<QWidget>(QApplication::focusWidget())] {
+                                   seguirCabezal(antes);
+                               });
+    }
     if (objeto == m_grid && m_editor && evento->type() == QEvent::KeyPress) {
         auto *tecla = static_cast<QKeyEvent *>(evento);
         m_modelo->setRow(m_grid->Row());
-        if (tecla->key() == Qt::Key_N && (tecla->modifiers() & Qt::ControlModifier)) {
-            if (TieneDerecho(QStringLiteral("A"))) {
-                m_editor->NuevoAsiento();
-                refrescar();
-            }
+        if (teclaDocumento(tecla)) {
+            refrescar();
             return true;
         }
         if (tecla->key() == Qt::Key_Return || tecla->key() == Qt::Key_Enter) {
@@ -281,6 +873,11 @@ bool vymIngAsiento::eventFilter(QObject *objeto, QEvent *evento)
     return QWidget::eventFilter(objeto, evento);
 }
 
+common::DialogService &vymIngAsiento::Dialogos()
+{
+    return ServicioDialogos();
+}
+
 QString vymIngAsiento::Texto(int numero) const
 {
     return m_idioma->TextoRecurso(numero);
@@ -293,8 +890,9 @@ std::unique_ptr<common::Asientos> vymIngAsiento::NuevoAsientos()
 
 MovimientosFrecuentes &vymIngAsiento::Frecuentes()
 {
-    static FrecuentesAusentes ausentes;
-    return ausentes;
+    if (!m_componentesFrecuentes)
+        m_componentesFrecuentes = std::make_unique<FrecuentesComponentes>(m_conexion);
+    return *m_componentesFrecuentes;
 }
 
 QString vymIngAsiento::TextoCuenta(const QString &codigo, const QString &nombre,
@@ -333,11 +931,16 @@ void vymIngAsiento::ProcesarMensajes()
 
 void vymIngAsiento::ArmarAccionDiferida(const QString &accion)
 {
-    // The deferred actions (scheduling, frequent movements) run once their components exist.
-    m_dialogos.MsgInfo(Texto(0) + QStringLiteral(": ") + accion, 48, Texto(0));
+    m_accion->setTag(accion);
+    m_accion->setEnabled(true);
 }
 
-void vymIngAsiento::MostrarAvisoApertura(bool) {}
+void vymIngAsiento::MostrarAvisoApertura(bool visible)
+{
+    m_aviso->setVisible(visible);
+    if (m_grabacion)
+        m_grabacion->existeSaldosIniciales = !visible;
+}
 
 void vymIngAsiento::Navegar(const QString &url)
 {
@@ -351,7 +954,8 @@ bool vymIngAsiento::TieneDerecho(const QString &letra)
 
 void vymIngAsiento::MostrarVistaEdicion()
 {
-    m_vista->setText(Texto(14) + QStringLiteral(": ") + Texto(52));
+    m_vistas->setVista(kVistaEnEdicion);
+    mostrarCaptionVista();
 }
 
 int32_t vymIngAsiento::GrabarAsientoActual(bool cierra)
@@ -371,14 +975,13 @@ void vymIngAsiento::UnificarTasasAsiento()
     try {
         journaldoc::UnificarTasasAsiento(*m_modelo, m_monedas, m_cfg.monedaContable);
     } catch (const vb::Error &e) {
-        common::MostrarError(m_dialogos, Texto(925), e, Texto(0));
+        common::MostrarError(ServicioDialogos(), Texto(925), e, Texto(0));
     }
 }
 
-bool vymIngAsiento::AgendarAsiento(bool)
+bool vymIngAsiento::AgendarAsiento(bool agendar)
 {
-    // The agenda is not part of this build: the entry stays in the journal.
-    return false;
+    return m_frecuentes->CrearMovimientoFrecuente(agendar);
 }
 
 void vymIngAsiento::EliminarAsientoTransaccion(int32_t id)

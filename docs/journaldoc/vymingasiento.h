@@ -1,19 +1,20 @@
 #pragma once
 
 #include "cabezalvista.h"
+#include "comandosasientos.h"
 #include "configuracionasientos.h"
 #include "edicionasientos.h"
 #include "grabacionasientos.h"
 #include "lineavista.h"
 #include "monedasasientos.h"
+#include "preferenciasasientos.h"
 #include "vistasasientos.h"
-
-#include "dialogs/clsdialog.h"
 
 #include <QVariant>
 #include <QWidget>
 
 #include <memory>
+#include <optional>
 
 class QLabel;
 namespace common {
@@ -25,10 +26,24 @@ class FlexGrid;
 namespace db {
 class Connection;
 }
+namespace menuctl {
+class menuctl;
+}
+namespace ui {
+class OneShotTimer;
+class vymHiperLink;
+}
 
 namespace journaldoc {
 
+class AperturaAsientos;
 class DerechosAsientos;
+class FrecuentesAsientos;
+class FrecuentesComponentes;
+class OperacionesAsientos;
+class RegistroAsientos;
+class ServiciosExportar;
+class vymTooMenu;
 
 // What the address of the document carries after its "?".
 struct ParametrosIngreso {
@@ -43,8 +58,15 @@ struct ParametrosIngreso {
     QString extra;
 };
 
-// Items "key=value" split by "|", keys compared trimmed and in lower case.
+// Items "key=value" split by "|" (or "%7C"), keys compared trimmed and in lower case. A known
+// key without "=", or a number that does not convert, raises the conversion's error.
 ParametrosIngreso LeerParametrosIngreso(const QString &texto);
+// What follows the first "?" ("%3F" in any case counts) of the document's address; the whole
+// address when it has none.
+QString ParametrosDeDireccion(const QString &direccion);
+// The entry the extra item "prmidasi=<id>" asks to open on; none for another item or an id that
+// is not a number.
+std::optional<int32_t> AsientoPedido(const QString &extra);
 
 // The journal-entry document the shell hosts as "vymIngAsiento": the entries grid with the
 // edit panel (header strip and line editor) below it, over the company's database.
@@ -57,9 +79,29 @@ public:
     // The shell's call; the document starts from its own address.
     Q_INVOKABLE QVariant Inicializar(const QString &parametros);
 
+    // The table every menu item runs through. Items whose routine lives elsewhere are
+    // registered here by name (for example "MnuEdiDel", "MnuExpHtml"); until then they stay
+    // disabled.
+    ComandosAsientos &Comandos() { return m_comandos; }
+    // The pop-up menus; null until the document has started.
+    MenusAsientos *Menus() const { return m_menus; }
+    // The export services (save dialog, export folder, application title); null until started.
+    ServiciosExportar *Exportar() const { return m_exportar.get(); }
+    grid::FlexGrid &Grilla() const { return *m_grid; }
+    // The edit menu as the grid's context menu at `global`: the state of the entry under the
+    // cursor as its default item, without the print and book items while it is open.
+    void MostrarMenuEdicion(const QPoint &global);
+    // The deferred action's text and whether it is waiting to run.
+    QString AccionPendiente() const;
+    bool HayAccionPendiente() const;
+    // Where the instance keeps its grid between two showings ("" when it keeps none).
+    QString ArchivoEstado() const;
+
 protected:
     // The shell calls no member of this document: it starts when it is first shown.
     void showEvent(QShowEvent *evento) override;
+    void resizeEvent(QResizeEvent *evento) override;
+    void keyPressEvent(QKeyEvent *evento) override;
     bool eventFilter(QObject *objeto, QEvent *evento) override;
 
 private:
@@ -70,11 +112,39 @@ private:
     // Shows the edit panel as the editor left it and syncs the grid's cursor.
     void refrescar();
     void cambioFila();
+    void terminar();
+
+    // The strip, the notice and the commands.
+    void crearBarra();
+    void crearAviso();
+    void registrarComandos();
+    void prepararMenus();
+    // Pops `menu` up under `enlace`, in its colours; at `global` in the plain colours without one.
+    void mostrarMenu(ui::vymHiperLink *enlace, QMenu *menu, QPoint global = {});
+    void ajustarGrilla();
+    void menuEdicion();
+    void menuFrecuentes();
+    void menuVista();
+    void menuGrabar();
+    void cargarVista(int vista);
+    void mostrarCaptionVista();
+    // Keys the document takes wherever the focus is; true when the key was used.
+    bool teclaDocumento(QKeyEvent *tecla);
+    void buscar(bool mostrar);
+    void ejecutarAccionDiferida();
+    void preferenciasUsuario(bool grabar);
+    void grabarNuevosEnBorrador();
+    void ordenCuentas(uint8_t orden);
+    void organizarLibros();
+    // After Enter in the header strip: the line editor takes the focus the edit mode gave it.
+    void seguirCabezal(QWidget *antes);
+    // Mouse clicks on a header label put the focus into its box.
+    void etiquetaCabezal(QLabel *etiqueta);
 
     // HostAsientos.
     const ConfiguracionAsientos &Configuracion() const override { return m_cfg; }
     db::Connection &Conexion() override { return *m_conexion; }
-    common::DialogService &Dialogos() override { return m_dialogos; }
+    common::DialogService &Dialogos() override;
     QString Texto(int numero) const override;
     std::unique_ptr<common::Asientos> NuevoAsientos() override;
     MovimientosFrecuentes &Frecuentes() override;
@@ -105,17 +175,29 @@ private:
 
     QString m_direccion;
     bool m_iniciado = false;
+    bool m_preparado = false;
     bool m_sincronizando = false;
     ParametrosIngreso m_parametros;
     ConfiguracionAsientos m_cfg;
     std::unique_ptr<common::LanguageText> m_idioma;
-    dialogs::clsDialog m_dialogos;
+    PreferenciasAsientos m_preferencias;
     std::shared_ptr<db::Connection> m_conexion;
     MonedasAsientos m_monedas;
     QString m_permisos;
 
     QLabel *m_titulo;
     QLabel *m_vista;
+    vymTooMenu *m_barra = nullptr;
+    ui::vymHiperLink *m_hlRegistro = nullptr;
+    ui::vymHiperLink *m_hlFrecuentes = nullptr;
+    ui::vymHiperLink *m_hlGrabar = nullptr;
+    ui::vymHiperLink *m_hlBuscar = nullptr;
+    ui::vymHiperLink *m_hlCargar = nullptr;
+    QWidget *m_aviso = nullptr;
+    ui::OneShotTimer *m_accion = nullptr;
+    ComandosAsientos m_comandos;
+    MenusAsientos *m_menus = nullptr;
+    menuctl::menuctl *m_menuctl = nullptr;
     grid::FlexGrid *m_grid;
     QWidget *m_panel;
     std::unique_ptr<ModeloAsientos> m_modelo;
@@ -126,6 +208,13 @@ private:
     std::unique_ptr<GrabacionAsientos> m_grabacion;
     std::unique_ptr<DialogoBusqueda> m_busqueda;
     std::unique_ptr<VistasAsientos> m_vistas;
+    std::unique_ptr<DerechosAsientos> m_derechos;
+    std::unique_ptr<AperturaAsientos> m_apertura;
+    std::unique_ptr<RegistroAsientos> m_registro;
+    std::unique_ptr<FrecuentesAsientos> m_frecuentes;
+    std::unique_ptr<OperacionesAsientos> m_operaciones;
+    std::unique_ptr<FrecuentesComponentes> m_componentesFrecuentes;
+    std::unique_ptr<ServiciosExportar> m_exportar;
     CabezalVista *m_cabezalVista = nullptr;
     LineaVista *m_lineaVista = nullptr;
 };

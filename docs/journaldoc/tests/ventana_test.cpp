@@ -1,0 +1,402 @@
+#include "hostprueba.h"
+
+#include "docs/journaldoc/barramenu.h"
+#include "docs/journaldoc/comandosasientos.h"
+#include "docs/journaldoc/dialogosasientos.h"
+#include "docs/journaldoc/estadoasientos.h"
+#include "docs/journaldoc/modeloasientos.h"
+#include "docs/journaldoc/vymingasiento.h"
+
+#include "grid/flexgrid.h"
+#include "grid/gridengine.h"
+#include "suite/clsentorno.h"
+#include "ui/oneshottimer.h"
+#include "ui/propertybag.h"
+#include "ui/vymhiperlink.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QMenu>
+#include <QTest>
+
+namespace journaldoc::testing {
+namespace {
+
+void crearAplicacion()
+{
+    if (!qApp) {
+        static int argc = 1;
+        static char name[] = "journaldoc_window_tests";
+        static char *argv[] = {name, nullptr};
+        new QApplication(argc, argv);
+    }
+}
+
+class VentanaTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { crearAplicacion(); }
+};
+
+TEST_F(VentanaTest, HelpImageKeepsRightOfTheLinks)
+{
+    // 100 in from the right edge and 10 above the middle, never left of the links' edge.
+    EXPECT_EQ(UbicarImagenAyuda(3000, 450, 240, 240, 0), QPoint(2660, 95));
+    EXPECT_EQ(UbicarImagenAyuda(3000, 450, 240, 240, 2800), QPoint(2800, 95));
+
+    vymTooMenu barra;
+    barra.resize(200, 30); // 3000 x 450 twips
+    barra.show();
+    QApplication::processEvents();
+    EXPECT_EQ(barra.PosicionAyuda(), QPoint(2655, 90)); // 2660, 95 on whole pixels
+    barra.setMaxLeftImg(2800);
+    barra.resize(201, 30);
+    barra.resize(200, 30);
+    EXPECT_EQ(barra.PosicionAyuda().x(), 2805);
+}
+
+TEST_F(VentanaTest, StripPictureAndStoredSettings)
+{
+    vymTooMenu barra;
+    barra.SetPictureHelp(QStringLiteral("VYM02"));
+    EXPECT_EQ(barra.PictureHelp(), 2);
+    barra.SetPictureHelp(QStringLiteral("vym09"));
+    EXPECT_EQ(barra.PictureHelp(), 2);
+
+    // Only what differs from the defaults is stored; a bag without "HelpVisible" hides the image.
+    ui::PropertyBag bolsa;
+    barra.setBorderColor(255);
+    barra.setHelpVisible(false);
+    barra.WriteProperties(bolsa);
+    EXPECT_EQ(bolsa.names().size(), 1);
+    vymTooMenu otra;
+    otra.setHelpVisible(true);
+    otra.ReadProperties(bolsa);
+    EXPECT_EQ(otra.BorderColor(), 255);
+    EXPECT_EQ(otra.BackColor(), vymTooMenu::kBackColor);
+    EXPECT_FALSE(otra.HelpVisible());
+
+    int clics = 0;
+    QObject::connect(&otra, &vymTooMenu::HelpClick, [&] { ++clics; });
+    otra.setHelpVisible(true);
+    otra.resize(200, 30);
+    otra.show();
+    QTest::mouseClick(otra.findChild<QLabel *>(QStringLiteral("imgHelp")), Qt::LeftButton);
+    EXPECT_EQ(clics, 1);
+}
+
+TEST_F(VentanaTest, MenusDisableItemsWithoutHandlerAndRunTheOthersThroughTheTable)
+{
+    QWidget host;
+    ComandosAsientos comandos;
+    QStringList corridos;
+    comandos.Registrar(QStringLiteral("MnuEdiHide"),
+                       std::function<void()>([&] { corridos << QStringLiteral("hide"); }));
+    comandos.Registrar(QStringLiteral("MnuViewMItem"),
+                       [&](int i) { corridos << QStringLiteral("mes %1").arg(i); });
+    MenusAsientos menus(
+        &host, [](int n) { return QStringLiteral("t%1").arg(n); }, comandos);
+    menus.DeshabilitarSinManejador();
+
+    EXPECT_EQ(menus.Item(QStringLiteral("MnuEdiHide"))->text(), QStringLiteral("t25"));
+    EXPECT_EQ(menus.Item(QStringLiteral("MnuEdiVer"))->text(), QStringLiteral("t47"));
+    EXPECT_EQ(menus.Item(QStringLiteral("MnuSaveNewBorrador"))->text(),
+              QStringLiteral("Pasar asientos nuevos como borrador"));
+    EXPECT_EQ(menus.Item(QStringLiteral("MnuVieitem"), 4)->text(), QStringLiteral("t56"));
+    EXPECT_TRUE(menus.Item(QStringLiteral("MnuEdiHide"))->isEnabled());
+    EXPECT_FALSE(menus.Item(QStringLiteral("MnuEdiDel"))->isEnabled());
+    EXPECT_FALSE(menus.Item(QStringLiteral("MnuExportar"))->isEnabled());
+
+    // The rights may enable an item; without its handler it stays off.
+    MenuEdicion estado;
+    estado.eliminar.enabled = true;
+    estado.ocultar.caption = QStringLiteral("Ocultar");
+    menus.AplicarEdicion(estado);
+    EXPECT_FALSE(menus.Item(QStringLiteral("MnuEdiDel"))->isEnabled());
+    EXPECT_EQ(menus.Item(QStringLiteral("MnuEdiHide"))->text(), QStringLiteral("Ocultar"));
+
+    menus.Item(QStringLiteral("MnuEdiHide"))->trigger();
+    menus.Item(QStringLiteral("MnuViewMItem"), 8)->trigger();
+    EXPECT_EQ(corridos, (QStringList{QStringLiteral("hide"), QStringLiteral("mes 8")}));
+
+    menus.MarcarVista(18);
+    EXPECT_TRUE(menus.Item(QStringLiteral("MnuViewMItem"), 8)->isChecked());
+    EXPECT_FALSE(menus.Item(QStringLiteral("MnuVieitem"), 0)->isChecked());
+    menus.MarcarPreferencias(true, 7);
+    EXPECT_TRUE(menus.Item(QStringLiteral("MnuSaveNewBorrador"))->isChecked());
+    EXPECT_FALSE(menus.Item(QStringLiteral("MnuEdiVCod"))->isChecked());
+    EXPECT_FALSE(menus.Item(QStringLiteral("MnuEdiVIngreso"))->isChecked());
+
+    menus.CargarRecientes({{42, QStringLiteral("Alquiler")}, {9, QStringLiteral("Sueldos")}});
+    EXPECT_EQ(menus.Item(QStringLiteral("MnuAFrRecientes"), 1)->text(), QStringLiteral("Sueldos"));
+    EXPECT_EQ(menus.Item(QStringLiteral("MnuAFrRecientes"), 0)->data().toInt(), 42);
+    menus.CargarRecientes({});
+    EXPECT_EQ(menus.Item(QStringLiteral("MnuAFrRecientes"), 0)->text(), QStringLiteral("..."));
+    EXPECT_FALSE(menus.Item(QStringLiteral("MnuAFrRecientes"), 0)->isEnabled());
+    EXPECT_EQ(menus.Item(QStringLiteral("MnuAFrRecientes"), 1), nullptr);
+}
+
+TEST_F(VentanaTest, StateFileBringsTheWholeGridBack)
+{
+    QTemporaryDir dir;
+    const QString archivo = ArchivoEstadoAsientos(dir.path(), QStringLiteral("s_1214"));
+    QImage picture(8, 8, QImage::Format_ARGB32);
+    picture.fill(Qt::red);
+    {
+        grid::FlexGrid grilla;
+        ModeloAsientos modelo(grilla.engine(), {});
+        modelo.InsertarFila(1);
+        grilla.setTextMatrix(1, 1, QStringLiteral("12/05/26 Cobro"));
+        modelo.setDato(1, kColCuenta, vb::Variant(int32_t(31)));
+        modelo.setDato(1, kColHaber, vb::Variant(int16_t(2)));
+        modelo.setDato(1, kColTasa, vb::Variant(vb::DateSerial(2026, 5, 12)));
+        modelo.InsertarFila(2);
+        grilla.setTextMatrix(2, 0, QStringLiteral("1.1.01 - Caja"));
+        grilla.setTextMatrix(2, 2, QStringLiteral("1.500,00"));
+        modelo.setDato(2, kColCuenta, vb::Variant(int32_t(31)));
+        modelo.setDato(2, kColHaberCuenta, vb::Variant(QStringLiteral("5|0|0|1|1")));
+        grilla.setCell(6, vb::Variant(int32_t(2)), vb::Variant(int32_t(2)), vb::Variant(int32_t(2)),
+                       vb::Variant(int32_t(2)), vb::Variant(int32_t(0xC0)));
+        grilla.setCellPicture(1, 0, 1, 0, picture);
+        modelo.AgregarFilaNuevoAsiento();
+        ASSERT_TRUE(GuardarEstadoAsientos(grilla, archivo));
+    }
+    grid::FlexGrid grilla;
+    ModeloAsientos modelo(grilla.engine(), {});
+    modelo.AgregarFilaNuevoAsiento();
+    ASSERT_TRUE(RecargarEstadoAsientos(grilla, modelo, archivo));
+    ASSERT_EQ(modelo.Rows(), 4);
+    EXPECT_EQ(grilla.TextMatrix(1, 1), QStringLiteral("12/05/26 Cobro"));
+    EXPECT_EQ(grilla.TextMatrix(2, 2), QStringLiteral("1.500,00"));
+    EXPECT_EQ(TextoDato(modelo.Dato(2, kColHaberCuenta)), QStringLiteral("5|0|0|1|1"));
+    EXPECT_EQ(NumeroDato(modelo.Dato(1, kColCuenta)), 31);
+    EXPECT_EQ(vb::CDate(modelo.Dato(1, kColTasa)), vb::DateSerial(2026, 5, 12));
+    EXPECT_EQ(vb::CLng(grilla.Cell(6, vb::Variant(int32_t(2)), vb::Variant(int32_t(2)))), 0xC0);
+    const grid::CellFormat *formato = grilla.engine().format(1, 0);
+    ASSERT_NE(formato, nullptr);
+    EXPECT_EQ(formato->picture.pixelColor(3, 3), QColor(Qt::red));
+    // Heading rows get the picture of their state back.
+    EXPECT_EQ(modelo.IconoFila(1), QStringLiteral("inconcluso"));
+    EXPECT_EQ(modelo.IconoFila(2), QString());
+
+    // A missing file leaves the grid as it is.
+    EXPECT_FALSE(RecargarEstadoAsientos(grilla, modelo, archivo + QStringLiteral("x")));
+    EXPECT_EQ(modelo.Rows(), 4);
+}
+
+// The document over a fresh demo database, as the shell opens it.
+class DocumentoVentanaTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { crearAplicacion(); }
+
+    void SetUp() override
+    {
+        vb::setRegional(vb::RegionalSettings::spanishDefaults());
+        qputenv("XDG_CONFIG_HOME", QDir(home.path()).filePath("config").toUtf8());
+        qputenv("XDG_DATA_HOME", QDir(home.path()).filePath("data").toUtf8());
+        const QString archivo = QDir(home.path()).filePath(QStringLiteral("demo.db"));
+        dbsetup::createDatabase(archivo, true);
+        clsEntorno::configureSqlite(QStringLiteral("vym01"), archivo);
+        conexion = std::make_shared<db::Connection>(dbsetup::connectString(archivo));
+        // No session in a test: a single-user system gives the user every right.
+        conexion->execute(QStringLiteral(
+            "UPDATE genParametros SET ParValor = '0' WHERE ParNombre = 'sis_multiusuario'"));
+        setDialogoLibreria(&dialogos);
+    }
+    void TearDown() override
+    {
+        documento.reset();
+        setDialogoLibreria(nullptr);
+    }
+
+    vymIngAsiento &abrir(int empresa = 1)
+    {
+        documento = std::make_unique<vymIngAsiento>(
+            QStringLiteral("file:///opt/System/vymIngAsiento.VBD?psidempresa=%1|psidusuario=1|"
+                           "psckey=vym01|pskeyinit=prueba_1214|pstempdir=")
+                .arg(empresa)
+            + home.path() + QStringLiteral("|pshacerasi=no|%5Bprmprm%5D"));
+        documento->resize(1000, 700);
+        documento->show();
+        QElapsedTimer reloj;
+        reloj.start();
+        while (!documento->Menus() && documento->property("navegar").isNull()
+               && reloj.elapsed() < 10000)
+            QApplication::processEvents(QEventLoop::AllEvents, 20);
+        QApplication::processEvents();
+        return *documento;
+    }
+    ui::vymHiperLink *enlace(const char *nombre) const
+    {
+        return documento->findChild<ui::vymHiperLink *>(QString::fromLatin1(nombre));
+    }
+
+    QTemporaryDir home;
+    std::shared_ptr<db::Connection> conexion;
+    DialogosFalsos dialogos;
+    std::unique_ptr<vymIngAsiento> documento;
+};
+
+TEST_F(DocumentoVentanaTest, OpensWithTheStripMenusAndCommands)
+{
+    vymIngAsiento &doc = abrir();
+    ASSERT_NE(doc.Menus(), nullptr) << doc.property("navegar").toString().toStdString();
+    EXPECT_EQ(doc.property("navegar").toString(), QString());
+
+    // The strip's five links, captioned and enabled by the user's rights.
+    const char *enlaces[] = {"hlRegistro", "hlAsientoFrecuente", "hlOpSave", "hlFind", "hlCargar"};
+    const char *captions[] = {"Asientos", "Asientos Frecuentes", "Grabar", "Buscar", "Vista"};
+    for (int i = 0; i < 5; ++i) {
+        SCOPED_TRACE(enlaces[i]);
+        ASSERT_NE(enlace(enlaces[i]), nullptr);
+        EXPECT_EQ(enlace(enlaces[i])->Caption(), QString::fromUtf8(captions[i]));
+        EXPECT_TRUE(enlace(enlaces[i])->isEnabled());
+    }
+    const MenusAsientos &menus = *doc.Menus();
+    EXPECT_EQ(menus.Item(QStringLiteral("MnuEdiNew"))->text(), QStringLiteral("Nuevo"));
+    EXPECT_EQ(menus.Item(QStringLiteral("MnuEdiLibro"))->text(),
+              QStringLiteral("Organizar libros"));
+    EXPECT_EQ(menus.Item(QStringLiteral("MnuAFrRegistrar"))->text(),
+              QStringLiteral("Buscar y Registrar"));
+    EXPECT_EQ(menus.Item(QStringLiteral("MnuVieitem"), 1)->text(),
+              QStringLiteral("Últimos 5 ingresados"));
+    EXPECT_FALSE(menus.Item(QStringLiteral("MnuEdiDel"))->isEnabled());
+
+    // "Asientos" pops the edit menu up under the link, without the state item.
+    QMenu *abierto = nullptr;
+    QTimer::singleShot(200, [&] {
+        abierto = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+        if (abierto)
+            abierto->close();
+    });
+    QTest::mouseClick(enlace("hlRegistro"), Qt::LeftButton);
+    ASSERT_EQ(abierto, menus.Edicion());
+    EXPECT_FALSE(menus.Item(QStringLiteral("MnuEdiShowEstado"))->isVisible());
+    EXPECT_TRUE(menus.Item(QStringLiteral("MnuEdiLibro"))->isVisible());
+    // Printing is not this document's own routine until it is registered.
+    EXPECT_TRUE(menus.Item(QStringLiteral("MnuPriPrint"))->isVisible());
+    EXPECT_FALSE(menus.Item(QStringLiteral("MnuPriPrint"))->isEnabled());
+    EXPECT_TRUE(menus.Item(QStringLiteral("MnuEdiNew"))->isEnabled());
+    const QPoint debajo = enlace("hlRegistro")->mapToGlobal(QPoint(0, 0));
+    EXPECT_EQ(abierto->pos().x(), debajo.x());
+
+    // A view item runs through the table and the view link remembers it.
+    menus.Item(QStringLiteral("MnuVieitem"), 1)->trigger();
+    EXPECT_EQ(enlace("hlCargar")->Tag(), QStringLiteral("1"));
+    EXPECT_TRUE(doc.findChild<QLabel *>(QStringLiteral("lVista"))
+                    ->text()
+                    .contains(QStringLiteral("Últimos 5 ingresados")));
+    const int filas = doc.Grilla().Rows();
+    EXPECT_GT(filas, 2);
+
+    // Frequent entries: "Crear nuevo" and "Buscar y Registrar" go to the deferred action.
+    EXPECT_TRUE(doc.Comandos().Ejecutar(QStringLiteral("MnuAFrRegistrar")));
+    EXPECT_EQ(doc.AccionPendiente(), QStringLiteral("3|0"));
+    EXPECT_TRUE(doc.HayAccionPendiente());
+    doc.findChild<ui::OneShotTimer *>(QStringLiteral("tmShowASI"))->setEnabled(false);
+    EXPECT_TRUE(doc.Comandos().Ejecutar(QStringLiteral("MnuAFrNew")));
+    EXPECT_EQ(doc.AccionPendiente(), QStringLiteral("2"));
+    doc.findChild<ui::OneShotTimer *>(QStringLiteral("tmShowASI"))->setEnabled(false);
+
+    // Hiding the entry at the cursor takes all its rows out of the grid and stores nothing.
+    doc.Grilla().Select(2, 0);
+    const int32_t id = vb::CLng(
+        doc.Grilla().Cell(20, vb::Variant(int32_t(2)), vb::Variant(int32_t(kColCuenta))));
+    doc.Comandos().Ejecutar(QStringLiteral("MnuEdiHide"));
+    EXPECT_LT(doc.Grilla().Rows(), filas);
+    for (int f = 1; f < doc.Grilla().Rows(); ++f)
+        EXPECT_NE(vb::CLng(doc.Grilla().Cell(20, vb::Variant(int32_t(f)),
+                                             vb::Variant(int32_t(kColCuenta)))),
+                  id);
+    auto rs = conexion->openResultset(
+        QStringLiteral("Select AsiEstado From cceAsientos Where AsiID = %1").arg(id));
+    ASSERT_FALSE(rs->eof());
+    EXPECT_NE(vb::CLng(rs->value(0)), 9);
+
+    // Account order is the user's preference.
+    menus.Item(QStringLiteral("MnuEdiVIngreso"))->trigger();
+    EXPECT_TRUE(menus.Item(QStringLiteral("MnuEdiVIngreso"))->isChecked());
+    rs = conexion->openResultset(QStringLiteral(
+        "Select PreValor From sisPreferencias Where PreIDUsuario = 1 And PreClave = 'AsiOrder'"));
+    ASSERT_FALSE(rs->eof());
+    EXPECT_EQ(vb::CStr(rs->value(0)).trimmed(), QStringLiteral("1"));
+}
+
+TEST_F(DocumentoVentanaTest, ComingBackThroughTheHistoryBringsTheGridBack)
+{
+    abrir();
+    ASSERT_NE(documento->Menus(), nullptr);
+    documento->Comandos().Ejecutar(QStringLiteral("MnuVieitem"), 2);
+    const int filas = documento->Grilla().Rows();
+    const QString texto = documento->Grilla().TextMatrix(1, 1);
+    const QString archivo = documento->ArchivoEstado();
+    documento.reset();
+    ASSERT_TRUE(QFileInfo::exists(archivo));
+
+    // A showing that ends on the error page leaves the file alone.
+    abrir(0);
+    EXPECT_TRUE(documento->property("navegar").toString().startsWith(
+        QStringLiteral("vymcod:main_Error<prm>[prmErrDesc]:=Error al obtener los parámetros")));
+    documento.reset();
+
+    abrir();
+    EXPECT_EQ(documento->Grilla().Rows(), filas);
+    EXPECT_EQ(documento->Grilla().TextMatrix(1, 1), texto);
+}
+
+TEST_F(DocumentoVentanaTest, DeferredFrequentMovementAndKeys)
+{
+    vymIngAsiento &doc = abrir();
+    ASSERT_NE(doc.Menus(), nullptr);
+    const int filas = doc.Grilla().Rows();
+    const int asientos = vb::CLng(
+        conexion->openResultset(QStringLiteral("Select Count(*) From cceAsientos"))->value(0));
+
+    // A recent movement asks first; the deferred action makes its entry and shows it.
+    doc.Menus()->CargarRecientes({{1, QStringLiteral("Alquiler de la oficina")}});
+    doc.Menus()->Item(QStringLiteral("MnuAFrRecientes"), 0)->trigger();
+    EXPECT_EQ(dialogos.infos.back().prompt, QStringLiteral("¿Confirma realizar el asiento?"));
+    EXPECT_EQ(doc.AccionPendiente(), QStringLiteral("3|1"));
+    QElapsedTimer reloj;
+    reloj.start();
+    while (doc.HayAccionPendiente() && reloj.elapsed() < 5000)
+        QApplication::processEvents(QEventLoop::AllEvents, 20);
+    QApplication::processEvents();
+    EXPECT_EQ(
+        vb::CLng(
+            conexion->openResultset(QStringLiteral("Select Count(*) From cceAsientos"))->value(0)),
+        asientos + 1);
+    EXPECT_GT(doc.Grilla().Rows(), filas);
+
+    // An entry kept as a frequent movement goes to the suite's frequent-movements store.
+    const auto movimientos = [this] {
+        return vb::CLng(
+            conexion->openResultset(QStringLiteral("Select Count(*) From genMovimientosFrecuentes"))
+                ->value(0));
+    };
+    const int antes = movimientos();
+    doc.Grilla().Select(2, 0);
+    doc.Comandos().Ejecutar(QStringLiteral("MnuEdiHacerFrecuente"));
+    EXPECT_TRUE(dialogos.errores.empty());
+    EXPECT_EQ(movimientos(), antes + 1);
+
+    // Control+B opens the find, whose dialog is not part of this document yet: its error box.
+    dialogos.errores.clear();
+    QTest::keyClick(&doc.Grilla(), Qt::Key_B, Qt::ControlModifier);
+    ASSERT_EQ(dialogos.errores.size(), 1u);
+
+    // The grid's context menu hides the print and book items only while it is open.
+    bool impresionOculta = false;
+    QTimer::singleShot(200, [&] {
+        impresionOculta = !doc.Menus()->Item(QStringLiteral("MnuPriPrint"))->isVisible();
+        if (QWidget *popup = QApplication::activePopupWidget())
+            popup->close();
+    });
+    doc.MostrarMenuEdicion(doc.mapToGlobal(QPoint(100, 300)));
+    EXPECT_TRUE(impresionOculta);
+    EXPECT_TRUE(doc.Menus()->Item(QStringLiteral("MnuPriPrint"))->isVisible());
+}
+
+} // namespace
+} // namespace journaldoc::testing

@@ -2,16 +2,21 @@
 
 #include "aperturaasientos.h"
 #include "barramenu.h"
+#include "busquedaasientos.h"
 #include "componentesasientos.h"
 #include "derechosasientos.h"
 #include "dialogosasientos.h"
+#include "eliminacionasientos.h"
 #include "estadoasientos.h"
+#include "exportacionasientos.h"
 #include "frecuentesasientos.h"
 #include "inicioasientos.h"
+#include "librosasientos.h"
 #include "operacionesasientos.h"
 #include "registroasientos.h"
 #include "serviciosexportar.h"
 #include "tasasasientos.h"
+#include "tasaunificada.h"
 
 #include "common/languagetext.h"
 #include "common/registrodocumentos.h"
@@ -60,19 +65,6 @@ namespace {
 
 constexpr const char *kNavegarAyuda = "vymNav:navhelp?Main|";
 constexpr int kAjusteMenu = 60; // twips the pop-up menus overlap the strip
-
-// The find dialog is not part of this build either.
-class BusquedaAusente : public DialogoBusqueda {
-public:
-    bool Mostrar(const QString &) override
-    {
-        componenteAusente();
-    }
-    const CriteriosBusqueda &Criterios() const override { return m_criterios; }
-
-private:
-    CriteriosBusqueda m_criterios;
-};
 
 } // namespace
 
@@ -187,6 +179,8 @@ void vymIngAsiento::terminar()
     // an earlier showing left.
     if (m_modelo)
         GuardarEstadoAsientos(*m_grid, ArchivoEstado());
+    // The find window is shared by every journal document; its criteria outlive this one.
+    BusquedaAsientos::Descargar();
     try {
         if (m_conexion && m_conexion->isOpen())
             m_conexion->close();
@@ -410,7 +404,7 @@ bool vymIngAsiento::iniciar()
     m_buscar = std::make_unique<BuscarCuenta>(host());
     m_grabacion = std::make_unique<GrabacionAsientos>(host(), *m_modelo);
     m_grabacion->libroDefecto = m_cfg.libroDefecto;
-    m_busqueda = std::make_unique<BusquedaAusente>();
+    m_busqueda = std::make_unique<BusquedaAsientos>(host());
     m_vistas = std::make_unique<VistasAsientos>(host(), *m_modelo, *m_busqueda);
     m_derechos = std::make_unique<DerechosAsientos>(host(), *m_modelo);
     m_apertura = std::make_unique<AperturaAsientos>(host());
@@ -421,6 +415,19 @@ bool vymIngAsiento::iniciar()
     m_exportar = std::make_unique<ServiciosExportar>(
         m_cfg.appKey, [this](int n) { return Texto(n); },
         [] { return std::make_unique<clsEntorno>(); }, ServiciosExportar::DialogoDelSistema(this));
+    m_eliminacion = std::make_unique<EliminacionAsientos>(host(), *m_modelo, documento());
+    m_tasaUnificada = std::make_unique<TasaUnificada>(host(), *m_modelo, documento(), m_monedas);
+    ServiciosExportacion servicios;
+    servicios.elegirArchivo = [this](uint8_t tipo, const QString &nombre, const QString &titulo) {
+        return m_exportar->ElegirArchivoExportar(tipo, nombre, titulo);
+    };
+    servicios.tituloAplicacion = [this] { return m_exportar->TituloAplicacion(); };
+    servicios.abrirArchivo = [](const QString &ruta) {
+        clsUtilidades().EjecutarPrograma(ruta, QString(), false);
+    };
+    servicios.formatoFecha = [] { return clsUtilidades().FormatoPorNumero(0); };
+    m_exportacion = std::make_unique<ExportacionAsientos>(host(), *m_modelo, *m_grid, *this,
+                                                          std::move(servicios));
 
     m_cabezalVista = new CabezalVista(m_cabezal, *m_editor, [this](int n) { return Texto(n); },
                                       m_panel);
@@ -537,6 +544,20 @@ void vymIngAsiento::registrarComandos()
     c.Registrar(QStringLiteral("MnuEdiAgendarAsiento"),
                 conFila([this] { m_operaciones->AgendarAsiento(true); }));
     c.Registrar(QStringLiteral("MnuEdiLibro"), [this] { organizarLibros(); });
+    c.Registrar(QStringLiteral("MnuEdiDel"),
+                conFila([this] { m_eliminacion->EliminarAsientoOFila(true); }));
+    c.Registrar(QStringLiteral("MnuEdiDelRow"),
+                conFila([this] { m_eliminacion->EliminarAsientoOFila(false); }));
+    c.Registrar(QStringLiteral("MnuUnificarTCCta"),
+                conFila([this] { m_tasaUnificada->PedirTasaUnificada(true); }));
+    c.Registrar(QStringLiteral("MnuUnificarTCMC"),
+                conFila([this] { m_tasaUnificada->PedirTasaUnificada(false); }));
+    c.Registrar(QStringLiteral("MnuPriCnfgPage"), [this] { m_exportacion->ConfigurarPagina(); });
+    c.Registrar(QStringLiteral("MnuPriPrint"), [this] { m_exportacion->Imprimir(); });
+    c.Registrar(QStringLiteral("MnuPriPrevia"), [this] { m_exportacion->VistaPrevia(); });
+    c.Registrar(QStringLiteral("MnuExpExcell"), [this] { m_exportacion->ExportarExcel(); });
+    c.Registrar(QStringLiteral("MnuExpCSV"), [this] { m_exportacion->ExportarCSV(); });
+    c.Registrar(QStringLiteral("MnuExpHtml"), [this] { m_exportacion->ExportarHTML(); });
     c.Registrar(QStringLiteral("MnuEdiVCod"), [this] { ordenCuentas(0); });
     c.Registrar(QStringLiteral("MnuEdiVIngreso"), [this] { ordenCuentas(1); });
     c.Registrar(QStringLiteral("MnuSaveEnBorrador"), conFila([this] {
@@ -688,8 +709,6 @@ void vymIngAsiento::buscar(bool mostrar)
     if (!m_preparado)
         return;
     m_vistas->BuscarAsientos(mostrar);
-    if (m_vistas->BusquedaHecha())
-        m_hlBuscar->setTag(QStringLiteral("1"));
     mostrarCaptionVista();
     refrescar();
 }
@@ -781,16 +800,9 @@ bool vymIngAsiento::teclaDocumento(QKeyEvent *tecla)
         m_comandos.Ejecutar(QStringLiteral("MnuEdiNew"));
         return true;
     }
-    if (mods == Qt::ControlModifier && m_hlBuscar->isEnabled()
-        && QKeySequence(tecla->key()).toString().compare(Texto(2), Qt::CaseInsensitive) == 0) {
-        buscar(true);
-        return true;
-    }
-    if (tecla->key() == Qt::Key_F3 && mods != Qt::ControlModifier && m_hlBuscar->isEnabled()) {
-        if (m_vistas->Vista() == kVistaPersonalizada && m_hlBuscar->Tag() == u"1")
-            buscar(false);
-        else if (m_vistas->Vista() != kVistaPersonalizada)
-            buscar(true);
+    if (TeclaBusqueda(host(), *m_vistas, tecla->key(), mods, m_hlBuscar->isEnabled())) {
+        mostrarCaptionVista();
+        refrescar();
         return true;
     }
     return false;
@@ -1005,16 +1017,9 @@ void vymIngAsiento::RecargarAsiento(int32_t id, int fila)
 void vymIngAsiento::CargarComboLibros(ComboCabezal &libros)
 {
     libros.items.clear();
-    const LibrosSistema &l = m_cfg.libros;
-    const vb::Variant sistema[] = {vb::Variant(l.cierre), vb::Variant(l.apertura),
-                                   vb::Variant(l.diferenciaCambio), vb::Variant(l.resumen),
-                                   vb::Variant(l.primeraApertura)};
-    auto rs = m_conexion->openResultset(
-        QStringLiteral("Select LibCodigo, LibNombre From genLibros Where LibCodigo Not In "
-                       "(?, ?, ?, ?, ?) Order By LibNombre"),
-        db::CursorType::ForwardOnly, db::LockType::ReadOnly, sistema);
-    for (; !rs->eof(); rs->moveNext())
-        libros.items.emplace_back(vb::CStr(rs->value(1)).trimmed(), vb::CLng(rs->value(0)));
+    CargarLibros(host(), true, [&libros](const QString &nombre, int32_t codigo) {
+        libros.items.emplace_back(nombre, codigo);
+    });
     if (m_grabacion)
         m_grabacion->nombreLibro = [items = libros.items](int16_t libro) {
             for (const auto &[nombre, codigo] : items)

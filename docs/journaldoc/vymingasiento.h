@@ -38,11 +38,14 @@ namespace journaldoc {
 
 class AperturaAsientos;
 class DerechosAsientos;
+class EliminacionAsientos;
+class ExportacionAsientos;
 class FrecuentesAsientos;
 class FrecuentesComponentes;
 class OperacionesAsientos;
 class RegistroAsientos;
 class ServiciosExportar;
+class TasaUnificada;
 class vymTooMenu;
 
 // What the address of the document carries after its "?".
@@ -215,6 +218,9 @@ private:
     std::unique_ptr<OperacionesAsientos> m_operaciones;
     std::unique_ptr<FrecuentesComponentes> m_componentesFrecuentes;
     std::unique_ptr<ServiciosExportar> m_exportar;
+    std::unique_ptr<ExportacionAsientos> m_exportacion;
+    std::unique_ptr<EliminacionAsientos> m_eliminacion;
+    std::unique_ptr<TasaUnificada> m_tasaUnificada;
     CabezalVista *m_cabezalVista = nullptr;
     LineaVista *m_lineaVista = nullptr;
 };

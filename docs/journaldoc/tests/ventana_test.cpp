@@ -1,6 +1,7 @@
 #include "hostprueba.h"
 
 #include "docs/journaldoc/barramenu.h"
+#include "docs/journaldoc/busquedaasientos.h"
 #include "docs/journaldoc/comandosasientos.h"
 #include "docs/journaldoc/dialogosasientos.h"
 #include "docs/journaldoc/estadoasientos.h"
@@ -18,6 +19,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QTest>
 
@@ -261,7 +263,7 @@ TEST_F(DocumentoVentanaTest, OpensWithTheStripMenusAndCommands)
               QStringLiteral("Buscar y Registrar"));
     EXPECT_EQ(menus.Item(QStringLiteral("MnuVieitem"), 1)->text(),
               QStringLiteral("Últimos 5 ingresados"));
-    EXPECT_FALSE(menus.Item(QStringLiteral("MnuEdiDel"))->isEnabled());
+    EXPECT_TRUE(menus.Item(QStringLiteral("MnuEdiDel"))->isEnabled());
 
     // "Asientos" pops the edit menu up under the link, without the state item.
     QMenu *abierto = nullptr;
@@ -274,9 +276,8 @@ TEST_F(DocumentoVentanaTest, OpensWithTheStripMenusAndCommands)
     ASSERT_EQ(abierto, menus.Edicion());
     EXPECT_FALSE(menus.Item(QStringLiteral("MnuEdiShowEstado"))->isVisible());
     EXPECT_TRUE(menus.Item(QStringLiteral("MnuEdiLibro"))->isVisible());
-    // Printing is not this document's own routine until it is registered.
     EXPECT_TRUE(menus.Item(QStringLiteral("MnuPriPrint"))->isVisible());
-    EXPECT_FALSE(menus.Item(QStringLiteral("MnuPriPrint"))->isEnabled());
+    EXPECT_TRUE(menus.Item(QStringLiteral("MnuPriPrint"))->isEnabled());
     EXPECT_TRUE(menus.Item(QStringLiteral("MnuEdiNew"))->isEnabled());
     const QPoint debajo = enlace("hlRegistro")->mapToGlobal(QPoint(0, 0));
     EXPECT_EQ(abierto->pos().x(), debajo.x());
@@ -381,10 +382,25 @@ TEST_F(DocumentoVentanaTest, DeferredFrequentMovementAndKeys)
     EXPECT_TRUE(dialogos.errores.empty());
     EXPECT_EQ(movimientos(), antes + 1);
 
-    // Control+B opens the find, whose dialog is not part of this document yet: its error box.
+    // Control+B opens the find dialog; the entries found by legend fill the grid.
     dialogos.errores.clear();
+    bool mostrada = false;
+    QTimer::singleShot(0, [&mostrada] {
+        if (frmFind *f = BusquedaAsientos::Ventana()) {
+            mostrada = true;
+            f->tLeyenda().setText(QStringLiteral("Pago de serv*"));
+            f->Aceptar();
+        }
+    });
     QTest::keyClick(&doc.Grilla(), Qt::Key_B, Qt::ControlModifier);
-    ASSERT_EQ(dialogos.errores.size(), 1u);
+    EXPECT_TRUE(mostrada);
+    EXPECT_TRUE(dialogos.errores.empty());
+    bool encontrado = false;
+    for (int fila = 1; fila < doc.Grilla().Rows(); ++fila)
+        for (int col = 0; col < doc.Grilla().Cols(); ++col)
+            encontrado = encontrado
+                         || doc.Grilla().TextMatrix(fila, col).contains(u"Pago de servicios");
+    EXPECT_TRUE(encontrado);
 
     // The grid's context menu hides the print and book items only while it is open.
     bool impresionOculta = false;

@@ -1,15 +1,21 @@
 // The billing application's road through the demo company, by identifier and late-bound: a cash
 // invoice numbered automatically, a credit invoice whose customer line carries its reference,
-// its credit on instalments paid by a receipt and undone; the database stays sound.
+// its credit on instalments paid by a receipt and undone; an order served by an invoice that a
+// delivery note delivers, the note then annulled and deleted; the database stays sound.
 
 #include "fixture.h"
 #include "latebound.h"
 
+#include "docmaster/validation/mensajes.h"
+
 #include "automation/registry.h"
 #include "db/dbsetup.h"
 #include "db/rdobinding.h"
+#include "db/resultset.h"
 #include "vb/conversion.h"
 #include "vb/datetime.h"
+
+#include <QStringList>
 
 namespace docmaster::prueba {
 namespace {
@@ -58,6 +64,29 @@ protected:
     uint8_t grabar(const vb::DispatchRef &doc)
     {
         return llamar(doc, "Grabar", {vb::Variant(true), vb::Variant(uint8_t(1))}).asByte();
+    }
+
+    // Every article line's pending quantities, and the stock ledger netted by article, branch and
+    // state.
+    QString existencias()
+    {
+        QStringList salida;
+        auto lineas = conexion->openResultset(QStringLiteral(
+            "SELECT CArComprobante, CArID, CArFalta1, CArFalta2 FROM ComprobanteArticulo "
+            "ORDER BY CArComprobante, CArID"));
+        for (; !lineas->eof(); lineas->moveNext())
+            salida << QStringLiteral("%1.%2: %3/%4")
+                          .arg(vb::CStr(lineas->value(0)), vb::CStr(lineas->value(1)),
+                               vb::CStr(lineas->value(2)), vb::CStr(lineas->value(3)));
+        auto mayor = conexion->openResultset(QStringLiteral(
+            "SELECT MStArticulo, MStLocal, MStEstado, SUM(MStCantidad) FROM MovimientosStock "
+            "GROUP BY MStArticulo, MStLocal, MStEstado HAVING ABS(SUM(MStCantidad)) > 0.00001 "
+            "ORDER BY MStArticulo, MStLocal, MStEstado"));
+        for (; !mayor->eof(); mayor->moveNext())
+            salida << QStringLiteral("stock %1@%2/%3: %4")
+                          .arg(vb::CStr(mayor->value(0)), vb::CStr(mayor->value(1)),
+                               vb::CStr(mayor->value(2)), vb::CStr(mayor->value(3)));
+        return salida.join(QLatin1Char('\n'));
     }
 };
 
@@ -110,6 +139,71 @@ TEST_F(Recorrido, AnInvoiceOnCreditPaidByReceiptsAndUndone)
     llamar(plan, "AnularPagoCuota", {vb::Variant(int32_t(9001))});
     EXPECT_EQ(vb::CLng(valor(QStringLiteral("SELECT COUNT(*) FROM cceComprobantePago"))), 0);
     EXPECT_TRUE(valor(QStringLiteral("SELECT CreVaCuota FROM Creditos")).isNull());
+
+    conexion.reset();
+    EXPECT_EQ(dbsetup::checkDatabase(dir.filePath(QStringLiteral("demo.db"))), QStringList());
+}
+
+TEST_F(Recorrido, AnOrderServedByAnInvoiceThatADeliveryNoteDelivers)
+{
+    const auto funciones = crear("clsFunciones");
+    escribir(funciones, "ConexionRDO", db::connectionObject(conexion));
+    const auto relacionar = [&](int32_t a, int32_t b) {
+        return llamar(funciones, "RelacionarDocumentos", {vb::Variant(a), vb::Variant(b)}).asByte();
+    };
+    const auto cambiarEstado = [&](int32_t doc, int16_t estado) {
+        return llamar(funciones, "CambiarEstadoADocumento",
+                      {vb::Variant(QStringLiteral("VYM04")), vb::Variant(int16_t(1)),
+                       vb::Variant(int16_t(1)), vb::Variant(doc), vb::Variant(estado),
+                       vb::Variant(int32_t(3))})
+            .asByte();
+    };
+    const auto error = [&] { return leer(funciones, "Error").asString().toStdString(); };
+
+    const auto pedido = documento(8, 0);
+    articulo(pedido, 10, 50);
+    ASSERT_EQ(grabar(pedido), 1) << leer(pedido, "Error").asString().toStdString();
+    const auto factura = documento(1, 500);
+    linea(factura, 2, 500, true);
+    linea(factura, 11, 500, false);
+    articulo(factura, 10, 50);
+    ASSERT_EQ(grabar(factura), 1) << leer(factura, "Error").asString().toStdString();
+    const int32_t idPedido = leer(pedido, "ID").asLong();
+    const int32_t idFactura = leer(factura, "ID").asLong();
+    ASSERT_EQ(relacionar(idFactura, idPedido), 1) << error();
+    EXPECT_EQ(vb::CDbl(valor(QStringLiteral("SELECT SUM(CArFalta1) FROM ComprobanteArticulo "
+                                            "WHERE CArComprobante = %1")
+                                 .arg(idPedido))),
+              0);
+    const QString antes = existencias();
+
+    const auto remito = documento(6, 0);
+    articulo(remito, 10, 50);
+    ASSERT_EQ(grabar(remito), 1) << leer(remito, "Error").asString().toStdString();
+    const int32_t idRemito = leer(remito, "ID").asLong();
+    ASSERT_EQ(relacionar(idFactura, idRemito), 1) << error();
+    EXPECT_NE(existencias(), antes);
+
+    // Annulling the delivered note is refused while it is related; then it goes.
+    EXPECT_EQ(cambiarEstado(idRemito, 9), 0);
+    EXPECT_EQ(error(), MensajeValidacion(134).toStdString());
+    ASSERT_EQ(llamar(funciones, "EliminarRelacion", {vb::Variant(idFactura), vb::Variant(idRemito)})
+                  .asByte(),
+              1)
+        << error();
+    ASSERT_EQ(cambiarEstado(idRemito, 9), 1) << error();
+    ASSERT_EQ(cambiarEstado(idRemito, -1), 1) << error();
+    EXPECT_TRUE(valor(QStringLiteral("SELECT ComID FROM cceComprobantes WHERE ComID = %1")
+                          .arg(idRemito))
+                    .isEmpty());
+    EXPECT_EQ(existencias(), antes);
+    // The order stays served by the invoice.
+    EXPECT_EQ(vb::CLng(valor(QStringLiteral("SELECT COUNT(*) FROM RelacionDocs WHERE RelEstado = 0 "
+                                            "AND %1 IN (RelDoc1, RelDoc2) AND %2 IN (RelDoc1, "
+                                            "RelDoc2)")
+                                 .arg(idFactura)
+                                 .arg(idPedido))),
+              1);
 
     conexion.reset();
     EXPECT_EQ(dbsetup::checkDatabase(dir.filePath(QStringLiteral("demo.db"))), QStringList());

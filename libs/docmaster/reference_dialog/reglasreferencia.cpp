@@ -165,11 +165,8 @@ bool ReglasReferencia::leerCuenta()
             titulo1 = textoColumna(col("CueNombre"));
             if (!col("TReDefLabel").isNull())
                 etiquetaNumero = textoColumna(col("TReDefLabel")) + QLatin1Char(':');
-            const auto uno = [&](const char *nombre) {
-                return !col(nombre).isNull() && vb::CInt(col(nombre)) == 1;
-            };
-            venceVisible = uno("CDAVtosDiferidos");
-            pagosVisible = uno("CDAPedirQPagos");
+            venceVisible = EsUno(col("CDAVtosDiferidos"));
+            pagosVisible = EsUno(col("CDAPedirQPagos"));
             m_nrosCorrelativos
                 = col("CDANrosCorrelativos").isNull() ? 0 : vb::CByte(col("CDANrosCorrelativos"));
             simbolo = textoColumna(col("MonSimbolo").isNull() ? col("CMonSimbolo")

@@ -58,17 +58,20 @@ protected:
         escribir(a, "Articulo", int32_t(1));
         escribir(a, "Cantidad", cantidad);
         escribir(a, "ImporteNeto", neto);
+        // A new line still has all of it to deliver and to serve.
+        escribir(a, "Falta1", cantidad);
+        escribir(a, "Falta2", cantidad);
         llamar(leer(doc, "Articulos").asObject(), "Add", {vb::Variant(a)});
     }
 
-    uint8_t grabar(const vb::DispatchRef &doc)
+    uint8_t grabar(const vb::DispatchRef &doc, uint8_t moverStock = 1)
     {
-        return llamar(doc, "Grabar", {vb::Variant(true), vb::Variant(uint8_t(1))}).asByte();
+        return llamar(doc, "Grabar", {vb::Variant(true), vb::Variant(moverStock)}).asByte();
     }
 
     // Every article line's pending quantities, and the stock ledger netted by article, branch and
     // state.
-    QString existencias()
+    std::string existencias()
     {
         QStringList salida;
         auto lineas = conexion->openResultset(QStringLiteral(
@@ -86,7 +89,7 @@ protected:
             salida << QStringLiteral("stock %1@%2/%3: %4")
                           .arg(vb::CStr(mayor->value(0)), vb::CStr(mayor->value(1)),
                                vb::CStr(mayor->value(2)), vb::CStr(mayor->value(3)));
-        return salida.join(QLatin1Char('\n'));
+        return salida.join(QLatin1Char('\n')).toStdString();
     }
 };
 
@@ -167,7 +170,8 @@ TEST_F(Recorrido, AnOrderServedByAnInvoiceThatADeliveryNoteDelivers)
     linea(factura, 2, 500, true);
     linea(factura, 11, 500, false);
     articulo(factura, 10, 50);
-    ASSERT_EQ(grabar(factura), 1) << leer(factura, "Error").asString().toStdString();
+    // Its goods leave with the delivery note.
+    ASSERT_EQ(grabar(factura, 0), 1) << leer(factura, "Error").asString().toStdString();
     const int32_t idPedido = leer(pedido, "ID").asLong();
     const int32_t idFactura = leer(factura, "ID").asLong();
     ASSERT_EQ(relacionar(idFactura, idPedido), 1) << error();
@@ -175,13 +179,17 @@ TEST_F(Recorrido, AnOrderServedByAnInvoiceThatADeliveryNoteDelivers)
                                             "WHERE CArComprobante = %1")
                                  .arg(idPedido))),
               0);
-    const QString antes = existencias();
+    const std::string antes = existencias();
 
     const auto remito = documento(6, 0);
     articulo(remito, 10, 50);
     ASSERT_EQ(grabar(remito), 1) << leer(remito, "Error").asString().toStdString();
     const int32_t idRemito = leer(remito, "ID").asLong();
     ASSERT_EQ(relacionar(idFactura, idRemito), 1) << error();
+    EXPECT_EQ(vb::CDbl(valor(QStringLiteral("SELECT CArFalta1 FROM ComprobanteArticulo "
+                                            "WHERE CArComprobante = %1")
+                                 .arg(idFactura))),
+              0);
     EXPECT_NE(existencias(), antes);
 
     // Annulling the delivered note is refused while it is related; then it goes.
@@ -197,6 +205,10 @@ TEST_F(Recorrido, AnOrderServedByAnInvoiceThatADeliveryNoteDelivers)
                           .arg(idRemito))
                     .isEmpty());
     EXPECT_EQ(existencias(), antes);
+    EXPECT_EQ(vb::CLng(valor(QStringLiteral("SELECT COUNT(*) FROM RelacionDocs WHERE %1 IN "
+                                            "(RelDoc1, RelDoc2)")
+                                 .arg(idRemito))),
+              0);
     // The order stays served by the invoice.
     EXPECT_EQ(vb::CLng(valor(QStringLiteral("SELECT COUNT(*) FROM RelacionDocs WHERE RelEstado = 0 "
                                             "AND %1 IN (RelDoc1, RelDoc2) AND %2 IN (RelDoc1, "

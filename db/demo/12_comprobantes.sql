@@ -23,8 +23,4 @@ INSERT INTO TipoComprobanteValores (TCVTipoComprobante, TCVSucursal, TCVValoresC
 INSERT INTO TipoComprobanteValores (TCVTipoComprobante, TCVSucursal, TCVValoresCFG, TCVSerie, TCVNumero, TCVNumeroTope, Modificado) VALUES (3, 1, '11|5|9|0|0|1|1|0|-1|0|||1|1|0|0||1|1|4|0|1|0|1|0|1|1|1|0|0|1|2|2|1|0|0||0|||0|0||0|0|0|0|0|9|0|0|0|30|-1|0|0|0|0|0|0|1|0|1|1|1|1|1|0', NULL, NULL, NULL, '20260101');
 INSERT INTO TipoComprobanteValores (TCVTipoComprobante, TCVSucursal, TCVValoresCFG, TCVSerie, TCVNumero, TCVNumeroTope, Modificado) VALUES (4, 1, '11|5|9|0|0|1|1|0|-1|0|||1|1|0|0||2|1|4|0|1|0|1|0|1|1|1|0|0|1|2|2|1|0|0||0|||0|0||0|0|0|0|0|9|0|0|0|30|-1|0|0|0|0|0|0|1|0|1|1|1|1|1|0', NULL, NULL, NULL, '20260101');
 INSERT INTO TipoComprobanteValores (TCVTipoComprobante, TCVSucursal, TCVValoresCFG, TCVSerie, TCVNumero, TCVNumeroTope, Modificado) VALUES (5, 1, '||0|0|1|2|9|0|1|0||0|4||11|0||0|3|0|11|0||0||0|0|0', NULL, NULL, NULL, '20260101');
--- The delivery note and the order with the default settings of a new type: numbered by hand,
--- the note moving its goods when it is saved.
-INSERT INTO TipoComprobanteValores (TCVTipoComprobante, TCVSucursal, TCVValoresCFG, TCVSerie, TCVNumero, TCVNumeroTope, Modificado) VALUES (6, 1, '0|0|9|0|0|0|0|0|-1|0|||1|1|0|0||1|1|4|0|1|0|1|0|1|1|1|0|0|1|2|2|1|0|0||0|||0|0||0|0|0|0|0|9|0|0|0|0|-1|0|0|0|0|0|0|1|0|1|1|1|1|1|0', NULL, NULL, NULL, '20260101');
-INSERT INTO TipoComprobanteValores (TCVTipoComprobante, TCVSucursal, TCVValoresCFG, TCVSerie, TCVNumero, TCVNumeroTope, Modificado) VALUES (8, 1, '0|0|9|0|0|0|0|0|-1|0|||1|1|0|0||1|1|4|0|1|0|1|0|1|1|1|0|0|1|2|2|1|0|0||0|||0|0||0|0|0|0|0|9|0|0|0|0|-1|0|0|0|0|0|0|1|0|1|1|1|1|1|0', NULL, NULL, NULL, '20260101');
 GO

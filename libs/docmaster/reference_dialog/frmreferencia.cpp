@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QScopedValueRollback>
+#include <QTimer>
 
 namespace docmaster {
 
@@ -298,7 +299,8 @@ bool frmReferencia::eventFilter(QObject *watched, QEvent *event)
         if (razon != Qt::ActiveWindowFocusReason && razon != Qt::PopupFocusReason)
             ejecutar([](ReglasReferencia &r) { r.ComprobarNumero(false); });
     } else if (event->type() == QEvent::FocusIn && watched == m_tPagos) {
-        m_tPagos->selectAll();
+        // After the box's own focus handling, which may place the caret.
+        QTimer::singleShot(0, m_tPagos, &QLineEdit::selectAll);
     } else if (event->type() == QEvent::MouseButtonPress) {
         if (auto *l = qobject_cast<QLabel *>(watched); l && l->buddy() && l->buddy()->isEnabled())
             l->buddy()->setFocus();

@@ -441,6 +441,34 @@ TEST_F(VentanaReferencia, EnterMovesThroughTheBoxes)
     EXPECT_TRUE(foco(v.REbOK()));
 }
 
+TEST_F(VentanaReferencia, DatabaseFailuresAreReportedAndKeepTheWindowOpen)
+{
+    // The account cannot be read: the window opens with its design texts.
+    ejecutar(QStringLiteral("ALTER TABLE sisTipoReferencia RENAME TO sisTipoReferenciaAparte"));
+    auto &v = abrir(100, true);
+    ASSERT_EQ(dialogos.errores.size(), 1);
+    EXPECT_TRUE(dialogos.errores.front().startsWith(QStringLiteral("Error InicializoForm: ")))
+        << dialogos.errores.front().toStdString();
+    EXPECT_EQ(v.titulo1()->text(), QStringLiteral("Disponibilidad Bancaria"));
+    ejecutar(QStringLiteral("ALTER TABLE sisTipoReferenciaAparte RENAME TO sisTipoReferencia"));
+
+    // The number cannot be looked up: reported on Enter and again on accepting, and the record
+    // stays as it was.
+    auto &w = abrir(100, true);
+    dialogos.errores.clear();
+    ejecutar(QStringLiteral("ALTER TABLE cceReferencias RENAME TO cceReferenciasAparte"));
+    numero(QStringLiteral("N-9"));
+    ASSERT_EQ(dialogos.errores.size(), 1);
+    EXPECT_TRUE(dialogos.errores.front().startsWith(ReglasReferencia::Texto(544)));
+    EXPECT_TRUE(foco(w.tNumero()));
+    EXPECT_FALSE(aceptar());
+    ASSERT_EQ(dialogos.errores.size(), 2);
+    EXPECT_TRUE(dialogos.errores.back().startsWith(ReglasReferencia::Texto(541)));
+    EXPECT_TRUE(w.isVisible());
+    EXPECT_EQ(registro.Numero, QString());
+    ejecutar(QStringLiteral("ALTER TABLE cceReferenciasAparte RENAME TO cceReferencias"));
+}
+
 // The billing application's call, late-bound: the window is modal and the answer says whether
 // the user accepted.
 TEST_F(VentanaReferencia, PedirDatosReferenciaAnswersWhetherTheUserAccepted)

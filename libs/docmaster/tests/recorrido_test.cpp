@@ -9,6 +9,7 @@
 #include "docmaster/validation/mensajes.h"
 
 #include "automation/registry.h"
+#include "doctypecfg/valorescfg.h"
 #include "db/dbsetup.h"
 #include "db/rdobinding.h"
 #include "db/resultset.h"
@@ -162,6 +163,12 @@ TEST_F(Recorrido, AnOrderServedByAnInvoiceThatADeliveryNoteDelivers)
             .asByte();
     };
     const auto error = [&] { return leer(funciones, "Error").asString().toStdString(); };
+    // The demo leaves its delivery note unconfigured for the catalogue to offer; the head office
+    // takes a new type's settings, under which the note moves its goods when it is saved.
+    const vb::Variant valores(doctypecfg::ValoresCFGDefecto(false));
+    conexion->execute(QStringLiteral("INSERT INTO TipoComprobanteValores (TCVTipoComprobante, "
+                                     "TCVSucursal, TCVValoresCFG) VALUES (6, 1, ?)"),
+                      {&valores, 1});
 
     const auto pedido = documento(8, 0);
     articulo(pedido, 10, 50);

@@ -223,16 +223,11 @@ TEST_F(Organizar, AbreElCatalogoYDevuelveLoElegido)
     EXPECT_EQ(organizar->NombreTComprobante(), QStringLiteral("Elegido"));
     EXPECT_TRUE(organizar->TipoComprobanteCFG());
 
-    const int32_t siguiente = vb::CLng(
-        conexion
-            ->openResultset(QStringLiteral("Select AutContador + 1 From genAutonumerico "
-                                           "Where AutTabla = 'cceTipoComprobante'"))
-            ->value(0));
-    EXPECT_EQ(organizar->NuevoTipo(QStringLiteral("recibo")), siguiente);
+    EXPECT_EQ(organizar->NuevoTipo(QStringLiteral("recibo")), 7);
     EXPECT_EQ(CatalogoFalso::recibidos[1].mbytModalidad, 1);
     EXPECT_EQ(CatalogoFalso::recibidos[1].mlngTipoComprobante, 0);
     EXPECT_EQ(CatalogoFalso::recibidos[1].mstrNombreConocido, QStringLiteral("recibo"));
-    EXPECT_EQ(organizar->IDTipoComprobante(), siguiente);
+    EXPECT_EQ(organizar->IDTipoComprobante(), 7);
 }
 
 TEST_F(Organizar, SinDerechoOSinSesionNoAbre)

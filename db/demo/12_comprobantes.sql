@@ -14,7 +14,9 @@ INSERT INTO cceTipoComprobante (TCoCodigo, TCoIDEmpresa, TCoNombre, TCoAbreviaci
 INSERT INTO cceTipoComprobante (TCoCodigo, TCoIDEmpresa, TCoNombre, TCoAbreviacion, TCoClasificacion, TCoLlevaImpuestos, TCoNumeroObligatorio) VALUES (4, 1, 'Nota de débito', 'NDE', 7, 1, 1);
 INSERT INTO cceTipoComprobante (TCoCodigo, TCoIDEmpresa, TCoNombre, TCoAbreviacion, TCoClasificacion, TCoLlevaImpuestos, TCoNumeroObligatorio) VALUES (5, 1, 'Recibo', 'REC', 8, 0, 1);
 INSERT INTO cceTipoComprobante (TCoCodigo, TCoIDEmpresa, TCoNombre, TCoAbreviacion, TCoClasificacion, TCoLlevaImpuestos, TCoNumeroObligatorio) VALUES (6, 1, 'Remito', 'REM', 10, 0, 0);
-UPDATE genAutonumerico SET AutContador = 6 WHERE AutTabla = 'cceTipoComprobante';
+-- The customer's order, which the invoice serves and the delivery note then delivers.
+INSERT INTO cceTipoComprobante (TCoCodigo, TCoIDEmpresa, TCoNombre, TCoAbreviacion, TCoClasificacion, TCoLlevaImpuestos, TCoNumeroObligatorio) VALUES (8, 1, 'Pedido', 'PED', 12, 0, 0);
+UPDATE genAutonumerico SET AutContador = 8 WHERE AutTabla = 'cceTipoComprobante';
 GO
 INSERT INTO TipoComprobanteValores (TCVTipoComprobante, TCVSucursal, TCVValoresCFG, TCVSerie, TCVNumero, TCVNumeroTope, Modificado) VALUES (1, 1, '11|2|9|0|0|1|1|0|-1|0|||1|1|0|0||3|1|4|0|1|0|1|0|1|1|1|0|0|1|2|2|1|0|0||0|||0|0||0|0|0|0|0|9|0|0|0|30|-1|0|0|0|0|0|0|1|0|1|1|1|1|1|0', 'A', 0, 999999, '20260101');
 INSERT INTO TipoComprobanteValores (TCVTipoComprobante, TCVSucursal, TCVValoresCFG, TCVSerie, TCVNumero, TCVNumeroTope, Modificado) VALUES (2, 1, '11|5|9|0|0|1|1|0|-1|0|||1|1|0|0||1|1|4|0|1|0|1|0|1|1|1|0|0|1|2|2|1|0|0||0|||0|0||0|0|5|0|0|9|0|0|0|30|-1|0|0|0|0|0|0|1|0|1|1|1|1|1|0', NULL, NULL, NULL, '20260101');

@@ -93,6 +93,15 @@ QString ObtenerPermiso(db::Connection &conexion, const QString &objeto, const QS
     }
 }
 
+bool EsUno(const vb::Variant &valor)
+{
+    if (valor.isNull() || valor.isEmpty())
+        return false;
+    if (valor.type() == vb::VarType::Boolean)
+        return valor.asBool();
+    return vb::CLng(valor) == 1;
+}
+
 QString ValorATexto(const vb::Variant &valor)
 {
     try {

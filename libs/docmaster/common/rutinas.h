@@ -38,6 +38,10 @@ int16_t RestablecerConexion(db::Connection &conexion, int errorPendiente = 0);
 QString ObtenerPermiso(db::Connection &conexion, const QString &objeto, const QString &keyApp,
                        int16_t empresa);
 
+// A switch column read as "equal to 1": a bit column comes back as a Boolean, a number column as
+// its number; Null and Empty are off.
+bool EsUno(const vb::Variant &valor);
+
 // The value as text; the empty text when it cannot be converted (Null among others).
 QString ValorATexto(const vb::Variant &valor);
 

@@ -98,8 +98,9 @@ QString NumeroSiguiente(const QString &numero)
     return QString::number(valor + 1);
 }
 
-QString SugerirReferencia(db::Connection &conexion, int32_t cuenta, vb::Date fecha, bool alDebe,
-                          uint8_t nrosCorrelativos, const QString &actual)
+std::optional<NumeroSugerido> SugerirReferencia(db::Connection &conexion, int32_t cuenta,
+                                                vb::Date fecha, bool alDebe,
+                                                uint8_t nrosCorrelativos, const QString &actual)
 {
     const QString idCuenta = QString::number(cuenta);
     {
@@ -115,11 +116,11 @@ QString SugerirReferencia(db::Connection &conexion, int32_t cuenta, vb::Date fec
                              "(Sum(CCuImporteCuenta) - RefImporte) > "
                              "0.05 Order by RefID DESC"));
         if (!pendiente->eof())
-            return vb::CStr(pendiente->value(0)).trimmed();
+            return NumeroSugerido{vb::CStr(pendiente->value(0)).trimmed(), true};
     }
     const bool aplica = (nrosCorrelativos == 1 && !alDebe) || (nrosCorrelativos == 2 && alDebe);
     if (!aplica)
-        return {};
+        return std::nullopt;
     QString mayor;
     auto ultimos = conexion.openResultset(
         QStringLiteral(" Select Top 5 RefReferencia, RefID from cceReferencias, "
@@ -136,7 +137,7 @@ QString SugerirReferencia(db::Connection &conexion, int32_t cuenta, vb::Date fec
         if (QString::compare(numero, mayor, Qt::CaseSensitive) > 0)
             mayor = numero.trimmed();
     }
-    return NumeroSiguiente(mayor.isEmpty() ? actual : mayor);
+    return NumeroSugerido{NumeroSiguiente(mayor.isEmpty() ? actual : mayor), false};
 }
 
 } // namespace docmaster

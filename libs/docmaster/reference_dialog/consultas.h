@@ -46,12 +46,20 @@ std::optional<ReferenciaEncontrada> BuscarReferencia(db::Connection &conexion, i
 // two digits: A-09 gives A-10, X99 gives X100, 9 gives 10); otherwise `numero` itself.
 QString NumeroSiguiente(const QString &numero);
 
+// A proposed number: a pending reference's own, or the next correlative one (which may be empty,
+// or `actual` itself, when there is nothing to count from).
+struct NumeroSugerido {
+    QString numero;
+    bool pendiente = false;
+};
+
 // The number the dialog proposes for a line of `cuenta` dated `fecha`: the newest pending
 // reference of the account on the line's side issued in the last five days; else, when the
 // account's correlative rule applies to the side (1 credit, 2 debit), the number after the
-// greatest of its five newest numbers (or after `actual` when it has none). Empty when nothing
-// is proposed.
-QString SugerirReferencia(db::Connection &conexion, int32_t cuenta, vb::Date fecha, bool alDebe,
-                          uint8_t nrosCorrelativos, const QString &actual);
+// greatest of its five newest numbers (or after `actual` when it has none). Nothing when neither
+// applies.
+std::optional<NumeroSugerido> SugerirReferencia(db::Connection &conexion, int32_t cuenta,
+                                                vb::Date fecha, bool alDebe,
+                                                uint8_t nrosCorrelativos, const QString &actual);
 
 } // namespace docmaster

@@ -2,7 +2,9 @@
 
 #include "relacion.h"
 
+#include "docmaster/records/clsdreferencia.h"
 #include "docmaster/records/lineas.h"
+#include "docmaster/reference_dialog/frmreferencia.h"
 #include "docmaster/save/numerosserie.h"
 
 #include "docmaster/common/parametros.h"
@@ -86,6 +88,21 @@ uint8_t clsFunciones::GrabarNumerosSerie(int32_t comprobante, const automation::
     }
 }
 
+uint8_t clsFunciones::PedirDatosReferencia(db::Connection &conexion, clsDReferencia &datos,
+                                           double importe, bool alDebe, int32_t idComprobante,
+                                           uint8_t editarDatos)
+{
+    frmReferencia ventana;
+    ventana.ConexionRDO = &conexion;
+    ventana.objReferencia = &datos;
+    ventana.prm_dblImporteAAsignar = importe;
+    ventana.prm_lngIDComprobante = idComprobante;
+    ventana.prm_blnAlDebe = alDebe;
+    ventana.prm_bytEditar = editarDatos;
+    ventana.exec();
+    return ventana.prm_blnOK ? 1 : 0;
+}
+
 const automation::Members<clsFunciones> &clsFunciones::members()
 {
     static const auto tabla = [] {
@@ -151,6 +168,19 @@ const automation::Members<clsFunciones> &clsFunciones::members()
             return vb::Variant(
                 f.EliminarRelacionSinControl(vb::CLng(a.at(0)), vb::CLng(a.at(1)),
                                              vb::CByte(a.value(2, vb::Variant(uint8_t(1))))));
+        });
+        m.method(QStringLiteral("PedirDatosReferencia"), [](T &, Args a) {
+            a.expect(4, 6);
+            const auto conexion = db::connectionOf(a.at(0));
+            auto *datos = a.at(1).isObject()
+                              ? dynamic_cast<clsDReferencia *>(a.at(1).objectPointer())
+                              : nullptr;
+            if (!conexion || datos == nullptr)
+                vb::raise(vb::err::TypeMismatch, QStringLiteral("PedirDatosReferencia"));
+            return vb::Variant(PedirDatosReferencia(
+                *conexion, *datos, vb::CDbl(a.at(2)), vb::CBool(a.at(3)),
+                vb::CLng(a.value(4, vb::Variant(int32_t(0)))),
+                vb::CByte(a.value(5, vb::Variant(uint8_t(1))))));
         });
         m.method(QStringLiteral("GrabarNumerosSerie"), [](T &f, Args a) {
             a.expect(2, 3);

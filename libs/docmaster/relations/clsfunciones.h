@@ -14,6 +14,8 @@ class Connection;
 
 namespace docmaster {
 
+class clsDReferencia;
+
 // The document functions the calling application creates as "ZEZEdevevidovov.clsFunciones":
 // relations between documents and the other operations on stored documents. Every method runs
 // on the connection the caller hands it; a writing method opens a transaction of its own when
@@ -79,6 +81,13 @@ public:
     // ends the relation: 1 done, 0 refused while either document is related formally (147), 9
     // failed.
     uint8_t EliminarRelacionSinControl(int32_t doc1, int32_t doc2, uint8_t mapearErrores = 1);
+
+    // Asks the user for the reference of an account line in the modal reference window, which
+    // edits `datos` in place (modes: 0 view, 1 choose or enter, 2 edit the reference itself):
+    // 1 when the user accepted, 0 otherwise. The window writes nothing to the database.
+    static uint8_t PedirDatosReferencia(db::Connection &conexion, clsDReferencia &datos,
+                                        double importe, bool alDebe, int32_t idComprobante = 0,
+                                        uint8_t editarDatos = 1);
 
     static const automation::Members<clsFunciones> &members();
 

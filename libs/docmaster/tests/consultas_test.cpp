@@ -76,12 +76,19 @@ TEST_F(Consultas, FoundReferencesAndWhatOtherDocumentsAssignToThem)
 TEST_F(Consultas, TheProposalIsAPendingReferenceElseTheNextCorrelativeNumber)
 {
     const vb::Date marzo10 = vb::DateSerial(2026, 3, 10);
-    EXPECT_EQ(SugerirReferencia(*conexion, 3, marzo10, true, 0, QString()), "CH-1");
+    const auto sugerir = [&](int32_t cuenta, vb::Date fecha, bool debe, uint8_t regla,
+                             const char *actual) {
+        const auto s
+            = SugerirReferencia(*conexion, cuenta, fecha, debe, regla, QString::fromLatin1(actual));
+        return s ? s->numero + (s->pendiente ? QStringLiteral(" pendiente") : QString())
+                 : QStringLiteral("nada");
+    };
+    EXPECT_EQ(sugerir(3, marzo10, true, 0, ""), "CH-1 pendiente");
     // Issued on or before the date less five days: not pending any more for the proposal.
-    EXPECT_EQ(SugerirReferencia(*conexion, 3, vb::DateSerial(2026, 3, 13), true, 0, QString()), "");
-    EXPECT_EQ(SugerirReferencia(*conexion, 3, marzo10, false, 1, QString()), "B-02");
-    EXPECT_EQ(SugerirReferencia(*conexion, 3, marzo10, false, 2, QStringLiteral("Z-07")), "");
-    EXPECT_EQ(SugerirReferencia(*conexion, 2, marzo10, true, 2, QStringLiteral("Z-07")), "Z-08");
+    EXPECT_EQ(sugerir(3, vb::DateSerial(2026, 3, 13), true, 0, ""), "nada");
+    EXPECT_EQ(sugerir(3, marzo10, false, 1, ""), "B-02");
+    EXPECT_EQ(sugerir(3, marzo10, false, 2, "Z-07"), "nada");
+    EXPECT_EQ(sugerir(2, marzo10, true, 2, "Z-07"), "Z-08");
 }
 
 } // namespace

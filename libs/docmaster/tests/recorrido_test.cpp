@@ -1,15 +1,22 @@
 // The billing application's road through the demo company, by identifier and late-bound: a cash
 // invoice numbered automatically, a credit invoice whose customer line carries its reference,
-// its credit on instalments paid by a receipt and undone; the database stays sound.
+// its credit on instalments paid by a receipt and undone; an order served by an invoice that a
+// delivery note delivers, the note then annulled and deleted; the database stays sound.
 
 #include "fixture.h"
 #include "latebound.h"
 
+#include "docmaster/validation/mensajes.h"
+
 #include "automation/registry.h"
+#include "doctypecfg/valorescfg.h"
 #include "db/dbsetup.h"
 #include "db/rdobinding.h"
+#include "db/resultset.h"
 #include "vb/conversion.h"
 #include "vb/datetime.h"
+
+#include <QStringList>
 
 namespace docmaster::prueba {
 namespace {
@@ -52,12 +59,38 @@ protected:
         escribir(a, "Articulo", int32_t(1));
         escribir(a, "Cantidad", cantidad);
         escribir(a, "ImporteNeto", neto);
+        // A new line still has all of it to deliver and to serve.
+        escribir(a, "Falta1", cantidad);
+        escribir(a, "Falta2", cantidad);
         llamar(leer(doc, "Articulos").asObject(), "Add", {vb::Variant(a)});
     }
 
-    uint8_t grabar(const vb::DispatchRef &doc)
+    uint8_t grabar(const vb::DispatchRef &doc, uint8_t moverStock = 1)
     {
-        return llamar(doc, "Grabar", {vb::Variant(true), vb::Variant(uint8_t(1))}).asByte();
+        return llamar(doc, "Grabar", {vb::Variant(true), vb::Variant(moverStock)}).asByte();
+    }
+
+    // Every article line's pending quantities, and the stock ledger netted by article, branch and
+    // state.
+    std::string existencias()
+    {
+        QStringList salida;
+        auto lineas = conexion->openResultset(QStringLiteral(
+            "SELECT CArComprobante, CArID, CArFalta1, CArFalta2 FROM ComprobanteArticulo "
+            "ORDER BY CArComprobante, CArID"));
+        for (; !lineas->eof(); lineas->moveNext())
+            salida << QStringLiteral("%1.%2: %3/%4")
+                          .arg(vb::CStr(lineas->value(0)), vb::CStr(lineas->value(1)),
+                               vb::CStr(lineas->value(2)), vb::CStr(lineas->value(3)));
+        auto mayor = conexion->openResultset(QStringLiteral(
+            "SELECT MStArticulo, MStLocal, MStEstado, SUM(MStCantidad) FROM MovimientosStock "
+            "GROUP BY MStArticulo, MStLocal, MStEstado HAVING ABS(SUM(MStCantidad)) > 0.00001 "
+            "ORDER BY MStArticulo, MStLocal, MStEstado"));
+        for (; !mayor->eof(); mayor->moveNext())
+            salida << QStringLiteral("stock %1@%2/%3: %4")
+                          .arg(vb::CStr(mayor->value(0)), vb::CStr(mayor->value(1)),
+                               vb::CStr(mayor->value(2)), vb::CStr(mayor->value(3)));
+        return salida.join(QLatin1Char('\n')).toStdString();
     }
 };
 
@@ -110,6 +143,86 @@ TEST_F(Recorrido, AnInvoiceOnCreditPaidByReceiptsAndUndone)
     llamar(plan, "AnularPagoCuota", {vb::Variant(int32_t(9001))});
     EXPECT_EQ(vb::CLng(valor(QStringLiteral("SELECT COUNT(*) FROM cceComprobantePago"))), 0);
     EXPECT_TRUE(valor(QStringLiteral("SELECT CreVaCuota FROM Creditos")).isNull());
+
+    conexion.reset();
+    EXPECT_EQ(dbsetup::checkDatabase(dir.filePath(QStringLiteral("demo.db"))), QStringList());
+}
+
+TEST_F(Recorrido, AnOrderServedByAnInvoiceThatADeliveryNoteDelivers)
+{
+    const auto funciones = crear("clsFunciones");
+    escribir(funciones, "ConexionRDO", db::connectionObject(conexion));
+    const auto relacionar = [&](int32_t a, int32_t b) {
+        return llamar(funciones, "RelacionarDocumentos", {vb::Variant(a), vb::Variant(b)}).asByte();
+    };
+    const auto cambiarEstado = [&](int32_t doc, int16_t estado) {
+        return llamar(funciones, "CambiarEstadoADocumento",
+                      {vb::Variant(QStringLiteral("VYM04")), vb::Variant(int16_t(1)),
+                       vb::Variant(int16_t(1)), vb::Variant(doc), vb::Variant(estado),
+                       vb::Variant(int32_t(3))})
+            .asByte();
+    };
+    const auto error = [&] { return leer(funciones, "Error").asString().toStdString(); };
+    // The demo leaves its delivery note unconfigured for the catalogue to offer; the head office
+    // takes a new type's settings, under which the note moves its goods when it is saved.
+    const vb::Variant valores(doctypecfg::ValoresCFGDefecto(false));
+    conexion->execute(QStringLiteral("INSERT INTO TipoComprobanteValores (TCVTipoComprobante, "
+                                     "TCVSucursal, TCVValoresCFG) VALUES (6, 1, ?)"),
+                      {&valores, 1});
+
+    const auto pedido = documento(8, 0);
+    articulo(pedido, 10, 50);
+    ASSERT_EQ(grabar(pedido), 1) << leer(pedido, "Error").asString().toStdString();
+    const auto factura = documento(1, 500);
+    linea(factura, 2, 500, true);
+    linea(factura, 11, 500, false);
+    articulo(factura, 10, 50);
+    // Its goods leave with the delivery note.
+    ASSERT_EQ(grabar(factura, 0), 1) << leer(factura, "Error").asString().toStdString();
+    const int32_t idPedido = leer(pedido, "ID").asLong();
+    const int32_t idFactura = leer(factura, "ID").asLong();
+    ASSERT_EQ(relacionar(idFactura, idPedido), 1) << error();
+    EXPECT_EQ(vb::CDbl(valor(QStringLiteral("SELECT SUM(CArFalta1) FROM ComprobanteArticulo "
+                                            "WHERE CArComprobante = %1")
+                                 .arg(idPedido))),
+              0);
+    const std::string antes = existencias();
+
+    const auto remito = documento(6, 0);
+    articulo(remito, 10, 50);
+    ASSERT_EQ(grabar(remito), 1) << leer(remito, "Error").asString().toStdString();
+    const int32_t idRemito = leer(remito, "ID").asLong();
+    ASSERT_EQ(relacionar(idFactura, idRemito), 1) << error();
+    EXPECT_EQ(vb::CDbl(valor(QStringLiteral("SELECT CArFalta1 FROM ComprobanteArticulo "
+                                            "WHERE CArComprobante = %1")
+                                 .arg(idFactura))),
+              0);
+    EXPECT_NE(existencias(), antes);
+
+    // Annulling the delivered note is refused while it is related; then it goes.
+    EXPECT_EQ(cambiarEstado(idRemito, 9), 0);
+    EXPECT_EQ(error(), MensajeValidacion(134).toStdString());
+    ASSERT_EQ(llamar(funciones, "EliminarRelacion", {vb::Variant(idFactura), vb::Variant(idRemito)})
+                  .asByte(),
+              1)
+        << error();
+    ASSERT_EQ(cambiarEstado(idRemito, 9), 1) << error();
+    ASSERT_EQ(cambiarEstado(idRemito, -1), 1) << error();
+    EXPECT_TRUE(valor(QStringLiteral("SELECT ComID FROM cceComprobantes WHERE ComID = %1")
+                          .arg(idRemito))
+                    .isEmpty());
+    EXPECT_EQ(existencias(), antes);
+    EXPECT_EQ(vb::CLng(valor(QStringLiteral("SELECT COUNT(*) FROM RelacionDocs WHERE %1 IN "
+                                            "(RelDoc1, RelDoc2)")
+                                 .arg(idRemito))),
+              0);
+    // The order stays served by the invoice.
+    EXPECT_EQ(vb::CLng(valor(QStringLiteral("SELECT COUNT(*) FROM RelacionDocs WHERE RelEstado = 0 "
+                                            "AND %1 IN (RelDoc1, RelDoc2) AND %2 IN (RelDoc1, "
+                                            "RelDoc2)")
+                                 .arg(idFactura)
+                                 .arg(idPedido))),
+              1);
 
     conexion.reset();
     EXPECT_EQ(dbsetup::checkDatabase(dir.filePath(QStringLiteral("demo.db"))), QStringList());

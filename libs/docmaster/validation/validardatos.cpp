@@ -32,15 +32,6 @@ constexpr int kEstadoEliminado = 9;
 const QString kSalto = QStringLiteral("\r\n");
 
 // A column holding 1; a bit column reads as True.
-bool esUno(const vb::Variant &valor)
-{
-    if (valor.isNull() || valor.isEmpty())
-        return false;
-    if (valor.type() == vb::VarType::Boolean)
-        return valor.asBool();
-    return vb::CLng(valor) == 1;
-}
-
 // The numeric value a configuration field starts with ("" gives 0).
 double campo(const QString &texto)
 {
@@ -95,7 +86,7 @@ Guardado leerGuardado(db::Connection &conexion, const clsDComprobante &doc)
         vb::raise(vb::err::InvalidUseOfNull, QStringLiteral("ValidarDatos"));
     g.sello = doc.Modificado.serial != vb::CDate(col("ComFechaModificacion")).serial;
     g.creditoEmitido = vb::CLng(col("CCoOperaContado")) == 0 && vb::CLng(col("CCoEmitido")) == 1
-                       && esUno(col("CCoMuevePesos"));
+                       && EsUno(col("CCoMuevePesos"));
     if (g.asiento > 0) {
         g.moneda = vb::CInt(col("ComMoneda"));
         g.total = vb::CCur(col("ComTotal"));
@@ -146,10 +137,10 @@ void cargarCampos(clsDComprobante &doc)
             };
             clasificacion = vb::CInt(col("TCoClasificacion"));
             ctx.GrupoStock = vb::CByte(col("CCoGrupoStock"));
-            ctx.MuevePesos = esUno(col("CCoMuevePesos"));
-            ctx.MueveStock = esUno(col("CCoMueveStock"));
+            ctx.MuevePesos = EsUno(col("CCoMuevePesos"));
+            ctx.MueveStock = EsUno(col("CCoMueveStock"));
             if (!col("TCoNumeroObligatorio").isNull())
-                ctx.NumeroObligatorio = esUno(col("TCoNumeroObligatorio"));
+                ctx.NumeroObligatorio = EsUno(col("TCoNumeroObligatorio"));
             configuracion = ValorATexto(col("TCVValoresCFG"));
             if (!col("EmpMonedaContabilidad").isNull())
                 ctx.MonedaContabilidad = vb::CInt(col("EmpMonedaContabilidad"));
@@ -201,13 +192,13 @@ void cargarCampos(clsDComprobante &doc)
                 linea->NombreCuenta = vb::CStr(filas->value(QStringLiteral("Nombre"))).trimmed();
                 linea->TipoReferencia = v1.isNull() ? uint8_t(0) : vb::CByte(v1);
                 if (!v2.isNull())
-                    linea->VtosDiferidos = esUno(v2);
+                    linea->VtosDiferidos = EsUno(v2);
                 agrupadas.push_back(linea);
             }
         } else {
             for (clsDArticulo *linea : articulos) {
                 if (linea->Articulo == vid) {
-                    linea->MueveStock = esUno(v1);
+                    linea->MueveStock = EsUno(v1);
                     break;
                 }
             }

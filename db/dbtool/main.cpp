@@ -13,6 +13,7 @@
 // Exit codes: 0 done, 1 the check found problems, 2 bad input (usage, files, SQL).
 
 #include "demophoto.h"
+#include "demoworkstation.h"
 #include "tsvwriter.h"
 
 #include "db/connection.h"
@@ -118,8 +119,10 @@ int create(const QStringList &args)
                                        "la entrada estándar)"));
     }
     dbsetup::createDatabase(files.first(), demo);
-    if (demo)
+    if (demo) {
         writeDemoPhoto(files.first());
+        nameDemoWorkstation(files.first());
+    }
     if (!admin.isEmpty())
         addAdministrator(files.first(), admin, password);
     out() << "Base de datos creada: " << files.first()

@@ -1,6 +1,7 @@
 #include "db/connection.h"
 #include "db/dbsetup.h"
 #include "db/resultset.h"
+#include "suite/clsestacion.h"
 #include "vb/conversion.h"
 #include "vb/error.h"
 
@@ -58,6 +59,11 @@ TEST(DbTool, CreatesTheDemoDatabaseThatCheckAccepts)
     EXPECT_TRUE(QFileInfo(QDir(images).filePath(QStringLiteral("TPV/yerba.png"))).isFile());
     ToolRun folder = dbtool({QStringLiteral("query"), file, QStringLiteral("SELECT EmpPathImg FROM cceEmpresas")});
     EXPECT_EQ(folder.out, QStringLiteral("EmpPathImg\n") + images + QLatin1Char('\n'));
+
+    // The demo's workstation is the machine that created it, so its branch applies here.
+    ToolRun workstation = dbtool({QStringLiteral("query"), file,
+                                  QStringLiteral("SELECT TerNombre FROM Terminales WHERE TerID = 1")});
+    EXPECT_EQ(workstation.out, QStringLiteral("TerNombre\n") + clsEstacion().Nombre() + QLatin1Char('\n'));
 }
 
 TEST(DbTool, CreatesAnAdministratorWithAPasswordFromStandardInput)

@@ -77,6 +77,12 @@ LineaModelo::LineaModelo(int16_t monedaContable, std::function<FormatosMoneda(in
 {
 }
 
+QString LineaModelo::Simbolo(int16_t moneda) const
+{
+    const QString simbolo = m_datoMoneda ? m_datoMoneda(moneda).simbolo : QString();
+    return simbolo.isEmpty() ? QString::number(moneda) : simbolo;
+}
+
 void LineaModelo::InitRegistro()
 {
     ModeloLinea nuevo(m_monedaContable, m_datoMoneda);

@@ -89,7 +89,7 @@ ParametrosIngreso LeerParametrosIngreso(const QString &texto)
 
 vymIngAsiento::vymIngAsiento(QString direccion, QWidget *parent)
     : QWidget(parent), m_direccion(std::move(direccion)), m_titulo(new QLabel(this)),
-      m_vista(new QLabel(this)), m_grid(new grid::FlexGrid(this)), m_panel(new QWidget(this))
+      m_vista(new QLabel(this)), m_grid(new grid::FlexGrid(this))
 {
     m_idioma = std::make_unique<common::LanguageText>(
         [](const QString &appKey, const QString &name) {
@@ -100,9 +100,6 @@ vymIngAsiento::vymIngAsiento(QString direccion, QWidget *parent)
     capas->addWidget(m_titulo);
     capas->addWidget(m_vista);
     capas->addWidget(m_grid, 1);
-    capas->addWidget(m_panel);
-    new QVBoxLayout(m_panel);
-    m_panel->hide();
     m_grid->installEventFilter(this);
     connect(m_grid, &grid::FlexGrid::RowColChange, this, &vymIngAsiento::cambioFila);
 }
@@ -197,21 +194,22 @@ bool vymIngAsiento::iniciar()
     m_busqueda = std::make_unique<BusquedaAusente>();
     m_vistas = std::make_unique<VistasAsientos>(host(), *m_modelo, *m_busqueda);
 
+    m_panel = new PanelEdicion(*m_grid, *m_modelo, m_cabezal, *m_linea, this);
     m_cabezalVista = new CabezalVista(m_cabezal, *m_editor, [this](int n) { return Texto(n); },
                                       m_panel);
     m_lineaVista = new LineaVista(
         *m_linea, *m_buscar,
-        [this] {
-            m_editor->AceptarLinea();
-            refrescar();
-        },
+        [this] { m_eventos->EditOK(); },
         [this](int tecla) {
             m_editor->TeclaEdicion(tecla);
             refrescar();
         },
         [this](int mensaje) { m_dialogos.MsgInfo(Texto(mensaje), 48, Texto(0)); }, m_panel);
-    m_panel->layout()->addWidget(m_cabezalVista);
-    m_panel->layout()->addWidget(m_lineaVista);
+    m_panel->setVistas(m_cabezalVista, m_lineaVista);
+    m_eventos = new EventosGrilla(
+        *m_grid, *m_modelo, *m_editor, m_cabezal, *m_lineaVista, *m_panel,
+        [this](int n) { return Texto(n); }, [this] { refrescar(); }, this);
+    m_eventos->enfocarAutoriza = [this] { m_cabezalVista->Enfocar(FocoEdicion::Autoriza); };
 
     m_permisos = Permisos(kObjetoPermisos, m_cfg.empresa);
     DerechosAsientos derechos(*this, *m_modelo);
@@ -232,11 +230,11 @@ void vymIngAsiento::refrescar()
 {
     if (!m_modelo)
         return;
+    m_panel->UbicarEdicion();
     m_cabezalVista->Mostrar();
     m_lineaVista->setVisible(m_linea->Visible());
     if (m_linea->Visible())
         m_lineaVista->Mostrar();
-    m_panel->setVisible(m_cabezal.visible || m_linea->Visible());
     m_sincronizando = true;
     const int fila = std::clamp(m_modelo->Row(), m_modelo->FixedRows(), m_modelo->Rows() - 1);
     if (m_grid->Row() != fila)
@@ -264,17 +262,6 @@ bool vymIngAsiento::eventFilter(QObject *objeto, QEvent *evento)
                 m_editor->NuevoAsiento();
                 refrescar();
             }
-            return true;
-        }
-        if (tecla->key() == Qt::Key_Return || tecla->key() == Qt::Key_Enter) {
-            m_editor->EditarFila(0, m_grid->Col());
-            refrescar();
-            return true;
-        }
-        const QString texto = tecla->text();
-        if (!texto.isEmpty() && texto.at(0).isPrint() && tecla->modifiers() == Qt::NoModifier) {
-            m_editor->EditarFila(texto.at(0).unicode(), m_grid->Col());
-            refrescar();
             return true;
         }
     }
@@ -446,7 +433,8 @@ void vymIngAsiento::Enfocar(FocoEdicion foco)
         m_grid->setFocus();
     } else if (foco == FocoEdicion::Linea) {
         m_lineaVista->Mostrar();
-        m_lineaVista->Enfocar(m_linea->CajaEnfocada() > 0 ? m_linea->CajaEnfocada() : 1);
+        m_lineaVista->Enfocar(m_linea->CajaEnfocada() > 0 ? m_linea->CajaEnfocada() : 1,
+                              m_linea->CaracterRecibido());
     } else {
         m_cabezalVista->Enfocar(foco);
     }

@@ -3,9 +3,11 @@
 #include "cabezalvista.h"
 #include "configuracionasientos.h"
 #include "edicionasientos.h"
+#include "eventosgrilla.h"
 #include "grabacionasientos.h"
 #include "lineavista.h"
 #include "monedasasientos.h"
+#include "paneledicion.h"
 #include "vistasasientos.h"
 
 #include "dialogs/clsdialog.h"
@@ -117,7 +119,8 @@ private:
     QLabel *m_titulo;
     QLabel *m_vista;
     grid::FlexGrid *m_grid;
-    QWidget *m_panel;
+    PanelEdicion *m_panel = nullptr;
+    EventosGrilla *m_eventos = nullptr;
     std::unique_ptr<ModeloAsientos> m_modelo;
     CabezalAsiento m_cabezal;
     std::unique_ptr<LineaModelo> m_linea;

@@ -17,6 +17,7 @@ namespace {
 
 constexpr int kEnter = 13;
 constexpr int kEscape = 27;
+constexpr int kFueraDeRango = 937;
 constexpr int kTwipsPorPixel = 15;
 constexpr int kAltoPorDefecto = 315;
 constexpr int kTopCajas = 10;
@@ -211,10 +212,18 @@ void LineaVista::enterImporte(ModeloLinea::Caja caja)
     calcctl::calcctl *const cajas[] = {m_importe, m_tasa, m_importeMC};
     CajaImporte *const valores[] = {&m.importe, &m.tasa, &m.importeMC};
     const int i = caja - 1;
-    if (cajas[i]->HasValue())
-        valores[i]->valor = cajas[i]->Text();
-    else
+    if (cajas[i]->HasValue()) {
+        const double valor = cajas[i]->Text();
+        // A value beyond the amounts the journal can store stays in its box to be corrected.
+        if (!ModeloLinea::ImporteValido(valor)) {
+            m_mensaje(kFueraDeRango);
+            Enfocar(caja + 3);
+            return;
+        }
+        valores[i]->valor = valor;
+    } else {
         valores[i]->valor.reset();
+    }
     m.ConvertirImportes(caja);
     Mostrar();
     if (caja == ModeloLinea::kImporteMC || !m.tasa.habilitada)
@@ -225,10 +234,21 @@ void LineaVista::enterImporte(ModeloLinea::Caja caja)
 
 bool LineaVista::entregar()
 {
-    if (const auto fallo = m_linea.Modelo().ReglaIncumplida()) {
+    const ModeloLinea &m = m_linea.Modelo();
+    if (const auto fallo = m.ReglaIncumplida()) {
         m_mensaje(fallo->mensaje);
         Enfocar(fallo->caja);
         return false;
+    }
+    const std::pair<const CajaImporte *, int> importes[]
+        = {{&m.importe, 4}, {&m.tasa, 5}, {&m.importeMC, 6}};
+    for (const auto &[importe, caja] : importes) {
+        if ((caja == 4 || importe->habilitada) && importe->TieneValor()
+            && !ModeloLinea::ImporteValido(*importe->valor)) {
+            m_mensaje(kFueraDeRango);
+            Enfocar(caja);
+            return false;
+        }
     }
     m_editOK();
     return true;

@@ -15,6 +15,7 @@
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QSignalBlocker>
 #include <QSignalSpy>
 #include <QTest>
@@ -176,6 +177,18 @@ TEST_F(PanelTest, TwoClicksOpenARowAndThePanelCoversIt)
     EXPECT_TRUE(vistaCabezal->isVisible());
     EXPECT_FALSE(vistaLinea->isVisible());
     EXPECT_EQ(panel->y(), topFila(1));
+
+    // A double click opens a row at once.
+    clic(3);
+    ASSERT_LT(modelo->MarcaEdicion(), 0);
+    // As the window system sends it: press, release, double click, release.
+    clic(2);
+    QMouseEvent doble(QEvent::MouseButtonDblClick, celda(2, 0),
+                      grid->viewport()->mapToGlobal(celda(2, 0)), Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QApplication::sendEvent(grid->viewport(), &doble);
+    QTest::mouseRelease(grid->viewport(), Qt::LeftButton, {}, celda(2, 0));
+    EXPECT_EQ(modelo->MarcaEdicion(), 2);
 }
 
 TEST_F(PanelTest, ANewEntryShowsTheStripAboveTheLine)
@@ -339,6 +352,13 @@ TEST_F(PanelTest, AnAccountAndAnAmountTypedWithEnterHandTheLineOver)
     EXPECT_EQ(linea->Modelo().debe.id, 11);
     QTest::keyClick(vistaLinea->Haber(), Qt::Key_Return);
     EXPECT_EQ(vistaLinea->Moneda()->currentText(), QStringLiteral("$"));
+    // An amount beyond what the journal stores is refused and stays to be corrected.
+    QTest::keyClicks(texto(vistaLinea->Importe()), QStringLiteral("9999999999999999"));
+    QTest::keyClick(texto(vistaLinea->Importe()), Qt::Key_Return);
+    EXPECT_EQ(mensajes, std::vector<int>{937});
+    EXPECT_TRUE(entregadas.empty());
+    mensajes.clear();
+    texto(vistaLinea->Importe())->selectAll();
     QTest::keyClicks(texto(vistaLinea->Importe()), QStringLiteral("250"));
     QTest::keyClick(texto(vistaLinea->Importe()), Qt::Key_Return);
 

@@ -86,8 +86,6 @@ public:
     // The box that last took the focus, and the character it was handed.
     int CajaEnfocada() const { return m_caja; }
     int CaracterRecibido() const { return m_caracter; }
-    // How many times the focus was sent into a box, so the view knows a new request came.
-    int Enfoques() const { return m_enfoques; }
     vb::Date FechaAsiento() const { return m_fecha; }
     // The symbol a currency shows in the currency box (its id when it has none).
     QString Simbolo(int16_t moneda) const;
@@ -99,8 +97,11 @@ public:
     {
         m_caracter = caracter;
         m_caja = caja;
-        ++m_enfoques;
+        if (EnfocarVista)
+            EnfocarVista();
     }
+    // The view that shows the line follows every focus request.
+    std::function<void()> EnfocarVista;
     bool CuentaIngresadaAlDebe() const override { return m_modelo.debe.id >= 1; }
     bool CuentaIngresadaAlHaber() const override { return m_modelo.haber.id >= 1; }
     ValorCuenta GetValorCuenta(bool debe) const override { return m_modelo.LeerValorCuenta(debe); }
@@ -129,7 +130,6 @@ private:
     bool m_visible = false;
     int m_caja = 0;
     int m_caracter = 0;
-    int m_enfoques = 0;
     vb::Date m_fecha;
 };
 

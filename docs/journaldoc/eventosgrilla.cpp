@@ -66,12 +66,8 @@ bool EventosGrilla::enEdicion() const
 
 void EventosGrilla::accion(const std::function<void()> &hacer)
 {
-    LineaModelo &linea = m_linea.Linea();
-    const int enfoques = linea.Enfoques();
     hacer();
     m_refrescar();
-    if (linea.Enfoques() != enfoques && linea.Visible() && m_linea.isVisible())
-        m_linea.Enfocar(linea.CajaEnfocada(), linea.CaracterRecibido());
 }
 
 void EventosGrilla::editar(int caracter)

@@ -65,8 +65,7 @@ signals:
 
 private:
     bool enEdicion() const;
-    // Runs an editor action, shows its result and, when the action sent the focus into the
-    // line editor, puts it there.
+    // Runs an editor action and shows its result.
     void accion(const std::function<void()> &hacer);
     void editar(int caracter);
     void pedirMenu(int fila, const QPoint &posicion);

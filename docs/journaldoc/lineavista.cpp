@@ -10,6 +10,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QTimer>
 
 namespace journaldoc {
 
@@ -75,6 +76,14 @@ LineaVista::LineaVista(LineaModelo &linea, BuscarCuenta &buscar, std::function<v
         ordenarCajasCuenta();
     });
     connect(m_moneda, &ui::vymComboFlat::LostFocus, this, [this] { emit LotFocusCtrl(3); });
+    // The editor asks for the focus before the panel is laid out and shown: it is given once the
+    // current event is over.
+    m_linea.EnfocarVista = [this] {
+        QTimer::singleShot(0, this, [this] {
+            if (isVisible())
+                Enfocar(m_linea.CajaEnfocada(), m_linea.CaracterRecibido());
+        });
+    };
     ubicar();
     // An account whose label is edited is no longer the account found.
     connect(m_debe, &QLineEdit::textEdited, this,
@@ -96,6 +105,11 @@ LineaVista::LineaVista(LineaModelo &linea, BuscarCuenta &buscar, std::function<v
     enter(m_importe, ModeloLinea::kImporte);
     enter(m_tasa, ModeloLinea::kTasa);
     enter(m_importeMC, ModeloLinea::kImporteMC);
+}
+
+LineaVista::~LineaVista()
+{
+    m_linea.EnfocarVista = nullptr;
 }
 
 void LineaVista::Mostrar()

@@ -28,6 +28,7 @@ public:
     LineaVista(LineaModelo &linea, BuscarCuenta &buscar, std::function<void()> editOK,
                std::function<void(int tecla)> tecla, std::function<void(int mensaje)> mensaje,
                QWidget *parent = nullptr);
+    ~LineaVista() override;
 
     // Shows the model's values.
     void Mostrar();

@@ -18,6 +18,8 @@ namespace {
 constexpr int kTwipsPorPixel = 15;
 // The line editor's boxes sit this far below its top, and as far above its bottom.
 constexpr int kMargenCajas = 10;
+// What the views leave beside the columns when column 1 fills the grid.
+constexpr int kMargenColumnas = 300;
 
 int pixeles(int twips)
 {
@@ -34,12 +36,24 @@ PanelEdicion::PanelEdicion(grid::FlexGrid &grid, ModeloAsientos &modelo, Cabezal
     hide();
     grid.installEventFilter(this);
     connect(&grid, &grid::FlexGrid::AfterUserResize, this, [this] { UbicarEdicion(); });
+    ajustarColumnas();
+}
+
+void PanelEdicion::ajustarColumnas()
+{
+    // The credit-account column takes the width the others leave, so the line editor's
+    // account boxes are as wide as the grid allows.
+    m_modelo.setAnchoCliente(m_grid.ClientWidth());
+    m_modelo.AjustarColumnaCuenta(kMargenColumnas);
 }
 
 bool PanelEdicion::eventFilter(QObject *objeto, QEvent *evento)
 {
-    if (objeto == &m_grid && evento->type() == QEvent::Resize && isVisible())
-        UbicarEdicion();
+    if (objeto == &m_grid && evento->type() == QEvent::Resize) {
+        ajustarColumnas();
+        if (isVisible())
+            UbicarEdicion();
+    }
     return QWidget::eventFilter(objeto, evento);
 }
 

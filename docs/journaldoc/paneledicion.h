@@ -34,11 +34,12 @@ public:
     const PanelUbicado &Ubicacion() const { return m_ubicado; }
 
 protected:
-    // A resized grid places the panel again.
+    // A resized grid widens its credit-account column and places the panel again.
     bool eventFilter(QObject *objeto, QEvent *evento) override;
 
 private:
     ColumnasGrilla columnas() const;
+    void ajustarColumnas();
     int altoLinea() const;
     int altoCabezal() const;
 

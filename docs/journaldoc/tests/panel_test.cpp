@@ -202,6 +202,13 @@ TEST_F(PanelTest, ANewEntryShowsTheStripAboveTheLine)
     EXPECT_LT(vistaCabezal->y(), vistaLinea->y());
     EXPECT_EQ(grid->RowHeight(1), panel->Ubicacion().alto);
     EXPECT_GE(vistaCabezal->Leyenda()->width() * kTwips, 800);
+
+    // Enter through the strip puts the keyboard into the line editor's first box.
+    ventana.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&ventana));
+    vistaCabezal->Leyenda()->setFocus();
+    QTest::keyClick(vistaCabezal->Leyenda(), Qt::Key_Return);
+    EXPECT_TRUE(QTest::qWaitFor([this] { return vistaLinea->Debe()->hasFocus(); }));
 }
 
 TEST_F(PanelTest, AHeadingRowOutOfViewPutsTheStripUnderTheLine)

@@ -81,7 +81,7 @@ LineaVista::LineaVista(LineaModelo &linea, BuscarCuenta &buscar, std::function<v
     m_linea.EnfocarVista = [this] {
         QTimer::singleShot(0, this, [this] {
             if (isVisible())
-                Enfocar(m_linea.CajaEnfocada(), m_linea.CaracterRecibido());
+                SetFocusCtrl(m_linea.CajaEnfocada(), m_linea.CaracterRecibido());
         });
     };
     ubicar();
@@ -139,7 +139,19 @@ void LineaVista::Mostrar()
     ordenarCajasCuenta();
 }
 
-void LineaVista::Enfocar(int caja, int caracter)
+void LineaVista::Enfocar(int caja)
+{
+    QWidget *const cajas[] = {m_debe, m_haber, m_moneda, m_importe, m_tasa, m_importeMC};
+    if (caja < 1 || caja > 6)
+        return;
+    QWidget *w = cajas[caja - 1];
+    // A calculator box takes the keys in its text.
+    if (auto *texto = caja >= 4 ? w->findChild<QLineEdit *>() : nullptr)
+        w = texto;
+    w->setFocus();
+}
+
+void LineaVista::SetFocusCtrl(int caja, int caracter)
 {
     const ModeloLinea &m = m_linea.Modelo();
     // An account box gives way to the other side's when only that side holds an account, and
@@ -164,18 +176,19 @@ void LineaVista::Enfocar(int caja, int caracter)
         }
         return;
     }
-    calcctl::calcctl *const importes[] = {m_importe, m_importe, m_tasa, m_importeMC};
-    calcctl::calcctl *importe = importes[caja - 3];
+    if (caja == 3)
+        caja = 4;
+    ModeloLinea &modelo = m_linea.Modelo();
+    calcctl::calcctl *const importes[] = {m_importe, m_tasa, m_importeMC};
+    CajaImporte *const valores[] = {&modelo.importe, &modelo.tasa, &modelo.importeMC};
+    calcctl::calcctl *importe = importes[caja - 4];
     if (caracter >= '0' && caracter <= '9') {
         // The digit that opened the line starts the amount instead of replacing a selection.
         importe->setSelGotFocus(false);
         importe->setText(vb::Variant(caracter - '0'));
-        m_linea.Modelo().importe.valor = caracter - '0';
+        valores[caja - 4]->valor = caracter - '0';
     }
-    if (auto *texto = importe->findChild<QLineEdit *>())
-        texto->setFocus();
-    else
-        importe->setFocus();
+    Enfocar(caja);
 }
 
 void LineaVista::enterCuenta(bool debe)

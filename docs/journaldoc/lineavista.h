@@ -33,8 +33,12 @@ public:
     // Shows the model's values.
     void Mostrar();
     // Puts the focus into box `caja` (1 debit, 2 credit, 3 currency, 4 amount, 5 rate, 6 other
-    // amount), seeded with the character `caracter` that opened the line (0 none).
-    void Enfocar(int caja, int caracter = 0);
+    // amount).
+    void Enfocar(int caja);
+    // The editor's focus request: into box `caja`, seeded with the character `caracter` that
+    // opened the line (0 none); an account box gives way to the side that holds the account,
+    // a rate box that is off to the amount.
+    void SetFocusCtrl(int caja, int caracter = 0);
 
     // Where each box lies (twips), all of one height; the boxes follow at once.
     const CajasLinea &Cajas() const { return m_cajas; }

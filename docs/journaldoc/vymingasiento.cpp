@@ -433,8 +433,8 @@ void vymIngAsiento::Enfocar(FocoEdicion foco)
         m_grid->setFocus();
     } else if (foco == FocoEdicion::Linea) {
         m_lineaVista->Mostrar();
-        m_lineaVista->Enfocar(m_linea->CajaEnfocada() > 0 ? m_linea->CajaEnfocada() : 1,
-                              m_linea->CaracterRecibido());
+        m_lineaVista->SetFocusCtrl(m_linea->CajaEnfocada() > 0 ? m_linea->CajaEnfocada() : 1,
+                                   m_linea->CaracterRecibido());
     } else {
         m_cabezalVista->Enfocar(foco);
     }

@@ -352,11 +352,15 @@ TEST_F(PanelTest, AnAccountAndAnAmountTypedWithEnterHandTheLineOver)
     clic(1);
     clic(1);
     ASSERT_EQ(modelo->MarcaEdicion(), 1);
+    ventana.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&ventana));
     vistaLinea->Debe()->setFocus();
     QTest::keyClicks(vistaLinea->Debe(), QStringLiteral("4.1"));
     QTest::keyClick(vistaLinea->Debe(), Qt::Key_Return);
     ASSERT_TRUE(linea->CuentaIngresadaAlDebe()) << "resolved through the picker";
     EXPECT_EQ(linea->Modelo().debe.id, 11);
+    // A new entry's line may take a credit account too: the keyboard moves on to it.
+    EXPECT_TRUE(vistaLinea->Haber()->hasFocus());
     QTest::keyClick(vistaLinea->Haber(), Qt::Key_Return);
     EXPECT_EQ(vistaLinea->Moneda()->currentText(), QStringLiteral("$"));
     // An amount beyond what the journal stores is refused and stays to be corrected.

@@ -218,7 +218,11 @@ void EdicionAsientos::CargarAutoriza()
     m_cabezal.autoriza.items.clear();
     m_cabezal.autoriza.seleccion = -1;
     const ConfiguracionAsientos &cfg = m_host.Configuracion();
-    if (cfg.valoresUsuarioYAutoriza.mid(1, 1) != QLatin1String("1") || !cfg.multiusuario)
+    // The box shows only where the company asks for an authoriser, since a line cannot be
+    // committed while a shown box is left empty.
+    m_cabezal.autoriza.visible
+        = cfg.valoresUsuarioYAutoriza.mid(1, 1) == QLatin1String("1") && cfg.multiusuario;
+    if (!m_cabezal.autoriza.visible)
         return;
     const QString usuarios = m_doc.UsuariosAutorizan().trimmed();
     if (usuarios.isEmpty())

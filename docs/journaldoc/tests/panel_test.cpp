@@ -383,6 +383,28 @@ TEST_F(PanelTest, AnAccountAndAnAmountTypedWithEnterHandTheLineOver)
     EXPECT_EQ(panel->y(), topFila(3));
 }
 
+TEST_F(PanelTest, AnAuthoriserIsChosenBeforeALineIsCommitted)
+{
+    host->cfg.valoresUsuarioYAutoriza = QStringLiteral("01");
+    host->cfg.multiusuario = true;
+    editor->CargarAutoriza();
+    int enfocado = 0;
+    eventos->enfocarAutoriza = [&enfocado] { ++enfocado; };
+    modelo->AgregarFilaNuevoAsiento();
+    clic(1);
+    clic(1);
+    ASSERT_EQ(modelo->MarcaEdicion(), 1);
+    linea->SetCuenta(true, cuenta(10));
+    linea->SetCuenta(false, cuenta(20));
+    linea->setImporteCta(100);
+    eventos->EditOK();
+    EXPECT_EQ(enfocado, 1);
+    EXPECT_TRUE(documento->grabados.empty()) << "the line waits for the authoriser";
+    cabezal.autoriza.SeleccionarDato(5);
+    eventos->EditOK();
+    EXPECT_EQ(documento->grabados, std::vector<bool>{true});
+}
+
 TEST_F(PanelTest, AnUnbalancedLineMovesThePanelOntoTheDifferenceRowAndEscapeStoresIt)
 {
     asiento(7, {local(10, true, 100), local(20, false, 100)});

@@ -500,6 +500,8 @@ void EdicionAsientos::SalirEdicion()
         = {{kColCuenta, 68}, {kColDebe, 69}, {kColHaber, 70}, {kColTasa, 63}, {kColImporteME, 62}};
     for (const auto &[col, numero] : titulos)
         engine.setText(0, col, m_host.Texto(numero));
+    // The title of the box that had the focus was bold.
+    engine.updateFormat(0, 0, 0, kUltimaColumna, [](grid::CellFormat &f) { f.bold = -1; });
 
     m_grilla.setMarcaEdicion(-m_grilla.Row());
     m_grilla.setCambioFila(true);

@@ -47,12 +47,18 @@ EventosGrilla::EventosGrilla(grid::FlexGrid &grid, ModeloAsientos &modelo,
     connect(&grid, &grid::FlexGrid::RowColChange, this, &EventosGrilla::CambioCursor);
     connect(&grid, &grid::FlexGrid::AfterScroll, this, &EventosGrilla::Scroll);
 
-    connect(&linea, &LineaVista::GotFocusCtrl, this, &EventosGrilla::FilaTitulos);
-    connect(&linea, &LineaVista::LotFocusCtrl, this, [this] { FilaTitulos(0); });
+    // The editor's boxes title the grid only while a row is being edited: the focus that leaves
+    // them as the editing ends must not undo the normal titles.
+    const auto titulos = [this](int caja) {
+        if (enEdicion())
+            FilaTitulos(caja);
+    };
+    connect(&linea, &LineaVista::GotFocusCtrl, this, titulos);
+    connect(&linea, &LineaVista::LotFocusCtrl, this, [titulos] { titulos(0); });
     connect(&linea, &LineaVista::KeyDownCtrl, this,
-            [this](int caja, int &, int &) { FilaTitulos(caja); });
+            [titulos](int caja, int &, int &) { titulos(caja); });
     connect(&linea, &LineaVista::MouseDownCtrl, this,
-            [this](int caja, int, int, double, double) { FilaTitulos(caja); });
+            [titulos](int caja, int, int, double, double) { titulos(caja); });
     connect(&linea, &LineaVista::EnabledContenedor, &grid, &QWidget::setEnabled);
     m_linea.Linea().Modelo().MonedaResultadoTC = [this](int16_t moneda, const QString &operador) {
         MonedaResultadoTC(m_linea.Linea().Simbolo(moneda), operador);

@@ -424,10 +424,17 @@ TEST_F(PanelTest, AnUnbalancedLineMovesThePanelOntoTheDifferenceRowAndEscapeStor
     EXPECT_EQ(panel->y(), topFila(diferencia));
     EXPECT_TRUE(documento->grabados.empty());
 
+    ventana.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&ventana));
+    vistaLinea->Debe()->setFocus();
     QTest::keyClick(vistaLinea->Debe(), Qt::Key_Escape);
     EXPECT_EQ(documento->grabados, std::vector<bool>{false}) << "stored incomplete";
     EXPECT_LT(modelo->MarcaEdicion(), 0);
     EXPECT_FALSE(panel->isVisible());
+    // The focus leaving the editor keeps the grid's normal titles.
+    grid->setFocus();
+    EXPECT_EQ(grid->engine().text(0, kColDebe), host->Texto(69));
+    EXPECT_EQ(grid->engine().text(0, kColHaber), host->Texto(70));
 }
 
 TEST_F(PanelTest, TheLineEditorKeepsItsLayoutAndShowsCurrencySymbols)

@@ -49,7 +49,8 @@ struct ParametrosIngreso {
 ParametrosIngreso LeerParametrosIngreso(const QString &texto);
 
 // The journal-entry document the shell hosts as "vymIngAsiento": the entries grid with the
-// edit panel (header strip and line editor) below it, over the company's database.
+// edit panel (header strip and line editor) laid over the row being edited, over the company's
+// database.
 class vymIngAsiento : public QWidget, private HostAsientos, private DocumentoEdicion {
     Q_OBJECT
 public:

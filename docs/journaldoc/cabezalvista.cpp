@@ -3,11 +3,12 @@
 #include "datectl/vymdate.h"
 #include "ui/vymcomboflat.h"
 
-#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QScopedValueRollback>
+
+#include <algorithm>
 
 namespace journaldoc {
 
@@ -15,6 +16,8 @@ namespace {
 
 constexpr int kEnter = 13;
 constexpr int kEscape = 27;
+constexpr int kTwipsPorPixel = 15;
+constexpr int kTopCajas = 10;
 
 } // namespace
 
@@ -25,24 +28,19 @@ CabezalVista::CabezalVista(CabezalAsiento &datos, EdicionAsientos &editor,
       m_leyenda(new QLineEdit(this)), m_autoriza(new vymComboFlat(this)),
       m_etiquetaAutoriza(new QLabel(textos(79), this))
 {
-    auto *fila = new QHBoxLayout(this);
-    fila->setContentsMargins(4, 1, 4, 1);
-    fila->setSpacing(4);
-    const auto etiqueta = [this, &textos, fila](int numero, QWidget *caja) {
+    const auto etiqueta = [this, &textos](int numero, QWidget *caja) {
         auto *l = new QLabel(textos(numero), this);
         l->setBuddy(caja);
-        fila->addWidget(l);
+        return l;
     };
-    etiqueta(76, m_fecha);
-    fila->addWidget(m_fecha);
-    etiqueta(78, m_libros);
-    fila->addWidget(m_libros);
-    fila->addWidget(m_textoLibro);
-    etiqueta(77, m_leyenda);
-    fila->addWidget(m_leyenda, 1);
+    m_etiquetaFecha = etiqueta(76, m_fecha);
+    m_etiquetaLibro = etiqueta(78, m_libros);
+    m_etiquetaLeyenda = etiqueta(77, m_leyenda);
     m_etiquetaAutoriza->setBuddy(m_autoriza);
-    fila->addWidget(m_etiquetaAutoriza);
-    fila->addWidget(m_autoriza);
+    // A book or user name is read whole: the combos are a little wider than their longest item.
+    const int combo = fontMetrics().horizontalAdvance(QStringLiteral("Libro de ventas 00")) + 32;
+    m_libros->setMinimumWidth(combo);
+    m_autoriza->setMinimumWidth(combo);
 
     // What the user changes in the strip belongs to the entry at once, so the next committed line
     // stores it whether the strip was left with Enter or with the mouse.
@@ -106,6 +104,45 @@ void CabezalVista::Mostrar()
     m_leyenda->setText(m_datos.leyenda);
     mostrarCombo(*m_autoriza, m_datos.autoriza);
     m_etiquetaAutoriza->setVisible(m_datos.autoriza.visible);
+    Ubicar();
+}
+
+QSize CabezalVista::sizeHint() const
+{
+    int alto = 0;
+    for (const QWidget *w : {static_cast<const QWidget *>(m_fecha),
+                             static_cast<const QWidget *>(m_libros),
+                             static_cast<const QWidget *>(m_leyenda)})
+        alto = std::max(alto, w->sizeHint().height());
+    return {QWidget::sizeHint().width(), alto + 2 * kTopCajas / kTwipsPorPixel + 2};
+}
+
+void CabezalVista::resizeEvent(QResizeEvent *evento)
+{
+    QWidget::resizeEvent(evento);
+    Ubicar();
+}
+
+void CabezalVista::Ubicar()
+{
+    using P = PiezasCabezal;
+    QWidget *const piezas[P::kPiezas]
+        = {m_etiquetaFecha, m_fecha,    m_etiquetaLibro,    m_libros,
+           m_etiquetaLeyenda, m_leyenda, m_etiquetaAutoriza, m_autoriza};
+    P medidas;
+    for (int i = 0; i < P::kPiezas; ++i)
+        medidas.ancho[i] = std::max(piezas[i]->sizeHint().width(), piezas[i]->minimumWidth())
+                           * kTwipsPorPixel;
+    medidas = UbicarCabezal(medidas, width() * kTwipsPorPixel, m_datos.autoriza.visible);
+    const int alto = height() - 2 * (kTopCajas / kTwipsPorPixel + 1);
+    for (int i = 0; i < P::kPiezas; ++i) {
+        const bool caja = i % 2 == 1;
+        piezas[i]->setGeometry(medidas.left[i] / kTwipsPorPixel,
+                               caja ? kTopCajas / kTwipsPorPixel + 1 : 0,
+                               medidas.ancho[i] / kTwipsPorPixel, caja ? alto : height());
+    }
+    // The book's name stands where the book combo is when that is hidden.
+    m_textoLibro->setGeometry(m_libros->geometry());
 }
 
 void CabezalVista::Leer()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "edicionasientos.h"
+#include "ubicacionedicion.h"
 
 #include <QWidget>
 
@@ -35,6 +36,10 @@ public:
     void Leer();
     void Enfocar(FocoEdicion foco);
 
+    // Places the labels and boxes on one line across the strip's width.
+    void Ubicar();
+    QSize sizeHint() const override;
+
     vymDate *Fecha() const { return m_fecha; }
     vymComboFlat *Libros() const { return m_libros; }
     QLineEdit *Leyenda() const { return m_leyenda; }
@@ -43,6 +48,7 @@ public:
 
 protected:
     bool eventFilter(QObject *objeto, QEvent *evento) override;
+    void resizeEvent(QResizeEvent *evento) override;
 
 private:
     static void mostrarCombo(vymComboFlat &combo, const ComboCabezal &datos);
@@ -59,6 +65,9 @@ private:
     QLineEdit *m_leyenda;
     vymComboFlat *m_autoriza;
     QLabel *m_etiquetaAutoriza;
+    QLabel *m_etiquetaFecha = nullptr;
+    QLabel *m_etiquetaLibro = nullptr;
+    QLabel *m_etiquetaLeyenda = nullptr;
 };
 
 } // namespace journaldoc

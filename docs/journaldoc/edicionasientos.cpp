@@ -77,6 +77,12 @@ LineaModelo::LineaModelo(int16_t monedaContable, std::function<FormatosMoneda(in
 {
 }
 
+QString LineaModelo::Simbolo(int16_t moneda) const
+{
+    const QString simbolo = m_datoMoneda ? m_datoMoneda(moneda).simbolo : QString();
+    return simbolo.isEmpty() ? QString::number(moneda) : simbolo;
+}
+
 void LineaModelo::InitRegistro()
 {
     ModeloLinea nuevo(m_monedaContable, m_datoMoneda);
@@ -212,7 +218,11 @@ void EdicionAsientos::CargarAutoriza()
     m_cabezal.autoriza.items.clear();
     m_cabezal.autoriza.seleccion = -1;
     const ConfiguracionAsientos &cfg = m_host.Configuracion();
-    if (cfg.valoresUsuarioYAutoriza.mid(1, 1) != QLatin1String("1") || !cfg.multiusuario)
+    // The box shows only where the company asks for an authoriser, since a line cannot be
+    // committed while a shown box is left empty.
+    m_cabezal.autoriza.visible
+        = cfg.valoresUsuarioYAutoriza.mid(1, 1) == QLatin1String("1") && cfg.multiusuario;
+    if (!m_cabezal.autoriza.visible)
         return;
     const QString usuarios = m_doc.UsuariosAutorizan().trimmed();
     if (usuarios.isEmpty())
@@ -490,6 +500,8 @@ void EdicionAsientos::SalirEdicion()
         = {{kColCuenta, 68}, {kColDebe, 69}, {kColHaber, 70}, {kColTasa, 63}, {kColImporteME, 62}};
     for (const auto &[col, numero] : titulos)
         engine.setText(0, col, m_host.Texto(numero));
+    // The title of the box that had the focus was bold.
+    engine.updateFormat(0, 0, 0, kUltimaColumna, [](grid::CellFormat &f) { f.bold = -1; });
 
     m_grilla.setMarcaEdicion(-m_grilla.Row());
     m_grilla.setCambioFila(true);

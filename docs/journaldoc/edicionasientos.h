@@ -87,6 +87,8 @@ public:
     int CajaEnfocada() const { return m_caja; }
     int CaracterRecibido() const { return m_caracter; }
     vb::Date FechaAsiento() const { return m_fecha; }
+    // The symbol a currency shows in the currency box (its id when it has none).
+    QString Simbolo(int16_t moneda) const;
 
     bool Visible() const override { return m_visible; }
     void setVisible(bool visible) override { m_visible = visible; }
@@ -95,7 +97,11 @@ public:
     {
         m_caracter = caracter;
         m_caja = caja;
+        if (EnfocarVista)
+            EnfocarVista();
     }
+    // The view that shows the line follows every focus request.
+    std::function<void()> EnfocarVista;
     bool CuentaIngresadaAlDebe() const override { return m_modelo.debe.id >= 1; }
     bool CuentaIngresadaAlHaber() const override { return m_modelo.haber.id >= 1; }
     ValorCuenta GetValorCuenta(bool debe) const override { return m_modelo.LeerValorCuenta(debe); }

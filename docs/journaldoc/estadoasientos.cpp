@@ -41,8 +41,10 @@ bool RecargarEstadoAsientos(grid::FlexGrid &grilla, ModeloAsientos &modelo, cons
     } catch (const vb::Error &) {
         cargado = false;
     }
+    // Heading rows get their entry's state picture; the new-entry row has no entry and takes none.
     for (int fila = modelo.FixedRows(); fila < modelo.Rows(); ++fila)
-        if (TextoDato(modelo.Dato(fila, kColHaberCuenta)).isEmpty())
+        if (TextoDato(modelo.Dato(fila, kColHaberCuenta)).isEmpty()
+            && NumeroDato(modelo.Dato(fila, kColCuenta)) != 0)
             modelo.FijarIconoEstado(fila,
                                     static_cast<int16_t>(NumeroDato(modelo.Dato(fila, kColHaber))));
     modelo.setRedraw(true);

@@ -1,11 +1,16 @@
 #include "lineavista.h"
 
 #include "calcctl/calcctl.h"
+#include "ui/propertybag.h"
+#include "vb/conversion.h"
 #include "ui/vymcomboflat.h"
 
-#include <QHBoxLayout>
+#include <QFocusEvent>
+
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMouseEvent>
+#include <QTimer>
 
 namespace journaldoc {
 
@@ -13,6 +18,28 @@ namespace {
 
 constexpr int kEnter = 13;
 constexpr int kEscape = 27;
+constexpr int kFueraDeRango = 937;
+constexpr int kTwipsPorPixel = 15;
+constexpr int kAltoPorDefecto = 315;
+constexpr int kTopCajas = 10;
+constexpr uint32_t kColorDetras = 0xEFEFEF;
+const char *const kLeft[] = {"LeftDebe", "LeftHaber", "LeftMoneda",
+                             "LeftImporteCta", "LeftImporteTC", "LeftImporteMC"};
+const char *const kWidth[] = {"WidthDebe", "WidthHaber", "WidthMoneda",
+                              "WidthImporteCta", "WidthImporteTC", "WidthImporteMC"};
+
+CajasLinea CajasPorDefecto()
+{
+    CajasLinea c;
+    c.ancho.fill(1000);
+    c.left[1] = 500;
+    return c;
+}
+
+int pixeles(int twips)
+{
+    return twips / kTwipsPorPixel;
+}
 
 } // namespace
 
@@ -25,23 +52,39 @@ LineaVista::LineaVista(LineaModelo &linea, BuscarCuenta &buscar, std::function<v
       m_importe(new calcctl::calcctl(this)), m_tasa(new calcctl::calcctl(this)),
       m_importeMC(new calcctl::calcctl(this))
 {
-    auto *fila = new QHBoxLayout(this);
-    fila->setContentsMargins(0, 0, 0, 0);
-    fila->setSpacing(0);
-    // The amount boxes have no size of their own to offer the layout; without a floor the
-    // account boxes take the whole row and an amount cannot be typed.
-    const int importe = fontMetrics().horizontalAdvance(QStringLiteral("0.000.000.000,00")) + 12;
-    for (calcctl::calcctl *caja : {m_importe, m_tasa, m_importeMC})
-        caja->setMinimumWidth(importe);
-    m_moneda->setMinimumWidth(fontMetrics().horizontalAdvance(QStringLiteral("U$S")) + 32);
-    fila->addWidget(m_debe, 2);
-    fila->addWidget(m_haber, 2);
-    fila->addWidget(m_moneda);
-    fila->addWidget(m_importe, 1);
-    fila->addWidget(m_tasa, 1);
-    fila->addWidget(m_importeMC, 1);
-    m_debe->installEventFilter(this);
-    m_haber->installEventFilter(this);
+    m_cajas = CajasPorDefecto();
+    m_alto = kAltoPorDefecto;
+    for (QWidget *w : {static_cast<QWidget *>(m_debe), static_cast<QWidget *>(m_haber),
+                       static_cast<QWidget *>(m_moneda)})
+        w->installEventFilter(this);
+    for (calcctl::calcctl *c : {m_importe, m_tasa, m_importeMC}) {
+        if (auto *texto = c->findChild<QLineEdit *>())
+            texto->installEventFilter(this);
+        connect(c, &calcctl::calcctl::MouseDown, this,
+                [this, c](int &boton, int &shift, float &x, float &y) {
+                    emit MouseDownCtrl(caja(c), boton, shift, x, y);
+                });
+        connect(c, &calcctl::calcctl::KeyDown, this,
+                [this, c](int &codigo, int &shift) { emit KeyDownCtrl(caja(c), codigo, shift); });
+    }
+    connect(m_moneda, &ui::vymComboFlat::KeyDown, this, [this](int &codigo, int shift) {
+        emit KeyDownCtrl(3, codigo, shift);
+    });
+    connect(m_moneda, &ui::vymComboFlat::GotFocus, this, [this] {
+        emit MouseDownCtrl(3, 0, 0, 0, 0);
+        emit GotFocusCtrl(3);
+        ordenarCajasCuenta();
+    });
+    connect(m_moneda, &ui::vymComboFlat::LostFocus, this, [this] { emit LotFocusCtrl(3); });
+    // The editor asks for the focus before the panel is laid out and shown: it is given once the
+    // current event is over.
+    m_linea.EnfocarVista = [this] {
+        QTimer::singleShot(0, this, [this] {
+            if (isVisible())
+                SetFocusCtrl(m_linea.CajaEnfocada(), m_linea.CaracterRecibido());
+        });
+    };
+    ubicar();
     // An account whose label is edited is no longer the account found.
     connect(m_debe, &QLineEdit::textEdited, this,
             [this] { m_linea.Modelo().debe = CuentaLinea{}; });
@@ -64,6 +107,11 @@ LineaVista::LineaVista(LineaModelo &linea, BuscarCuenta &buscar, std::function<v
     enter(m_importeMC, ModeloLinea::kImporteMC);
 }
 
+LineaVista::~LineaVista()
+{
+    m_linea.EnfocarVista = nullptr;
+}
+
 void LineaVista::Mostrar()
 {
     ModeloLinea &m = m_linea.Modelo();
@@ -72,7 +120,7 @@ void LineaVista::Mostrar()
     m_haber->setText(m.haber.texto);
     m_moneda->Clear();
     for (int16_t moneda : m.Monedas())
-        m_moneda->AddItemData(QString::number(moneda), moneda);
+        m_moneda->AddItemData(m_linea.Simbolo(moneda), moneda);
     for (int i = 0; i < m_moneda->count(); ++i) {
         if (m_moneda->ItemData(i) == m.Seleccionada())
             m_moneda->setListIndex(i);
@@ -88,13 +136,59 @@ void LineaVista::Mostrar()
     mostrar(m_importe, m.importe);
     mostrar(m_tasa, m.tasa);
     mostrar(m_importeMC, m.importeMC);
+    ordenarCajasCuenta();
 }
 
 void LineaVista::Enfocar(int caja)
 {
     QWidget *const cajas[] = {m_debe, m_haber, m_moneda, m_importe, m_tasa, m_importeMC};
-    if (caja >= 1 && caja <= 6)
-        cajas[caja - 1]->setFocus();
+    if (caja < 1 || caja > 6)
+        return;
+    QWidget *w = cajas[caja - 1];
+    // A calculator box takes the keys in its text.
+    if (auto *texto = caja >= 4 ? w->findChild<QLineEdit *>() : nullptr)
+        w = texto;
+    w->setFocus();
+}
+
+void LineaVista::SetFocusCtrl(int caja, int caracter)
+{
+    const ModeloLinea &m = m_linea.Modelo();
+    // An account box gives way to the other side's when only that side holds an account, and
+    // the typed character is then dropped.
+    if (caja == 1 && m.haber.id > 0 && m.debe.id == 0)
+        caja = 2, caracter = 0;
+    else if (caja == 2 && m.haber.id == 0 && m.debe.id > 0)
+        caja = 1, caracter = 0;
+    else if ((caja == 5 && !m_tasa->isEnabled()) || (caja == 6 && !m_importeMC->isEnabled()))
+        caja = 4, caracter = 0;
+    else if (caja < 1 || caja > 6)
+        caja = 1;
+    if (caja <= 2) {
+        QLineEdit *cuenta = caja == 1 ? m_debe : m_haber;
+        cuenta->setFocus();
+        if (caracter > 0) {
+            CuentaLinea &lado = caja == 1 ? m_linea.Modelo().debe : m_linea.Modelo().haber;
+            lado = CuentaLinea{};
+            lado.texto = QString(QChar(caracter));
+            cuenta->setText(lado.texto);
+            cuenta->setCursorPosition(1);
+        }
+        return;
+    }
+    if (caja == 3)
+        caja = 4;
+    ModeloLinea &modelo = m_linea.Modelo();
+    calcctl::calcctl *const importes[] = {m_importe, m_tasa, m_importeMC};
+    CajaImporte *const valores[] = {&modelo.importe, &modelo.tasa, &modelo.importeMC};
+    calcctl::calcctl *importe = importes[caja - 4];
+    if (caracter >= '0' && caracter <= '9') {
+        // The digit that opened the line starts the amount instead of replacing a selection.
+        importe->setSelGotFocus(false);
+        importe->setText(vb::Variant(caracter - '0'));
+        valores[caja - 4]->valor = caracter - '0';
+    }
+    Enfocar(caja);
 }
 
 void LineaVista::enterCuenta(bool debe)
@@ -111,7 +205,13 @@ void LineaVista::enterCuenta(bool debe)
             seleccionarMoneda();
         return;
     }
-    if (lado.id < 1 && !m_linea.ResolverCuenta(debe, caja->text(), m_buscar)) {
+    bool resuelta = lado.id >= 1;
+    if (!resuelta) {
+        emit EnabledContenedor(false);
+        resuelta = m_linea.ResolverCuenta(debe, caja->text(), m_buscar);
+        emit EnabledContenedor(true);
+    }
+    if (!resuelta) {
         caja->selectAll();
         caja->setFocus();
         return;
@@ -139,10 +239,18 @@ void LineaVista::enterImporte(ModeloLinea::Caja caja)
     calcctl::calcctl *const cajas[] = {m_importe, m_tasa, m_importeMC};
     CajaImporte *const valores[] = {&m.importe, &m.tasa, &m.importeMC};
     const int i = caja - 1;
-    if (cajas[i]->HasValue())
-        valores[i]->valor = cajas[i]->Text();
-    else
+    if (cajas[i]->HasValue()) {
+        const double valor = cajas[i]->Text();
+        // A value beyond the amounts the journal can store stays in its box to be corrected.
+        if (!ModeloLinea::ImporteValido(valor)) {
+            m_mensaje(kFueraDeRango);
+            Enfocar(caja + 3);
+            return;
+        }
+        valores[i]->valor = valor;
+    } else {
         valores[i]->valor.reset();
+    }
     m.ConvertirImportes(caja);
     Mostrar();
     if (caja == ModeloLinea::kImporteMC || !m.tasa.habilitada)
@@ -153,25 +261,161 @@ void LineaVista::enterImporte(ModeloLinea::Caja caja)
 
 bool LineaVista::entregar()
 {
-    if (const auto fallo = m_linea.Modelo().ReglaIncumplida()) {
+    const ModeloLinea &m = m_linea.Modelo();
+    if (const auto fallo = m.ReglaIncumplida()) {
         m_mensaje(fallo->mensaje);
         Enfocar(fallo->caja);
         return false;
+    }
+    const std::pair<const CajaImporte *, int> importes[]
+        = {{&m.importe, 4}, {&m.tasa, 5}, {&m.importeMC, 6}};
+    for (const auto &[importe, caja] : importes) {
+        if ((caja == 4 || importe->habilitada) && importe->TieneValor()
+            && !ModeloLinea::ImporteValido(*importe->valor)) {
+            m_mensaje(kFueraDeRango);
+            Enfocar(caja);
+            return false;
+        }
     }
     m_editOK();
     return true;
 }
 
+int LineaVista::caja(QObject *objeto) const
+{
+    const QObject *const cajas[] = {m_debe, m_haber, m_moneda, m_importe, m_tasa, m_importeMC};
+    for (int i = 0; i < 6; ++i) {
+        if (objeto == cajas[i] || (i >= 3 && objeto && objeto->parent() == cajas[i]))
+            return i + 1;
+    }
+    return 0;
+}
+
+void LineaVista::setCajas(const CajasLinea &cajas)
+{
+    m_cajas = cajas;
+    ubicar();
+}
+
+void LineaVista::setHeightAllCtrl(int twips)
+{
+    m_alto = twips;
+    ubicar();
+}
+
+void LineaVista::ubicar()
+{
+    QWidget *const cajas[] = {m_debe, m_haber, m_moneda, m_importe, m_tasa, m_importeMC};
+    for (int i = 0; i < 6; ++i) {
+        // An other-amount box without a width keeps its place.
+        if (i == 5 && m_cajas.ancho[i] <= 0)
+            continue;
+        cajas[i]->setGeometry(pixeles(m_cajas.left[i]), pixeles(kTopCajas),
+                              pixeles(m_cajas.ancho[i]), pixeles(m_alto));
+    }
+    ordenarCajasCuenta();
+}
+
+void LineaVista::ReadProperties(const ui::PropertyBag &bag)
+{
+    const CajasLinea defecto = CajasPorDefecto();
+    for (int i = 0; i < 6; ++i) {
+        m_cajas.left[i] = vb::CLng(bag.ReadProperty(QString::fromLatin1(kLeft[i]),
+                                                    vb::Variant(defecto.left[i])));
+        m_cajas.ancho[i] = vb::CLng(bag.ReadProperty(QString::fromLatin1(kWidth[i]),
+                                                     vb::Variant(defecto.ancho[i])));
+    }
+    m_alto = vb::CLng(bag.ReadProperty(QStringLiteral("HeightAllCtrl"), vb::Variant(kAltoPorDefecto)));
+    m_linea.setPermitirDosCtas(
+        vb::CBool(bag.ReadProperty(QStringLiteral("PermitirDosCtas"), vb::Variant(false))));
+    ubicar();
+}
+
+void LineaVista::WriteProperties(ui::PropertyBag &bag) const
+{
+    const CajasLinea defecto = CajasPorDefecto();
+    for (int i = 0; i < 6; ++i) {
+        bag.WriteProperty(QString::fromLatin1(kLeft[i]), vb::Variant(m_cajas.left[i]),
+                          vb::Variant(defecto.left[i]));
+        bag.WriteProperty(QString::fromLatin1(kWidth[i]), vb::Variant(m_cajas.ancho[i]),
+                          vb::Variant(defecto.ancho[i]));
+    }
+    bag.WriteProperty(QStringLiteral("HeightAllCtrl"), vb::Variant(m_alto),
+                      vb::Variant(kAltoPorDefecto));
+    bag.WriteProperty(QStringLiteral("PermitirDosCtas"),
+                      vb::Variant(m_linea.Modelo().permitirDosCuentas), vb::Variant(false));
+}
+
+void LineaVista::resizeEvent(QResizeEvent *evento)
+{
+    QWidget::resizeEvent(evento);
+    ubicar();
+}
+
+void LineaVista::focusOutEvent(QFocusEvent *evento)
+{
+    QWidget::focusOutEvent(evento);
+    ordenarCajasCuenta();
+}
+
+void LineaVista::ordenarCajasCuenta()
+{
+    const ModeloLinea &m = m_linea.Modelo();
+    m_haber->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    bool debeAlFrente;
+    if (m_haber->hasFocus())
+        debeAlFrente = false;
+    else if (m_debe->hasFocus())
+        debeAlFrente = true;
+    else
+        debeAlFrente = m.haber.id >= 1 && m.debe.id < 1;
+    QLineEdit *frente = debeAlFrente ? m_debe : m_haber;
+    QLineEdit *detras = debeAlFrente ? m_haber : m_debe;
+    if (debeAlFrente)
+        m_haber->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    detras->lower();
+    frente->raise();
+    frente->setStyleSheet(QString());
+    detras->setStyleSheet(QStringLiteral("QLineEdit { background: #%1; }")
+                              .arg(kColorDetras, 6, 16, QLatin1Char('0')));
+    m_alFrente = debeAlFrente ? 1 : 2;
+}
+
 bool LineaVista::eventFilter(QObject *objeto, QEvent *evento)
 {
+    const int numero = caja(objeto);
+    if (numero != 0 && numero != 3) {
+        if (evento->type() == QEvent::FocusIn) {
+            if (numero <= 2 && (numero == 1 ? m_linea.Modelo().debe : m_linea.Modelo().haber).id >= 1)
+                static_cast<QLineEdit *>(objeto)->selectAll();
+            ordenarCajasCuenta();
+            emit GotFocusCtrl(numero);
+        } else if (evento->type() == QEvent::FocusOut) {
+            emit LotFocusCtrl(numero);
+        } else if (numero <= 2 && evento->type() == QEvent::MouseButtonPress) {
+            auto *raton = static_cast<QMouseEvent *>(evento);
+            emit MouseDownCtrl(numero, raton->button() == Qt::RightButton ? 2 : 1, 0,
+                               raton->position().x() * kTwipsPorPixel,
+                               raton->position().y() * kTwipsPorPixel);
+        }
+    }
     if ((objeto == m_debe || objeto == m_haber) && evento->type() == QEvent::KeyPress) {
         auto *tecla = static_cast<QKeyEvent *>(evento);
         const bool debe = objeto == m_debe;
+        int codigo = tecla->key() == Qt::Key_Escape ? kEscape
+                     : tecla->key() == Qt::Key_F2   ? 113
+                                                    : tecla->key() & 0xFFFF;
+        int shift = (tecla->modifiers() & Qt::ShiftModifier ? 1 : 0)
+                    | (tecla->modifiers() & Qt::ControlModifier ? 2 : 0)
+                    | (tecla->modifiers() & Qt::AltModifier ? 4 : 0);
+        emit KeyDownCtrl(numero, codigo, shift);
+        if (codigo == 0)
+            return true;
         if (tecla->key() == Qt::Key_Escape) {
             m_tecla(kEscape);
             return true;
         }
-        if (tecla->key() == Qt::Key_F2 && tecla->modifiers() == Qt::NoModifier) {
+        if (codigo == 113 && shift == 0) {
             (debe ? m_debe : m_haber)->setText(QStringLiteral("*"));
             (debe ? m_linea.Modelo().debe : m_linea.Modelo().haber) = CuentaLinea{};
             enterCuenta(debe);

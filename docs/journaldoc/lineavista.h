@@ -1,6 +1,7 @@
 #pragma once
 
 #include "edicionasientos.h"
+#include "ubicacionedicion.h"
 
 #include <QWidget>
 
@@ -11,8 +12,9 @@ namespace calcctl {
 class calcctl;
 }
 namespace ui {
+class PropertyBag;
 class vymComboFlat;
-}
+} // namespace ui
 
 namespace journaldoc {
 
@@ -20,18 +22,36 @@ namespace journaldoc {
 // and the amount in the other currency. Enter resolves an account and walks the boxes; on the
 // last box the line is checked and handed over (`editOK`); Escape goes to `tecla`.
 class LineaVista : public QWidget {
+    Q_OBJECT
 public:
     // The model and the lookup outlive the editor; `mensaje` shows message n.
     LineaVista(LineaModelo &linea, BuscarCuenta &buscar, std::function<void()> editOK,
                std::function<void(int tecla)> tecla, std::function<void(int mensaje)> mensaje,
                QWidget *parent = nullptr);
+    ~LineaVista() override;
 
     // Shows the model's values.
     void Mostrar();
     // Puts the focus into box `caja` (1 debit, 2 credit, 3 currency, 4 amount, 5 rate, 6 other
     // amount).
     void Enfocar(int caja);
+    // The editor's focus request: into box `caja`, seeded with the character `caracter` that
+    // opened the line (0 none); an account box gives way to the side that holds the account,
+    // a rate box that is off to the amount.
+    void SetFocusCtrl(int caja, int caracter = 0);
 
+    // Where each box lies (twips), all of one height; the boxes follow at once.
+    const CajasLinea &Cajas() const { return m_cajas; }
+    void setCajas(const CajasLinea &cajas);
+    int HeightAllCtrl() const { return m_alto; }
+    void setHeightAllCtrl(int twips);
+    // The saved layout and the two-accounts switch; a missing key takes its default.
+    void ReadProperties(const ui::PropertyBag &bag);
+    void WriteProperties(ui::PropertyBag &bag) const;
+    // The box in front of the two overlapping account boxes: 1 debit, 2 credit.
+    int CuentaAlFrente() const { return m_alFrente; }
+
+    LineaModelo &Linea() const { return m_linea; }
     QLineEdit *Debe() const { return m_debe; }
     QLineEdit *Haber() const { return m_haber; }
     ui::vymComboFlat *Moneda() const { return m_moneda; }
@@ -39,10 +59,28 @@ public:
     calcctl::calcctl *Tasa() const { return m_tasa; }
     calcctl::calcctl *ImporteMC() const { return m_importeMC; }
 
+signals:
+    // Box `caja` (1 to 6) took or lost the focus, had a key go down (the host may change the
+    // key) or a mouse button pressed.
+    void GotFocusCtrl(int caja);
+    void LotFocusCtrl(int caja);
+    void KeyDownCtrl(int caja, int &codigo, int &shift);
+    void MouseDownCtrl(int caja, int boton, int shift, double x, double y);
+    // False just before the account search may open its dialog, true after.
+    void EnabledContenedor(bool habilitar);
+
 protected:
     bool eventFilter(QObject *objeto, QEvent *evento) override;
+    void resizeEvent(QResizeEvent *evento) override;
+    void focusOutEvent(QFocusEvent *evento) override;
 
 private:
+    // The box number of a watched widget; 0 for none.
+    int caja(QObject *objeto) const;
+    void ubicar();
+    // The resolved account box in front, the other behind in grey; a credit account behind
+    // the debit box is shown right-aligned in the part left uncovered.
+    void ordenarCajasCuenta();
     void enterCuenta(bool debe);
     // The currency is settled, the entry's open difference offered and the amount box focused.
     void seleccionarMoneda();
@@ -61,6 +99,9 @@ private:
     calcctl::calcctl *m_importe;
     calcctl::calcctl *m_tasa;
     calcctl::calcctl *m_importeMC;
+    CajasLinea m_cajas;
+    int m_alto;
+    int m_alFrente = 1;
 };
 
 } // namespace journaldoc

@@ -728,6 +728,25 @@ double ModeloAsientos::TasaCambioMonedaCuenta(int16_t moneda) const
     return 0;
 }
 
+double ModeloAsientos::TasaCambioAsiento(int16_t moneda) const
+{
+    try {
+        for (int r = m_actual.filaCabezal + 1; r >= 1 && r < Rows(); ++r) {
+            if (!llevaClave(r, m_actual.id))
+                return 0;
+            if (TextoDato(Dato(r, kColHaberCuenta)) == kClaveRenglonVacio)
+                continue;
+            ClaveRenglon c;
+            LeerClaveLinea(r, c);
+            if (extranjera(c.moneda) && c.moneda == moneda)
+                return m_grilla.value(r, kColTasa);
+        }
+    } catch (const vb::Error &) {
+        // The rate found so far: none.
+    }
+    return 0;
+}
+
 void ModeloAsientos::OrdenarCuentasAsiento(int inicio)
 {
     const int ultima = UltimaFilaAsiento(inicio, m_actual.id);

@@ -18,6 +18,8 @@ namespace journaldoc {
 struct FormatosMoneda {
     QString importe = QStringLiteral("#,##0.00");
     QString tasa = QStringLiteral("#,##0.000");
+    // The currency's symbol; empty when unknown.
+    QString simbolo;
 };
 
 // What the grid model takes from the document's configuration.
@@ -134,6 +136,9 @@ public:
     // The rate of the entry's first line in `moneda` (accounting amount over exact foreign
     // amount, four decimals); its rate text when the foreign amount is 0; 0 when none.
     double TasaCambioMonedaCuenta(int16_t moneda) const;
+    // The rate shown on the current entry's first line in the foreign currency `moneda`; 0 for
+    // the accounting currency or when no line uses it.
+    double TasaCambioAsiento(int16_t moneda) const;
 
     // Folds a line into the row of the same account; false (nothing written) when the two
     // cancel out.

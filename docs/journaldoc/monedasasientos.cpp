@@ -14,6 +14,7 @@ void MonedasAsientos::CargarMonedas(db::Connection &conexion)
         Moneda m;
         m.id = vb::CInt(rs->value(QStringLiteral("MonID")));
         m.simbolo = vb::CStr(rs->value(QStringLiteral("MonSimbolo"))).trimmed();
+        m.formatos.simbolo = m.simbolo;
         const vb::Variant cotizaEn = rs->value(QStringLiteral("MonCotizaEn"));
         m.cotizaEn = cotizaEn.isNull() ? 0 : vb::CInt(cotizaEn);
         const vb::Variant importe = rs->value(QStringLiteral("MonRedondeo"));

@@ -127,7 +127,7 @@ std::optional<int32_t> AsientoPedido(const QString &extra)
 
 vymIngAsiento::vymIngAsiento(QString direccion, QWidget *parent)
     : QWidget(parent), m_direccion(std::move(direccion)), m_titulo(new QLabel(this)),
-      m_vista(new QLabel(this)), m_grid(new grid::FlexGrid(this)), m_panel(new QWidget(this))
+      m_vista(new QLabel(this)), m_grid(new grid::FlexGrid(this))
 {
     m_idioma = std::make_unique<common::LanguageText>(
         [](const QString &appKey, const QString &name) {
@@ -137,7 +137,6 @@ vymIngAsiento::vymIngAsiento(QString direccion, QWidget *parent)
     m_titulo->setObjectName(QStringLiteral("lbTitle"));
     m_vista->setObjectName(QStringLiteral("lVista"));
     m_grid->setObjectName(QStringLiteral("vsGrid"));
-    m_panel->setObjectName(QStringLiteral("picEdit"));
     m_accion = new ui::OneShotTimer(this);
     m_accion->setObjectName(QStringLiteral("tmShowASI"));
     m_accion->setInterval(50);
@@ -150,9 +149,6 @@ vymIngAsiento::vymIngAsiento(QString direccion, QWidget *parent)
     capas->addWidget(m_titulo);
     capas->addWidget(m_vista);
     capas->addWidget(m_grid, 1);
-    capas->addWidget(m_panel);
-    new QVBoxLayout(m_panel);
-    m_panel->hide();
     m_titulo->installEventFilter(this);
     m_grid->installEventFilter(this);
     connect(m_grid, &grid::FlexGrid::RowColChange, this, &vymIngAsiento::cambioFila);
@@ -429,28 +425,39 @@ bool vymIngAsiento::iniciar()
     m_exportacion = std::make_unique<ExportacionAsientos>(host(), *m_modelo, *m_grid, *this,
                                                           std::move(servicios));
 
+    m_panel = new PanelEdicion(*m_grid, *m_modelo, m_cabezal, *m_linea, this);
+    m_panel->setObjectName(QStringLiteral("picEdit"));
     m_cabezalVista = new CabezalVista(m_cabezal, *m_editor, [this](int n) { return Texto(n); },
                                       m_panel);
     m_lineaVista = new LineaVista(
         *m_linea, *m_buscar,
-        [this] {
-            m_editor->AceptarLinea();
-            refrescar();
-        },
+        [this] { m_eventos->EditOK(); },
         [this](int tecla) {
             m_editor->TeclaEdicion(tecla);
             refrescar();
         },
         [this](int mensaje) { ServicioDialogos().MsgInfo(Texto(mensaje), 48, Texto(0)); },
         m_panel);
-    m_panel->layout()->addWidget(m_cabezalVista);
-    m_panel->layout()->addWidget(m_lineaVista);
+    m_panel->setVistas(m_cabezalVista, m_lineaVista);
     for (QLabel *etiqueta : m_cabezalVista->findChildren<QLabel *>())
         if (etiqueta->buddy())
             etiqueta->installEventFilter(this);
     for (QWidget *caja : m_cabezalVista->findChildren<QWidget *>())
         if (caja->focusPolicy() != Qt::NoFocus)
             caja->installEventFilter(this);
+    m_eventos = new EventosGrilla(
+        *m_grid, *m_modelo, *m_editor, m_cabezal, *m_lineaVista, *m_panel,
+        [this](int n) { return Texto(n); }, [this] { refrescar(); }, this);
+    m_eventos->enfocarAutoriza = [this] { m_cabezalVista->Enfocar(FocoEdicion::Autoriza); };
+    m_eventos->eliminar = [this](bool asientoEntero) {
+        m_comandos.Ejecutar(asientoEntero ? QStringLiteral("MnuEdiDel")
+                                          : QStringLiteral("MnuEdiDelRow"));
+    };
+    connect(m_eventos, &EventosGrilla::MenuEdicion, this, [this](int fila, const QPoint &posicion) {
+        if (fila != m_grid->Row())
+            m_grid->Select(fila, m_grid->Col());
+        MostrarMenuEdicion(posicion);
+    });
 
     prepararMenus();
     m_permisos = Permisos(kObjetoPermisos, m_cfg.empresa);
@@ -494,11 +501,11 @@ void vymIngAsiento::refrescar()
 {
     if (!m_modelo)
         return;
+    m_panel->UbicarEdicion();
     m_cabezalVista->Mostrar();
     m_lineaVista->setVisible(m_linea->Visible());
     if (m_linea->Visible())
         m_lineaVista->Mostrar();
-    m_panel->setVisible(m_cabezal.visible || m_linea->Visible());
     m_sincronizando = true;
     const int fila = std::clamp(m_modelo->Row(), m_modelo->FixedRows(), m_modelo->Rows() - 1);
     if (m_grid->Row() != fila)
@@ -870,17 +877,6 @@ bool vymIngAsiento::eventFilter(QObject *objeto, QEvent *evento)
             refrescar();
             return true;
         }
-        if (tecla->key() == Qt::Key_Return || tecla->key() == Qt::Key_Enter) {
-            m_editor->EditarFila(0, m_grid->Col());
-            refrescar();
-            return true;
-        }
-        const QString texto = tecla->text();
-        if (!texto.isEmpty() && texto.at(0).isPrint() && tecla->modifiers() == Qt::NoModifier) {
-            m_editor->EditarFila(texto.at(0).unicode(), m_grid->Col());
-            refrescar();
-            return true;
-        }
     }
     return QWidget::eventFilter(objeto, evento);
 }
@@ -1054,7 +1050,8 @@ void vymIngAsiento::Enfocar(FocoEdicion foco)
         m_grid->setFocus();
     } else if (foco == FocoEdicion::Linea) {
         m_lineaVista->Mostrar();
-        m_lineaVista->Enfocar(m_linea->CajaEnfocada() > 0 ? m_linea->CajaEnfocada() : 1);
+        m_lineaVista->SetFocusCtrl(m_linea->CajaEnfocada() > 0 ? m_linea->CajaEnfocada() : 1,
+                                   m_linea->CaracterRecibido());
     } else {
         m_cabezalVista->Enfocar(foco);
     }

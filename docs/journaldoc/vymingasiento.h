@@ -4,10 +4,12 @@
 #include "comandosasientos.h"
 #include "configuracionasientos.h"
 #include "edicionasientos.h"
+#include "eventosgrilla.h"
 #include "grabacionasientos.h"
 #include "lineavista.h"
 #include "monedasasientos.h"
 #include "preferenciasasientos.h"
+#include "paneledicion.h"
 #include "vistasasientos.h"
 
 #include <QVariant>
@@ -72,7 +74,8 @@ QString ParametrosDeDireccion(const QString &direccion);
 std::optional<int32_t> AsientoPedido(const QString &extra);
 
 // The journal-entry document the shell hosts as "vymIngAsiento": the entries grid with the
-// edit panel (header strip and line editor) below it, over the company's database.
+// edit panel (header strip and line editor) laid over the row being edited, over the company's
+// database.
 class vymIngAsiento : public QWidget, private HostAsientos, private DocumentoEdicion {
     Q_OBJECT
 public:
@@ -202,7 +205,8 @@ private:
     MenusAsientos *m_menus = nullptr;
     menuctl::menuctl *m_menuctl = nullptr;
     grid::FlexGrid *m_grid;
-    QWidget *m_panel;
+    PanelEdicion *m_panel = nullptr;
+    EventosGrilla *m_eventos = nullptr;
     std::unique_ptr<ModeloAsientos> m_modelo;
     CabezalAsiento m_cabezal;
     std::unique_ptr<LineaModelo> m_linea;

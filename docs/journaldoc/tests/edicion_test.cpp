@@ -222,11 +222,14 @@ TEST_F(EdicionTest, EditModeRefusesSystemBooksAndRestoresTheStoredLegend)
 
 TEST_F(EdicionTest, TheAuthoriserListFollowsTheCompanySetting)
 {
+    cabezal.autoriza.visible = true;
     editor->CargarAutoriza();
     EXPECT_TRUE(cabezal.autoriza.items.empty());
+    EXPECT_FALSE(cabezal.autoriza.visible);
     host->cfg.valoresUsuarioYAutoriza = QStringLiteral("01");
     host->cfg.multiusuario = true;
     editor->CargarAutoriza();
+    EXPECT_TRUE(cabezal.autoriza.visible);
     ASSERT_EQ(cabezal.autoriza.items.size(), 2u);
     EXPECT_EQ(cabezal.autoriza.items[1], std::make_pair(QStringLiteral("Luis"), 5));
 }

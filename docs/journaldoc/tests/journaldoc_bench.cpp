@@ -6,6 +6,7 @@
 
 #include "db/connection.h"
 #include "db/dbsetup.h"
+#include "db/resultset.h"
 #include "grid/gridengine.h"
 #include "suite/asientos/clsasientos.h"
 #include "vb/datetime.h"
@@ -138,6 +139,32 @@ void BM_VistaMensual(benchmark::State &state)
     }
 }
 BENCHMARK(BM_VistaMensual)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// The same view's query read alone, every column: the part of the month view the grid cannot
+// make faster.
+void BM_SoloConsulta(benchmark::State &state)
+{
+    vb::setRegional(vb::RegionalSettings::spanishDefaults());
+    QTemporaryDir dir;
+    const QString archivo = QDir(dir.path()).filePath(QStringLiteral("banco.db"));
+    dbsetup::createDatabase(archivo, true);
+    db::Connection conexion(dbsetup::connectString(archivo));
+    llenar(conexion);
+    const QString sql = SentenciaVista(10, vb::Today(), vb::DateSerial(2026, 6, 1), 1,
+                                       QStringLiteral("'"), QStringLiteral("yyyymmdd"))
+                        + ColaVistas(1);
+    for (auto _ : state) {
+        auto rs = conexion.openResultset(sql);
+        int n = 0;
+        for (; !rs->eof(); rs->moveNext()) {
+            for (int c = 0; c < rs->columnCount(); ++c)
+                benchmark::DoNotOptimize(rs->value(c));
+            ++n;
+        }
+        state.counters["filas"] = n;
+    }
+}
+BENCHMARK(BM_SoloConsulta)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 } // namespace
 

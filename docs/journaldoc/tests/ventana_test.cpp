@@ -181,6 +181,8 @@ TEST_F(VentanaTest, StateFileBringsTheWholeGridBack)
     // Heading rows get the picture of their state back.
     EXPECT_EQ(modelo.IconoFila(1), QStringLiteral("inconcluso"));
     EXPECT_EQ(modelo.IconoFila(2), QString());
+    // The new-entry row has no entry and takes no picture.
+    EXPECT_EQ(modelo.IconoFila(3), QString());
 
     // A missing file leaves the grid as it is.
     EXPECT_FALSE(RecargarEstadoAsientos(grilla, modelo, archivo + QStringLiteral("x")));

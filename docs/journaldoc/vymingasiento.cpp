@@ -56,13 +56,6 @@ namespace journaldoc {
 
 namespace {
 
-// Creating a component that is not part of this build fails as a missing component does.
-[[noreturn]] void componenteAusente()
-{
-    throw vb::Error(429, QStringLiteral("ActiveX component can't create object"),
-                    QStringLiteral("vymIngAsiento"));
-}
-
 constexpr const char *kNavegarAyuda = "vymNav:navhelp?Main|";
 constexpr int kAjusteMenu = 60; // twips the pop-up menus overlap the strip
 

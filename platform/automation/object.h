@@ -89,6 +89,11 @@ public:
 
     int memberId(const QString &name) const
     {
+        // Scripts mostly spell a member as it was registered; that lookup needs no lower-cased
+        // copy of the name, which a loop over many rows would otherwise allocate on every call.
+        const auto exact = m_spelled.constFind(name);
+        if (exact != m_spelled.constEnd())
+            return *exact + 1;
         const int index = m_ids.value(name.toLower(), -1);
         return index < 0 ? vb::kUnknownMember : index + 1;
     }
@@ -137,15 +142,19 @@ private:
     {
         const QString key = name.toLower();
         auto it = m_ids.constFind(key);
-        if (it != m_ids.constEnd())
+        if (it != m_ids.constEnd()) {
+            m_spelled.insert(name, *it);
             return m_entries[*it];
+        }
         m_ids.insert(key, static_cast<int>(m_entries.size()));
+        m_spelled.insert(name, static_cast<int>(m_entries.size()));
         m_entries.emplace_back();
         return m_entries.back();
     }
 
     QString m_className;
-    QHash<QString, int> m_ids;
+    QHash<QString, int> m_ids; // by lower-cased name
+    QHash<QString, int> m_spelled; // by the names as registered
     std::vector<Entry> m_entries;
     int m_default = vb::kUnknownMember;
 };

@@ -155,9 +155,10 @@ public:
                                       .defaultMember(QStringLiteral("Item"));
         return table;
     }
-    Variant column(int ordinal)
+    Variant column(int ordinal) const { return column(m_owner, m_rs, ordinal); }
+    static Variant column(const vb::DispatchRef &owner, Resultset &rs, int ordinal)
     {
-        return Variant(vb::DispatchRef(new RdoColumn(m_owner, m_rs, ordinal)));
+        return Variant(vb::DispatchRef(new RdoColumn(owner, rs, ordinal)));
     }
     std::unique_ptr<vb::Enumerator> enumerate() override
     {
@@ -197,12 +198,13 @@ public:
                             [](R &r, Args) { return Variant(r.m_rs->isUpdatable()); })
                   .property(QStringLiteral("rdoColumns"),
                             [](R &r, Args a) {
-                                vb::DispatchRef columns(
-                                    new RdoColumns(vb::DispatchRef(&r), *r.m_rs));
+                                // rs("name") in a loop over rows: the column alone, without a
+                                // collection made and dropped for every row.
                                 if (a.isMissing(0))
-                                    return Variant(columns);
-                                return static_cast<RdoColumns &>(*columns).column(
-                                    ordinalOf(*r.m_rs, a.at(0)));
+                                    return Variant(vb::DispatchRef(
+                                        new RdoColumns(vb::DispatchRef(&r), *r.m_rs)));
+                                return RdoColumns::column(vb::DispatchRef(&r), *r.m_rs,
+                                                          ordinalOf(*r.m_rs, a.at(0)));
                             })
                   .method(QStringLiteral("MoveNext"),
                           [](R &r, Args) {

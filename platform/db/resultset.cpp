@@ -149,9 +149,13 @@ const ColumnInfo &Resultset::column(int ordinal) const
 int Resultset::columnIndex(const QString &name) const
 {
     requireOpen();
-    for (int i = 0; i < int(m_data->columns.size()); ++i)
-        if (m_data->columns[i].name.compare(name, Qt::CaseInsensitive) == 0)
+    // The plain comparison first: it answers the usual spelling without folding case, which
+    // scripts pay for on every field they read of every row.
+    for (int i = 0; i < int(m_data->columns.size()); ++i) {
+        const QString &column = m_data->columns[i].name;
+        if (column == name || column.compare(name, Qt::CaseInsensitive) == 0)
             return i;
+    }
     return -1;
 }
 

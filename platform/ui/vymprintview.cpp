@@ -196,11 +196,23 @@ void vymPrintView::NuevaPagina()
 void vymPrintView::TerminarDocumento()
 {
     m_document.end();
-    refreshPreview();
+    // The preview draws every page; a document only printed or written as PDF never needs it,
+    // and for a long report that drawing costs as much as the PDF itself.
+    m_previewStale = true;
+    if (isVisible())
+        refreshPreview();
+}
+
+void vymPrintView::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    if (m_previewStale)
+        refreshPreview();
 }
 
 void vymPrintView::refreshPreview()
 {
+    m_previewStale = false;
     m_printer->setPageLayout(m_document.pageLayout());
     m_preview->updatePreview();
     setVista(m_view);

@@ -85,6 +85,9 @@ signals:
     // The user closed the preview; the control has hidden itself.
     void Cerrar();
 
+protected:
+    void showEvent(QShowEvent *event) override;
+
 private:
     void refreshPreview();
     void updatePageLabel();
@@ -95,6 +98,7 @@ private:
     QLabel *m_pageLabel;
     QString m_applicationKey;
     int m_view = 1;
+    bool m_previewStale = false; // composed while hidden: the preview draws when shown
 };
 
 } // namespace ui

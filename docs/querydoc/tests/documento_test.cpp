@@ -1139,3 +1139,22 @@ TEST_F(DocumentoTest, SpreadsheetAndTextReadBackWithFormatsAndTheHiddenColumn)
     EXPECT_TRUE(texto.contains(QStringLiteral("Caja,\"10,00\",secreto"))) << texto.toStdString();
     EXPECT_TRUE(texto.contains(QStringLiteral("Banco,\"1.234,50\","))) << texto.toStdString();
 }
+
+TEST_F(DocumentoTest, GlobalControlsLendTheirMembersButNotTheLanguagesFunctions)
+{
+    // The account ledger opened from the trial balance: the period comes as eight digits and the
+    // script cuts them with Left, which the period box's "Left" position must not answer.
+    QString script;
+    for (const dbsetup::ReportScript &r : dbsetup::reportScripts())
+        if (r.id == 11)
+            script = r.script;
+    abrir(script, QStringLiteral("prmCuenta=3|prmDesde=20260101|prmHasta=20261231"));
+    ASSERT_TRUE(cajas.isEmpty()) << cajas.join('\n').toStdString();
+    EXPECT_EQ(eval(QStringLiteral("Left(\"20260101\", 4)")), QStringLiteral("2026"));
+    EXPECT_EQ(eval(QStringLiteral("odFecha.DateValue(0)")), QStringLiteral("01/01/2026"));
+    EXPECT_EQ(eval(QStringLiteral("odFecha.DateValue(1)")), QStringLiteral("31/12/2026"));
+    EXPECT_GT(documento->grillaActual()->Rows(), 3) << "the account's lines of the year";
+    // By name the box keeps its position; without it the box still lends its other members.
+    EXPECT_EQ(eval(QStringLiteral("cfPeriodo.Left = cfPeriodo.Left + 0")), QStringLiteral("Verdadero"));
+    EXPECT_EQ(eval(QStringLiteral("Visible")), QStringLiteral("Verdadero"));
+}

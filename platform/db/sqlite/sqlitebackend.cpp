@@ -363,6 +363,10 @@ SqliteBackend::SqliteBackend(const QString &path, bool create) : m_path(path)
     try {
         exec("PRAGMA journal_mode = WAL");
         exec("PRAGMA foreign_keys = ON");
+        // Reports walk every line of a year; in SQLite's default 2 MB of cache the entries and
+        // their lines of a large company evict each other, and each row costs a read from the
+        // operating system. The cache grows only as far as pages are actually read.
+        exec("PRAGMA cache_size = -65536");
         // SQL Server's list of database files, which the system shows in its about box.
         exec("CREATE TEMP VIEW sysfiles AS SELECT seq + 1 AS fileid, name, file AS filename "
              "FROM pragma_database_list WHERE name = 'main'");

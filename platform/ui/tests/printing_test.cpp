@@ -84,7 +84,12 @@ TEST_F(PrintFixture, TwoPageDocumentWithAGridKeepsWhatTheGridShowedWhenAdded)
     grid.setTextMatrix(40, 1, "Cambiada"); // the caller puts its grid back at once
     view.TerminarDocumento();
     ASSERT_EQ(view.Paginas(), 2);
-    EXPECT_EQ(view.findChild<QPrintPreviewWidget *>()->pageCount(), 2); // no printer needed
+    // A hidden preview draws nothing until it is shown; shown, it has both pages, and no
+    // printer is needed for that.
+    auto *preview = view.findChild<QPrintPreviewWidget *>();
+    EXPECT_EQ(preview->pageCount(), 0);
+    view.show();
+    EXPECT_EQ(preview->pageCount(), 2);
     ASSERT_TRUE(view.GuardarPDF(pdf));
     EXPECT_EQ(pdfPages(pdf), 2);
 

@@ -14,6 +14,7 @@
 #include "vbscript/scriptcontrol.h"
 
 #include <QDir>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -152,6 +153,67 @@ TEST_F(Informes, EveryReportIsStoredWithItsTitleAndCompiles)
     EXPECT_EQ(
         Consultar("SELECT QueNombre FROM sisQueries WHERE QueID = 5")[0].at("quenombre").asString(),
         QStringLiteral("Listado de asientos"));
+}
+
+// How many times a script defines a routine.
+int Definiciones(const QString &script, const QString &rutina)
+{
+    return int(script.count(QRegularExpression(
+        QStringLiteral("^(Sub|Function) %1\\b").arg(rutina),
+        QRegularExpression::MultilineOption | QRegularExpression::CaseInsensitiveOption)));
+}
+
+// A report is stored with the shared routines its code calls, and those they call, each once;
+// a routine named only in a comment or a string is not added, a script calling none is stored
+// as written, and a script may not define a shared routine of its own.
+TEST_F(Informes, ReportsAreStoredWithTheSharedRoutinesTheyCall)
+{
+    const QList<dbsetup::SharedRoutine> biblioteca{
+        {QStringLiteral("Marco"), QStringLiteral("' Between brackets.\n"
+                                                 "Function Marco(s)\n"
+                                                 "    Marco = \"[\" & Limpio(s) & \"]\"\n"
+                                                 "End Function\n")},
+        {QStringLiteral("Limpio"),
+         QStringLiteral("Function Limpio(s)\n    Limpio = Trim(s)\nEnd Function")},
+        {QStringLiteral("Sobrante"), QStringLiteral("Sub Sobrante()\nEnd Sub\n")}};
+    const QString propio = QStringLiteral("' Prueba\n"
+                                          "Function SqlInforme(sDesde, sHasta)\n"
+                                          "    SqlInforme = MARCO(sDesde) & Marco(sHasta)\n"
+                                          "End Function\n");
+    const QString guardado = dbsetup::withSharedRoutines(propio, biblioteca);
+    EXPECT_TRUE(guardado.startsWith(propio));
+    EXPECT_EQ(Definiciones(guardado, QStringLiteral("Marco")), 1);
+    EXPECT_EQ(Definiciones(guardado, QStringLiteral("Limpio")), 1);
+    EXPECT_EQ(Definiciones(guardado, QStringLiteral("Sobrante")), 0);
+    vbscript::ScriptControl control;
+    ASSERT_NO_THROW(control.addCode(guardado)) << control.error().description().toStdString();
+    EXPECT_EQ(vb::CStr(control.eval(QStringLiteral("SqlInforme(\" a\", \"b \")"))),
+              QStringLiteral("[a][b]"));
+
+    const QString nombrado = QStringLiteral("' Prueba: Marco\n"
+                                            "Sub fnc_CargarLista()\n"
+                                            "    MsgBox \"Limpio \"\" Marco\" ' Sobrante\n"
+                                            "End Sub");
+    EXPECT_EQ(dbsetup::withSharedRoutines(nombrado, biblioteca), nombrado);
+    EXPECT_THROW(dbsetup::withSharedRoutines(
+                     QStringLiteral("Function limpio(s)\n    limpio = s\nEnd Function\n"),
+                     biblioteca),
+                 vb::Error);
+
+    // The stored reports: each holds a shared routine at most once, only where it calls it,
+    // and every shared routine serves some report.
+    const QList<dbsetup::SharedRoutine> comunes = dbsetup::sharedRoutines();
+    std::set<QString> usadas;
+    for (const dbsetup::ReportScript &informe : dbsetup::reportScripts())
+        for (const dbsetup::SharedRoutine &rutina : comunes) {
+            const int veces = Definiciones(informe.script, rutina.name);
+            EXPECT_LE(veces, 1) << informe.id << " " << rutina.name.toStdString();
+            if (veces > 0)
+                usadas.insert(rutina.name);
+        }
+    EXPECT_EQ(usadas.size(), size_t(comunes.size()));
+    EXPECT_EQ(Definiciones(Script(37), QStringLiteral("SqlTexto")), 1);
+    EXPECT_EQ(Definiciones(Script(10), QStringLiteral("SqlTexto")), 0);
 }
 
 TEST_F(Informes, TheJournalBalancesAndCountsOnlyRegisteredEntries)

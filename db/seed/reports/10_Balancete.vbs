@@ -25,18 +25,6 @@ Function SqlCuentas()
         "Where CueIDEmpresa = " & CLng(psIDEmpresa) & " Order By CueCodigo"
 End Function
 
-Sub PeriodoPorDefecto()
-    Dim rs, dCierre
-    Set rs = OpenResultset("Select EmpFCierreEjercicio From cceEmpresas Where EmpID = " & CLng(psIDEmpresa))
-    If Not rs.EOF Then
-        If Not IsNull(rs(0).Value) Then dCierre = CDate(rs(0))
-    End If
-    rs.Close
-    If IsEmpty(dCierre) Then dCierre = DateSerial(Year(Date), 12, 31)
-    odFecha.DateValue(0) = DateAdd("yyyy", -1, dCierre) + 1
-    odFecha.DateValue(1) = dCierre
-End Sub
-
 Sub fnc_InicializarFiltros()
     Query.Tit_Caption = "Balancete"
     Query.Fil_Filas = 1
@@ -114,14 +102,6 @@ Sub fnc_CargarLista()
     vsData.Cell(13, vsData.Rows - 1, 0, vsData.Rows - 1, COL_SALDO) = True
     Query.SetProgress ""
 End Sub
-
-Function Importe(v)
-    If CDbl(v) = 0 Then
-        Importe = ""
-    Else
-        Importe = Format(v, psRedondeoMon)
-    End If
-End Function
 
 ' The account's ledger for the same period.
 Sub vsData_DblClick()

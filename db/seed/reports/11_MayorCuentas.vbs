@@ -32,18 +32,6 @@ Function FechaDeTexto(s)
     FechaDeTexto = DateSerial(CInt(Left(s, 4)), CInt(Mid(s, 5, 2)), CInt(Right(s, 2)))
 End Function
 
-Sub PeriodoPorDefecto()
-    Dim rs, dCierre
-    Set rs = OpenResultset("Select EmpFCierreEjercicio From cceEmpresas Where EmpID = " & CLng(psIDEmpresa))
-    If Not rs.EOF Then
-        If Not IsNull(rs(0).Value) Then dCierre = CDate(rs(0))
-    End If
-    rs.Close
-    If IsEmpty(dCierre) Then dCierre = DateSerial(Year(Date), 12, 31)
-    odFecha.DateValue(0) = DateAdd("yyyy", -1, dCierre) + 1
-    odFecha.DateValue(1) = dCierre
-End Sub
-
 Sub fnc_InicializarFiltros()
     Query.Tit_Caption = "Mayor de Cuentas"
     Query.Fil_Filas = 2
@@ -116,14 +104,6 @@ Sub fnc_CargarLista()
     vsData.Cell(13, vsData.Rows - 1, 0, vsData.Rows - 1, COL_SALDO) = True
     Query.SetProgress ""
 End Sub
-
-Function Importe(v)
-    If CDbl(v) = 0 Then
-        Importe = ""
-    Else
-        Importe = Format(v, psRedondeoMon)
-    End If
-End Function
 
 Sub vsData_DblClick()
     Dim lngFila, sID

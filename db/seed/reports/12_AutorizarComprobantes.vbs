@@ -8,21 +8,6 @@ Const COL_MARCA = 0, COL_ID = 1, COL_SELLO = 2, COL_FECHA = 3, COL_TIPO = 4, COL
 Const COL_CONTACTO = 6, COL_TOTAL = 7
 Const DERECHO_AUTORIZAR = "T"
 
-' The states that count as in force, each read as a number (a Null state counts too).
-Function CondicionEstado(sColumna)
-    Dim aPartes, i, s
-    s = "0,1"
-    If Len(Trim(CStr(psDocEstadosNormales))) > 0 Then
-        aPartes = Split(psDocEstadosNormales, ",")
-        s = ""
-        For i = 0 To UBound(aPartes)
-            If i > 0 Then s = s & ","
-            s = s & CLng(aPartes(i))
-        Next
-    End If
-    CondicionEstado = " And (" & sColumna & " In (" & s & ") Or " & sColumna & " Is Null)"
-End Function
-
 Function SqlInforme(sDesde, sHasta)
     SqlInforme = "Select c.ComID, c.ComFecha, c.ComFechaModificacion, t.TCoNombre, c.ComNumero, n.EntGuardarComo, " & _
         "m.MonSimbolo, c.ComTotal " & _
@@ -33,15 +18,6 @@ Function SqlInforme(sDesde, sHasta)
         " And c.ComUsuarioAutoriza Is Null" & _
         " And c.ComFecha Between " & sDesde & " And " & sHasta & _
         " Order By c.ComFecha, c.ComID"
-End Function
-
-' The modification stamp as read, written so that both engines compare it by value.
-Function SelloSQL(sSello)
-    If Len(sSello) = 0 Then
-        SelloSQL = " Is Null"
-    Else
-        SelloSQL = " = '" & Format(CDate(sSello), "yyyymmdd hh:nn:ss") & "'"
-    End If
 End Function
 
 ' Authorises the documents of the list ("id|stamp" items): -1 without the right, -2 when a
@@ -70,18 +46,6 @@ Function AutorizarLista(aComprobantes)
     rdoCBase.CommitTrans
     AutorizarLista = intHechos
 End Function
-
-Sub PeriodoPorDefecto()
-    Dim rs, dCierre
-    Set rs = OpenResultset("Select EmpFCierreEjercicio From cceEmpresas Where EmpID = " & CLng(psIDEmpresa))
-    If Not rs.EOF Then
-        If Not IsNull(rs(0).Value) Then dCierre = CDate(rs(0))
-    End If
-    rs.Close
-    If IsEmpty(dCierre) Then dCierre = DateSerial(Year(Date), 12, 31)
-    odFecha.DateValue(0) = DateAdd("yyyy", -1, dCierre) + 1
-    odFecha.DateValue(1) = dCierre
-End Sub
 
 Sub fnc_InicializarFiltros()
     Query.Tit_Caption = "Autorizar Comprobantes"

@@ -10,21 +10,6 @@ Const COL_ID = 0, COL_FECHA = 1, COL_COMPROBANTE = 2, COL_ASIENTO = 3, COL_DEBE 
 Const COL_SALDO = 6
 Const REFERENCIA_CLIENTES = 1, REFERENCIA_PROVEEDORES = 2
 
-' The states that count as in force, each read as a number (a Null state counts too).
-Function CondicionEstado(sColumna)
-    Dim aPartes, i, s
-    s = "0,1"
-    If Len(Trim(CStr(psDocEstadosNormales))) > 0 Then
-        aPartes = Split(psDocEstadosNormales, ",")
-        s = ""
-        For i = 0 To UBound(aPartes)
-            If i > 0 Then s = s & ","
-            s = s & CLng(aPartes(i))
-        Next
-    End If
-    CondicionEstado = " And (" & sColumna & " In (" & s & ") Or " & sColumna & " Is Null)"
-End Function
-
 ' Every line up to the end of the period; those before it only add to the previous balance.
 Function SqlInforme(sDesde, sHasta)
     Dim sSql
@@ -44,19 +29,6 @@ Function SqlInforme(sDesde, sHasta)
     If CLng(mlngEnte) > 0 Then sSql = sSql & " And c.ComProveedor = " & CLng(mlngEnte)
     SqlInforme = sSql & " Order By n.EntGuardarComo, c.ComProveedor, cu.CueCodigo, c.ComFecha, c.ComID"
 End Function
-
-' The fiscal year that ends at the company's closing date.
-Sub PeriodoPorDefecto()
-    Dim rs, dCierre
-    Set rs = OpenResultset("Select EmpFCierreEjercicio From cceEmpresas Where EmpID = " & CLng(psIDEmpresa))
-    If Not rs.EOF Then
-        If Not IsNull(rs(0).Value) Then dCierre = CDate(rs(0))
-    End If
-    rs.Close
-    If IsEmpty(dCierre) Then dCierre = DateSerial(Year(Date), 12, 31)
-    odFecha.DateValue(0) = DateAdd("yyyy", -1, dCierre) + 1
-    odFecha.DateValue(1) = dCierre
-End Sub
 
 Sub fnc_InicializarFiltros()
     Query.Tit_Caption = "Cuentas Corrientes"
@@ -96,25 +68,6 @@ Sub fnc_InicializarControles()
     vsData.ColWidth(COL_DEBE) = 1500
     vsData.ColWidth(COL_HABER) = 1500
     vsData.ColWidth(COL_SALDO) = 1500
-End Sub
-
-' The number the box answers, 0 when it answers nothing.
-Function Numero(v)
-    Numero = 0
-    If IsNumeric(v) Then Numero = CLng(v)
-End Function
-
-Function Importe(v)
-    If CDbl(v) = 0 Then
-        Importe = ""
-    Else
-        Importe = Format(v, psRedondeoMon)
-    End If
-End Function
-
-Sub FilaNegrita(sTexto)
-    vsData.AddItem sTexto
-    vsData.Cell(13, vsData.Rows - 1, 0, vsData.Rows - 1, vsData.Cols - 1) = True
 End Sub
 
 ' The previous balance of a contact's account, written when its first line of the period or its

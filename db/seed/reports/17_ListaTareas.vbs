@@ -6,11 +6,6 @@ Const COL_ID = 0, COL_NOMBRE = 1, COL_DETALLE = 2, COL_PROXIMA = 3, COL_ACTIVA =
 Const TIPO_MOVIMIENTO = 5
 Dim mstrTexto
 
-' Typed text goes into a statement with its quotes doubled.
-Function SqlTexto(s)
-    SqlTexto = "'" & Replace(s, "'", "''") & "'"
-End Function
-
 Function SqlInforme(sDesde, sHasta)
     Dim sSql
     sSql = "Select m.MFrID, m.MFrNombre, t.TCoNombre, g.AMFFechaDesde, g.AMFActiva " & _

@@ -8,11 +8,6 @@ Dim mintTipo, mstrTexto
 Const COL_ID = 0, COL_FECHA = 1, COL_CLASIFICACION = 2, COL_TEXTO = 3
 Const CELDA_FONDO = 6, CELDA_LETRA = 7
 
-' Typed text goes into a statement with its quotes doubled.
-Function SqlTexto(s)
-    SqlTexto = "'" & Replace(s, "'", "''") & "'"
-End Function
-
 Function SqlInforme(sDesde, sHasta)
     Dim sSql
     sSql = "Select c.ComID, c.ComFecha, k.CCoNombre, c.ComMemo, k.CCoColorFuente, k.CCoColorFondo " & _

@@ -16,15 +16,6 @@ Function SqlInforme(sDesde, sHasta)
         " Order By a.AsiFechaAsiento, a.AsiID"
 End Function
 
-' The modification stamp as read, written so that both engines compare it by value.
-Function SelloSQL(sSello)
-    If Len(sSello) = 0 Then
-        SelloSQL = " Is Null"
-    Else
-        SelloSQL = " = '" & Format(CDate(sSello), "yyyymmdd hh:nn:ss") & "'"
-    End If
-End Function
-
 ' Authorises the entries of the list ("id|stamp" items): -1 without the right, -2 when an entry
 ' changed since it was read (nothing is written then), else the number authorised.
 Function AutorizarLista(aAsientos)
@@ -51,18 +42,6 @@ Function AutorizarLista(aAsientos)
     rdoCBase.CommitTrans
     AutorizarLista = intHechos
 End Function
-
-Sub PeriodoPorDefecto()
-    Dim rs, dCierre
-    Set rs = OpenResultset("Select EmpFCierreEjercicio From cceEmpresas Where EmpID = " & CLng(psIDEmpresa))
-    If Not rs.EOF Then
-        If Not IsNull(rs(0).Value) Then dCierre = CDate(rs(0))
-    End If
-    rs.Close
-    If IsEmpty(dCierre) Then dCierre = DateSerial(Year(Date), 12, 31)
-    odFecha.DateValue(0) = DateAdd("yyyy", -1, dCierre) + 1
-    odFecha.DateValue(1) = dCierre
-End Sub
 
 Sub fnc_InicializarFiltros()
     Query.Tit_Caption = "Autorizar Asientos"

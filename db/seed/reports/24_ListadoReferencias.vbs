@@ -11,21 +11,6 @@ Const COL_IMPORTE = 5, COL_ESTADO = 6, COL_COMPROBANTE = 7
 ' Above this state a reference has been processed.
 Const ESTADO_PROCESADA = 10
 
-' The states that count as in force, each read as a number (a Null state counts too).
-Function CondicionEstado(sColumna)
-    Dim aPartes, i, s
-    s = "0,1"
-    If Len(Trim(CStr(psDocEstadosNormales))) > 0 Then
-        aPartes = Split(psDocEstadosNormales, ",")
-        s = ""
-        For i = 0 To UBound(aPartes)
-            If i > 0 Then s = s & ","
-            s = s & CLng(aPartes(i))
-        Next
-    End If
-    CondicionEstado = " And (" & sColumna & " In (" & s & ") Or " & sColumna & " Is Null)"
-End Function
-
 ' Each reference with the first document in force that uses it.
 Function SqlInforme(sDesde, sHasta)
     Dim sSql
@@ -45,19 +30,6 @@ Function SqlInforme(sDesde, sHasta)
     If mblnPendientes Then sSql = sSql & " And (r.RefEstado Is Null Or r.RefEstado <= " & ESTADO_PROCESADA & ")"
     SqlInforme = sSql & " Order By cu.CueCodigo, r.RefVencimiento, r.RefReferencia"
 End Function
-
-' The fiscal year that ends at the company's closing date.
-Sub PeriodoPorDefecto()
-    Dim rs, dCierre
-    Set rs = OpenResultset("Select EmpFCierreEjercicio From cceEmpresas Where EmpID = " & CLng(psIDEmpresa))
-    If Not rs.EOF Then
-        If Not IsNull(rs(0).Value) Then dCierre = CDate(rs(0))
-    End If
-    rs.Close
-    If IsEmpty(dCierre) Then dCierre = DateSerial(Year(Date), 12, 31)
-    odFecha.DateValue(0) = DateAdd("yyyy", -1, dCierre) + 1
-    odFecha.DateValue(1) = dCierre
-End Sub
 
 Sub fnc_InicializarFiltros()
     Query.Tit_Caption = "Listado de Referencias"

@@ -10,21 +10,6 @@ Const COL_ID = 0, COL_FECHA = 1, COL_COMPROBANTE = 2, COL_CONTACTO = 3, COL_NETO
 Const COL_IMPUESTOS = 5, COL_TOTAL = 6
 Const LIBRO_VENTAS = 1, LIBRO_COMPRAS = -1
 
-' The states that count as in force, each read as a number (a Null state counts too).
-Function CondicionEstado(sColumna)
-    Dim aPartes, i, s
-    s = "0,1"
-    If Len(Trim(CStr(psDocEstadosNormales))) > 0 Then
-        aPartes = Split(psDocEstadosNormales, ",")
-        s = ""
-        For i = 0 To UBound(aPartes)
-            If i > 0 Then s = s & ","
-            s = s & CLng(aPartes(i))
-        Next
-    End If
-    CondicionEstado = " And (" & sColumna & " In (" & s & ") Or " & sColumna & " Is Null)"
-End Function
-
 ' An issued document that goes to the debit adds to the sales book; a received one that goes to
 ' the credit adds to the purchase book; the others (credit notes) subtract. A document without
 ' article lines is all net.
@@ -50,19 +35,6 @@ Function SqlInforme(sDesde, sHasta)
         " And c.ComFecha Between " & sDesde & " And " & sHasta & _
         " Order By c.ComFecha, c.ComID"
 End Function
-
-' The fiscal year that ends at the company's closing date.
-Sub PeriodoPorDefecto()
-    Dim rs, dCierre
-    Set rs = OpenResultset("Select EmpFCierreEjercicio From cceEmpresas Where EmpID = " & CLng(psIDEmpresa))
-    If Not rs.EOF Then
-        If Not IsNull(rs(0).Value) Then dCierre = CDate(rs(0))
-    End If
-    rs.Close
-    If IsEmpty(dCierre) Then dCierre = DateSerial(Year(Date), 12, 31)
-    odFecha.DateValue(0) = DateAdd("yyyy", -1, dCierre) + 1
-    odFecha.DateValue(1) = dCierre
-End Sub
 
 Sub fnc_InicializarFiltros()
     Query.Tit_Caption = "Libros auxiliares"

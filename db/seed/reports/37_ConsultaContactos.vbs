@@ -5,11 +5,6 @@ Dim mstrTexto
 
 Const COL_ID = 0, COL_NOMBRE = 1, COL_CATEGORIA = 2, COL_CORREO = 3
 
-' Typed text goes into a statement with its quotes doubled.
-Function SqlTexto(s)
-    SqlTexto = "'" & Replace(s, "'", "''") & "'"
-End Function
-
 Function SqlInforme(sDesde, sHasta)
     Dim sSql
     sSql = "Select e.EntID, e.EntGuardarComo, k.ClaNombre, " & _

@@ -13,18 +13,6 @@ Function SqlInforme(sDesde, sHasta)
         " Order By q.CMoFecha Desc, m.MonNombre"
 End Function
 
-Sub PeriodoPorDefecto()
-    Dim rs, dCierre
-    Set rs = OpenResultset("Select EmpFCierreEjercicio From cceEmpresas Where EmpID = " & CLng(psIDEmpresa))
-    If Not rs.EOF Then
-        If Not IsNull(rs(0).Value) Then dCierre = CDate(rs(0))
-    End If
-    rs.Close
-    If IsEmpty(dCierre) Then dCierre = DateSerial(Year(Date), 12, 31)
-    odFecha.DateValue(0) = DateAdd("yyyy", -1, dCierre) + 1
-    odFecha.DateValue(1) = dCierre
-End Sub
-
 Sub fnc_InicializarFiltros()
     Query.Tit_Caption = "Consulta de Cotizaciones"
     Query.Fil_Filas = 1

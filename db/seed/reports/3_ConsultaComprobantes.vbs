@@ -9,26 +9,6 @@ Dim mlngTipo, mlngEnte, mstrNumero
 Const COL_ID = 0, COL_FECHA = 1, COL_TIPO = 2, COL_NUMERO = 3, COL_CONTACTO = 4, COL_MONEDA = 5
 Const COL_TOTAL = 6, COL_IMPORTE = 7, COL_AUTORIZADO = 8, COL_ASIENTO = 9
 
-' Typed text goes into a statement with its quotes doubled.
-Function SqlTexto(s)
-    SqlTexto = "'" & Replace(s, "'", "''") & "'"
-End Function
-
-' The states that count as in force, each read as a number (a Null state counts too).
-Function CondicionEstado(sColumna)
-    Dim aPartes, i, s
-    s = "0,1"
-    If Len(Trim(CStr(psDocEstadosNormales))) > 0 Then
-        aPartes = Split(psDocEstadosNormales, ",")
-        s = ""
-        For i = 0 To UBound(aPartes)
-            If i > 0 Then s = s & ","
-            s = s & CLng(aPartes(i))
-        Next
-    End If
-    CondicionEstado = " And (" & sColumna & " In (" & s & ") Or " & sColumna & " Is Null)"
-End Function
-
 Function SqlInforme(sDesde, sHasta)
     Dim sSql
     sSql = "Select c.ComID, c.ComFecha, t.TCoNombre, c.ComNumero, n.EntGuardarComo, m.MonSimbolo, c.ComTotal, " & _
@@ -45,33 +25,6 @@ Function SqlInforme(sDesde, sHasta)
     If Len(Trim(mstrNumero)) > 0 Then sSql = sSql & " And c.ComNumero Like " & SqlTexto("%" & Trim(mstrNumero) & "%")
     SqlInforme = sSql & " Order By c.ComFecha, c.ComID"
 End Function
-
-' The fiscal year that ends at the company's closing date.
-Sub PeriodoPorDefecto()
-    Dim rs, dCierre
-    Set rs = OpenResultset("Select EmpFCierreEjercicio From cceEmpresas Where EmpID = " & CLng(psIDEmpresa))
-    If Not rs.EOF Then
-        If Not IsNull(rs(0).Value) Then dCierre = CDate(rs(0))
-    End If
-    rs.Close
-    If IsEmpty(dCierre) Then dCierre = DateSerial(Year(Date), 12, 31)
-    odFecha.DateValue(0) = DateAdd("yyyy", -1, dCierre) + 1
-    odFecha.DateValue(1) = dCierre
-End Sub
-
-' The company's document types, after the item that takes all of them.
-Sub CargarTipos()
-    Dim rs
-    Combo.Clear 0
-    Combo.AddItemData 0, "(Todos)", 0
-    Set rs = OpenResultset("Select TCoCodigo, TCoNombre From cceTipoComprobante Where TCoIDEmpresa = " & CLng(psIDEmpresa) & " Order By TCoNombre")
-    Do While Not rs.EOF
-        Combo.AddItemData 0, rs("TCoNombre"), CLng(rs("TCoCodigo"))
-        rs.MoveNext
-    Loop
-    rs.Close
-    Combo.ListIndex(0) = 0
-End Sub
 
 Sub fnc_InicializarFiltros()
     Query.Tit_Caption = "Consulta de Comprobantes"
@@ -122,18 +75,6 @@ Sub fnc_InicializarControles()
     vsData.ColWidth(COL_AUTORIZADO) = 1000
     vsData.ColWidth(COL_ASIENTO) = 900
 End Sub
-
-' The number the box or combo answers, 0 when it answers nothing.
-Function Numero(v)
-    Numero = 0
-    If IsNumeric(v) Then Numero = CLng(v)
-End Function
-
-' An amount column, 0 when it is Null.
-Function Monto(campo)
-    Monto = 0
-    If Not IsNull(campo.Value) Then Monto = CDbl(campo.Value)
-End Function
 
 Sub fnc_CargarLista()
     Dim rs, dblTotal, sAutorizado, sAsiento

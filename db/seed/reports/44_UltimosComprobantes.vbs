@@ -8,21 +8,6 @@ Const COL_ID = 0, COL_FECHA = 1, COL_TIPO = 2, COL_NUMERO = 3, COL_CONTACTO = 4,
 Const COL_MODIFICADO = 6
 Const CANTIDAD_POR_DEFECTO = 50
 
-' The states that count as in force, each read as a number (a Null state counts too).
-Function CondicionEstado(sColumna)
-    Dim aPartes, i, s
-    s = "0,1"
-    If Len(Trim(CStr(psDocEstadosNormales))) > 0 Then
-        aPartes = Split(psDocEstadosNormales, ",")
-        s = ""
-        For i = 0 To UBound(aPartes)
-            If i > 0 Then s = s & ","
-            s = s & CLng(aPartes(i))
-        Next
-    End If
-    CondicionEstado = " And (" & sColumna & " In (" & s & ") Or " & sColumna & " Is Null)"
-End Function
-
 ' The period plays no part: the latest documents are the latest whatever their date.
 Function SqlInforme(sDesde, sHasta)
     Dim lngCantidad

@@ -6,36 +6,16 @@ Dim mblnBorradores
 
 Const COL_ASIENTO = 0, COL_CUENTA = 1, COL_FECHA = 2, COL_LEYENDA = 3, COL_DEBE = 4, COL_HABER = 5
 
-Function CondicionEstado()
-    If mblnBorradores Then
-        CondicionEstado = " And a.AsiEstado In (0, 1)"
-    Else
-        CondicionEstado = " And a.AsiEstado = 1"
-    End If
-End Function
-
 Function SqlInforme(sDesde, sHasta)
     SqlInforme = "Select c.CueID, c.CueCodigo, c.CueNombre, a.AsiID, a.AsiFechaAsiento, a.AsiLeyenda, " & _
         "Case When l.ACuDebe Is Null Then 0 Else l.ACuImporteMC End As Debe, " & _
         "Case When l.ACuDebe Is Null Then l.ACuImporteMC Else 0 End As Haber " & _
         "From cceAsientos a Inner Join cceAsientoCuenta l On l.ACuIDAsiento = a.AsiID " & _
         "Inner Join cceCuentas c On c.CueID = l.ACuCuenta " & _
-        "Where a.AsiEmpresa = " & CLng(psIDEmpresa) & CondicionEstado() & _
+        "Where a.AsiEmpresa = " & CLng(psIDEmpresa) & CondicionAsientos(mblnBorradores) & _
         " And a.AsiFechaAsiento Between " & sDesde & " And " & sHasta & _
         " Order By c.CueCodigo, a.AsiFechaAsiento, a.AsiID, l.ACuOrden"
 End Function
-
-Sub PeriodoPorDefecto()
-    Dim rs, dCierre
-    Set rs = OpenResultset("Select EmpFCierreEjercicio From cceEmpresas Where EmpID = " & CLng(psIDEmpresa))
-    If Not rs.EOF Then
-        If Not IsNull(rs(0).Value) Then dCierre = CDate(rs(0))
-    End If
-    rs.Close
-    If IsEmpty(dCierre) Then dCierre = DateSerial(Year(Date), 12, 31)
-    odFecha.DateValue(0) = DateAdd("yyyy", -1, dCierre) + 1
-    odFecha.DateValue(1) = dCierre
-End Sub
 
 Sub fnc_InicializarFiltros()
     Query.Tit_Caption = "Listado de asientos por cuenta"
@@ -105,14 +85,6 @@ Sub fnc_CargarLista()
     FilaTotal "Totales", dblTotalDebe, dblTotalHaber
     Query.SetProgress ""
 End Sub
-
-Function Importe(v)
-    If CDbl(v) = 0 Then
-        Importe = ""
-    Else
-        Importe = Format(v, psRedondeoMon)
-    End If
-End Function
 
 Sub vsData_DblClick()
     Dim lngFila, sID

@@ -7,14 +7,6 @@ Dim mblnBorradores, mdblDebe, mdblHaber
 Const COL_ASIENTO = 0, COL_FECHA = 1, COL_LEYENDA = 2, COL_CODIGO = 3, COL_CUENTA = 4
 Const COL_DEBE = 5, COL_HABER = 6
 
-Function CondicionEstado()
-    If mblnBorradores Then
-        CondicionEstado = " And a.AsiEstado In (0, 1)"
-    Else
-        CondicionEstado = " And a.AsiEstado = 1"
-    End If
-End Function
-
 ' The statement of the report for two date literals.
 Function SqlInforme(sDesde, sHasta)
     SqlInforme = "Select a.AsiID, a.AsiFechaAsiento, a.AsiLeyenda, c.CueCodigo, c.CueNombre, " & _
@@ -22,23 +14,10 @@ Function SqlInforme(sDesde, sHasta)
         "Case When l.ACuDebe Is Null Then l.ACuImporteMC Else 0 End As Haber " & _
         "From cceAsientos a Inner Join cceAsientoCuenta l On l.ACuIDAsiento = a.AsiID " & _
         "Inner Join cceCuentas c On c.CueID = l.ACuCuenta " & _
-        "Where a.AsiEmpresa = " & CLng(psIDEmpresa) & CondicionEstado() & _
+        "Where a.AsiEmpresa = " & CLng(psIDEmpresa) & CondicionAsientos(mblnBorradores) & _
         " And a.AsiFechaAsiento Between " & sDesde & " And " & sHasta & _
         " Order By a.AsiFechaAsiento, a.AsiID, l.ACuOrden"
 End Function
-
-' The fiscal year that ends at the company's closing date.
-Sub PeriodoPorDefecto()
-    Dim rs, dCierre
-    Set rs = OpenResultset("Select EmpFCierreEjercicio From cceEmpresas Where EmpID = " & CLng(psIDEmpresa))
-    If Not rs.EOF Then
-        If Not IsNull(rs(0).Value) Then dCierre = CDate(rs(0))
-    End If
-    rs.Close
-    If IsEmpty(dCierre) Then dCierre = DateSerial(Year(Date), 12, 31)
-    odFecha.DateValue(0) = DateAdd("yyyy", -1, dCierre) + 1
-    odFecha.DateValue(1) = dCierre
-End Sub
 
 Sub fnc_InicializarFiltros()
     Query.Tit_Caption = "Listado de asientos"
@@ -104,14 +83,6 @@ Sub fnc_CargarLista()
     vsData.Cell(13, vsData.Rows - 1, 0, vsData.Rows - 1, COL_HABER) = True
     Query.SetProgress ""
 End Sub
-
-Function Importe(v)
-    If CDbl(v) = 0 Then
-        Importe = ""
-    Else
-        Importe = Format(v, psRedondeoMon)
-    End If
-End Function
 
 ' The entry of the line opens in the journal-entry document.
 Sub vsData_DblClick()

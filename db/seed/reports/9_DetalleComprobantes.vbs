@@ -8,21 +8,6 @@ Dim mlngTipo, mlngEnte, mlngArticulo
 Const COL_ID = 0, COL_FECHA = 1, COL_COMPROBANTE = 2, COL_CONTACTO = 3, COL_ARTICULO = 4
 Const COL_CANTIDAD = 5, COL_UNITARIO = 6, COL_IMPORTE = 7
 
-' The states that count as in force, each read as a number (a Null state counts too).
-Function CondicionEstado(sColumna)
-    Dim aPartes, i, s
-    s = "0,1"
-    If Len(Trim(CStr(psDocEstadosNormales))) > 0 Then
-        aPartes = Split(psDocEstadosNormales, ",")
-        s = ""
-        For i = 0 To UBound(aPartes)
-            If i > 0 Then s = s & ","
-            s = s & CLng(aPartes(i))
-        Next
-    End If
-    CondicionEstado = " And (" & sColumna & " In (" & s & ") Or " & sColumna & " Is Null)"
-End Function
-
 Function SqlInforme(sDesde, sHasta)
     Dim sSql
     sSql = "Select c.ComID, c.ComFecha, t.TCoAbreviacion, c.ComNumero, n.EntGuardarComo, r.ArtCodigo, r.ArtNombre, " & _
@@ -41,33 +26,6 @@ Function SqlInforme(sDesde, sHasta)
     If CLng(mlngArticulo) > 0 Then sSql = sSql & " And l.CArArticulo = " & CLng(mlngArticulo)
     SqlInforme = sSql & " Order By c.ComFecha, c.ComID, l.CArID"
 End Function
-
-' The fiscal year that ends at the company's closing date.
-Sub PeriodoPorDefecto()
-    Dim rs, dCierre
-    Set rs = OpenResultset("Select EmpFCierreEjercicio From cceEmpresas Where EmpID = " & CLng(psIDEmpresa))
-    If Not rs.EOF Then
-        If Not IsNull(rs(0).Value) Then dCierre = CDate(rs(0))
-    End If
-    rs.Close
-    If IsEmpty(dCierre) Then dCierre = DateSerial(Year(Date), 12, 31)
-    odFecha.DateValue(0) = DateAdd("yyyy", -1, dCierre) + 1
-    odFecha.DateValue(1) = dCierre
-End Sub
-
-' The company's document types, after the item that takes all of them.
-Sub CargarTipos()
-    Dim rs
-    Combo.Clear 0
-    Combo.AddItemData 0, "(Todos)", 0
-    Set rs = OpenResultset("Select TCoCodigo, TCoNombre From cceTipoComprobante Where TCoIDEmpresa = " & CLng(psIDEmpresa) & " Order By TCoNombre")
-    Do While Not rs.EOF
-        Combo.AddItemData 0, rs("TCoNombre"), CLng(rs("TCoCodigo"))
-        rs.MoveNext
-    Loop
-    rs.Close
-    Combo.ListIndex(0) = 0
-End Sub
 
 Sub fnc_InicializarFiltros()
     Query.Tit_Caption = "Detalle de Comprobantes"
@@ -120,18 +78,6 @@ Sub fnc_InicializarControles()
     vsData.ColWidth(COL_UNITARIO) = 1300
     vsData.ColWidth(COL_IMPORTE) = 1500
 End Sub
-
-' The number the box or combo answers, 0 when it answers nothing.
-Function Numero(v)
-    Numero = 0
-    If IsNumeric(v) Then Numero = CLng(v)
-End Function
-
-' An amount column, 0 when it is Null.
-Function Monto(campo)
-    Monto = 0
-    If Not IsNull(campo.Value) Then Monto = CDbl(campo.Value)
-End Function
 
 Sub fnc_CargarLista()
     Dim rs, dblTotal, sArticulo

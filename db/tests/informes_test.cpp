@@ -458,6 +458,90 @@ TEST_F(Informes, EveryReportRunsOnTheDemoCompany)
               Celda(grillas[10], QStringLiteral("3\t")));
 }
 
+// A double click opens what the grid's current row holds in the report's key column: the
+// document, the entry, the account's ledger for the period or the frequent movement; on the
+// header row it opens nothing.
+TEST_F(Informes, DoubleClicksOpenWhatTheRowHolds)
+{
+    const QString comprobante = QStringLiteral("vymobj:Comprobantes<prm>Show:=EM1|ID7</prm>");
+    const QString asiento = QStringLiteral("vymcod:vymingasiento<prm>[prmprm]:=prmidasi=7</prm>");
+    const QString mayor = QStringLiteral("vymcod:43<prm>[prmidqy]:=11;;[prmprm]:=prmCuenta=7|"
+                                         "prmDesde=20260201|prmHasta=20261130</prm>");
+    const QString movimiento = QStringLiteral("vymobj:WMFrecuentes<prm>ShowWizard:=MF7|%1</prm>");
+    struct Caso {
+        int informe;
+        int columna;
+        QString destino;
+    };
+    const Caso casos[] = {
+        {3, 0, comprobante},  {9, 0, comprobante},  {12, 1, comprobante},
+        {15, 0, comprobante}, {24, 0, comprobante}, {29, 0, comprobante},
+        {44, 0, comprobante}, {4, 0, asiento},      {5, 0, asiento},
+        {11, 0, asiento},     {14, 0, asiento},     {16, 0, asiento},
+        {21, 1, asiento},     {10, 0, mayor},       {26, 0, mayor},
+        {6, 0, movimiento.arg("Ti3|Ag1")},          {7, 0, movimiento.arg("Ti1|Ag1")},
+        {8, 0, movimiento.arg("Ti2|Ag1")},          {13, 0, movimiento.arg("Ti1|Ag0")},
+        {17, 0, movimiento.arg("Ti5|Ag0")},         {22, 0, movimiento.arg("Ti2|Ag0")}};
+    for (const Caso &caso : casos) {
+        SCOPED_TRACE(caso.informe);
+        vbscript::ScriptControl control;
+        clsVBAFuncs::Host vba;
+        control.addObject(QStringLiteral("VBA"),
+                          vb::DispatchRef(new clsVBAFuncs(clsVBAFuncs::Scope::Document, vba)),
+                          true);
+        auto destino = std::make_shared<QString>();
+        control.addObject(QStringLiteral("Query"),
+                          vb::DispatchRef(new ObjetoDocumento(
+                              "clsQuery", [destino](const QString &m, vb::CallKind,
+                                                    std::span<vb::Variant> a) {
+                                  if (m == "navigateto")
+                                      *destino = vb::CStr(a[0]);
+                                  return vb::Variant();
+                              })));
+        auto fila = std::make_shared<int32_t>(1);
+        const int columna = caso.columna;
+        control.addObject(QStringLiteral("vsData"),
+                          vb::DispatchRef(new ObjetoDocumento(
+                              "clsGrilla", [fila, columna](const QString &m, vb::CallKind,
+                                                           std::span<vb::Variant> a) {
+                                  if (m == "row")
+                                      return vb::Variant(*fila);
+                                  if (m == "cell" && vb::CLng(a[2]) == columna)
+                                      return vb::Variant(QStringLiteral("7"));
+                                  if (m == "cell")
+                                      return vb::Variant(QString());
+                                  return vb::Variant();
+                              })));
+        std::map<int, vb::Variant> fechas;
+        control.addObject(QStringLiteral("odFecha"),
+                          vb::DispatchRef(new ObjetoDocumento(
+                              "clsArrayCtrl", [&fechas](const QString &m, vb::CallKind k,
+                                                        std::span<vb::Variant> a) {
+                                  if (m == "datevalue" && k == vb::CallKind::PropertyLet)
+                                      fechas[vb::CLng(a[0])] = a.back();
+                                  else if (m == "datevalue")
+                                      return fechas[vb::CLng(a[0])];
+                                  return vb::Variant();
+                              })));
+        control.addCode(QStringLiteral("Dim psIDEmpresa, psIDUsuario\rpsIDEmpresa = 1: "
+                                       "psIDUsuario = 1\r"));
+        control.addCode(Script(caso.informe));
+        control.executeStatement(QStringLiteral("odFecha.DateValue(0) = DateSerial(2026, 2, 1)"));
+        control.executeStatement(QStringLiteral("odFecha.DateValue(1) = DateSerial(2026, 11, 30)"));
+        if (caso.informe == 10)
+            control.executeStatement(QStringLiteral(
+                "mdtDesde = odFecha.DateValue(0): mdtHasta = odFecha.DateValue(1)"));
+        EXPECT_NO_THROW(control.run(QStringLiteral("vsData_DblClick"), {}))
+            << control.error().description().toStdString();
+        EXPECT_EQ(*destino, caso.destino);
+
+        destino->clear();
+        *fila = 0;
+        EXPECT_NO_THROW(control.run(QStringLiteral("vsData_DblClick"), {}));
+        EXPECT_TRUE(destino->isEmpty()) << destino->toStdString();
+    }
+}
+
 TEST_F(Informes, AnalyticAndGroupLedgersAddUp)
 {
     const std::vector<Fila> movimientos = Informe(14);

@@ -24,15 +24,8 @@ End Sub
 
 Sub fnc_InicializarControles()
     PeriodoPorDefecto
-    vsData.Cols = 6
-    vsData.FixedCols = 0
-    vsData.FormatString = "Asiento|<Fecha|<Leyenda|<Cuenta|>Debe|>Haber"
+    ColumnasGrilla "Asiento|<Fecha|<Leyenda|<Cuenta|>Debe|>Haber", Array(0, 1100, 3200, 3000, 1500, 1500)
     vsData.ColHidden(0) = True
-    vsData.ColWidth(1) = 1100
-    vsData.ColWidth(2) = 3200
-    vsData.ColWidth(3) = 3000
-    vsData.ColWidth(4) = 1500
-    vsData.ColWidth(5) = 1500
 End Sub
 
 Function Grupo(rs)
@@ -73,10 +66,5 @@ End Sub
 
 ' The entry of the line opens in the journal-entry document.
 Sub vsData_DblClick()
-    Dim lngFila, sID
-    lngFila = vsData.Row
-    If lngFila < 1 Then Exit Sub
-    sID = vsData.Cell(0, lngFila, 0)
-    If Len(sID) = 0 Then Exit Sub
-    Query.NavigateTo "vymcod:vymingasiento<prm>[prmprm]:=prmidasi=" & CLng(sID) & "</prm>"
+    AbrirAsientoDeFila 0
 End Sub

@@ -6,8 +6,7 @@
 ' close the report. A double click opens the document.
 Dim mlngEnte
 
-Const COL_ID = 0, COL_FECHA = 1, COL_COMPROBANTE = 2, COL_ASIENTO = 3, COL_DEBE = 4, COL_HABER = 5
-Const COL_SALDO = 6
+Const COL_ID = 0
 Const REFERENCIA_CLIENTES = 1, REFERENCIA_PROVEEDORES = 2
 
 ' Every line up to the end of the period; those before it only add to the previous balance.
@@ -31,13 +30,7 @@ Function SqlInforme(sDesde, sHasta)
 End Function
 
 Sub fnc_InicializarFiltros()
-    Query.Tit_Caption = "Cuentas Corrientes"
-    Query.Fil_Filas = 2
-    Query.Fil_AddFilterPrint = True
-    Query.AddAccion(2) = 1
-    Query.AddAccion(3) = 1
-    Query.AddAccion(4) = 1
-    Query.AddAccion(6) = 1
+    Encabezado "Cuentas Corrientes", 2, Array(2, 3, 4, 6)
     Label.AddControl 0, 100, 100, 800, 1
     Label.Caption(0) = "Contacto"
     tEnte.Visible = True
@@ -45,29 +38,14 @@ Sub fnc_InicializarFiltros()
     tEnte.Top = 100
     tEnte.Width = 3300
     tEnte.TabIndex = 2
-    Label.AddControl 1, 100, 475, 700, 3
-    Label.Caption(1) = "Desde"
-    odFecha.AddControl 0, 900, 475, 1300, 4
-    Label.AddControl 2, 2350, 475, 600, 5
-    Label.Caption(2) = "Hasta"
-    odFecha.AddControl 1, 3000, 475, 1300, 6
-    cfPeriodo.Visible = True
-    cfPeriodo.TabIndex = 7
+    ControlesPeriodo 1, 900, 475, 3
     Query.GridTabIndex = 10
 End Sub
 
 Sub fnc_InicializarControles()
     PeriodoPorDefecto
-    vsData.Cols = 7
-    vsData.FixedCols = 0
-    vsData.FormatString = "Id|<Fecha|<Comprobante|>Asiento|>Debe|>Haber|>Saldo"
+    ColumnasGrilla "Id|<Fecha|<Comprobante|>Asiento|>Debe|>Haber|>Saldo", Array(0, 1100, 3800, 900, 1500, 1500, 1500)
     vsData.ColHidden(COL_ID) = True
-    vsData.ColWidth(COL_FECHA) = 1100
-    vsData.ColWidth(COL_COMPROBANTE) = 3800
-    vsData.ColWidth(COL_ASIENTO) = 900
-    vsData.ColWidth(COL_DEBE) = 1500
-    vsData.ColWidth(COL_HABER) = 1500
-    vsData.ColWidth(COL_SALDO) = 1500
 End Sub
 
 ' The previous balance of a contact's account, written when its first line of the period or its
@@ -138,10 +116,5 @@ Sub fnc_CargarLista()
 End Sub
 
 Sub vsData_DblClick()
-    Dim lngFila, sID
-    lngFila = vsData.Row
-    If lngFila < 1 Then Exit Sub
-    sID = vsData.Cell(0, lngFila, COL_ID)
-    If Len(sID) = 0 Then Exit Sub
-    Query.NavigateTo "vymobj:Comprobantes<prm>Show:=EM" & CLng(psIDEmpresa) & "|ID" & CLng(sID) & "</prm>"
+    AbrirComprobanteDeFila COL_ID
 End Sub

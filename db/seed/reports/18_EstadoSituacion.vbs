@@ -20,13 +20,8 @@ End Sub
 
 Sub fnc_InicializarControles()
     PeriodoPorDefecto
-    vsData.Cols = 4
-    vsData.FixedCols = 0
-    vsData.FormatString = "Id|<Código|<Cuenta|>Importe"
+    ColumnasGrilla "Id|<Código|<Cuenta|>Importe", Array(0, 1000, 4200, 1800)
     vsData.ColHidden(0) = True
-    vsData.ColWidth(1) = 1000
-    vsData.ColWidth(2) = 4200
-    vsData.ColWidth(3) = 1800
 End Sub
 
 Sub fnc_CargarLista()
@@ -49,10 +44,7 @@ Sub fnc_CargarLista()
         dblTotal(intRaiz) = dblTotal(intRaiz) + dblImporte
         If intRaiz <= 3 Then
             Acumular dicImporte, dicPadre, lngID, dblImporte
-            Do While dicPadre.Exists(lngID)
-                dicRaiz(lngID) = intRaiz
-                lngID = dicPadre(lngID)
-            Loop
+            MarcarRaiz dicRaiz, dicPadre, lngID, intRaiz
         End If
         rs.MoveNext
     Loop

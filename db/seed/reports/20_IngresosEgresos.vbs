@@ -1,7 +1,6 @@
 ' Ingresos y Egresos
 ' Income and expenses of the period month by month, with each month's result and the totals.
 ' Only registered entries of the period count.
-Const COL_MES = 0, COL_INGRESOS = 1, COL_EGRESOS = 2, COL_RESULTADO = 3
 
 Function SqlInforme(sDesde, sHasta)
     SqlInforme = "Select Year(a.AsiFechaAsiento) As Anio, Month(a.AsiFechaAsiento) As Mes, " & _
@@ -22,13 +21,7 @@ End Sub
 
 Sub fnc_InicializarControles()
     PeriodoPorDefecto
-    vsData.Cols = 4
-    vsData.FixedCols = 0
-    vsData.FormatString = "<Mes|>Ingresos|>Egresos|>Resultado"
-    vsData.ColWidth(COL_MES) = 1800
-    vsData.ColWidth(COL_INGRESOS) = 1800
-    vsData.ColWidth(COL_EGRESOS) = 1800
-    vsData.ColWidth(COL_RESULTADO) = 1800
+    ColumnasGrilla "<Mes|>Ingresos|>Egresos|>Resultado", Array(1800, 1800, 1800, 1800)
 End Sub
 
 Sub fnc_CargarLista()

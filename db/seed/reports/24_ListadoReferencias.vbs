@@ -6,8 +6,7 @@
 ' leaves only the pending ones. A double click opens the document.
 Dim mlngCuenta, mblnPendientes
 
-Const COL_ID = 0, COL_CUENTA = 1, COL_REFERENCIA = 2, COL_FECHA = 3, COL_VENCIMIENTO = 4
-Const COL_IMPORTE = 5, COL_ESTADO = 6, COL_COMPROBANTE = 7
+Const COL_ID = 0
 ' Above this state a reference has been processed.
 Const ESTADO_PROCESADA = 10
 
@@ -32,25 +31,12 @@ Function SqlInforme(sDesde, sHasta)
 End Function
 
 Sub fnc_InicializarFiltros()
-    Query.Tit_Caption = "Listado de Referencias"
-    Query.Fil_Filas = 2
-    Query.Fil_AddFilterPrint = True
-    Query.AddAccion(2) = 1
-    Query.AddAccion(3) = 1
-    Query.AddAccion(4) = 1
-    Query.AddAccion(6) = 1
+    Encabezado "Listado de Referencias", 2, Array(2, 3, 4, 6)
     Label.AddControl 0, 100, 100, 700, 1
     Label.Caption(0) = "Cuenta"
     tCuenta.Visible = True
     tCuenta.TabIndex = 2
-    Label.AddControl 1, 100, 475, 700, 3
-    Label.Caption(1) = "Desde"
-    odFecha.AddControl 0, 800, 475, 1300, 4
-    Label.AddControl 2, 2250, 475, 600, 5
-    Label.Caption(2) = "Hasta"
-    odFecha.AddControl 1, 2900, 475, 1300, 6
-    cfPeriodo.Visible = True
-    cfPeriodo.TabIndex = 7
+    ControlesPeriodo 1, 800, 475, 3
     Check.AddControl 0, 6300, 475, 2200, 8
     Check.Caption(0) = "Sólo pendientes"
     Query.GridTabIndex = 10
@@ -58,17 +44,8 @@ End Sub
 
 Sub fnc_InicializarControles()
     PeriodoPorDefecto
-    vsData.Cols = 8
-    vsData.FixedCols = 0
-    vsData.FormatString = "Id|<Cuenta|<Referencia|<Fecha|<Vencimiento|>Importe|<Estado|<Comprobante"
+    ColumnasGrilla "Id|<Cuenta|<Referencia|<Fecha|<Vencimiento|>Importe|<Estado|<Comprobante", Array(0, 3000, 1500, 1100, 1100, 1500, 1100, 1600)
     vsData.ColHidden(COL_ID) = True
-    vsData.ColWidth(COL_CUENTA) = 3000
-    vsData.ColWidth(COL_REFERENCIA) = 1500
-    vsData.ColWidth(COL_FECHA) = 1100
-    vsData.ColWidth(COL_VENCIMIENTO) = 1100
-    vsData.ColWidth(COL_IMPORTE) = 1500
-    vsData.ColWidth(COL_ESTADO) = 1100
-    vsData.ColWidth(COL_COMPROBANTE) = 1600
 End Sub
 
 Sub fnc_CargarLista()
@@ -93,16 +70,10 @@ Sub fnc_CargarLista()
         rs.MoveNext
     Loop
     rs.Close
-    vsData.AddItem vbTab & "Total" & vbTab & vbTab & vbTab & vbTab & Format(dblTotal, psRedondeoMon)
-    vsData.Cell(13, vsData.Rows - 1, 0, vsData.Rows - 1, vsData.Cols - 1) = True
+    FilaNegrita vbTab & "Total" & vbTab & vbTab & vbTab & vbTab & Format(dblTotal, psRedondeoMon)
     Query.SetProgress ""
 End Sub
 
 Sub vsData_DblClick()
-    Dim lngFila, sID
-    lngFila = vsData.Row
-    If lngFila < 1 Then Exit Sub
-    sID = vsData.Cell(0, lngFila, COL_ID)
-    If Len(sID) = 0 Then Exit Sub
-    Query.NavigateTo "vymobj:Comprobantes<prm>Show:=EM" & CLng(psIDEmpresa) & "|ID" & CLng(sID) & "</prm>"
+    AbrirComprobanteDeFila COL_ID
 End Sub

@@ -26,15 +26,8 @@ End Sub
 
 Sub fnc_InicializarControles()
     PeriodoPorDefecto
-    vsData.Cols = 6
-    vsData.FixedCols = 0
-    vsData.FormatString = "Id|<Cuenta|>Saldo anterior|>Debe|>Haber|>Saldo"
+    ColumnasGrilla "Id|<Cuenta|>Saldo anterior|>Debe|>Haber|>Saldo", Array(0, 3800, 1600, 1600, 1600, 1600)
     vsData.ColHidden(0) = True
-    vsData.ColWidth(1) = 3800
-    vsData.ColWidth(2) = 1600
-    vsData.ColWidth(3) = 1600
-    vsData.ColWidth(4) = 1600
-    vsData.ColWidth(5) = 1600
 End Sub
 
 Sub Total(sTexto, t)
@@ -71,11 +64,5 @@ End Sub
 
 ' The account's ledger for the same period.
 Sub vsData_DblClick()
-    Dim lngFila, sID
-    lngFila = vsData.Row
-    If lngFila < 1 Then Exit Sub
-    sID = vsData.Cell(0, lngFila, 0)
-    If Len(sID) = 0 Then Exit Sub
-    Query.NavigateTo "vymcod:43<prm>[prmidqy]:=11;;[prmprm]:=prmCuenta=" & CLng(sID) & _
-        "|prmDesde=" & Format(odFecha.DateValue(0), "yyyymmdd") & "|prmHasta=" & Format(odFecha.DateValue(1), "yyyymmdd") & "</prm>"
+    AbrirMayorDeFila 0, odFecha.DateValue(0), odFecha.DateValue(1)
 End Sub

@@ -1,7 +1,6 @@
 ' Saldos Iniciales
 ' The opening balances: the lines of the company's registered opening-balance entries of the
 ' period (the book of the first opening), account by account, with the debit and credit totals.
-Const COL_CODIGO = 0, COL_CUENTA = 1, COL_DEBE = 2, COL_HABER = 3
 
 Function SqlInforme(sDesde, sHasta)
     SqlInforme = "Select c.CueCodigo, c.CueNombre, " & _
@@ -22,13 +21,7 @@ End Sub
 
 Sub fnc_InicializarControles()
     PeriodoPorDefecto
-    vsData.Cols = 4
-    vsData.FixedCols = 0
-    vsData.FormatString = "<Código|<Cuenta|>Debe|>Haber"
-    vsData.ColWidth(COL_CODIGO) = 1000
-    vsData.ColWidth(COL_CUENTA) = 4000
-    vsData.ColWidth(COL_DEBE) = 1600
-    vsData.ColWidth(COL_HABER) = 1600
+    ColumnasGrilla "<Código|<Cuenta|>Debe|>Haber", Array(1000, 4000, 1600, 1600)
 End Sub
 
 Sub fnc_CargarLista()

@@ -22,13 +22,7 @@ End Sub
 
 Sub fnc_InicializarControles()
     PeriodoPorDefecto
-    vsData.Cols = 4
-    vsData.FixedCols = 0
-    vsData.FormatString = "<Concepto|>Saldo inicial|>Movimientos|>Saldo final"
-    vsData.ColWidth(0) = 4000
-    vsData.ColWidth(1) = 1700
-    vsData.ColWidth(2) = 1700
-    vsData.ColWidth(3) = 1700
+    ColumnasGrilla "<Concepto|>Saldo inicial|>Movimientos|>Saldo final", Array(4000, 1700, 1700, 1700)
 End Sub
 
 Sub fnc_CargarLista()

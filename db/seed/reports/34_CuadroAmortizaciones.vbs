@@ -23,14 +23,7 @@ End Sub
 
 Sub fnc_InicializarControles()
     PeriodoPorDefecto
-    vsData.Cols = 5
-    vsData.FixedCols = 0
-    vsData.FormatString = "<Cuenta|>Valor de origen|>Amortización del ejercicio|>Amortización acumulada|>Valor neto"
-    vsData.ColWidth(0) = 4000
-    vsData.ColWidth(1) = 1700
-    vsData.ColWidth(2) = 1700
-    vsData.ColWidth(3) = 1700
-    vsData.ColWidth(4) = 1700
+    ColumnasGrilla "<Cuenta|>Valor de origen|>Amortización del ejercicio|>Amortización acumulada|>Valor neto", Array(4000, 1700, 1700, 1700, 1700)
 End Sub
 
 Sub fnc_CargarLista()

@@ -20,11 +20,7 @@ End Sub
 
 Sub fnc_InicializarControles()
     PeriodoPorDefecto
-    vsData.Cols = 2
-    vsData.FixedCols = 0
-    vsData.FormatString = "<Cuenta|>Importe"
-    vsData.ColWidth(0) = 4500
-    vsData.ColWidth(1) = 1800
+    ColumnasGrilla "<Cuenta|>Importe", Array(4500, 1800)
 End Sub
 
 Sub fnc_CargarLista()

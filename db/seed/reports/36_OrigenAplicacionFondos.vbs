@@ -23,12 +23,7 @@ End Sub
 
 Sub fnc_InicializarControles()
     PeriodoPorDefecto
-    vsData.Cols = 3
-    vsData.FixedCols = 0
-    vsData.FormatString = "<Cuenta|>Origen|>Aplicación"
-    vsData.ColWidth(0) = 4500
-    vsData.ColWidth(1) = 1800
-    vsData.ColWidth(2) = 1800
+    ColumnasGrilla "<Cuenta|>Origen|>Aplicación", Array(4500, 1800, 1800)
 End Sub
 
 Sub fnc_CargarLista()

@@ -3,7 +3,7 @@
 ' or credit balance, and that balance placed as asset or liability (roots 1 to 3) or as loss or
 ' gain (roots 4 and 5); the totals show the period's result twice, as the difference of the
 ' balance-sheet columns and of the income columns. Only registered entries count.
-Const COL_CODIGO = 0, COL_CUENTA = 1, COL_DEBE = 2, COL_HABER = 3, COL_DEUDOR = 4, COL_ACREEDOR = 5
+Const COL_DEBE = 2, COL_HABER = 3, COL_DEUDOR = 4, COL_ACREEDOR = 5
 Const COL_ACTIVO = 6, COL_PASIVO = 7, COL_PERDIDAS = 8, COL_GANANCIAS = 9
 
 Function SqlInforme(sDesde, sHasta)
@@ -24,16 +24,9 @@ Sub fnc_InicializarFiltros()
 End Sub
 
 Sub fnc_InicializarControles()
-    Dim i
     PeriodoPorDefecto
-    vsData.Cols = 10
-    vsData.FixedCols = 0
-    vsData.FormatString = "<Código|<Cuenta|>Debe|>Haber|>Deudor|>Acreedor|>Activo|>Pasivo|>Pérdidas|>Ganancias"
-    vsData.ColWidth(COL_CODIGO) = 900
-    vsData.ColWidth(COL_CUENTA) = 2800
-    For i = COL_DEBE To COL_GANANCIAS
-        vsData.ColWidth(i) = 1400
-    Next
+    ColumnasGrilla "<Código|<Cuenta|>Debe|>Haber|>Deudor|>Acreedor|>Activo|>Pasivo|>Pérdidas|>Ganancias", _
+        Array(900, 2800, 1400, 1400, 1400, 1400, 1400, 1400, 1400, 1400)
 End Sub
 
 Sub fnc_CargarLista()

@@ -4,7 +4,7 @@
 ' deleted entries never count. A double click on a line opens its entry.
 Dim mblnBorradores
 
-Const COL_ASIENTO = 0, COL_CUENTA = 1, COL_FECHA = 2, COL_LEYENDA = 3, COL_DEBE = 4, COL_HABER = 5
+Const COL_ASIENTO = 0, COL_CUENTA = 1
 
 Function SqlInforme(sDesde, sHasta)
     SqlInforme = "Select c.CueID, c.CueCodigo, c.CueNombre, a.AsiID, a.AsiFechaAsiento, a.AsiLeyenda, " & _
@@ -18,21 +18,8 @@ Function SqlInforme(sDesde, sHasta)
 End Function
 
 Sub fnc_InicializarFiltros()
-    Query.Tit_Caption = "Listado de asientos por cuenta"
-    Query.Fil_Filas = 1
-    Query.Fil_AddFilterPrint = True
-    Query.AddAccion(2) = 1
-    Query.AddAccion(3) = 1
-    Query.AddAccion(4) = 1
-    Query.AddAccion(6) = 1
-    Label.AddControl 0, 100, 100, 700, 1
-    Label.Caption(0) = "Desde"
-    odFecha.AddControl 0, 800, 100, 1300, 2
-    Label.AddControl 1, 2250, 100, 600, 3
-    Label.Caption(1) = "Hasta"
-    odFecha.AddControl 1, 2900, 100, 1300, 4
-    cfPeriodo.Visible = True
-    cfPeriodo.TabIndex = 5
+    Encabezado "Listado de asientos por cuenta", 1, Array(2, 3, 4, 6)
+    ControlesPeriodo 0, 800, 100, 1
     Check.AddControl 0, 6300, 100, 2200, 6
     Check.Caption(0) = "Incluir borradores"
     Query.GridTabIndex = 10
@@ -40,20 +27,12 @@ End Sub
 
 Sub fnc_InicializarControles()
     PeriodoPorDefecto
-    vsData.Cols = 6
-    vsData.FixedCols = 0
-    vsData.FormatString = "Asiento|<Cuenta|<Fecha|<Leyenda|>Debe|>Haber"
+    ColumnasGrilla "Asiento|<Cuenta|<Fecha|<Leyenda|>Debe|>Haber", Array(0, 3200, 1100, 3200, 1500, 1500)
     vsData.ColHidden(COL_ASIENTO) = True
-    vsData.ColWidth(COL_CUENTA) = 3200
-    vsData.ColWidth(COL_FECHA) = 1100
-    vsData.ColWidth(COL_LEYENDA) = 3200
-    vsData.ColWidth(COL_DEBE) = 1500
-    vsData.ColWidth(COL_HABER) = 1500
 End Sub
 
 Sub FilaTotal(sTexto, dblDebe, dblHaber)
-    vsData.AddItem vbTab & sTexto & vbTab & vbTab & vbTab & Importe(dblDebe) & vbTab & Importe(dblHaber)
-    vsData.Cell(13, vsData.Rows - 1, 0, vsData.Rows - 1, COL_HABER) = True
+    FilaNegrita vbTab & sTexto & vbTab & vbTab & vbTab & Importe(dblDebe) & vbTab & Importe(dblHaber)
 End Sub
 
 Sub fnc_CargarLista()
@@ -87,10 +66,5 @@ Sub fnc_CargarLista()
 End Sub
 
 Sub vsData_DblClick()
-    Dim lngFila, sID
-    lngFila = vsData.Row
-    If lngFila < 1 Then Exit Sub
-    sID = vsData.Cell(0, lngFila, COL_ASIENTO)
-    If Len(sID) = 0 Then Exit Sub
-    Query.NavigateTo "vymcod:vymingasiento<prm>[prmprm]:=prmidasi=" & CLng(sID) & "</prm>"
+    AbrirAsientoDeFila COL_ASIENTO
 End Sub

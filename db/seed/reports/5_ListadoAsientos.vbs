@@ -4,8 +4,7 @@
 ' incomplete and deleted entries never count. A double click opens the entry.
 Dim mblnBorradores, mdblDebe, mdblHaber
 
-Const COL_ASIENTO = 0, COL_FECHA = 1, COL_LEYENDA = 2, COL_CODIGO = 3, COL_CUENTA = 4
-Const COL_DEBE = 5, COL_HABER = 6
+Const COL_ASIENTO = 0
 
 ' The statement of the report for two date literals.
 Function SqlInforme(sDesde, sHasta)
@@ -20,21 +19,8 @@ Function SqlInforme(sDesde, sHasta)
 End Function
 
 Sub fnc_InicializarFiltros()
-    Query.Tit_Caption = "Listado de asientos"
-    Query.Fil_Filas = 1
-    Query.Fil_AddFilterPrint = True
-    Query.AddAccion(2) = 1
-    Query.AddAccion(3) = 1
-    Query.AddAccion(4) = 1
-    Query.AddAccion(6) = 1
-    Label.AddControl 0, 100, 100, 700, 1
-    Label.Caption(0) = "Desde"
-    odFecha.AddControl 0, 800, 100, 1300, 2
-    Label.AddControl 1, 2250, 100, 600, 3
-    Label.Caption(1) = "Hasta"
-    odFecha.AddControl 1, 2900, 100, 1300, 4
-    cfPeriodo.Visible = True
-    cfPeriodo.TabIndex = 5
+    Encabezado "Listado de asientos", 1, Array(2, 3, 4, 6)
+    ControlesPeriodo 0, 800, 100, 1
     Check.AddControl 0, 6300, 100, 2200, 6
     Check.Caption(0) = "Incluir borradores"
     Query.GridTabIndex = 10
@@ -42,16 +28,8 @@ End Sub
 
 Sub fnc_InicializarControles()
     PeriodoPorDefecto
-    vsData.Cols = 7
-    vsData.FixedCols = 0
-    vsData.FormatString = "Asiento|<Fecha|<Leyenda|<Código|<Cuenta|>Debe|>Haber"
+    ColumnasGrilla "Asiento|<Fecha|<Leyenda|<Código|<Cuenta|>Debe|>Haber", Array(0, 1100, 3200, 900, 3000, 1500, 1500)
     vsData.ColHidden(COL_ASIENTO) = True
-    vsData.ColWidth(COL_FECHA) = 1100
-    vsData.ColWidth(COL_LEYENDA) = 3200
-    vsData.ColWidth(COL_CODIGO) = 900
-    vsData.ColWidth(COL_CUENTA) = 3000
-    vsData.ColWidth(COL_DEBE) = 1500
-    vsData.ColWidth(COL_HABER) = 1500
 End Sub
 
 Sub fnc_CargarLista()
@@ -79,17 +57,11 @@ Sub fnc_CargarLista()
         rs.MoveNext
     Loop
     rs.Close
-    vsData.AddItem vbTab & vbTab & "Totales" & vbTab & vbTab & vbTab & Importe(mdblDebe) & vbTab & Importe(mdblHaber)
-    vsData.Cell(13, vsData.Rows - 1, 0, vsData.Rows - 1, COL_HABER) = True
+    FilaNegrita vbTab & vbTab & "Totales" & vbTab & vbTab & vbTab & Importe(mdblDebe) & vbTab & Importe(mdblHaber)
     Query.SetProgress ""
 End Sub
 
 ' The entry of the line opens in the journal-entry document.
 Sub vsData_DblClick()
-    Dim lngFila, sID
-    lngFila = vsData.Row
-    If lngFila < 1 Then Exit Sub
-    sID = vsData.Cell(0, lngFila, COL_ASIENTO)
-    If Len(sID) = 0 Then Exit Sub
-    Query.NavigateTo "vymcod:vymingasiento<prm>[prmprm]:=prmidasi=" & CLng(sID) & "</prm>"
+    AbrirAsientoDeFila COL_ASIENTO
 End Sub

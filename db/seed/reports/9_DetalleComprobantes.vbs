@@ -5,8 +5,7 @@
 ' click opens the document.
 Dim mlngTipo, mlngEnte, mlngArticulo
 
-Const COL_ID = 0, COL_FECHA = 1, COL_COMPROBANTE = 2, COL_CONTACTO = 3, COL_ARTICULO = 4
-Const COL_CANTIDAD = 5, COL_UNITARIO = 6, COL_IMPORTE = 7
+Const COL_ID = 0
 
 Function SqlInforme(sDesde, sHasta)
     Dim sSql
@@ -28,21 +27,8 @@ Function SqlInforme(sDesde, sHasta)
 End Function
 
 Sub fnc_InicializarFiltros()
-    Query.Tit_Caption = "Detalle de Comprobantes"
-    Query.Fil_Filas = 2
-    Query.Fil_AddFilterPrint = True
-    Query.AddAccion(2) = 1
-    Query.AddAccion(3) = 1
-    Query.AddAccion(4) = 1
-    Query.AddAccion(6) = 1
-    Label.AddControl 0, 100, 100, 700, 1
-    Label.Caption(0) = "Desde"
-    odFecha.AddControl 0, 800, 100, 1300, 2
-    Label.AddControl 1, 2250, 100, 600, 3
-    Label.Caption(1) = "Hasta"
-    odFecha.AddControl 1, 2900, 100, 1300, 4
-    cfPeriodo.Visible = True
-    cfPeriodo.TabIndex = 5
+    Encabezado "Detalle de Comprobantes", 2, Array(2, 3, 4, 6)
+    ControlesPeriodo 0, 800, 100, 1
     Label.AddControl 2, 100, 475, 700, 6
     Label.Caption(2) = "Tipo"
     Combo.AddControl 0, 800, 475, 2700, 7
@@ -66,17 +52,8 @@ End Sub
 Sub fnc_InicializarControles()
     PeriodoPorDefecto
     CargarTipos
-    vsData.Cols = 8
-    vsData.FixedCols = 0
-    vsData.FormatString = "Id|<Fecha|<Comprobante|<Contacto|<Artículo|>Cantidad|>Unitario|>Importe"
+    ColumnasGrilla "Id|<Fecha|<Comprobante|<Contacto|<Artículo|>Cantidad|>Unitario|>Importe", Array(0, 1100, 1500, 2800, 3200, 1000, 1300, 1500)
     vsData.ColHidden(COL_ID) = True
-    vsData.ColWidth(COL_FECHA) = 1100
-    vsData.ColWidth(COL_COMPROBANTE) = 1500
-    vsData.ColWidth(COL_CONTACTO) = 2800
-    vsData.ColWidth(COL_ARTICULO) = 3200
-    vsData.ColWidth(COL_CANTIDAD) = 1000
-    vsData.ColWidth(COL_UNITARIO) = 1300
-    vsData.ColWidth(COL_IMPORTE) = 1500
 End Sub
 
 Sub fnc_CargarLista()
@@ -99,16 +76,10 @@ Sub fnc_CargarLista()
         rs.MoveNext
     Loop
     rs.Close
-    vsData.AddItem vbTab & vbTab & "Total" & vbTab & vbTab & vbTab & vbTab & vbTab & Format(dblTotal, psRedondeoMon)
-    vsData.Cell(13, vsData.Rows - 1, 0, vsData.Rows - 1, vsData.Cols - 1) = True
+    FilaNegrita vbTab & vbTab & "Total" & vbTab & vbTab & vbTab & vbTab & vbTab & Format(dblTotal, psRedondeoMon)
     Query.SetProgress ""
 End Sub
 
 Sub vsData_DblClick()
-    Dim lngFila, sID
-    lngFila = vsData.Row
-    If lngFila < 1 Then Exit Sub
-    sID = vsData.Cell(0, lngFila, COL_ID)
-    If Len(sID) = 0 Then Exit Sub
-    Query.NavigateTo "vymobj:Comprobantes<prm>Show:=EM" & CLng(psIDEmpresa) & "|ID" & CLng(sID) & "</prm>"
+    AbrirComprobanteDeFila COL_ID
 End Sub

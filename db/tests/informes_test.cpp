@@ -673,6 +673,63 @@ TEST_F(Informes, AuthorisingNeedsTheRightAndCurrentEntries)
     EXPECT_EQ(vb::CLng(control.eval(ambos)), -2);
 }
 
+// The authorising button asks for ticked rows first, and without the right says so and
+// writes nothing.
+TEST_F(Informes, TheAuthorisingButtonTellsWhatStopsIt)
+{
+    struct Caso {
+        int informe;
+        QString filas;
+        QString titulo;
+    };
+    for (const Caso &caso : {Caso{12, "comprobantes", "Autorizar Comprobantes"},
+                             Caso{21, "asientos", "Autorizar Asientos"}}) {
+        SCOPED_TRACE(caso.informe);
+        vbscript::ScriptControl control;
+        QStringList mensajes;
+        control.host().messageBox = [&mensajes](const QString &texto, int, const QString &titulo) {
+            mensajes << titulo + QLatin1Char('|') + texto;
+            return 1;
+        };
+        control.addObject(QStringLiteral("rdoCBase"), db::connectionObject(connection), true);
+        clsVBAFuncs::Host vba;
+        control.addObject(QStringLiteral("VBA"),
+                          vb::DispatchRef(new clsVBAFuncs(clsVBAFuncs::Scope::Document, vba)),
+                          true);
+        control.addObject(QStringLiteral("Query"),
+                          vb::DispatchRef(new ObjetoDocumento(
+                              "clsQuery", [](const QString &m, vb::CallKind, std::span<vb::Variant>) {
+                                  return m == "permiso" ? vb::Variant(QString()) : vb::Variant();
+                              })));
+        auto marcada = std::make_shared<int>(0); // the ticked row, 0 for none
+        control.addObject(
+            QStringLiteral("vsData"),
+            vb::DispatchRef(new ObjetoDocumento(
+                "clsGrilla", [marcada](const QString &m, vb::CallKind, std::span<vb::Variant> a) {
+                    if (m == "rows")
+                        return vb::Variant(int32_t(3));
+                    if (m == "cell" && vb::CLng(a[0]) == 5)
+                        return vb::Variant(int32_t(vb::CLng(a[1]) == *marcada ? 1 : 0));
+                    if (m == "cell")
+                        return vb::Variant(QStringLiteral("7"));
+                    return vb::Variant();
+                })));
+        control.addCode(QStringLiteral("Dim psIDEmpresa, psIDUsuario\rpsIDEmpresa = 1: "
+                                       "psIDUsuario = 1\r"));
+        control.addCode(Script(caso.informe));
+
+        EXPECT_NO_THROW(control.run(QStringLiteral("Autorizar"), {}))
+            << control.error().description().toStdString();
+        *marcada = 2;
+        EXPECT_NO_THROW(control.run(QStringLiteral("Autorizar"), {}))
+            << control.error().description().toStdString();
+        EXPECT_EQ(mensajes,
+                  QStringList({caso.titulo + "|Marque los " + caso.filas + " a autorizar.",
+                               caso.titulo + "|No tiene permiso para autorizar " + caso.filas
+                                   + "."}));
+    }
+}
+
 // The running-account summary is the balance of the receivable and payable accounts.
 TEST_F(Informes, RunningAccountsSummaryIsTheReceivablesAndPayables)
 {

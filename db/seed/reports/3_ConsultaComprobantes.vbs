@@ -26,22 +26,8 @@ Function SqlInforme(sDesde, sHasta)
 End Function
 
 Sub fnc_InicializarFiltros()
-    Encabezado "Consulta de Comprobantes", 2, Array(2, 3, 4, 6)
-    ControlesPeriodo 0, 800, 100, 1
-    Label.AddControl 2, 100, 475, 700, 6
-    Label.Caption(2) = "Tipo"
-    Combo.AddControl 0, 800, 475, 2700, 7
-    Label.AddControl 3, 3650, 475, 800, 8
-    Label.Caption(3) = "Contacto"
-    tEnte.Visible = True
-    tEnte.Left = 4500
-    tEnte.Top = 475
-    tEnte.Width = 2800
-    tEnte.TabIndex = 9
-    Label.AddControl 4, 7450, 475, 800, 10
-    Label.Caption(4) = "Número"
+    PanelComprobantes "Consulta de Comprobantes", "Número"
     Texto.AddControl 0, 8300, 475, 1500, 11
-    Query.GridTabIndex = 20
 End Sub
 
 Sub fnc_InicializarControles()

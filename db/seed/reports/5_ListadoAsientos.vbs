@@ -19,11 +19,7 @@ Function SqlInforme(sDesde, sHasta)
 End Function
 
 Sub fnc_InicializarFiltros()
-    Encabezado "Listado de asientos", 1, Array(2, 3, 4, 6)
-    ControlesPeriodo 0, 800, 100, 1
-    Check.AddControl 0, 6300, 100, 2200, 6
-    Check.Caption(0) = "Incluir borradores"
-    Query.GridTabIndex = 10
+    PanelBorradores "Listado de asientos"
 End Sub
 
 Sub fnc_InicializarControles()

@@ -219,7 +219,8 @@ QSet<QString> wordsOfCode(const QString &script)
                 break;
             } else if (c.isLetter() || c == u'_') {
                 qsizetype end = i + 1;
-                while (end < line.size() && (line.at(end).isLetterOrNumber() || line.at(end) == u'_'))
+                while (end < line.size()
+                       && (line.at(end).isLetterOrNumber() || line.at(end) == u'_'))
                     ++end;
                 words.insert(line.mid(i, end - i).toLower());
                 i = end - 1;

@@ -58,9 +58,9 @@ struct SharedRoutine {
 // The shared routines in name order. Raises vb::Error for a file that does not define exactly
 // the routine its name gives.
 QList<SharedRoutine> sharedRoutines();
-// A report's stored text: the script followed by every shared routine its code calls, directly
-// or through another shared routine, each once and in name order; the script unchanged when it
-// calls none. Names in comments and string literals do not count. Raises vb::Error when the
+// A report's stored text: the script followed by every routine of the library its code calls,
+// directly or through another routine of the library, each once and in the library's order; the
+// script unchanged when it calls none. Names in comments and string literals do not count. Raises vb::Error when the
 // script defines a routine of the library itself.
 QString withSharedRoutines(const QString &script, const QList<SharedRoutine> &library);
 

@@ -696,11 +696,11 @@ TEST_F(Informes, TheAuthorisingButtonTellsWhatStopsIt)
         control.addObject(QStringLiteral("VBA"),
                           vb::DispatchRef(new clsVBAFuncs(clsVBAFuncs::Scope::Document, vba)),
                           true);
+        const auto sinDerechos = [](const QString &m, vb::CallKind, std::span<vb::Variant>) {
+            return m == "permiso" ? vb::Variant(QString()) : vb::Variant();
+        };
         control.addObject(QStringLiteral("Query"),
-                          vb::DispatchRef(new ObjetoDocumento(
-                              "clsQuery", [](const QString &m, vb::CallKind, std::span<vb::Variant>) {
-                                  return m == "permiso" ? vb::Variant(QString()) : vb::Variant();
-                              })));
+                          vb::DispatchRef(new ObjetoDocumento("clsQuery", sinDerechos)));
         auto marcada = std::make_shared<int>(0); // the ticked row, 0 for none
         control.addObject(
             QStringLiteral("vsData"),

@@ -9,6 +9,7 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QRegularExpression>
+#include <QSet>
 #include <QTemporaryDir>
 
 #include <algorithm>
@@ -200,11 +201,131 @@ QList<ReportScript> storedScripts(const QString &folder)
     return result;
 }
 
+// The words of a script's code, in lower case: its comments and string literals left out, so
+// that a routine named only in a comment, a caption or a statement is not taken as used.
+QSet<QString> wordsOfCode(const QString &script)
+{
+    QSet<QString> words;
+    for (const QString &line : script.split(u'\n')) {
+        bool inString = false;
+        for (qsizetype i = 0; i < line.size(); ++i) {
+            const QChar c = line.at(i);
+            if (inString) {
+                if (c == u'"')
+                    inString = false; // a doubled quote reopens it at the next character
+            } else if (c == u'"') {
+                inString = true;
+            } else if (c == u'\'') {
+                break;
+            } else if (c.isLetter() || c == u'_') {
+                qsizetype end = i + 1;
+                while (end < line.size()
+                       && (line.at(end).isLetterOrNumber() || line.at(end) == u'_'))
+                    ++end;
+                words.insert(line.mid(i, end - i).toLower());
+                i = end - 1;
+            }
+        }
+    }
+    return words;
+}
+
+// The names, in lower case, of the Subs and Functions a script defines.
+QSet<QString> routinesDefinedIn(const QString &script)
+{
+    static const QRegularExpression definition(
+        QStringLiteral("^\\s*(?:(?:Public|Private)\\s+)?(?:Sub|Function)\\s+(\\w+)"),
+        QRegularExpression::MultilineOption | QRegularExpression::CaseInsensitiveOption);
+    QSet<QString> names;
+    for (auto it = definition.globalMatch(script); it.hasNext();)
+        names.insert(it.next().captured(1).toLower());
+    return names;
+}
+
 } // namespace
+
+QList<SharedRoutine> sharedRoutines()
+{
+    const QString folder = QStringLiteral(":/db/seed/reports/comun");
+    QList<SharedRoutine> result;
+    QDirIterator it(folder, {QStringLiteral("*.vbs")}, QDir::Files);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly))
+            throw vb::Error(vb::err::FileNotFound,
+                            QStringLiteral("No se puede leer el archivo %1").arg(path.mid(4)),
+                            kSource);
+        const SharedRoutine routine{QFileInfo(path).completeBaseName(),
+                                    QString::fromUtf8(file.readAll())};
+        if (routinesDefinedIn(routine.text) != QSet<QString>{routine.name.toLower()})
+            throw vb::Error(vb::err::InvalidProcedureCall,
+                            QStringLiteral("%1: el archivo debe definir sólo la rutina %2")
+                                .arg(path.mid(4), routine.name),
+                            kSource);
+        result.append(routine);
+    }
+    std::sort(result.begin(), result.end(), [](const SharedRoutine &a, const SharedRoutine &b) {
+        return a.name.compare(b.name, Qt::CaseInsensitive) < 0;
+    });
+    return result;
+}
+
+QString withSharedRoutines(const QString &script, const QList<SharedRoutine> &library)
+{
+    std::map<QString, const SharedRoutine *> byName; // lower case
+    for (const SharedRoutine &routine : library)
+        byName[routine.name.toLower()] = &routine;
+    for (const QString &own : routinesDefinedIn(script))
+        if (byName.count(own))
+            throw vb::Error(vb::err::InvalidProcedureCall,
+                            QStringLiteral("La rutina %1 es común a los informes: el informe no "
+                                           "debe definirla")
+                                .arg(byName[own]->name),
+                            kSource);
+    // The routines the script calls, and those they call in turn.
+    QSet<QString> needed;
+    QStringList pending{script};
+    while (!pending.isEmpty()) {
+        for (const QString &word : wordsOfCode(pending.takeLast())) {
+            const auto found = byName.find(word);
+            if (found != byName.end() && !needed.contains(word)) {
+                needed.insert(word);
+                pending << found->second->text;
+            }
+        }
+    }
+    if (needed.isEmpty())
+        return script;
+    QString result = script;
+    if (!result.endsWith(u'\n'))
+        result += u'\n';
+    result += QStringLiteral("\n' The reports' shared routines this report uses "
+                             "(db/seed/reports/comun).\n");
+    for (const SharedRoutine &routine : library) {
+        if (!needed.contains(routine.name.toLower()))
+            continue;
+        result += u'\n' + routine.text;
+        if (!result.endsWith(u'\n'))
+            result += u'\n';
+    }
+    return result;
+}
 
 QList<ReportScript> reportScripts()
 {
-    return storedScripts(QStringLiteral("reports"));
+    const QList<SharedRoutine> library = sharedRoutines();
+    QList<ReportScript> result = storedScripts(QStringLiteral("reports"));
+    for (ReportScript &report : result) {
+        try {
+            report.script = withSharedRoutines(report.script, library);
+        } catch (const vb::Error &e) {
+            throw vb::Error(e.number(),
+                            QStringLiteral("Informe %1: %2").arg(report.id).arg(e.description()),
+                            kSource);
+        }
+    }
+    return result;
 }
 
 QList<ReportScript> chartScripts()

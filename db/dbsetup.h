@@ -48,8 +48,25 @@ struct ReportScript {
     QString script;
 };
 
-// The report scripts, and the chart scripts, in QueID order. Raise vb::Error for a file whose
-// name does not give a QueID from 1 to 32767 or whose first line is not the title comment.
+// A routine the report scripts share: db/seed/reports/comun/<name>.vbs defines the one Sub or
+// Function <name>, with the comments above it.
+struct SharedRoutine {
+    QString name;
+    QString text;
+};
+
+// The shared routines in name order. Raises vb::Error for a file that does not define exactly
+// the routine its name gives.
+QList<SharedRoutine> sharedRoutines();
+// A report's stored text: the script followed by every routine of the library its code calls,
+// directly or through another routine of the library, each once and in the library's order; the
+// script unchanged when it calls none. Names in comments and string literals do not count. Raises vb::Error when the
+// script defines a routine of the library itself.
+QString withSharedRoutines(const QString &script, const QList<SharedRoutine> &library);
+
+// The report scripts, with their shared routines, and the chart scripts, in QueID order. Raise
+// vb::Error for a file whose name does not give a QueID from 1 to 32767 or whose first line is
+// not the title comment.
 QList<ReportScript> reportScripts();
 QList<ReportScript> chartScripts();
 // Inserts every report and chart script into sisQueries; raises vb::Error naming the file that

@@ -14,6 +14,7 @@
 #include "vbscript/scriptcontrol.h"
 
 #include <QDir>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -152,6 +153,67 @@ TEST_F(Informes, EveryReportIsStoredWithItsTitleAndCompiles)
     EXPECT_EQ(
         Consultar("SELECT QueNombre FROM sisQueries WHERE QueID = 5")[0].at("quenombre").asString(),
         QStringLiteral("Listado de asientos"));
+}
+
+// How many times a script defines a routine.
+int Definiciones(const QString &script, const QString &rutina)
+{
+    return int(script.count(QRegularExpression(
+        QStringLiteral("^(Sub|Function) %1\\b").arg(rutina),
+        QRegularExpression::MultilineOption | QRegularExpression::CaseInsensitiveOption)));
+}
+
+// A report is stored with the shared routines its code calls, and those they call, each once;
+// a routine named only in a comment or a string is not added, a script calling none is stored
+// as written, and a script may not define a shared routine of its own.
+TEST_F(Informes, ReportsAreStoredWithTheSharedRoutinesTheyCall)
+{
+    const QList<dbsetup::SharedRoutine> biblioteca{
+        {QStringLiteral("Marco"), QStringLiteral("' Between brackets.\n"
+                                                 "Function Marco(s)\n"
+                                                 "    Marco = \"[\" & Limpio(s) & \"]\"\n"
+                                                 "End Function\n")},
+        {QStringLiteral("Limpio"),
+         QStringLiteral("Function Limpio(s)\n    Limpio = Trim(s)\nEnd Function")},
+        {QStringLiteral("Sobrante"), QStringLiteral("Sub Sobrante()\nEnd Sub\n")}};
+    const QString propio = QStringLiteral("' Prueba\n"
+                                          "Function SqlInforme(sDesde, sHasta)\n"
+                                          "    SqlInforme = MARCO(sDesde) & Marco(sHasta)\n"
+                                          "End Function\n");
+    const QString guardado = dbsetup::withSharedRoutines(propio, biblioteca);
+    EXPECT_TRUE(guardado.startsWith(propio));
+    EXPECT_EQ(Definiciones(guardado, QStringLiteral("Marco")), 1);
+    EXPECT_EQ(Definiciones(guardado, QStringLiteral("Limpio")), 1);
+    EXPECT_EQ(Definiciones(guardado, QStringLiteral("Sobrante")), 0);
+    vbscript::ScriptControl control;
+    ASSERT_NO_THROW(control.addCode(guardado)) << control.error().description().toStdString();
+    EXPECT_EQ(vb::CStr(control.eval(QStringLiteral("SqlInforme(\" a\", \"b \")"))),
+              QStringLiteral("[a][b]"));
+
+    const QString nombrado = QStringLiteral("' Prueba: Marco\n"
+                                            "Sub fnc_CargarLista()\n"
+                                            "    MsgBox \"Limpio \"\" Marco\" ' Sobrante\n"
+                                            "End Sub");
+    EXPECT_EQ(dbsetup::withSharedRoutines(nombrado, biblioteca), nombrado);
+    EXPECT_THROW(dbsetup::withSharedRoutines(
+                     QStringLiteral("Function limpio(s)\n    limpio = s\nEnd Function\n"),
+                     biblioteca),
+                 vb::Error);
+
+    // The stored reports: each holds a shared routine at most once, only where it calls it,
+    // and every shared routine serves some report.
+    const QList<dbsetup::SharedRoutine> comunes = dbsetup::sharedRoutines();
+    std::set<QString> usadas;
+    for (const dbsetup::ReportScript &informe : dbsetup::reportScripts())
+        for (const dbsetup::SharedRoutine &rutina : comunes) {
+            const int veces = Definiciones(informe.script, rutina.name);
+            EXPECT_LE(veces, 1) << informe.id << " " << rutina.name.toStdString();
+            if (veces > 0)
+                usadas.insert(rutina.name);
+        }
+    EXPECT_EQ(usadas.size(), size_t(comunes.size()));
+    EXPECT_EQ(Definiciones(Script(37), QStringLiteral("SqlTexto")), 1);
+    EXPECT_EQ(Definiciones(Script(10), QStringLiteral("SqlTexto")), 0);
 }
 
 TEST_F(Informes, TheJournalBalancesAndCountsOnlyRegisteredEntries)
@@ -396,6 +458,90 @@ TEST_F(Informes, EveryReportRunsOnTheDemoCompany)
               Celda(grillas[10], QStringLiteral("3\t")));
 }
 
+// A double click opens what the grid's current row holds in the report's key column: the
+// document, the entry, the account's ledger for the period or the frequent movement; on the
+// header row it opens nothing.
+TEST_F(Informes, DoubleClicksOpenWhatTheRowHolds)
+{
+    const QString comprobante = QStringLiteral("vymobj:Comprobantes<prm>Show:=EM1|ID7</prm>");
+    const QString asiento = QStringLiteral("vymcod:vymingasiento<prm>[prmprm]:=prmidasi=7</prm>");
+    const QString mayor = QStringLiteral("vymcod:43<prm>[prmidqy]:=11;;[prmprm]:=prmCuenta=7|"
+                                         "prmDesde=20260201|prmHasta=20261130</prm>");
+    const QString movimiento = QStringLiteral("vymobj:WMFrecuentes<prm>ShowWizard:=MF7|%1</prm>");
+    struct Caso {
+        int informe;
+        int columna;
+        QString destino;
+    };
+    const Caso casos[] = {
+        {3, 0, comprobante},  {9, 0, comprobante},  {12, 1, comprobante},
+        {15, 0, comprobante}, {24, 0, comprobante}, {29, 0, comprobante},
+        {44, 0, comprobante}, {4, 0, asiento},      {5, 0, asiento},
+        {11, 0, asiento},     {14, 0, asiento},     {16, 0, asiento},
+        {21, 1, asiento},     {10, 0, mayor},       {26, 0, mayor},
+        {6, 0, movimiento.arg("Ti3|Ag1")},          {7, 0, movimiento.arg("Ti1|Ag1")},
+        {8, 0, movimiento.arg("Ti2|Ag1")},          {13, 0, movimiento.arg("Ti1|Ag0")},
+        {17, 0, movimiento.arg("Ti5|Ag0")},         {22, 0, movimiento.arg("Ti2|Ag0")}};
+    for (const Caso &caso : casos) {
+        SCOPED_TRACE(caso.informe);
+        vbscript::ScriptControl control;
+        clsVBAFuncs::Host vba;
+        control.addObject(QStringLiteral("VBA"),
+                          vb::DispatchRef(new clsVBAFuncs(clsVBAFuncs::Scope::Document, vba)),
+                          true);
+        auto destino = std::make_shared<QString>();
+        control.addObject(QStringLiteral("Query"),
+                          vb::DispatchRef(new ObjetoDocumento(
+                              "clsQuery", [destino](const QString &m, vb::CallKind,
+                                                    std::span<vb::Variant> a) {
+                                  if (m == "navigateto")
+                                      *destino = vb::CStr(a[0]);
+                                  return vb::Variant();
+                              })));
+        auto fila = std::make_shared<int32_t>(1);
+        const int columna = caso.columna;
+        control.addObject(QStringLiteral("vsData"),
+                          vb::DispatchRef(new ObjetoDocumento(
+                              "clsGrilla", [fila, columna](const QString &m, vb::CallKind,
+                                                           std::span<vb::Variant> a) {
+                                  if (m == "row")
+                                      return vb::Variant(*fila);
+                                  if (m == "cell" && vb::CLng(a[2]) == columna)
+                                      return vb::Variant(QStringLiteral("7"));
+                                  if (m == "cell")
+                                      return vb::Variant(QString());
+                                  return vb::Variant();
+                              })));
+        std::map<int, vb::Variant> fechas;
+        control.addObject(QStringLiteral("odFecha"),
+                          vb::DispatchRef(new ObjetoDocumento(
+                              "clsArrayCtrl", [&fechas](const QString &m, vb::CallKind k,
+                                                        std::span<vb::Variant> a) {
+                                  if (m == "datevalue" && k == vb::CallKind::PropertyLet)
+                                      fechas[vb::CLng(a[0])] = a.back();
+                                  else if (m == "datevalue")
+                                      return fechas[vb::CLng(a[0])];
+                                  return vb::Variant();
+                              })));
+        control.addCode(QStringLiteral("Dim psIDEmpresa, psIDUsuario\rpsIDEmpresa = 1: "
+                                       "psIDUsuario = 1\r"));
+        control.addCode(Script(caso.informe));
+        control.executeStatement(QStringLiteral("odFecha.DateValue(0) = DateSerial(2026, 2, 1)"));
+        control.executeStatement(QStringLiteral("odFecha.DateValue(1) = DateSerial(2026, 11, 30)"));
+        if (caso.informe == 10)
+            control.executeStatement(QStringLiteral(
+                "mdtDesde = odFecha.DateValue(0): mdtHasta = odFecha.DateValue(1)"));
+        EXPECT_NO_THROW(control.run(QStringLiteral("vsData_DblClick"), {}))
+            << control.error().description().toStdString();
+        EXPECT_EQ(*destino, caso.destino);
+
+        destino->clear();
+        *fila = 0;
+        EXPECT_NO_THROW(control.run(QStringLiteral("vsData_DblClick"), {}));
+        EXPECT_TRUE(destino->isEmpty()) << destino->toStdString();
+    }
+}
+
 TEST_F(Informes, AnalyticAndGroupLedgersAddUp)
 {
     const std::vector<Fila> movimientos = Informe(14);
@@ -525,6 +671,63 @@ TEST_F(Informes, AuthorisingNeedsTheRightAndCurrentEntries)
               2);
     // A second run finds them authorised already: nothing is written twice.
     EXPECT_EQ(vb::CLng(control.eval(ambos)), -2);
+}
+
+// The authorising button asks for ticked rows first, and without the right says so and
+// writes nothing.
+TEST_F(Informes, TheAuthorisingButtonTellsWhatStopsIt)
+{
+    struct Caso {
+        int informe;
+        QString filas;
+        QString titulo;
+    };
+    for (const Caso &caso : {Caso{12, "comprobantes", "Autorizar Comprobantes"},
+                             Caso{21, "asientos", "Autorizar Asientos"}}) {
+        SCOPED_TRACE(caso.informe);
+        vbscript::ScriptControl control;
+        QStringList mensajes;
+        control.host().messageBox = [&mensajes](const QString &texto, int, const QString &titulo) {
+            mensajes << titulo + QLatin1Char('|') + texto;
+            return 1;
+        };
+        control.addObject(QStringLiteral("rdoCBase"), db::connectionObject(connection), true);
+        clsVBAFuncs::Host vba;
+        control.addObject(QStringLiteral("VBA"),
+                          vb::DispatchRef(new clsVBAFuncs(clsVBAFuncs::Scope::Document, vba)),
+                          true);
+        const auto sinDerechos = [](const QString &m, vb::CallKind, std::span<vb::Variant>) {
+            return m == "permiso" ? vb::Variant(QString()) : vb::Variant();
+        };
+        control.addObject(QStringLiteral("Query"),
+                          vb::DispatchRef(new ObjetoDocumento("clsQuery", sinDerechos)));
+        auto marcada = std::make_shared<int>(0); // the ticked row, 0 for none
+        control.addObject(
+            QStringLiteral("vsData"),
+            vb::DispatchRef(new ObjetoDocumento(
+                "clsGrilla", [marcada](const QString &m, vb::CallKind, std::span<vb::Variant> a) {
+                    if (m == "rows")
+                        return vb::Variant(int32_t(3));
+                    if (m == "cell" && vb::CLng(a[0]) == 5)
+                        return vb::Variant(int32_t(vb::CLng(a[1]) == *marcada ? 1 : 0));
+                    if (m == "cell")
+                        return vb::Variant(QStringLiteral("7"));
+                    return vb::Variant();
+                })));
+        control.addCode(QStringLiteral("Dim psIDEmpresa, psIDUsuario\rpsIDEmpresa = 1: "
+                                       "psIDUsuario = 1\r"));
+        control.addCode(Script(caso.informe));
+
+        EXPECT_NO_THROW(control.run(QStringLiteral("Autorizar"), {}))
+            << control.error().description().toStdString();
+        *marcada = 2;
+        EXPECT_NO_THROW(control.run(QStringLiteral("Autorizar"), {}))
+            << control.error().description().toStdString();
+        EXPECT_EQ(mensajes,
+                  QStringList({caso.titulo + "|Marque los " + caso.filas + " a autorizar.",
+                               caso.titulo + "|No tiene permiso para autorizar " + caso.filas
+                                   + "."}));
+    }
 }
 
 // The running-account summary is the balance of the receivable and payable accounts.

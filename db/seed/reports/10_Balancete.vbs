@@ -5,7 +5,7 @@
 ' an account opens its ledger for the same period.
 Dim mdtDesde, mdtHasta
 
-Const COL_CUENTA = 0, COL_CODIGO = 1, COL_NOMBRE = 2, COL_DEBE = 3, COL_HABER = 4, COL_SALDO = 5
+Const COL_CUENTA = 0, COL_SALDO = 5
 
 ' One row per account with entries up to the end of the period.
 Function SqlInforme(sDesde, sHasta)
@@ -20,52 +20,16 @@ Function SqlInforme(sDesde, sHasta)
         " Group By c.CueID"
 End Function
 
-Function SqlCuentas()
-    SqlCuentas = "Select CueID, CueCodigo, CueNombre, CueHijaDe, CueEsCarpeta From cceCuentas " & _
-        "Where CueIDEmpresa = " & CLng(psIDEmpresa) & " Order By CueCodigo"
-End Function
-
-Sub PeriodoPorDefecto()
-    Dim rs, dCierre
-    Set rs = OpenResultset("Select EmpFCierreEjercicio From cceEmpresas Where EmpID = " & CLng(psIDEmpresa))
-    If Not rs.EOF Then
-        If Not IsNull(rs(0).Value) Then dCierre = CDate(rs(0))
-    End If
-    rs.Close
-    If IsEmpty(dCierre) Then dCierre = DateSerial(Year(Date), 12, 31)
-    odFecha.DateValue(0) = DateAdd("yyyy", -1, dCierre) + 1
-    odFecha.DateValue(1) = dCierre
-End Sub
-
 Sub fnc_InicializarFiltros()
-    Query.Tit_Caption = "Balancete"
-    Query.Fil_Filas = 1
-    Query.Fil_AddFilterPrint = True
-    Query.AddAccion(2) = 1
-    Query.AddAccion(4) = 1
-    Query.AddAccion(6) = 1
-    Label.AddControl 0, 100, 100, 700, 1
-    Label.Caption(0) = "Desde"
-    odFecha.AddControl 0, 800, 100, 1300, 2
-    Label.AddControl 1, 2250, 100, 600, 3
-    Label.Caption(1) = "Hasta"
-    odFecha.AddControl 1, 2900, 100, 1300, 4
-    cfPeriodo.Visible = True
-    cfPeriodo.TabIndex = 5
+    Encabezado "Balancete", 1, Array(2, 4, 6)
+    ControlesPeriodo 0, 800, 100, 1
     Query.GridTabIndex = 10
 End Sub
 
 Sub fnc_InicializarControles()
     PeriodoPorDefecto
-    vsData.Cols = 6
-    vsData.FixedCols = 0
-    vsData.FormatString = "Id|<Código|<Cuenta|>Debe|>Haber|>Saldo"
+    ColumnasGrilla "Id|<Código|<Cuenta|>Debe|>Haber|>Saldo", Array(0, 1000, 3600, 1600, 1600, 1600)
     vsData.ColHidden(COL_CUENTA) = True
-    vsData.ColWidth(COL_CODIGO) = 1000
-    vsData.ColWidth(COL_NOMBRE) = 3600
-    vsData.ColWidth(COL_DEBE) = 1600
-    vsData.ColWidth(COL_HABER) = 1600
-    vsData.ColWidth(COL_SALDO) = 1600
 End Sub
 
 Sub fnc_CargarLista()
@@ -79,15 +43,10 @@ Sub fnc_CargarLista()
     Set dicSaldo = CreateObject("Scripting.Dictionary")
     Set dicPadre = CreateObject("Scripting.Dictionary")
     Set colOrden = CreateObject("Scripting.Dictionary")
-    Set rs = OpenResultset(SqlCuentas())
-    Do While Not rs.EOF
-        lngID = CLng(rs("CueID"))
-        colOrden.Add lngID, Array(rs("CueCodigo").Value, rs("CueNombre").Value, CBool(rs("CueEsCarpeta")))
-        If IsNull(rs("CueHijaDe").Value) Then dicPadre(lngID) = 0 Else dicPadre(lngID) = CLng(rs("CueHijaDe"))
+    CargarCuentas colOrden, dicPadre
+    For Each lngID In colOrden.Keys
         dicDebe(lngID) = 0: dicHaber(lngID) = 0: dicSaldo(lngID) = 0
-        rs.MoveNext
-    Loop
-    rs.Close
+    Next
     Set rs = OpenResultset(SqlInforme(qnFFQuery(mdtDesde), qnFFQuery(mdtHasta)))
     Do While Not rs.EOF
         ' Each account's sums go to it and to every folder above it.
@@ -110,26 +69,11 @@ Sub fnc_CargarLista()
             If colOrden(lngID)(2) Then vsData.Cell(13, vsData.Rows - 1, 0, vsData.Rows - 1, COL_SALDO) = True
         End If
     Next
-    vsData.AddItem vbTab & vbTab & "Totales" & vbTab & Importe(dblDebe) & vbTab & Importe(dblHaber)
-    vsData.Cell(13, vsData.Rows - 1, 0, vsData.Rows - 1, COL_SALDO) = True
+    FilaNegrita vbTab & vbTab & "Totales" & vbTab & Importe(dblDebe) & vbTab & Importe(dblHaber)
     Query.SetProgress ""
 End Sub
 
-Function Importe(v)
-    If CDbl(v) = 0 Then
-        Importe = ""
-    Else
-        Importe = Format(v, psRedondeoMon)
-    End If
-End Function
-
 ' The account's ledger for the same period.
 Sub vsData_DblClick()
-    Dim lngFila, sID
-    lngFila = vsData.Row
-    If lngFila < 1 Then Exit Sub
-    sID = vsData.Cell(0, lngFila, COL_CUENTA)
-    If Len(sID) = 0 Then Exit Sub
-    Query.NavigateTo "vymcod:43<prm>[prmidqy]:=11;;[prmprm]:=prmCuenta=" & CLng(sID) & _
-        "|prmDesde=" & Format(mdtDesde, "yyyymmdd") & "|prmHasta=" & Format(mdtHasta, "yyyymmdd") & "</prm>"
+    AbrirMayorDeFila COL_CUENTA, mdtDesde, mdtHasta
 End Sub

@@ -5,7 +5,7 @@
 ' prmHasta). A double click on a line opens its entry.
 Dim mlngCuenta
 
-Const COL_ASIENTO = 0, COL_FECHA = 1, COL_LEYENDA = 2, COL_DEBE = 3, COL_HABER = 4, COL_SALDO = 5
+Const COL_ASIENTO = 0
 
 '' The account is compared as an expression, not through its index: with the index the embedded
 ' engine walks all the account's lines once per entry of the period.
@@ -32,38 +32,13 @@ Function FechaDeTexto(s)
     FechaDeTexto = DateSerial(CInt(Left(s, 4)), CInt(Mid(s, 5, 2)), CInt(Right(s, 2)))
 End Function
 
-Sub PeriodoPorDefecto()
-    Dim rs, dCierre
-    Set rs = OpenResultset("Select EmpFCierreEjercicio From cceEmpresas Where EmpID = " & CLng(psIDEmpresa))
-    If Not rs.EOF Then
-        If Not IsNull(rs(0).Value) Then dCierre = CDate(rs(0))
-    End If
-    rs.Close
-    If IsEmpty(dCierre) Then dCierre = DateSerial(Year(Date), 12, 31)
-    odFecha.DateValue(0) = DateAdd("yyyy", -1, dCierre) + 1
-    odFecha.DateValue(1) = dCierre
-End Sub
-
 Sub fnc_InicializarFiltros()
-    Query.Tit_Caption = "Mayor de Cuentas"
-    Query.Fil_Filas = 2
-    Query.Fil_AddFilterPrint = True
-    Query.AddAccion(2) = 1
-    Query.AddAccion(3) = 1
-    Query.AddAccion(4) = 1
-    Query.AddAccion(6) = 1
+    Encabezado "Mayor de Cuentas", 2, Array(2, 3, 4, 6)
     Label.AddControl 0, 100, 100, 700, 1
     Label.Caption(0) = "Cuenta"
     tCuenta.Visible = True
     tCuenta.TabIndex = 2
-    Label.AddControl 1, 100, 475, 700, 3
-    Label.Caption(1) = "Desde"
-    odFecha.AddControl 0, 800, 475, 1300, 4
-    Label.AddControl 2, 2250, 475, 600, 5
-    Label.Caption(2) = "Hasta"
-    odFecha.AddControl 1, 2900, 475, 1300, 6
-    cfPeriodo.Visible = True
-    cfPeriodo.TabIndex = 7
+    ControlesPeriodo 1, 800, 475, 3
     Query.GridTabIndex = 10
 End Sub
 
@@ -74,15 +49,8 @@ Sub fnc_InicializarControles()
     If IsNumeric(prmCuenta) Then
         If CLng(prmCuenta) > 0 Then tCuenta.SetCuenta CLng(prmCuenta), 0, 0
     End If
-    vsData.Cols = 6
-    vsData.FixedCols = 0
-    vsData.FormatString = "Asiento|<Fecha|<Leyenda|>Debe|>Haber|>Saldo"
+    ColumnasGrilla "Asiento|<Fecha|<Leyenda|>Debe|>Haber|>Saldo", Array(0, 1100, 4000, 1500, 1500, 1500)
     vsData.ColHidden(COL_ASIENTO) = True
-    vsData.ColWidth(COL_FECHA) = 1100
-    vsData.ColWidth(COL_LEYENDA) = 4000
-    vsData.ColWidth(COL_DEBE) = 1500
-    vsData.ColWidth(COL_HABER) = 1500
-    vsData.ColWidth(COL_SALDO) = 1500
 End Sub
 
 Sub fnc_CargarLista()
@@ -111,25 +79,11 @@ Sub fnc_CargarLista()
         rs.MoveNext
     Loop
     rs.Close
-    vsData.AddItem vbTab & vbTab & "Saldo final" & vbTab & Importe(dblDebe) & vbTab & Importe(dblHaber) & vbTab & _
+    FilaNegrita vbTab & vbTab & "Saldo final" & vbTab & Importe(dblDebe) & vbTab & Importe(dblHaber) & vbTab & _
         Format(dblSaldo, psRedondeoMon)
-    vsData.Cell(13, vsData.Rows - 1, 0, vsData.Rows - 1, COL_SALDO) = True
     Query.SetProgress ""
 End Sub
 
-Function Importe(v)
-    If CDbl(v) = 0 Then
-        Importe = ""
-    Else
-        Importe = Format(v, psRedondeoMon)
-    End If
-End Function
-
 Sub vsData_DblClick()
-    Dim lngFila, sID
-    lngFila = vsData.Row
-    If lngFila < 1 Then Exit Sub
-    sID = vsData.Cell(0, lngFila, COL_ASIENTO)
-    If Len(sID) = 0 Then Exit Sub
-    Query.NavigateTo "vymcod:vymingasiento<prm>[prmprm]:=prmidasi=" & CLng(sID) & "</prm>"
+    AbrirAsientoDeFila COL_ASIENTO
 End Sub

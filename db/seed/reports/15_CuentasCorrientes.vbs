@@ -6,24 +6,8 @@
 ' close the report. A double click opens the document.
 Dim mlngEnte
 
-Const COL_ID = 0, COL_FECHA = 1, COL_COMPROBANTE = 2, COL_ASIENTO = 3, COL_DEBE = 4, COL_HABER = 5
-Const COL_SALDO = 6
+Const COL_ID = 0
 Const REFERENCIA_CLIENTES = 1, REFERENCIA_PROVEEDORES = 2
-
-' The states that count as in force, each read as a number (a Null state counts too).
-Function CondicionEstado(sColumna)
-    Dim aPartes, i, s
-    s = "0,1"
-    If Len(Trim(CStr(psDocEstadosNormales))) > 0 Then
-        aPartes = Split(psDocEstadosNormales, ",")
-        s = ""
-        For i = 0 To UBound(aPartes)
-            If i > 0 Then s = s & ","
-            s = s & CLng(aPartes(i))
-        Next
-    End If
-    CondicionEstado = " And (" & sColumna & " In (" & s & ") Or " & sColumna & " Is Null)"
-End Function
 
 ' Every line up to the end of the period; those before it only add to the previous balance.
 Function SqlInforme(sDesde, sHasta)
@@ -45,27 +29,8 @@ Function SqlInforme(sDesde, sHasta)
     SqlInforme = sSql & " Order By n.EntGuardarComo, c.ComProveedor, cu.CueCodigo, c.ComFecha, c.ComID"
 End Function
 
-' The fiscal year that ends at the company's closing date.
-Sub PeriodoPorDefecto()
-    Dim rs, dCierre
-    Set rs = OpenResultset("Select EmpFCierreEjercicio From cceEmpresas Where EmpID = " & CLng(psIDEmpresa))
-    If Not rs.EOF Then
-        If Not IsNull(rs(0).Value) Then dCierre = CDate(rs(0))
-    End If
-    rs.Close
-    If IsEmpty(dCierre) Then dCierre = DateSerial(Year(Date), 12, 31)
-    odFecha.DateValue(0) = DateAdd("yyyy", -1, dCierre) + 1
-    odFecha.DateValue(1) = dCierre
-End Sub
-
 Sub fnc_InicializarFiltros()
-    Query.Tit_Caption = "Cuentas Corrientes"
-    Query.Fil_Filas = 2
-    Query.Fil_AddFilterPrint = True
-    Query.AddAccion(2) = 1
-    Query.AddAccion(3) = 1
-    Query.AddAccion(4) = 1
-    Query.AddAccion(6) = 1
+    Encabezado "Cuentas Corrientes", 2, Array(2, 3, 4, 6)
     Label.AddControl 0, 100, 100, 800, 1
     Label.Caption(0) = "Contacto"
     tEnte.Visible = True
@@ -73,48 +38,14 @@ Sub fnc_InicializarFiltros()
     tEnte.Top = 100
     tEnte.Width = 3300
     tEnte.TabIndex = 2
-    Label.AddControl 1, 100, 475, 700, 3
-    Label.Caption(1) = "Desde"
-    odFecha.AddControl 0, 900, 475, 1300, 4
-    Label.AddControl 2, 2350, 475, 600, 5
-    Label.Caption(2) = "Hasta"
-    odFecha.AddControl 1, 3000, 475, 1300, 6
-    cfPeriodo.Visible = True
-    cfPeriodo.TabIndex = 7
+    ControlesPeriodo 1, 900, 475, 3
     Query.GridTabIndex = 10
 End Sub
 
 Sub fnc_InicializarControles()
     PeriodoPorDefecto
-    vsData.Cols = 7
-    vsData.FixedCols = 0
-    vsData.FormatString = "Id|<Fecha|<Comprobante|>Asiento|>Debe|>Haber|>Saldo"
+    ColumnasGrilla "Id|<Fecha|<Comprobante|>Asiento|>Debe|>Haber|>Saldo", Array(0, 1100, 3800, 900, 1500, 1500, 1500)
     vsData.ColHidden(COL_ID) = True
-    vsData.ColWidth(COL_FECHA) = 1100
-    vsData.ColWidth(COL_COMPROBANTE) = 3800
-    vsData.ColWidth(COL_ASIENTO) = 900
-    vsData.ColWidth(COL_DEBE) = 1500
-    vsData.ColWidth(COL_HABER) = 1500
-    vsData.ColWidth(COL_SALDO) = 1500
-End Sub
-
-' The number the box answers, 0 when it answers nothing.
-Function Numero(v)
-    Numero = 0
-    If IsNumeric(v) Then Numero = CLng(v)
-End Function
-
-Function Importe(v)
-    If CDbl(v) = 0 Then
-        Importe = ""
-    Else
-        Importe = Format(v, psRedondeoMon)
-    End If
-End Function
-
-Sub FilaNegrita(sTexto)
-    vsData.AddItem sTexto
-    vsData.Cell(13, vsData.Rows - 1, 0, vsData.Rows - 1, vsData.Cols - 1) = True
 End Sub
 
 ' The previous balance of a contact's account, written when its first line of the period or its
@@ -185,10 +116,5 @@ Sub fnc_CargarLista()
 End Sub
 
 Sub vsData_DblClick()
-    Dim lngFila, sID
-    lngFila = vsData.Row
-    If lngFila < 1 Then Exit Sub
-    sID = vsData.Cell(0, lngFila, COL_ID)
-    If Len(sID) = 0 Then Exit Sub
-    Query.NavigateTo "vymobj:Comprobantes<prm>Show:=EM" & CLng(psIDEmpresa) & "|ID" & CLng(sID) & "</prm>"
+    AbrirComprobanteDeFila COL_ID
 End Sub

@@ -43,48 +43,6 @@ Function SqlInforme(sDesde, sHasta)
         " Order By c.CueCodigo, a.AsiFechaAsiento, a.AsiID, l.ACuOrden"
 End Function
 
-Sub PeriodoPorDefecto()
-    Dim rs, dCierre
-    Set rs = OpenResultset("Select EmpFCierreEjercicio From cceEmpresas Where EmpID = " & CLng(psIDEmpresa))
-    If Not rs.EOF Then
-        If Not IsNull(rs(0).Value) Then dCierre = CDate(rs(0))
-    End If
-    rs.Close
-    If IsEmpty(dCierre) Then dCierre = DateSerial(Year(Date), 12, 31)
-    odFecha.DateValue(0) = DateAdd("yyyy", -1, dCierre) + 1
-    odFecha.DateValue(1) = dCierre
-End Sub
-
-Sub PanelPeriodo(sTitulo)
-    Query.Tit_Caption = sTitulo
-    Query.Fil_Filas = 1
-    Query.Fil_AddFilterPrint = True
-    Query.AddAccion(4) = 1
-    Query.AddAccion(6) = 1
-    Label.AddControl 0, 100, 100, 700, 1
-    Label.Caption(0) = "Desde"
-    odFecha.AddControl 0, 800, 100, 1300, 2
-    Label.AddControl 1, 2250, 100, 600, 3
-    Label.Caption(1) = "Hasta"
-    odFecha.AddControl 1, 2900, 100, 1300, 4
-    cfPeriodo.Visible = True
-    cfPeriodo.TabIndex = 5
-    Query.GridTabIndex = 10
-End Sub
-
-Function Importe(v)
-    If CDbl(v) = 0 Then
-        Importe = ""
-    Else
-        Importe = Format(v, psRedondeoMon)
-    End If
-End Function
-
-Sub FilaNegrita(sTexto)
-    vsData.AddItem sTexto
-    vsData.Cell(13, vsData.Rows - 1, 0, vsData.Rows - 1, vsData.Cols - 1) = True
-End Sub
-
 Sub fnc_InicializarFiltros()
     PanelPeriodo "Mayor de un Grupo"
     Query.Fil_Filas = 2
@@ -96,15 +54,8 @@ End Sub
 
 Sub fnc_InicializarControles()
     PeriodoPorDefecto
-    vsData.Cols = 6
-    vsData.FixedCols = 0
-    vsData.FormatString = "Asiento|<Fecha|<Leyenda|>Debe|>Haber|>Saldo"
+    ColumnasGrilla "Asiento|<Fecha|<Leyenda|>Debe|>Haber|>Saldo", Array(0, 1100, 4000, 1500, 1500, 1500)
     vsData.ColHidden(0) = True
-    vsData.ColWidth(1) = 1100
-    vsData.ColWidth(2) = 4000
-    vsData.ColWidth(3) = 1500
-    vsData.ColWidth(4) = 1500
-    vsData.ColWidth(5) = 1500
 End Sub
 
 Sub CerrarCuenta(dblSaldo)
@@ -148,10 +99,5 @@ End Sub
 
 ' The entry of the line opens in the journal-entry document.
 Sub vsData_DblClick()
-    Dim lngFila, sID
-    lngFila = vsData.Row
-    If lngFila < 1 Then Exit Sub
-    sID = vsData.Cell(0, lngFila, 0)
-    If Len(sID) = 0 Then Exit Sub
-    Query.NavigateTo "vymcod:vymingasiento<prm>[prmprm]:=prmidasi=" & CLng(sID) & "</prm>"
+    AbrirAsientoDeFila 0
 End Sub

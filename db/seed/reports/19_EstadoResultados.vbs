@@ -14,102 +14,14 @@ Function SqlInforme(sDesde, sHasta)
         " Having Case When t.TCuHijaDe Is Null Then t.TCuID Else t.TCuHijaDe End In (4, 5)"
 End Function
 
-Sub PeriodoPorDefecto()
-    Dim rs, dCierre
-    Set rs = OpenResultset("Select EmpFCierreEjercicio From cceEmpresas Where EmpID = " & CLng(psIDEmpresa))
-    If Not rs.EOF Then
-        If Not IsNull(rs(0).Value) Then dCierre = CDate(rs(0))
-    End If
-    rs.Close
-    If IsEmpty(dCierre) Then dCierre = DateSerial(Year(Date), 12, 31)
-    odFecha.DateValue(0) = DateAdd("yyyy", -1, dCierre) + 1
-    odFecha.DateValue(1) = dCierre
-End Sub
-
-Sub PanelPeriodo(sTitulo)
-    Query.Tit_Caption = sTitulo
-    Query.Fil_Filas = 1
-    Query.Fil_AddFilterPrint = True
-    Query.AddAccion(4) = 1
-    Query.AddAccion(6) = 1
-    Label.AddControl 0, 100, 100, 700, 1
-    Label.Caption(0) = "Desde"
-    odFecha.AddControl 0, 800, 100, 1300, 2
-    Label.AddControl 1, 2250, 100, 600, 3
-    Label.Caption(1) = "Hasta"
-    odFecha.AddControl 1, 2900, 100, 1300, 4
-    cfPeriodo.Visible = True
-    cfPeriodo.TabIndex = 5
-    Query.GridTabIndex = 10
-End Sub
-
-Function Importe(v)
-    If CDbl(v) = 0 Then
-        Importe = ""
-    Else
-        Importe = Format(v, psRedondeoMon)
-    End If
-End Function
-
-Sub FilaNegrita(sTexto)
-    vsData.AddItem sTexto
-    vsData.Cell(13, vsData.Rows - 1, 0, vsData.Rows - 1, vsData.Cols - 1) = True
-End Sub
-
-' Account id to code, name, folder flag and parent, in code order.
-Function CargarCuentas(dicCuentas, dicPadre)
-    Dim rs, lngID
-    Set rs = OpenResultset("Select CueID, CueCodigo, CueNombre, CueHijaDe, CueEsCarpeta From cceCuentas " & _
-        "Where CueIDEmpresa = " & CLng(psIDEmpresa) & " Order By CueCodigo")
-    Do While Not rs.EOF
-        lngID = CLng(rs("CueID"))
-        dicCuentas.Add lngID, Array(rs("CueCodigo").Value, rs("CueNombre").Value, CBool(rs("CueEsCarpeta")))
-        If IsNull(rs("CueHijaDe").Value) Then dicPadre(lngID) = 0 Else dicPadre(lngID) = CLng(rs("CueHijaDe"))
-        rs.MoveNext
-    Loop
-    rs.Close
-End Function
-
-' Adds an amount to the account and to every folder above it.
-Sub Acumular(dicImporte, dicPadre, ByVal lngID, dblImporte)
-    Do While dicPadre.Exists(lngID)
-        If dicImporte.Exists(lngID) Then
-            dicImporte(lngID) = dicImporte(lngID) + dblImporte
-        Else
-            dicImporte(lngID) = dblImporte
-        End If
-        lngID = dicPadre(lngID)
-    Loop
-End Sub
-
-' The rows of one statement section: every account and folder with an amount, in code order,
-' folders in bold.
-Sub MostrarSeccion(dicCuentas, dicImporte, dicRaiz, intRaiz)
-    Dim lngID
-    For Each lngID In dicCuentas.Keys
-        If dicImporte.Exists(lngID) And dicRaiz.Exists(lngID) Then
-            If dicRaiz(lngID) = intRaiz And Round(dicImporte(lngID), 2) <> 0 Then
-                vsData.AddItem lngID & vbTab & dicCuentas(lngID)(0) & vbTab & dicCuentas(lngID)(1) & vbTab & _
-                    Format(dicImporte(lngID), psRedondeoMon)
-                If dicCuentas(lngID)(2) Then vsData.Cell(13, vsData.Rows - 1, 0, vsData.Rows - 1, 3) = True
-            End If
-        End If
-    Next
-End Sub
-
 Sub fnc_InicializarFiltros()
     PanelPeriodo "Estado de Resultados"
 End Sub
 
 Sub fnc_InicializarControles()
     PeriodoPorDefecto
-    vsData.Cols = 4
-    vsData.FixedCols = 0
-    vsData.FormatString = "Id|<Código|<Cuenta|>Importe"
+    ColumnasGrilla "Id|<Código|<Cuenta|>Importe", Array(0, 1000, 4200, 1800)
     vsData.ColHidden(0) = True
-    vsData.ColWidth(1) = 1000
-    vsData.ColWidth(2) = 4200
-    vsData.ColWidth(3) = 1800
 End Sub
 
 Sub fnc_CargarLista()
@@ -133,10 +45,7 @@ Sub fnc_CargarLista()
             dblEgresos = dblEgresos + dblImporte
         End If
         Acumular dicImporte, dicPadre, lngID, dblImporte
-        Do While dicPadre.Exists(lngID)
-            dicRaiz(lngID) = intRaiz
-            lngID = dicPadre(lngID)
-        Loop
+        MarcarRaiz dicRaiz, dicPadre, lngID, intRaiz
         rs.MoveNext
     Loop
     rs.Close

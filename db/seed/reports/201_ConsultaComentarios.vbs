@@ -5,13 +5,8 @@
 ' again.
 Dim mintTipo, mstrTexto
 
-Const COL_ID = 0, COL_FECHA = 1, COL_CLASIFICACION = 2, COL_TEXTO = 3
+Const COL_ID = 0, COL_FECHA = 1, COL_TEXTO = 3
 Const CELDA_FONDO = 6, CELDA_LETRA = 7
-
-' Typed text goes into a statement with its quotes doubled.
-Function SqlTexto(s)
-    SqlTexto = "'" & Replace(s, "'", "''") & "'"
-End Function
 
 Function SqlInforme(sDesde, sHasta)
     Dim sSql
@@ -24,29 +19,14 @@ Function SqlInforme(sDesde, sHasta)
 End Function
 
 Sub fnc_InicializarFiltros()
-    Query.Tit_Caption = "Consulta de Comentarios"
-    Query.Fil_Filas = 1
-    Query.Fil_AddFilterPrint = True
-    Query.AddAccion(2) = 1
-    Query.AddAccion(3) = 1
-    Query.AddAccion(4) = 1
-    Query.AddAccion(6) = 1
-    Label.AddControl 0, 100, 100, 900, 1
-    Label.Caption(0) = "Texto"
-    Texto.AddControl 0, 1000, 100, 3000, 2
-    Query.GridTabIndex = 10
+    PanelTexto "Consulta de Comentarios", Array(2, 3, 4, 6), "Texto"
 End Sub
 
 Sub fnc_InicializarControles()
     mintTipo = 0
     If IsNumeric(IDTipo) Then mintTipo = CLng(IDTipo)
-    vsData.Cols = 4
-    vsData.FixedCols = 0
-    vsData.FormatString = "Id|<Fecha|<Clasificación|<Comentario"
+    ColumnasGrilla "Id|<Fecha|<Clasificación|<Comentario", Array(0, 1100, 1800, 6000)
     vsData.ColHidden(COL_ID) = True
-    vsData.ColWidth(COL_FECHA) = 1100
-    vsData.ColWidth(COL_CLASIFICACION) = 1800
-    vsData.ColWidth(COL_TEXTO) = 6000
 End Sub
 
 Sub fnc_CargarLista()

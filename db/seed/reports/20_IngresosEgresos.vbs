@@ -1,7 +1,6 @@
 ' Ingresos y Egresos
 ' Income and expenses of the period month by month, with each month's result and the totals.
 ' Only registered entries of the period count.
-Const COL_MES = 0, COL_INGRESOS = 1, COL_EGRESOS = 2, COL_RESULTADO = 3
 
 Function SqlInforme(sDesde, sHasta)
     SqlInforme = "Select Year(a.AsiFechaAsiento) As Anio, Month(a.AsiFechaAsiento) As Mes, " & _
@@ -16,61 +15,13 @@ Function SqlInforme(sDesde, sHasta)
         " Order By Year(a.AsiFechaAsiento), Month(a.AsiFechaAsiento)"
 End Function
 
-Sub PeriodoPorDefecto()
-    Dim rs, dCierre
-    Set rs = OpenResultset("Select EmpFCierreEjercicio From cceEmpresas Where EmpID = " & CLng(psIDEmpresa))
-    If Not rs.EOF Then
-        If Not IsNull(rs(0).Value) Then dCierre = CDate(rs(0))
-    End If
-    rs.Close
-    If IsEmpty(dCierre) Then dCierre = DateSerial(Year(Date), 12, 31)
-    odFecha.DateValue(0) = DateAdd("yyyy", -1, dCierre) + 1
-    odFecha.DateValue(1) = dCierre
-End Sub
-
-Sub PanelPeriodo(sTitulo)
-    Query.Tit_Caption = sTitulo
-    Query.Fil_Filas = 1
-    Query.Fil_AddFilterPrint = True
-    Query.AddAccion(4) = 1
-    Query.AddAccion(6) = 1
-    Label.AddControl 0, 100, 100, 700, 1
-    Label.Caption(0) = "Desde"
-    odFecha.AddControl 0, 800, 100, 1300, 2
-    Label.AddControl 1, 2250, 100, 600, 3
-    Label.Caption(1) = "Hasta"
-    odFecha.AddControl 1, 2900, 100, 1300, 4
-    cfPeriodo.Visible = True
-    cfPeriodo.TabIndex = 5
-    Query.GridTabIndex = 10
-End Sub
-
-Function Importe(v)
-    If CDbl(v) = 0 Then
-        Importe = ""
-    Else
-        Importe = Format(v, psRedondeoMon)
-    End If
-End Function
-
-Sub FilaNegrita(sTexto)
-    vsData.AddItem sTexto
-    vsData.Cell(13, vsData.Rows - 1, 0, vsData.Rows - 1, vsData.Cols - 1) = True
-End Sub
-
 Sub fnc_InicializarFiltros()
     PanelPeriodo "Ingresos y Egresos"
 End Sub
 
 Sub fnc_InicializarControles()
     PeriodoPorDefecto
-    vsData.Cols = 4
-    vsData.FixedCols = 0
-    vsData.FormatString = "<Mes|>Ingresos|>Egresos|>Resultado"
-    vsData.ColWidth(COL_MES) = 1800
-    vsData.ColWidth(COL_INGRESOS) = 1800
-    vsData.ColWidth(COL_EGRESOS) = 1800
-    vsData.ColWidth(COL_RESULTADO) = 1800
+    ColumnasGrilla "<Mes|>Ingresos|>Egresos|>Resultado", Array(1800, 1800, 1800, 1800)
 End Sub
 
 Sub fnc_CargarLista()

@@ -3,7 +3,7 @@
 ' ticks entries and authorises them with the button: only with the right "T" on the entries,
 ' all in one transaction, and only while each entry is still as it was read; an entry changed
 ' meanwhile undoes the whole authorisation. A double click opens the entry.
-Const COL_MARCA = 0, COL_ASIENTO = 1, COL_SELLO = 2, COL_FECHA = 3, COL_LEYENDA = 4, COL_IMPORTE = 5
+Const COL_MARCA = 0, COL_ASIENTO = 1, COL_SELLO = 2
 Const DERECHO_AUTORIZAR = "T"
 
 Function SqlInforme(sDesde, sHasta)
@@ -16,85 +16,28 @@ Function SqlInforme(sDesde, sHasta)
         " Order By a.AsiFechaAsiento, a.AsiID"
 End Function
 
-' The modification stamp as read, written so that both engines compare it by value.
-Function SelloSQL(sSello)
-    If Len(sSello) = 0 Then
-        SelloSQL = " Is Null"
-    Else
-        SelloSQL = " = '" & Format(CDate(sSello), "yyyymmdd hh:nn:ss") & "'"
-    End If
-End Function
-
 ' Authorises the entries of the list ("id|stamp" items): -1 without the right, -2 when an entry
 ' changed since it was read (nothing is written then), else the number authorised.
 Function AutorizarLista(aAsientos)
-    Dim sItem, aPartes, intHechos
-    If InStr(1, Query.Permiso("PasajeAsientos", CLng(psIDEmpresa)), DERECHO_AUTORIZAR, vbTextCompare) = 0 Then
+    If Not TieneDerecho("PasajeAsientos", DERECHO_AUTORIZAR, vbTextCompare) Then
         AutorizarLista = -1
         Exit Function
     End If
-    rdoCBase.BeginTrans
-    intHechos = 0
-    For Each sItem In aAsientos
-        aPartes = Split(sItem, "|")
-        rdoCBase.Execute "Update cceAsientos Set AsiVerificado = 1, AsiUsuarioVerificador = " & CLng(psIDUsuario) & _
-            ", AsiFechaModificado = '" & Format(Now, "yyyymmdd hh:nn:ss") & "'" & _
-            " Where AsiID = " & CLng(aPartes(0)) & " And AsiEmpresa = " & CLng(psIDEmpresa) & _
-            " And AsiEstado = 1 And AsiVerificado = 0 And AsiFechaModificado" & SelloSQL(aPartes(1))
-        If rdoCBase.RowsAffected <> 1 Then
-            rdoCBase.RollbackTrans
-            AutorizarLista = -2
-            Exit Function
-        End If
-        intHechos = intHechos + 1
-    Next
-    rdoCBase.CommitTrans
-    AutorizarLista = intHechos
+    AutorizarLista = ActualizarSinCambios(aAsientos, "Update cceAsientos Set AsiVerificado = 1, AsiUsuarioVerificador = " & _
+        CLng(psIDUsuario) & ", AsiFechaModificado = '" & Format(Now, "yyyymmdd hh:nn:ss") & "'", "AsiID", _
+        " And AsiEmpresa = " & CLng(psIDEmpresa) & " And AsiEstado = 1 And AsiVerificado = 0", "AsiFechaModificado")
 End Function
 
-Sub PeriodoPorDefecto()
-    Dim rs, dCierre
-    Set rs = OpenResultset("Select EmpFCierreEjercicio From cceEmpresas Where EmpID = " & CLng(psIDEmpresa))
-    If Not rs.EOF Then
-        If Not IsNull(rs(0).Value) Then dCierre = CDate(rs(0))
-    End If
-    rs.Close
-    If IsEmpty(dCierre) Then dCierre = DateSerial(Year(Date), 12, 31)
-    odFecha.DateValue(0) = DateAdd("yyyy", -1, dCierre) + 1
-    odFecha.DateValue(1) = dCierre
-End Sub
-
 Sub fnc_InicializarFiltros()
-    Query.Tit_Caption = "Autorizar Asientos"
-    Query.Fil_Filas = 1
-    Query.AddAccion(2) = 1
-    Query.AddAccion(4) = 1
-    Label.AddControl 0, 100, 100, 700, 1
-    Label.Caption(0) = "Desde"
-    odFecha.AddControl 0, 800, 100, 1300, 2
-    Label.AddControl 1, 2250, 100, 600, 3
-    Label.Caption(1) = "Hasta"
-    odFecha.AddControl 1, 2900, 100, 1300, 4
-    cfPeriodo.Visible = True
-    cfPeriodo.TabIndex = 5
-    Boton.AddControl 0, 6300, 100, 1500, 6
-    Boton.Caption(0) = "Autorizar"
-    Boton.Accion(0) = "ACCION:vymqfs:Autorizar"
-    Query.GridTabIndex = 10
+    PanelAutorizar "Autorizar Asientos"
 End Sub
 
 Sub fnc_InicializarControles()
     PeriodoPorDefecto
-    vsData.Cols = 6
-    vsData.FixedCols = 0
-    vsData.FormatString = "^Autorizar|Asiento|Sello|<Fecha|<Leyenda|>Importe"
+    ColumnasGrilla "^Autorizar|Asiento|Sello|<Fecha|<Leyenda|>Importe", Array(900, 0, 0, 1100, 4000, 1600)
     vsData.ColDataType(COL_MARCA) = 11
     vsData.ColHidden(COL_ASIENTO) = True
     vsData.ColHidden(COL_SELLO) = True
-    vsData.ColWidth(COL_MARCA) = 900
-    vsData.ColWidth(COL_FECHA) = 1100
-    vsData.ColWidth(COL_LEYENDA) = 4000
-    vsData.ColWidth(COL_IMPORTE) = 1600
     vsData.Editable = True
 End Sub
 
@@ -113,35 +56,9 @@ Sub fnc_CargarLista()
 End Sub
 
 Sub Autorizar()
-    Dim lngFila, sLista, intResultado
-    For lngFila = 1 To vsData.Rows - 1
-        If CBool(vsData.Cell(5, lngFila, COL_MARCA) = 1) Then
-            If Len(sLista) > 0 Then sLista = sLista & vbLf
-            sLista = sLista & vsData.Cell(0, lngFila, COL_ASIENTO) & "|" & vsData.Cell(0, lngFila, COL_SELLO)
-        End If
-    Next
-    If Len(sLista) = 0 Then
-        MsgBox "Marque los asientos a autorizar.", vbInformation, "Autorizar Asientos"
-        Exit Sub
-    End If
-    intResultado = AutorizarLista(Split(sLista, vbLf))
-    Select Case intResultado
-    Case -1
-        MsgBox "No tiene permiso para autorizar asientos.", vbExclamation, "Autorizar Asientos"
-    Case -2
-        MsgBox "Otro usuario modificó uno de los asientos marcados: no se autorizó ninguno. La consulta se actualiza.", _
-            vbExclamation, "Autorizar Asientos"
-        fnc_CargarLista
-    Case Else
-        fnc_CargarLista
-    End Select
+    AutorizarMarcadas COL_MARCA, COL_ASIENTO, COL_SELLO, "asientos", "Autorizar Asientos"
 End Sub
 
 Sub vsData_DblClick()
-    Dim lngFila, sID
-    lngFila = vsData.Row
-    If lngFila < 1 Then Exit Sub
-    sID = vsData.Cell(0, lngFila, COL_ASIENTO)
-    If Len(sID) = 0 Then Exit Sub
-    Query.NavigateTo "vymcod:vymingasiento<prm>[prmprm]:=prmidasi=" & CLng(sID) & "</prm>"
+    AbrirAsientoDeFila COL_ASIENTO
 End Sub

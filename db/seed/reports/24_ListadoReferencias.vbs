@@ -6,25 +6,9 @@
 ' leaves only the pending ones. A double click opens the document.
 Dim mlngCuenta, mblnPendientes
 
-Const COL_ID = 0, COL_CUENTA = 1, COL_REFERENCIA = 2, COL_FECHA = 3, COL_VENCIMIENTO = 4
-Const COL_IMPORTE = 5, COL_ESTADO = 6, COL_COMPROBANTE = 7
+Const COL_ID = 0
 ' Above this state a reference has been processed.
 Const ESTADO_PROCESADA = 10
-
-' The states that count as in force, each read as a number (a Null state counts too).
-Function CondicionEstado(sColumna)
-    Dim aPartes, i, s
-    s = "0,1"
-    If Len(Trim(CStr(psDocEstadosNormales))) > 0 Then
-        aPartes = Split(psDocEstadosNormales, ",")
-        s = ""
-        For i = 0 To UBound(aPartes)
-            If i > 0 Then s = s & ","
-            s = s & CLng(aPartes(i))
-        Next
-    End If
-    CondicionEstado = " And (" & sColumna & " In (" & s & ") Or " & sColumna & " Is Null)"
-End Function
 
 ' Each reference with the first document in force that uses it.
 Function SqlInforme(sDesde, sHasta)
@@ -46,39 +30,13 @@ Function SqlInforme(sDesde, sHasta)
     SqlInforme = sSql & " Order By cu.CueCodigo, r.RefVencimiento, r.RefReferencia"
 End Function
 
-' The fiscal year that ends at the company's closing date.
-Sub PeriodoPorDefecto()
-    Dim rs, dCierre
-    Set rs = OpenResultset("Select EmpFCierreEjercicio From cceEmpresas Where EmpID = " & CLng(psIDEmpresa))
-    If Not rs.EOF Then
-        If Not IsNull(rs(0).Value) Then dCierre = CDate(rs(0))
-    End If
-    rs.Close
-    If IsEmpty(dCierre) Then dCierre = DateSerial(Year(Date), 12, 31)
-    odFecha.DateValue(0) = DateAdd("yyyy", -1, dCierre) + 1
-    odFecha.DateValue(1) = dCierre
-End Sub
-
 Sub fnc_InicializarFiltros()
-    Query.Tit_Caption = "Listado de Referencias"
-    Query.Fil_Filas = 2
-    Query.Fil_AddFilterPrint = True
-    Query.AddAccion(2) = 1
-    Query.AddAccion(3) = 1
-    Query.AddAccion(4) = 1
-    Query.AddAccion(6) = 1
+    Encabezado "Listado de Referencias", 2, Array(2, 3, 4, 6)
     Label.AddControl 0, 100, 100, 700, 1
     Label.Caption(0) = "Cuenta"
     tCuenta.Visible = True
     tCuenta.TabIndex = 2
-    Label.AddControl 1, 100, 475, 700, 3
-    Label.Caption(1) = "Desde"
-    odFecha.AddControl 0, 800, 475, 1300, 4
-    Label.AddControl 2, 2250, 475, 600, 5
-    Label.Caption(2) = "Hasta"
-    odFecha.AddControl 1, 2900, 475, 1300, 6
-    cfPeriodo.Visible = True
-    cfPeriodo.TabIndex = 7
+    ControlesPeriodo 1, 800, 475, 3
     Check.AddControl 0, 6300, 475, 2200, 8
     Check.Caption(0) = "Sólo pendientes"
     Query.GridTabIndex = 10
@@ -86,17 +44,8 @@ End Sub
 
 Sub fnc_InicializarControles()
     PeriodoPorDefecto
-    vsData.Cols = 8
-    vsData.FixedCols = 0
-    vsData.FormatString = "Id|<Cuenta|<Referencia|<Fecha|<Vencimiento|>Importe|<Estado|<Comprobante"
+    ColumnasGrilla "Id|<Cuenta|<Referencia|<Fecha|<Vencimiento|>Importe|<Estado|<Comprobante", Array(0, 3000, 1500, 1100, 1100, 1500, 1100, 1600)
     vsData.ColHidden(COL_ID) = True
-    vsData.ColWidth(COL_CUENTA) = 3000
-    vsData.ColWidth(COL_REFERENCIA) = 1500
-    vsData.ColWidth(COL_FECHA) = 1100
-    vsData.ColWidth(COL_VENCIMIENTO) = 1100
-    vsData.ColWidth(COL_IMPORTE) = 1500
-    vsData.ColWidth(COL_ESTADO) = 1100
-    vsData.ColWidth(COL_COMPROBANTE) = 1600
 End Sub
 
 Sub fnc_CargarLista()
@@ -121,16 +70,10 @@ Sub fnc_CargarLista()
         rs.MoveNext
     Loop
     rs.Close
-    vsData.AddItem vbTab & "Total" & vbTab & vbTab & vbTab & vbTab & Format(dblTotal, psRedondeoMon)
-    vsData.Cell(13, vsData.Rows - 1, 0, vsData.Rows - 1, vsData.Cols - 1) = True
+    FilaNegrita vbTab & "Total" & vbTab & vbTab & vbTab & vbTab & Format(dblTotal, psRedondeoMon)
     Query.SetProgress ""
 End Sub
 
 Sub vsData_DblClick()
-    Dim lngFila, sID
-    lngFila = vsData.Row
-    If lngFila < 1 Then Exit Sub
-    sID = vsData.Cell(0, lngFila, COL_ID)
-    If Len(sID) = 0 Then Exit Sub
-    Query.NavigateTo "vymobj:Comprobantes<prm>Show:=EM" & CLng(psIDEmpresa) & "|ID" & CLng(sID) & "</prm>"
+    AbrirComprobanteDeFila COL_ID
 End Sub

@@ -20,63 +20,14 @@ Function SqlInforme(sDesde, sHasta)
         " Order By t.TCuTipoReferencia, c.CueCodigo"
 End Function
 
-Sub PeriodoPorDefecto()
-    Dim rs, dCierre
-    Set rs = OpenResultset("Select EmpFCierreEjercicio From cceEmpresas Where EmpID = " & CLng(psIDEmpresa))
-    If Not rs.EOF Then
-        If Not IsNull(rs(0).Value) Then dCierre = CDate(rs(0))
-    End If
-    rs.Close
-    If IsEmpty(dCierre) Then dCierre = DateSerial(Year(Date), 12, 31)
-    odFecha.DateValue(0) = DateAdd("yyyy", -1, dCierre) + 1
-    odFecha.DateValue(1) = dCierre
-End Sub
-
-Sub PanelPeriodo(sTitulo)
-    Query.Tit_Caption = sTitulo
-    Query.Fil_Filas = 1
-    Query.Fil_AddFilterPrint = True
-    Query.AddAccion(4) = 1
-    Query.AddAccion(6) = 1
-    Label.AddControl 0, 100, 100, 700, 1
-    Label.Caption(0) = "Desde"
-    odFecha.AddControl 0, 800, 100, 1300, 2
-    Label.AddControl 1, 2250, 100, 600, 3
-    Label.Caption(1) = "Hasta"
-    odFecha.AddControl 1, 2900, 100, 1300, 4
-    cfPeriodo.Visible = True
-    cfPeriodo.TabIndex = 5
-    Query.GridTabIndex = 10
-End Sub
-
-Function Importe(v)
-    If CDbl(v) = 0 Then
-        Importe = ""
-    Else
-        Importe = Format(v, psRedondeoMon)
-    End If
-End Function
-
-Sub FilaNegrita(sTexto)
-    vsData.AddItem sTexto
-    vsData.Cell(13, vsData.Rows - 1, 0, vsData.Rows - 1, vsData.Cols - 1) = True
-End Sub
-
 Sub fnc_InicializarFiltros()
     PanelPeriodo "Resumen de Ctas. Ctes."
 End Sub
 
 Sub fnc_InicializarControles()
     PeriodoPorDefecto
-    vsData.Cols = 6
-    vsData.FixedCols = 0
-    vsData.FormatString = "Id|<Cuenta|>Saldo anterior|>Debe|>Haber|>Saldo"
+    ColumnasGrilla "Id|<Cuenta|>Saldo anterior|>Debe|>Haber|>Saldo", Array(0, 3800, 1600, 1600, 1600, 1600)
     vsData.ColHidden(0) = True
-    vsData.ColWidth(1) = 3800
-    vsData.ColWidth(2) = 1600
-    vsData.ColWidth(3) = 1600
-    vsData.ColWidth(4) = 1600
-    vsData.ColWidth(5) = 1600
 End Sub
 
 Sub Total(sTexto, t)
@@ -113,11 +64,5 @@ End Sub
 
 ' The account's ledger for the same period.
 Sub vsData_DblClick()
-    Dim lngFila, sID
-    lngFila = vsData.Row
-    If lngFila < 1 Then Exit Sub
-    sID = vsData.Cell(0, lngFila, 0)
-    If Len(sID) = 0 Then Exit Sub
-    Query.NavigateTo "vymcod:43<prm>[prmidqy]:=11;;[prmprm]:=prmCuenta=" & CLng(sID) & _
-        "|prmDesde=" & Format(odFecha.DateValue(0), "yyyymmdd") & "|prmHasta=" & Format(odFecha.DateValue(1), "yyyymmdd") & "</prm>"
+    AbrirMayorDeFila 0, odFecha.DateValue(0), odFecha.DateValue(1)
 End Sub

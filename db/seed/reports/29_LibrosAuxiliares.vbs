@@ -6,24 +6,8 @@
 ' document.
 Dim mintLibro
 
-Const COL_ID = 0, COL_FECHA = 1, COL_COMPROBANTE = 2, COL_CONTACTO = 3, COL_NETO = 4
-Const COL_IMPUESTOS = 5, COL_TOTAL = 6
+Const COL_ID = 0
 Const LIBRO_VENTAS = 1, LIBRO_COMPRAS = -1
-
-' The states that count as in force, each read as a number (a Null state counts too).
-Function CondicionEstado(sColumna)
-    Dim aPartes, i, s
-    s = "0,1"
-    If Len(Trim(CStr(psDocEstadosNormales))) > 0 Then
-        aPartes = Split(psDocEstadosNormales, ",")
-        s = ""
-        For i = 0 To UBound(aPartes)
-            If i > 0 Then s = s & ","
-            s = s & CLng(aPartes(i))
-        Next
-    End If
-    CondicionEstado = " And (" & sColumna & " In (" & s & ") Or " & sColumna & " Is Null)"
-End Function
 
 ' An issued document that goes to the debit adds to the sales book; a received one that goes to
 ' the credit adds to the purchase book; the others (credit notes) subtract. A document without
@@ -51,38 +35,12 @@ Function SqlInforme(sDesde, sHasta)
         " Order By c.ComFecha, c.ComID"
 End Function
 
-' The fiscal year that ends at the company's closing date.
-Sub PeriodoPorDefecto()
-    Dim rs, dCierre
-    Set rs = OpenResultset("Select EmpFCierreEjercicio From cceEmpresas Where EmpID = " & CLng(psIDEmpresa))
-    If Not rs.EOF Then
-        If Not IsNull(rs(0).Value) Then dCierre = CDate(rs(0))
-    End If
-    rs.Close
-    If IsEmpty(dCierre) Then dCierre = DateSerial(Year(Date), 12, 31)
-    odFecha.DateValue(0) = DateAdd("yyyy", -1, dCierre) + 1
-    odFecha.DateValue(1) = dCierre
-End Sub
-
 Sub fnc_InicializarFiltros()
-    Query.Tit_Caption = "Libros auxiliares"
-    Query.Fil_Filas = 2
-    Query.Fil_AddFilterPrint = True
-    Query.AddAccion(2) = 1
-    Query.AddAccion(3) = 1
-    Query.AddAccion(4) = 1
-    Query.AddAccion(6) = 1
+    Encabezado "Libros auxiliares", 2, Array(2, 3, 4, 6)
     Label.AddControl 0, 100, 100, 700, 1
     Label.Caption(0) = "Libro"
     Combo.AddControl 0, 800, 100, 2500, 2
-    Label.AddControl 1, 100, 475, 700, 3
-    Label.Caption(1) = "Desde"
-    odFecha.AddControl 0, 800, 475, 1300, 4
-    Label.AddControl 2, 2250, 475, 600, 5
-    Label.Caption(2) = "Hasta"
-    odFecha.AddControl 1, 2900, 475, 1300, 6
-    cfPeriodo.Visible = True
-    cfPeriodo.TabIndex = 7
+    ControlesPeriodo 1, 800, 475, 3
     Query.GridTabIndex = 10
 End Sub
 
@@ -92,16 +50,8 @@ Sub fnc_InicializarControles()
     Combo.AddItemData 0, "Libro de ventas", LIBRO_VENTAS
     Combo.AddItemData 0, "Libro de compras", LIBRO_COMPRAS
     Combo.ListIndex(0) = 0
-    vsData.Cols = 7
-    vsData.FixedCols = 0
-    vsData.FormatString = "Id|<Fecha|<Comprobante|<Contacto|>Neto|>Impuestos|>Total"
+    ColumnasGrilla "Id|<Fecha|<Comprobante|<Contacto|>Neto|>Impuestos|>Total", Array(0, 1100, 1600, 3200, 1500, 1500, 1500)
     vsData.ColHidden(COL_ID) = True
-    vsData.ColWidth(COL_FECHA) = 1100
-    vsData.ColWidth(COL_COMPROBANTE) = 1600
-    vsData.ColWidth(COL_CONTACTO) = 3200
-    vsData.ColWidth(COL_NETO) = 1500
-    vsData.ColWidth(COL_IMPUESTOS) = 1500
-    vsData.ColWidth(COL_TOTAL) = 1500
 End Sub
 
 Sub fnc_CargarLista()
@@ -127,17 +77,11 @@ Sub fnc_CargarLista()
         rs.MoveNext
     Loop
     rs.Close
-    vsData.AddItem vbTab & vbTab & vbTab & "Totales" & vbTab & Format(t(0), psRedondeoMon) & vbTab & _
+    FilaNegrita vbTab & vbTab & vbTab & "Totales" & vbTab & Format(t(0), psRedondeoMon) & vbTab & _
         Format(t(2) - t(0), psRedondeoMon) & vbTab & Format(t(2), psRedondeoMon)
-    vsData.Cell(13, vsData.Rows - 1, 0, vsData.Rows - 1, vsData.Cols - 1) = True
     Query.SetProgress ""
 End Sub
 
 Sub vsData_DblClick()
-    Dim lngFila, sID
-    lngFila = vsData.Row
-    If lngFila < 1 Then Exit Sub
-    sID = vsData.Cell(0, lngFila, COL_ID)
-    If Len(sID) = 0 Then Exit Sub
-    Query.NavigateTo "vymobj:Comprobantes<prm>Show:=EM" & CLng(psIDEmpresa) & "|ID" & CLng(sID) & "</prm>"
+    AbrirComprobanteDeFila COL_ID
 End Sub

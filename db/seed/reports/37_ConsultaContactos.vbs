@@ -3,12 +3,7 @@
 ' their category and default mail address; a typed text finds them by any part of their name.
 Dim mstrTexto
 
-Const COL_ID = 0, COL_NOMBRE = 1, COL_CATEGORIA = 2, COL_CORREO = 3
-
-' Typed text goes into a statement with its quotes doubled.
-Function SqlTexto(s)
-    SqlTexto = "'" & Replace(s, "'", "''") & "'"
-End Function
+Const COL_ID = 0
 
 Function SqlInforme(sDesde, sHasta)
     Dim sSql
@@ -21,27 +16,12 @@ Function SqlInforme(sDesde, sHasta)
 End Function
 
 Sub fnc_InicializarFiltros()
-    Query.Tit_Caption = "Consulta de Contactos"
-    Query.Fil_Filas = 1
-    Query.Fil_AddFilterPrint = True
-    Query.AddAccion(2) = 1
-    Query.AddAccion(3) = 1
-    Query.AddAccion(4) = 1
-    Query.AddAccion(6) = 1
-    Label.AddControl 0, 100, 100, 900, 1
-    Label.Caption(0) = "Nombre"
-    Texto.AddControl 0, 1000, 100, 3000, 2
-    Query.GridTabIndex = 10
+    PanelTexto "Consulta de Contactos", Array(2, 3, 4, 6), "Nombre"
 End Sub
 
 Sub fnc_InicializarControles()
-    vsData.Cols = 4
-    vsData.FixedCols = 0
-    vsData.FormatString = "Id|<Nombre|<Categoría|<Correo"
+    ColumnasGrilla "Id|<Nombre|<Categoría|<Correo", Array(0, 3500, 2000, 3000)
     vsData.ColHidden(COL_ID) = True
-    vsData.ColWidth(COL_NOMBRE) = 3500
-    vsData.ColWidth(COL_CATEGORIA) = 2000
-    vsData.ColWidth(COL_CORREO) = 3000
 End Sub
 
 Sub fnc_CargarLista()

@@ -1,7 +1,6 @@
 ' Consulta de Cotizaciones
 ' The currency quotes of the period, newest first: the currency, the currency it is quoted in,
 ' the quote type, and the buying and selling rates in each currency's quote format.
-Const COL_FECHA = 0, COL_MONEDA = 1, COL_EN = 2, COL_TIPO = 3, COL_COMPRA = 4, COL_VENTA = 5
 
 Function SqlInforme(sDesde, sHasta)
     SqlInforme = "Select q.CMoFecha, m.MonNombre, e.MonNombre As CotizaEn, t.TCMNombre, q.CMoCompra, q.CMoVenta, " & _
@@ -13,48 +12,15 @@ Function SqlInforme(sDesde, sHasta)
         " Order By q.CMoFecha Desc, m.MonNombre"
 End Function
 
-Sub PeriodoPorDefecto()
-    Dim rs, dCierre
-    Set rs = OpenResultset("Select EmpFCierreEjercicio From cceEmpresas Where EmpID = " & CLng(psIDEmpresa))
-    If Not rs.EOF Then
-        If Not IsNull(rs(0).Value) Then dCierre = CDate(rs(0))
-    End If
-    rs.Close
-    If IsEmpty(dCierre) Then dCierre = DateSerial(Year(Date), 12, 31)
-    odFecha.DateValue(0) = DateAdd("yyyy", -1, dCierre) + 1
-    odFecha.DateValue(1) = dCierre
-End Sub
-
 Sub fnc_InicializarFiltros()
-    Query.Tit_Caption = "Consulta de Cotizaciones"
-    Query.Fil_Filas = 1
-    Query.Fil_AddFilterPrint = True
-    Query.AddAccion(2) = 1
-    Query.AddAccion(3) = 1
-    Query.AddAccion(4) = 1
-    Query.AddAccion(6) = 1
-    Label.AddControl 0, 100, 100, 700, 1
-    Label.Caption(0) = "Desde"
-    odFecha.AddControl 0, 800, 100, 1300, 2
-    Label.AddControl 1, 2250, 100, 600, 3
-    Label.Caption(1) = "Hasta"
-    odFecha.AddControl 1, 2900, 100, 1300, 4
-    cfPeriodo.Visible = True
-    cfPeriodo.TabIndex = 5
+    Encabezado "Consulta de Cotizaciones", 1, Array(2, 3, 4, 6)
+    ControlesPeriodo 0, 800, 100, 1
     Query.GridTabIndex = 10
 End Sub
 
 Sub fnc_InicializarControles()
     PeriodoPorDefecto
-    vsData.Cols = 6
-    vsData.FixedCols = 0
-    vsData.FormatString = "<Fecha|<Moneda|<Cotiza en|<Tipo|>Compra|>Venta"
-    vsData.ColWidth(COL_FECHA) = 1100
-    vsData.ColWidth(COL_MONEDA) = 1800
-    vsData.ColWidth(COL_EN) = 1800
-    vsData.ColWidth(COL_TIPO) = 1500
-    vsData.ColWidth(COL_COMPRA) = 1300
-    vsData.ColWidth(COL_VENTA) = 1300
+    ColumnasGrilla "<Fecha|<Moneda|<Cotiza en|<Tipo|>Compra|>Venta", Array(1100, 1800, 1800, 1500, 1300, 1300)
 End Sub
 
 Function Cotizacion(v, sFormato)

@@ -3,7 +3,7 @@
 ' or credit balance, and that balance placed as asset or liability (roots 1 to 3) or as loss or
 ' gain (roots 4 and 5); the totals show the period's result twice, as the difference of the
 ' balance-sheet columns and of the income columns. Only registered entries count.
-Const COL_CODIGO = 0, COL_CUENTA = 1, COL_DEBE = 2, COL_HABER = 3, COL_DEUDOR = 4, COL_ACREEDOR = 5
+Const COL_DEBE = 2, COL_HABER = 3, COL_DEUDOR = 4, COL_ACREEDOR = 5
 Const COL_ACTIVO = 6, COL_PASIVO = 7, COL_PERDIDAS = 8, COL_GANANCIAS = 9
 
 Function SqlInforme(sDesde, sHasta)
@@ -19,63 +19,14 @@ Function SqlInforme(sDesde, sHasta)
         " Order By c.CueCodigo"
 End Function
 
-Sub PeriodoPorDefecto()
-    Dim rs, dCierre
-    Set rs = OpenResultset("Select EmpFCierreEjercicio From cceEmpresas Where EmpID = " & CLng(psIDEmpresa))
-    If Not rs.EOF Then
-        If Not IsNull(rs(0).Value) Then dCierre = CDate(rs(0))
-    End If
-    rs.Close
-    If IsEmpty(dCierre) Then dCierre = DateSerial(Year(Date), 12, 31)
-    odFecha.DateValue(0) = DateAdd("yyyy", -1, dCierre) + 1
-    odFecha.DateValue(1) = dCierre
-End Sub
-
-Sub PanelPeriodo(sTitulo)
-    Query.Tit_Caption = sTitulo
-    Query.Fil_Filas = 1
-    Query.Fil_AddFilterPrint = True
-    Query.AddAccion(4) = 1
-    Query.AddAccion(6) = 1
-    Label.AddControl 0, 100, 100, 700, 1
-    Label.Caption(0) = "Desde"
-    odFecha.AddControl 0, 800, 100, 1300, 2
-    Label.AddControl 1, 2250, 100, 600, 3
-    Label.Caption(1) = "Hasta"
-    odFecha.AddControl 1, 2900, 100, 1300, 4
-    cfPeriodo.Visible = True
-    cfPeriodo.TabIndex = 5
-    Query.GridTabIndex = 10
-End Sub
-
-Function Importe(v)
-    If CDbl(v) = 0 Then
-        Importe = ""
-    Else
-        Importe = Format(v, psRedondeoMon)
-    End If
-End Function
-
-Sub FilaNegrita(sTexto)
-    vsData.AddItem sTexto
-    vsData.Cell(13, vsData.Rows - 1, 0, vsData.Rows - 1, vsData.Cols - 1) = True
-End Sub
-
 Sub fnc_InicializarFiltros()
     PanelPeriodo "Balancete 8 Columnas"
 End Sub
 
 Sub fnc_InicializarControles()
-    Dim i
     PeriodoPorDefecto
-    vsData.Cols = 10
-    vsData.FixedCols = 0
-    vsData.FormatString = "<Código|<Cuenta|>Debe|>Haber|>Deudor|>Acreedor|>Activo|>Pasivo|>Pérdidas|>Ganancias"
-    vsData.ColWidth(COL_CODIGO) = 900
-    vsData.ColWidth(COL_CUENTA) = 2800
-    For i = COL_DEBE To COL_GANANCIAS
-        vsData.ColWidth(i) = 1400
-    Next
+    ColumnasGrilla "<Código|<Cuenta|>Debe|>Haber|>Deudor|>Acreedor|>Activo|>Pasivo|>Pérdidas|>Ganancias", _
+        Array(900, 2800, 1400, 1400, 1400, 1400, 1400, 1400, 1400, 1400)
 End Sub
 
 Sub fnc_CargarLista()

@@ -4,24 +4,8 @@
 ' moment of their last change. A double click opens the document.
 Dim mlngCantidad
 
-Const COL_ID = 0, COL_FECHA = 1, COL_TIPO = 2, COL_NUMERO = 3, COL_CONTACTO = 4, COL_TOTAL = 5
-Const COL_MODIFICADO = 6
+Const COL_ID = 0
 Const CANTIDAD_POR_DEFECTO = 50
-
-' The states that count as in force, each read as a number (a Null state counts too).
-Function CondicionEstado(sColumna)
-    Dim aPartes, i, s
-    s = "0,1"
-    If Len(Trim(CStr(psDocEstadosNormales))) > 0 Then
-        aPartes = Split(psDocEstadosNormales, ",")
-        s = ""
-        For i = 0 To UBound(aPartes)
-            If i > 0 Then s = s & ","
-            s = s & CLng(aPartes(i))
-        Next
-    End If
-    CondicionEstado = " And (" & sColumna & " In (" & s & ") Or " & sColumna & " Is Null)"
-End Function
 
 ' The period plays no part: the latest documents are the latest whatever their date.
 Function SqlInforme(sDesde, sHasta)
@@ -38,13 +22,7 @@ Function SqlInforme(sDesde, sHasta)
 End Function
 
 Sub fnc_InicializarFiltros()
-    Query.Tit_Caption = "Últimos Comprobantes"
-    Query.Fil_Filas = 1
-    Query.Fil_AddFilterPrint = True
-    Query.AddAccion(2) = 1
-    Query.AddAccion(3) = 1
-    Query.AddAccion(4) = 1
-    Query.AddAccion(6) = 1
+    Encabezado "Últimos Comprobantes", 1, Array(2, 3, 4, 6)
     Label.AddControl 0, 100, 100, 900, 1
     Label.Caption(0) = "Mostrar"
     Combo.AddControl 0, 1000, 100, 1500, 2
@@ -58,16 +36,8 @@ Sub fnc_InicializarControles()
         Combo.AddItemData 0, v & " comprobantes", v
     Next
     Combo.ListIndex(0) = 1
-    vsData.Cols = 7
-    vsData.FixedCols = 0
-    vsData.FormatString = "Id|<Fecha|<Tipo|<Número|<Contacto|>Total|<Modificado"
+    ColumnasGrilla "Id|<Fecha|<Tipo|<Número|<Contacto|>Total|<Modificado", Array(0, 1100, 2200, 1300, 3000, 1700, 1600)
     vsData.ColHidden(COL_ID) = True
-    vsData.ColWidth(COL_FECHA) = 1100
-    vsData.ColWidth(COL_TIPO) = 2200
-    vsData.ColWidth(COL_NUMERO) = 1300
-    vsData.ColWidth(COL_CONTACTO) = 3000
-    vsData.ColWidth(COL_TOTAL) = 1700
-    vsData.ColWidth(COL_MODIFICADO) = 1600
 End Sub
 
 Sub fnc_CargarLista()
@@ -90,10 +60,5 @@ Sub fnc_CargarLista()
 End Sub
 
 Sub vsData_DblClick()
-    Dim lngFila, sID
-    lngFila = vsData.Row
-    If lngFila < 1 Then Exit Sub
-    sID = vsData.Cell(0, lngFila, COL_ID)
-    If Len(sID) = 0 Then Exit Sub
-    Query.NavigateTo "vymobj:Comprobantes<prm>Show:=EM" & CLng(psIDEmpresa) & "|ID" & CLng(sID) & "</prm>"
+    AbrirComprobanteDeFila COL_ID
 End Sub

@@ -4,15 +4,7 @@
 ' deleted entries never count. A double click on a line opens its entry.
 Dim mblnBorradores
 
-Const COL_ASIENTO = 0, COL_CUENTA = 1, COL_FECHA = 2, COL_LEYENDA = 3, COL_DEBE = 4, COL_HABER = 5
-
-Function CondicionEstado()
-    If mblnBorradores Then
-        CondicionEstado = " And a.AsiEstado In (0, 1)"
-    Else
-        CondicionEstado = " And a.AsiEstado = 1"
-    End If
-End Function
+Const COL_ASIENTO = 0, COL_CUENTA = 1
 
 Function SqlInforme(sDesde, sHasta)
     SqlInforme = "Select c.CueID, c.CueCodigo, c.CueNombre, a.AsiID, a.AsiFechaAsiento, a.AsiLeyenda, " & _
@@ -20,60 +12,23 @@ Function SqlInforme(sDesde, sHasta)
         "Case When l.ACuDebe Is Null Then l.ACuImporteMC Else 0 End As Haber " & _
         "From cceAsientos a Inner Join cceAsientoCuenta l On l.ACuIDAsiento = a.AsiID " & _
         "Inner Join cceCuentas c On c.CueID = l.ACuCuenta " & _
-        "Where a.AsiEmpresa = " & CLng(psIDEmpresa) & CondicionEstado() & _
+        "Where a.AsiEmpresa = " & CLng(psIDEmpresa) & CondicionAsientos(mblnBorradores) & _
         " And a.AsiFechaAsiento Between " & sDesde & " And " & sHasta & _
         " Order By c.CueCodigo, a.AsiFechaAsiento, a.AsiID, l.ACuOrden"
 End Function
 
-Sub PeriodoPorDefecto()
-    Dim rs, dCierre
-    Set rs = OpenResultset("Select EmpFCierreEjercicio From cceEmpresas Where EmpID = " & CLng(psIDEmpresa))
-    If Not rs.EOF Then
-        If Not IsNull(rs(0).Value) Then dCierre = CDate(rs(0))
-    End If
-    rs.Close
-    If IsEmpty(dCierre) Then dCierre = DateSerial(Year(Date), 12, 31)
-    odFecha.DateValue(0) = DateAdd("yyyy", -1, dCierre) + 1
-    odFecha.DateValue(1) = dCierre
-End Sub
-
 Sub fnc_InicializarFiltros()
-    Query.Tit_Caption = "Listado de asientos por cuenta"
-    Query.Fil_Filas = 1
-    Query.Fil_AddFilterPrint = True
-    Query.AddAccion(2) = 1
-    Query.AddAccion(3) = 1
-    Query.AddAccion(4) = 1
-    Query.AddAccion(6) = 1
-    Label.AddControl 0, 100, 100, 700, 1
-    Label.Caption(0) = "Desde"
-    odFecha.AddControl 0, 800, 100, 1300, 2
-    Label.AddControl 1, 2250, 100, 600, 3
-    Label.Caption(1) = "Hasta"
-    odFecha.AddControl 1, 2900, 100, 1300, 4
-    cfPeriodo.Visible = True
-    cfPeriodo.TabIndex = 5
-    Check.AddControl 0, 6300, 100, 2200, 6
-    Check.Caption(0) = "Incluir borradores"
-    Query.GridTabIndex = 10
+    PanelBorradores "Listado de asientos por cuenta"
 End Sub
 
 Sub fnc_InicializarControles()
     PeriodoPorDefecto
-    vsData.Cols = 6
-    vsData.FixedCols = 0
-    vsData.FormatString = "Asiento|<Cuenta|<Fecha|<Leyenda|>Debe|>Haber"
+    ColumnasGrilla "Asiento|<Cuenta|<Fecha|<Leyenda|>Debe|>Haber", Array(0, 3200, 1100, 3200, 1500, 1500)
     vsData.ColHidden(COL_ASIENTO) = True
-    vsData.ColWidth(COL_CUENTA) = 3200
-    vsData.ColWidth(COL_FECHA) = 1100
-    vsData.ColWidth(COL_LEYENDA) = 3200
-    vsData.ColWidth(COL_DEBE) = 1500
-    vsData.ColWidth(COL_HABER) = 1500
 End Sub
 
 Sub FilaTotal(sTexto, dblDebe, dblHaber)
-    vsData.AddItem vbTab & sTexto & vbTab & vbTab & vbTab & Importe(dblDebe) & vbTab & Importe(dblHaber)
-    vsData.Cell(13, vsData.Rows - 1, 0, vsData.Rows - 1, COL_HABER) = True
+    FilaNegrita vbTab & sTexto & vbTab & vbTab & vbTab & Importe(dblDebe) & vbTab & Importe(dblHaber)
 End Sub
 
 Sub fnc_CargarLista()
@@ -106,19 +61,6 @@ Sub fnc_CargarLista()
     Query.SetProgress ""
 End Sub
 
-Function Importe(v)
-    If CDbl(v) = 0 Then
-        Importe = ""
-    Else
-        Importe = Format(v, psRedondeoMon)
-    End If
-End Function
-
 Sub vsData_DblClick()
-    Dim lngFila, sID
-    lngFila = vsData.Row
-    If lngFila < 1 Then Exit Sub
-    sID = vsData.Cell(0, lngFila, COL_ASIENTO)
-    If Len(sID) = 0 Then Exit Sub
-    Query.NavigateTo "vymcod:vymingasiento<prm>[prmprm]:=prmidasi=" & CLng(sID) & "</prm>"
+    AbrirAsientoDeFila COL_ASIENTO
 End Sub

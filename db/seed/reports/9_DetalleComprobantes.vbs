@@ -5,23 +5,7 @@
 ' click opens the document.
 Dim mlngTipo, mlngEnte, mlngArticulo
 
-Const COL_ID = 0, COL_FECHA = 1, COL_COMPROBANTE = 2, COL_CONTACTO = 3, COL_ARTICULO = 4
-Const COL_CANTIDAD = 5, COL_UNITARIO = 6, COL_IMPORTE = 7
-
-' The states that count as in force, each read as a number (a Null state counts too).
-Function CondicionEstado(sColumna)
-    Dim aPartes, i, s
-    s = "0,1"
-    If Len(Trim(CStr(psDocEstadosNormales))) > 0 Then
-        aPartes = Split(psDocEstadosNormales, ",")
-        s = ""
-        For i = 0 To UBound(aPartes)
-            If i > 0 Then s = s & ","
-            s = s & CLng(aPartes(i))
-        Next
-    End If
-    CondicionEstado = " And (" & sColumna & " In (" & s & ") Or " & sColumna & " Is Null)"
-End Function
+Const COL_ID = 0
 
 Function SqlInforme(sDesde, sHasta)
     Dim sSql
@@ -42,96 +26,21 @@ Function SqlInforme(sDesde, sHasta)
     SqlInforme = sSql & " Order By c.ComFecha, c.ComID, l.CArID"
 End Function
 
-' The fiscal year that ends at the company's closing date.
-Sub PeriodoPorDefecto()
-    Dim rs, dCierre
-    Set rs = OpenResultset("Select EmpFCierreEjercicio From cceEmpresas Where EmpID = " & CLng(psIDEmpresa))
-    If Not rs.EOF Then
-        If Not IsNull(rs(0).Value) Then dCierre = CDate(rs(0))
-    End If
-    rs.Close
-    If IsEmpty(dCierre) Then dCierre = DateSerial(Year(Date), 12, 31)
-    odFecha.DateValue(0) = DateAdd("yyyy", -1, dCierre) + 1
-    odFecha.DateValue(1) = dCierre
-End Sub
-
-' The company's document types, after the item that takes all of them.
-Sub CargarTipos()
-    Dim rs
-    Combo.Clear 0
-    Combo.AddItemData 0, "(Todos)", 0
-    Set rs = OpenResultset("Select TCoCodigo, TCoNombre From cceTipoComprobante Where TCoIDEmpresa = " & CLng(psIDEmpresa) & " Order By TCoNombre")
-    Do While Not rs.EOF
-        Combo.AddItemData 0, rs("TCoNombre"), CLng(rs("TCoCodigo"))
-        rs.MoveNext
-    Loop
-    rs.Close
-    Combo.ListIndex(0) = 0
-End Sub
-
 Sub fnc_InicializarFiltros()
-    Query.Tit_Caption = "Detalle de Comprobantes"
-    Query.Fil_Filas = 2
-    Query.Fil_AddFilterPrint = True
-    Query.AddAccion(2) = 1
-    Query.AddAccion(3) = 1
-    Query.AddAccion(4) = 1
-    Query.AddAccion(6) = 1
-    Label.AddControl 0, 100, 100, 700, 1
-    Label.Caption(0) = "Desde"
-    odFecha.AddControl 0, 800, 100, 1300, 2
-    Label.AddControl 1, 2250, 100, 600, 3
-    Label.Caption(1) = "Hasta"
-    odFecha.AddControl 1, 2900, 100, 1300, 4
-    cfPeriodo.Visible = True
-    cfPeriodo.TabIndex = 5
-    Label.AddControl 2, 100, 475, 700, 6
-    Label.Caption(2) = "Tipo"
-    Combo.AddControl 0, 800, 475, 2700, 7
-    Label.AddControl 3, 3650, 475, 800, 8
-    Label.Caption(3) = "Contacto"
-    tEnte.Visible = True
-    tEnte.Left = 4500
-    tEnte.Top = 475
-    tEnte.Width = 2800
-    tEnte.TabIndex = 9
-    Label.AddControl 4, 7450, 475, 800, 10
-    Label.Caption(4) = "Artículo"
+    PanelComprobantes "Detalle de Comprobantes", "Artículo"
     tArticulo.Visible = True
     tArticulo.Left = 8300
     tArticulo.Top = 475
     tArticulo.Width = 2800
     tArticulo.TabIndex = 11
-    Query.GridTabIndex = 20
 End Sub
 
 Sub fnc_InicializarControles()
     PeriodoPorDefecto
     CargarTipos
-    vsData.Cols = 8
-    vsData.FixedCols = 0
-    vsData.FormatString = "Id|<Fecha|<Comprobante|<Contacto|<Artículo|>Cantidad|>Unitario|>Importe"
+    ColumnasGrilla "Id|<Fecha|<Comprobante|<Contacto|<Artículo|>Cantidad|>Unitario|>Importe", Array(0, 1100, 1500, 2800, 3200, 1000, 1300, 1500)
     vsData.ColHidden(COL_ID) = True
-    vsData.ColWidth(COL_FECHA) = 1100
-    vsData.ColWidth(COL_COMPROBANTE) = 1500
-    vsData.ColWidth(COL_CONTACTO) = 2800
-    vsData.ColWidth(COL_ARTICULO) = 3200
-    vsData.ColWidth(COL_CANTIDAD) = 1000
-    vsData.ColWidth(COL_UNITARIO) = 1300
-    vsData.ColWidth(COL_IMPORTE) = 1500
 End Sub
-
-' The number the box or combo answers, 0 when it answers nothing.
-Function Numero(v)
-    Numero = 0
-    If IsNumeric(v) Then Numero = CLng(v)
-End Function
-
-' An amount column, 0 when it is Null.
-Function Monto(campo)
-    Monto = 0
-    If Not IsNull(campo.Value) Then Monto = CDbl(campo.Value)
-End Function
 
 Sub fnc_CargarLista()
     Dim rs, dblTotal, sArticulo
@@ -153,16 +62,10 @@ Sub fnc_CargarLista()
         rs.MoveNext
     Loop
     rs.Close
-    vsData.AddItem vbTab & vbTab & "Total" & vbTab & vbTab & vbTab & vbTab & vbTab & Format(dblTotal, psRedondeoMon)
-    vsData.Cell(13, vsData.Rows - 1, 0, vsData.Rows - 1, vsData.Cols - 1) = True
+    FilaNegrita vbTab & vbTab & "Total" & vbTab & vbTab & vbTab & vbTab & vbTab & Format(dblTotal, psRedondeoMon)
     Query.SetProgress ""
 End Sub
 
 Sub vsData_DblClick()
-    Dim lngFila, sID
-    lngFila = vsData.Row
-    If lngFila < 1 Then Exit Sub
-    sID = vsData.Cell(0, lngFila, COL_ID)
-    If Len(sID) = 0 Then Exit Sub
-    Query.NavigateTo "vymobj:Comprobantes<prm>Show:=EM" & CLng(psIDEmpresa) & "|ID" & CLng(sID) & "</prm>"
+    AbrirComprobanteDeFila COL_ID
 End Sub

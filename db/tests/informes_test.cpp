@@ -423,7 +423,13 @@ TEST_F(Informes, EveryReportRunsOnTheDemoCompany)
              {"tEnte", "Combo", "Texto", "Calculadora", "Label", "tArticulo", "Boton", "MnuGrid"})
             control.addObject(QLatin1String(nombre),
                               vb::DispatchRef(new ObjetoDocumento(nombre, ninguno)));
+        // As in the document: the period box by its name with every member, and its members
+        // lent to the script except those named like a function of the language (Left).
         control.addObject(QStringLiteral("cfPeriodo"),
+                          vb::DispatchRef(new ObjetoDocumento(
+                              "clsGenerico", ninguno,
+                              {"Visible", "TabIndex", "Id", "SetFocus", "Left", "Top", "Width"})));
+        control.addObject(QStringLiteral("cfPeriodo (miembros)"),
                           vb::DispatchRef(new ObjetoDocumento(
                               "clsGenerico", ninguno, {"Visible", "TabIndex", "Id", "SetFocus"})),
                           true);
@@ -464,7 +470,8 @@ TEST_F(Informes, EveryReportRunsOnTheDemoCompany)
 TEST_F(Informes, DoubleClicksOpenWhatTheRowHolds)
 {
     const QString comprobante = QStringLiteral("vymobj:Comprobantes<prm>Show:=EM1|ID7</prm>");
-    const QString asiento = QStringLiteral("vymcod:vymingasiento<prm>[prmprm]:=prmidasi=7</prm>");
+    const QString asiento = QStringLiteral(
+        "vymcod:Frame_Comodin<prm>[nombrevbd]:=vymingasiento;;[pshacerasi]:=no;;[prmprm]:=prmidasi=7</prm>");
     const QString mayor = QStringLiteral("vymcod:43<prm>[prmidqy]:=11;;[prmprm]:=prmCuenta=7|"
                                          "prmDesde=20260201|prmHasta=20261130</prm>");
     const QString movimiento = QStringLiteral("vymobj:WMFrecuentes<prm>ShowWizard:=MF7|%1</prm>");
@@ -661,6 +668,13 @@ TEST_F(Informes, AuthorisingNeedsTheRightAndCurrentEntries)
               .arg(item(pendientes[0], vb::CStr(pendientes[0].at("asifechamodificado"))),
                    item(pendientes[1], QStringLiteral("2020-01-01")));
     EXPECT_EQ(vb::CLng(control.eval(viejo)), -2);
+    EXPECT_EQ(Valor(verificados), 0);
+
+    // A statement that fails after a row was written undoes that row and reports its error.
+    const QString roto
+        = QStringLiteral("AutorizarLista(Array(%1, \"x|\"))")
+              .arg(item(pendientes[0], vb::CStr(pendientes[0].at("asifechamodificado"))));
+    EXPECT_THROW(control.eval(roto), vb::Error);
     EXPECT_EQ(Valor(verificados), 0);
 
     EXPECT_EQ(vb::CLng(control.eval(ambos)), 2);

@@ -3,5 +3,6 @@ Sub AbrirAsientoDeFila(intColumna)
     Dim sID
     sID = CeldaDeFila(intColumna)
     If Len(sID) = 0 Then Exit Sub
-    Query.NavigateTo "vymcod:vymingasiento<prm>[prmprm]:=prmidasi=" & CLng(sID) & "</prm>"
+    Query.NavigateTo "vymcod:Frame_Comodin<prm>[nombrevbd]:=vymingasiento;;[pshacerasi]:=no;;" & _
+        "[prmprm]:=prmidasi=" & CLng(sID) & "</prm>"
 End Sub

@@ -1,4 +1,5 @@
 // The edit panel over the entries grid, driven with the mouse and the keyboard as a user does.
+#include "aplicacionprueba.h"
 #include "edicionprueba.h"
 
 #include "docs/journaldoc/cabezalvista.h"
@@ -24,18 +25,8 @@ namespace {
 
 constexpr int kTwips = 15;
 
-class PanelTest : public EdicionTest {
+class PanelTest : public ConAplicacion<EdicionTest> {
 protected:
-    static void SetUpTestSuite()
-    {
-        if (!qApp) {
-            static int argc = 1;
-            static char name[] = "journaldoc_edit_ui_tests";
-            static char *argv[] = {name, nullptr};
-            new QApplication(argc, argv);
-        }
-    }
-
     void SetUp() override
     {
         EdicionTest::SetUp();

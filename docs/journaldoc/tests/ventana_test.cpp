@@ -1,3 +1,4 @@
+#include "aplicacionprueba.h"
 #include "hostprueba.h"
 
 #include "docs/journaldoc/barramenu.h"
@@ -26,20 +27,7 @@
 namespace journaldoc::testing {
 namespace {
 
-void crearAplicacion()
-{
-    if (!qApp) {
-        static int argc = 1;
-        static char name[] = "journaldoc_window_tests";
-        static char *argv[] = {name, nullptr};
-        new QApplication(argc, argv);
-    }
-}
-
-class VentanaTest : public ::testing::Test {
-protected:
-    static void SetUpTestSuite() { crearAplicacion(); }
-};
+using VentanaTest = ConAplicacion<::testing::Test>;
 
 TEST_F(VentanaTest, HelpImageKeepsRightOfTheLinks)
 {
@@ -190,10 +178,8 @@ TEST_F(VentanaTest, StateFileBringsTheWholeGridBack)
 }
 
 // The document over a fresh demo database, as the shell opens it.
-class DocumentoVentanaTest : public ::testing::Test {
+class DocumentoVentanaTest : public ConAplicacion<::testing::Test> {
 protected:
-    static void SetUpTestSuite() { crearAplicacion(); }
-
     void SetUp() override
     {
         vb::setRegional(vb::RegionalSettings::spanishDefaults());

@@ -6,6 +6,7 @@
 #include "docs/journaldoc/comandosasientos.h"
 #include "docs/journaldoc/dialogosasientos.h"
 #include "docs/journaldoc/estadoasientos.h"
+#include "docs/journaldoc/iconosasientos.h"
 #include "docs/journaldoc/modeloasientos.h"
 #include "docs/journaldoc/vymingasiento.h"
 
@@ -148,7 +149,7 @@ TEST_F(VentanaTest, StateFileBringsTheWholeGridBack)
         modelo.setDato(2, kColHaberCuenta, vb::Variant(QStringLiteral("5|0|0|1|1")));
         grilla.setCell(6, vb::Variant(int32_t(2)), vb::Variant(int32_t(2)), vb::Variant(int32_t(2)),
                        vb::Variant(int32_t(2)), vb::Variant(int32_t(0xC0)));
-        grilla.setCellPicture(1, 0, 1, 0, picture);
+        grilla.setCellPicture(2, 0, 2, 0, picture);
         modelo.AgregarFilaNuevoAsiento();
         ASSERT_TRUE(GuardarEstadoAsientos(grilla, archivo));
     }
@@ -163,11 +164,14 @@ TEST_F(VentanaTest, StateFileBringsTheWholeGridBack)
     EXPECT_EQ(NumeroDato(modelo.Dato(1, kColCuenta)), 31);
     EXPECT_EQ(vb::CDate(modelo.Dato(1, kColTasa)), vb::DateSerial(2026, 5, 12));
     EXPECT_EQ(vb::CLng(grilla.Cell(6, vb::Variant(int32_t(2)), vb::Variant(int32_t(2)))), 0xC0);
-    const grid::CellFormat *formato = grilla.engine().format(1, 0);
+    const grid::CellFormat *formato = grilla.engine().format(2, 0);
     ASSERT_NE(formato, nullptr);
     EXPECT_EQ(formato->picture.pixelColor(3, 3), QColor(Qt::red));
     // Heading rows get the picture of their state back.
     EXPECT_EQ(modelo.IconoFila(1), QStringLiteral("inconcluso"));
+    const grid::CellFormat *cabezal = grilla.engine().format(1, 0);
+    ASSERT_NE(cabezal, nullptr);
+    EXPECT_EQ(cabezal->picture, IconoAsiento(QStringLiteral("inconcluso")));
     EXPECT_EQ(modelo.IconoFila(2), QString());
     // The new-entry row has no entry and takes no picture.
     EXPECT_EQ(modelo.IconoFila(3), QString());

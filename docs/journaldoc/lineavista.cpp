@@ -210,6 +210,10 @@ void LineaVista::enterCuenta(bool debe)
         emit EnabledContenedor(false);
         resuelta = m_linea.ResolverCuenta(debe, caja->text(), m_buscar);
         emit EnabledContenedor(true);
+        // The picker is a window of its own; not every desktop gives the keyboard back to this
+        // one when it closes, and the next keys would reach a box that never saw the focus.
+        if (!window()->isActiveWindow())
+            window()->activateWindow();
     }
     if (!resuelta) {
         caja->selectAll();

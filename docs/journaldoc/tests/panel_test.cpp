@@ -48,7 +48,9 @@ protected:
         linea->Modelo().GetTCME = [this](int16_t m) { return modelo->TasaCambioAsiento(m); };
         linea->Modelo().TasaCambio = [this](int16_t, int16_t) { return cotizacion; };
         editor = std::make_unique<EdicionAsientos>(*modelo, *host, *documento, cabezal, *linea);
-        buscar = std::make_unique<BuscarCuenta>(*host, [](const QString &texto) {
+        buscar = std::make_unique<BuscarCuenta>(*host, [this](const QString &texto) {
+            if (alElegir)
+                alElegir();
             return EleccionCuenta{texto == QStringLiteral("4.1") ? 11 : 0};
         });
         const auto textos = [this](int n) { return host->Texto(n); };
@@ -127,6 +129,8 @@ protected:
     std::vector<ValorCuenta> entregadas;
     std::vector<int> mensajes;
     std::vector<std::pair<bool, int>> eliminados;
+    // What the account picker does besides choosing.
+    std::function<void()> alElegir;
 };
 
 TEST_F(PanelTest, TwoClicksOpenARowAndThePanelCoversIt)
@@ -371,6 +375,37 @@ TEST_F(PanelTest, AnAccountAndAnAmountTypedWithEnterHandTheLineOver)
     // The entry does not balance: the next row is being edited, the panel over it.
     ASSERT_EQ(modelo->MarcaEdicion(), 3);
     EXPECT_EQ(panel->y(), topFila(3));
+}
+
+TEST_F(PanelTest, AfterThePickerWindowTheAmountTakesTheKeysReadyToBeTypedOver)
+{
+    // The picker is a window of its own, and when it closes nothing may hand the keyboard back to
+    // the document's window: the editor takes it back itself.
+    modelo->AgregarFilaNuevoAsiento();
+    clic(1);
+    clic(1);
+    ventana.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&ventana));
+    QWidget selector;
+    alElegir = [&selector] {
+        selector.show();
+        selector.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&selector));
+        selector.hide();
+    };
+    vistaLinea->Haber()->setFocus();
+    QTest::keyClicks(vistaLinea->Haber(), QStringLiteral("4.1"));
+    QTest::keyClick(vistaLinea->Haber(), Qt::Key_Return);
+    ASSERT_EQ(linea->Modelo().haber.id, 11);
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&ventana));
+    QLineEdit *importe = texto(vistaLinea->Importe());
+    EXPECT_EQ(QApplication::focusWidget(), importe);
+    // The header row names the amount, and what is typed replaces the offered amount.
+    EXPECT_EQ(grid->TextMatrix(0, kColHaber), host->Texto(67));
+    const grid::CellFormat *titulo = grid->engine().format(0, kColHaber);
+    EXPECT_TRUE(titulo && titulo->bold == 1);
+    QTest::keyClicks(importe, QStringLiteral("75"));
+    EXPECT_EQ(importe->text(), QStringLiteral("75"));
 }
 
 TEST_F(PanelTest, AnAuthoriserIsChosenBeforeALineIsCommitted)

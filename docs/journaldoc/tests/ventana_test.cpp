@@ -338,6 +338,54 @@ TEST_F(DocumentoVentanaTest, ComingBackThroughTheHistoryBringsTheGridBack)
     EXPECT_EQ(documento->Grilla().TextMatrix(1, 1), texto);
 }
 
+TEST_F(DocumentoVentanaTest, EnterWalksANewEntrysStripIntoTheLineEditorOnce)
+{
+    vymIngAsiento &doc = abrir();
+    ASSERT_NE(doc.Menus(), nullptr);
+    doc.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&doc));
+    doc.Grilla().setFocus();
+    QTest::keyClick(&doc.Grilla(), Qt::Key_N, Qt::ControlModifier);
+    QApplication::processEvents();
+    // Day, book, legend: Enter from each, and from the legend into the line's first box.
+    QLineEdit *leyenda = nullptr;
+    for (int paso = 0; paso < 2; ++paso) {
+        QWidget *foco = QApplication::focusWidget();
+        ASSERT_NE(foco, nullptr) << paso;
+        QTest::keyClick(foco, Qt::Key_Return);
+        QApplication::processEvents();
+    }
+    leyenda = qobject_cast<QLineEdit *>(QApplication::focusWidget());
+    ASSERT_NE(leyenda, nullptr);
+    QTest::keyClicks(leyenda, QStringLiteral("Cobro"));
+    int entradas = 0;
+    QWidget *destino = nullptr;
+    struct Contador : QObject {
+        int *n;
+        QWidget **w;
+        bool eventFilter(QObject *o, QEvent *e) override
+        {
+            if (e->type() == QEvent::FocusIn) {
+                ++*n;
+                *w = qobject_cast<QWidget *>(o);
+            }
+            return false;
+        }
+    } contador;
+    contador.n = &entradas;
+    contador.w = &destino;
+    for (QWidget *w : doc.findChildren<QLineEdit *>())
+        w->installEventFilter(&contador);
+    QTest::keyClick(leyenda, Qt::Key_Return);
+    for (int i = 0; i < 5; ++i)
+        QApplication::processEvents();
+    ASSERT_NE(destino, nullptr);
+    EXPECT_EQ(QApplication::focusWidget(), destino);
+    EXPECT_NE(destino, leyenda);
+    EXPECT_EQ(entradas, 1) << "the line editor takes the keyboard once";
+    EXPECT_TRUE(dialogos.errores.empty());
+}
+
 TEST_F(DocumentoVentanaTest, DeferredFrequentMovementAndKeys)
 {
     vymIngAsiento &doc = abrir();

@@ -482,6 +482,37 @@ TEST_F(PanelTest, TheLineEditorKeepsItsLayoutAndShowsCurrencySymbols)
     vistaLinea->setCajas(cajas);
     EXPECT_EQ(vistaLinea->ImporteMC()->geometry(), otroImporte) << "no width, no move";
 
+    // Colours and font are kept with the layout; read back they are the editor's own.
+    vistaLinea->setBackColor(ui::VbColor(0xC0FFC0));
+    vistaLinea->setForeColor(ui::VbColor(0x800000));
+    QFont fuente = vistaLinea->font();
+    fuente.setPointSize(fuente.pointSize() + 3);
+    fuente.setBold(true);
+    vistaLinea->setFuente(fuente);
+    // The text colour and the font reach the boxes; the back colour is the editor's alone.
+    const QColor azul = ui::toQColor(ui::VbColor(0x800000));
+    EXPECT_EQ(vistaLinea->Debe()->palette().color(QPalette::Text), azul);
+    EXPECT_EQ(vistaLinea->Moneda()->ForeColor(), ui::VbColor(0x800000));
+    EXPECT_EQ(vistaLinea->Tasa()->ForeColorDisplay(), ui::VbColor(0x800000));
+    EXPECT_EQ(vistaLinea->ImporteMC()->font(), fuente);
+    EXPECT_NE(vistaLinea->Haber()->palette().color(QPalette::Base),
+              ui::toQColor(ui::VbColor(0xC0FFC0)));
+    ui::PropertyBag guardada;
+    vistaLinea->WriteProperties(guardada);
+    for (const char *clave : {"BackColor", "ForeColor", "Font"})
+        EXPECT_TRUE(guardada.names().contains(QString::fromLatin1(clave))) << clave;
+    LineaVista otra(*linea, *buscar, [] {}, [](int) {}, [](int) {}, panel);
+    otra.ReadProperties(guardada);
+    EXPECT_EQ(otra.BackColor(), ui::VbColor(0xC0FFC0));
+    EXPECT_EQ(otra.ForeColor(), ui::VbColor(0x800000));
+    EXPECT_EQ(otra.font(), fuente);
+    EXPECT_EQ(otra.palette().color(QPalette::Window), ui::toQColor(ui::VbColor(0xC0FFC0)));
+    // A bag without them gives the defaults back.
+    otra.ReadProperties(vacia);
+    EXPECT_EQ(otra.BackColor(), ui::sys::ButtonFace);
+    EXPECT_EQ(otra.ForeColor(), ui::sys::ButtonText);
+    EXPECT_EQ(otra.font(), panel->font());
+
     // A dollar account pairs the line: the combo shows the symbols, not the ids.
     CuentaLinea dolares = cuenta(4, kDolares);
     linea->SetCuenta(false, dolares);

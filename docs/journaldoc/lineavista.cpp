@@ -5,6 +5,7 @@
 #include "vb/conversion.h"
 #include "ui/vymcomboflat.h"
 
+#include <QApplication>
 #include <QFocusEvent>
 
 #include <QKeyEvent>
@@ -210,6 +211,10 @@ void LineaVista::enterCuenta(bool debe)
         emit EnabledContenedor(false);
         resuelta = m_linea.ResolverCuenta(debe, caja->text(), m_buscar);
         emit EnabledContenedor(true);
+        // The picker is a window of its own; not every desktop gives the keyboard back to this
+        // one when it closes, and the next keys would reach a box that never saw the focus.
+        if (!window()->isActiveWindow())
+            window()->activateWindow();
     }
     if (!resuelta) {
         caja->selectAll();
@@ -316,8 +321,61 @@ void LineaVista::ubicar()
     ordenarCajasCuenta();
 }
 
+void LineaVista::aplicarColores()
+{
+    QPalette p = palette();
+    p.setColor(QPalette::Window, ui::toQColor(m_backColor, p));
+    p.setColor(QPalette::WindowText, ui::toQColor(m_foreColor, p));
+    setPalette(p);
+}
+
+void LineaVista::setBackColor(ui::VbColor color)
+{
+    m_backColor = color;
+    aplicarColores();
+}
+
+void LineaVista::setForeColor(ui::VbColor color)
+{
+    m_foreColor = color;
+    aplicarColores();
+    for (QLineEdit *cuenta : {m_debe, m_haber}) {
+        QPalette p = cuenta->palette();
+        p.setColor(QPalette::Text, ui::toQColor(color, p));
+        cuenta->setPalette(p);
+    }
+    m_moneda->setForeColor(color);
+    for (calcctl::calcctl *c : {m_importe, m_tasa, m_importeMC})
+        c->setForeColorDisplay(color);
+}
+
+void LineaVista::setFuente(const QFont &fuente)
+{
+    setFont(fuente);
+    for (QWidget *w : std::initializer_list<QWidget *>{m_debe, m_haber, m_moneda, m_importe,
+                                                       m_tasa, m_importeMC})
+        w->setFont(fuente);
+}
+
+QFont LineaVista::fuenteContenedor() const
+{
+    return parentWidget() ? parentWidget()->font() : QApplication::font();
+}
+
 void LineaVista::ReadProperties(const ui::PropertyBag &bag)
 {
+    m_backColor = static_cast<ui::VbColor>(
+        vb::CLng(bag.ReadProperty(QStringLiteral("BackColor"),
+                                  vb::Variant(int32_t(ui::sys::ButtonFace)))));
+    m_foreColor = static_cast<ui::VbColor>(
+        vb::CLng(bag.ReadProperty(QStringLiteral("ForeColor"),
+                                  vb::Variant(int32_t(ui::sys::ButtonText)))));
+    aplicarColores();
+    QFont fuente = fuenteContenedor();
+    const vb::Variant guardada = bag.ReadProperty(QStringLiteral("Font"));
+    if (guardada.isString())
+        fuente.fromString(guardada.asString());
+    setFont(fuente);
     const CajasLinea defecto = CajasPorDefecto();
     for (int i = 0; i < 6; ++i) {
         m_cajas.left[i] = vb::CLng(bag.ReadProperty(QString::fromLatin1(kLeft[i]),
@@ -333,6 +391,12 @@ void LineaVista::ReadProperties(const ui::PropertyBag &bag)
 
 void LineaVista::WriteProperties(ui::PropertyBag &bag) const
 {
+    bag.WriteProperty(QStringLiteral("BackColor"), vb::Variant(int32_t(m_backColor)),
+                      vb::Variant(int32_t(ui::sys::ButtonFace)));
+    bag.WriteProperty(QStringLiteral("ForeColor"), vb::Variant(int32_t(m_foreColor)),
+                      vb::Variant(int32_t(ui::sys::ButtonText)));
+    bag.WriteProperty(QStringLiteral("Font"), vb::Variant(font().toString()),
+                      vb::Variant(fuenteContenedor().toString()));
     const CajasLinea defecto = CajasPorDefecto();
     for (int i = 0; i < 6; ++i) {
         bag.WriteProperty(QString::fromLatin1(kLeft[i]), vb::Variant(m_cajas.left[i]),

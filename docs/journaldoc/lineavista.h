@@ -3,6 +3,8 @@
 #include "edicionasientos.h"
 #include "ubicacionedicion.h"
 
+#include "ui/colors.h"
+
 #include <QWidget>
 
 #include <functional>
@@ -45,7 +47,17 @@ public:
     void setCajas(const CajasLinea &cajas);
     int HeightAllCtrl() const { return m_alto; }
     void setHeightAllCtrl(int twips);
-    // The saved layout and the two-accounts switch; a missing key takes its default.
+    // The editor's own back colour, seen between the boxes; the boxes keep theirs.
+    ui::VbColor BackColor() const { return m_backColor; }
+    void setBackColor(ui::VbColor color);
+    // The editor's text colour, given to the six boxes too.
+    ui::VbColor ForeColor() const { return m_foreColor; }
+    void setForeColor(ui::VbColor color);
+    // The editor's font, given to the six boxes too.
+    void setFuente(const QFont &fuente);
+    // The saved layout, colours, font and the two-accounts switch; a missing key takes its
+    // default. The saved colours and font are the editor's own: the boxes keep theirs until a
+    // colour or font is given to the editor.
     void ReadProperties(const ui::PropertyBag &bag);
     void WriteProperties(ui::PropertyBag &bag) const;
     // The box in front of the two overlapping account boxes: 1 debit, 2 credit.
@@ -78,6 +90,9 @@ private:
     // The box number of a watched widget; 0 for none.
     int caja(QObject *objeto) const;
     void ubicar();
+    void aplicarColores();
+    // The font a new editor takes: its container's.
+    QFont fuenteContenedor() const;
     // The resolved account box in front, the other behind in grey; a credit account behind
     // the debit box is shown right-aligned in the part left uncovered.
     void ordenarCajasCuenta();
@@ -102,6 +117,8 @@ private:
     CajasLinea m_cajas;
     int m_alto;
     int m_alFrente = 1;
+    ui::VbColor m_backColor = ui::sys::ButtonFace;
+    ui::VbColor m_foreColor = ui::sys::ButtonText;
 };
 
 } // namespace journaldoc

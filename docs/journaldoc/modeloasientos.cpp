@@ -1,5 +1,7 @@
 #include "modeloasientos.h"
 
+#include "iconosasientos.h"
+
 #include "grid/gridengine.h"
 #include "vb/conversion.h"
 #include "vb/datetime.h"
@@ -364,8 +366,13 @@ void ModeloAsientos::FijarIconoFila(int fila, const QString &clave)
 {
     if (fila < 0 || fila >= Rows())
         return;
-    m_grilla.setRowData(fila, EsFilaCabezal(fila) && !clave.isEmpty() ? vb::Variant(clave)
-                                                                      : vb::Variant());
+    const bool muestra = EsFilaCabezal(fila) && !clave.isEmpty();
+    m_grilla.setRowData(fila, muestra ? vb::Variant(clave) : vb::Variant());
+    const QImage imagen = muestra ? IconoAsiento(clave) : QImage();
+    m_grilla.updateFormat(fila, kColCuenta, [&imagen](grid::CellFormat &f) {
+        f.picture = imagen;
+        f.pictureAlignment = 0; // left centre
+    });
 }
 
 QString ModeloAsientos::IconoFila(int fila) const

@@ -1,5 +1,6 @@
 // The find-entries dialog driven with the keyboard, its checks, the books list, and the find
 // keys of the document (Control+B and F3) over the demo company.
+#include "aplicacionprueba.h"
 #include "hostprueba.h"
 
 #include "docs/journaldoc/busquedaasientos.h"
@@ -18,18 +19,8 @@
 namespace journaldoc::testing {
 namespace {
 
-class BusquedaTest : public DocumentoTest {
+class BusquedaTest : public ConAplicacion<DocumentoTest> {
 protected:
-    static void SetUpTestSuite()
-    {
-        if (!qApp) {
-            static int argc = 1;
-            static char name[] = "journaldoc_find_tests";
-            static char *argv[] = {name, nullptr};
-            new QApplication(argc, argv);
-        }
-    }
-
     void SetUp() override
     {
         DocumentoTest::SetUp();

@@ -1,3 +1,4 @@
+#include "aplicacionprueba.h"
 #include "edicionprueba.h"
 
 #include "docs/journaldoc/cabezalvista.h"
@@ -15,18 +16,8 @@
 namespace journaldoc::testing {
 namespace {
 
-class CabezalTest : public EdicionTest {
+class CabezalTest : public ConAplicacion<EdicionTest> {
 protected:
-    static void SetUpTestSuite()
-    {
-        if (!qApp) {
-            static int argc = 1;
-            static char name[] = "journaldoc_edit_ui_tests";
-            static char *argv[] = {name, nullptr};
-            new QApplication(argc, argv);
-        }
-    }
-
     void SetUp() override
     {
         EdicionTest::SetUp();

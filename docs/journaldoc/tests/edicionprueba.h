@@ -148,4 +148,40 @@ protected:
     double cotizacion = 1;
 };
 
+// The document whose re-reading loads the entry into the real grid, as the commands that store
+// an entry and show it again expect.
+class DocumentoRecarga : public DocumentoFalso {
+public:
+    using DocumentoFalso::DocumentoFalso;
+    void RecargarAsiento(int32_t id, int fila) override
+    {
+        DocumentoFalso::RecargarAsiento(id, fila);
+        vistas->CargarAsientoPorID(id, fila);
+    }
+    VistasAsientos *vistas = nullptr;
+};
+
+// The editing fixture with stored entries read into the editor's grid model.
+class RecargaTest : public EdicionTest {
+protected:
+    void SetUp() override
+    {
+        EdicionTest::SetUp();
+        vistasModelo = std::make_unique<VistasAsientos>(*host, *modelo, busqueda);
+        doc = std::make_unique<DocumentoRecarga>(*modelo);
+        doc->vistas = vistasModelo.get();
+    }
+
+    // Shows only the entries `ids` (joined by ",") in the grid model.
+    void mostrar(const QString &ids)
+    {
+        modelo->setRows(modelo->FixedRows());
+        vistasModelo->setVista(kVistaPersonalizada);
+        vistasModelo->CargarVista(VistaDeAsientos(ids));
+    }
+
+    std::unique_ptr<VistasAsientos> vistasModelo;
+    std::unique_ptr<DocumentoRecarga> doc;
+};
+
 } // namespace journaldoc::testing

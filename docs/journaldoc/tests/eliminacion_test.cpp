@@ -5,18 +5,6 @@
 namespace journaldoc::testing {
 namespace {
 
-// The document as deleting uses it: the "E" right and re-reading an entry into the real grid.
-class DocumentoEliminacion : public DocumentoFalso {
-public:
-    using DocumentoFalso::DocumentoFalso;
-    void RecargarAsiento(int32_t id, int fila) override
-    {
-        DocumentoFalso::RecargarAsiento(id, fila);
-        vistas->CargarAsientoPorID(id, fila);
-    }
-    VistasAsientos *vistas = nullptr;
-};
-
 common::AsientoLinea guardada(int32_t cuenta, bool debe, double importe)
 {
     common::AsientoLinea l;
@@ -27,14 +15,12 @@ common::AsientoLinea guardada(int32_t cuenta, bool debe, double importe)
     return l;
 }
 
-class EliminacionTest : public EdicionTest {
+// Deleting needs the "E" right and re-reads entries into the real grid.
+class EliminacionTest : public RecargaTest {
 protected:
     void SetUp() override
     {
-        EdicionTest::SetUp();
-        vistasModelo = std::make_unique<VistasAsientos>(*host, *modelo, busqueda);
-        doc = std::make_unique<DocumentoEliminacion>(*modelo);
-        doc->vistas = vistasModelo.get();
+        RecargaTest::SetUp();
         doc->derechos = QStringLiteral("AME");
         eliminacion = std::make_unique<EliminacionAsientos>(*host, *modelo, *doc);
     }
@@ -52,16 +38,6 @@ protected:
         c.Estado = estado;
         set.Asiento().Lineas = lineas;
         return set.GrabarAsiento();
-    }
-
-    void mostrar(const QString &ids)
-    {
-        modelo->setRows(modelo->FixedRows());
-        vistasModelo->setVista(kVistaPersonalizada);
-        vistasModelo->CargarVista(
-            {QStringLiteral("Select * ") + ClausulaFromAsientos()
-                 + QStringLiteral(" Where AsiID IN (%1) Order By AsiFechaAsiento, AsiID").arg(ids),
-             {}});
     }
 
     // The grid row of the entry's line in `cuenta`; -1 when none.
@@ -106,8 +82,6 @@ protected:
         return r;
     }
 
-    std::unique_ptr<VistasAsientos> vistasModelo;
-    std::unique_ptr<DocumentoEliminacion> doc;
     std::unique_ptr<EliminacionAsientos> eliminacion;
 };
 

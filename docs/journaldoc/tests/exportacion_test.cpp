@@ -1,5 +1,6 @@
 // The entries grid exported and printed: spreadsheet, comma-separated text and HTML read back,
 // the page against a checked one, and the printout's text as a PDF reader sees it.
+#include "aplicacionprueba.h"
 #include "hostprueba.h"
 
 #include "docs/journaldoc/exportacionasientos.h"
@@ -24,18 +25,8 @@ QString leer(const QString &ruta)
     return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
 }
 
-class ExportacionTest : public DocumentoTest {
+class ExportacionTest : public ConAplicacion<DocumentoTest> {
 protected:
-    static void SetUpTestSuite()
-    {
-        if (!qApp) {
-            static int argc = 1;
-            static char name[] = "journaldoc_export_tests";
-            static char *argv[] = {name, nullptr};
-            new QApplication(argc, argv);
-        }
-    }
-
     void SetUp() override
     {
         DocumentoTest::SetUp();
@@ -178,12 +169,7 @@ TEST_F(ExportacionTest, TheHtmlPageMatchesTheCheckedPage)
 // The table is never narrower than the grid control: narrow columns leave part of it unused.
 TEST(PaginaAsientos, ANarrowGridTakesTheControlsWidth)
 {
-    if (!qApp) {
-        static int argc = 1;
-        static char name[] = "journaldoc_export_tests";
-        static char *argv[] = {name, nullptr};
-        new QApplication(argc, argv);
-    }
+    CrearAplicacion();
     grid::FlexGrid g;
     g.resize(600, 200); // 9000 twips
     g.setRows(2);

@@ -168,6 +168,14 @@ public:
     QString clave;
 };
 
+// The custom view of the entries `ids` (joined by ","), by date.
+inline Sentencia VistaDeAsientos(const QString &ids)
+{
+    return {QStringLiteral("Select * ") + ClausulaFromAsientos()
+                + QStringLiteral(" Where AsiID IN (%1) Order By AsiFechaAsiento, AsiID").arg(ids),
+            {}};
+}
+
 // A fresh demo database in a home of its own, the fake grid and the host.
 class DocumentoTest : public ::testing::Test {
 protected:
@@ -192,10 +200,7 @@ protected:
     void cargar(const QString &ids)
     {
         vistas->setVista(kVistaPersonalizada);
-        vistas->CargarVista(
-            {QStringLiteral("Select * ") + ClausulaFromAsientos()
-                 + QStringLiteral(" Where AsiID IN (%1) Order By AsiFechaAsiento, AsiID").arg(ids),
-             {}});
+        vistas->CargarVista(VistaDeAsientos(ids));
     }
 
     QTemporaryDir home;

@@ -331,10 +331,24 @@ TEST_F(ModeloTest, KeysHeadingRowsAndTheRecord)
     EXPECT_EQ(modelo->UltimaFilaAsiento(1, 70000), 3);
     EXPECT_EQ(modelo->UltimaFilaAsiento(modelo->Rows() - 1, 2), -1);
 
+    // The heading row shows the state's picture in its first column; a line row shows none.
+    const auto imagen = [this](int fila) {
+        const grid::CellFormat *f = modelo->Engine().format(fila, kColCuenta);
+        return f ? f->picture : QImage();
+    };
     modelo->FijarIconoEstado(1, 0);
     EXPECT_EQ(modelo->IconoFila(1), "borrador");
+    const QImage borrador = imagen(1);
+    EXPECT_FALSE(borrador.isNull());
+    modelo->FijarIconoEstado(1, 1);
+    EXPECT_FALSE(imagen(1).isNull());
+    EXPECT_NE(imagen(1), borrador);
+    modelo->FijarIconoEstado(1, 7); // no picture for an unknown state
+    EXPECT_TRUE(imagen(1).isNull());
+    modelo->FijarIconoEstado(1, 0);
     modelo->FijarIconoEstado(2, 1); // a line row takes no picture
     EXPECT_EQ(modelo->IconoFila(2), "");
+    EXPECT_TRUE(imagen(2).isNull());
 
     // The new-entry row, and removing an entry whose rows are apart.
     modelo->AgregarFilaNuevoAsiento();

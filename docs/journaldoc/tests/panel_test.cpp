@@ -1,4 +1,5 @@
 // The edit panel over the entries grid, driven with the mouse and the keyboard as a user does.
+#include "aplicacionprueba.h"
 #include "edicionprueba.h"
 
 #include "docs/journaldoc/cabezalvista.h"
@@ -24,18 +25,8 @@ namespace {
 
 constexpr int kTwips = 15;
 
-class PanelTest : public EdicionTest {
+class PanelTest : public ConAplicacion<EdicionTest> {
 protected:
-    static void SetUpTestSuite()
-    {
-        if (!qApp) {
-            static int argc = 1;
-            static char name[] = "journaldoc_edit_ui_tests";
-            static char *argv[] = {name, nullptr};
-            new QApplication(argc, argv);
-        }
-    }
-
     void SetUp() override
     {
         EdicionTest::SetUp();
@@ -57,7 +48,9 @@ protected:
         linea->Modelo().GetTCME = [this](int16_t m) { return modelo->TasaCambioAsiento(m); };
         linea->Modelo().TasaCambio = [this](int16_t, int16_t) { return cotizacion; };
         editor = std::make_unique<EdicionAsientos>(*modelo, *host, *documento, cabezal, *linea);
-        buscar = std::make_unique<BuscarCuenta>(*host, [](const QString &texto) {
+        buscar = std::make_unique<BuscarCuenta>(*host, [this](const QString &texto) {
+            if (alElegir)
+                alElegir();
             return EleccionCuenta{texto == QStringLiteral("4.1") ? 11 : 0};
         });
         const auto textos = [this](int n) { return host->Texto(n); };
@@ -136,6 +129,8 @@ protected:
     std::vector<ValorCuenta> entregadas;
     std::vector<int> mensajes;
     std::vector<std::pair<bool, int>> eliminados;
+    // What the account picker does besides choosing.
+    std::function<void()> alElegir;
 };
 
 TEST_F(PanelTest, TwoClicksOpenARowAndThePanelCoversIt)
@@ -382,6 +377,37 @@ TEST_F(PanelTest, AnAccountAndAnAmountTypedWithEnterHandTheLineOver)
     EXPECT_EQ(panel->y(), topFila(3));
 }
 
+TEST_F(PanelTest, AfterThePickerWindowTheAmountTakesTheKeysReadyToBeTypedOver)
+{
+    // The picker is a window of its own, and when it closes nothing may hand the keyboard back to
+    // the document's window: the editor takes it back itself.
+    modelo->AgregarFilaNuevoAsiento();
+    clic(1);
+    clic(1);
+    ventana.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&ventana));
+    QWidget selector;
+    alElegir = [&selector] {
+        selector.show();
+        selector.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&selector));
+        selector.hide();
+    };
+    vistaLinea->Haber()->setFocus();
+    QTest::keyClicks(vistaLinea->Haber(), QStringLiteral("4.1"));
+    QTest::keyClick(vistaLinea->Haber(), Qt::Key_Return);
+    ASSERT_EQ(linea->Modelo().haber.id, 11);
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&ventana));
+    QLineEdit *importe = texto(vistaLinea->Importe());
+    EXPECT_EQ(QApplication::focusWidget(), importe);
+    // The header row names the amount, and what is typed replaces the offered amount.
+    EXPECT_EQ(grid->TextMatrix(0, kColHaber), host->Texto(67));
+    const grid::CellFormat *titulo = grid->engine().format(0, kColHaber);
+    EXPECT_TRUE(titulo && titulo->bold == 1);
+    QTest::keyClicks(importe, QStringLiteral("75"));
+    EXPECT_EQ(importe->text(), QStringLiteral("75"));
+}
+
 TEST_F(PanelTest, AnAuthoriserIsChosenBeforeALineIsCommitted)
 {
     host->cfg.valoresUsuarioYAutoriza = QStringLiteral("01");
@@ -455,6 +481,37 @@ TEST_F(PanelTest, TheLineEditorKeepsItsLayoutAndShowsCurrencySymbols)
     cajas.left[5] = 3000;
     vistaLinea->setCajas(cajas);
     EXPECT_EQ(vistaLinea->ImporteMC()->geometry(), otroImporte) << "no width, no move";
+
+    // Colours and font are kept with the layout; read back they are the editor's own.
+    vistaLinea->setBackColor(ui::VbColor(0xC0FFC0));
+    vistaLinea->setForeColor(ui::VbColor(0x800000));
+    QFont fuente = vistaLinea->font();
+    fuente.setPointSize(fuente.pointSize() + 3);
+    fuente.setBold(true);
+    vistaLinea->setFuente(fuente);
+    // The text colour and the font reach the boxes; the back colour is the editor's alone.
+    const QColor azul = ui::toQColor(ui::VbColor(0x800000));
+    EXPECT_EQ(vistaLinea->Debe()->palette().color(QPalette::Text), azul);
+    EXPECT_EQ(vistaLinea->Moneda()->ForeColor(), ui::VbColor(0x800000));
+    EXPECT_EQ(vistaLinea->Tasa()->ForeColorDisplay(), ui::VbColor(0x800000));
+    EXPECT_EQ(vistaLinea->ImporteMC()->font(), fuente);
+    EXPECT_NE(vistaLinea->Haber()->palette().color(QPalette::Base),
+              ui::toQColor(ui::VbColor(0xC0FFC0)));
+    ui::PropertyBag guardada;
+    vistaLinea->WriteProperties(guardada);
+    for (const char *clave : {"BackColor", "ForeColor", "Font"})
+        EXPECT_TRUE(guardada.names().contains(QString::fromLatin1(clave))) << clave;
+    LineaVista otra(*linea, *buscar, [] {}, [](int) {}, [](int) {}, panel);
+    otra.ReadProperties(guardada);
+    EXPECT_EQ(otra.BackColor(), ui::VbColor(0xC0FFC0));
+    EXPECT_EQ(otra.ForeColor(), ui::VbColor(0x800000));
+    EXPECT_EQ(otra.font(), fuente);
+    EXPECT_EQ(otra.palette().color(QPalette::Window), ui::toQColor(ui::VbColor(0xC0FFC0)));
+    // A bag without them gives the defaults back.
+    otra.ReadProperties(vacia);
+    EXPECT_EQ(otra.BackColor(), ui::sys::ButtonFace);
+    EXPECT_EQ(otra.ForeColor(), ui::sys::ButtonText);
+    EXPECT_EQ(otra.font(), panel->font());
 
     // A dollar account pairs the line: the combo shows the symbols, not the ids.
     CuentaLinea dolares = cuenta(4, kDolares);

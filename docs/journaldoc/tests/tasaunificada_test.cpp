@@ -6,32 +6,18 @@
 namespace journaldoc::testing {
 namespace {
 
-class DocumentoRecarga : public DocumentoFalso {
-public:
-    using DocumentoFalso::DocumentoFalso;
-    void RecargarAsiento(int32_t id, int fila) override
-    {
-        DocumentoFalso::RecargarAsiento(id, fila);
-        vistas->CargarAsientoPorID(id, fila);
-    }
-    VistasAsientos *vistas = nullptr;
-};
-
 constexpr int32_t kCuentaDolares = 4;
 constexpr int32_t kOtraCuentaDolares = 5;
 
-class TasaUnificadaTest : public EdicionTest {
+class TasaUnificadaTest : public RecargaTest {
 protected:
     void SetUp() override
     {
-        EdicionTest::SetUp();
+        RecargaTest::SetUp();
         conexion->execute(QStringLiteral("UPDATE cceCuentas SET CueMoneda = 2 WHERE CueID = %1")
                               .arg(kOtraCuentaDolares));
         monedas.setMonedaContable(kPesos);
         monedas.CargarMonedas(*conexion);
-        vistasModelo = std::make_unique<VistasAsientos>(*host, *modelo, busqueda);
-        doc = std::make_unique<DocumentoRecarga>(*modelo);
-        doc->vistas = vistasModelo.get();
         comando = std::make_unique<TasaUnificada>(*host, *modelo, *doc, monedas);
         // Pesos for a dollar: 40; a dollar for a peso the inverse.
         comando->tasaCambio = [](int16_t de, int16_t a, vb::Date) {
@@ -56,11 +42,7 @@ protected:
                                 {kOtraCuentaDolares, 0, 0, false, 100, 4000, 0},
                                 {3, 0, 0, false, 100, 100, 0}};
         const int32_t id = set.GrabarAsiento();
-        modelo->setRows(modelo->FixedRows());
-        vistasModelo->setVista(kVistaPersonalizada);
-        vistasModelo->CargarVista({QStringLiteral("Select * ") + ClausulaFromAsientos()
-                                       + QStringLiteral(" Where AsiID = %1").arg(id),
-                                   {}});
+        mostrar(QString::number(id));
         for (int r = 1; r < modelo->Rows(); ++r) {
             ClaveRenglon k;
             modelo->LeerClaveLinea(r, k);
@@ -87,8 +69,6 @@ protected:
     }
 
     MonedasAsientos monedas;
-    std::unique_ptr<VistasAsientos> vistasModelo;
-    std::unique_ptr<DocumentoRecarga> doc;
     std::unique_ptr<TasaUnificada> comando;
 };
 

@@ -1,3 +1,4 @@
+#include "aplicacionprueba.h"
 #include "hostprueba.h"
 
 #include "docs/journaldoc/barramenu.h"
@@ -5,6 +6,7 @@
 #include "docs/journaldoc/comandosasientos.h"
 #include "docs/journaldoc/dialogosasientos.h"
 #include "docs/journaldoc/estadoasientos.h"
+#include "docs/journaldoc/iconosasientos.h"
 #include "docs/journaldoc/modeloasientos.h"
 #include "docs/journaldoc/vymingasiento.h"
 
@@ -26,20 +28,7 @@
 namespace journaldoc::testing {
 namespace {
 
-void crearAplicacion()
-{
-    if (!qApp) {
-        static int argc = 1;
-        static char name[] = "journaldoc_window_tests";
-        static char *argv[] = {name, nullptr};
-        new QApplication(argc, argv);
-    }
-}
-
-class VentanaTest : public ::testing::Test {
-protected:
-    static void SetUpTestSuite() { crearAplicacion(); }
-};
+using VentanaTest = ConAplicacion<::testing::Test>;
 
 TEST_F(VentanaTest, HelpImageKeepsRightOfTheLinks)
 {
@@ -160,7 +149,7 @@ TEST_F(VentanaTest, StateFileBringsTheWholeGridBack)
         modelo.setDato(2, kColHaberCuenta, vb::Variant(QStringLiteral("5|0|0|1|1")));
         grilla.setCell(6, vb::Variant(int32_t(2)), vb::Variant(int32_t(2)), vb::Variant(int32_t(2)),
                        vb::Variant(int32_t(2)), vb::Variant(int32_t(0xC0)));
-        grilla.setCellPicture(1, 0, 1, 0, picture);
+        grilla.setCellPicture(2, 0, 2, 0, picture);
         modelo.AgregarFilaNuevoAsiento();
         ASSERT_TRUE(GuardarEstadoAsientos(grilla, archivo));
     }
@@ -175,11 +164,14 @@ TEST_F(VentanaTest, StateFileBringsTheWholeGridBack)
     EXPECT_EQ(NumeroDato(modelo.Dato(1, kColCuenta)), 31);
     EXPECT_EQ(vb::CDate(modelo.Dato(1, kColTasa)), vb::DateSerial(2026, 5, 12));
     EXPECT_EQ(vb::CLng(grilla.Cell(6, vb::Variant(int32_t(2)), vb::Variant(int32_t(2)))), 0xC0);
-    const grid::CellFormat *formato = grilla.engine().format(1, 0);
+    const grid::CellFormat *formato = grilla.engine().format(2, 0);
     ASSERT_NE(formato, nullptr);
     EXPECT_EQ(formato->picture.pixelColor(3, 3), QColor(Qt::red));
     // Heading rows get the picture of their state back.
     EXPECT_EQ(modelo.IconoFila(1), QStringLiteral("inconcluso"));
+    const grid::CellFormat *cabezal = grilla.engine().format(1, 0);
+    ASSERT_NE(cabezal, nullptr);
+    EXPECT_EQ(cabezal->picture, IconoAsiento(QStringLiteral("inconcluso")));
     EXPECT_EQ(modelo.IconoFila(2), QString());
     // The new-entry row has no entry and takes no picture.
     EXPECT_EQ(modelo.IconoFila(3), QString());
@@ -190,10 +182,8 @@ TEST_F(VentanaTest, StateFileBringsTheWholeGridBack)
 }
 
 // The document over a fresh demo database, as the shell opens it.
-class DocumentoVentanaTest : public ::testing::Test {
+class DocumentoVentanaTest : public ConAplicacion<::testing::Test> {
 protected:
-    static void SetUpTestSuite() { crearAplicacion(); }
-
     void SetUp() override
     {
         vb::setRegional(vb::RegionalSettings::spanishDefaults());
@@ -346,6 +336,54 @@ TEST_F(DocumentoVentanaTest, ComingBackThroughTheHistoryBringsTheGridBack)
     abrir();
     EXPECT_EQ(documento->Grilla().Rows(), filas);
     EXPECT_EQ(documento->Grilla().TextMatrix(1, 1), texto);
+}
+
+TEST_F(DocumentoVentanaTest, EnterWalksANewEntrysStripIntoTheLineEditorOnce)
+{
+    vymIngAsiento &doc = abrir();
+    ASSERT_NE(doc.Menus(), nullptr);
+    doc.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&doc));
+    doc.Grilla().setFocus();
+    QTest::keyClick(&doc.Grilla(), Qt::Key_N, Qt::ControlModifier);
+    QApplication::processEvents();
+    // Day, book, legend: Enter from each, and from the legend into the line's first box.
+    QLineEdit *leyenda = nullptr;
+    for (int paso = 0; paso < 2; ++paso) {
+        QWidget *foco = QApplication::focusWidget();
+        ASSERT_NE(foco, nullptr) << paso;
+        QTest::keyClick(foco, Qt::Key_Return);
+        QApplication::processEvents();
+    }
+    leyenda = qobject_cast<QLineEdit *>(QApplication::focusWidget());
+    ASSERT_NE(leyenda, nullptr);
+    QTest::keyClicks(leyenda, QStringLiteral("Cobro"));
+    int entradas = 0;
+    QWidget *destino = nullptr;
+    struct Contador : QObject {
+        int *n;
+        QWidget **w;
+        bool eventFilter(QObject *o, QEvent *e) override
+        {
+            if (e->type() == QEvent::FocusIn) {
+                ++*n;
+                *w = qobject_cast<QWidget *>(o);
+            }
+            return false;
+        }
+    } contador;
+    contador.n = &entradas;
+    contador.w = &destino;
+    for (QWidget *w : doc.findChildren<QLineEdit *>())
+        w->installEventFilter(&contador);
+    QTest::keyClick(leyenda, Qt::Key_Return);
+    for (int i = 0; i < 5; ++i)
+        QApplication::processEvents();
+    ASSERT_NE(destino, nullptr);
+    EXPECT_EQ(QApplication::focusWidget(), destino);
+    EXPECT_NE(destino, leyenda);
+    EXPECT_EQ(entradas, 1) << "the line editor takes the keyboard once";
+    EXPECT_TRUE(dialogos.errores.empty());
 }
 
 TEST_F(DocumentoVentanaTest, DeferredFrequentMovementAndKeys)

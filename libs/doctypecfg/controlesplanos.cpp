@@ -1,5 +1,7 @@
 #include "controlesplanos.h"
 
+#include "recursos.h"
+
 #include "vb/conversion.h"
 
 namespace doctypecfg {
@@ -77,6 +79,23 @@ void CasillaPlana::pulsar()
 double ValorNumerico(const QString &texto)
 {
     return vb::Val(texto);
+}
+
+void LlenarConTextos(ListaPlana &lista,
+                     std::initializer_list<std::pair<int32_t, int32_t>> textosYCodigos)
+{
+    lista.Clear();
+    for (const auto &[numero, codigo] : textosYCodigos)
+        lista.AddItemData(TextoRecurso(numero), codigo);
+}
+
+void ReglaGuardarPDF(const CasillaPlana &guardar, CajaPlana &carpeta, ListaPlana &mail)
+{
+    const bool marcada = guardar.marcada();
+    carpeta.habilitado = marcada;
+    mail.habilitado = marcada;
+    if (marcada && !mail.haySeleccion())
+        mail.elegirCodigo(0);
 }
 
 } // namespace doctypecfg

@@ -4,6 +4,8 @@
 
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
+#include <utility>
 #include <vector>
 
 // The state of the configuration forms' controls, apart from their widgets: what a form's
@@ -89,5 +91,13 @@ struct CajaPlana {
 
 // The number a text starts with, 0 when none (a tag, a stored field).
 double ValorNumerico(const QString &texto);
+
+// Fills a list anew with the library's texts by number, each with its code.
+void LlenarConTextos(ListaPlana &lista,
+                     std::initializer_list<std::pair<int32_t, int32_t>> textosYCodigos);
+
+// The rule of a properties form's "save as PDF" box: the folder and the mail list are usable
+// only while it is checked, and checking it with no mail choice chooses code 0.
+void ReglaGuardarPDF(const CasillaPlana &guardar, CajaPlana &carpeta, ListaPlana &mail);
 
 } // namespace doctypecfg

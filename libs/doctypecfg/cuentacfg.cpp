@@ -67,6 +67,18 @@ QString NombreCuentaPorID(db::Connection &conexion, int32_t id, int16_t empresa,
     }
 }
 
+std::map<int32_t, QString> NombresCuentas(db::Connection &conexion, const std::vector<int32_t> &ids,
+                                          int16_t empresa, bool mostrarCodigo)
+{
+    std::map<int32_t, QString> nombres;
+    for (const int32_t id : ids)
+        if (id > 0)
+            if (QString nombre = NombreCuentaPorID(conexion, id, empresa, mostrarCodigo);
+                !nombre.isEmpty())
+                nombres[id] = std::move(nombre);
+    return nombres;
+}
+
 QString MensajeSinCoincidencias(const QString &cuenta, const QString &filtro, int16_t clasificacion)
 {
     QString mensaje = TextoRecurso(359);

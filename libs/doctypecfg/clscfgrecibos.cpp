@@ -57,19 +57,9 @@ int32_t codigoNota(const QString &valores, VALORCFGREC_ENUM campoNota)
 
 } // namespace
 
-clsCFGRecibos::clsCFGRecibos()
-{
-    if (!CargarIdioma())
-        throw vb::Error(9000, QStringLiteral("No se pudo instanciar el objeto de lenguaje."),
-                        QStringLiteral("Objeto Lenguaje"));
-    m_titulo = TextoRecurso(903);
-}
+clsCFGRecibos::clsCFGRecibos() : m_titulo(TextoRecurso(903)) {}
 
-clsCFGRecibos::~clsCFGRecibos()
-{
-    m_conexion.reset();
-    LiberarIdioma();
-}
+clsCFGRecibos::~clsCFGRecibos() = default;
 
 void clsCFGRecibos::setConexionRDO(std::shared_ptr<db::Connection> conexion)
 {

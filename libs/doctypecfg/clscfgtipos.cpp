@@ -62,19 +62,9 @@ double numero(const QString &campo)
 
 } // namespace
 
-clsCFGTipos::clsCFGTipos()
-{
-    if (!CargarIdioma())
-        throw vb::Error(9000, QStringLiteral("No se pudo instanciar el objeto de lenguaje."),
-                        QStringLiteral("Objeto Lenguaje"));
-    m_titulo = TextoRecurso(903);
-}
+clsCFGTipos::clsCFGTipos() : m_titulo(TextoRecurso(903)) {}
 
-clsCFGTipos::~clsCFGTipos()
-{
-    m_conexion.reset();
-    LiberarIdioma();
-}
+clsCFGTipos::~clsCFGTipos() = default;
 
 void clsCFGTipos::setConexionRDO(std::shared_ptr<db::Connection> conexion)
 {

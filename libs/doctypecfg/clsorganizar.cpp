@@ -14,19 +14,9 @@
 
 namespace doctypecfg {
 
-clsOrganizar::clsOrganizar()
-{
-    if (!CargarIdioma())
-        throw vb::Error(9000, QStringLiteral("No se pudo instanciar el objeto de lenguaje."),
-                        QStringLiteral("Objeto Lenguaje"));
-    m_titulo = TextoRecurso(902);
-}
+clsOrganizar::clsOrganizar() : m_titulo(TextoRecurso(902)) {}
 
-clsOrganizar::~clsOrganizar()
-{
-    m_conexion.reset();
-    LiberarIdioma();
-}
+clsOrganizar::~clsOrganizar() = default;
 
 bool clsOrganizar::puedeAbrir()
 {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "recursos.h"
+
 #include "automation/object.h"
 
 #include <QString>
@@ -49,6 +51,8 @@ public:
 private:
     bool puedeAbrir();
 
+    // First, so that it goes last: the language outlives the connection.
+    IdiomaRetenido m_lenguaje;
     QString m_titulo;
     std::shared_ptr<db::Connection> m_conexion;
     QString m_keyApp;

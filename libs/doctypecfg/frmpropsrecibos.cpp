@@ -477,14 +477,9 @@ void frmPropsRecibos::BuscarCuenta(CajaPlana &c, bool porEnter)
     try {
         if (!m_datos.ConexionRDO)
             throw vb::Error(91, QStringLiteral("No hay conexión con la base de datos."));
-        int32_t id = 0;
-        resultado = nuevoBuscadorCuentas()->Buscar(*m_datos.ConexionRDO, m_datos.IDEmpresa,
-                                                   c.texto.trimmed(), filtro, id);
-        if (resultado == 1 && id >= 1) {
-            c.texto = NombreCuentaPorID(*m_datos.ConexionRDO, id, m_datos.IDEmpresa,
-                                        m_datos.MostrarCodigoCta);
-            c.tag = QString::number(id);
-        } else if (resultado == -1 && filtro.isEmpty()) {
+        resultado = BuscarCuentaDeCaja(*m_datos.ConexionRDO, m_datos.IDEmpresa,
+                                       m_datos.MostrarCodigoCta, filtro, c);
+        if (resultado == -1 && filtro.isEmpty()) {
             dialogo().MsgInfo(TextoRecurso(359), 48, m_titulo);
         }
     } catch (const vb::Error &e) {

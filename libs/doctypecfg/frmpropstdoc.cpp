@@ -632,14 +632,10 @@ void frmPropsTDoc::BuscarCuenta(TipoCuentaTDoc tipo, bool porEnter)
         try {
             if (!m_datos.mrdoCBase || !m_cuentas)
                 throw vb::Error(91, QStringLiteral("No hay conexión con la base de datos."));
-            int32_t id = 0;
-            resultado = nuevoBuscadorCuentas()->Buscar(*m_datos.mrdoCBase, m_datos.mintIDEmpresa,
-                                                       c.texto.trimmed(),
-                                                       m_cuentas->FiltroCuentas(tipo), id);
-            if (resultado == 1 && id >= 1) {
-                c.texto = NombreCuentaPorID(*m_datos.mrdoCBase, id, m_datos.mintIDEmpresa,
-                                            m_datos.mblnMostrarCodigoCta);
-                c.tag = QString::number(id);
+            resultado = BuscarCuentaDeCaja(*m_datos.mrdoCBase, m_datos.mintIDEmpresa,
+                                           m_datos.mblnMostrarCodigoCta,
+                                           m_cuentas->FiltroCuentas(tipo), c);
+            if (resultado == 1 && ValorNumerico(c.tag) > 0) {
                 // The rounding list is usable whenever the rounding box holds an account.
                 if (redondeo)
                     m_modelo->cmbRedondearA.habilitado = true;

@@ -15,6 +15,8 @@ class Connection;
 
 namespace doctypecfg {
 
+struct DatosCatalogo;
+
 // The entry to the catalogue of document types, created by the identifier
 // "CFGComprobantes.clsOrganizar": the caller hands it the session, calls Organizar (the
 // catalogue) or NuevoTipo (the new-type wizard) and reads the type the window returned.
@@ -50,6 +52,10 @@ public:
 
 private:
     bool puedeAbrir();
+    // The catalogue on `datos` (its mode and the fields of that mode set) with the rights
+    // asked; the type's name and state kept. False when it did not open: no connection or
+    // company, no right, or an error, which it shows with `error` as its title line.
+    bool mostrarCatalogo(DatosCatalogo &datos, const QString &error);
 
     // First, so that it goes last: the language outlives the connection.
     IdiomaRetenido m_lenguaje;

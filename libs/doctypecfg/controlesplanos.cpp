@@ -89,6 +89,21 @@ void LlenarConTextos(ListaPlana &lista,
         lista.AddItemData(TextoRecurso(numero), codigo);
 }
 
+void LlenarPasosRedondeo(ListaPlana &lista)
+{
+    if (lista.ListCount() > 0)
+        return;
+    lista.AddItem(TextoRecurso(65));
+    for (const char *paso : {"0", "0,5", "0,0", "0,05", "0,00", "0,005"})
+        lista.AddItem(QString::fromLatin1(paso));
+}
+
+void LlenarEnvioPDF(ListaPlana &lista)
+{
+    if (lista.ListCount() == 0)
+        LlenarConTextos(lista, {{325, 0}, {326, 1}, {327, 2}});
+}
+
 void ReglaGuardarPDF(const CasillaPlana &guardar, CajaPlana &carpeta, ListaPlana &mail)
 {
     const bool marcada = guardar.marcada();

@@ -96,6 +96,11 @@ double ValorNumerico(const QString &texto);
 void LlenarConTextos(ListaPlana &lista,
                      std::initializer_list<std::pair<int32_t, int32_t>> textosYCodigos);
 
+// The rounding steps (text 65, then "0" to "0,005") and the PDF mail choices (texts 325 to
+// 327, codes 0 to 2) of the properties forms; a list already filled is left as it is.
+void LlenarPasosRedondeo(ListaPlana &lista);
+void LlenarEnvioPDF(ListaPlana &lista);
+
 // The rule of a properties form's "save as PDF" box: the folder and the mail list are usable
 // only while it is checked, and checking it with no mail choice chooses code 0.
 void ReglaGuardarPDF(const CasillaPlana &guardar, CajaPlana &carpeta, ListaPlana &mail);

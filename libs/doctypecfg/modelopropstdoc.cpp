@@ -276,13 +276,8 @@ void ModeloPropsTDoc::CargarComboFijos()
     cmbNStock2.elegirCodigo(2);
     LlenarConTextos(cmbLstArticulos, {{336, 0}, {337, 1}, {338, 2}, {339, 3}});
     cmbLstArticulos.setListIndex(0);
-    if (cmbRedondearA.ListCount() == 0) {
-        cmbRedondearA.AddItem(TextoRecurso(65));
-        for (const char *paso : {"0", "0,5", "0,0", "0,05", "0,00", "0,005"})
-            cmbRedondearA.AddItem(QString::fromLatin1(paso));
-    }
-    if (cmbPDFMail.ListCount() == 0)
-        LlenarConTextos(cmbPDFMail, {{325, 0}, {326, 1}, {327, 2}});
+    LlenarPasosRedondeo(cmbRedondearA);
+    LlenarEnvioPDF(cmbPDFMail);
     LlenarConTextos(cmbOtrosFecha, {{110, 1}, {111, 2}, {112, 0}});
     for (ListaPlana *l : {&cmbOtrosMoneda, &cmbOtrosTC}) {
         if (m_contexto.grupoStock == 4)

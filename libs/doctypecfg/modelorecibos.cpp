@@ -155,13 +155,8 @@ void ModeloPropsRecibos::CargarComboFijos()
     LlenarConTextos(cmbTipoFecha, {{301, 1}, {302, 2}, {303, 3}});
     for (ListaPlana *l : {&cmbNumeracionRec, &cmbNumeracionNDe, &cmbNumeracionNCr})
         LlenarConTextos(*l, {{304, 1}, {305, 2}, {306, kAutomatica}});
-    if (cmbRedondearA.ListCount() == 0) {
-        cmbRedondearA.AddItem(TextoRecurso(65));
-        for (const char *paso : {"0", "0,5", "0,0", "0,05", "0,00", "0,005"})
-            cmbRedondearA.AddItem(QString::fromLatin1(paso));
-    }
-    if (cmbPDFMail.ListCount() == 0)
-        LlenarConTextos(cmbPDFMail, {{325, 0}, {326, 1}, {327, 2}});
+    LlenarPasosRedondeo(cmbRedondearA);
+    LlenarEnvioPDF(cmbPDFMail);
 }
 
 void ModeloPropsRecibos::CargarCombosSQL(db::Connection &conexion, int16_t empresa)

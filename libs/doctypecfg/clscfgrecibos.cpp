@@ -7,6 +7,7 @@
 #include "impresorapuesto.h"
 #include "recursos.h"
 #include "rutinas.h"
+#include "tipossucursal.h"
 #include "valorescfg.h"
 
 #include "automation/registry.h"
@@ -48,14 +49,6 @@ const QString kSqlTipo = QStringLiteral(
     "INNER JOIN sisClasificacionComprobante On cceTipoComprobante.TCoClasificacion = "
     "sisClasificacionComprobante.CCoCodigo) Where TCoCodigo = ?");
 
-void aplicarImpresora(NotaRecibo &nota, const ImpresoraPuesto &puesto)
-{
-    nota.Impresora = puesto.impresora;
-    nota.BandejaImpresora = puesto.bandeja;
-    nota.ImpresoraTicketera = puesto.ticketera;
-    nota.RolloSerieNro = puesto.rollo;
-}
-
 int32_t codigoNota(const QString &valores, VALORCFGREC_ENUM campoNota)
 {
     const double codigo = vb::Val(ValorCFG2(valores, campo(campoNota)));
@@ -64,19 +57,9 @@ int32_t codigoNota(const QString &valores, VALORCFGREC_ENUM campoNota)
 
 } // namespace
 
-clsCFGRecibos::clsCFGRecibos()
-{
-    if (!CargarIdioma())
-        throw vb::Error(9000, QStringLiteral("No se pudo instanciar el objeto de lenguaje."),
-                        QStringLiteral("Objeto Lenguaje"));
-    m_titulo = TextoRecurso(903);
-}
+clsCFGRecibos::clsCFGRecibos() : m_titulo(TextoRecurso(903)) {}
 
-clsCFGRecibos::~clsCFGRecibos()
-{
-    m_conexion.reset();
-    LiberarIdioma();
-}
+clsCFGRecibos::~clsCFGRecibos() = default;
 
 void clsCFGRecibos::setConexionRDO(std::shared_ptr<db::Connection> conexion)
 {
@@ -89,47 +72,27 @@ bool clsCFGRecibos::InicializarClase(int32_t IDSucursal)
         return false;
     m_sucursal = IDSucursal;
     m_recibos.reiniciar();
-    try {
-        const QString xml = LeerArchivoCFG();
-        const std::array<vb::Variant, 1> sucursal{vb::Variant(m_sucursal)};
-        auto rs = m_conexion->openResultset(kSqlRecibos, db::CursorType::ForwardOnly,
-                                            db::LockType::ReadOnly, sucursal);
-        if (!rs->eof()) {
-            m_empresa = vb::CInt(rs->value(QStringLiteral("EmpID")));
-            m_mostrarCodigoCta = vb::CBool(rs->value(QStringLiteral("EmpMostrarCodigoCta")));
-        }
-        for (; !rs->eof(); rs->moveNext()) {
-            const int32_t codigo = vb::CLng(rs->value(QStringLiteral("TCVTipoComprobante")));
-            const ImpresoraPuesto puesto = LeerImpresoraPuesto(xml, codigo);
-            if (OcultoEnPuesto(puesto.impresora))
-                continue;
+    return CargarTiposSucursal(
+        *m_conexion, kSqlRecibos, m_sucursal, m_titulo, m_empresa, m_mostrarCodigoCta,
+        [this](const db::Resultset &rs, int32_t codigo, const ImpresoraPuesto &puesto,
+               const QString &xml) {
             DatosRecibo &recibo = m_recibos.agregar();
             recibo.ID = codigo;
-            recibo.Nombre = textoColumna(*rs, QStringLiteral("TCoNombre"));
-            recibo.NombreAbreviado = textoColumna(*rs, QStringLiteral("TCoAbreviacion"));
-            recibo.ValoresCFG = textoColumna(*rs, QStringLiteral("TCVValoresCFG"));
-            recibo.Serie = ValorATexto(rs->value(QStringLiteral("TCVSerie")));
-            recibo.Numero = enteroColumna(*rs, QStringLiteral("TCVNumero"));
-            recibo.NumeroTope = enteroColumna(*rs, QStringLiteral("TCVNumeroTope"));
-            recibo.NumObligatoria = banderaColumna(*rs, QStringLiteral("TCoNumeroObligatorio"));
-            recibo.Impresora = puesto.impresora;
-            recibo.BandejaImpresora = puesto.bandeja;
-            recibo.ImpresoraTicketera = puesto.ticketera;
-            if (puesto.ticketera == 1)
-                recibo.RolloSerieNro = puesto.rollo;
+            recibo.Nombre = textoColumna(rs, QStringLiteral("TCoNombre"));
+            recibo.NombreAbreviado = textoColumna(rs, QStringLiteral("TCoAbreviacion"));
+            recibo.ValoresCFG = textoColumna(rs, QStringLiteral("TCVValoresCFG"));
+            recibo.Serie = ValorATexto(rs.value(QStringLiteral("TCVSerie")));
+            recibo.Numero = enteroColumna(rs, QStringLiteral("TCVNumero"));
+            recibo.NumeroTope = enteroColumna(rs, QStringLiteral("TCVNumeroTope"));
+            recibo.NumObligatoria = banderaColumna(rs, QStringLiteral("TCoNumeroObligatorio"));
+            AplicarImpresora(recibo, puesto, true);
             if (const int32_t nota
                 = codigoNota(recibo.ValoresCFG, VALORCFGREC_ENUM::NDE_TipoDocumento))
                 leerNota(recibo.NDE, nota, xml);
             if (const int32_t nota
                 = codigoNota(recibo.ValoresCFG, VALORCFGREC_ENUM::NCR_TipoDocumento))
                 leerNota(recibo.NCR, nota, xml);
-        }
-        return true;
-    } catch (const vb::Error &e) {
-        dialogo().MsgError(QStringLiteral("Error - InicializarEstructuraDatos"), m_titulo, m_titulo,
-                           common::TextoError(e));
-        return false;
-    }
+        });
 }
 
 // A note type without a row in the branch reads numbering mode 0, which clears its numbering
@@ -156,12 +119,7 @@ void clsCFGRecibos::leerNota(NotaRecibo &nota, int32_t codigo, const QString &xm
         nota.Numero = 0;
         nota.NumeroTope = 0;
     }
-    const ImpresoraPuesto puesto = LeerImpresoraPuesto(xml, codigo);
-    nota.Impresora = puesto.impresora;
-    nota.BandejaImpresora = puesto.bandeja;
-    nota.ImpresoraTicketera = puesto.ticketera;
-    if (puesto.ticketera == 1)
-        nota.RolloSerieNro = puesto.rollo;
+    AplicarImpresora(nota, LeerImpresoraPuesto(xml, codigo), true);
 }
 
 int32_t clsCFGRecibos::ID() const
@@ -296,17 +254,13 @@ uint8_t clsCFGRecibos::ConfigurarImpresora(uint8_t cfgCompleta)
             const QString xml = LeerArchivoCFG();
             // After a change the roll is shown whatever the ticket flag.
             for (DatosRecibo &recibo : m_recibos.registros()) {
-                const ImpresoraPuesto puesto = LeerImpresoraPuesto(xml, recibo.ID);
-                recibo.Impresora = puesto.impresora;
-                recibo.BandejaImpresora = puesto.bandeja;
-                recibo.ImpresoraTicketera = puesto.ticketera;
-                recibo.RolloSerieNro = puesto.rollo;
+                AplicarImpresora(recibo, LeerImpresoraPuesto(xml, recibo.ID));
                 if (const int32_t nota
                     = codigoNota(recibo.ValoresCFG, VALORCFGREC_ENUM::NDE_TipoDocumento))
-                    aplicarImpresora(recibo.NDE, LeerImpresoraPuesto(xml, nota));
+                    AplicarImpresora(recibo.NDE, LeerImpresoraPuesto(xml, nota));
                 if (const int32_t nota
                     = codigoNota(recibo.ValoresCFG, VALORCFGREC_ENUM::NCR_TipoDocumento))
-                    aplicarImpresora(recibo.NCR, LeerImpresoraPuesto(xml, nota));
+                    AplicarImpresora(recibo.NCR, LeerImpresoraPuesto(xml, nota));
             }
         }
     } catch (const vb::Error &e) {

@@ -2,6 +2,8 @@
 
 #include "listaconfigurada.h"
 
+#include "recursos.h"
+
 #include "automation/object.h"
 
 #include <QString>
@@ -96,6 +98,8 @@ public:
 private:
     void leerNota(NotaRecibo &nota, int32_t codigo, const QString &xml);
 
+    // First, so that it goes last: the language outlives the connection.
+    IdiomaRetenido m_lenguaje;
     QString m_titulo;
     uint8_t m_tipoLlamado = 0;
     ListaConfigurada<DatosRecibo> m_recibos;

@@ -7,6 +7,7 @@
 #include "impresorapuesto.h"
 #include "recursos.h"
 #include "rutinas.h"
+#include "tipossucursal.h"
 #include "valorescfg.h"
 
 #include "automation/registry.h"
@@ -59,29 +60,11 @@ double numero(const QString &campo)
     return vb::Val(campo);
 }
 
-void aplicarImpresora(TipoConfigurado &tipo, const ImpresoraPuesto &puesto)
-{
-    tipo.Impresora = puesto.impresora;
-    tipo.BandejaImpresora = puesto.bandeja;
-    tipo.ImpresoraTicketera = puesto.ticketera;
-    tipo.RolloSerieNro = puesto.rollo;
-}
-
 } // namespace
 
-clsCFGTipos::clsCFGTipos()
-{
-    if (!CargarIdioma())
-        throw vb::Error(9000, QStringLiteral("No se pudo instanciar el objeto de lenguaje."),
-                        QStringLiteral("Objeto Lenguaje"));
-    m_titulo = TextoRecurso(903);
-}
+clsCFGTipos::clsCFGTipos() : m_titulo(TextoRecurso(903)) {}
 
-clsCFGTipos::~clsCFGTipos()
-{
-    m_conexion.reset();
-    LiberarIdioma();
-}
+clsCFGTipos::~clsCFGTipos() = default;
 
 void clsCFGTipos::setConexionRDO(std::shared_ptr<db::Connection> conexion)
 {
@@ -94,48 +77,32 @@ bool clsCFGTipos::InicializarEstructuraDatos(int32_t IDSucursal)
         return false;
     m_sucursal = IDSucursal;
     m_tipos.reiniciar();
-    try {
-        const QString xml = LeerArchivoCFG();
-        const std::array<vb::Variant, 1> sucursal{vb::Variant(m_sucursal)};
-        auto rs = m_conexion->openResultset(kSqlTipos, db::CursorType::ForwardOnly,
-                                            db::LockType::ReadOnly, sucursal);
-        if (!rs->eof()) {
-            m_empresa = vb::CInt(rs->value(QStringLiteral("EmpID")));
-            m_mostrarCodigoCta = vb::CBool(rs->value(QStringLiteral("EmpMostrarCodigoCta")));
-        }
-        for (; !rs->eof(); rs->moveNext()) {
-            const int32_t codigo = vb::CLng(rs->value(QStringLiteral("TCVTipoComprobante")));
-            const ImpresoraPuesto puesto = LeerImpresoraPuesto(xml, codigo);
-            if (OcultoEnPuesto(puesto.impresora))
-                continue;
+    return CargarTiposSucursal(
+        *m_conexion, kSqlTipos, m_sucursal, m_titulo, m_empresa, m_mostrarCodigoCta,
+        [this](const db::Resultset &rs, int32_t codigo, const ImpresoraPuesto &puesto,
+               const QString &xml) {
             TipoConfigurado &tipo = m_tipos.agregar();
             tipo.ID = codigo;
-            tipo.Nombre = textoColumna(*rs, QStringLiteral("TCoNombre"));
-            tipo.NombreAbreviado = textoColumna(*rs, QStringLiteral("TCoAbreviacion"));
-            tipo.Clasificacion = int16_t(enteroColumna(*rs, QStringLiteral("TCoClasificacion")));
-            tipo.MueveStock = uint8_t(enteroColumna(*rs, QStringLiteral("CCoMueveStock")));
-            tipo.MuevePesos = uint8_t(enteroColumna(*rs, QStringLiteral("CCoMuevePesos")));
-            tipo.VaAlDebe = uint8_t(enteroColumna(*rs, QStringLiteral("CCoVaAlDebe")));
-            tipo.Emitido = enteroColumna(*rs, QStringLiteral("CCoEmitido")) == 1;
-            tipo.SignoStock = int16_t(enteroColumna(*rs, QStringLiteral("CCoSignoStock")));
-            tipo.ValoresCFG = textoColumna(*rs, QStringLiteral("ValoresCFG"));
-            tipo.Serie = textoColumna(*rs, QStringLiteral("TCVSerie"));
-            tipo.Numero = enteroColumna(*rs, QStringLiteral("TCVNumero"));
-            tipo.NumeroTope = enteroColumna(*rs, QStringLiteral("TCVNumeroTope"));
-            tipo.NumObligatoria = banderaColumna(*rs, QStringLiteral("TCoNumeroObligatorio"));
-            tipo.GrupoStock = uint8_t(enteroColumna(*rs, QStringLiteral("CCoGrupoStock")));
-            aplicarImpresora(tipo, puesto);
+            tipo.Nombre = textoColumna(rs, QStringLiteral("TCoNombre"));
+            tipo.NombreAbreviado = textoColumna(rs, QStringLiteral("TCoAbreviacion"));
+            tipo.Clasificacion = int16_t(enteroColumna(rs, QStringLiteral("TCoClasificacion")));
+            tipo.MueveStock = uint8_t(enteroColumna(rs, QStringLiteral("CCoMueveStock")));
+            tipo.MuevePesos = uint8_t(enteroColumna(rs, QStringLiteral("CCoMuevePesos")));
+            tipo.VaAlDebe = uint8_t(enteroColumna(rs, QStringLiteral("CCoVaAlDebe")));
+            tipo.Emitido = enteroColumna(rs, QStringLiteral("CCoEmitido")) == 1;
+            tipo.SignoStock = int16_t(enteroColumna(rs, QStringLiteral("CCoSignoStock")));
+            tipo.ValoresCFG = textoColumna(rs, QStringLiteral("ValoresCFG"));
+            tipo.Serie = textoColumna(rs, QStringLiteral("TCVSerie"));
+            tipo.Numero = enteroColumna(rs, QStringLiteral("TCVNumero"));
+            tipo.NumeroTope = enteroColumna(rs, QStringLiteral("TCVNumeroTope"));
+            tipo.NumObligatoria = banderaColumna(rs, QStringLiteral("TCoNumeroObligatorio"));
+            tipo.GrupoStock = uint8_t(enteroColumna(rs, QStringLiteral("CCoGrupoStock")));
+            AplicarImpresora(tipo, puesto);
             const double recibo
                 = numero(vb::CStr(LeerValorCFG(tipo.ValoresCFG, Com_CobrarCuotasCon)));
             if (recibo > 0)
                 leerRecibo(tipo, vb::CLng(recibo), xml);
-        }
-        return true;
-    } catch (const vb::Error &e) {
-        dialogo().MsgError(QStringLiteral("Error - InicializarEstructuraDatos"), m_titulo, m_titulo,
-                           common::TextoError(e));
-        return false;
-    }
+        });
 }
 
 void clsCFGTipos::leerRecibo(TipoConfigurado &tipo, int32_t codigoRecibo, const QString &xml)
@@ -386,7 +353,7 @@ uint8_t clsCFGTipos::ConfigurarImpresora(uint8_t cfgCompleta)
             ui::HourglassCursor espera;
             const QString xml = LeerArchivoCFG();
             for (TipoConfigurado &tipo : m_tipos.registros())
-                aplicarImpresora(tipo, LeerImpresoraPuesto(xml, tipo.ID));
+                AplicarImpresora(tipo, LeerImpresoraPuesto(xml, tipo.ID));
         }
     } catch (const vb::Error &e) {
         dialogo().MsgError(QStringLiteral("Error - ConfigurarImpresora"), m_titulo, m_titulo,

@@ -2,6 +2,8 @@
 
 #include "listaconfigurada.h"
 
+#include "recursos.h"
+
 #include "automation/object.h"
 
 #include <QString>
@@ -141,6 +143,8 @@ private:
                               int16_t &bandeja);
     void leerRecibo(TipoConfigurado &tipo, int32_t codigoRecibo, const QString &xml);
 
+    // First, so that it goes last: the language outlives the connection.
+    IdiomaRetenido m_lenguaje;
     QString m_titulo;
     uint8_t m_tipoLlamado = 0;
     ListaConfigurada<TipoConfigurado> m_tipos;

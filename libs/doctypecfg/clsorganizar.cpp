@@ -14,19 +14,9 @@
 
 namespace doctypecfg {
 
-clsOrganizar::clsOrganizar()
-{
-    if (!CargarIdioma())
-        throw vb::Error(9000, QStringLiteral("No se pudo instanciar el objeto de lenguaje."),
-                        QStringLiteral("Objeto Lenguaje"));
-    m_titulo = TextoRecurso(902);
-}
+clsOrganizar::clsOrganizar() : m_titulo(TextoRecurso(902)) {}
 
-clsOrganizar::~clsOrganizar()
-{
-    m_conexion.reset();
-    LiberarIdioma();
-}
+clsOrganizar::~clsOrganizar() = default;
 
 bool clsOrganizar::puedeAbrir()
 {
@@ -38,59 +28,49 @@ bool clsOrganizar::puedeAbrir()
     return false;
 }
 
-int32_t clsOrganizar::Organizar()
+bool clsOrganizar::mostrarCatalogo(DatosCatalogo &datos, const QString &error)
 {
     if (!m_conexion || m_empresa == 0)
-        return 0;
+        return false;
     try {
         if (!puedeAbrir())
-            return 0;
-        DatosCatalogo datos;
+            return false;
         datos.mrdoCBase = m_conexion;
         datos.mintEmpresa = m_empresa;
         datos.mlngSucursal = m_sucursal;
         datos.mstrAppKey = m_keyApp;
-        datos.mbytModalidad = 0;
         datos.mbytTipoLLamado = m_tipoLlamado;
-        datos.mlngTipoComprobante = m_idTipo;
         nuevoCatalogo()->Mostrar(datos);
-        m_idTipo = datos.mlngTCompCFG;
         m_nombreTipo = datos.mstrNombreTComprobante;
         m_configurado = datos.mblnConfigurado;
-        return datos.mlngTipoComprobante;
+        return true;
     } catch (const vb::Error &e) {
-        dialogo().MsgError(QStringLiteral("Error - Organizar Tipos de Comprobantes"), m_titulo,
-                           QString(), common::TextoError(e));
-        return 0;
+        dialogo().MsgError(error, m_titulo, QString(), common::TextoError(e));
+        return false;
     }
 }
 
+int32_t clsOrganizar::Organizar()
+{
+    DatosCatalogo datos;
+    datos.mbytModalidad = 0;
+    datos.mlngTipoComprobante = m_idTipo;
+    if (!mostrarCatalogo(datos, QStringLiteral("Error - Organizar Tipos de Comprobantes")))
+        return 0;
+    m_idTipo = datos.mlngTCompCFG;
+    return datos.mlngTipoComprobante;
+}
+
+// Creating a type is organising the catalogue: the same right is asked.
 int32_t clsOrganizar::NuevoTipo(const QString &nombreConocido)
 {
-    if (!m_conexion || m_empresa == 0)
+    DatosCatalogo datos;
+    datos.mbytModalidad = 1;
+    datos.mstrNombreConocido = nombreConocido;
+    if (!mostrarCatalogo(datos, QStringLiteral("Error - Nuevo Tipo de Comprobante")))
         return 0;
-    try {
-        // Creating a type is organising the catalogue: the same right is asked.
-        if (!puedeAbrir())
-            return 0;
-        DatosCatalogo datos;
-        datos.mrdoCBase = m_conexion;
-        datos.mstrAppKey = m_keyApp;
-        datos.mintEmpresa = m_empresa;
-        datos.mlngSucursal = m_sucursal;
-        datos.mbytModalidad = 1;
-        datos.mstrNombreConocido = nombreConocido;
-        datos.mbytTipoLLamado = m_tipoLlamado;
-        nuevoCatalogo()->Mostrar(datos);
-        m_idTipo = datos.mlngTipoComprobante;
-        m_nombreTipo = datos.mstrNombreTComprobante;
-        m_configurado = datos.mblnConfigurado;
-        return datos.mlngTipoComprobante;
-    } catch (const vb::Error &e) {
-        dialogo().MsgError(QStringLiteral("Error - Nuevo Tipo de Comprobante"), m_titulo, QString(),
-                           common::TextoError(e));
-        return 0;
-    }
+    m_idTipo = datos.mlngTipoComprobante;
+    return datos.mlngTipoComprobante;
 }
 
 const automation::Members<clsOrganizar> &clsOrganizar::members()

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "recursos.h"
+
 #include "automation/object.h"
 
 #include <QString>
@@ -12,6 +14,8 @@ class Connection;
 }
 
 namespace doctypecfg {
+
+struct DatosCatalogo;
 
 // The entry to the catalogue of document types, created by the identifier
 // "CFGComprobantes.clsOrganizar": the caller hands it the session, calls Organizar (the
@@ -48,7 +52,13 @@ public:
 
 private:
     bool puedeAbrir();
+    // The catalogue on `datos` (its mode and the fields of that mode set) with the rights
+    // asked; the type's name and state kept. False when it did not open: no connection or
+    // company, no right, or an error, which it shows with `error` as its title line.
+    bool mostrarCatalogo(DatosCatalogo &datos, const QString &error);
 
+    // First, so that it goes last: the language outlives the connection.
+    IdiomaRetenido m_lenguaje;
     QString m_titulo;
     std::shared_ptr<db::Connection> m_conexion;
     QString m_keyApp;

@@ -1,5 +1,7 @@
 #include "controlesplanos.h"
 
+#include "recursos.h"
+
 #include "vb/conversion.h"
 
 namespace doctypecfg {
@@ -77,6 +79,38 @@ void CasillaPlana::pulsar()
 double ValorNumerico(const QString &texto)
 {
     return vb::Val(texto);
+}
+
+void LlenarConTextos(ListaPlana &lista,
+                     std::initializer_list<std::pair<int32_t, int32_t>> textosYCodigos)
+{
+    lista.Clear();
+    for (const auto &[numero, codigo] : textosYCodigos)
+        lista.AddItemData(TextoRecurso(numero), codigo);
+}
+
+void LlenarPasosRedondeo(ListaPlana &lista)
+{
+    if (lista.ListCount() > 0)
+        return;
+    lista.AddItem(TextoRecurso(65));
+    for (const char *paso : {"0", "0,5", "0,0", "0,05", "0,00", "0,005"})
+        lista.AddItem(QString::fromLatin1(paso));
+}
+
+void LlenarEnvioPDF(ListaPlana &lista)
+{
+    if (lista.ListCount() == 0)
+        LlenarConTextos(lista, {{325, 0}, {326, 1}, {327, 2}});
+}
+
+void ReglaGuardarPDF(const CasillaPlana &guardar, CajaPlana &carpeta, ListaPlana &mail)
+{
+    const bool marcada = guardar.marcada();
+    carpeta.habilitado = marcada;
+    mail.habilitado = marcada;
+    if (marcada && !mail.haySeleccion())
+        mail.elegirCodigo(0);
 }
 
 } // namespace doctypecfg

@@ -4,6 +4,8 @@
 
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
+#include <utility>
 #include <vector>
 
 // The state of the configuration forms' controls, apart from their widgets: what a form's
@@ -89,5 +91,18 @@ struct CajaPlana {
 
 // The number a text starts with, 0 when none (a tag, a stored field).
 double ValorNumerico(const QString &texto);
+
+// Fills a list anew with the library's texts by number, each with its code.
+void LlenarConTextos(ListaPlana &lista,
+                     std::initializer_list<std::pair<int32_t, int32_t>> textosYCodigos);
+
+// The rounding steps (text 65, then "0" to "0,005") and the PDF mail choices (texts 325 to
+// 327, codes 0 to 2) of the properties forms; a list already filled is left as it is.
+void LlenarPasosRedondeo(ListaPlana &lista);
+void LlenarEnvioPDF(ListaPlana &lista);
+
+// The rule of a properties form's "save as PDF" box: the folder and the mail list are usable
+// only while it is checked, and checking it with no mail choice chooses code 0.
+void ReglaGuardarPDF(const CasillaPlana &guardar, CajaPlana &carpeta, ListaPlana &mail);
 
 } // namespace doctypecfg

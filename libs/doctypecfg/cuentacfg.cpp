@@ -67,6 +67,31 @@ QString NombreCuentaPorID(db::Connection &conexion, int32_t id, int16_t empresa,
     }
 }
 
+std::map<int32_t, QString> NombresCuentas(db::Connection &conexion, const std::vector<int32_t> &ids,
+                                          int16_t empresa, bool mostrarCodigo)
+{
+    std::map<int32_t, QString> nombres;
+    for (const int32_t id : ids)
+        if (id > 0)
+            if (QString nombre = NombreCuentaPorID(conexion, id, empresa, mostrarCodigo);
+                !nombre.isEmpty())
+                nombres[id] = std::move(nombre);
+    return nombres;
+}
+
+int16_t BuscarCuentaDeCaja(db::Connection &conexion, int16_t empresa, bool mostrarCodigo,
+                           const QString &filtro, CajaPlana &caja)
+{
+    int32_t id = 0;
+    const int16_t resultado
+        = nuevoBuscadorCuentas()->Buscar(conexion, empresa, caja.texto.trimmed(), filtro, id);
+    if (resultado == 1 && id >= 1) {
+        caja.texto = NombreCuentaPorID(conexion, id, empresa, mostrarCodigo);
+        caja.tag = QString::number(id);
+    }
+    return resultado;
+}
+
 QString MensajeSinCoincidencias(const QString &cuenta, const QString &filtro, int16_t clasificacion)
 {
     QString mensaje = TextoRecurso(359);

@@ -1,8 +1,11 @@
 #pragma once
 
+#include "controlesplanos.h"
+
 #include <QString>
 
 #include <cstdint>
+#include <map>
 #include <vector>
 
 namespace db {
@@ -33,6 +36,15 @@ std::vector<CambioCuenta> CambiosDeCuenta(db::Connection &conexion, int16_t empr
 // account of another company, an unknown id or a failed read.
 QString NombreCuentaPorID(db::Connection &conexion, int32_t id, int16_t empresa,
                           bool mostrarCodigo);
+// The display texts of the accounts `ids` names, by id, for a form's account boxes: ids below
+// 1 and accounts without a text are left out.
+std::map<int32_t, QString> NombresCuentas(db::Connection &conexion, const std::vector<int32_t> &ids,
+                                          int16_t empresa, bool mostrarCodigo);
+// The account picker on the text typed in an account box, filtered by `filtro`: its answer
+// (1 chosen, -1 nothing matched). An account chosen goes into the box: its display text and,
+// in the tag, its id.
+int16_t BuscarCuentaDeCaja(db::Connection &conexion, int16_t empresa, bool mostrarCodigo,
+                           const QString &filtro, CajaPlana &caja);
 // What a search without a match tells: text 359, and for the pay/collect account ("00") with a
 // filter, a blank line and the advice of classifications 7, 9, 2 and 4.
 QString MensajeSinCoincidencias(const QString &cuenta, const QString &filtro,

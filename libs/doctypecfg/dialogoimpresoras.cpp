@@ -8,23 +8,9 @@ namespace doctypecfg {
 
 namespace {
 
-class FormaImpresoras : public FormularioImpresoras {
-public:
-    void Mostrar(DatosImpresoras &datos) override
-    {
-        frmImpresoras forma(datos);
-        forma.exec();
-    }
-};
+using FormaImpresoras = FormaModal<FormularioImpresoras, frmImpresoras, DatosImpresoras>;
 
-class FormaCambiarRollo : public FormularioCambiarRollo {
-public:
-    void Mostrar(DatosCambiarRollo &datos) override
-    {
-        frmCambiarRollo forma(datos);
-        forma.exec();
-    }
-};
+using FormaCambiarRollo = FormaModal<FormularioCambiarRollo, frmCambiarRollo, DatosCambiarRollo>;
 
 [[maybe_unused]] const bool registrados = [] {
     registrarDialogosPuesto();

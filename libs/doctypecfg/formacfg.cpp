@@ -10,6 +10,7 @@
 #include "vb/error.h"
 
 #include <QEvent>
+#include <QFocusEvent>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -113,6 +114,14 @@ void FormaCFG::done(int result)
 {
     EstablecerVentanaPadre(this, m_propietario);
     QDialog::done(result);
+}
+
+bool FormaCFG::salidaDelControl(const QEvent *event) const
+{
+    if (event->type() != QEvent::FocusOut || !isVisible())
+        return false;
+    const Qt::FocusReason razon = static_cast<const QFocusEvent *>(event)->reason();
+    return razon != Qt::ActiveWindowFocusReason && razon != Qt::PopupFocusReason;
 }
 
 bool FormaCFG::eventFilter(QObject *watched, QEvent *event)

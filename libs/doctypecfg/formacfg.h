@@ -3,6 +3,7 @@
 #include <QDialog>
 #include <QString>
 
+class QEvent;
 class QLineEdit;
 
 namespace vb {
@@ -44,6 +45,9 @@ protected:
     virtual void alPulsarEnter(QWidget *control);
     // The controls whose Enter is handed to alPulsarEnter.
     void capturarEnter(QWidget *control);
+    // The event is the focus leaving a control while the dialog shows. Another window taking
+    // the activation (a message, the picker) is no leaving of the control.
+    bool salidaDelControl(const QEvent *event) const;
 
     void showEvent(QShowEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;

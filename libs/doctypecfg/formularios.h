@@ -137,6 +137,16 @@ public:
     virtual void Mostrar(DatosCambiarRollo &datos) = 0;
 };
 
+// The form of `Interfaz` that shows the window `Ventana` modally on the caller's data.
+template <class Interfaz, class Ventana, class Datos> class FormaModal : public Interfaz {
+public:
+    void Mostrar(Datos &datos) override
+    {
+        Ventana forma(datos);
+        forma.exec();
+    }
+};
+
 using FabricaCatalogo = std::function<std::unique_ptr<FormularioCatalogo>()>;
 using FabricaPropsTDoc = std::function<std::unique_ptr<FormularioPropsTDoc>()>;
 using FabricaPropsRecibos = std::function<std::unique_ptr<FormularioPropsRecibos>()>;

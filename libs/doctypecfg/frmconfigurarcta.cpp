@@ -238,10 +238,7 @@ void frmConfigurarCta::alPulsarEnter(QWidget *control)
 
 bool frmConfigurarCta::eventFilter(QObject *watched, QEvent *event)
 {
-    // Another window taking the activation (a message, the picker) is no leaving of the box.
-    if (watched == m_txtCuenta && event->type() == QEvent::FocusOut && isVisible()
-        && static_cast<QFocusEvent *>(event)->reason() != Qt::ActiveWindowFocusReason
-        && static_cast<QFocusEvent *>(event)->reason() != Qt::PopupFocusReason)
+    if (watched == m_txtCuenta && salidaDelControl(event))
         VerificarCuenta(false);
     return FormaCFG::eventFilter(watched, event);
 }

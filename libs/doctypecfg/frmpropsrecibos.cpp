@@ -80,8 +80,7 @@ frmPropsRecibos::frmPropsRecibos(DatosPropsRecibos &datos, QWidget *parent)
           return !m_datos.ConexionRDO
                  || TipoSinCuentaPrincipal(*m_datos.ConexionRDO, m_datos.IDSucursal, tipo);
       })),
-      m_vinculos(new VinculosPlanos(
-          this, [this](QWidget *w) { capturarEnter(w); }, {})),
+      m_vinculos(new VinculosPlanos(this, [this](QWidget *w) { capturarEnter(w); })),
       m_lblTitle(new QLabel(contenido())), m_tabs(new QTabWidget(contenido())),
       m_btnFinalizar(agregarBoton(QStringLiteral("btnFinalizar"))),
       m_btnCancelar(agregarBoton(QStringLiteral("btnCancelar"))),
@@ -194,11 +193,7 @@ void frmPropsRecibos::construir()
         }
     };
     auto cuenta = [this, &v](CajaPlana &c, QLabel *etiqueta) {
-        QLineEdit *w = v.caja(c, etiqueta);
-        connect(w, &QLineEdit::textEdited, this, [&c] {
-            if (ValorNumerico(c.tag) > 0)
-                c.tag = QStringLiteral("0");
-        });
+        QLineEdit *w = v.cuenta(c, etiqueta);
         w->installEventFilter(this);
         seleccionarAlEntrar(w);
         return w;
@@ -309,13 +304,7 @@ void frmPropsRecibos::construir()
 
     // Lists that choose their first item when they get the focus with none chosen.
     for (ListaPlana *l : {&m.cmbRedondearA, &m.cmbDtoTipoDoc, &m.cmbMoraTipoDoc})
-        connect(static_cast<ui::vymComboFlat *>(v.control(l->nombre)), &ui::vymComboFlat::GotFocus,
-                this, [this, l] {
-                    if (!l->haySeleccion() && l->ListCount() > 0) {
-                        l->setListIndex(0);
-                        refrescar();
-                    }
-                });
+        v.primeroAlEntrar(*l);
 
     const std::pair<QCheckBox *, int32_t> casillas[] = {
         {static_cast<QCheckBox *>(v.control(QStringLiteral("chkMoras"))), 535},
@@ -380,12 +369,8 @@ void frmPropsRecibos::Cargar()
     }
     std::map<int32_t, QString> cuentas;
     if (conexion)
-        for (const int32_t id : ModeloPropsRecibos::CuentasDe(m_datos.ValoresCFG))
-            if (id > 0)
-                if (const QString nombre = NombreCuentaPorID(*conexion, id, m_datos.IDEmpresa,
-                                                             m_datos.MostrarCodigoCta);
-                    !nombre.isEmpty())
-                    cuentas[id] = nombre;
+        cuentas = NombresCuentas(*conexion, ModeloPropsRecibos::CuentasDe(m_datos.ValoresCFG),
+                                 m_datos.IDEmpresa, m_datos.MostrarCodigoCta);
     try {
         m.CargarFormulario(m_datos.ValoresCFG, m_datos.NDENumeracion, m_datos.NCRNumeracion,
                            cuentas, [this](ArticuloPlano &a, int32_t id, int16_t variedad) {
@@ -492,14 +477,9 @@ void frmPropsRecibos::BuscarCuenta(CajaPlana &c, bool porEnter)
     try {
         if (!m_datos.ConexionRDO)
             throw vb::Error(91, QStringLiteral("No hay conexión con la base de datos."));
-        int32_t id = 0;
-        resultado = nuevoBuscadorCuentas()->Buscar(*m_datos.ConexionRDO, m_datos.IDEmpresa,
-                                                   c.texto.trimmed(), filtro, id);
-        if (resultado == 1 && id >= 1) {
-            c.texto = NombreCuentaPorID(*m_datos.ConexionRDO, id, m_datos.IDEmpresa,
-                                        m_datos.MostrarCodigoCta);
-            c.tag = QString::number(id);
-        } else if (resultado == -1 && filtro.isEmpty()) {
+        resultado = BuscarCuentaDeCaja(*m_datos.ConexionRDO, m_datos.IDEmpresa,
+                                       m_datos.MostrarCodigoCta, filtro, c);
+        if (resultado == -1 && filtro.isEmpty()) {
             dialogo().MsgInfo(TextoRecurso(359), 48, m_titulo);
         }
     } catch (const vb::Error &e) {
@@ -753,10 +733,7 @@ void frmPropsRecibos::alPulsarEnter(QWidget *w)
 
 bool frmPropsRecibos::eventFilter(QObject *watched, QEvent *event)
 {
-    // Another window taking the activation (a message, the picker) is no leaving of the box.
-    if (event->type() == QEvent::FocusOut && isVisible()
-        && static_cast<QFocusEvent *>(event)->reason() != Qt::ActiveWindowFocusReason
-        && static_cast<QFocusEvent *>(event)->reason() != Qt::PopupFocusReason) {
+    if (salidaDelControl(event)) {
         ModeloPropsRecibos &m = *m_modelo;
         const QString nombre = watched->objectName();
         for (CajaPlana *c : {&m.txtCtaPagaCobra, &m.txtMoraCuenta, &m.txtDtoCuenta})
@@ -768,14 +745,7 @@ bool frmPropsRecibos::eventFilter(QObject *watched, QEvent *event)
 
 namespace {
 
-class FormaPropsRecibos : public FormularioPropsRecibos {
-public:
-    void Mostrar(DatosPropsRecibos &datos) override
-    {
-        frmPropsRecibos forma(datos);
-        forma.exec();
-    }
-};
+using FormaPropsRecibos = FormaModal<FormularioPropsRecibos, frmPropsRecibos, DatosPropsRecibos>;
 
 [[maybe_unused]] const bool registrado = [] {
     registrarEditorRecibos();

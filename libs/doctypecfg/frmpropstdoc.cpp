@@ -8,6 +8,7 @@
 #include "recursos.h"
 #include "utilidadescfg.h"
 #include "valorescfg.h"
+#include "vinculosplanos.h"
 
 #include "common/dialogservice.h"
 #include "common/languagetext.h"
@@ -109,6 +110,9 @@ frmPropsTDoc::frmPropsTDoc(DatosPropsTDoc &datos, QWidget *parent)
     : FormaCFG(parent), m_datos(datos),
       m_modelo(std::make_unique<ModeloPropsTDoc>(ContextoPropsTDoc{
           datos.mintClasificacion, datos.mblnEmitido, datos.mbytMuevePesos, datos.mbytGrupoStock})),
+      // Typing marks the form changed; choices and clicks mark it through the model's rules.
+      m_vinculos(new VinculosPlanos(
+          this, [this](QWidget *w) { capturarEnter(w); }, [this] { m_modelo->modificado = true; })),
       m_lblTitle(new QLabel(contenido())), m_tabs(new QTabWidget(contenido())),
       m_btnFinalizar(agregarBoton(QStringLiteral("btnFinalizar"))),
       m_btnCancelar(agregarBoton(QStringLiteral("btnCancelar"))),
@@ -152,8 +156,7 @@ frmPropsTDoc::~frmPropsTDoc()
 
 QWidget *frmPropsTDoc::control(const QString &nombre) const
 {
-    const auto it = m_controles.find(nombre);
-    return it == m_controles.end() ? nullptr : it->second;
+    return m_vinculos->control(nombre);
 }
 
 QWidget *frmPropsTDoc::pagina(const QString &nombre)
@@ -180,103 +183,15 @@ void frmPropsTDoc::agregar(QGridLayout *grilla, int fila, QLabel *etiqueta, QWid
 
 ui::vymComboFlat *frmPropsTDoc::lista(ListaPlana &l, QLabel *etiqueta)
 {
-    auto *w = new ui::vymComboFlat;
-    w->setObjectName(l.nombre);
-    m_controles[l.nombre] = w;
-    capturarEnter(w);
-    connect(w, &ui::vymComboFlat::Click, this, [this, w, &l] {
-        if (m_refrescando)
-            return;
-        l.setListIndex(w->ListIndex());
-        refrescar();
-    });
-    connect(w, &ui::vymComboFlat::GotFocus, this, [this, &l] {
-        if (primeroAlEntrar().contains(l.nombre) && !l.haySeleccion() && l.ListCount() > 0) {
-            l.setListIndex(0);
-            refrescar();
-        }
-    });
-    m_refrescos.push_back([w, &l, etiqueta] {
-        bool iguales = w->ListCount() == l.ListCount();
-        for (int i = 0; iguales && i < l.ListCount(); ++i)
-            iguales = w->List(i) == l.List(i) && w->ItemData(i) == l.ItemData(i);
-        if (!iguales) {
-            w->Clear();
-            for (const ItemLista &item : l.items())
-                w->AddItemData(item.texto, item.codigo);
-        }
-        w->setListIndex(l.ListIndex());
-        w->setEnabled(l.habilitado);
-        w->setVisible(l.visible);
-        if (etiqueta) {
-            etiqueta->setEnabled(l.habilitado);
-            etiqueta->setVisible(l.visible);
-        }
-    });
-    if (etiqueta)
-        etiqueta->setBuddy(w);
-    return w;
-}
-
-QCheckBox *frmPropsTDoc::casilla(CasillaPlana &c)
-{
-    auto *w = new QCheckBox;
-    w->setObjectName(c.nombre);
-    m_controles[c.nombre] = w;
-    capturarEnter(w);
-    connect(w, &QCheckBox::clicked, this, [this, &c](bool marcada) {
-        if (m_refrescando)
-            return;
-        if (marcada == c.marcada())
-            c.pulsar();
-        else
-            c.setMarcada(marcada);
-        refrescar();
-    });
-    m_refrescos.push_back([w, &c] {
-        w->setChecked(c.marcada());
-        w->setEnabled(c.habilitado);
-        w->setVisible(c.visible);
-    });
-    return w;
-}
-
-QLineEdit *frmPropsTDoc::caja(CajaPlana &c, QLabel *etiqueta)
-{
-    auto *w = new QLineEdit;
-    w->setObjectName(c.nombre);
-    m_controles[c.nombre] = w;
-    capturarEnter(w);
-    connect(w, &QLineEdit::textEdited, this, [this, w, &c](const QString &texto) {
-        c.texto = texto;
-        // Typing over an account drops it.
-        if (m_cajasCuenta.count(w) && ValorNumerico(c.tag) > 0)
-            c.tag = QStringLiteral("0");
-        m_modelo->modificado = true;
-    });
-    m_refrescos.push_back([w, &c, etiqueta] {
-        if (w->text() != c.texto)
-            w->setText(c.texto);
-        w->setEnabled(c.habilitado);
-        w->setVisible(c.visible);
-        if (etiqueta) {
-            etiqueta->setEnabled(c.habilitado);
-            etiqueta->setVisible(c.visible);
-        }
-    });
-    if (etiqueta)
-        etiqueta->setBuddy(w);
+    ui::vymComboFlat *w = m_vinculos->lista(l, etiqueta);
+    if (primeroAlEntrar().contains(l.nombre))
+        m_vinculos->primeroAlEntrar(l);
     return w;
 }
 
 void frmPropsTDoc::refrescar()
 {
-    m_refrescando = true;
-    for (const auto &refresco : m_refrescos)
-        refresco();
-    if (m_lblLinkCambiar)
-        m_lblLinkCambiar->setVisible(m_modelo->lblLinkCambiarVisible);
-    m_refrescando = false;
+    m_vinculos->refrescar();
 }
 
 void frmPropsTDoc::construir()
@@ -285,7 +200,7 @@ void frmPropsTDoc::construir()
     auto texto = [](int32_t numero) { return new QLabel(TextoRecurso(numero)); };
     auto fijo = [](const char *caption) { return new QLabel(QString::fromUtf8(caption)); };
     auto cuenta = [this](CajaPlana &c, QLabel *etiqueta, TipoCuentaTDoc tipo) {
-        QLineEdit *w = caja(c, etiqueta);
+        QLineEdit *w = m_vinculos->cuenta(c, etiqueta);
         m_cajasCuenta[w] = tipo;
         w->installEventFilter(this);
         seleccionarAlEntrar(w);
@@ -317,7 +232,7 @@ void frmPropsTDoc::construir()
     agregar(g, r++, lblRedondearA, lista(m.cmbRedondearA, lblRedondearA));
     QLineEdit *pagaCobra = cuenta(m.txtCtaPagaCobra, nullptr, TipoCuentaTDoc::PagaCobra);
     agregar(g, r++, texto(22), fila(pagaCobra, enlace(false)));
-    agregar(g, r++, nullptr, casilla(m.chkDctoMercaderia));
+    agregar(g, r++, nullptr, m_vinculos->casilla(m.chkDctoMercaderia));
     auto *lblDescuento = texto(25);
     agregar(g, r++, lblDescuento,
             cuenta(m.txtCtaDescuento, lblDescuento, TipoCuentaTDoc::Descuento));
@@ -329,35 +244,35 @@ void frmPropsTDoc::construir()
     auto *enlaceCuota = enlace(true);
     QLineEdit *cuota = cuenta(m.txtCtaPagaCobraCta1, lblCuota, TipoCuentaTDoc::PrimeraCuota);
     agregar(g, r++, lblCuota, fila(cuota, enlaceCuota));
-    m_refrescos.push_back(
+    m_vinculos->alRefrescar(
         [enlaceCuota, &m] { enlaceCuota->setVisible(m.txtCtaPagaCobraCta1.visible); });
-    agregar(g, r++, nullptr, casilla(m.chkStockTraslados));
-    agregar(g, r++, nullptr, casilla(m.chkMueveStock));
+    agregar(g, r++, nullptr, m_vinculos->casilla(m.chkStockTraslados));
+    agregar(g, r++, nullptr, m_vinculos->casilla(m.chkMueveStock));
     auto *lblMueve = texto(31);
     agregar(g, r++, lblMueve, lista(m.cmbMueveStockCon, lblMueve));
     agregar(g, r++, texto(32), lista(m.cmbEdoMercaderia));
-    agregar(g, r++, nullptr, casilla(m.chkCambiarEdoMercaderia));
+    agregar(g, r++, nullptr, m_vinculos->casilla(m.chkCambiarEdoMercaderia));
     auto *lblVendedor = texto(m_datos.mbytGrupoStock == 4 ? 68 : 67);
     agregar(g, r++, lblVendedor, lista(m.cmbVendedor, lblVendedor));
     m.cmbVendedor.visible = m_datos.mblnEmitido;
-    agregar(g, r++, nullptr, casilla(m.chkPedirAutoriza));
+    agregar(g, r++, nullptr, m_vinculos->casilla(m.chkPedirAutoriza));
     static_cast<QCheckBox *>(control(QStringLiteral("chkPedirAutoriza")))
         ->setText(QStringLiteral("Pedir Usuario Autoriza"));
 
     // Emisión
     auto *e = static_cast<QGridLayout *>(pagina(QStringLiteral("tcpComprobante2"))->layout());
     r = 0;
-    agregar(e, r++, nullptr, casilla(m.chkImprimirComprobante));
+    agregar(e, r++, nullptr, m_vinculos->casilla(m.chkImprimirComprobante));
     auto *lblVias = texto(36);
     auto *reporte = new QWidget;
     auto *hr = new QHBoxLayout(reporte);
     hr->setContentsMargins(0, 0, 0, 0);
     hr->addWidget(lista(m.cmbReporte), 1);
     hr->addWidget(lblVias);
-    hr->addWidget(caja(m.txtViasReporte, lblVias));
+    hr->addWidget(m_vinculos->caja(m.txtViasReporte, lblVias));
     agregar(e, r++, texto(35), reporte);
     seleccionarAlEntrar(static_cast<QLineEdit *>(control(QStringLiteral("txtViasReporte"))));
-    agregar(e, r++, nullptr, casilla(m.chkGuardarPDF));
+    agregar(e, r++, nullptr, m_vinculos->casilla(m.chkGuardarPDF));
     agregar(e, r++, texto(35), lista(m.cmbPDFReporte));
     auto *explorar = new QPushButton(QStringLiteral("..."));
     explorar->setObjectName(QStringLiteral("btnPDFExplorar"));
@@ -370,31 +285,33 @@ void frmPropsTDoc::construir()
             refrescar();
         }
     });
-    m_refrescos.push_back([explorar, &m] { explorar->setEnabled(m.txtPDFGuardarEn.habilitado); });
-    agregar(e, r++, texto(323), fila(caja(m.txtPDFGuardarEn), explorar));
+    m_vinculos->alRefrescar([explorar, &m] { explorar->setEnabled(m.txtPDFGuardarEn.habilitado); });
+    agregar(e, r++, texto(323), fila(m_vinculos->caja(m.txtPDFGuardarEn), explorar));
     seleccionarAlEntrar(static_cast<QLineEdit *>(control(QStringLiteral("txtPDFGuardarEn"))));
     agregar(e, r++, texto(324), lista(m.cmbPDFMail));
     m_lblLinkCambiar = new ui::vymHiperLink;
     m_lblLinkCambiar->setObjectName(QStringLiteral("lblLinkCambiar"));
     m_lblLinkCambiar->setText(TextoRecurso(41));
     connect(m_lblLinkCambiar, &ui::vymHiperLink::Click, this, &frmPropsTDoc::ConfigurarNumeracion);
+    m_vinculos->alRefrescar(
+        [this] { m_lblLinkCambiar->setVisible(m_modelo->lblLinkCambiarVisible); });
     agregar(e, r++, texto(37), fila(lista(m.cmbNumeracionComp), m_lblLinkCambiar));
-    agregar(e, r++, nullptr, casilla(m.chkImprimirConforme));
+    agregar(e, r++, nullptr, m_vinculos->casilla(m.chkImprimirConforme));
     static_cast<QCheckBox *>(control(QStringLiteral("chkImprimirConforme")))
         ->setText(TextoRecurso(m_datos.mintClasificacion == 6 ? 366 : 69));
     auto *lblConforme = texto(70);
     agregar(e, r++, lblConforme, lista(m.cmbConformeReporte, lblConforme));
     auto *lblVauchers = texto(36);
-    agregar(e, r++, lblVauchers, caja(m.txtViasVauchers, lblVauchers));
+    agregar(e, r++, lblVauchers, m_vinculos->caja(m.txtViasVauchers, lblVauchers));
     seleccionarAlEntrar(static_cast<QLineEdit *>(control(QStringLiteral("txtViasVauchers"))));
-    agregar(e, r++, nullptr, casilla(m.chkImpReporteAuxiliar));
+    agregar(e, r++, nullptr, m_vinculos->casilla(m.chkImpReporteAuxiliar));
     agregar(e, r++, texto(70), lista(m.cmbReporteAuxiliar));
     auto *lblRenglones = fijo("Cantidad máxima de renglones:");
-    agregar(e, r++, lblRenglones, caja(m.txtQRenglones, lblRenglones));
+    agregar(e, r++, lblRenglones, m_vinculos->caja(m.txtQRenglones, lblRenglones));
     for (const char *nombre : {"txtQRenglones", "txtViasReporte", "txtViasVauchers"})
         control(QString::fromLatin1(nombre))->installEventFilter(this);
-    agregar(e, r++, nullptr, casilla(m.chkCajonDinero));
-    agregar(e, r++, nullptr, casilla(m.chkEjecutarCodigo));
+    agregar(e, r++, nullptr, m_vinculos->casilla(m.chkCajonDinero));
+    agregar(e, r++, nullptr, m_vinculos->casilla(m.chkEjecutarCodigo));
 
     // Contactos
     auto *c = static_cast<QGridLayout *>(pagina(QStringLiteral("tcpContactos"))->layout());
@@ -413,14 +330,14 @@ void frmPropsTDoc::construir()
     });
     for (CasillaPlana *k : {&m.chkModificarNombre, &m.chkMostrarDireccion, &m.chkModificarDireccion,
                             &m.chkMostrarRUC, &m.chkModificarRUC})
-        agregar(c, r++, nullptr, casilla(*k));
+        agregar(c, r++, nullptr, m_vinculos->casilla(*k));
     auto *lblInfo = texto(50);
     agregar(c, r++, lblInfo, lista(m.cmbMostrarInfoRenglones, lblInfo));
     auto *lblUlt = texto(51);
     agregar(c, r++, lblUlt, lista(m.cmbUltCompIngresados, lblUlt));
-    agregar(c, r++, nullptr, casilla(m.chkValidarEnContacto));
-    agregar(c, r++, nullptr, casilla(m.chkValidarAlGrabar));
-    agregar(c, r++, nullptr, casilla(m.chkAplicarEnTodos));
+    agregar(c, r++, nullptr, m_vinculos->casilla(m.chkValidarEnContacto));
+    agregar(c, r++, nullptr, m_vinculos->casilla(m.chkValidarAlGrabar));
+    agregar(c, r++, nullptr, m_vinculos->casilla(m.chkAplicarEnTodos));
     static_cast<QCheckBox *>(control(QStringLiteral("chkValidarEnContacto")))
         ->setText(QStringLiteral("Validar si el contacto es moroso"));
     static_cast<QCheckBox *>(control(QStringLiteral("chkValidarAlGrabar")))
@@ -434,17 +351,17 @@ void frmPropsTDoc::construir()
     agregar(a, r++, nullptr, msjArticulos);
     for (CasillaPlana *k : {&m.chkMostrarCantidad, &m.chkSaltearCampoQ, &m.chkValorPorDefecto1,
                             &m.chkMostrarComentario})
-        agregar(a, r++, nullptr, casilla(*k));
+        agregar(a, r++, nullptr, m_vinculos->casilla(*k));
     int numero = 57;
     for (ListaPlana *l : {&m.cmbPrecioUnitario, &m.cmbDescuento, &m.cmbSubtotal, &m.cmbAccYSust}) {
         auto *etiqueta = texto(numero++);
         agregar(a, r++, etiqueta, lista(*l, etiqueta));
     }
-    agregar(a, r++, nullptr, casilla(m.chkAutorizarModificaciones));
+    agregar(a, r++, nullptr, m_vinculos->casilla(m.chkAutorizarModificaciones));
     agregar(a, r++, texto(333), fila(lista(m.cmbNStock), lista(m.cmbNStock2)));
-    agregar(a, r++, nullptr, casilla(m.chkUnidadesLote));
+    agregar(a, r++, nullptr, m_vinculos->casilla(m.chkUnidadesLote));
     agregar(a, r++, texto(335), lista(m.cmbLstArticulos));
-    agregar(a, r++, nullptr, casilla(m.chkMostrarImagen));
+    agregar(a, r++, nullptr, m_vinculos->casilla(m.chkMostrarImagen));
 
     // Otros
     auto *o = static_cast<QGridLayout *>(pagina(QStringLiteral("tcpGlobal"))->layout());
@@ -456,7 +373,7 @@ void frmPropsTDoc::construir()
     agregar(o, r++, fijo("Tipo Comp.:"), lista(m.cmbOtrosTComp));
     for (CasillaPlana *k :
          {&m.chkPedirComentarioComp, &m.chkMostrarFrmCambio, &m.chkAutorizarModArticulos})
-        agregar(o, r++, nullptr, casilla(*k));
+        agregar(o, r++, nullptr, m_vinculos->casilla(*k));
     static_cast<QCheckBox *>(control(QStringLiteral("chkAutorizarModArticulos")))
         ->setText(QStringLiteral(
             "Autorizar modificaciones de artículos luego de agregados al comprobante"));
@@ -477,7 +394,7 @@ void frmPropsTDoc::construir()
             refrescar();
         }
     });
-    m_refrescos.push_back([muestra, &m] {
+    m_vinculos->alRefrescar([muestra, &m] {
         QPalette p = muestra->palette();
         p.setColor(QPalette::Window, QColor(m.colorMuestra & 0xFF, (m.colorMuestra >> 8) & 0xFF,
                                             (m.colorMuestra >> 16) & 0xFF));
@@ -495,7 +412,7 @@ void frmPropsTDoc::construir()
     agregar(o, r++, nullptr, msjComentarios);
     auto *grilla = new grid::FlexGrid;
     grilla->setObjectName(QStringLiteral("grdClasifComentario"));
-    m_controles[grilla->objectName()] = grilla;
+    m_vinculos->registrar(grilla->objectName(), grilla);
     grilla->setFixedRows(1);
     grilla->setFormatString(TextoRecurso(63));
     grilla->setColWidth(0, 3600);
@@ -537,7 +454,7 @@ void frmPropsTDoc::construir()
             grilla->setCol(0);
         }
     });
-    m_refrescos.push_back([grilla, &m] {
+    m_vinculos->alRefrescar([grilla, &m] {
         const int filas = static_cast<int>(m.clasificaciones.size());
         grilla->setRows(filas + 1);
         for (int i = 0; i < filas; ++i) {
@@ -621,13 +538,8 @@ void frmPropsTDoc::Cargar()
         } catch (const vb::Error &e) {
             mostrarError(QStringLiteral("CargarCombosSQL"), e);
         }
-        for (const int32_t id : ModeloPropsTDoc::CuentasDe(m_datos.mstrValoresCFG)) {
-            const QString nombre = id > 0 ? NombreCuentaPorID(conexion, id, m_datos.mintIDEmpresa,
-                                                              m_datos.mblnMostrarCodigoCta)
-                                          : QString();
-            if (!nombre.isEmpty())
-                cuentas[id] = nombre;
-        }
+        cuentas = NombresCuentas(conexion, ModeloPropsTDoc::CuentasDe(m_datos.mstrValoresCFG),
+                                 m_datos.mintIDEmpresa, m_datos.mblnMostrarCodigoCta);
     }
     m.CargarComboColores();
     if (m_datos.mrdoCBase) {
@@ -720,14 +632,10 @@ void frmPropsTDoc::BuscarCuenta(TipoCuentaTDoc tipo, bool porEnter)
         try {
             if (!m_datos.mrdoCBase || !m_cuentas)
                 throw vb::Error(91, QStringLiteral("No hay conexión con la base de datos."));
-            int32_t id = 0;
-            resultado = nuevoBuscadorCuentas()->Buscar(*m_datos.mrdoCBase, m_datos.mintIDEmpresa,
-                                                       c.texto.trimmed(),
-                                                       m_cuentas->FiltroCuentas(tipo), id);
-            if (resultado == 1 && id >= 1) {
-                c.texto = NombreCuentaPorID(*m_datos.mrdoCBase, id, m_datos.mintIDEmpresa,
-                                            m_datos.mblnMostrarCodigoCta);
-                c.tag = QString::number(id);
+            resultado = BuscarCuentaDeCaja(*m_datos.mrdoCBase, m_datos.mintIDEmpresa,
+                                           m_datos.mblnMostrarCodigoCta,
+                                           m_cuentas->FiltroCuentas(tipo), c);
+            if (resultado == 1 && ValorNumerico(c.tag) > 0) {
                 // The rounding list is usable whenever the rounding box holds an account.
                 if (redondeo)
                     m_modelo->cmbRedondearA.habilitado = true;
@@ -1075,10 +983,7 @@ void frmPropsTDoc::alPulsarEnter(QWidget *w)
 
 bool frmPropsTDoc::eventFilter(QObject *watched, QEvent *event)
 {
-    // Another window taking the activation (a message, the picker) is no leaving of the box.
-    if (event->type() == QEvent::FocusOut && isVisible()
-        && static_cast<QFocusEvent *>(event)->reason() != Qt::ActiveWindowFocusReason
-        && static_cast<QFocusEvent *>(event)->reason() != Qt::PopupFocusReason) {
+    if (salidaDelControl(event)) {
         auto *w = qobject_cast<QWidget *>(watched);
         const QString nombre = w ? w->objectName() : QString();
         if (const auto cuenta = m_cajasCuenta.find(w); cuenta != m_cajasCuenta.end()) {
@@ -1099,14 +1004,7 @@ bool frmPropsTDoc::eventFilter(QObject *watched, QEvent *event)
 
 namespace {
 
-class FormaPropsTDoc : public FormularioPropsTDoc {
-public:
-    void Mostrar(DatosPropsTDoc &datos) override
-    {
-        frmPropsTDoc forma(datos);
-        forma.exec();
-    }
-};
+using FormaPropsTDoc = FormaModal<FormularioPropsTDoc, frmPropsTDoc, DatosPropsTDoc>;
 
 [[maybe_unused]] const bool registrado = [] {
     registrarEditorTDoc();

@@ -5,14 +5,11 @@
 #include "formularios.h"
 #include "modelopropstdoc.h"
 
-#include <functional>
+#include <map>
 #include <memory>
-#include <vector>
 
-class QCheckBox;
 class QGridLayout;
 class QLabel;
-class QLineEdit;
 class QTabWidget;
 
 namespace ui {
@@ -22,6 +19,8 @@ class vymHiperLink;
 } // namespace ui
 
 namespace doctypecfg {
+
+class VinculosPlanos;
 
 // The properties of one document type in one branch: a thin window over ModeloPropsTDoc, with
 // the account look-ups, the numbering and account sub-dialogs, the checks before a save and
@@ -55,9 +54,8 @@ private:
     void construir();
     QWidget *pagina(const QString &nombre);
     void agregar(QGridLayout *grilla, int fila, QLabel *etiqueta, QWidget *control);
+    // A list bound to its plain control; some choose their first item on entering.
     ui::vymComboFlat *lista(ListaPlana &lista, QLabel *etiqueta = nullptr);
-    QCheckBox *casilla(CasillaPlana &casilla);
-    QLineEdit *caja(CajaPlana &caja, QLabel *etiqueta = nullptr);
     void refrescar();
     bool ValidarDatos();
     bool GrabarConfiguracion();
@@ -66,15 +64,13 @@ private:
 
     DatosPropsTDoc &m_datos;
     std::unique_ptr<ModeloPropsTDoc> m_modelo;
+    VinculosPlanos *m_vinculos;
     std::unique_ptr<CuentasTDoc> m_cuentas;
     QString m_titulo;
     bool m_cargado = false;
-    bool m_refrescando = false;
     bool m_buscando = false;
     // The numbering the user confirmed in the numbering dialog; only that is saved.
     bool m_numeracionConfirmada = false;
-    std::vector<std::function<void()>> m_refrescos;
-    std::map<QString, QWidget *> m_controles;
     std::map<QWidget *, TipoCuentaTDoc> m_cajasCuenta;
     QLabel *m_lblTitle;
     QTabWidget *m_tabs;

@@ -839,14 +839,7 @@ void frmTiposDeComprobantes::alPulsarEnter(QWidget *control)
 
 namespace {
 
-class FormaCatalogo : public FormularioCatalogo {
-public:
-    void Mostrar(DatosCatalogo &datos) override
-    {
-        frmTiposDeComprobantes forma(datos);
-        forma.exec();
-    }
-};
+using FormaCatalogo = FormaModal<FormularioCatalogo, frmTiposDeComprobantes, DatosCatalogo>;
 
 [[maybe_unused]] const bool registrado = [] {
     registrarCatalogo([] { return std::make_unique<FormaCatalogo>(); });

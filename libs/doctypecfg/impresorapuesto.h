@@ -20,4 +20,17 @@ ImpresoraPuesto LeerImpresoraPuesto(const QString &xml, int32_t codigo);
 // Whether a printer name is the choice that hides a type at this workstation.
 bool OcultoEnPuesto(const QString &impresora);
 
+// The settings into a record of the configuration classes. At a load the roll number is kept
+// only for a ticket printer (`rolloSiTicketera`); a reread after the dialog shows it always.
+template <class Registro>
+void AplicarImpresora(Registro &registro, const ImpresoraPuesto &puesto,
+                      bool rolloSiTicketera = false)
+{
+    registro.Impresora = puesto.impresora;
+    registro.BandejaImpresora = puesto.bandeja;
+    registro.ImpresoraTicketera = puesto.ticketera;
+    if (!rolloSiTicketera || puesto.ticketera == 1)
+        registro.RolloSerieNro = puesto.rollo;
+}
+
 } // namespace doctypecfg

@@ -42,13 +42,6 @@ QString texto(int32_t valor)
     return QString::number(valor);
 }
 
-void llenar(ListaPlana &lista, std::initializer_list<std::pair<int32_t, int32_t>> textosYCodigos)
-{
-    lista.Clear();
-    for (const auto &[numero, codigo] : textosYCodigos)
-        lista.AddItemData(TextoRecurso(numero), codigo);
-}
-
 const std::array<std::pair<int32_t, int32_t>, 10> kColores{{{94, 11200750},
                                                             {95, 13826810},
                                                             {96, 14599344},
@@ -127,11 +120,7 @@ void ModeloPropsTDoc::reglaMueveStock()
 
 void ModeloPropsTDoc::reglaGuardarPDF()
 {
-    const bool marcada = chkGuardarPDF.marcada();
-    txtPDFGuardarEn.habilitado = marcada;
-    cmbPDFMail.habilitado = marcada;
-    if (marcada && !cmbPDFMail.haySeleccion())
-        cmbPDFMail.elegirCodigo(0);
+    ReglaGuardarPDF(chkGuardarPDF, txtPDFGuardarEn, cmbPDFMail);
     modificado = true;
 }
 
@@ -259,13 +248,13 @@ void ModeloPropsTDoc::ElegirColorPersonalizado(int32_t color)
 
 void ModeloPropsTDoc::CargarComboFijos()
 {
-    llenar(cmbTipoFecha, {{301, 1}, {302, 2}, {303, 3}});
-    llenar(cmbNumeracionComp, {{304, 1}, {305, 2}});
+    LlenarConTextos(cmbTipoFecha, {{301, 1}, {302, 2}, {303, 3}});
+    LlenarConTextos(cmbNumeracionComp, {{304, 1}, {305, 2}});
     if (m_contexto.emitido)
         cmbNumeracionComp.AddItemData(TextoRecurso(306), 3);
-    llenar(cmbVendedor, {{104, 0}, {105, 1}, {106, 2}});
+    LlenarConTextos(cmbVendedor, {{104, 0}, {105, 1}, {106, 2}});
     const bool credito = m_contexto.clasificacion == 7 || m_contexto.clasificacion == 9;
-    llenar(cmbContacto, {{107, 1}, {108, 2}});
+    LlenarConTextos(cmbContacto, {{107, 1}, {108, 2}});
     if (!credito)
         cmbContacto.AddItemData(TextoRecurso(109), 0);
     cmbBuscarClientesPor.Clear();
@@ -273,35 +262,30 @@ void ModeloPropsTDoc::CargarComboFijos()
         cmbBuscarClientesPor.AddItemData(TextoRecurso(307), 0);
     for (const auto &[numero, codigo] : {std::pair{308, 1}, {309, 2}, {310, 3}, {311, 4}})
         cmbBuscarClientesPor.AddItemData(TextoRecurso(numero), codigo);
-    llenar(cmbUltCompIngresados, {{312, 0}, {313, 1}});
+    LlenarConTextos(cmbUltCompIngresados, {{312, 0}, {313, 1}});
     cmbMostrarInfoRenglones.Clear();
     cmbMostrarInfoRenglones.AddItem(QStringLiteral("1"));
     cmbMostrarInfoRenglones.AddItem(QStringLiteral("2"));
-    llenar(cmbPrecioUnitario, {{312, 0}, {315, 1}, {316, 2}, {340, 3}});
-    llenar(cmbDescuento, {{312, 0}, {315, 1}, {316, 2}, {340, 3}});
-    llenar(cmbSubtotal, {{312, 0}, {317, 1}, {318, 2}});
-    llenar(cmbAccYSust, {{312, 0}, {319, 1}, {320, 2}, {321, 3}});
-    llenar(cmbNStock, {{332, 0}, {364, 1}, {365, 2}});
+    LlenarConTextos(cmbPrecioUnitario, {{312, 0}, {315, 1}, {316, 2}, {340, 3}});
+    LlenarConTextos(cmbDescuento, {{312, 0}, {315, 1}, {316, 2}, {340, 3}});
+    LlenarConTextos(cmbSubtotal, {{312, 0}, {317, 1}, {318, 2}});
+    LlenarConTextos(cmbAccYSust, {{312, 0}, {319, 1}, {320, 2}, {321, 3}});
+    LlenarConTextos(cmbNStock, {{332, 0}, {364, 1}, {365, 2}});
     cmbNStock.elegirCodigo(2);
-    llenar(cmbNStock2, {{330, 1}, {331, 2}});
+    LlenarConTextos(cmbNStock2, {{330, 1}, {331, 2}});
     cmbNStock2.elegirCodigo(2);
-    llenar(cmbLstArticulos, {{336, 0}, {337, 1}, {338, 2}, {339, 3}});
+    LlenarConTextos(cmbLstArticulos, {{336, 0}, {337, 1}, {338, 2}, {339, 3}});
     cmbLstArticulos.setListIndex(0);
-    if (cmbRedondearA.ListCount() == 0) {
-        cmbRedondearA.AddItem(TextoRecurso(65));
-        for (const char *paso : {"0", "0,5", "0,0", "0,05", "0,00", "0,005"})
-            cmbRedondearA.AddItem(QString::fromLatin1(paso));
-    }
-    if (cmbPDFMail.ListCount() == 0)
-        llenar(cmbPDFMail, {{325, 0}, {326, 1}, {327, 2}});
-    llenar(cmbOtrosFecha, {{110, 1}, {111, 2}, {112, 0}});
+    LlenarPasosRedondeo(cmbRedondearA);
+    LlenarEnvioPDF(cmbPDFMail);
+    LlenarConTextos(cmbOtrosFecha, {{110, 1}, {111, 2}, {112, 0}});
     for (ListaPlana *l : {&cmbOtrosMoneda, &cmbOtrosTC}) {
         if (m_contexto.grupoStock == 4)
-            llenar(*l, {{7, 0}});
+            LlenarConTextos(*l, {{7, 0}});
         else
-            llenar(*l, {{110, 1}, {111, 2}, {112, 0}});
+            LlenarConTextos(*l, {{110, 1}, {111, 2}, {112, 0}});
     }
-    llenar(cmbOtrosTComp, {{110, 1}, {111, 2}});
+    LlenarConTextos(cmbOtrosTComp, {{110, 1}, {111, 2}});
 }
 
 void ModeloPropsTDoc::CargarCombosSQL(db::Connection &conexion, int16_t empresa, int32_t sucursal)

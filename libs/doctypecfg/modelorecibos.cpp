@@ -45,13 +45,6 @@ int32_t cuentaDe(const CajaPlana &caja)
     return entero(ValorNumerico(caja.tag));
 }
 
-void llenar(ListaPlana &lista, std::initializer_list<std::pair<int32_t, int32_t>> textosYCodigos)
-{
-    lista.Clear();
-    for (const auto &[numero, codigo] : textosYCodigos)
-        lista.AddItemData(TextoRecurso(numero), codigo);
-}
-
 // Sets a check box from a stored value and runs its click rule even when it keeps its value,
 // as the load does.
 void marcar(CasillaPlana &casilla, bool marcada)
@@ -105,7 +98,8 @@ void ModeloPropsRecibos::conectarReglas()
 {
     chkMoras.alPulsar = [this] { reglaMoras(); };
     chkHacerDescuento.alPulsar = [this] { reglaDescuentos(); };
-    chkGuardarPDF.alPulsar = [this] { reglaGuardarPDF(); };
+    chkGuardarPDF.alPulsar
+        = [this] { ReglaGuardarPDF(chkGuardarPDF, txtPDFGuardarEn, cmbPDFMail); };
     cmbMoraTipoDoc.alElegir = [this] { reglaTipoNota(cmbMoraTipoDoc, cmbNumeracionNDe, chkMoras); };
     cmbDtoTipoDoc.alElegir
         = [this] { reglaTipoNota(cmbDtoTipoDoc, cmbNumeracionNCr, chkHacerDescuento); };
@@ -146,15 +140,6 @@ void ModeloPropsRecibos::reglaTipoNota(ListaPlana &tipo, ListaPlana &numeracion,
     numeracion.habilitado = bloque.marcada() && sinCuenta;
 }
 
-void ModeloPropsRecibos::reglaGuardarPDF()
-{
-    const bool on = chkGuardarPDF.marcada();
-    txtPDFGuardarEn.habilitado = on;
-    cmbPDFMail.habilitado = on;
-    if (on && !cmbPDFMail.haySeleccion())
-        cmbPDFMail.elegirCodigo(0);
-}
-
 void ModeloPropsRecibos::reglaReporte(const ListaPlana &reporte, CajaPlana &vias)
 {
     if (!reporte.haySeleccion())
@@ -167,16 +152,11 @@ void ModeloPropsRecibos::reglaReporte(const ListaPlana &reporte, CajaPlana &vias
 
 void ModeloPropsRecibos::CargarComboFijos()
 {
-    llenar(cmbTipoFecha, {{301, 1}, {302, 2}, {303, 3}});
+    LlenarConTextos(cmbTipoFecha, {{301, 1}, {302, 2}, {303, 3}});
     for (ListaPlana *l : {&cmbNumeracionRec, &cmbNumeracionNDe, &cmbNumeracionNCr})
-        llenar(*l, {{304, 1}, {305, 2}, {306, kAutomatica}});
-    if (cmbRedondearA.ListCount() == 0) {
-        cmbRedondearA.AddItem(TextoRecurso(65));
-        for (const char *paso : {"0", "0,5", "0,0", "0,05", "0,00", "0,005"})
-            cmbRedondearA.AddItem(QString::fromLatin1(paso));
-    }
-    if (cmbPDFMail.ListCount() == 0)
-        llenar(cmbPDFMail, {{325, 0}, {326, 1}, {327, 2}});
+        LlenarConTextos(*l, {{304, 1}, {305, 2}, {306, kAutomatica}});
+    LlenarPasosRedondeo(cmbRedondearA);
+    LlenarEnvioPDF(cmbPDFMail);
 }
 
 void ModeloPropsRecibos::CargarCombosSQL(db::Connection &conexion, int16_t empresa)

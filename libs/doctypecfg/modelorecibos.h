@@ -161,7 +161,6 @@ private:
     void reglaMoras();
     void reglaDescuentos();
     void reglaTipoNota(ListaPlana &tipo, ListaPlana &numeracion, const CasillaPlana &bloque);
-    void reglaGuardarPDF();
     static void reglaReporte(const ListaPlana &reporte, CajaPlana &vias);
 
     std::function<bool(int32_t)> m_sinCuentaPrincipal;

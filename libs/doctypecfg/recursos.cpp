@@ -5,6 +5,7 @@
 #include "suite/clscuentas.h"
 #include "suite/clsseguridad.h"
 #include "suite/clsutilidades.h"
+#include "vb/error.h"
 
 namespace doctypecfg {
 
@@ -87,6 +88,18 @@ QString TextoRecurso(int32_t id)
 void LiberarIdioma()
 {
     idioma().LiberarIdioma();
+}
+
+IdiomaRetenido::IdiomaRetenido()
+{
+    if (!CargarIdioma())
+        throw vb::Error(9000, QStringLiteral("No se pudo instanciar el objeto de lenguaje."),
+                        QStringLiteral("Objeto Lenguaje"));
+}
+
+IdiomaRetenido::~IdiomaRetenido()
+{
+    LiberarIdioma();
 }
 
 common::DialogService &dialogo()

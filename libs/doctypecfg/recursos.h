@@ -29,6 +29,16 @@ QString TextoRecurso(int32_t id);
 // Gives back one hold; the language goes with the last one.
 void LiberarIdioma();
 
+// A public object's hold on the language for its whole life. Raises vb::Error 9000 ("Objeto
+// Lenguaje") when the language is missing, holding nothing.
+class IdiomaRetenido {
+public:
+    IdiomaRetenido();
+    ~IdiomaRetenido();
+    IdiomaRetenido(const IdiomaRetenido &) = delete;
+    IdiomaRetenido &operator=(const IdiomaRetenido &) = delete;
+};
+
 common::DialogService &dialogo();
 // Null brings the library's own back; the caller keeps ownership.
 void setDialogo(common::DialogService *service);

@@ -23,17 +23,27 @@ void seguir(QLabel *etiqueta, QWidget *w, bool habilitado, bool visible)
 } // namespace
 
 VinculosPlanos::VinculosPlanos(QObject *parent, std::function<void(QWidget *)> preparar,
-                               std::function<void()> alCambiar)
-    : QObject(parent), m_preparar(std::move(preparar)), m_alCambiar(std::move(alCambiar))
+                               std::function<void()> alEscribir)
+    : QObject(parent), m_preparar(std::move(preparar)), m_alEscribir(std::move(alEscribir))
 {
 }
 
 void VinculosPlanos::agregar(const QString &nombre, QWidget *widget, std::function<void()> refresco)
 {
-    widget->setObjectName(nombre);
-    m_controles[nombre] = widget;
+    registrar(nombre, widget);
     if (m_preparar)
         m_preparar(widget);
+    alRefrescar(std::move(refresco));
+}
+
+void VinculosPlanos::registrar(const QString &nombre, QWidget *widget)
+{
+    widget->setObjectName(nombre);
+    m_controles[nombre] = widget;
+}
+
+void VinculosPlanos::alRefrescar(std::function<void()> refresco)
+{
     if (refresco)
         m_refrescos.push_back(std::move(refresco));
 }
@@ -57,13 +67,22 @@ ui::vymComboFlat *VinculosPlanos::lista(ListaPlana &l, QLabel *etiqueta)
         if (m_refrescando)
             return;
         l.setListIndex(w->ListIndex());
-        if (m_alCambiar)
-            m_alCambiar();
         refrescar();
     });
     if (etiqueta)
         etiqueta->setBuddy(w);
     return w;
+}
+
+void VinculosPlanos::primeroAlEntrar(ListaPlana &l)
+{
+    auto *w = static_cast<ui::vymComboFlat *>(control(l.nombre));
+    connect(w, &ui::vymComboFlat::GotFocus, this, [this, &l] {
+        if (!l.haySeleccion() && l.ListCount() > 0) {
+            l.setListIndex(0);
+            refrescar();
+        }
+    });
 }
 
 QCheckBox *VinculosPlanos::casilla(CasillaPlana &c)
@@ -80,8 +99,6 @@ QCheckBox *VinculosPlanos::casilla(CasillaPlana &c)
             c.pulsar();
         else
             c.setMarcada(marcada);
-        if (m_alCambiar)
-            m_alCambiar();
         refrescar();
     });
     return w;
@@ -97,11 +114,21 @@ QLineEdit *VinculosPlanos::caja(CajaPlana &c, QLabel *etiqueta)
     });
     connect(w, &QLineEdit::textEdited, this, [this, &c](const QString &texto) {
         c.texto = texto;
-        if (m_alCambiar)
-            m_alCambiar();
+        if (m_alEscribir)
+            m_alEscribir();
     });
     if (etiqueta)
         etiqueta->setBuddy(w);
+    return w;
+}
+
+QLineEdit *VinculosPlanos::cuenta(CajaPlana &c, QLabel *etiqueta)
+{
+    QLineEdit *w = caja(c, etiqueta);
+    connect(w, &QLineEdit::textEdited, this, [&c] {
+        if (ValorNumerico(c.tag) > 0)
+            c.tag = QStringLiteral("0");
+    });
     return w;
 }
 

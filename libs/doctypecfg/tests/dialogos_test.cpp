@@ -1,4 +1,5 @@
 #include "fixture.h"
+#include "ventana.h"
 
 #include "doctypecfg/dialogoimpresoras.h"
 #include "doctypecfg/frmcambiarrollo.h"
@@ -25,38 +26,6 @@
 
 namespace doctypecfg::prueba {
 namespace {
-
-// An account picker that answers what the test set and records what it was asked.
-class BuscadorFalso : public BuscadorCuentas {
-public:
-    int16_t Buscar(db::Connection &, int32_t empresa, const QString &texto, const QString &filtro,
-                   int32_t &idCuenta) override
-    {
-        pedidos << QStringLiteral("%1|%2|%3").arg(empresa).arg(texto, filtro);
-        if (mientras)
-            mientras();
-        idCuenta = id;
-        return resultado;
-    }
-    static inline int16_t resultado = 1;
-    static inline int32_t id = 0;
-    static inline QStringList pedidos;
-    // Runs while the picker is open, as the focus leaving the box would.
-    static inline std::function<void()> mientras;
-};
-
-// Shown and active, so that focus moves as on a desktop.
-void mostrar(QWidget &w)
-{
-    w.show();
-    QApplication::setActiveWindow(&w);
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
-}
-
-void enter(QWidget *w)
-{
-    QTest::keyClick(w, Qt::Key_Return);
-}
 
 class Numeracion : public BaseLibreria {};
 
@@ -142,11 +111,7 @@ protected:
     void SetUp() override
     {
         BaseDemo::SetUp();
-        BuscadorFalso::resultado = 1;
-        BuscadorFalso::id = 0;
-        BuscadorFalso::pedidos.clear();
-        BuscadorFalso::mientras = {};
-        setFabricaBuscadorCuentas([] { return std::make_unique<BuscadorFalso>(); });
+        BuscadorFalso::instalar();
     }
     std::unique_ptr<frmConfigurarCta> abrir(int32_t cambiarA, bool credito = false)
     {
@@ -426,11 +391,7 @@ protected:
     void SetUp() override
     {
         BaseDemo::SetUp();
-        BuscadorFalso::resultado = 1;
-        BuscadorFalso::id = 0;
-        BuscadorFalso::pedidos.clear();
-        BuscadorFalso::mientras = {};
-        setFabricaBuscadorCuentas([] { return std::make_unique<BuscadorFalso>(); });
+        BuscadorFalso::instalar();
         // The demo's cash invoice as clsCFGTipos hands it over.
         auto rs = conexion->openResultset(QStringLiteral(
             "Select TCVValoresCFG From TipoComprobanteValores Where TCVTipoComprobante = 1 "

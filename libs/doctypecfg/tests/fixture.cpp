@@ -124,6 +124,25 @@ QString enArchivo(int32_t id, const QString &clave)
                            QStringLiteral("ID"), QString::number(id), clave);
 }
 
+int16_t BuscadorFalso::Buscar(db::Connection &, int32_t empresa, const QString &texto,
+                              const QString &filtro, int32_t &idCuenta)
+{
+    pedidos << QStringLiteral("%1|%2|%3").arg(empresa).arg(texto, filtro);
+    if (mientras)
+        mientras();
+    idCuenta = id;
+    return resultado;
+}
+
+void BuscadorFalso::instalar()
+{
+    resultado = 1;
+    id = 0;
+    pedidos.clear();
+    mientras = {};
+    setFabricaBuscadorCuentas([] { return std::make_unique<BuscadorFalso>(); });
+}
+
 void BaseLibreria::SetUp()
 {
     QFile::remove(rutaArchivoPrueba());

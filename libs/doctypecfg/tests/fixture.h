@@ -1,6 +1,7 @@
 #pragma once
 
 #include "doctypecfg/formularios.h"
+#include "doctypecfg/recursos.h"
 
 #include "common/dialogservice.h"
 #include "common/testing/seguridadprueba.h"
@@ -100,6 +101,22 @@ QString leerArchivo(const QString &ruta);
 void impresoras(std::initializer_list<std::array<QString, 3>> filas);
 // One value of the printer file as saved.
 QString enArchivo(int32_t id, const QString &clave);
+
+// An account picker that answers what the test set and records what it was asked
+// ("company|text|filter").
+class BuscadorFalso : public BuscadorCuentas {
+public:
+    int16_t Buscar(db::Connection &, int32_t empresa, const QString &texto, const QString &filtro,
+                   int32_t &idCuenta) override;
+    // Resets the answers and makes this the library's picker (BaseLibreria removes it).
+    static void instalar();
+
+    static inline int16_t resultado = 1;
+    static inline int32_t id = 0;
+    static inline QStringList pedidos;
+    // Runs while the picker is open, as the focus leaving the box would.
+    static inline std::function<void()> mientras;
+};
 
 // The library's services replaced by the fakes above, without a printer file.
 class BaseLibreria : public ::testing::Test {

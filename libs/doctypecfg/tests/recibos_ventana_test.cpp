@@ -1,4 +1,5 @@
 #include "fixture.h"
+#include "ventana.h"
 
 #include "doctypecfg/frmcfgnumeracion.h"
 #include "doctypecfg/frmpropsrecibos.h"
@@ -22,41 +23,12 @@
 namespace doctypecfg::prueba {
 namespace {
 
-class BuscadorRecibo : public BuscadorCuentas {
-public:
-    int16_t Buscar(db::Connection &, int32_t, const QString &texto, const QString &filtro,
-                   int32_t &idCuenta) override
-    {
-        pedidos << texto + u'|' + filtro;
-        idCuenta = id;
-        return resultado;
-    }
-    static inline int16_t resultado = 1;
-    static inline int32_t id = 0;
-    static inline QStringList pedidos;
-};
-
-void mostrar(QWidget &w)
-{
-    w.show();
-    QApplication::setActiveWindow(&w);
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
-}
-
-void enter(QWidget *w)
-{
-    QTest::keyClick(w, Qt::Key_Return);
-}
-
 class VentanaRecibo : public BaseDemoConIdioma {
 protected:
     void SetUp() override
     {
         BaseDemoConIdioma::SetUp();
-        BuscadorRecibo::resultado = 1;
-        BuscadorRecibo::id = 0;
-        BuscadorRecibo::pedidos.clear();
-        setFabricaBuscadorCuentas([] { return std::make_unique<BuscadorRecibo>(); });
+        BuscadorFalso::instalar();
         // Neither note type is configured in the branch: the receipt numbers both.
         ejecutar(QStringLiteral("DELETE FROM TipoComprobanteValores WHERE TCVSucursal = 1 "
                                 "AND TCVTipoComprobante IN (3, 4)"));
@@ -68,11 +40,6 @@ protected:
         datos.DocNombre = QStringLiteral("Recibo");
         datos.MostrarCodigoCta = true;
         datos.ValoresCFG = guardada(5).valores;
-    }
-    void TearDown() override
-    {
-        setFabricaBuscadorCuentas({});
-        BaseDemoConIdioma::TearDown();
     }
     ConfiguracionGuardada guardada(int32_t tipo)
     {
@@ -109,18 +76,18 @@ TEST_F(VentanaRecibo, ConAmbasNotasNumeraYGrabaLasTresFilas)
 
     // A note account search is filtered and silent when nothing matches; the collecting
     // account's tells so.
-    BuscadorRecibo::resultado = -1;
+    BuscadorFalso::resultado = -1;
     auto *moraCuenta = qobject_cast<QLineEdit *>(f.control(QStringLiteral("txtMoraCuenta")));
     moraCuenta->setFocus();
     moraCuenta->selectAll();
     QTest::keyClicks(moraCuenta, QStringLiteral("zz"));
     enter(moraCuenta);
-    EXPECT_EQ(BuscadorRecibo::pedidos.last(),
-              QStringLiteral("zz|<filtro>And CueTipo IN(29,30,31,32,47,91)</filtro>"));
+    EXPECT_EQ(BuscadorFalso::pedidos.last(),
+              QStringLiteral("1|zz|<filtro>And CueTipo IN(29,30,31,32,47,91)</filtro>"));
     EXPECT_TRUE(moraCuenta->text().isEmpty());
     EXPECT_TRUE(dialogos.mensajes.isEmpty());
-    BuscadorRecibo::resultado = 1;
-    BuscadorRecibo::id = 11;
+    BuscadorFalso::resultado = 1;
+    BuscadorFalso::id = 11;
     QTest::keyClicks(moraCuenta, QStringLiteral("ven"));
     enter(moraCuenta);
     EXPECT_EQ(moraCuenta->text(), QStringLiteral("4.1 Ventas"));

@@ -36,6 +36,9 @@ Sub fnc_InicializarFiltros()
     Encabezado "Mayor de Cuentas", 2, Array(2, 3, 4, 6)
     Label.AddControl 0, 100, 100, 700, 1
     Label.Caption(0) = "Cuenta"
+    tCuenta.Left = 800
+    tCuenta.Top = 100
+    tCuenta.Width = 3500
     tCuenta.Visible = True
     tCuenta.TabIndex = 2
     ControlesPeriodo 1, 800, 475, 3

@@ -48,6 +48,9 @@ Sub fnc_InicializarFiltros()
     Query.Fil_Filas = 2
     Label.AddControl 2, 100, 475, 700, 6
     Label.Caption(2) = "Grupo"
+    tCuenta.Left = 800
+    tCuenta.Top = 475
+    tCuenta.Width = 3500
     tCuenta.Visible = True
     tCuenta.TabIndex = 7
 End Sub

@@ -455,6 +455,7 @@ bool vymQuery2008::CargarConsulta()
         MostrarAvance(QStringLiteral("Inicializando ..."));
         if (!InicializarScript())
             return false;
+        AjustarAlturaFiltros();
         PublicarMenu();
         InicializarMenus();
         if (focoPrimerFiltro)
@@ -1233,6 +1234,24 @@ void vymQuery2008::SetFilas(uint8_t filas)
         vb::raise(vb::err::Overflow);
     m_ofFiltros->setHeight(alto);
     m_ofFiltros->setHeightMax(m_ofFiltros->Height());
+    AcomodarControles();
+}
+
+// The panel's height is reckoned from rows of 375 twips, and the platform's boxes stand taller:
+// the open panel takes at least what the filter boxes the script showed need.
+void vymQuery2008::AjustarAlturaFiltros()
+{
+    int fondo = 0;
+    for (QWidget *caja : m_ofFiltros->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+        if (!caja->isHidden() && caja->objectName() != u"picHeaderFiltros"
+            && caja->objectName() != u"shCtrlFiltros")
+            fondo = std::max(fondo, caja->geometry().bottom() + 1);
+    const double necesario = tw(fondo) + 60;
+    if (fondo == 0 || necesario <= m_ofFiltros->HeightMax())
+        return;
+    m_ofFiltros->setHeightMax(necesario);
+    if (m_ofFiltros->State() == filterctl::ctrFiltros::sOpen)
+        m_ofFiltros->setHeight(necesario);
     AcomodarControles();
 }
 

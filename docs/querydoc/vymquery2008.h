@@ -215,6 +215,7 @@ private:
     void InicializarMenus();
     void AplicarEstilo();
     void AcomodarControles();
+    void AjustarAlturaFiltros();
     void MostrarAvance(const QString &mensaje);
     void MostrarEspera(bool visible, bool completo);
     void MostrarError(const QString &mensaje);

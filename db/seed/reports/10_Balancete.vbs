@@ -22,7 +22,7 @@ End Function
 
 Sub fnc_InicializarFiltros()
     Encabezado "Balancete", 1, Array(2, 4, 6)
-    ControlesPeriodo 0, 800, 100, 1
+    ControlesPeriodo 0, 800, 460, 1
     Query.GridTabIndex = 10
 End Sub
 

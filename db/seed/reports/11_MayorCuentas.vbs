@@ -34,14 +34,15 @@ End Function
 
 Sub fnc_InicializarFiltros()
     Encabezado "Mayor de Cuentas", 2, Array(2, 3, 4, 6)
-    Label.AddControl 0, 100, 100, 700, 1
+    Label.AddControl 0, 100, 460, 700, 1
     Label.Caption(0) = "Cuenta"
     tCuenta.Left = 800
-    tCuenta.Top = 100
+    tCuenta.Top = 460
     tCuenta.Width = 3500
+    tCuenta.Height = 315
     tCuenta.Visible = True
     tCuenta.TabIndex = 2
-    ControlesPeriodo 1, 800, 475, 3
+    ControlesPeriodo 1, 800, 835, 3
     Query.GridTabIndex = 10
 End Sub
 

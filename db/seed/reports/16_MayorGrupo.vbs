@@ -46,11 +46,12 @@ End Function
 Sub fnc_InicializarFiltros()
     PanelPeriodo "Mayor de un Grupo"
     Query.Fil_Filas = 2
-    Label.AddControl 2, 100, 475, 700, 6
+    Label.AddControl 2, 100, 835, 700, 6
     Label.Caption(2) = "Grupo"
     tCuenta.Left = 800
-    tCuenta.Top = 475
+    tCuenta.Top = 835
     tCuenta.Width = 3500
+    tCuenta.Height = 315
     tCuenta.Visible = True
     tCuenta.TabIndex = 7
 End Sub

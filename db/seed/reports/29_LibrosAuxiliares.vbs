@@ -37,10 +37,10 @@ End Function
 
 Sub fnc_InicializarFiltros()
     Encabezado "Libros auxiliares", 2, Array(2, 3, 4, 6)
-    Label.AddControl 0, 100, 100, 700, 1
+    Label.AddControl 0, 100, 460, 700, 1
     Label.Caption(0) = "Libro"
-    Combo.AddControl 0, 800, 100, 2500, 2
-    ControlesPeriodo 1, 800, 475, 3
+    Combo.AddControl 0, 800, 460, 2500, 2
+    ControlesPeriodo 1, 800, 835, 3
     Query.GridTabIndex = 10
 End Sub
 

@@ -14,7 +14,7 @@ End Function
 
 Sub fnc_InicializarFiltros()
     Encabezado "Consulta de Cotizaciones", 1, Array(2, 3, 4, 6)
-    ControlesPeriodo 0, 800, 100, 1
+    ControlesPeriodo 0, 800, 460, 1
     Query.GridTabIndex = 10
 End Sub
 

@@ -27,7 +27,7 @@ End Function
 
 Sub fnc_InicializarFiltros()
     PanelComprobantes "Consulta de Comprobantes", "Número"
-    Texto.AddControl 0, 8300, 475, 1500, 11
+    Texto.AddControl 0, 8300, 835, 1500, 11
 End Sub
 
 Sub fnc_InicializarControles()

@@ -23,9 +23,9 @@ End Function
 
 Sub fnc_InicializarFiltros()
     Encabezado "Últimos Comprobantes", 1, Array(2, 3, 4, 6)
-    Label.AddControl 0, 100, 100, 900, 1
+    Label.AddControl 0, 100, 460, 900, 1
     Label.Caption(0) = "Mostrar"
-    Combo.AddControl 0, 1000, 100, 1500, 2
+    Combo.AddControl 0, 1000, 460, 1500, 2
     Query.GridTabIndex = 10
 End Sub
 

@@ -30,7 +30,7 @@ Sub fnc_InicializarFiltros()
     PanelComprobantes "Detalle de Comprobantes", "Artículo"
     tArticulo.Visible = True
     tArticulo.Left = 8300
-    tArticulo.Top = 475
+    tArticulo.Top = 835
     tArticulo.Width = 2800
     tArticulo.TabIndex = 11
 End Sub

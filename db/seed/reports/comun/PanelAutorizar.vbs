@@ -5,8 +5,8 @@ Sub PanelAutorizar(sTitulo)
     Query.Fil_Filas = 1
     Query.AddAccion(2) = 1
     Query.AddAccion(4) = 1
-    ControlesPeriodo 0, 800, 100, 1
-    Boton.AddControl 0, 6300, 100, 1500, 6
+    ControlesPeriodo 0, 800, 460, 1
+    Boton.AddControl 0, 6300, 460, 1500, 6
     Boton.Caption(0) = "Autorizar"
     Boton.Accion(0) = "ACCION:vymqfs:Autorizar"
     Query.GridTabIndex = 10

@@ -2,8 +2,8 @@
 ' drafts.
 Sub PanelBorradores(sTitulo)
     Encabezado sTitulo, 1, Array(2, 3, 4, 6)
-    ControlesPeriodo 0, 800, 100, 1
-    Check.AddControl 0, 6300, 100, 2200, 6
+    ControlesPeriodo 0, 800, 460, 1
+    Check.AddControl 0, 6300, 460, 2200, 6
     Check.Caption(0) = "Incluir borradores"
     Query.GridTabIndex = 10
 End Sub

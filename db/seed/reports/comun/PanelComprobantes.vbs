@@ -3,18 +3,19 @@
 ' 8300 with tab index 11.
 Sub PanelComprobantes(sTitulo, sTercero)
     Encabezado sTitulo, 2, Array(2, 3, 4, 6)
-    ControlesPeriodo 0, 800, 100, 1
-    Label.AddControl 2, 100, 475, 700, 6
+    ControlesPeriodo 0, 800, 460, 1
+    Label.AddControl 2, 100, 835, 700, 6
     Label.Caption(2) = "Tipo"
-    Combo.AddControl 0, 800, 475, 2700, 7
-    Label.AddControl 3, 3650, 475, 800, 8
+    Combo.AddControl 0, 800, 835, 2700, 7
+    Label.AddControl 3, 3650, 835, 800, 8
     Label.Caption(3) = "Contacto"
     tEnte.Visible = True
     tEnte.Left = 4500
-    tEnte.Top = 475
+    tEnte.Top = 835
     tEnte.Width = 2800
+    tEnte.Height = 315
     tEnte.TabIndex = 9
-    Label.AddControl 4, 7450, 475, 800, 10
+    Label.AddControl 4, 7450, 835, 800, 10
     Label.Caption(4) = sTercero
     Query.GridTabIndex = 20
 End Sub

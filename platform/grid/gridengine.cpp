@@ -405,7 +405,7 @@ void GridEngine::updateFormat(int row1, int col1, int row2, int col2,
     for (int r = row1; r <= row2; ++r) {
         RowFormats &cells = m_rows[r].cells;
         if (cells.empty())
-            cells.reserve(std::min(m_formatsPerRow, static_cast<std::size_t>(col2 - col1 + 1)));
+            cells.reserve(std::max(m_formatsPerRow, static_cast<std::size_t>(col2 - col1 + 1)));
         for (int c = col1; c <= col2; ++c) {
             CellFormat &f = cells.get(c);
             change(f);

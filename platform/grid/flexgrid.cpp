@@ -299,8 +299,18 @@ std::vector<FlexGrid::Span> FlexGrid::visibleColSpans() const
         spans.push_back({c, pos, colWidthPx(c)});
         pos += spans.back().size;
     }
-    if (m_look.extendLastCol && !spans.empty() && spans.back().index == cols - 1 && pos < width)
-        spans.back().size += width - pos;
+    // Short of the right edge every column is placed: the last shown one takes the rest, and
+    // the hidden ones after it stay hidden, at the new edge.
+    if (m_look.extendLastCol && pos < width) {
+        const int extra = width - pos;
+        for (auto s = spans.rbegin(); s != spans.rend(); ++s) {
+            if (s->size > 0) {
+                s->size += extra;
+                break;
+            }
+            s->pos += extra;
+        }
+    }
     return spans;
 }
 

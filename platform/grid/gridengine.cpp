@@ -16,6 +16,8 @@ namespace grid {
 namespace {
 
 constexpr int kInvalidPropertyValue = 380;
+// Beyond this, rows that have many formatted cells do not make every other row reserve as many.
+constexpr std::size_t kMaxFormatsPerRowHint = 8;
 
 void checkRange(int value, int count)
 {
@@ -47,6 +49,53 @@ bool operator==(const CellFormat &a, const CellFormat &b)
         && a.pictureAlignment == b.pictureAlignment && a.checked == b.checked && a.bold == b.bold
         && a.italic == b.italic && a.underline == b.underline && a.strikeout == b.strikeout
         && std::equal(a.border, a.border + 4, b.border);
+}
+
+std::vector<RowFormats::Entry>::iterator RowFormats::lowerBound(int col)
+{
+    return std::lower_bound(m_cells.begin(), m_cells.end(), col,
+                            [](const Entry &e, int c) { return e.first < c; });
+}
+
+const CellFormat *RowFormats::find(int col) const
+{
+    for (const Entry &e : m_cells) {
+        if (e.first == col)
+            return &e.second;
+        if (e.first > col)
+            break;
+    }
+    return nullptr;
+}
+
+CellFormat &RowFormats::get(int col)
+{
+    auto it = lowerBound(col);
+    if (it == m_cells.end() || it->first != col)
+        it = m_cells.insert(it, Entry(col, CellFormat()));
+    return it->second;
+}
+
+void RowFormats::erase(int col)
+{
+    auto it = lowerBound(col);
+    if (it != m_cells.end() && it->first == col)
+        m_cells.erase(it);
+    if (m_cells.empty())
+        m_cells = {}; // a row left plain keeps no memory
+}
+
+void RowFormats::truncate(int count)
+{
+    m_cells.erase(lowerBound(count), m_cells.end());
+}
+
+void RowFormats::renumber(const std::function<int(int)> &newCol)
+{
+    for (Entry &e : m_cells)
+        e.first = newCol(e.first);
+    std::sort(m_cells.begin(), m_cells.end(),
+              [](const Entry &a, const Entry &b) { return a.first < b.first; });
 }
 
 GridEngine::GridEngine()
@@ -120,8 +169,7 @@ void GridEngine::setCols(int count)
     m_cols.resize(static_cast<std::size_t>(count));
     for (Row &row : m_rows) {
         row.text.resize(static_cast<std::size_t>(count));
-        if (row.cells)
-            row.cells->erase(row.cells->lower_bound(count), row.cells->end());
+        row.cells.truncate(count);
     }
     m_fixedCols = std::min(m_fixedCols, count);
     m_frozenCols = std::min(m_frozenCols, count - m_fixedCols);
@@ -170,9 +218,11 @@ int GridEngine::addItem(const QString &item, int row)
     else if (row < 0 || row > rows())
         vb::raise(vb::err::SubscriptOutOfRange);
     Row added = makeRow();
-    const QStringList fields = item.split(QLatin1Char('\t'));
-    for (int c = 0; c < cols() && c < fields.size(); ++c)
-        added.text[c] = fields[c];
+    if (!item.isEmpty()) {
+        const QStringList fields = item.split(QLatin1Char('\t'));
+        for (int c = 0; c < cols() && c < fields.size(); ++c)
+            added.text[c] = fields[c];
+    }
     m_rows.insert(m_rows.begin() + row, std::move(added));
     // A plain row opens and closes no group, so no other row's folding changes: it is folded
     // exactly when the row before it in the scan's direction leaves a collapsed node open. One
@@ -237,12 +287,8 @@ void GridEngine::moveCol(int from, int to)
     rotate(m_cols);
     for (Row &row : m_rows) {
         rotate(row.text);
-        if (row.cells && !row.cells->empty()) {
-            std::map<int, CellFormat> moved;
-            for (auto &[c, f] : *row.cells)
-                moved.emplace(newIndex(c), std::move(f));
-            row.cells->swap(moved);
-        }
+        if (!row.cells.empty())
+            row.cells.renumber(newIndex);
     }
     notify(true);
 }
@@ -339,11 +385,7 @@ const CellFormat *GridEngine::format(int row, int col) const
 {
     checkRow(row);
     checkCol(col);
-    const auto &cells = m_rows[row].cells;
-    if (!cells)
-        return nullptr;
-    auto it = cells->find(col);
-    return it == cells->end() ? nullptr : &it->second;
+    return m_rows[row].cells.find(col);
 }
 
 void GridEngine::updateFormat(int row, int col, const std::function<void(CellFormat &)> &change)
@@ -361,17 +403,16 @@ void GridEngine::updateFormat(int row1, int col1, int row2, int col2,
     normalize(row1, row2);
     normalize(col1, col2);
     for (int r = row1; r <= row2; ++r) {
-        auto &cells = m_rows[r].cells;
-        if (!cells)
-            cells = std::make_unique<std::map<int, CellFormat>>();
+        RowFormats &cells = m_rows[r].cells;
+        if (cells.empty())
+            cells.reserve(std::max(m_formatsPerRow, static_cast<std::size_t>(col2 - col1 + 1)));
         for (int c = col1; c <= col2; ++c) {
-            auto it = cells->try_emplace(c).first;
-            change(it->second);
-            if (it->second.isDefault())
-                cells->erase(it);
+            CellFormat &f = cells.get(c);
+            change(f);
+            if (f.isDefault())
+                cells.erase(c);
         }
-        if (cells->empty())
-            cells.reset();
+        m_formatsPerRow = std::clamp(cells.size(), m_formatsPerRow, kMaxFormatsPerRowHint);
     }
     notify(false);
 }
@@ -836,6 +877,7 @@ void GridEngine::swap(GridEngine &other)
     std::swap(m_mergeMode, other.m_mergeMode);
     std::swap(m_subtotalAbove, other.m_subtotalAbove);
     std::swap(m_mayFold, other.m_mayFold);
+    std::swap(m_formatsPerRow, other.m_formatsPerRow);
     notify(true);
 }
 

@@ -8,7 +8,6 @@
 #include <QString>
 
 #include <functional>
-#include <map>
 #include <memory>
 #include <vector>
 
@@ -27,12 +26,39 @@ struct Column {
     QString comboList;          // "a|b|c" for a drop-down, "..." for a cell button
 };
 
+// The formatted cells of one row, by column. A row has a handful of them at most, so they sit
+// in one small sorted array: a long grid's formats cost one allocation per row instead of one
+// per cell. A pointer to a format lasts until the row's formats change.
+class RowFormats {
+public:
+    using Entry = std::pair<int, CellFormat>;
+
+    bool empty() const { return m_cells.empty(); }
+    std::size_t size() const { return m_cells.size(); }
+    auto begin() const { return m_cells.begin(); }
+    auto end() const { return m_cells.end(); }
+
+    const CellFormat *find(int col) const;
+    // The cell's format, added at its defaults when it had none.
+    CellFormat &get(int col);
+    void reserve(std::size_t count) { m_cells.reserve(count); }
+    void erase(int col);
+    // Drops the formats of columns from `count` on.
+    void truncate(int count);
+    // Moves every format to the column `newCol` gives for its old one (a permutation).
+    void renumber(const std::function<int(int)> &newCol);
+
+private:
+    std::vector<Entry>::iterator lowerBound(int col);
+    std::vector<Entry> m_cells;
+};
+
 // One row. Rows sit in one contiguous vector; a row owns its cells, so inserting, removing,
 // moving and sorting rows carries texts, data and formats along without touching them.
 struct Row {
     std::vector<QString> text;
-    vb::Variant data;                                  // RowData
-    std::unique_ptr<std::map<int, CellFormat>> cells;  // formatted cells only, by column
+    vb::Variant data; // RowData
+    RowFormats cells; // formatted cells only
     int height = -1;                                   // twips; -1 = the default height
     int16_t outlineLevel = 0;
     bool hidden = false;    // hidden by the caller
@@ -186,6 +212,9 @@ private:
     int m_mergeMode = mergeNever;
     bool m_subtotalAbove = true;
     bool m_mayFold = true; // a collapsed node was left by the last full folding pass
+    // The most formatted cells a row has had (up to a few), so a row that gets its first format
+    // takes room for as many as its neighbours at once instead of growing cell by cell.
+    std::size_t m_formatsPerRow = 1;
     int m_bulk = 0;
     bool m_pendingLayout = false;
     ChangeListener m_listener;

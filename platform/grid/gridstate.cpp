@@ -173,12 +173,10 @@ QByteArray GridState::write(const FlexGrid &grid)
             writeVariant(out, r.data);
             out << qint32(r.height) << r.outlineLevel << r.hidden << r.subtotal << r.collapsed
                 << r.merge;
-            out << qint32(r.cells ? r.cells->size() : 0);
-            if (r.cells) {
-                for (const auto &[col, format] : *r.cells) {
-                    out << qint32(col);
-                    writeFormat(out, format);
-                }
+            out << qint32(r.cells.size());
+            for (const auto &[col, format] : r.cells) {
+                out << qint32(col);
+                writeFormat(out, format);
             }
         }
         GridLook look = grid.look();
@@ -280,15 +278,12 @@ void GridState::read(FlexGrid &grid, const QByteArray &data)
         // A cell is its column number and at least the type tag of its value.
         requireBytes(in, cellCount, sizeof(qint32) + sizeof(quint16),
                      QStringLiteral("una fila está dañada"));
-        if (cellCount > 0) {
-            r.cells = std::make_unique<std::map<int, CellFormat>>();
-            for (qint32 k = 0; k < cellCount && in.status() == QDataStream::Ok; ++k) {
-                qint32 col;
-                in >> col;
-                if (col < 0 || col >= cols)
-                    fail(QStringLiteral("una celda está fuera de la grilla"));
-                readFormat(in, (*r.cells)[col]);
-            }
+        for (qint32 k = 0; k < cellCount && in.status() == QDataStream::Ok; ++k) {
+            qint32 col;
+            in >> col;
+            if (col < 0 || col >= cols)
+                fail(QStringLiteral("una celda está fuera de la grilla"));
+            readFormat(in, r.cells.get(col));
         }
         state.m_rows.push_back(std::move(r));
     }

@@ -284,6 +284,23 @@ TEST_F(FlexGridTest, ScrollingGeometryFollowsHiddenRowsAndCellTop)
     EXPECT_EQ(grid.LeftCol(), 3) << "a hidden column scrolls to the next shown one";
 }
 
+TEST_F(FlexGridTest, ExtendLastColStretchesTheLastShownColumnOnly)
+{
+    for (int c = 0; c < cols; ++c)
+        grid.setColWidth(c, 600);
+    grid.setExtendLastCol(true);
+    const int right = grid.viewport()->width() - 1;
+    EXPECT_EQ(grid.cellRect(1, 4).right(), right);
+
+    grid.setColHidden(4, true);
+    EXPECT_TRUE(grid.cellRect(1, 4).isEmpty()) << "a hidden last column stays hidden";
+    EXPECT_EQ(grid.cellRect(1, 3).right(), right);
+    const QPoint nearEdge(right - 2, grid.cellRect(1, 3).center().y());
+    int row = -1, col = -1;
+    ASSERT_TRUE(grid.cellAt(nearEdge, row, col));
+    EXPECT_EQ(col, 3);
+}
+
 TEST_F(FlexGridTest, ExplorerBarSortsOnHeaderClickUnlessBeforeSortTakesOver)
 {
     for (int r = 1; r < rows; ++r)

@@ -71,6 +71,46 @@ void BM_FillGrid(benchmark::State &state)
 }
 BENCHMARK(BM_FillGrid)->Unit(benchmark::kMillisecond)->Iterations(3);
 
+// Rows written as a list of documents writes them: a key in the first cells' data, a colour on
+// two, and every other row a heading shaded and ruled across the whole row.
+void fillFormats(grid::GridEngine &g)
+{
+    g.beginBulk();
+    g.setCols(kCols);
+    g.setRows(kRows + 1);
+    for (int r = 1; r <= kRows; ++r) {
+        g.setText(r, 0, cellText(r, 0));
+        for (int c = 1; c <= 3; ++c) {
+            const vb::Variant key(static_cast<int32_t>(r * 10 + c));
+            g.updateFormat(r, c, [&key](grid::CellFormat &f) { f.data = key; });
+        }
+        g.updateFormat(r, 4, [](grid::CellFormat &f) { f.foreColor = 0xFF0000; });
+        g.updateFormat(r, 5, [](grid::CellFormat &f) { f.foreColor = 0xFF0000; });
+        if (r % 2 == 0)
+            g.updateFormat(r, 0, r, kCols - 1, [](grid::CellFormat &f) {
+                f.backColor = 0xE0E0E0;
+                f.border[1] = 1;
+            });
+    }
+    g.endBulk();
+}
+
+void BM_FillGridFormats(benchmark::State &state)
+{
+    double bytesPerCell = 0;
+    for (auto _ : state) {
+        const std::size_t before = heapInUse();
+        auto g = std::make_unique<grid::GridEngine>();
+        fillFormats(*g);
+        bytesPerCell = double(heapInUse() - before) / (double(kRows) * kCols);
+        state.PauseTiming();
+        g.reset();
+        state.ResumeTiming();
+    }
+    state.counters["bytes_per_cell"] = bytesPerCell;
+}
+BENCHMARK(BM_FillGridFormats)->Unit(benchmark::kMillisecond)->Iterations(3);
+
 void BM_FillStandardItemModel(benchmark::State &state)
 {
     double bytesPerCell = 0;

@@ -36,12 +36,7 @@ Sub fnc_InicializarFiltros()
     Encabezado "Mayor de Cuentas", 2, Array(2, 3, 4, 6)
     Label.AddControl 0, 100, 460, 700, 1
     Label.Caption(0) = "Cuenta"
-    tCuenta.Left = 800
-    tCuenta.Top = 460
-    tCuenta.Width = 3500
-    tCuenta.Height = 315
-    tCuenta.Visible = True
-    tCuenta.TabIndex = 2
+    UbicarCaja tCuenta, 800, 460, 3500, 2
     ControlesPeriodo 1, 800, 835, 3
     Query.GridTabIndex = 10
 End Sub

@@ -33,12 +33,7 @@ Sub fnc_InicializarFiltros()
     Encabezado "Cuentas Corrientes", 2, Array(2, 3, 4, 6)
     Label.AddControl 0, 100, 460, 800, 1
     Label.Caption(0) = "Contacto"
-    tEnte.Visible = True
-    tEnte.Left = 900
-    tEnte.Top = 460
-    tEnte.Width = 3300
-    tEnte.Height = 315
-    tEnte.TabIndex = 2
+    UbicarCaja tEnte, 900, 460, 3300, 2
     ControlesPeriodo 1, 900, 835, 3
     Query.GridTabIndex = 10
 End Sub

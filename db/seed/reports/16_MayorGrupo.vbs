@@ -48,12 +48,7 @@ Sub fnc_InicializarFiltros()
     Query.Fil_Filas = 2
     Label.AddControl 2, 100, 835, 700, 6
     Label.Caption(2) = "Grupo"
-    tCuenta.Left = 800
-    tCuenta.Top = 835
-    tCuenta.Width = 3500
-    tCuenta.Height = 315
-    tCuenta.Visible = True
-    tCuenta.TabIndex = 7
+    UbicarCaja tCuenta, 800, 835, 3500, 7
 End Sub
 
 Sub fnc_InicializarControles()

@@ -9,12 +9,7 @@ Sub PanelComprobantes(sTitulo, sTercero)
     Combo.AddControl 0, 800, 835, 2700, 7
     Label.AddControl 3, 3650, 835, 800, 8
     Label.Caption(3) = "Contacto"
-    tEnte.Visible = True
-    tEnte.Left = 4500
-    tEnte.Top = 835
-    tEnte.Width = 2800
-    tEnte.Height = 315
-    tEnte.TabIndex = 9
+    UbicarCaja tEnte, 4500, 835, 2800, 9
     Label.AddControl 4, 7450, 835, 800, 10
     Label.Caption(4) = sTercero
     Query.GridTabIndex = 20

@@ -1262,9 +1262,9 @@ Variant Interpreter::indexValue(const Variant &target, const std::vector<ExprPtr
     if (target.isObject()) {
         if (!target.objectPointer())
             vb::raise(vb::err::ObjectVariableNotSet);
-        const vb::DispatchRef keep = target.asObject();
-        return callDispatch(keep.get(), vb::kDefaultMember, vb::CallKind::PropertyGet, &args, f,
-                            nullptr);
+        // The call keeps the object alive while the arguments may reassign the variable.
+        return callDispatch(target.objectPointer(), vb::kDefaultMember, vb::CallKind::PropertyGet,
+                            &args, f, nullptr);
     }
     // Parentheses after a value that is neither an array nor an object call something that is
     // not there ("NoExiste()"): VBScript's type mismatch, even without arguments.

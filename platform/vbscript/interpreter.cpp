@@ -1262,19 +1262,19 @@ Variant Interpreter::indexValue(const Variant &target, const std::vector<ExprPtr
     if (target.isObject()) {
         if (!target.objectPointer())
             vb::raise(vb::err::ObjectVariableNotSet);
-        const vb::DispatchRef keep = target.asObject();
-        return callDispatch(keep.get(), vb::kDefaultMember, vb::CallKind::PropertyGet, &args, f,
-                            nullptr);
+        // The call keeps the object alive while the arguments may reassign the variable.
+        return callDispatch(target.objectPointer(), vb::kDefaultMember, vb::CallKind::PropertyGet,
+                            &args, f, nullptr);
     }
     // Parentheses after a value that is neither an array nor an object call something that is
     // not there ("NoExiste()"): VBScript's type mismatch, even without arguments.
     vb::raise(vb::err::TypeMismatch);
 }
 
-Variant Interpreter::objectOf(const MemberExpr &m, Frame &f)
+const Variant &Interpreter::objectOf(const MemberExpr &m, Frame &f, std::optional<Variant> &temp)
 {
     if (m.object)
-        return eval(*m.object, f);
+        return operand(*m.object, f, temp);
     if (m.withSlot < 0)
         vbscript::raise(err::InvalidReference);
     return *f.frameSlots[m.withSlot];
@@ -1297,7 +1297,9 @@ int Interpreter::memberIdOf(vb::Dispatch *object, const MemberExpr &m)
 Variant Interpreter::evalMemberCall(const MemberExpr &m, const std::vector<ExprPtr> *args, Frame &f,
                                     vb::CallKind kind, const Variant *assigned)
 {
-    const Variant objectValue = objectOf(m, f);
+    // A variable holding the object is read in place; the call below keeps the object alive.
+    std::optional<Variant> objectTemp;
+    const Variant &objectValue = objectOf(m, f, objectTemp);
     if (!objectValue.isObject())
         vb::raise(vb::err::ObjectRequired);
     vb::Dispatch *object = objectValue.objectPointer();
@@ -1312,6 +1314,7 @@ Variant Interpreter::evalMemberCall(const MemberExpr &m, const std::vector<ExprP
         && static_cast<ScriptObject *>(object)->engine() == this) {
         // A script object of this engine: by-reference arguments reach the caller's variables.
         auto *script = static_cast<ScriptObject *>(object);
+        const vb::DispatchRef keep(object);
         const size_t n = args ? args->size() : 0;
         ArgPack pack(n + (assigned ? 1 : 0));
         for (size_t i = 0; i < n; ++i)
@@ -1338,8 +1341,9 @@ Variant Interpreter::callDispatch(vb::Dispatch *object, int id, vb::CallKind kin
     for (size_t i = 0; i < n; ++i)
         packArgument(pack, i, (*args)[i].get(), f, true);
     SmallBuffer<Variant> values(n + (assigned ? 1 : 0));
+    // A value argument lives only in the pack: hand it over instead of copying it.
     for (size_t i = 0; i < n; ++i)
-        values[i] = *pack.refs[i];
+        values[i] = pack.byRef[i] ? *pack.refs[i] : std::move(*pack.refs[i]);
     if (assigned)
         values[n] = *assigned;
     Variant result = object->invoke(id, kind, {values.data(), values.size()});

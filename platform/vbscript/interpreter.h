@@ -140,7 +140,7 @@ private:
     vb::Variant evalNew(const NewExpr &e);
     bool condition(const Expr &e, Frame &f);
     bool branchTaken(const Expr &condition, Frame &f);
-    vb::Variant objectOf(const MemberExpr &m, Frame &f);
+    const vb::Variant &objectOf(const MemberExpr &m, Frame &f, std::optional<vb::Variant> &temp);
     Binding lateBinding(const NameExpr &e) const;
 
     // calls

@@ -53,7 +53,7 @@ Sub fnc_InicializarControles()
 End Sub
 
 Sub fnc_CargarLista()
-    Dim rs, dblSaldo, dblDebe, dblHaber, sDesde
+    Dim rs, dblSaldo, dblDebe, dblHaber, sDesde, vDebe, vHaber
     mlngCuenta = 0
     If IsNumeric(tCuenta.Cuenta) Then mlngCuenta = CLng(tCuenta.Cuenta)
     vsData.Rows = 1
@@ -69,11 +69,14 @@ Sub fnc_CargarLista()
     vsData.AddItem vbTab & vbTab & "Saldo anterior" & vbTab & vbTab & vbTab & Format(dblSaldo, psRedondeoMon)
     Set rs = OpenResultset(SqlInforme(sDesde, qnFFQuery(odFecha.DateValue(1))))
     Do While Not rs.EOF
-        dblSaldo = dblSaldo + CDbl(rs("Debe")) - CDbl(rs("Haber"))
-        dblDebe = dblDebe + CDbl(rs("Debe"))
-        dblHaber = dblHaber + CDbl(rs("Haber"))
+        ' Each amount is read from the line once: every read builds a column object.
+        vDebe = rs("Debe")
+        vHaber = rs("Haber")
+        dblSaldo = dblSaldo + CDbl(vDebe) - CDbl(vHaber)
+        dblDebe = dblDebe + CDbl(vDebe)
+        dblHaber = dblHaber + CDbl(vHaber)
         vsData.AddItem rs("AsiID") & vbTab & Format(CDate(rs("AsiFechaAsiento")), "dd/mm/yyyy") & vbTab & _
-            rs("AsiLeyenda") & vbTab & Importe(rs("Debe")) & vbTab & Importe(rs("Haber")) & vbTab & _
+            rs("AsiLeyenda") & vbTab & Importe(vDebe) & vbTab & Importe(vHaber) & vbTab & _
             Format(dblSaldo, psRedondeoMon)
         rs.MoveNext
     Loop

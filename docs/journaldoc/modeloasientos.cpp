@@ -637,8 +637,14 @@ bool ModeloAsientos::ActualizarAsiento()
     for (int r = cabezal + 1; r < Rows() && llevaClave(r, m_actual.id); ++r) {
         m_grilla.setRowHeight(r, kAltoMinimo);
         const int col = columnaImporte(r);
-        colorTexto(r, col, cierra ? (col == kColDebe ? kTextoVentana : kAzul) : kColorResaltado);
-        borde(r, kAbajo, kBlanco);
+        const uint32_t color
+            = cierra ? (col == kColDebe ? kTextoVentana : kAzul) : kColorResaltado;
+        m_grilla.updateRowFormats(r, 0, 5, [col, color](int c, grid::CellFormat &f) {
+            if (c == col)
+                f.foreColor = color;
+            f.border[kAbajo] = 1;
+            f.borderColor = kBlanco;
+        });
         ultima = r;
     }
     bool agregada = false;

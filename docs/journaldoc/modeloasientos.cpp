@@ -183,26 +183,48 @@ void ModeloAsientos::LeerClaveLinea(int fila, ClaveRenglon &clave) const
 
 void ModeloAsientos::EscribirFilaLinea(const RenglonAsiento &r)
 {
-    for (int c = 0; c < 6; ++c)
-        m_grilla.setText(r.fila, c, QString());
-    setDato(r.fila, kColCuenta, vb::Variant(m_actual.id));
-    GuardarClaveLinea(r.fila, r.clave);
-    setDato(r.fila, kColDebe, vb::Variant(r.fechaCerrada));
-    m_grilla.setText(r.fila, r.debe ? kColCuenta : kColHaberCuenta, r.textoCuenta);
+    // The row's texts, data and colours are written in one pass each: a month view writes
+    // 100,000 of these rows.
+    QString textos[6];
+    textos[r.debe ? kColCuenta : kColHaberCuenta] = r.textoCuenta;
     const int col = r.debe ? kColDebe : kColHaber;
+    vb::Variant importeME(0.0);
     if (extranjera(r.clave.moneda)) {
         const FormatosMoneda f = formatos(r.clave.moneda);
-        m_grilla.setText(r.fila, col, vb::CStr(vb::Variant(r.importe)));
-        m_grilla.setText(r.fila, kColTasa, vb::Format(vb::Variant(r.tasa), f.tasa));
-        m_grilla.setText(r.fila, kColImporteME,
-                         vb::Format(vb::Variant(r.importeMonedaCuenta), f.importe));
-        setDato(r.fila, kColImporteME, vb::Variant(r.tasa != 0 ? r.importe / r.tasa : 0.0));
+        textos[col] = vb::CStr(vb::Variant(r.importe));
+        textos[kColTasa] = vb::Format(vb::Variant(r.tasa), f.tasa);
+        textos[kColImporteME] = vb::Format(vb::Variant(r.importeMonedaCuenta), f.importe);
+        importeME = vb::Variant(r.tasa != 0 ? r.importe / r.tasa : 0.0);
     } else {
-        m_grilla.setText(r.fila, col, vb::CStr(vb::Variant(r.importeMonedaCuenta)));
-        setDato(r.fila, kColImporteME, vb::Variant(0.0));
+        textos[col] = vb::CStr(vb::Variant(r.importeMonedaCuenta));
     }
-    colorTexto(r.fila, kColHaberCuenta, kAzul);
-    colorTexto(r.fila, kColHaber, kAzul);
+    for (int c = 0; c < 6; ++c)
+        m_grilla.setText(r.fila, c, textos[c]);
+    const vb::Variant id(m_actual.id);
+    const vb::Variant clave(TextoClave(r.clave));
+    const vb::Variant cierre(r.fechaCerrada);
+    m_grilla.updateRowFormats(r.fila, 0, 5, [&](int c, grid::CellFormat &f) {
+        switch (c) {
+        case kColCuenta:
+            f.data = id;
+            break;
+        case kColHaberCuenta:
+            f.data = clave;
+            f.foreColor = kAzul;
+            break;
+        case kColDebe:
+            f.data = cierre;
+            break;
+        case kColHaber:
+            f.foreColor = kAzul;
+            break;
+        case kColImporteME:
+            f.data = importeME;
+            break;
+        default:
+            break;
+        }
+    });
 }
 
 bool ModeloAsientos::SumarLineaEnFila(const RenglonAsiento &linea)
@@ -260,27 +282,45 @@ int ModeloAsientos::relleno()
 void ModeloAsientos::EscribirFilaCabezal(const QString &nombreLibro)
 {
     const int fila = m_actual.filaCabezal;
-    setDato(fila, kColCuenta, vb::Variant(m_actual.id));
-    setDato(fila, kColDebe, vb::Variant(m_actual.fecha));
-    setDato(fila, kColHaber, vb::Variant(m_actual.estado));
-    setDato(fila, kColTasa, vb::Variant(m_actual.fechaModificado));
-    setDato(fila, kColImporteME,
-            vb::Variant(QStringLiteral("%1:%2").arg(m_actual.libro).arg(m_actual.autoriza)));
-    for (int c = 0; c < 6; ++c)
-        m_grilla.setText(fila, c, QString());
-    m_grilla.setText(fila, kColHaberCuenta,
-                     vb::Format(vb::Variant(m_actual.fecha), m_ajustes.formatoFecha)
-                         + QString(relleno() + 5, QLatin1Char(' ')) + m_actual.leyenda.trimmed());
+    QString textos[6];
+    textos[kColHaberCuenta] = vb::Format(vb::Variant(m_actual.fecha), m_ajustes.formatoFecha)
+                              + QString(relleno() + 5, QLatin1Char(' '))
+                              + m_actual.leyenda.trimmed();
     if (m_actual.libro > 0)
-        m_grilla.setText(fila, kColTasa, nombreLibro);
-    m_grilla.updateFormat(fila, kColTasa,
-                          [](grid::CellFormat &f) { f.alignment = grid::alignLeftCenter; });
-    m_grilla.updateFormat(fila, 0, fila, 5,
-                          [](grid::CellFormat &f) { f.backColor = kColorCabezal; });
-    if (fila > FixedRows()) {
+        textos[kColTasa] = nombreLibro;
+    for (int c = 0; c < 6; ++c)
+        m_grilla.setText(fila, c, textos[c]);
+    const bool separada = fila > FixedRows();
+    if (separada)
         m_cambioFila = false;
-        borde(fila, kArriba, kBordeCabezal);
-    }
+    // Data, alignment, shading and the separating border in one pass over the row.
+    m_grilla.updateRowFormats(fila, 0, 5, [&](int c, grid::CellFormat &f) {
+        switch (c) {
+        case kColCuenta:
+            f.data = vb::Variant(m_actual.id);
+            break;
+        case kColDebe:
+            f.data = vb::Variant(m_actual.fecha);
+            break;
+        case kColHaber:
+            f.data = vb::Variant(m_actual.estado);
+            break;
+        case kColTasa:
+            f.data = vb::Variant(m_actual.fechaModificado);
+            f.alignment = grid::alignLeftCenter;
+            break;
+        case kColImporteME:
+            f.data = vb::Variant(QStringLiteral("%1:%2").arg(m_actual.libro).arg(m_actual.autoriza));
+            break;
+        default:
+            break;
+        }
+        f.backColor = kColorCabezal;
+        if (separada) {
+            f.border[kArriba] = 1;
+            f.borderColor = kBordeCabezal;
+        }
+    });
 }
 
 void ModeloAsientos::AgregarFilaNuevoAsiento()
@@ -597,8 +637,14 @@ bool ModeloAsientos::ActualizarAsiento()
     for (int r = cabezal + 1; r < Rows() && llevaClave(r, m_actual.id); ++r) {
         m_grilla.setRowHeight(r, kAltoMinimo);
         const int col = columnaImporte(r);
-        colorTexto(r, col, cierra ? (col == kColDebe ? kTextoVentana : kAzul) : kColorResaltado);
-        borde(r, kAbajo, kBlanco);
+        const uint32_t color
+            = cierra ? (col == kColDebe ? kTextoVentana : kAzul) : kColorResaltado;
+        m_grilla.updateRowFormats(r, 0, 5, [col, color](int c, grid::CellFormat &f) {
+            if (c == col)
+                f.foreColor = color;
+            f.border[kAbajo] = 1;
+            f.borderColor = kBlanco;
+        });
         ultima = r;
     }
     bool agregada = false;

@@ -402,19 +402,35 @@ void GridEngine::updateFormat(int row1, int col1, int row2, int col2,
     checkCol(col2);
     normalize(row1, row2);
     normalize(col1, col2);
-    for (int r = row1; r <= row2; ++r) {
-        RowFormats &cells = m_rows[r].cells;
-        if (cells.empty())
-            cells.reserve(std::max(m_formatsPerRow, static_cast<std::size_t>(col2 - col1 + 1)));
-        for (int c = col1; c <= col2; ++c) {
-            CellFormat &f = cells.get(c);
-            change(f);
-            if (f.isDefault())
-                cells.erase(c);
-        }
-        m_formatsPerRow = std::clamp(cells.size(), m_formatsPerRow, kMaxFormatsPerRowHint);
-    }
+    for (int r = row1; r <= row2; ++r)
+        changeRowFormats(r, col1, col2, [&change](int, CellFormat &f) { change(f); });
     notify(false);
+}
+
+void GridEngine::updateRowFormats(int row, int col1, int col2,
+                                  const std::function<void(int col, CellFormat &)> &change)
+{
+    checkRow(row);
+    checkCol(col1);
+    checkCol(col2);
+    normalize(col1, col2);
+    changeRowFormats(row, col1, col2, change);
+    notify(false);
+}
+
+template <typename Change>
+void GridEngine::changeRowFormats(int row, int col1, int col2, const Change &change)
+{
+    RowFormats &cells = m_rows[row].cells;
+    if (cells.empty())
+        cells.reserve(std::max(m_formatsPerRow, static_cast<std::size_t>(col2 - col1 + 1)));
+    for (int c = col1; c <= col2; ++c) {
+        CellFormat &f = cells.get(c);
+        change(c, f);
+        if (f.isDefault())
+            cells.erase(c);
+    }
+    m_formatsPerRow = std::clamp(cells.size(), m_formatsPerRow, kMaxFormatsPerRowHint);
 }
 
 void GridEngine::clearFormats(int row1, int col1, int row2, int col2)

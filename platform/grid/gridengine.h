@@ -127,6 +127,10 @@ public:
     void updateFormat(int row, int col, const std::function<void(CellFormat &)> &change);
     void updateFormat(int row1, int col1, int row2, int col2,
                       const std::function<void(CellFormat &)> &change);
+    // Changes the formats of one row's cells col1..col2 in one pass, each as its column needs:
+    // a row writer sets a whole row's data and looks with one call instead of one per cell.
+    void updateRowFormats(int row, int col1, int col2,
+                          const std::function<void(int col, CellFormat &)> &change);
     void clearFormats(int row1, int col1, int row2, int col2);
 
     // What the cell shows: the text, with the column's format applied to numbers and dates
@@ -191,6 +195,8 @@ private:
     friend class GridState;
 
     Row makeRow() const;
+    template <typename Change>
+    void changeRowFormats(int row, int col1, int col2, const Change &change);
     void resizeRows(int rows);
     void recomputeFolding();
     // Row changes that cannot collapse a node (adding, removing, moving rows) refold only while

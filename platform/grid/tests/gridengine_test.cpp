@@ -1,6 +1,8 @@
 #include "grid/gridengine.h"
 #include "gridtest.h"
 
+#include "vb/error.h"
+
 #include <gtest/gtest.h>
 
 #include <QStringList>
@@ -87,6 +89,32 @@ TEST(GridStructure, ColumnMoveTakesSettingsTextsAndFormats)
     EXPECT_EQ(g.text(2, 0), QStringLiteral("r2c1"));
     EXPECT_EQ(g.format(2, 0)->bold, 1);
     EXPECT_EQ(g.text(2, 1), QStringLiteral("r2c0"));
+}
+
+TEST(GridFormats, RowFormatsChangeEachColumnAndDropDefaults)
+{
+    GridEngine g;
+    fill(g, 3, 4);
+    g.updateFormat(1, 2, [](grid::CellFormat &f) { f.bold = 1; });
+    g.updateFormat(1, 3, [](grid::CellFormat &f) { f.foreColor = 0x10; });
+
+    g.updateRowFormats(1, 3, 0, [](int c, grid::CellFormat &f) {
+        if (c == 0)
+            f.data = vb::Variant(int32_t(7));
+        if (c == 2)
+            f.bold = -1; // back to its default: the cell keeps no format
+        f.backColor = c == 3 ? 0x20 : 0;
+    });
+    ASSERT_NE(g.format(1, 0), nullptr);
+    EXPECT_EQ(g.format(1, 0)->data.asLong(), 7);
+    EXPECT_EQ(g.format(1, 1), nullptr);
+    EXPECT_EQ(g.format(1, 2), nullptr);
+    ASSERT_NE(g.format(1, 3), nullptr);
+    EXPECT_EQ(g.format(1, 3)->foreColor, 0x10);
+    EXPECT_EQ(g.format(1, 3)->backColor, 0x20);
+    EXPECT_EQ(g.format(2, 0), nullptr);
+    EXPECT_THROW(g.updateRowFormats(3, 0, 1, [](int, grid::CellFormat &) {}), vb::Error);
+    EXPECT_THROW(g.updateRowFormats(1, 0, 4, [](int, grid::CellFormat &) {}), vb::Error);
 }
 
 TEST(GridStructure, ShrinkingLowersFixedCountsAndDropsTheLastColumns)

@@ -1,5 +1,6 @@
 #include "barramenu.h"
 
+#include "ui/iconpainter.h"
 #include "ui/propertybag.h"
 #include "ui/twips.h"
 #include "vb/conversion.h"
@@ -14,22 +15,14 @@ namespace {
 
 constexpr int kLadoAyuda = 240; // twips: a 16 x 16 picture
 
-// A round "?" in the edition's colour.
-QPixmap iconoAyuda(QColor color)
+// The help symbol in the edition's colour.
+QPixmap iconoAyuda(ui::icons::Tone tono)
 {
     QPixmap pixmap(16, 16);
     pixmap.fill(Qt::transparent);
     QPainter p(&pixmap);
     p.setRenderHint(QPainter::Antialiasing);
-    p.setBrush(color);
-    p.setPen(color.darker(140));
-    p.drawEllipse(QRectF(0.5, 0.5, 15, 15));
-    QFont fuente = p.font();
-    fuente.setBold(true);
-    fuente.setPixelSize(12);
-    p.setFont(fuente);
-    p.setPen(Qt::white);
-    p.drawText(QRect(0, 0, 16, 16), Qt::AlignCenter, QStringLiteral("?"));
+    ui::icons::paintIcon(p, ui::icons::Symbol::Help, tono, ui::icons::Badge::None);
     return pixmap;
 }
 
@@ -45,8 +38,8 @@ QPoint UbicarImagenAyuda(int ancho, int alto, int anchoImagen, int altoImagen, i
 }
 
 vymTooMenu::vymTooMenu(QWidget *parent)
-    : QWidget(parent), m_iconos{iconoAyuda(QColor(49, 106, 197)), iconoAyuda(QColor(46, 139, 87)),
-                                iconoAyuda(QColor(205, 102, 29))},
+    : QWidget(parent), m_iconos{iconoAyuda(ui::icons::Tone::Blue), iconoAyuda(ui::icons::Tone::Green),
+                                iconoAyuda(ui::icons::Tone::Amber)},
       m_imgHelp(new QLabel(this))
 {
     m_imgHelp->setObjectName(QStringLiteral("imgHelp"));

@@ -10,6 +10,7 @@
 #include "estadoasientos.h"
 #include "exportacionasientos.h"
 #include "frecuentesasientos.h"
+#include "iconosasientos.h"
 #include "inicioasientos.h"
 #include "librosasientos.h"
 #include "operacionesasientos.h"
@@ -47,7 +48,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
-#include <QPainter>
 #include <QPointer>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -599,19 +599,9 @@ void vymIngAsiento::prepararMenus()
     m_aviso->findChild<QLabel *>(QStringLiteral("lMsgASI1_1"))->setText(Texto(152));
 
     m_menuctl = new menuctl::menuctl(this);
-    QList<QIcon> imagenes;
-    for (const QColor color : {QColor(70, 110, 180), QColor(200, 150, 40), QColor(40, 150, 70)}) {
-        QPixmap pixmap(16, 16);
-        pixmap.fill(Qt::transparent);
-        QPainter p(&pixmap);
-        p.setRenderHint(QPainter::Antialiasing);
-        p.setBrush(color);
-        p.setPen(color.darker(150));
-        p.drawRoundedRect(QRectF(1.5, 1.5, 13, 13), 3, 3);
-        imagenes << QIcon(pixmap);
-    }
-    m_menuctl->setImageList(imagenes);
-    m_menuctl->SetIconIndexItem(m_menus->Item(QStringLiteral("MnuSaveEnBorrador"))->text(), 2);
+    // The drafts view shows the draft entries' own picture.
+    m_menuctl->setImageList({QIcon(QPixmap::fromImage(IconoAsiento(QStringLiteral("borrador"))))});
+    m_menuctl->SetIconIndexItem(m_menus->Item(QStringLiteral("MnuSaveEnBorrador"))->text(), 0);
     m_menuctl->Init();
 }
 

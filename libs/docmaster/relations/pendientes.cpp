@@ -34,11 +34,6 @@ bool esPar(uint8_t g1, uint8_t g2, uint8_t a, uint8_t b)
     return (g1 == a && g2 == b) || (g1 == b && g2 == a);
 }
 
-bool esUnaDeLasSeis(uint8_t g1, uint8_t g2)
-{
-    return esPar(g1, g2, 1, 1) || esPar(g1, g2, 1, 2) || esPar(g1, g2, 1, 3) || esPar(g1, g2, 2, 2);
-}
-
 struct Entrada {
     int32_t articulo;
     Currency cantidad;

@@ -73,12 +73,14 @@ TEST_F(PropsTDoc, LaCadenaPorDefectoQuedaCon70CamposYLasViejasSeCompletan)
     EXPECT_EQ(tipo1->txtCtaPpal.texto, QStringLiteral("4.1 Ventas"));
     EXPECT_EQ(tipo1->txtCtaPpal.tag, QStringLiteral("11"));
     const QString vuelta = tipo1->AplicarCambios(guardada);
-    for (int i = 0; i < 68; ++i)
+    for (int i = 0; i < 68; ++i) {
         // What a list cannot show comes back as the list's default or "none".
         if (!QList<int>{Com_Moneda, Com_TipoCotizacion, Com_EstadoMercaderia, Com_Reporte,
                         COM_ReporteQVias, Com_PDFReporte, Com_ConformesReporte, Com_BackColor}
-                 .contains(i))
+                 .contains(i)) {
             EXPECT_EQ(campo(vuelta, i), campo(guardada, i)) << "field " << i;
+        }
+    }
 }
 
 TEST_F(PropsTDoc, TiposNoEmitidosYGruposDeStock)

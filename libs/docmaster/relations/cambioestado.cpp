@@ -39,10 +39,12 @@ bool referenciaSola(db::Connection &con, int32_t id, const QString &referencia)
     return otros->eof();
 }
 
-void cambiarEstadoANormal(db::Connection &con, int32_t id, uint8_t estadoActual, int32_t usuario,
-                          int16_t sucursal, uint8_t modalidad, uint8_t moverStock,
-                          uint8_t grupoStock)
+void cambiarEstadoANormal(db::Connection &con, int32_t id, int32_t usuario, int16_t sucursal,
+                          uint8_t moverStock, const EstadoGuardado &datos)
 {
+    const uint8_t estadoActual = datos.EstadoActual;
+    const uint8_t modalidad = datos.Modalidad;
+    const uint8_t grupoStock = datos.GrupoStock;
     const vb::Date hoy = vb::Now();
     const QString doc = QString::number(id);
     if ((estadoActual == 9 || estadoActual == 3) && modalidad == kNumeracionAutomatica) {
@@ -110,6 +112,10 @@ void cambiarEstadoANormal(db::Connection &con, int32_t id, uint8_t estadoActual,
         cabezal->setValue(QStringLiteral("ComUsuarioModificacion"), vb::Variant(usuario));
         cabezal->update();
     }
+    // A type without settings at the branch was saved without moving stock, so coming back into
+    // force moves none either.
+    if (!datos.TipoConAjustes)
+        return;
     if (grupoStock == kGrupoTraslado) {
         auto traslado
             = con.openResultset(QStringLiteral("SELECT * FROM Traslados Where TraCodigo = ") + doc);
@@ -181,11 +187,13 @@ uint8_t clsFunciones::CambiarEstadoADocumento(const QString &, int16_t idEmpresa
         idEstado = static_cast<int16_t>(-idEstado);
     try {
         if (idEstado == 0)
-            cambiarEstadoANormal(conexion(), idComprobante, datos.EstadoActual, idUsuario,
-                                 idSucursal, datos.Modalidad, moverStock, datos.GrupoStock);
+            cambiarEstadoANormal(conexion(), idComprobante, idUsuario, idSucursal, moverStock,
+                                 datos);
         else if (EsEstadoNormal(datos.EstadoActual) || idEstado == -1)
+            // Only what the save moved is reversed: a type without settings moved nothing.
             CambiarEstadoANoNormal(conexion(), idComprobante, idEstado, idUsuario, idSucursal,
-                                   moverStock, datos.GrupoStock, datos.ReciboRelacionado);
+                                   moverStock, datos.TipoConAjustes ? datos.GrupoStock : 0,
+                                   datos.ReciboRelacionado);
         else
             escribirEstado(conexion(), idComprobante, idEstado);
         transaccion->commit();

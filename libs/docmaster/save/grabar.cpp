@@ -260,6 +260,9 @@ void Guardado::articulos(int32_t id)
     }
 
     const bool traslado = d.contexto.GrupoStock == kGrupoTraslado;
+    // The groups whose stock the procedure moves; a type without settings at the branch has
+    // group 0 here and moves nothing, so its stored lines have nothing to undo either.
+    const bool porProcedimiento = d.contexto.GrupoStock == 1 || d.contexto.GrupoStock == 2;
     int16_t origen = 0;
     int16_t destino = 0;
     if (traslado && hayGuardadas) {
@@ -271,12 +274,10 @@ void Guardado::articulos(int32_t id)
         destino = mover != 0 ? vb::CInt(tra->value(QStringLiteral("TraLocalDestino"))) : int16_t(0);
     }
     if (cambiaron && hayGuardadas) {
-        if (normal) {
-            if (traslado)
-                MoverStockArticulos(m_con, id, origen, destino, d.Usuario, true);
-            else
-                MoverStockComprobante(m_con, id, mover, d.Usuario, true);
-        }
+        if (normal && traslado)
+            MoverStockArticulos(m_con, id, origen, destino, d.Usuario, true);
+        else if (normal && porProcedimiento)
+            MoverStockComprobante(m_con, id, mover, d.Usuario, true);
         m_con.execute(QStringLiteral("DELETE ComprobanteArticulo WHERE CArComprobante = ") + clave);
     }
     if (cambiaron) {
@@ -325,7 +326,7 @@ void Guardado::articulos(int32_t id)
                       valores);
     }
     if (cambiaron && normal) {
-        if (d.contexto.GrupoStock == 1 || d.contexto.GrupoStock == 2)
+        if (porProcedimiento)
             MoverStockComprobante(m_con, id, mover, d.Usuario, false);
         else if (traslado && hayGuardadas)
             MoverStockArticulos(m_con, id, origen, destino, d.Usuario, false);

@@ -49,6 +49,18 @@ bool transicionPermitida(int estadoActual, int destino, int16_t clasificacion)
     }
 }
 
+// Whether the save found settings for the type at the document's branch: the same lookup that
+// decides whether the save moves stock (a document stored without a branch was looked up at 0).
+bool tipoConAjustes(db::Connection &conexion, int16_t tipo, const vb::Variant &sucursal)
+{
+    const int32_t local = sucursal.isNull() ? 0 : vb::CLng(sucursal);
+    return hayFila(conexion,
+                   QStringLiteral("SELECT TCVTipoComprobante FROM TipoComprobanteValores WHERE "
+                                  "TCVTipoComprobante = ")
+                       + QString::number(tipo) + QStringLiteral(" AND TCVSucursal = ")
+                       + QString::number(local));
+}
+
 bool mercaderiaTocada(db::Connection &conexion, int32_t id, const char *columna)
 {
     return hayFila(conexion,
@@ -157,8 +169,8 @@ uint8_t ValidarEstadoComprobante(db::Connection &conexion, int16_t idEmpresa, in
     int16_t tipoDoc = 0;
     {
         auto fila = conexion.openResultset(
-            QStringLiteral("Select ComNumero, ComFecha, ComTipo, ComEstado, ComAsiento, "
-                           "CCoGrupoStock, TCVValoresCFG, "
+            QStringLiteral("Select ComNumero, ComFecha, ComTipo, ComSucursal, ComEstado, "
+                           "ComAsiento, CCoGrupoStock, TCVValoresCFG, "
                            "TCoClasificacion, TCoNumeroObligatorio ")
             + QStringLiteral(" From (((cceComprobantes ")
             + QStringLiteral(" INNER JOIN cceTipoComprobante ON cceComprobantes.ComTipo = "
@@ -187,6 +199,7 @@ uint8_t ValidarEstadoComprobante(db::Connection &conexion, int16_t idEmpresa, in
             clasificacion = vb::CInt(col("TCoClasificacion"));
             fechaDoc = vb::CDate(col("ComFecha"));
             tipoDoc = vb::CInt(col("ComTipo"));
+            datos.TipoConAjustes = tipoConAjustes(conexion, tipoDoc, col("ComSucursal"));
             if (datos.EstadoActual != 0 || idEstado == -9 || idEstado == -4) {
                 if (idEstado < -1)
                     idEstado = static_cast<int16_t>(-idEstado);

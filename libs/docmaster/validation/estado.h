@@ -14,6 +14,9 @@ namespace docmaster {
 // What the check found out about the stored document for the state change itself.
 struct EstadoGuardado {
     uint8_t GrupoStock = 0;
+    // The type has settings at the document's branch. Without them its saves moved no stock, so
+    // no state change may move any either.
+    bool TipoConAjustes = false;
     uint8_t EstadoActual = 0;
     uint8_t Modalidad = 0;
     bool ReciboRelacionado = false;

@@ -294,7 +294,9 @@ void ModeloAsientos::EscribirFilaCabezal(const QString &nombreLibro)
     const int blancos = relleno() + 5;
     QString &titulo = textos[kColHaberCuenta];
     titulo.reserve(fecha.size() + blancos + leyenda.size());
-    titulo.append(fecha).append(QString(blancos, QLatin1Char(' '))).append(leyenda);
+    titulo.append(fecha);
+    titulo.resize(titulo.size() + blancos, QLatin1Char(' '));
+    titulo.append(leyenda);
     if (m_actual.libro > 0)
         textos[kColTasa] = nombreLibro;
     for (int c = 0; c < 6; ++c)
@@ -827,15 +829,18 @@ void ModeloAsientos::OrdenarCuentasAsiento(int inicio)
         QString etiqueta;
         int orden;
     };
+    const bool porEtiqueta = m_ajustes.ordenCuentas == 0;
     std::vector<Linea> lineas;
+    lineas.reserve(static_cast<std::size_t>(ultima - inicio));
     for (int r = inicio + 1; r <= ultima; ++r) {
+        // The order number is read from the line key only when it decides.
         ClaveRenglon c;
-        LeerClaveLinea(r, c);
+        if (!porEtiqueta)
+            LeerClaveLinea(r, c);
         const bool debe = esDebe(r);
         lineas.push_back({r, debe, TextoDato(Dato(r, kColHaberCuenta)) == kClaveRenglonVacio,
                           Texto(r, debe ? kColCuenta : kColHaberCuenta), c.orden});
     }
-    const bool porEtiqueta = m_ajustes.ordenCuentas == 0;
     // A stable sort: equal lines keep their order, and long imported entries cost n log n.
     std::stable_sort(lineas.begin(), lineas.end(), [porEtiqueta](const Linea &a, const Linea &b) {
         if (a.diferencia != b.diferencia)
@@ -848,6 +853,7 @@ void ModeloAsientos::OrdenarCuentasAsiento(int inicio)
     });
     // Rows move into place one by one; the rows not yet placed keep their relative order.
     std::vector<int> posicion;
+    posicion.reserve(lineas.size());
     for (const Linea &l : lineas)
         posicion.push_back(l.fila);
     for (std::size_t i = 0; i < lineas.size(); ++i) {

@@ -638,7 +638,9 @@ void vymIngAsiento::mostrarMenu(ui::vymHiperLink *enlace, QMenu *menu, QPoint gl
 {
     const ColoresMenu colores = DerechosAsientos::ColorearMenu(
         enlace != nullptr,
-        {m_hlRegistro->BackColor(), m_hlRegistro->HoverColor(), m_hlRegistro->ForeColor()});
+        {static_cast<uint32_t>(m_hlRegistro->BackColor()),
+         static_cast<uint32_t>(m_hlRegistro->HoverColor()),
+         static_cast<uint32_t>(m_hlRegistro->ForeColor())});
     m_menuctl->setMenuBackColor(colores.fondo);
     m_menuctl->setMenuBorderColor(colores.borde);
     m_menuctl->setMenuForeColorActive(colores.textoActivo);

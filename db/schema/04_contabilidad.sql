@@ -72,7 +72,9 @@ CREATE TABLE cceAsientos (
     AsiFechaModificado datetime NULL
 )
 GO
-CREATE INDEX IX_cceAsientos_Fecha ON cceAsientos (AsiEmpresa, AsiFechaAsiento)
+-- The entry's number after the date: views list a period's entries by date and number straight
+-- from the index, with no sort of their lines.
+CREATE INDEX IX_cceAsientos_Fecha ON cceAsientos (AsiEmpresa, AsiFechaAsiento, AsiID)
 GO
 
 -- A line of an entry: ACuDebe or ACuHaber holds the amount in the account's currency on the

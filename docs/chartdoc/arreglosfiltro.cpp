@@ -106,36 +106,41 @@ QWidget *ArregloFiltro::crear(int indice)
         break;
     case Clase::Combo: {
         auto *combo = new ui::vymComboFlat(m_panel);
-        connect(combo, &ui::vymComboFlat::Change, this,
-                [=] { procedimiento(QStringLiteral("cfCombo_Change"), argumento); });
-        connect(combo, &ui::vymComboFlat::Click, this,
-                [=] { procedimiento(QStringLiteral("cfCombo_Click"), argumento); });
-        connect(combo, &ui::vymComboFlat::KeyPress, this, [=](int &tecla) {
-            procedimiento(QStringLiteral("cfCombo_KeyPress"),
-                          argumento + QStringLiteral(", ") + QString::number(tecla));
-            if (tecla == kEnter) {
-                enter(indice);
-                tecla = 0;
-            }
+        connect(combo, &ui::vymComboFlat::Change, this, [procedimiento, argumento] {
+            procedimiento(QStringLiteral("cfCombo_Change"), argumento);
         });
-        connect(combo, &ui::vymComboFlat::Validate, this, [=](bool &cancelar) {
-            procedimiento(QStringLiteral("cfCombo_Validate"),
-                          argumento
-                              + (cancelar ? QStringLiteral(", True") : QStringLiteral(", False")));
+        connect(combo, &ui::vymComboFlat::Click, this, [procedimiento, argumento] {
+            procedimiento(QStringLiteral("cfCombo_Click"), argumento);
         });
+        connect(combo, &ui::vymComboFlat::KeyPress, this,
+                [this, procedimiento, argumento, indice](int &tecla) {
+                    procedimiento(QStringLiteral("cfCombo_KeyPress"),
+                                  argumento + QStringLiteral(", ") + QString::number(tecla));
+                    if (tecla == kEnter) {
+                        enter(indice);
+                        tecla = 0;
+                    }
+                });
+        connect(
+            combo, &ui::vymComboFlat::Validate, this, [procedimiento, argumento](bool &cancelar) {
+                procedimiento(
+                    QStringLiteral("cfCombo_Validate"),
+                    argumento + (cancelar ? QStringLiteral(", True") : QStringLiteral(", False")));
+            });
         w = combo;
         break;
     }
     case Clase::Texto: {
         auto *caja = new QLineEdit(m_panel);
-        connect(caja, &QLineEdit::textChanged, this,
-                [=] { procedimiento(QStringLiteral("Texto_Change"), argumento); });
+        connect(caja, &QLineEdit::textChanged, this, [procedimiento, argumento] {
+            procedimiento(QStringLiteral("Texto_Change"), argumento);
+        });
         w = caja;
         break;
     }
     case Clase::Importe: {
         auto *importe = new calcctl::calcctl(m_panel);
-        connect(importe, &ctldraw::DropDownEdit::KeyPress, this, [=](int &tecla) {
+        connect(importe, &ctldraw::DropDownEdit::KeyPress, this, [this, indice](int &tecla) {
             if (tecla == kEnter) {
                 enter(indice);
                 tecla = 0;
@@ -150,7 +155,7 @@ QWidget *ArregloFiltro::crear(int indice)
             if (m_servicios.fechaCambiada)
                 m_servicios.fechaCambiada(indice);
         });
-        connect(fecha, &ctldraw::DropDownEdit::KeyPress, this, [=](int &tecla) {
+        connect(fecha, &ctldraw::DropDownEdit::KeyPress, this, [this, indice](int &tecla) {
             if (tecla == kEnter) {
                 enter(indice);
                 tecla = 0;

@@ -2,18 +2,26 @@
 
 #include "vb/conversion.h"
 
+#include <charconv>
 #include <cmath>
 
 namespace journaldoc {
 
 QString TextoClave(const ClaveRenglon &clave)
 {
-    return QStringLiteral("%1|%2|%3|%4|%5")
-        .arg(clave.cuenta)
-        .arg(clave.proyecto)
-        .arg(clave.departamento)
-        .arg(clave.moneda)
-        .arg(clave.orden);
+    // Written for every line row a view loads: one allocation instead of one per field.
+    QString texto;
+    texto.reserve(32);
+    const long long campos[] = {clave.cuenta, clave.proyecto, clave.departamento, clave.moneda,
+                                clave.orden};
+    for (long long campo : campos) {
+        if (!texto.isEmpty())
+            texto += QLatin1Char('|');
+        char cifras[24];
+        const auto fin = std::to_chars(cifras, cifras + sizeof cifras, campo).ptr;
+        texto += QLatin1StringView(cifras, fin - cifras);
+    }
+    return texto;
 }
 
 double NumeroDato(const vb::Variant &dato)

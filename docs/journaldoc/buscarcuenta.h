@@ -18,8 +18,8 @@ struct EleccionCuenta {
     int32_t id = 0;
     int16_t proyecto = 0;
     int16_t departamento = 0;
-    QString nombreProyecto;
-    QString nombreDepartamento;
+    QString nombreProyecto{};
+    QString nombreDepartamento{};
 };
 
 // Turns what an account box holds into one account of the company's chart: the picker chooses,

@@ -98,10 +98,10 @@ int32_t GrabacionAsientos::GrabarAsientoActual(bool completo)
                 }
                 actual.estado = common::kAsientoNormal;
             } else {
-                actual.estado = !completo ? common::kAsientoInconcluso
-                                : actual.estado == common::kAsientoInconcluso
-                                    ? common::kAsientoNormal
-                                    : actual.estado;
+                if (!completo)
+                    actual.estado = common::kAsientoInconcluso;
+                else if (actual.estado == common::kAsientoInconcluso)
+                    actual.estado = common::kAsientoNormal;
             }
             double debeGuardado = 0;
             for (const common::AsientoLinea &l : asientos->Asiento().Lineas)

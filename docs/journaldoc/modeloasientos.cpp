@@ -29,6 +29,12 @@ constexpr int16_t kEstadoInconcluso = 2;
 
 const QString kEtiquetaDiferencia = QStringLiteral("................?");
 
+// A heading's book and authoriser as its cell keeps them, "book:authoriser".
+QString TextoTipoVerificador(int16_t libro, int32_t autoriza)
+{
+    return QString::number(libro) + QLatin1Char(':') + QString::number(autoriza);
+}
+
 } // namespace
 
 ModeloAsientos::ModeloAsientos(grid::GridEngine &grilla, AjustesGrilla ajustes)
@@ -283,9 +289,14 @@ void ModeloAsientos::EscribirFilaCabezal(const QString &nombreLibro)
 {
     const int fila = m_actual.filaCabezal;
     QString textos[6];
-    textos[kColHaberCuenta] = vb::Format(vb::Variant(m_actual.fecha), m_ajustes.formatoFecha)
-                              + QString(relleno() + 5, QLatin1Char(' '))
-                              + m_actual.leyenda.trimmed();
+    const QString fecha = vb::Format(vb::Variant(m_actual.fecha), m_ajustes.formatoFecha);
+    const QString leyenda = m_actual.leyenda.trimmed();
+    const int blancos = relleno() + 5;
+    QString &titulo = textos[kColHaberCuenta];
+    titulo.reserve(fecha.size() + blancos + leyenda.size());
+    titulo.append(fecha);
+    titulo.resize(titulo.size() + blancos, QLatin1Char(' '));
+    titulo.append(leyenda);
     if (m_actual.libro > 0)
         textos[kColTasa] = nombreLibro;
     for (int c = 0; c < 6; ++c)
@@ -310,7 +321,7 @@ void ModeloAsientos::EscribirFilaCabezal(const QString &nombreLibro)
             f.alignment = grid::alignLeftCenter;
             break;
         case kColImporteME:
-            f.data = vb::Variant(QStringLiteral("%1:%2").arg(m_actual.libro).arg(m_actual.autoriza));
+            f.data = vb::Variant(TextoTipoVerificador(m_actual.libro, m_actual.autoriza));
             break;
         default:
             break;
@@ -458,7 +469,7 @@ int32_t ModeloAsientos::VerificadorAsientoFila(int fila) const
 
 void ModeloAsientos::FijarTipoVerificadorFila(int fila, int16_t libro, int32_t autoriza)
 {
-    setDato(fila, kColImporteME, vb::Variant(QStringLiteral("%1:%2").arg(libro).arg(autoriza)));
+    setDato(fila, kColImporteME, vb::Variant(TextoTipoVerificador(libro, autoriza)));
 }
 
 bool ModeloAsientos::CuentaCerradaFila(int fila) const
@@ -576,11 +587,17 @@ bool ModeloAsientos::AsientoCierra(bool &lado, double &diferencia, double &difer
         }
         ultimaMoneda = c.moneda;
     }
-    const QString formato = formatos(m_ajustes.monedaContable).importe;
-    const QString formatoME = formatos(ultimaMoneda).importe;
-    const auto f = [](double v, const QString &fmt) { return vb::Format(vb::Variant(v), fmt); };
-    const bool cierra = enDebe > 0 && enHaber > 0 && f(debe, formato) == f(haber, formato)
-                        && f(debeME, formatoME) == f(haberME, formatoME);
+    // Sides balance when they show the same amount; equal sums show the same without being
+    // formatted, which spares a loaded view two formattings per side of every entry.
+    const auto iguales = [this](double a, double b, int16_t moneda) {
+        if (a == b)
+            return true;
+        const QString formato = formatos(moneda).importe;
+        return vb::Format(vb::Variant(a), formato) == vb::Format(vb::Variant(b), formato);
+    };
+    const bool cierra = enDebe > 0 && enHaber > 0
+                        && iguales(debe, haber, m_ajustes.monedaContable)
+                        && iguales(debeME, haberME, ultimaMoneda);
     if (cierra)
         return true;
     if (debe > haber) {
@@ -812,15 +829,18 @@ void ModeloAsientos::OrdenarCuentasAsiento(int inicio)
         QString etiqueta;
         int orden;
     };
+    const bool porEtiqueta = m_ajustes.ordenCuentas == 0;
     std::vector<Linea> lineas;
+    lineas.reserve(static_cast<std::size_t>(ultima - inicio));
     for (int r = inicio + 1; r <= ultima; ++r) {
+        // The order number is read from the line key only when it decides.
         ClaveRenglon c;
-        LeerClaveLinea(r, c);
+        if (!porEtiqueta)
+            LeerClaveLinea(r, c);
         const bool debe = esDebe(r);
         lineas.push_back({r, debe, TextoDato(Dato(r, kColHaberCuenta)) == kClaveRenglonVacio,
                           Texto(r, debe ? kColCuenta : kColHaberCuenta), c.orden});
     }
-    const bool porEtiqueta = m_ajustes.ordenCuentas == 0;
     // A stable sort: equal lines keep their order, and long imported entries cost n log n.
     std::stable_sort(lineas.begin(), lineas.end(), [porEtiqueta](const Linea &a, const Linea &b) {
         if (a.diferencia != b.diferencia)
@@ -833,6 +853,7 @@ void ModeloAsientos::OrdenarCuentasAsiento(int inicio)
     });
     // Rows move into place one by one; the rows not yet placed keep their relative order.
     std::vector<int> posicion;
+    posicion.reserve(lineas.size());
     for (const Linea &l : lineas)
         posicion.push_back(l.fila);
     for (std::size_t i = 0; i < lineas.size(); ++i) {

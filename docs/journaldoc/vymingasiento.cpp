@@ -284,6 +284,34 @@ QVariant vymIngAsiento::Inicializar(const QString &)
     return QVariant(true);
 }
 
+void vymIngAsiento::prepararGrilla()
+{
+    // The model has laid out the columns; this is the grid's look.
+    using grid::VbColor;
+    constexpr VbColor kFondoTitulos = 0xFAF0EB;
+    constexpr VbColor kTextoTitulos = 0x9C6A58;
+    constexpr VbColor kBordeTitulos = 0x800000;
+    m_grid->setRowHeightMin(250);
+    m_grid->setBorderStyle(0);
+    m_grid->setExtendLastCol(true);
+    m_grid->setColDataType(4, static_cast<int>(vb::VarType::Double));
+    m_grid->setColDataType(5, static_cast<int>(vb::VarType::Double));
+    // A debit account's label is wider than its column: it runs on over the empty credit one.
+    m_grid->setMergeCells(grid::mergeSpill);
+    m_grid->setSheetBorder(m_grid->BackColor());
+    m_grid->setBackColorBkg(m_grid->BackColor());
+    m_grid->setBackColorFixed(kFondoTitulos);
+    m_grid->setForeColorFixed(kTextoTitulos);
+    m_grid->setGridColorFixed(kTextoTitulos);
+    m_grid->setRowHeight(0, 320);
+    m_grid->engine().updateFormat(0, 0, 0, m_grid->Cols() - 1, [](grid::CellFormat &f) {
+        f.border[3] = 1; // bottom
+        f.borderColor = kBordeTitulos;
+    });
+    m_grid->setGridLines(0);
+    m_grid->setGridLinesFixed(8);
+}
+
 void vymIngAsiento::showEvent(QShowEvent *evento)
 {
     QWidget::showEvent(evento);
@@ -380,6 +408,7 @@ bool vymIngAsiento::iniciar()
         common::MostrarError(ServicioDialogos(), Texto(mensaje), e, Texto(0));
     };
     m_modelo = std::make_unique<ModeloAsientos>(m_grid->engine(), ajustes);
+    prepararGrilla();
     m_linea = std::make_unique<LineaModelo>(m_cfg.monedaContable, ajustes.datoMoneda);
     m_linea->Modelo().GetTCME = [this](int16_t m) { return m_modelo->TasaCambioMonedaCuenta(m); };
     m_linea->Modelo().TasaCambio = [this](int16_t de, int16_t a) {
@@ -609,7 +638,9 @@ void vymIngAsiento::mostrarMenu(ui::vymHiperLink *enlace, QMenu *menu, QPoint gl
 {
     const ColoresMenu colores = DerechosAsientos::ColorearMenu(
         enlace != nullptr,
-        {m_hlRegistro->BackColor(), m_hlRegistro->HoverColor(), m_hlRegistro->ForeColor()});
+        {static_cast<uint32_t>(m_hlRegistro->BackColor()),
+         static_cast<uint32_t>(m_hlRegistro->HoverColor()),
+         static_cast<uint32_t>(m_hlRegistro->ForeColor())});
     m_menuctl->setMenuBackColor(colores.fondo);
     m_menuctl->setMenuBorderColor(colores.borde);
     m_menuctl->setMenuForeColorActive(colores.textoActivo);

@@ -123,6 +123,7 @@ private:
     // The strip, the notice and the commands.
     void crearBarra();
     void crearAviso();
+    void prepararGrilla();
     void registrarComandos();
     void prepararMenus();
     // Pops `menu` up under `enlace`, in its colours; at `global` in the plain colours without one.

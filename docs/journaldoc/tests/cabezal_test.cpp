@@ -97,9 +97,9 @@ TEST_F(CabezalTest, EnterOnAStoredHeaderCommitsItAndEscapeFinishesTheEntry)
 TEST_F(CabezalTest, ADollarLineTypedWithTheKeyboardIsCommitted)
 {
     BuscarCuenta buscar(*host, [](const QString &texto) {
-        return EleccionCuenta{texto == QStringLiteral("1.3")   ? 4
-                              : texto == QStringLiteral("4.1") ? 11
-                                                               : 0};
+        return EleccionCuenta{.id = texto == QStringLiteral("1.3")   ? 4
+                                    : texto == QStringLiteral("4.1") ? 11
+                                                                     : 0};
     });
     std::vector<int> mensajes;
     LineaVista vistaLinea(

@@ -283,7 +283,7 @@ namespace {
 TEST_F(EdicionTest, AnAccountTypedResolvesThroughThePickerAndADollarLineTakesTheQuote)
 {
     int32_t elegida = 4;
-    BuscarCuenta buscar(*host, [&](const QString &) { return EleccionCuenta{elegida}; });
+    BuscarCuenta buscar(*host, [&](const QString &) { return EleccionCuenta{.id = elegida}; });
     modelo->AgregarFilaNuevoAsiento();
     editor->NuevoAsiento();
     linea->setFechaAsiento(vb::DateSerial(2026, 12, 10));

@@ -51,7 +51,7 @@ protected:
         buscar = std::make_unique<BuscarCuenta>(*host, [this](const QString &texto) {
             if (alElegir)
                 alElegir();
-            return EleccionCuenta{texto == QStringLiteral("4.1") ? 11 : 0};
+            return EleccionCuenta{.id = texto == QStringLiteral("4.1") ? 11 : 0};
         });
         const auto textos = [this](int n) { return host->Texto(n); };
         panel = new PanelEdicion(*grid, *modelo, cabezal, *linea, &ventana);
@@ -68,8 +68,9 @@ protected:
             },
             [this](int n) { mensajes.push_back(n); }, panel);
         panel->setVistas(vistaCabezal, vistaLinea);
-        eventos = new EventosGrilla(*grid, *modelo, *editor, cabezal, *vistaLinea, *panel, textos,
-                                    [this] { refrescar(); }, &ventana);
+        eventos = new EventosGrilla(
+            *grid, *modelo, *editor, cabezal, *vistaLinea, *panel, textos, [this] { refrescar(); },
+            &ventana);
         eventos->eliminar = [this](bool entero) { eliminados.emplace_back(entero, modelo->Row()); };
         // The document follows the grid's cursor as it does.
         QObject::connect(grid, &grid::FlexGrid::RowColChange, &ventana, [this] {
@@ -501,7 +502,8 @@ TEST_F(PanelTest, TheLineEditorKeepsItsLayoutAndShowsCurrencySymbols)
     vistaLinea->WriteProperties(guardada);
     for (const char *clave : {"BackColor", "ForeColor", "Font"})
         EXPECT_TRUE(guardada.names().contains(QString::fromLatin1(clave))) << clave;
-    LineaVista otra(*linea, *buscar, [] {}, [](int) {}, [](int) {}, panel);
+    LineaVista otra(
+        *linea, *buscar, [] {}, [](int) {}, [](int) {}, panel);
     otra.ReadProperties(guardada);
     EXPECT_EQ(otra.BackColor(), ui::VbColor(0xC0FFC0));
     EXPECT_EQ(otra.ForeColor(), ui::VbColor(0x800000));

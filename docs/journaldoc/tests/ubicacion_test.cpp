@@ -92,10 +92,12 @@ TEST(UbicacionTest, WhatThePanelShowsAndHowItIsStacked)
         const PanelUbicado p = UbicarEdicion(e);
         EXPECT_EQ(p.cabezal, c.cabezal) << c.nombre;
         EXPECT_EQ(p.linea, c.linea) << c.nombre;
-        if (p.cabezal)
+        if (p.cabezal) {
             EXPECT_EQ(p.topCabezal, c.topCabezal) << c.nombre;
-        if (p.linea)
+        }
+        if (p.linea) {
             EXPECT_EQ(p.topLinea, c.topLinea) << c.nombre;
+        }
         EXPECT_EQ(p.alto, c.alto) << c.nombre;
     }
 }

@@ -7,21 +7,25 @@
 
 namespace journaldoc {
 
-QString TextoClave(const ClaveRenglon &clave)
+QString UnirEnteros(std::initializer_list<long long> numeros, char separador)
 {
-    // Written for every line row a view loads: one allocation instead of one per field.
+    // Written for every row a view loads: one allocation for the whole text.
     QString texto;
-    texto.reserve(32);
-    const long long campos[] = {clave.cuenta, clave.proyecto, clave.departamento, clave.moneda,
-                                clave.orden};
-    for (long long campo : campos) {
+    texto.reserve(static_cast<qsizetype>(numeros.size()) * 6);
+    for (long long numero : numeros) {
         if (!texto.isEmpty())
-            texto += QLatin1Char('|');
+            texto += QLatin1Char(separador);
         char cifras[24];
-        const auto fin = std::to_chars(cifras, cifras + sizeof cifras, campo).ptr;
+        const auto fin = std::to_chars(cifras, cifras + sizeof cifras, numero).ptr;
         texto += QLatin1StringView(cifras, fin - cifras);
     }
     return texto;
+}
+
+QString TextoClave(const ClaveRenglon &clave)
+{
+    return UnirEnteros({clave.cuenta, clave.proyecto, clave.departamento, clave.moneda, clave.orden},
+                       '|');
 }
 
 double NumeroDato(const vb::Variant &dato)

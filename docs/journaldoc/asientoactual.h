@@ -5,6 +5,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <initializer_list>
 
 // What the journal-entry document keeps of the entry at the grid's current row, and the fixed
 // values its routines share.
@@ -66,6 +67,8 @@ struct RenglonAsiento {
     QString fechaCerrada; // the account's closing date as text, "" when open
 };
 
+// Whole numbers joined by `separador`, as the grid's data texts keep them.
+QString UnirEnteros(std::initializer_list<long long> numeros, char separador);
 // The line key text: "account|project|cost centre|currency|order".
 QString TextoClave(const ClaveRenglon &clave);
 

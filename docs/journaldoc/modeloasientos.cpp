@@ -29,10 +29,28 @@ constexpr int16_t kEstadoInconcluso = 2;
 
 const QString kEtiquetaDiferencia = QStringLiteral("................?");
 
+// A line key's field: a whole number between blanks, else 0.
+long long EnteroCampo(QStringView campo)
+{
+    campo = campo.trimmed();
+    const bool negativo = campo.startsWith(u'-');
+    if (negativo || campo.startsWith(u'+'))
+        campo = campo.mid(1);
+    if (campo.isEmpty() || campo.size() > 18)
+        return 0;
+    long long valor = 0;
+    for (QChar c : campo) {
+        if (c < u'0' || c > u'9')
+            return 0;
+        valor = valor * 10 + (c.unicode() - u'0');
+    }
+    return negativo ? -valor : valor;
+}
+
 // A heading's book and authoriser as its cell keeps them, "book:authoriser".
 QString TextoTipoVerificador(int16_t libro, int32_t autoriza)
 {
-    return QString::number(libro) + QLatin1Char(':') + QString::number(autoriza);
+    return UnirEnteros({libro, autoriza}, ':');
 }
 
 } // namespace
@@ -170,17 +188,17 @@ void ModeloAsientos::LeerClaveLinea(int fila, ClaveRenglon &clave) const
 {
     if (fila <= FixedRows() || fila >= Rows())
         return;
-    const vb::Variant dato = Dato(fila, kColHaberCuenta);
-    if (NumeroDato(dato) == 0)
+    const grid::CellFormat *f = m_grilla.format(fila, kColHaberCuenta);
+    if (!f || NumeroDato(f->data) == 0)
         return;
-    // Read on every scan of an entry: the fields are taken without splitting the text.
-    const QString texto = TextoDato(dato);
+    // Read on every scan of an entry: the fields are read in place.
     long long campos[5] = {0, 0, 0, 0, 0};
+    const QString texto = TextoDato(f->data);
     int i = 0;
     for (QStringView parte : qTokenize(QStringView(texto), u'|')) {
         if (i == 5)
             break;
-        campos[i++] = parte.trimmed().toLongLong(); // keys hold whole numbers only
+        campos[i++] = EnteroCampo(parte);
     }
     clave = {static_cast<int32_t>(campos[0]), static_cast<int16_t>(campos[1]),
              static_cast<int16_t>(campos[2]), static_cast<int16_t>(campos[3]),

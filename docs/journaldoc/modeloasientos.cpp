@@ -8,6 +8,7 @@
 #include "vb/format.h"
 
 #include <QStringList>
+#include <QVarLengthArray>
 #include <QStringTokenizer>
 
 #include <algorithm>
@@ -848,8 +849,9 @@ void ModeloAsientos::OrdenarCuentasAsiento(int inicio)
         int orden;
     };
     const bool porEtiqueta = m_ajustes.ordenCuentas == 0;
-    std::vector<Linea> lineas;
-    lineas.reserve(static_cast<std::size_t>(ultima - inicio));
+    // An entry has a few lines: they are sorted without touching the heap.
+    QVarLengthArray<Linea, 8> lineas;
+    lineas.reserve(ultima - inicio);
     for (int r = inicio + 1; r <= ultima; ++r) {
         // The order number is read from the line key only when it decides.
         ClaveRenglon c;
@@ -859,28 +861,33 @@ void ModeloAsientos::OrdenarCuentasAsiento(int inicio)
         lineas.push_back({r, debe, TextoDato(Dato(r, kColHaberCuenta)) == kClaveRenglonVacio,
                           Texto(r, debe ? kColCuenta : kColHaberCuenta), c.orden});
     }
-    // A stable sort: equal lines keep their order, and long imported entries cost n log n.
-    std::stable_sort(lineas.begin(), lineas.end(), [porEtiqueta](const Linea &a, const Linea &b) {
+    // Equal lines keep their order (the row breaks ties, so the sort needs no buffer of its
+    // own), and long imported entries cost n log n.
+    std::sort(lineas.begin(), lineas.end(), [porEtiqueta](const Linea &a, const Linea &b) {
         if (a.diferencia != b.diferencia)
             return b.diferencia;
         if (a.debe != b.debe)
             return a.debe;
-        if (porEtiqueta)
-            return a.etiqueta.compare(b.etiqueta, Qt::CaseInsensitive) < 0;
-        return a.orden < b.orden;
+        if (porEtiqueta) {
+            if (const int orden = a.etiqueta.compare(b.etiqueta, Qt::CaseInsensitive))
+                return orden < 0;
+        } else if (a.orden != b.orden) {
+            return a.orden < b.orden;
+        }
+        return a.fila < b.fila;
     });
     // Rows move into place one by one; the rows not yet placed keep their relative order.
-    std::vector<int> posicion;
+    QVarLengthArray<int, 8> posicion;
     posicion.reserve(lineas.size());
     for (const Linea &l : lineas)
         posicion.push_back(l.fila);
-    for (std::size_t i = 0; i < lineas.size(); ++i) {
+    for (qsizetype i = 0; i < lineas.size(); ++i) {
         const int destino = inicio + 1 + static_cast<int>(i);
         const int desde = posicion[i];
         if (desde == destino)
             continue;
         m_grilla.moveRow(desde, destino);
-        for (std::size_t j = i + 1; j < posicion.size(); ++j) {
+        for (qsizetype j = i + 1; j < posicion.size(); ++j) {
             if (posicion[j] >= destino && posicion[j] < desde)
                 ++posicion[j];
         }

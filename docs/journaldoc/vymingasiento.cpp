@@ -49,6 +49,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPointer>
+#include <QStringBuilder>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -920,11 +921,12 @@ MovimientosFrecuentes &vymIngAsiento::Frecuentes()
 QString vymIngAsiento::TextoCuenta(const QString &codigo, const QString &nombre,
                                    const QString &proyecto, const QString &departamento)
 {
-    QString texto = m_cfg.mostrarCodigoCuenta ? codigo + QStringLiteral(" - ") + nombre : nombre;
+    // Every line of a loaded view takes one: each part is appended once into one allocation.
+    QString texto = m_cfg.mostrarCodigoCuenta ? QString(codigo % u" - " % nombre) : nombre;
     if (!proyecto.isEmpty())
-        texto += QStringLiteral(" / ") + proyecto;
+        texto += u" / " % proyecto;
     if (!departamento.isEmpty())
-        texto += QStringLiteral(" / ") + departamento;
+        texto += u" / " % departamento;
     return texto;
 }
 

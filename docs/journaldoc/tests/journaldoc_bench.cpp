@@ -15,6 +15,7 @@
 #include <benchmark/benchmark.h>
 
 #include <QDir>
+#include <QStringBuilder>
 #include <QTemporaryDir>
 
 #include <memory>
@@ -58,7 +59,7 @@ public:
     QString TextoCuenta(const QString &codigo, const QString &nombre, const QString &,
                         const QString &) override
     {
-        return codigo + QStringLiteral(" - ") + nombre;
+        return codigo % u" - " % nombre;
     }
     QString FormatoImporte(int16_t) override { return QStringLiteral("#,##0.00"); }
     QString Permisos(const QString &, int32_t) override { return QStringLiteral("QAME"); }

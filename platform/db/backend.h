@@ -49,6 +49,11 @@ public:
     virtual void commit() = 0;
     virtual void rollback() = 0;
     virtual bool isAlive() = 0;
+    // Whether a cursor may stay open, read a row at a time, while other statements run on the
+    // connection, and still show the rows as they were when it opened. A backend that says so
+    // reads the rest of its open cursors itself before anything that could change what they
+    // show (a write, a transaction boundary, closing).
+    virtual bool streamsRows() const { return false; }
 };
 
 } // namespace db

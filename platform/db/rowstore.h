@@ -32,6 +32,10 @@ public:
         ++m_count;
     }
 
+    // Drops every value and keeps the chunks, so that a set read one row at a time refills the
+    // same memory.
+    void clear();
+
     vb::Variant &at(int row, int column)
     {
         const std::size_t i = std::size_t(row) * std::size_t(m_columns) + std::size_t(column);
@@ -50,10 +54,16 @@ private:
     std::vector<vb::Variant *> m_chunks;
 };
 
-inline RowStore::~RowStore()
+inline void RowStore::clear()
 {
     for (std::size_t i = 0; i < m_count; ++i)
         m_chunks[i / kChunkValues][i % kChunkValues].~Variant();
+    m_count = 0;
+}
+
+inline RowStore::~RowStore()
+{
+    clear();
     for (vb::Variant *chunk : m_chunks)
         ::operator delete(chunk);
 }

@@ -79,17 +79,23 @@ template <class Char> bool digitsAt(const Char *s, int at, int count, int &value
     return true;
 }
 
-// The forms the database writes ("yyyy-mm-dd", then " hh:mm:ss", then ".zzz"), read by
-// position: they are nearly every date read, and the general reader costs several times more.
-// Null for any other text, which the general reader then decides on.
+// The forms the database writes ("yyyy-mm-dd", then " hh:mm:ss", then ".zzz") and the
+// "yyyymmdd" of statement literals, read by position: they are nearly every date read or
+// compared, and the general reader costs several times more. Null for any other text, which the
+// general reader then decides on.
 template <class Char> std::optional<vb::Date> parseStoredForm(const Char *s, qsizetype n)
 {
-    if (n != 10 && n != 19 && n != 23)
-        return std::nullopt;
     DateParts p;
-    if (s[4] != '-' || s[7] != '-' || !digitsAt(s, 0, 4, p.year) || !digitsAt(s, 5, 2, p.month)
-        || !digitsAt(s, 8, 2, p.day))
+    if (n == 8) {
+        if (!digitsAt(s, 0, 4, p.year) || !digitsAt(s, 4, 2, p.month) || !digitsAt(s, 6, 2, p.day))
+            return std::nullopt;
+    } else if (n == 10 || n == 19 || n == 23) {
+        if (s[4] != '-' || s[7] != '-' || !digitsAt(s, 0, 4, p.year)
+            || !digitsAt(s, 5, 2, p.month) || !digitsAt(s, 8, 2, p.day))
+            return std::nullopt;
+    } else {
         return std::nullopt;
+    }
     if (p.year < 1 || p.month < 1 || p.month > 12 || p.day < 1
         || p.day > daysInMonth(p.year, p.month))
         return std::nullopt;

@@ -215,6 +215,11 @@ int Resultset::requireColumn(const QString &name) const
 
 const vb::Variant &Resultset::value(int ordinal) const
 {
+    // The common case checked in one place: callers read every field of every row.
+    if (m_data && m_editMode == EditMode::None && ordinal >= 0
+        && ordinal < int(m_data->columns.size()) && m_row >= m_data->firstRow
+        && m_row < m_data->rowCount() && !m_data->isDeleted(m_row))
+        return m_data->at(m_row, ordinal);
     column(ordinal);
     if (m_editMode != EditMode::None)
         return m_buffer[ordinal];

@@ -24,11 +24,15 @@ public:
     // Appends the next value; a row is complete after columns() values.
     void push(vb::Variant &&value)
     {
+        pushMade([&] { return std::move(value); });
+    }
+    // Appends the value `make` returns, built in its slot rather than moved there.
+    template <class Make> void pushMade(Make &&make)
+    {
         if (m_count % kChunkValues == 0 && m_count / kChunkValues == m_chunks.size())
             m_chunks.push_back(
                 static_cast<vb::Variant *>(::operator new(kChunkValues * sizeof(vb::Variant))));
-        new (m_chunks[m_count / kChunkValues] + m_count % kChunkValues)
-            vb::Variant(std::move(value));
+        new (m_chunks[m_count / kChunkValues] + m_count % kChunkValues) vb::Variant(make());
         ++m_count;
     }
 

@@ -325,7 +325,7 @@ public:
                 return false;
             }
             for (int i = 0; i < int(m_decode.size()); ++i)
-                rows.push(decodeValue(m_stmt.get(), i, m_decode[i]));
+                rows.pushMade([&] { return decodeValue(m_stmt.get(), i, m_decode[i]); });
             return true;
         }
         if (m_rest && m_next < m_rest->rowCount()) {
@@ -354,7 +354,7 @@ public:
             const int rc = sqlite3_step(m_stmt.get());
             if (rc == SQLITE_ROW) {
                 for (int i = 0; i < int(m_decode.size()); ++i)
-                    m_rest->push(decodeValue(m_stmt.get(), i, m_decode[i]));
+                    m_rest->pushMade([&] { return decodeValue(m_stmt.get(), i, m_decode[i]); });
                 continue;
             }
             if (rc != SQLITE_DONE) {

@@ -36,8 +36,8 @@ TEST(DateText, ReadsTheStoredFormsAndWritesTheShortestOne)
     }
 }
 
-// The forms the database writes are read by position, every other form by the general reader:
-// both give the same serial for every day of eight centuries (a time of day that moves with the
+// The forms the database writes and the "yyyymmdd" literal are read by position, every other
+// form by the general reader: both give the same serial for every day of eight centuries (a time of day that moves with the
 // day), for the calendar's edges, and refuse the same texts.
 TEST(DateText, StoredFormsReadAsTheGeneralReaderReadsThem)
 {
@@ -52,14 +52,18 @@ TEST(DateText, StoredFormsReadAsTheGeneralReaderReadsThem)
                       stored + 11);
         for (const int length : {10, 19, 23}) {
             const auto fast = db::parseDateUtf8(QByteArrayView(stored, length));
-            QByteArray general(other, length);
-            if (length == 10)
-                general.remove(7, 1).remove(4, 1); // yyyymmdd
+            // A leading blank leaves the literal form to the general reader.
+            const QByteArray general
+                = length == 10 ? ' ' + QByteArray(stored, 10) : QByteArray(other, length);
             const auto slow = db::parseDateText(QString::fromLatin1(general));
             ASSERT_TRUE(fast && slow) << stored;
             ASSERT_EQ(fast->serial, slow->serial) << QByteArray(stored, length).constData();
             ASSERT_EQ(db::parseDateText(QString::fromLatin1(stored, length))->serial,
                       fast->serial);
+            if (length == 10) {
+                const QByteArray literal = QByteArray(stored, 10).remove(7, 1).remove(4, 1);
+                ASSERT_EQ(db::parseDateUtf8(literal)->serial, fast->serial) << literal.constData();
+            }
         }
     }
     EXPECT_GT(checked, 290000);
@@ -87,6 +91,10 @@ TEST(DateText, StoredFormsReadAsTheGeneralReaderReadsThem)
         {"2026-12-14 10:30:05.2a5", {0}},
         {"2026-12-14x10:30:05", {0}},
         {"2026/12/14", {0}},
+        {"20240229", {2024, 2, 29}},
+        {"20260229", {0}},
+        {"2026121", {0}},
+        {"2026-1214", {0}},
         {"-026-12-14", {0}},
     };
     for (const auto &c : cases) {

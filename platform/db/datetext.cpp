@@ -90,8 +90,8 @@ template <class Char> std::optional<vb::Date> parseStoredForm(const Char *s, qsi
         if (!digitsAt(s, 0, 4, p.year) || !digitsAt(s, 4, 2, p.month) || !digitsAt(s, 6, 2, p.day))
             return std::nullopt;
     } else if (n == 10 || n == 19 || n == 23) {
-        if (s[4] != '-' || s[7] != '-' || !digitsAt(s, 0, 4, p.year)
-            || !digitsAt(s, 5, 2, p.month) || !digitsAt(s, 8, 2, p.day))
+        if (s[4] != '-' || s[7] != '-' || !digitsAt(s, 0, 4, p.year) || !digitsAt(s, 5, 2, p.month)
+            || !digitsAt(s, 8, 2, p.day))
             return std::nullopt;
     } else {
         return std::nullopt;

@@ -23,11 +23,12 @@ struct ResultData;
 // statement that fails on a later row (an expression the engine cannot compute for that row)
 // raises on the MoveNext that reaches the row rather than on opening; and such a set moved back
 // before rows it has dropped reads its statement again, which after its last row was read shows
-// the rows as they are now (and fails with err::NotOpen once the connection is closed). A set opened with a lock other than ReadOnly writes, through
-// the primary key, each base table whose whole key is among its columns; over a join, an edit
-// writes the one table that owns the columns assigned (Delete removes from the first such table).
-// Update checks by values: it fails with err::RowChanged when the stored row no longer holds what
-// was read, and nothing is written.
+// the rows as they are now (and fails with err::NotOpen once the connection is closed).
+//
+// A set opened with a lock other than ReadOnly writes, through the primary key, each base table
+// whose whole key is among its columns; over a join, an edit writes the one table that owns the
+// columns assigned (Delete removes from the first such table). Update checks by values: it fails
+// with err::RowChanged when the stored row no longer holds what was read, and nothing is written.
 class Resultset {
 public:
     Resultset(std::shared_ptr<Session> session, std::unique_ptr<ResultData> data, LockType lock);

@@ -417,7 +417,7 @@ private:
     std::vector<Decode> m_decode;
     long m_changes = 0;
     std::optional<RowStore> m_rest; // the rows read when the cursor was settled
-    int m_next = 0;  // the next of them to fetch
+    int m_next = 0;                 // the next of them to fetch
     std::optional<ErrorInfo> m_failure;
 };
 

@@ -389,8 +389,8 @@ protected:
         connection->execute(QStringLiteral("CREATE TABLE Numeros (N int PRIMARY KEY, Texto "
                                            "varchar(20), Fecha datetime)"));
         for (int n = 1; n <= kRows; ++n) {
-            const vb::Variant values[] = {vb::Variant(int32_t(n)),
-                                          vb::Variant(QStringLiteral("n%1").arg(n))};
+            const vb::Variant values[]
+                = {vb::Variant(int32_t(n)), vb::Variant(QStringLiteral("n%1").arg(n))};
             connection->execute(
                 QStringLiteral("INSERT INTO Numeros (N, Texto, Fecha) VALUES (?, ?, '20260601')"),
                 values);
@@ -448,8 +448,8 @@ TEST_F(StreamedSetTest, ShowsTheRowsAsTheyWereWhileTheConnectionReadsAndWrites)
     connection->execute(QStringLiteral("DELETE FROM Numeros WHERE N = 5"));
     connection->execute(QStringLiteral("INSERT INTO Numeros (N, Texto) VALUES (99, 'nuevo')"));
     connection->commitTrans();
-    EXPECT_EQ(otherProgramReads(QStringLiteral("SELECT COUNT(*) FROM Numeros WHERE N = 99")).asLong(),
-              1);
+    EXPECT_EQ(
+        otherProgramReads(QStringLiteral("SELECT COUNT(*) FROM Numeros WHERE N = 99")).asLong(), 1);
 
     EXPECT_EQ(rest(*rs), texts(2, kRows));
     EXPECT_EQ(rest(*nested), texts(2, kRows));
@@ -548,18 +548,33 @@ TEST_F(StreamedSetTest, ARowThatFailsRaisesOnTheMoveThatReachesIt)
 TEST(SqliteBackend, DateColumnsSortByTheirDates)
 {
     const char *const texts[] = {
-        "2026-06-01 08:00",    "2026-06-01",          "2026-06-01 00:00:00", "2026-05-31 23:59:59.999",
-        "2026-06-01 00:00:00.001", "2026-06-02 07:00:00", "2026-06-02 06:59:59",
-        "1899-12-29",          "1899-12-29 06:00:00", "1899-12-29 18:00:00", "1899-12-30 06:00:00",
-        "1899-12-28 23:00:00", "2026-13-01",          "abc",                 "2026-12-31",
-        "2027-01-01",          "0001-01-01",          "9999-12-31",          "2026-06-01 08:00:00",
+        "2026-06-01 08:00",
+        "2026-06-01",
+        "2026-06-01 00:00:00",
+        "2026-05-31 23:59:59.999",
+        "2026-06-01 00:00:00.001",
+        "2026-06-02 07:00:00",
+        "2026-06-02 06:59:59",
+        "1899-12-29",
+        "1899-12-29 06:00:00",
+        "1899-12-29 18:00:00",
+        "1899-12-30 06:00:00",
+        "1899-12-28 23:00:00",
+        "2026-13-01",
+        "abc",
+        "2026-12-31",
+        "2027-01-01",
+        "0001-01-01",
+        "9999-12-31",
+        "2026-06-01 08:00:00",
     };
     TestDatabase database;
     auto connection = database.open(true);
     connection->execute(QStringLiteral("CREATE TABLE Fechas (Id int PRIMARY KEY, F datetime)"));
     QList<QByteArray> inserted;
     for (int i = 0; i < int(std::size(texts)); ++i) {
-        const vb::Variant values[] = {vb::Variant(int32_t(i)), vb::Variant(QString::fromLatin1(texts[i]))};
+        const vb::Variant values[]
+            = {vb::Variant(int32_t(i)), vb::Variant(QString::fromLatin1(texts[i]))};
         connection->execute(QStringLiteral("INSERT INTO Fechas (Id, F) VALUES (?, ?)"), values);
         inserted << texts[i];
     }
@@ -577,8 +592,8 @@ TEST(SqliteBackend, DateColumnsSortByTheirDates)
         sorted << texts[rs->value(0).asLong()];
     ASSERT_EQ(sorted.size(), inserted.size());
     for (int i = 1; i < sorted.size(); ++i)
-        EXPECT_LE(order(sorted[i - 1], sorted[i]), 0) << sorted[i - 1].constData() << " / "
-                                                      << sorted[i].constData();
+        EXPECT_LE(order(sorted[i - 1], sorted[i]), 0)
+            << sorted[i - 1].constData() << " / " << sorted[i].constData();
     std::sort(sorted.begin(), sorted.end());
     std::sort(inserted.begin(), inserted.end());
     EXPECT_EQ(sorted, inserted);

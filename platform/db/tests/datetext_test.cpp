@@ -37,8 +37,8 @@ TEST(DateText, ReadsTheStoredFormsAndWritesTheShortestOne)
 }
 
 // The forms the database writes and the "yyyymmdd" literal are read by position, every other
-// form by the general reader: both give the same serial for every day of eight centuries (a time of day that moves with the
-// day), for the calendar's edges, and refuse the same texts.
+// form by the general reader: both give the same serial for every day of eight centuries (a time of
+// day that moves with the day), for the calendar's edges, and refuse the same texts.
 TEST(DateText, StoredFormsReadAsTheGeneralReaderReadsThem)
 {
     char stored[32], other[32];
@@ -58,8 +58,7 @@ TEST(DateText, StoredFormsReadAsTheGeneralReaderReadsThem)
             const auto slow = db::parseDateText(QString::fromLatin1(general));
             ASSERT_TRUE(fast && slow) << stored;
             ASSERT_EQ(fast->serial, slow->serial) << QByteArray(stored, length).constData();
-            ASSERT_EQ(db::parseDateText(QString::fromLatin1(stored, length))->serial,
-                      fast->serial);
+            ASSERT_EQ(db::parseDateText(QString::fromLatin1(stored, length))->serial, fast->serial);
             if (length == 10) {
                 const QByteArray literal = QByteArray(stored, 10).remove(7, 1).remove(4, 1);
                 ASSERT_EQ(db::parseDateUtf8(literal)->serial, fast->serial) << literal.constData();

@@ -125,10 +125,8 @@ void Resultset::readRest() const
     m_data->stream.reset();
 }
 
-// A streamed set moved back before the rows it keeps reads its statement again. While its cursor
-// is open the new statement shares the cursor's snapshot and the connection has changed nothing
-// (the backend settles open cursors before any change), so the rows are the same; once every
-// row was read, the statement shows the rows as they are now.
+// A streamed set moved back before the rows it keeps reads its statement again, and shows the
+// rows as they are now.
 void Resultset::readAgain()
 {
     auto cursor = m_session->run(m_data->sql, m_data->params);

@@ -22,8 +22,8 @@ struct ResultData;
 // moving back) when asked. What callers see differs only where no caller of the system goes: a
 // statement that fails on a later row (an expression the engine cannot compute for that row)
 // raises on the MoveNext that reaches the row rather than on opening; and such a set moved back
-// before rows it has dropped reads its statement again, which after its last row was read shows
-// the rows as they are now (and fails with err::NotOpen once the connection is closed).
+// before rows it has dropped reads its statement again, showing the rows as they are now (and
+// fails with err::NotOpen once the connection is closed).
 //
 // A set opened with a lock other than ReadOnly writes, through the primary key, each base table
 // whose whole key is among its columns; over a join, an edit writes the one table that owns the

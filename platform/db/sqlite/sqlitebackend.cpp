@@ -266,15 +266,19 @@ struct Finalize {
 } // namespace
 
 // Runs the statements of a batch in turn; the first one that returns rows becomes the cursor.
-// Its rows are read from the engine as they are fetched. Before a statement that could change
-// what they show, the backend settles the cursor: the rest of its rows are read into memory and
-// its statement ends, so it shows the rows as they were when it opened, and holds no snapshot
-// or lock once the connection moves on.
+// Its rows are read from the engine as they are fetched. Before anything else runs on the
+// connection, the backend settles the cursor: the rest of its rows are read into memory and its
+// statement ends, so it shows the rows as they were when it opened, and holds no snapshot or lock
+// once the connection moves on.
 class SqliteCursor : public Cursor {
 public:
     SqliteCursor(SqliteBackend *owner, const QString &sql, std::span<const vb::Variant> params)
         : m_db(owner->m_db)
     {
+        // Each statement sees the database as it is now, as when every set was read whole: a
+        // statement run while a cursor is open would share the cursor's snapshot, and a write
+        // would show in the rows not read yet (and stay uncommitted until the cursor ended).
+        owner->settleCursors();
         // SQLite keeps its own copy of each statement's text, and bound text is copied too
         // (SQLITE_TRANSIENT): neither needs to outlive the constructor.
         const QByteArray utf8 = sql.toUtf8();
@@ -289,10 +293,6 @@ public:
             if (!stmt)
                 continue; // blanks or a comment
             m_stmt.reset(stmt);
-            // A query that only reads shares the open cursors' snapshot; anything else (a write,
-            // a transaction boundary) must not show in them, nor wait for them to end.
-            if (!sqlite3_stmt_readonly(stmt) || sqlite3_column_count(stmt) == 0)
-                owner->settleCursors();
             const int count = sqlite3_bind_parameter_count(stmt);
             for (int k = 1; k <= count; ++k) {
                 if (nextParam >= params.size())

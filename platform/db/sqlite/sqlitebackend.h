@@ -41,7 +41,7 @@ private:
     QString m_path;
     sqlite3 *m_db = nullptr;
     // Readers see a snapshot and never block writers only in WAL mode; without it an open
-    // statement would keep other programs from committing.
+    // cursor would keep other programs from committing.
     bool m_wal = false;
     std::vector<SqliteCursor *> m_cursors; // statements with rows still to read
 };

@@ -428,7 +428,15 @@ TEST_F(StreamedSetTest, ShowsTheRowsAsTheyWereWhileTheConnectionReadsAndWrites)
 {
     auto rs = numbers();
     ASSERT_EQ(rs->value(1).asString(), QStringLiteral("n1"));
+    // Another program's change shows in the connection's next statement, not in the open set.
+    {
+        db::Connection other(dbsetup::connectString(path));
+        other.execute(QStringLiteral("UPDATE Numeros SET Texto = 'otro' WHERE N = 2"));
+    }
+    EXPECT_EQ(scalar(QStringLiteral("SELECT Texto FROM Numeros WHERE N = 2")).asString(),
+              QStringLiteral("otro"));
     rs->moveNext();
+    EXPECT_EQ(rs->value(1).asString(), QStringLiteral("n2"));
     // Other reads interleave: nested sets of every kind, read to their end or left open.
     auto nested = numbers();
     nested->moveNext();
@@ -452,7 +460,7 @@ TEST_F(StreamedSetTest, ShowsTheRowsAsTheyWereWhileTheConnectionReadsAndWrites)
         otherProgramReads(QStringLiteral("SELECT COUNT(*) FROM Numeros WHERE N = 99")).asLong(), 1);
 
     EXPECT_EQ(rest(*rs), texts(2, kRows));
-    EXPECT_EQ(rest(*nested), texts(2, kRows));
+    EXPECT_EQ(rest(*nested), QStringList{QStringLiteral("otro")} + texts(3, kRows));
     EXPECT_EQ(scalar(QStringLiteral("SELECT Texto FROM Numeros WHERE N = 3")).asString(),
               QStringLiteral("editado"));
 
@@ -461,7 +469,7 @@ TEST_F(StreamedSetTest, ShowsTheRowsAsTheyWereWhileTheConnectionReadsAndWrites)
     connection->beginTrans();
     connection->execute(QStringLiteral("DELETE FROM Numeros"));
     connection->rollbackTrans();
-    EXPECT_EQ(rest(*after), (QStringList{QStringLiteral("n1"), QStringLiteral("n2"),
+    EXPECT_EQ(rest(*after), (QStringList{QStringLiteral("n1"), QStringLiteral("otro"),
                                          QStringLiteral("editado"), QStringLiteral("cambiado"),
                                          QStringLiteral("n6"), QStringLiteral("nuevo")}));
 }
@@ -618,9 +626,9 @@ TEST(SqliteBackend, AStatementRefusedWhileBindingIsReleased)
     }
 }
 
-// A write settles the open cursors: they end their statements, so the write is committed at
-// once, and give the rest of their rows from memory.
-TEST(SqliteBackend, AWriteSettlesTheOpenCursors)
+// Another statement settles the open cursors: they end their statements, so that a write is
+// committed at once, and give the rest of their rows from memory.
+TEST(SqliteBackend, AnotherStatementSettlesTheOpenCursors)
 {
     TestDatabase database;
     auto owned = std::make_unique<db::sqlite::SqliteBackend>(database.path(), true);

@@ -49,6 +49,11 @@ public:
     virtual void commit() = 0;
     virtual void rollback() = 0;
     virtual bool isAlive() = 0;
+    // Whether a cursor may stay open and be read a row at a time. A backend that says so reads
+    // the rest of its open cursors itself before anything else runs on the connection (another
+    // statement, a transaction boundary, closing), so that they show the rows as they were when
+    // they opened and every statement sees the database as it is now.
+    virtual bool streamsRows() const { return false; }
 };
 
 } // namespace db

@@ -123,19 +123,28 @@ static Session &requireSession(const std::shared_ptr<Session> &session)
     return *session;
 }
 
-std::unique_ptr<Resultset> Connection::openResultset(const QString &sql, CursorType, LockType lock,
+std::unique_ptr<Resultset> Connection::openResultset(const QString &sql, CursorType type,
+                                                     LockType lock,
                                                      std::span<const vb::Variant> params)
 {
     Session &session = requireSession(m_session);
     std::unique_ptr<Cursor> cursor = session.run(sql, params);
-    std::vector<ColumnInfo> columns;
-    for (int i = 0; i < cursor->columnCount(); ++i)
-        columns.push_back(cursor->column(i));
-    auto data = std::make_unique<ResultData>(std::move(columns));
-    if (!data->columns.empty())
-        while (cursor->fetch(data->values)) {
-        }
-    data->deleted.assign(data->rowCount(), false);
+    // A set read once from front to back needs no more than its current row in memory. Every
+    // other kind is read whole now, so that it can move anywhere and be edited.
+    if (type == CursorType::ForwardOnly && lock == LockType::ReadOnly
+        && session.backend().streamsRows() && cursor->columnCount() > 0) {
+        std::vector<ColumnInfo> columns;
+        for (int i = 0; i < cursor->columnCount(); ++i)
+            columns.push_back(cursor->column(i));
+        auto data = std::make_unique<ResultData>(std::move(columns));
+        data->sql = sql;
+        data->params.assign(params.begin(), params.end());
+        session.rowsAffected = cursor->rowsAffected();
+        if (cursor->fetch(data->values))
+            data->stream = std::move(cursor);
+        return std::make_unique<Resultset>(m_session, std::move(data), lock);
+    }
+    auto data = ResultData::readAll(*cursor);
     session.rowsAffected = cursor->rowsAffected();
     if (lock != LockType::ReadOnly)
         resolveWritableTables(session, *data);

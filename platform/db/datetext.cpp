@@ -36,6 +36,80 @@ bool expect(QStringView text, qsizetype &at, QChar c)
     return false;
 }
 
+// Days from 1 January 1970 to a date of the proleptic Gregorian calendar (QDate's), by the
+// era arithmetic that needs no table and no checks.
+constexpr qint64 daysFromCivil(int year, int month, int day)
+{
+    year -= month <= 2;
+    const qint64 era = (year >= 0 ? year : year - 399) / 400;
+    const qint64 yearOfEra = year - era * 400;
+    const qint64 dayOfYear = (153 * (month + (month > 2 ? -3 : 9)) + 2) / 5 + day - 1;
+    const qint64 dayOfEra = yearOfEra * 365 + yearOfEra / 4 - yearOfEra / 100 + dayOfYear;
+    return era * 146097 + dayOfEra - 719468;
+}
+
+// 1 January 1970 in VB's day count.
+constexpr qint64 kUnixEpochDay = 25569;
+
+int daysInMonth(int year, int month)
+{
+    static constexpr int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    if (month == 2 && year % 4 == 0 && (year % 100 != 0 || year % 400 == 0))
+        return 29;
+    return kDays[month - 1];
+}
+
+vb::Date serialOf(qint64 day, const DateParts &p)
+{
+    const double time
+        = (p.hour * 3600000.0 + p.minute * 60000.0 + p.second * 1000.0 + p.millisecond)
+          / 86400000.0;
+    return vb::Date{day >= 0 ? double(day) + time : double(day) - time};
+}
+
+template <class Char> bool digitsAt(const Char *s, int at, int count, int &value)
+{
+    value = 0;
+    for (int k = at; k < at + count; ++k) {
+        const unsigned digit = unsigned(s[k]) - unsigned('0');
+        if (digit > 9)
+            return false;
+        value = value * 10 + int(digit);
+    }
+    return true;
+}
+
+// The forms the database writes ("yyyy-mm-dd", then " hh:mm:ss", then ".zzz") and the
+// "yyyymmdd" of statement literals, read by position: they are nearly every date read or
+// compared, and the general reader costs several times more. Null for any other text, which the
+// general reader then decides on.
+template <class Char> std::optional<vb::Date> parseStoredForm(const Char *s, qsizetype n)
+{
+    DateParts p;
+    if (n == 8) {
+        if (!digitsAt(s, 0, 4, p.year) || !digitsAt(s, 4, 2, p.month) || !digitsAt(s, 6, 2, p.day))
+            return std::nullopt;
+    } else if (n == 10 || n == 19 || n == 23) {
+        if (s[4] != '-' || s[7] != '-' || !digitsAt(s, 0, 4, p.year) || !digitsAt(s, 5, 2, p.month)
+            || !digitsAt(s, 8, 2, p.day))
+            return std::nullopt;
+    } else {
+        return std::nullopt;
+    }
+    if (p.year < 1 || p.month < 1 || p.month > 12 || p.day < 1
+        || p.day > daysInMonth(p.year, p.month))
+        return std::nullopt;
+    if (n >= 19) {
+        if (s[10] != ' ' || s[13] != ':' || s[16] != ':' || !digitsAt(s, 11, 2, p.hour)
+            || !digitsAt(s, 14, 2, p.minute) || !digitsAt(s, 17, 2, p.second) || p.hour > 23
+            || p.minute > 59 || p.second > 59)
+            return std::nullopt;
+        if (n == 23 && (s[19] != '.' || !digitsAt(s, 20, 3, p.millisecond)))
+            return std::nullopt;
+    }
+    return serialOf(daysFromCivil(p.year, p.month, p.day) + kUnixEpochDay, p);
+}
+
 } // namespace
 
 DateParts toParts(vb::Date date)
@@ -65,15 +139,13 @@ DateParts toParts(vb::Date date)
 
 vb::Date fromParts(const DateParts &p)
 {
-    const qint64 day = QDate(p.year, p.month, p.day).toJulianDay() - kZeroDay;
-    const double time
-        = (p.hour * 3600000.0 + p.minute * 60000.0 + p.second * 1000.0 + p.millisecond)
-          / 86400000.0;
-    return vb::Date{day >= 0 ? double(day) + time : double(day) - time};
+    return serialOf(QDate(p.year, p.month, p.day).toJulianDay() - kZeroDay, p);
 }
 
 std::optional<vb::Date> parseDateText(QStringView text)
 {
+    if (const auto stored = parseStoredForm(text.utf16(), text.size()))
+        return stored;
     text = text.trimmed();
     DateParts p;
     qsizetype at = 0;
@@ -115,13 +187,29 @@ std::optional<vb::Date> parseDateText(QStringView text)
 
 std::optional<vb::Date> parseDateUtf8(QByteArrayView text)
 {
-    // Stored dates are short ASCII, widened on the stack; other bytes never read as digits.
+    if (const auto stored = parseStoredForm(text.data(), text.size()))
+        return stored;
+    // Other forms are short ASCII too, widened on the stack; other bytes never read as digits.
     char16_t wide[32];
     if (text.size() >= qsizetype(std::size(wide)))
         return std::nullopt;
     for (qsizetype k = 0; k < text.size(); ++k)
         wide[k] = uchar(text[k]);
     return parseDateText(QStringView(wide, text.size()));
+}
+
+bool hasStoredDateShape(QByteArrayView text)
+{
+    const qsizetype n = text.size();
+    if (n != 10 && n != 19 && n != 23)
+        return false;
+    static constexpr char kShape[] = "dddd-dd-dd dd:dd:dd.ddd";
+    for (qsizetype k = 0; k < n; ++k) {
+        const char c = text[k];
+        if (kShape[k] == 'd' ? unsigned(c) - unsigned('0') > 9 : c != kShape[k])
+            return false;
+    }
+    return true;
 }
 
 QString dateText(vb::Date date)

@@ -17,6 +17,9 @@ std::optional<vb::Date> parseDateText(QStringView text);
 // The same for UTF-8 text as the engine hands it over, without building a string: for the
 // per-row and per-comparison paths. Text of 32 bytes or more is no stored form.
 std::optional<vb::Date> parseDateUtf8(QByteArrayView text);
+// Whether the text has the shape of a stored form (digits and separators in their places),
+// whatever the values: such texts order as their dates do where the day parts differ.
+bool hasStoredDateShape(QByteArrayView text);
 QString dateText(vb::Date date);
 
 // The same date as calendar parts, for the SQL date functions.

@@ -59,7 +59,7 @@ void Resultset::requireOpen() const
 void Resultset::requireCurrentRow() const
 {
     requireOpen();
-    if (m_row < 0 || m_row >= m_data->rowCount() || m_data->deleted[m_row])
+    if (m_row < m_data->firstRow || m_row >= m_data->rowCount() || m_data->isDeleted(m_row))
         raise(err::NoCurrentRow, QStringLiteral("No hay fila actual"), kSource);
 }
 
@@ -90,9 +90,47 @@ void Resultset::moveNext()
     if (eof())
         raise(err::NoCurrentRow, QStringLiteral("No hay fila actual"), kSource);
     cancelUpdate();
-    do
+    do {
         ++m_row;
-    while (m_row < m_data->rowCount() && m_data->deleted[m_row]);
+        if (m_row == m_data->rowCount() && m_data->stream)
+            readNextRow();
+    } while (m_row < m_data->rowCount() && m_data->isDeleted(m_row));
+}
+
+// The row passed is dropped and the next one takes its memory.
+void Resultset::readNextRow()
+{
+    m_data->firstRow += m_data->values.rowCount();
+    m_data->values.clear();
+    try {
+        if (!m_data->stream->fetch(m_data->values))
+            m_data->stream.reset();
+    } catch (...) {
+        m_data->stream.reset(); // a failed statement has no more rows: the set is at EOF
+        throw;
+    }
+}
+
+void Resultset::readRest() const
+{
+    if (!m_data->stream)
+        return;
+    try {
+        while (m_data->stream->fetch(m_data->values)) {
+        }
+    } catch (...) {
+        m_data->stream.reset();
+        throw;
+    }
+    m_data->stream.reset();
+}
+
+// A streamed set moved back before the rows it keeps reads its statement again, and shows the
+// rows as they are now.
+void Resultset::readAgain()
+{
+    auto cursor = m_session->run(m_data->sql, m_data->params);
+    m_data = ResultData::readAll(*cursor);
 }
 
 void Resultset::movePrevious()
@@ -101,17 +139,21 @@ void Resultset::movePrevious()
     if (m_row < 0)
         raise(err::NoCurrentRow, QStringLiteral("No hay fila actual"), kSource);
     cancelUpdate();
+    if (m_data->firstRow > 0 && m_row <= m_data->firstRow)
+        readAgain();
     do
         --m_row;
-    while (m_row >= 0 && m_data->deleted[m_row]);
+    while (m_row >= 0 && m_data->isDeleted(m_row));
 }
 
 void Resultset::moveFirst()
 {
     requireOpen();
     cancelUpdate();
+    if (m_data->firstRow > 0)
+        readAgain();
     m_row = 0;
-    while (m_row < m_data->rowCount() && m_data->deleted[m_row])
+    while (m_row < m_data->rowCount() && m_data->isDeleted(m_row))
         ++m_row;
 }
 
@@ -119,8 +161,9 @@ void Resultset::moveLast()
 {
     requireOpen();
     cancelUpdate();
+    readRest();
     m_row = m_data->rowCount() - 1;
-    while (m_row >= 0 && m_data->deleted[m_row])
+    while (m_row >= 0 && m_data->isDeleted(m_row))
         --m_row;
     if (m_row < 0)
         m_row = m_data->rowCount();
@@ -129,6 +172,7 @@ void Resultset::moveLast()
 int Resultset::rowCount() const
 {
     requireOpen();
+    readRest();
     return m_data->rowCount() - m_data->deletedCount;
 }
 
@@ -169,11 +213,16 @@ int Resultset::requireColumn(const QString &name) const
 
 const vb::Variant &Resultset::value(int ordinal) const
 {
+    // The common case checked in one place: callers read every field of every row.
+    if (m_data && m_editMode == EditMode::None && ordinal >= 0
+        && ordinal < int(m_data->columns.size()) && m_row >= m_data->firstRow
+        && m_row < m_data->rowCount() && !m_data->isDeleted(m_row))
+        return m_data->at(m_row, ordinal);
     column(ordinal);
     if (m_editMode != EditMode::None)
         return m_buffer[ordinal];
     requireCurrentRow();
-    return m_data->values.at(m_row, ordinal);
+    return m_data->at(m_row, ordinal);
 }
 
 void Resultset::setValue(int ordinal, const vb::Variant &value)
@@ -205,7 +254,7 @@ void Resultset::edit()
     const int n = int(m_data->columns.size());
     m_buffer.clear();
     for (int c = 0; c < n; ++c)
-        m_buffer.push_back(m_data->values.at(m_row, c));
+        m_buffer.push_back(m_data->at(m_row, c));
     m_changed.assign(n, false);
     m_editMode = EditMode::InProgress;
 }
@@ -310,7 +359,7 @@ void Resultset::update()
                              "guardaron los cambios"),
               kSource);
     for (std::size_t c = 0; c < n; ++c)
-        m_data->values.at(m_row, int(c)) = m_buffer[c];
+        m_data->at(m_row, int(c)) = m_buffer[c];
     cancelUpdate();
 }
 

@@ -15,12 +15,20 @@ struct ResultData;
 
 // The rows of one statement, with a current row, shaped like the data-access result set.
 //
-// Rows are read when the set opens, so several sets may be open on one connection and one may be
-// updated while another is iterated. A set opened with a lock other than ReadOnly writes, through
-// the primary key, each base table whose whole key is among its columns; over a join, an edit
-// writes the one table that owns the columns assigned (Delete removes from the first such table).
-// Update checks by values: it fails with err::RowChanged when the stored row no longer holds what
-// was read, and nothing is written.
+// Several sets may be open on one connection and one may be updated while another is iterated:
+// each shows the rows as they were when it opened. Most sets read their rows when they open; a
+// forward-only read-only set (the common read from front to back) reads a row at a time where
+// the backend allows it, and reads whatever the caller asks of it later (RowCount, MoveLast,
+// moving back) when asked. What callers see differs only where no caller of the system goes: a
+// statement that fails on a later row (an expression the engine cannot compute for that row)
+// raises on the MoveNext that reaches the row rather than on opening; and such a set moved back
+// before rows it has dropped reads its statement again, showing the rows as they are now (and
+// fails with err::NotOpen once the connection is closed).
+//
+// A set opened with a lock other than ReadOnly writes, through the primary key, each base table
+// whose whole key is among its columns; over a join, an edit writes the one table that owns the
+// columns assigned (Delete removes from the first such table). Update checks by values: it fails
+// with err::RowChanged when the stored row no longer holds what was read, and nothing is written.
 class Resultset {
 public:
     Resultset(std::shared_ptr<Session> session, std::unique_ptr<ResultData> data, LockType lock);
@@ -70,6 +78,9 @@ private:
     void requireOpen() const;
     void requireCurrentRow() const;
     void requireUpdatable() const;
+    void readNextRow();
+    void readRest() const;
+    void readAgain();
     void rereadInsertedRow();
 
     std::shared_ptr<Session> m_session;

@@ -24,13 +24,21 @@ public:
     // Appends the next value; a row is complete after columns() values.
     void push(vb::Variant &&value)
     {
+        pushMade([&] { return std::move(value); });
+    }
+    // Appends the value `make` returns, built in its slot rather than moved there.
+    template <class Make> void pushMade(Make &&make)
+    {
         if (m_count % kChunkValues == 0 && m_count / kChunkValues == m_chunks.size())
             m_chunks.push_back(
                 static_cast<vb::Variant *>(::operator new(kChunkValues * sizeof(vb::Variant))));
-        new (m_chunks[m_count / kChunkValues] + m_count % kChunkValues)
-            vb::Variant(std::move(value));
+        new (m_chunks[m_count / kChunkValues] + m_count % kChunkValues) vb::Variant(make());
         ++m_count;
     }
+
+    // Drops every value and keeps the chunks, so that a set read one row at a time refills the
+    // same memory.
+    void clear();
 
     vb::Variant &at(int row, int column)
     {
@@ -50,10 +58,16 @@ private:
     std::vector<vb::Variant *> m_chunks;
 };
 
-inline RowStore::~RowStore()
+inline void RowStore::clear()
 {
     for (std::size_t i = 0; i < m_count; ++i)
         m_chunks[i / kChunkValues][i % kChunkValues].~Variant();
+    m_count = 0;
+}
+
+inline RowStore::~RowStore()
+{
+    clear();
     for (vb::Variant *chunk : m_chunks)
         ::operator delete(chunk);
 }

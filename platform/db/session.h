@@ -34,7 +34,8 @@ private:
     QHash<QString, TableKey> m_keys; // by lower-case table name
 };
 
-// The rows and columns of a result set, read when it opens.
+// The rows and columns of a result set. Most sets read every row when they open; a forward-only
+// read-only set on a backend that streams rows keeps its cursor and reads a row at a time.
 struct ResultData {
     explicit ResultData(std::vector<ColumnInfo> cols)
         : columns(std::move(cols)), values(int(columns.size()))
@@ -42,7 +43,13 @@ struct ResultData {
     }
 
     std::vector<ColumnInfo> columns;
-    RowStore values;
+    RowStore values;  // the rows from firstRow on
+    int firstRow = 0; // rows before it were passed and dropped (streamed sets only)
+    // The rows not read yet; null once the cursor has given them all.
+    std::unique_ptr<Cursor> stream;
+    // The statement of a streamed set, to read again rows it has dropped.
+    QString sql;
+    std::vector<vb::Variant> params;
     std::vector<bool> deleted; // rows removed through the set
     int deletedCount = 0;
     // The base tables the set can write: those whose whole key is among its columns, in the order
@@ -63,7 +70,13 @@ struct ResultData {
         return -1;
     }
 
-    int rowCount() const { return values.rowCount(); }
+    // The rows read so far (all of them once `stream` is null).
+    int rowCount() const { return firstRow + values.rowCount(); }
+    bool isDeleted(int row) const { return row < int(deleted.size()) && deleted[row]; }
+    vb::Variant &at(int row, int column) { return values.at(row - firstRow, column); }
+
+    // Reads every row of `cursor`.
+    static std::unique_ptr<ResultData> readAll(Cursor &cursor);
 };
 
 } // namespace db

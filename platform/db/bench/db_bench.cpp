@@ -1,5 +1,6 @@
-// Reading 100,000 rows of 10 columns through OpenResultset into Variants against the raw sqlite3
-// loop over the same statement, and the cost of a cached T-SQL translation.
+// Reading 100,000 rows of 10 columns through OpenResultset into Variants (all held, or one at a
+// time) against the raw sqlite3 loop over the same statement, and the cost of a cached T-SQL
+// translation.
 
 #include "db/connection.h"
 #include "db/resultset.h"
@@ -70,6 +71,22 @@ void OpenResultsetIntoVariants(benchmark::State &state)
     state.SetItemsProcessed(state.iterations() * kRows);
 }
 BENCHMARK(OpenResultsetIntoVariants)->Unit(benchmark::kMillisecond);
+
+// The same read through a forward-only read-only set, which holds one row at a time.
+void ForwardOnlyReadOnce(benchmark::State &state)
+{
+    db::Connection c(QStringLiteral("Provider=SQLite;Database=%1").arg(database().path));
+    for (auto _ : state) {
+        auto rs = c.openResultset(kSelect);
+        int64_t cells = 0;
+        for (; !rs->eof(); rs->moveNext())
+            for (int col = 0; col < 10; ++col)
+                cells += !rs->value(col).isNull();
+        benchmark::DoNotOptimize(cells);
+    }
+    state.SetItemsProcessed(state.iterations() * kRows);
+}
+BENCHMARK(ForwardOnlyReadOnce)->Unit(benchmark::kMillisecond);
 
 // Sorting by a date column compares through the date collation, once per pair of rows looked at.
 void OrderByDateColumn(benchmark::State &state)

@@ -9,6 +9,7 @@
 #include <sqlite3.h>
 
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <optional>
 
@@ -137,6 +138,19 @@ int collateText(void *, int n1, const void *s1, int n2, const void *s2)
 
 int collateDate(void *ctx, int n1, const void *s1, int n2, const void *s2)
 {
+    // A sort on a date column compares each row many times; stored texts mostly settle it by
+    // their day parts. Where those differ, valid dates order as their texts do (the days' serial
+    // ranges never overlap), and a text that is not a valid date falls back to the text order,
+    // which is that same byte order for digits and dashes. Equal texts are equal either way.
+    const QByteArrayView a(static_cast<const char *>(s1), n1);
+    const QByteArrayView b(static_cast<const char *>(s2), n2);
+    if (hasStoredDateShape(a) && hasStoredDateShape(b)) {
+        const int byDay = std::memcmp(s1, s2, 10);
+        if (byDay != 0)
+            return byDay < 0 ? -1 : 1;
+        if (a == b)
+            return 0;
+    }
     const auto da = parseDateUtf8(QByteArrayView(static_cast<const char *>(s1), n1));
     const auto db = parseDateUtf8(QByteArrayView(static_cast<const char *>(s2), n2));
     if (da && db)

@@ -13,6 +13,7 @@
 
 #include <cmath>
 #include <limits>
+#include <optional>
 
 namespace db::sqlite {
 namespace {
@@ -174,11 +175,41 @@ bool isLinkFailure(int rc)
            || primary == SQLITE_CORRUPT;
 }
 
+ErrorInfo failure(sqlite3 *db, int rc)
+{
+    return {isLinkFailure(rc) ? err::LostConnection : err::StatementFailed,
+            QString::fromUtf8(sqlite3_errmsg(db)), kSource,
+            QString::number(sqlite3_extended_errcode(db))};
+}
+
+[[noreturn]] void raiseInfo(const ErrorInfo &e)
+{
+    raise(e.number, e.description, e.source, e.sqlState);
+}
+
 [[noreturn]] void fail(sqlite3 *db, int rc)
 {
-    const QString message = QString::fromUtf8(sqlite3_errmsg(db));
-    raise(isLinkFailure(rc) ? err::LostConnection : err::StatementFailed, message, kSource,
-          QString::number(sqlite3_extended_errcode(db)));
+    raiseInfo(failure(db, rc));
+}
+
+// Asks for WAL mode; the mode the engine answers with (it keeps its own where WAL cannot work).
+QByteArray useWal(sqlite3 *db)
+{
+    sqlite3_stmt *stmt = nullptr;
+    int rc = sqlite3_prepare_v2(db, "PRAGMA journal_mode = WAL", -1, &stmt, nullptr);
+    QByteArray mode;
+    if (rc == SQLITE_OK) {
+        rc = sqlite3_step(stmt);
+        if (rc == SQLITE_ROW) {
+            mode = QByteArray(reinterpret_cast<const char *>(sqlite3_column_text(stmt, 0)))
+                       .toLower();
+            rc = SQLITE_OK;
+        }
+    }
+    sqlite3_finalize(stmt);
+    if (rc != SQLITE_OK)
+        fail(db, rc);
+    return mode;
 }
 
 void bind(sqlite3 *db, sqlite3_stmt *stmt, int index, const vb::Variant &v)
@@ -232,12 +263,22 @@ struct Finalize {
     void operator()(sqlite3_stmt *stmt) const { sqlite3_finalize(stmt); }
 };
 
+} // namespace
+
 // Runs the statements of a batch in turn; the first one that returns rows becomes the cursor.
+// Its rows are read from the engine as they are fetched. Before anything else runs on the
+// connection, the backend settles the cursor: the rest of its rows are read into memory and its
+// statement ends, so it shows the rows as they were when it opened, and holds no snapshot or lock
+// once the connection moves on.
 class SqliteCursor : public Cursor {
 public:
-    SqliteCursor(sqlite3 *db, const QString &sql, std::span<const vb::Variant> params)
-        : m_db(db)
+    SqliteCursor(SqliteBackend *owner, const QString &sql, std::span<const vb::Variant> params)
+        : m_db(owner->m_db)
     {
+        // Each statement sees the database as it is now, as when every set was read whole: a
+        // statement run while a cursor is open would share the cursor's snapshot, and a write
+        // would show in the rows not read yet (and stay uncommitted until the cursor ended).
+        owner->settleCursors();
         // SQLite keeps its own copy of each statement's text, and bound text is copied too
         // (SQLITE_TRANSIENT): neither needs to outlive the constructor.
         const QByteArray utf8 = sql.toUtf8();
@@ -261,6 +302,8 @@ public:
             }
             if (sqlite3_column_count(stmt) > 0) {
                 describe();
+                m_owner = owner;
+                m_owner->m_cursors.push_back(this);
                 return;
             }
             step();
@@ -268,19 +311,59 @@ public:
             finish();
         }
     }
+    ~SqliteCursor() override { finish(); }
+
     int columnCount() const override { return int(m_columns.size()); }
     ColumnInfo column(int ordinal) const override { return m_columns[ordinal]; }
     long rowsAffected() const override { return m_changes; }
 
     bool fetch(RowStore &rows) override
     {
-        if (!m_stmt || !step()) {
-            finish();
-            return false;
+        if (m_stmt) {
+            if (!step()) {
+                finish();
+                return false;
+            }
+            for (int i = 0; i < int(m_decode.size()); ++i)
+                rows.pushMade([&] { return decodeValue(m_stmt.get(), i, m_decode[i]); });
+            return true;
         }
-        for (int i = 0; i < int(m_decode.size()); ++i)
-            rows.push(decodeValue(m_stmt.get(), i, m_decode[i]));
-        return true;
+        if (m_rest && m_next < m_rest->rowCount()) {
+            for (int i = 0; i < m_rest->columns(); ++i)
+                rows.push(std::move(m_rest->at(m_next, i)));
+            ++m_next;
+            return true;
+        }
+        if (m_failure) {
+            // The failure the engine reported while the rest was read, where the rows reach it.
+            const ErrorInfo e = *m_failure;
+            m_failure.reset();
+            raiseInfo(e);
+        }
+        return false;
+    }
+
+    // Reads the rows not fetched yet into memory and ends the statement. A failure is kept for
+    // the fetch that reaches it: whatever made the backend settle has nothing to do with it.
+    void settle()
+    {
+        if (!m_stmt)
+            return;
+        m_rest.emplace(int(m_decode.size()));
+        for (;;) {
+            const int rc = sqlite3_step(m_stmt.get());
+            if (rc == SQLITE_ROW) {
+                for (int i = 0; i < int(m_decode.size()); ++i)
+                    m_rest->pushMade([&] { return decodeValue(m_stmt.get(), i, m_decode[i]); });
+                continue;
+            }
+            if (rc != SQLITE_DONE) {
+                const int code = sqlite3_extended_errcode(m_db);
+                m_failure = failure(m_db, code == SQLITE_OK ? rc : code);
+            }
+            break;
+        }
+        finish();
     }
 
 private:
@@ -292,8 +375,9 @@ private:
         if (rc == SQLITE_DONE)
             return false;
         const int code = sqlite3_extended_errcode(m_db);
+        const ErrorInfo e = failure(m_db, code == SQLITE_OK ? rc : code);
         finish();
-        fail(m_db, code == SQLITE_OK ? rc : code);
+        raiseInfo(e);
     }
 
     void describe()
@@ -314,16 +398,30 @@ private:
         }
     }
 
-    void finish() { m_stmt.reset(); }
+    // Ends the statement, so that it holds no snapshot and no lock.
+    void finish()
+    {
+        m_stmt.reset();
+        if (m_owner) {
+            std::erase(m_owner->m_cursors, this);
+            m_owner = nullptr;
+        }
+    }
 
     sqlite3 *m_db;
+    SqliteBackend *m_owner = nullptr; // while the statement has rows to read
     // Owned, so that a constructor that fails half-way (a parameter missing or refused) leaves
     // no statement behind, which would keep the database file open after the connection closes.
     std::unique_ptr<sqlite3_stmt, Finalize> m_stmt;
     std::vector<ColumnInfo> m_columns;
     std::vector<Decode> m_decode;
     long m_changes = 0;
+    std::optional<RowStore> m_rest; // the rows read when the cursor was settled
+    int m_next = 0;                 // the next of them to fetch
+    std::optional<ErrorInfo> m_failure;
 };
+
+namespace {
 
 // The cursor of a procedure call: no rows, the procedure's count of changed rows.
 class ProcedureResult : public Cursor {
@@ -361,7 +459,7 @@ SqliteBackend::SqliteBackend(const QString &path, bool create) : m_path(path)
     sqlite3_extended_result_codes(m_db, 1);
     sqlite3_busy_timeout(m_db, kBusyTimeoutMs);
     try {
-        exec("PRAGMA journal_mode = WAL");
+        m_wal = useWal(m_db) == "wal";
         exec("PRAGMA foreign_keys = ON");
         // Reports walk every line of a year; in SQLite's default 2 MB of cache the entries and
         // their lines of a large company evict each other, and each row costs a read from the
@@ -385,7 +483,16 @@ SqliteBackend::SqliteBackend(const QString &path, bool create) : m_path(path)
 
 SqliteBackend::~SqliteBackend()
 {
+    // The result sets of a closed connection can still be read, and the file must close now.
+    settleCursors();
     sqlite3_close_v2(m_db);
+}
+
+void SqliteBackend::settleCursors()
+{
+    // Settling takes each cursor off the list.
+    while (!m_cursors.empty())
+        m_cursors.back()->settle();
 }
 
 void SqliteBackend::exec(const char *sql)
@@ -427,7 +534,7 @@ std::unique_ptr<Cursor> SqliteBackend::run(const QString &nativeSql,
             raise(err::StatementFailed,
                   QStringLiteral("No se encontró el procedimiento almacenado '%1'").arg(name),
                   kSource);
-        SqliteCursor arguments(m_db, nativeSql.mid(lineEnd + 1), params);
+        SqliteCursor arguments(this, nativeSql.mid(lineEnd + 1), params);
         RowStore row(arguments.columnCount());
         arguments.fetch(row);
         std::vector<vb::Variant> values;
@@ -435,14 +542,14 @@ std::unique_ptr<Cursor> SqliteBackend::run(const QString &nativeSql,
             values.push_back(row.at(0, c));
         return std::make_unique<ProcedureResult>(procedure(*this, values));
     }
-    return std::make_unique<SqliteCursor>(m_db, nativeSql, params);
+    return std::make_unique<SqliteCursor>(this, nativeSql, params);
 }
 
 TableKey SqliteBackend::tableKey(const QString &table)
 {
     TableKey key;
     SqliteCursor info(
-        m_db,
+        this,
         QStringLiteral("SELECT name, type, pk FROM pragma_table_info(?) WHERE pk > 0 ORDER BY pk"),
         std::vector<vb::Variant>{vb::Variant(table)});
     RowStore rows(info.columnCount());
@@ -469,6 +576,7 @@ vb::Variant SqliteBackend::lastIdentity()
 void SqliteBackend::begin()
 {
     requireLink();
+    settleCursors();
     // Taking the write lock at the start avoids failing half-way when another program writes.
     exec("BEGIN IMMEDIATE");
 }
@@ -476,11 +584,13 @@ void SqliteBackend::begin()
 void SqliteBackend::commit()
 {
     requireLink();
+    settleCursors();
     exec("COMMIT");
 }
 
 void SqliteBackend::rollback()
 {
+    settleCursors();
     if (!sqlite3_get_autocommit(m_db))
         exec("ROLLBACK");
 }

@@ -6,6 +6,8 @@ struct sqlite3;
 
 namespace db::sqlite {
 
+class SqliteCursor;
+
 // The embedded engine: one database file opened through the sqlite3 C API in WAL mode, with
 // foreign keys enforced and a busy timeout so that several programs on one machine can share it.
 class SqliteBackend : public Backend {
@@ -24,15 +26,24 @@ public:
     void commit() override;
     void rollback() override;
     bool isAlive() override;
+    bool streamsRows() const override { return m_wal; }
 
     sqlite3 *handle() const { return m_db; }
 
 private:
+    friend class SqliteCursor;
+
     void requireLink();
     void exec(const char *sql);
+    // Reads the rest of every open cursor into memory and ends its statement.
+    void settleCursors();
 
     QString m_path;
     sqlite3 *m_db = nullptr;
+    // Readers see a snapshot and never block writers only in WAL mode; without it an open
+    // cursor would keep other programs from committing.
+    bool m_wal = false;
+    std::vector<SqliteCursor *> m_cursors; // statements with rows still to read
 };
 
 // How long a statement waits for another program's write lock before failing.

@@ -1,4 +1,5 @@
 #include "db/connection.h"
+#include "db/datetext.h"
 #include "db/dbsetup.h"
 #include "db/errors.h"
 #include "db/resultset.h"
@@ -15,7 +16,9 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <chrono>
+#include <iterator>
 #include <thread>
 
 namespace {
@@ -375,6 +378,235 @@ TEST_F(ConnectionTest, ALostDatabaseRaises40002)
               db::err::BadConnectString);
 }
 
+// A forward-only read-only set reads its rows as it moves. Whatever the connection does
+// meanwhile, it shows the rows as they were when it opened, and what the connection writes is
+// committed and visible to other programs at once, not when the set ends.
+class StreamedSetTest : public ConnectionTest {
+protected:
+    void SetUp() override
+    {
+        ConnectionTest::SetUp();
+        connection->execute(QStringLiteral("CREATE TABLE Numeros (N int PRIMARY KEY, Texto "
+                                           "varchar(20), Fecha datetime)"));
+        for (int n = 1; n <= kRows; ++n) {
+            const vb::Variant values[]
+                = {vb::Variant(int32_t(n)), vb::Variant(QStringLiteral("n%1").arg(n))};
+            connection->execute(
+                QStringLiteral("INSERT INTO Numeros (N, Texto, Fecha) VALUES (?, ?, '20260601')"),
+                values);
+        }
+    }
+    std::unique_ptr<db::Resultset> numbers()
+    {
+        return connection->openResultset(QStringLiteral("SELECT N, Texto FROM Numeros ORDER BY N"));
+    }
+    // The texts the set shows from its current row to its end.
+    static QStringList rest(db::Resultset &rs)
+    {
+        QStringList texts;
+        for (; !rs.eof(); rs.moveNext())
+            texts << rs.value(1).asString();
+        return texts;
+    }
+    static QStringList texts(int from, int to)
+    {
+        QStringList t;
+        for (int n = from; n <= to; ++n)
+            t << QStringLiteral("n%1").arg(n);
+        return t;
+    }
+    vb::Variant otherProgramReads(const QString &sql)
+    {
+        db::Connection other(dbsetup::connectString(path));
+        return other.openResultset(sql)->value(0);
+    }
+
+    static constexpr int kRows = 6;
+};
+
+TEST_F(StreamedSetTest, ShowsTheRowsAsTheyWereWhileTheConnectionReadsAndWrites)
+{
+    auto rs = numbers();
+    ASSERT_EQ(rs->value(1).asString(), QStringLiteral("n1"));
+    // Another program's change shows in the connection's next statement, not in the open set.
+    {
+        db::Connection other(dbsetup::connectString(path));
+        other.execute(QStringLiteral("UPDATE Numeros SET Texto = 'otro' WHERE N = 2"));
+    }
+    EXPECT_EQ(scalar(QStringLiteral("SELECT Texto FROM Numeros WHERE N = 2")).asString(),
+              QStringLiteral("otro"));
+    rs->moveNext();
+    EXPECT_EQ(rs->value(1).asString(), QStringLiteral("n2"));
+    // Other reads interleave: nested sets of every kind, read to their end or left open.
+    auto nested = numbers();
+    nested->moveNext();
+    EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM Numeros")).asLong(), kRows);
+    auto dynamic = updatable(*connection, QStringLiteral("SELECT * FROM Numeros WHERE N = 3"));
+    EXPECT_EQ(rs->value(1).asString(), QStringLiteral("n2"));
+
+    // A write outside a transaction is committed at once, for other programs too.
+    connection->execute(QStringLiteral("UPDATE Numeros SET Texto = 'cambiado' WHERE N = 4"));
+    EXPECT_EQ(otherProgramReads(QStringLiteral("SELECT Texto FROM Numeros WHERE N = 4")).asString(),
+              QStringLiteral("cambiado"));
+    // Edits through another set, and a transaction that ends while the sets are open.
+    dynamic->edit();
+    dynamic->setValue(QStringLiteral("Texto"), QStringLiteral("editado"));
+    dynamic->update();
+    connection->beginTrans();
+    connection->execute(QStringLiteral("DELETE FROM Numeros WHERE N = 5"));
+    connection->execute(QStringLiteral("INSERT INTO Numeros (N, Texto) VALUES (99, 'nuevo')"));
+    connection->commitTrans();
+    EXPECT_EQ(
+        otherProgramReads(QStringLiteral("SELECT COUNT(*) FROM Numeros WHERE N = 99")).asLong(), 1);
+
+    EXPECT_EQ(rest(*rs), texts(2, kRows));
+    EXPECT_EQ(rest(*nested), QStringList{QStringLiteral("otro")} + texts(3, kRows));
+    EXPECT_EQ(scalar(QStringLiteral("SELECT Texto FROM Numeros WHERE N = 3")).asString(),
+              QStringLiteral("editado"));
+
+    // A set opened after the changes shows them; a rollback does not reach a set already open.
+    auto after = numbers();
+    connection->beginTrans();
+    connection->execute(QStringLiteral("DELETE FROM Numeros"));
+    connection->rollbackTrans();
+    EXPECT_EQ(rest(*after), (QStringList{QStringLiteral("n1"), QStringLiteral("otro"),
+                                         QStringLiteral("editado"), QStringLiteral("cambiado"),
+                                         QStringLiteral("n6"), QStringLiteral("nuevo")}));
+}
+
+TEST_F(StreamedSetTest, MovesCountsAndReadsPastTheEndAsAMaterialisedSet)
+{
+    auto rs = numbers();
+    EXPECT_TRUE(!rs->bof() && !rs->eof());
+    rs->moveNext();
+    rs->moveNext();
+    EXPECT_EQ(rs->absolutePosition(), 2);
+    EXPECT_EQ(rs->rowCount(), kRows); // read ahead: the current row stays
+    EXPECT_EQ(rs->value(1).asString(), QStringLiteral("n3"));
+    rs->moveNext();
+    rs->movePrevious();
+    EXPECT_EQ(rs->value(1).asString(), QStringLiteral("n3"));
+
+    auto walked = numbers();
+    walked->moveNext();
+    walked->moveNext();
+    walked->movePrevious(); // back before the row it keeps
+    EXPECT_EQ(walked->value(1).asString(), QStringLiteral("n2"));
+    walked->movePrevious();
+    walked->movePrevious();
+    EXPECT_TRUE(walked->bof());
+    walked->moveNext();
+    EXPECT_EQ(rest(*walked), texts(1, kRows));
+    EXPECT_TRUE(walked->eof());
+    EXPECT_EQ(errorOf([&] { walked->value(0); }), db::err::NoCurrentRow);
+    EXPECT_EQ(errorOf([&] { walked->moveNext(); }), db::err::NoCurrentRow);
+    walked->moveFirst();
+    EXPECT_EQ(walked->value(1).asString(), QStringLiteral("n1"));
+    walked->moveLast();
+    EXPECT_EQ(walked->value(1).asString(), QStringLiteral("n6"));
+    EXPECT_EQ(walked->rowCount(), kRows);
+
+    auto empty = connection->openResultset(QStringLiteral("SELECT N FROM Numeros WHERE N < 0"));
+    EXPECT_TRUE(empty->eof() && empty->bof());
+    EXPECT_EQ(empty->rowCount(), 0);
+    EXPECT_EQ(empty->columnCount(), 1);
+}
+
+// Once read to its end a set holds no snapshot of the database (a checkpoint could not complete
+// past one); closing the connection reads what remains of its open sets, and they stay readable.
+TEST_F(StreamedSetTest, HoldsTheDatabaseOnlyWhileRowsRemain)
+{
+    auto rs = numbers();
+    rs->moveNext();
+    connection->close();
+    EXPECT_EQ(rest(*rs), texts(2, kRows));
+
+    connection = std::make_unique<db::Connection>(dbsetup::connectString(path));
+    auto done = numbers();
+    rest(*done);
+    db::Connection other(dbsetup::connectString(path));
+    other.execute(QStringLiteral("UPDATE Numeros SET Texto = 'otra' WHERE N = 1"));
+    auto checkpoint = other.openResultset(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)"));
+    EXPECT_EQ(checkpoint->value(0).asLong(), 0) << "a finished set still holds the database";
+}
+
+// A row the engine cannot compute fails where the rows reach it, also when a write made the set
+// read ahead: the write itself succeeds.
+TEST_F(StreamedSetTest, ARowThatFailsRaisesOnTheMoveThatReachesIt)
+{
+    const QString sql = QStringLiteral("SELECT N, LEFT(Texto, 3 - N) FROM Numeros");
+    for (const bool writeMeanwhile : {false, true}) {
+        auto rs = connection->openResultset(sql);
+        rs->moveNext();
+        if (writeMeanwhile) {
+            EXPECT_EQ(connection->execute(QStringLiteral("UPDATE Numeros SET Texto = Texto")),
+                      kRows);
+        }
+        rs->moveNext();
+        EXPECT_EQ(rs->value(0).asLong(), 3);
+        EXPECT_EQ(errorOf([&] { rs->moveNext(); }), db::err::StatementFailed) << writeMeanwhile;
+        EXPECT_TRUE(rs->eof());
+    }
+}
+
+// A date column sorts as its dates do where both texts read as dates, and as text otherwise;
+// the stored forms, compared by their text first, keep that order exactly (times before 1900 run
+// backwards, a date equals its midnight). A date in another form is left out: beside a text that
+// is no date it makes the order circular.
+TEST(SqliteBackend, DateColumnsSortByTheirDates)
+{
+    const char *const texts[] = {
+        "2026-06-01 08:00",
+        "2026-06-01",
+        "2026-06-01 00:00:00",
+        "2026-05-31 23:59:59.999",
+        "2026-06-01 00:00:00.001",
+        "2026-06-02 07:00:00",
+        "2026-06-02 06:59:59",
+        "1899-12-29",
+        "1899-12-29 06:00:00",
+        "1899-12-29 18:00:00",
+        "1899-12-30 06:00:00",
+        "1899-12-28 23:00:00",
+        "2026-13-01",
+        "abc",
+        "2026-12-31",
+        "2027-01-01",
+        "0001-01-01",
+        "9999-12-31",
+        "2026-06-01 08:00:00",
+    };
+    TestDatabase database;
+    auto connection = database.open(true);
+    connection->execute(QStringLiteral("CREATE TABLE Fechas (Id int PRIMARY KEY, F datetime)"));
+    QList<QByteArray> inserted;
+    for (int i = 0; i < int(std::size(texts)); ++i) {
+        const vb::Variant values[]
+            = {vb::Variant(int32_t(i)), vb::Variant(QString::fromLatin1(texts[i]))};
+        connection->execute(QStringLiteral("INSERT INTO Fechas (Id, F) VALUES (?, ?)"), values);
+        inserted << texts[i];
+    }
+    // The order before the stored forms were compared by their text.
+    const auto order = [](const QByteArray &a, const QByteArray &b) {
+        const auto da = db::parseDateUtf8(a);
+        const auto dbb = db::parseDateUtf8(b);
+        if (da && dbb)
+            return da->serial < dbb->serial ? -1 : da->serial > dbb->serial ? 1 : 0;
+        return a < b ? -1 : a > b ? 1 : 0;
+    };
+    auto rs = connection->openResultset(QStringLiteral("SELECT Id FROM Fechas ORDER BY F, Id"));
+    QList<QByteArray> sorted;
+    for (; !rs->eof(); rs->moveNext())
+        sorted << texts[rs->value(0).asLong()];
+    ASSERT_EQ(sorted.size(), inserted.size());
+    for (int i = 1; i < sorted.size(); ++i)
+        EXPECT_LE(order(sorted[i - 1], sorted[i]), 0)
+            << sorted[i - 1].constData() << " / " << sorted[i].constData();
+    std::sort(sorted.begin(), sorted.end());
+    std::sort(inserted.begin(), inserted.end());
+    EXPECT_EQ(sorted, inserted);
+}
+
 // A statement refused while its values are bound must not stay prepared: it would keep the
 // database file open after the connection closes.
 TEST(SqliteBackend, AStatementRefusedWhileBindingIsReleased)
@@ -392,6 +624,36 @@ TEST(SqliteBackend, AStatementRefusedWhileBindingIsReleased)
         EXPECT_THROW(backend.run(QString::fromLatin1(c.sql), c.params), vb::Error) << c.sql;
         EXPECT_EQ(sqlite3_next_stmt(backend.handle(), nullptr), nullptr) << c.sql;
     }
+}
+
+// Another statement settles the open cursors: they end their statements, so that a write is
+// committed at once, and give the rest of their rows from memory.
+TEST(SqliteBackend, AnotherStatementSettlesTheOpenCursors)
+{
+    TestDatabase database;
+    auto owned = std::make_unique<db::sqlite::SqliteBackend>(database.path(), true);
+    db::sqlite::SqliteBackend &backend = *owned;
+    backend.run(QStringLiteral("CREATE TABLE t (n int)"), {});
+    backend.run(QStringLiteral("INSERT INTO t VALUES (1), (2), (3)"), {});
+    auto reading = backend.run(QStringLiteral("SELECT n FROM t ORDER BY n"), {});
+    db::RowStore rows(1);
+    ASSERT_TRUE(reading->fetch(rows));
+    auto nested = backend.run(QStringLiteral("SELECT n FROM t"), {});
+    EXPECT_NE(sqlite3_next_stmt(backend.handle(), nullptr), nullptr);
+    backend.run(QStringLiteral("DELETE FROM t"), {});
+    EXPECT_EQ(sqlite3_next_stmt(backend.handle(), nullptr), nullptr);
+    EXPECT_TRUE(sqlite3_get_autocommit(backend.handle()));
+    while (reading->fetch(rows)) {
+    }
+    ASSERT_EQ(rows.rowCount(), 3);
+    EXPECT_EQ(rows.at(2, 0).asLong(), 3);
+    // Closing settles too: the cursor outlives its backend.
+    auto last = backend.run(QStringLiteral("SELECT 7"), {});
+    owned.reset();
+    db::RowStore seven(1);
+    EXPECT_TRUE(last->fetch(seven));
+    EXPECT_FALSE(last->fetch(seven));
+    EXPECT_EQ(seven.at(0, 0).asLong(), 7);
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <iterator>
 #include <numeric>
 
 namespace grid {
@@ -16,8 +17,6 @@ namespace grid {
 namespace {
 
 constexpr int kInvalidPropertyValue = 380;
-// Beyond this, rows that have many formatted cells do not make every other row reserve as many.
-constexpr std::size_t kMaxFormatsPerRowHint = 8;
 
 void checkRange(int value, int count)
 {
@@ -33,20 +32,67 @@ void normalize(int &a, int &b)
 
 } // namespace
 
+// A long grid holds one of these per formatted cell: growing it costs memory on every row.
+static_assert(sizeof(CellFormat) <= 64, "CellFormat grew; keep rarely used fields in the extras block");
+
+const CellFormatExtras &CellFormat::extras() const
+{
+    static const CellFormatExtras none;
+    return m_extras ? *m_extras.constData() : none;
+}
+
+template <typename Change>
+void CellFormat::changeExtras(const Change &change)
+{
+    if (!m_extras)
+        m_extras = new CellFormatExtras;
+    CellFormatExtras &extras = *m_extras.data(); // a block shared with a copy is copied first
+    change(extras);
+    if (extras.isDefault())
+        m_extras.reset();
+}
+
+// Setting a field to its default on a cell without the block leaves it without one.
+void CellFormat::setPicture(const QImage &picture)
+{
+    if (m_extras || !picture.isNull())
+        changeExtras([&picture](CellFormatExtras &e) { e.picture = picture; });
+}
+
+void CellFormat::setPictureAlignment(int alignment)
+{
+    if (m_extras || alignment != 0)
+        changeExtras([alignment](CellFormatExtras &e) { e.pictureAlignment = static_cast<int8_t>(alignment); });
+}
+
+void CellFormat::setFontName(const QString &name)
+{
+    if (m_extras || !name.isEmpty())
+        changeExtras([&name](CellFormatExtras &e) { e.fontName = name; });
+}
+
+void CellFormat::setFontSize(float size)
+{
+    if (m_extras || size != 0)
+        changeExtras([size](CellFormatExtras &e) { e.fontSize = size; });
+}
+
 bool CellFormat::isDefault() const
 {
-    return data.isEmpty() && picture.isNull() && fontName.isEmpty() && fontSize == 0
-        && backColor == 0 && foreColor == 0 && alignment < 0 && pictureAlignment == 0
+    return !m_extras && data.isEmpty() && backColor == 0 && foreColor == 0 && alignment < 0
         && checked == checkNone && bold < 0 && italic < 0 && underline < 0 && strikeout < 0
         && !hasBorder();
 }
 
 bool operator==(const CellFormat &a, const CellFormat &b)
 {
-    return a.data.sameAs(b.data) && a.picture == b.picture && a.fontName == b.fontName
-        && a.fontSize == b.fontSize && a.backColor == b.backColor && a.foreColor == b.foreColor
-        && a.borderColor == b.borderColor && a.alignment == b.alignment
-        && a.pictureAlignment == b.pictureAlignment && a.checked == b.checked && a.bold == b.bold
+    // A block is never left at its defaults, so a cell with one differs from a cell without.
+    const CellFormatExtras *ea = a.m_extras.constData();
+    const CellFormatExtras *eb = b.m_extras.constData();
+    const bool sameExtras = ea == eb || (ea && eb && *ea == *eb);
+    return sameExtras && a.data.sameAs(b.data) && a.backColor == b.backColor
+        && a.foreColor == b.foreColor && a.borderColor == b.borderColor
+        && a.alignment == b.alignment && a.checked == b.checked && a.bold == b.bold
         && a.italic == b.italic && a.underline == b.underline && a.strikeout == b.strikeout
         && std::equal(a.border, a.border + 4, b.border);
 }
@@ -74,6 +120,49 @@ CellFormat &RowFormats::get(int col)
     if (it == m_cells.end() || it->first != col)
         it = m_cells.insert(it, Entry(col, CellFormat()));
     return it->second;
+}
+
+template <typename Change>
+void RowFormats::update(int col1, int col2, const Change &change, std::size_t hint,
+                        std::vector<Entry> &added)
+{
+    // Formats already there change in place; new ones are gathered first and only those left
+    // set are added, so the array grows once, to what it needs.
+    added.clear();
+    std::size_t i = static_cast<std::size_t>(lowerBound(col1) - m_cells.begin());
+    for (int c = col1; c <= col2; ++c) {
+        if (i < m_cells.size() && m_cells[i].first == c) {
+            change(c, m_cells[i].second);
+            if (m_cells[i].second.isDefault())
+                m_cells.erase(m_cells.begin() + static_cast<std::ptrdiff_t>(i));
+            else
+                ++i;
+        } else {
+            CellFormat f;
+            change(c, f);
+            if (!f.isDefault())
+                added.emplace_back(c, std::move(f));
+        }
+    }
+    if (added.empty()) {
+        if (m_cells.empty())
+            m_cells = {}; // a row left plain keeps no memory
+        return;
+    }
+    const std::size_t needed = m_cells.size() + added.size();
+    if (m_cells.capacity() < needed) {
+        std::vector<Entry> merged;
+        merged.reserve(std::max(needed, hint));
+        std::merge(std::make_move_iterator(m_cells.begin()), std::make_move_iterator(m_cells.end()),
+                   std::make_move_iterator(added.begin()), std::make_move_iterator(added.end()),
+                   std::back_inserter(merged),
+                   [](const Entry &a, const Entry &b) { return a.first < b.first; });
+        m_cells = std::move(merged);
+    } else {
+        for (Entry &e : added)
+            m_cells.insert(lowerBound(e.first), std::move(e));
+    }
+    added.clear();
 }
 
 void RowFormats::erase(int col)
@@ -421,16 +510,17 @@ void GridEngine::updateRowFormats(int row, int col1, int col2,
 template <typename Change>
 void GridEngine::changeRowFormats(int row, int col1, int col2, const Change &change)
 {
-    RowFormats &cells = m_rows[row].cells;
-    if (cells.empty())
-        cells.reserve(std::max(m_formatsPerRow, static_cast<std::size_t>(col2 - col1 + 1)));
-    for (int c = col1; c <= col2; ++c) {
-        CellFormat &f = cells.get(c);
-        change(c, f);
-        if (f.isDefault())
-            cells.erase(c);
+    // A row written one cell at a time takes room for as many formats as its neighbour has at
+    // once (rows filled together tend to look alike) instead of growing cell by cell; a change
+    // over several cells knows what it adds and takes just that.
+    std::size_t hint = 0;
+    if (col1 == col2) {
+        if (row > 0)
+            hint = m_rows[row - 1].cells.size();
+        if (hint == 0 && row + 1 < rows())
+            hint = m_rows[row + 1].cells.size();
     }
-    m_formatsPerRow = std::clamp(cells.size(), m_formatsPerRow, kMaxFormatsPerRowHint);
+    m_rows[row].cells.update(col1, col2, change, hint, m_addedFormats);
 }
 
 void GridEngine::clearFormats(int row1, int col1, int row2, int col2)
@@ -893,7 +983,6 @@ void GridEngine::swap(GridEngine &other)
     std::swap(m_mergeMode, other.m_mergeMode);
     std::swap(m_subtotalAbove, other.m_subtotalAbove);
     std::swap(m_mayFold, other.m_mayFold);
-    std::swap(m_formatsPerRow, other.m_formatsPerRow);
     notify(true);
 }
 

@@ -41,7 +41,11 @@ public:
     const CellFormat *find(int col) const;
     // The cell's format, added at its defaults when it had none.
     CellFormat &get(int col);
-    void reserve(std::size_t count) { m_cells.reserve(count); }
+    // Applies change(col, format) to columns col1..col2, keeping only the formats left set. A
+    // row that needs more room takes at least `hint` entries; `added` is scratch space.
+    template <typename Change>
+    void update(int col1, int col2, const Change &change, std::size_t hint,
+                std::vector<Entry> &added);
     void erase(int col);
     // Drops the formats of columns from `count` on.
     void truncate(int count);
@@ -218,9 +222,7 @@ private:
     int m_mergeMode = mergeNever;
     bool m_subtotalAbove = true;
     bool m_mayFold = true; // a collapsed node was left by the last full folding pass
-    // The most formatted cells a row has had (up to a few), so a row that gets its first format
-    // takes room for as many as its neighbours at once instead of growing cell by cell.
-    std::size_t m_formatsPerRow = 1;
+    std::vector<RowFormats::Entry> m_addedFormats; // reused by every format change
     int m_bulk = 0;
     bool m_pendingLayout = false;
     ChangeListener m_listener;

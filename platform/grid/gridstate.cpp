@@ -112,9 +112,9 @@ vb::Variant readVariant(QDataStream &in, int depth = 0)
 void writeFormat(QDataStream &out, const CellFormat &f)
 {
     writeVariant(out, f.data);
-    out << f.picture << f.fontName << f.fontSize << f.backColor << f.foreColor << f.borderColor
-        << f.alignment << f.pictureAlignment << f.checked << f.bold << f.italic << f.underline
-        << f.strikeout;
+    out << f.picture() << f.fontName() << f.fontSize() << f.backColor << f.foreColor
+        << f.borderColor << f.alignment << static_cast<int8_t>(f.pictureAlignment()) << f.checked
+        << f.bold << f.italic << f.underline << f.strikeout;
     for (int8_t width : f.border)
         out << width;
 }
@@ -122,9 +122,17 @@ void writeFormat(QDataStream &out, const CellFormat &f)
 void readFormat(QDataStream &in, CellFormat &f)
 {
     f.data = readVariant(in);
-    in >> f.picture >> f.fontName >> f.fontSize >> f.backColor >> f.foreColor >> f.borderColor
-        >> f.alignment >> f.pictureAlignment >> f.checked >> f.bold >> f.italic >> f.underline
+    QImage picture;
+    QString fontName;
+    float fontSize = 0;
+    int8_t pictureAlignment = 0;
+    in >> picture >> fontName >> fontSize >> f.backColor >> f.foreColor >> f.borderColor
+        >> f.alignment >> pictureAlignment >> f.checked >> f.bold >> f.italic >> f.underline
         >> f.strikeout;
+    f.setPicture(picture);
+    f.setFontName(fontName);
+    f.setFontSize(fontSize);
+    f.setPictureAlignment(pictureAlignment);
     for (int8_t &width : f.border)
         in >> width;
 }

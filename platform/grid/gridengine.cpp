@@ -222,11 +222,10 @@ void GridEngine::checkCol(int col) const
     checkRange(col, cols());
 }
 
-Row GridEngine::makeRow() const
+void GridEngine::reserveRows(int count)
 {
-    Row row;
-    row.text.resize(m_cols.size());
-    return row;
+    if (count > 0)
+        m_rows.reserve(static_cast<std::size_t>(count));
 }
 
 void GridEngine::resizeRows(int count)
@@ -237,7 +236,7 @@ void GridEngine::resizeRows(int count)
     }
     m_rows.reserve(static_cast<std::size_t>(count));
     while (rows() < count)
-        m_rows.push_back(makeRow());
+        m_rows.emplace_back().text.resize(m_cols.size());
 }
 
 void GridEngine::setRows(int count)
@@ -306,13 +305,14 @@ int GridEngine::addItem(const QString &item, int row)
         row = rows();
     else if (row < 0 || row > rows())
         vb::raise(vb::err::SubscriptOutOfRange);
-    Row added = makeRow();
+    // Built in place: a loader adds rows one by one, and each one moved costs.
+    Row &added = *m_rows.emplace(m_rows.begin() + row);
+    added.text.resize(m_cols.size());
     if (!item.isEmpty()) {
         const QStringList fields = item.split(QLatin1Char('\t'));
         for (int c = 0; c < cols() && c < fields.size(); ++c)
             added.text[c] = fields[c];
     }
-    m_rows.insert(m_rows.begin() + row, std::move(added));
     // A plain row opens and closes no group, so no other row's folding changes: it is folded
     // exactly when the row before it in the scan's direction leaves a collapsed node open. One
     // neighbour instead of a pass over the grid keeps filling a grid row by row linear.

@@ -222,6 +222,13 @@ void GridEngine::checkCol(int col) const
     checkRange(col, cols());
 }
 
+std::unique_ptr<Row> GridEngine::newRow() const
+{
+    auto row = std::make_unique<Row>();
+    row->text.resize(m_cols.size());
+    return row;
+}
+
 void GridEngine::reserveRows(int count)
 {
     if (count > 0)
@@ -236,7 +243,7 @@ void GridEngine::resizeRows(int count)
     }
     m_rows.reserve(static_cast<std::size_t>(count));
     while (rows() < count)
-        m_rows.emplace_back().text.resize(m_cols.size());
+        m_rows.push_back(newRow());
 }
 
 void GridEngine::setRows(int count)
@@ -255,9 +262,9 @@ void GridEngine::setCols(int count)
     if (count < 0)
         vb::raise(kInvalidPropertyValue);
     m_cols.resize(static_cast<std::size_t>(count));
-    for (Row &row : m_rows) {
-        row.text.resize(static_cast<std::size_t>(count));
-        row.cells.truncate(count);
+    for (const auto &row : m_rows) {
+        row->text.resize(static_cast<std::size_t>(count));
+        row->cells.truncate(count);
     }
     m_fixedCols = std::min(m_fixedCols, count);
     m_frozenCols = std::min(m_frozenCols, count - m_fixedCols);
@@ -305,9 +312,7 @@ int GridEngine::addItem(const QString &item, int row)
         row = rows();
     else if (row < 0 || row > rows())
         vb::raise(vb::err::SubscriptOutOfRange);
-    // Built in place: a loader adds rows one by one, and each one moved costs.
-    Row &added = *m_rows.emplace(m_rows.begin() + row);
-    added.text.resize(m_cols.size());
+    Row &added = **m_rows.insert(m_rows.begin() + row, newRow());
     if (!item.isEmpty()) {
         const QStringList fields = item.split(QLatin1Char('\t'));
         for (int c = 0; c < cols() && c < fields.size(); ++c)
@@ -320,10 +325,10 @@ int GridEngine::addItem(const QString &item, int row)
     if (row < m_fixedRows) {
         recomputeFolding(); // a fixed row pushes the last fixed one among the scrolled rows
     } else if (vecina >= m_fixedRows && vecina < rows()) {
-        const Row &v = m_rows[vecina];
-        m_rows[row].folded = v.folded || (v.subtotal && v.collapsed);
+        const Row &v = *m_rows[vecina];
+        m_rows[row]->folded = v.folded || (v.subtotal && v.collapsed);
     } else {
-        m_rows[row].folded = false;
+        m_rows[row]->folded = false;
     }
     notify(true);
     return row;
@@ -374,10 +379,10 @@ void GridEngine::moveCol(int from, int to)
         return c;
     };
     rotate(m_cols);
-    for (Row &row : m_rows) {
-        rotate(row.text);
-        if (!row.cells.empty())
-            row.cells.renumber(newIndex);
+    for (const auto &row : m_rows) {
+        rotate(row->text);
+        if (!row->cells.empty())
+            row->cells.renumber(newIndex);
     }
     notify(true);
 }
@@ -386,14 +391,14 @@ const QString &GridEngine::text(int row, int col) const
 {
     checkRow(row);
     checkCol(col);
-    return m_rows[row].text[col];
+    return m_rows[row]->text[col];
 }
 
 void GridEngine::setText(int row, int col, const QString &text)
 {
     checkRow(row);
     checkCol(col);
-    m_rows[row].text[col] = text;
+    m_rows[row]->text[col] = text;
     notify(false);
 }
 
@@ -412,7 +417,7 @@ QString GridEngine::rangeText(int row1, int col1, int row2, int col2) const
         for (int c = col1; c <= col2; ++c) {
             if (c > col1)
                 result += QLatin1Char('\t');
-            result += m_rows[r].text[c];
+            result += m_rows[r]->text[c];
         }
     }
     return result;
@@ -429,7 +434,7 @@ void GridEngine::setRangeText(int row1, int col1, int row2, int col2, const QStr
     if (!text.contains(QLatin1Char('\t')) && !text.contains(QLatin1Char('\r'))) {
         for (int r = row1; r <= row2; ++r)
             for (int c = col1; c <= col2; ++c)
-                m_rows[r].text[c] = text;
+                m_rows[r]->text[c] = text;
     } else {
         QString lines = text;
         lines.replace(QLatin1String("\r\n"), QLatin1String("\r"));
@@ -437,7 +442,7 @@ void GridEngine::setRangeText(int row1, int col1, int row2, int col2, const QStr
         for (int i = 0; i < rowsText.size() && row1 + i <= row2; ++i) {
             const QStringList fields = rowsText[i].split(QLatin1Char('\t'));
             for (int j = 0; j < fields.size() && col1 + j <= col2; ++j)
-                m_rows[row1 + i].text[col1 + j] = fields[j];
+                m_rows[row1 + i]->text[col1 + j] = fields[j];
         }
     }
     notify(false);
@@ -446,13 +451,13 @@ void GridEngine::setRangeText(int row1, int col1, int row2, int col2, const QStr
 const vb::Variant &GridEngine::rowData(int row) const
 {
     checkRow(row);
-    return m_rows[row].data;
+    return m_rows[row]->data;
 }
 
 void GridEngine::setRowData(int row, const vb::Variant &data)
 {
     checkRow(row);
-    m_rows[row].data = data;
+    m_rows[row]->data = data;
 }
 
 int GridEngine::findRowData(const vb::Variant &data, int from) const
@@ -460,7 +465,7 @@ int GridEngine::findRowData(const vb::Variant &data, int from) const
     if (from < 0)
         from = 0;
     for (int r = from; r < rows(); ++r) {
-        const vb::Variant &candidate = m_rows[r].data;
+        const vb::Variant &candidate = m_rows[r]->data;
         if (candidate.sameAs(data))
             return r;
         if (candidate.isNumberType() && data.isNumberType()
@@ -474,7 +479,7 @@ const CellFormat *GridEngine::format(int row, int col) const
 {
     checkRow(row);
     checkCol(col);
-    return m_rows[row].cells.find(col);
+    return m_rows[row]->cells.find(col);
 }
 
 void GridEngine::updateFormat(int row, int col, const std::function<void(CellFormat &)> &change)
@@ -516,11 +521,11 @@ void GridEngine::changeRowFormats(int row, int col1, int col2, const Change &cha
     std::size_t hint = 0;
     if (col1 == col2) {
         if (row > 0)
-            hint = m_rows[row - 1].cells.size();
+            hint = m_rows[row - 1]->cells.size();
         if (hint == 0 && row + 1 < rows())
-            hint = m_rows[row + 1].cells.size();
+            hint = m_rows[row + 1]->cells.size();
     }
-    m_rows[row].cells.update(col1, col2, change, hint, m_addedFormats);
+    m_rows[row]->cells.update(col1, col2, change, hint, m_addedFormats);
 }
 
 void GridEngine::clearFormats(int row1, int col1, int row2, int col2)
@@ -552,7 +557,7 @@ int GridEngine::checkState(int row, int col) const
         return f->checked;
     if (row < m_fixedRows || !isBooleanColumn(col))
         return checkNone;
-    const QString &t = m_rows[row].text[col];
+    const QString &t = m_rows[row]->text[col];
     if (t.isEmpty())
         return checkUnchecked;
     try {
@@ -565,7 +570,7 @@ int GridEngine::checkState(int row, int col) const
 const Row &GridEngine::row(int row) const
 {
     checkRow(row);
-    return m_rows[row];
+    return *m_rows[row];
 }
 
 const Column &GridEngine::column(int col) const
@@ -583,14 +588,14 @@ Column &GridEngine::editColumn(int col)
 void GridEngine::setRowHeight(int row, int twips)
 {
     checkRow(row);
-    m_rows[row].height = twips < 0 ? -1 : twips;
+    m_rows[row]->height = twips < 0 ? -1 : twips;
     notify(true);
 }
 
 void GridEngine::setRowHidden(int row, bool hidden)
 {
     checkRow(row);
-    m_rows[row].hidden = hidden;
+    m_rows[row]->hidden = hidden;
     notify(true);
 }
 
@@ -611,7 +616,7 @@ void GridEngine::setColHidden(int col, bool hidden)
 void GridEngine::setMergeRow(int row, bool merge)
 {
     checkRow(row);
-    m_rows[row].merge = merge;
+    m_rows[row]->merge = merge;
     notify(false);
 }
 
@@ -632,7 +637,7 @@ void GridEngine::setSubtotalAbove(bool above)
 void GridEngine::setIsSubtotal(int row, bool subtotal)
 {
     checkRow(row);
-    m_rows[row].subtotal = subtotal;
+    m_rows[row]->subtotal = subtotal;
     recomputeFolding();
     notify(true);
 }
@@ -642,7 +647,7 @@ void GridEngine::setOutlineLevel(int row, int level)
     checkRow(row);
     if (level < 0 || level > SHRT_MAX)
         vb::raise(kInvalidPropertyValue);
-    m_rows[row].outlineLevel = static_cast<int16_t>(level);
+    m_rows[row]->outlineLevel = static_cast<int16_t>(level);
     recomputeFolding();
     notify(true);
 }
@@ -650,16 +655,16 @@ void GridEngine::setOutlineLevel(int row, int level)
 void GridEngine::setCollapsed(int row, bool collapsed)
 {
     checkRow(row);
-    m_rows[row].collapsed = collapsed;
+    m_rows[row]->collapsed = collapsed;
     recomputeFolding();
     notify(true);
 }
 
 void GridEngine::outline(int level)
 {
-    for (Row &row : m_rows)
-        if (row.subtotal)
-            row.collapsed = level >= 0 && row.outlineLevel >= level;
+    for (const auto &row : m_rows)
+        if (row->subtotal)
+            row->collapsed = level >= 0 && row->outlineLevel >= level;
     recomputeFolding();
     notify(true);
 }
@@ -691,13 +696,13 @@ void GridEngine::recomputeFolding()
     };
     const int first = std::min(m_fixedRows, rows());
     for (int r = 0; r < first; ++r)
-        m_rows[r].folded = false;
+        m_rows[r]->folded = false;
     if (m_subtotalAbove) {
         for (int r = first; r < rows(); ++r)
-            visit(m_rows[r]);
+            visit(*m_rows[r]);
     } else {
         for (int r = rows() - 1; r >= first; --r)
-            visit(m_rows[r]);
+            visit(*m_rows[r]);
     }
 }
 
@@ -709,11 +714,11 @@ int GridEngine::nodeRow(int row, int relation) const
     const int step = m_subtotalAbove ? 1 : -1;   // from a node towards its children
     const int first = m_fixedRows;
     auto inGrid = [&](int r) { return r >= first && r < rows(); };
-    auto levelOf = [&](int r) { return m_rows[r].subtotal ? int(m_rows[r].outlineLevel) : INT_MAX; };
+    auto levelOf = [&](int r) { return m_rows[r]->subtotal ? int(m_rows[r]->outlineLevel) : INT_MAX; };
     auto parentOf = [&](int r) {
         const int level = levelOf(r);
         for (int p = r - step; inGrid(p); p -= step)
-            if (m_rows[p].subtotal && m_rows[p].outlineLevel < level)
+            if (m_rows[p]->subtotal && m_rows[p]->outlineLevel < level)
                 return p;
         return -1;
     };
@@ -725,7 +730,7 @@ int GridEngine::nodeRow(int row, int relation) const
         int shallowest = INT_MAX; // the lowest level among the nodes passed
         int r = parent < 0 ? (step > 0 ? first : rows() - 1) : parent + step;
         for (; inGrid(r); r += step) {
-            if (parent >= 0 && m_rows[r].subtotal && m_rows[r].outlineLevel <= m_rows[parent].outlineLevel)
+            if (parent >= 0 && m_rows[r]->subtotal && m_rows[r]->outlineLevel <= m_rows[parent]->outlineLevel)
                 break;
             const int level = levelOf(r);
             if (level <= shallowest)
@@ -745,7 +750,7 @@ int GridEngine::nodeRow(int row, int relation) const
         return parentOf(row);
     case nodeFirstChild:
     case nodeLastChild: {
-        if (!m_rows[row].subtotal)
+        if (!m_rows[row]->subtotal)
             return -1;
         const std::vector<int> children = childrenOf(row);
         if (children.empty())
@@ -789,18 +794,18 @@ QRect GridEngine::mergedRange(int row, int col) const
     const bool fixedCell = row < m_fixedRows || col < m_fixedCols;
     if (m_mergeMode == mergeFixedOnly && !fixedCell)
         return single;
-    const QString &t = m_rows[row].text[col];
+    const QString &t = m_rows[row]->text[col];
     if (t.isEmpty())
         return single;
     // Fixed and scrollable cells never merge with each other.
-    if (m_rows[row].merge) {
+    if (m_rows[row]->merge) {
         const int lowest = col < m_fixedCols ? 0 : m_fixedCols;
         const int highest = col < m_fixedCols ? m_fixedCols - 1 : cols() - 1;
         int c1 = col;
         int c2 = col;
-        while (c1 > lowest && m_rows[row].text[c1 - 1] == t)
+        while (c1 > lowest && m_rows[row]->text[c1 - 1] == t)
             --c1;
-        while (c2 < highest && m_rows[row].text[c2 + 1] == t)
+        while (c2 < highest && m_rows[row]->text[c2 + 1] == t)
             ++c2;
         if (c2 > c1)
             return QRect(QPoint(c1, row), QPoint(c2, row));
@@ -810,9 +815,9 @@ QRect GridEngine::mergedRange(int row, int col) const
         const int highest = row < m_fixedRows ? m_fixedRows - 1 : rows() - 1;
         int r1 = row;
         int r2 = row;
-        while (r1 > lowest && m_rows[r1 - 1].text[col] == t)
+        while (r1 > lowest && m_rows[r1 - 1]->text[col] == t)
             --r1;
-        while (r2 < highest && m_rows[r2 + 1].text[col] == t)
+        while (r2 < highest && m_rows[r2 + 1]->text[col] == t)
             ++r2;
         return QRect(QPoint(col, r1), QPoint(col, r2));
     }
@@ -870,7 +875,7 @@ void GridEngine::sort(int setting, int row1, int col1, int row2, int col2)
     for (int i = 0; i < count; ++i) {
         for (int k = 0; k < keyCount; ++k) {
             Key &key = keys[static_cast<std::size_t>(i) * keyCount + k];
-            key.text = &m_rows[row1 + i].text[keyColumns[k].col];
+            key.text = &m_rows[row1 + i]->text[keyColumns[k].col];
             key.number = 0;
             const int s = keyColumns[k].setting;
             key.isNumber = s <= sortNumericDescending && readKeyNumber(keyColumns[k].col, *key.text, key.number);
@@ -915,7 +920,7 @@ void GridEngine::sort(int setting, int row1, int col1, int row2, int col2)
         }
         return false;
     });
-    std::vector<Row> sorted;
+    std::vector<std::unique_ptr<Row>> sorted;
     sorted.reserve(order.size());
     for (int i : order)
         sorted.push_back(std::move(m_rows[row1 + i]));
@@ -943,7 +948,7 @@ double GridEngine::aggregate(int function, int row1, int col1, int row2, int col
     for (int r = row1; r <= row2; ++r) {
         for (int c = col1; c <= col2; ++c) {
             double number;
-            if (!readNumber(m_rows[r].text[c], number))
+            if (!readNumber(m_rows[r]->text[c], number))
                 continue;
             lowest = count == 0 ? number : std::min(lowest, number);
             highest = count == 0 ? number : std::max(highest, number);

@@ -57,7 +57,7 @@ private:
     std::vector<Entry> m_cells;
 };
 
-// One row. Rows sit in one contiguous vector; a row owns its cells, so inserting, removing,
+// One row. A row owns its cells, so inserting, removing,
 // moving and sorting rows carries texts, data and formats along without touching them.
 struct Row {
     std::vector<QString> text;
@@ -116,7 +116,7 @@ public:
     const QString &text(int row, int col) const;
     void setText(int row, int col, const QString &text);
     // Unchecked fast paths for loops that have checked their bounds.
-    const QString &textAt(int row, int col) const { return m_rows[row].text[col]; }
+    const QString &textAt(int row, int col) const { return m_rows[row]->text[col]; }
     // The texts of a range, fields joined by Tab and rows by CR.
     QString rangeText(int row1, int col1, int row2, int col2) const;
     // A text with Tabs or CRs fills one cell per field from the range's first cell (clipped to
@@ -200,6 +200,7 @@ public:
 private:
     friend class GridState;
 
+    std::unique_ptr<Row> newRow() const;
     template <typename Change>
     void changeRowFormats(int row, int col1, int col2, const Change &change);
     void resizeRows(int rows);
@@ -214,7 +215,9 @@ private:
     bool readKeyNumber(int col, const QString &text, double &number) const;
     void notify(bool layout);
 
-    std::vector<Row> m_rows;
+    // Each row on its own: a growing grid moves pointers, not rows, and touches no fresh memory
+    // for copies of the rows it has.
+    std::vector<std::unique_ptr<Row>> m_rows;
     std::vector<Column> m_cols;
     int m_fixedRows = 1;
     int m_fixedCols = 1;

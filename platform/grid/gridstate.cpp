@@ -175,7 +175,8 @@ QByteArray GridState::write(const FlexGrid &grid)
         for (const Column &c : e.m_cols)
             out << qint32(c.width) << c.hidden << c.merge << c.alignment << c.fixedAlignment
                 << qint32(c.dataType) << qint32(c.sort) << c.format << c.comboList;
-        for (const Row &r : e.m_rows) {
+        for (const auto &row : e.m_rows) {
+            const Row &r = *row;
             for (const QString &text : r.text)
                 out << text;
             writeVariant(out, r.data);
@@ -273,7 +274,8 @@ void GridState::read(FlexGrid &grid, const QByteArray &data)
     state.m_rows.clear();
     state.m_rows.reserve(static_cast<std::size_t>(rows));
     for (qint32 i = 0; i < rows && in.status() == QDataStream::Ok; ++i) {
-        Row r;
+        auto row = std::make_unique<Row>();
+        Row &r = *row;
         r.text.resize(static_cast<std::size_t>(cols));
         for (QString &text : r.text)
             in >> text;
@@ -293,7 +295,7 @@ void GridState::read(FlexGrid &grid, const QByteArray &data)
                 fail(QStringLiteral("una celda está fuera de la grilla"));
             readFormat(in, r.cells.get(col));
         }
-        state.m_rows.push_back(std::move(r));
+        state.m_rows.push_back(std::move(row));
     }
     GridLook look;
     Reader reader{in};

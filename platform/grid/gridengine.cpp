@@ -229,12 +229,6 @@ std::unique_ptr<Row> GridEngine::newRow() const
     return row;
 }
 
-void GridEngine::reserveRows(int count)
-{
-    if (count > 0)
-        m_rows.reserve(static_cast<std::size_t>(count));
-}
-
 void GridEngine::resizeRows(int count)
 {
     if (count < rows()) {

@@ -103,8 +103,6 @@ public:
     void setFrozenRows(int rows);
     void setFrozenCols(int cols);
 
-    // Makes room for `count` rows in all, for a loader that knows how many it will add.
-    void reserveRows(int count);
     // Adds a row from tab-separated fields at `row` (-1 = at the end); returns its index.
     int addItem(const QString &item, int row = -1);
     void removeItem(int row);

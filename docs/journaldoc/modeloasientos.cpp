@@ -440,8 +440,8 @@ void ModeloAsientos::FijarIconoFila(int fila, const QString &clave)
     m_grilla.setRowData(fila, muestra ? vb::Variant(clave) : vb::Variant());
     const QImage imagen = muestra ? IconoAsiento(clave) : QImage();
     m_grilla.updateFormat(fila, kColCuenta, [&imagen](grid::CellFormat &f) {
-        f.picture = imagen;
-        f.pictureAlignment = 0; // left centre
+        f.setPicture(imagen);
+        f.setPictureAlignment(0); // left centre
     });
 }
 

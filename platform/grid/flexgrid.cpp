@@ -699,7 +699,7 @@ vb::Variant FlexGrid::Cell(int setting, const vb::Variant &row1, const vb::Varia
         return vb::Variant(static_cast<int16_t>(format.alignment >= 0 ? format.alignment
                                                                      : m_engine.column(c1).alignment));
     case cpPictureAlignment:
-        return vb::Variant(static_cast<int16_t>(format.pictureAlignment));
+        return vb::Variant(static_cast<int16_t>(format.pictureAlignment()));
     case cpChecked:
         return vb::Variant(static_cast<int16_t>(m_engine.checkState(r1, c1)));
     case cpBackColor:
@@ -707,9 +707,9 @@ vb::Variant FlexGrid::Cell(int setting, const vb::Variant &row1, const vb::Varia
     case cpForeColor:
         return vb::Variant(static_cast<int32_t>(format.foreColor));
     case cpFontName:
-        return vb::Variant(format.fontName.isEmpty() ? font.family() : format.fontName);
+        return vb::Variant(format.fontName().isEmpty() ? font.family() : format.fontName());
     case cpFontSize:
-        return vb::Variant(static_cast<float>(format.fontSize > 0 ? format.fontSize : font.pointSizeF()));
+        return vb::Variant(static_cast<float>(format.fontSize() > 0 ? format.fontSize() : font.pointSizeF()));
     case cpFontBold:
         return vb::Variant(format.bold >= 0 ? format.bold != 0 : font.bold());
     case cpFontItalic:
@@ -774,14 +774,14 @@ void FlexGrid::setCell(int setting, const vb::Variant &row1, const vb::Variant &
             || (value.isNumberType() && vb::CDbl(value) == 0);
         if (!clears && !(value.isString() && picture.load(value.asString())))
             vb::raise(kInvalidPropertyValue);
-        apply([&picture](CellFormat &f) { f.picture = picture; });
+        apply([&picture](CellFormat &f) { f.setPicture(picture); });
         return;
     }
     case cpPictureAlignment: {
         const int code = vb::CInt(value);
         if (code < 0 || code > alignRightBottom)
             vb::raise(kInvalidPropertyValue);
-        apply([code](CellFormat &f) { f.pictureAlignment = static_cast<int8_t>(code); });
+        apply([code](CellFormat &f) { f.setPictureAlignment(code); });
         return;
     }
     case cpChecked: {
@@ -803,12 +803,12 @@ void FlexGrid::setCell(int setting, const vb::Variant &row1, const vb::Variant &
     }
     case cpFontName: {
         const QString name = vb::CStr(value);
-        apply([&name](CellFormat &f) { f.fontName = name; });
+        apply([&name](CellFormat &f) { f.setFontName(name); });
         return;
     }
     case cpFontSize: {
         const float size = vb::CSng(value);
-        apply([size](CellFormat &f) { f.fontSize = size; });
+        apply([size](CellFormat &f) { f.setFontSize(size); });
         return;
     }
     case cpFontBold: {
@@ -850,7 +850,7 @@ void FlexGrid::setCell(int setting, const vb::Variant &row1, const vb::Variant &
 
 void FlexGrid::setCellPicture(int row1, int col1, int row2, int col2, const QImage &picture)
 {
-    m_engine.updateFormat(row1, col1, row2, col2, [&picture](CellFormat &f) { f.picture = picture; });
+    m_engine.updateFormat(row1, col1, row2, col2, [&picture](CellFormat &f) { f.setPicture(picture); });
 }
 
 // ---- selection -----------------------------------------------------------------------------
@@ -1011,8 +1011,8 @@ int FlexGrid::autoSizeWidthPx(int col) const
         int width = (isBold ? boldMetrics : metrics).horizontalAdvance(text);
         if (m_engine.checkState(r, col) != checkNone)
             width += 16;
-        if (f && !f->picture.isNull())
-            width += f->picture.width() + 2;
+        if (f && !f->picture().isNull())
+            width += f->picture().width() + 2;
         widest = std::max(widest, width);
     }
     return widest + 8;

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <iterator>
 #include <numeric>
 
 namespace grid {
@@ -16,8 +17,6 @@ namespace grid {
 namespace {
 
 constexpr int kInvalidPropertyValue = 380;
-// Beyond this, rows that have many formatted cells do not make every other row reserve as many.
-constexpr std::size_t kMaxFormatsPerRowHint = 8;
 
 void checkRange(int value, int count)
 {
@@ -33,20 +32,67 @@ void normalize(int &a, int &b)
 
 } // namespace
 
+// A long grid holds one of these per formatted cell: growing it costs memory on every row.
+static_assert(sizeof(CellFormat) <= 64, "CellFormat grew; keep rarely used fields in the extras block");
+
+const CellFormatExtras &CellFormat::extras() const
+{
+    static const CellFormatExtras none;
+    return m_extras ? *m_extras.constData() : none;
+}
+
+template <typename Change>
+void CellFormat::changeExtras(const Change &change)
+{
+    if (!m_extras)
+        m_extras = new CellFormatExtras;
+    CellFormatExtras &extras = *m_extras.data(); // a block shared with a copy is copied first
+    change(extras);
+    if (extras.isDefault())
+        m_extras.reset();
+}
+
+// Setting a field to its default on a cell without the block leaves it without one.
+void CellFormat::setPicture(const QImage &picture)
+{
+    if (m_extras || !picture.isNull())
+        changeExtras([&picture](CellFormatExtras &e) { e.picture = picture; });
+}
+
+void CellFormat::setPictureAlignment(int alignment)
+{
+    if (m_extras || alignment != 0)
+        changeExtras([alignment](CellFormatExtras &e) { e.pictureAlignment = static_cast<int8_t>(alignment); });
+}
+
+void CellFormat::setFontName(const QString &name)
+{
+    if (m_extras || !name.isEmpty())
+        changeExtras([&name](CellFormatExtras &e) { e.fontName = name; });
+}
+
+void CellFormat::setFontSize(float size)
+{
+    if (m_extras || size != 0)
+        changeExtras([size](CellFormatExtras &e) { e.fontSize = size; });
+}
+
 bool CellFormat::isDefault() const
 {
-    return data.isEmpty() && picture.isNull() && fontName.isEmpty() && fontSize == 0
-        && backColor == 0 && foreColor == 0 && alignment < 0 && pictureAlignment == 0
+    return !m_extras && data.isEmpty() && backColor == 0 && foreColor == 0 && alignment < 0
         && checked == checkNone && bold < 0 && italic < 0 && underline < 0 && strikeout < 0
         && !hasBorder();
 }
 
 bool operator==(const CellFormat &a, const CellFormat &b)
 {
-    return a.data.sameAs(b.data) && a.picture == b.picture && a.fontName == b.fontName
-        && a.fontSize == b.fontSize && a.backColor == b.backColor && a.foreColor == b.foreColor
-        && a.borderColor == b.borderColor && a.alignment == b.alignment
-        && a.pictureAlignment == b.pictureAlignment && a.checked == b.checked && a.bold == b.bold
+    // A block is never left at its defaults, so a cell with one differs from a cell without.
+    const CellFormatExtras *ea = a.m_extras.constData();
+    const CellFormatExtras *eb = b.m_extras.constData();
+    const bool sameExtras = ea == eb || (ea && eb && *ea == *eb);
+    return sameExtras && a.data.sameAs(b.data) && a.backColor == b.backColor
+        && a.foreColor == b.foreColor && a.borderColor == b.borderColor
+        && a.alignment == b.alignment && a.checked == b.checked && a.bold == b.bold
         && a.italic == b.italic && a.underline == b.underline && a.strikeout == b.strikeout
         && std::equal(a.border, a.border + 4, b.border);
 }
@@ -74,6 +120,49 @@ CellFormat &RowFormats::get(int col)
     if (it == m_cells.end() || it->first != col)
         it = m_cells.insert(it, Entry(col, CellFormat()));
     return it->second;
+}
+
+template <typename Change>
+void RowFormats::update(int col1, int col2, const Change &change, std::size_t hint,
+                        std::vector<Entry> &added)
+{
+    // Formats already there change in place; new ones are gathered first and only those left
+    // set are added, so the array grows once, to what it needs.
+    added.clear();
+    std::size_t i = static_cast<std::size_t>(lowerBound(col1) - m_cells.begin());
+    for (int c = col1; c <= col2; ++c) {
+        if (i < m_cells.size() && m_cells[i].first == c) {
+            change(c, m_cells[i].second);
+            if (m_cells[i].second.isDefault())
+                m_cells.erase(m_cells.begin() + static_cast<std::ptrdiff_t>(i));
+            else
+                ++i;
+        } else {
+            CellFormat f;
+            change(c, f);
+            if (!f.isDefault())
+                added.emplace_back(c, std::move(f));
+        }
+    }
+    if (added.empty()) {
+        if (m_cells.empty())
+            m_cells = {}; // a row left plain keeps no memory
+        return;
+    }
+    const std::size_t needed = m_cells.size() + added.size();
+    if (m_cells.capacity() < needed) {
+        std::vector<Entry> merged;
+        merged.reserve(std::max(needed, hint));
+        std::merge(std::make_move_iterator(m_cells.begin()), std::make_move_iterator(m_cells.end()),
+                   std::make_move_iterator(added.begin()), std::make_move_iterator(added.end()),
+                   std::back_inserter(merged),
+                   [](const Entry &a, const Entry &b) { return a.first < b.first; });
+        m_cells = std::move(merged);
+    } else {
+        for (Entry &e : added)
+            m_cells.insert(lowerBound(e.first), std::move(e));
+    }
+    added.clear();
 }
 
 void RowFormats::erase(int col)
@@ -133,10 +222,10 @@ void GridEngine::checkCol(int col) const
     checkRange(col, cols());
 }
 
-Row GridEngine::makeRow() const
+std::unique_ptr<Row> GridEngine::newRow() const
 {
-    Row row;
-    row.text.resize(m_cols.size());
+    auto row = std::make_unique<Row>();
+    row->text.resize(m_cols.size());
     return row;
 }
 
@@ -148,7 +237,7 @@ void GridEngine::resizeRows(int count)
     }
     m_rows.reserve(static_cast<std::size_t>(count));
     while (rows() < count)
-        m_rows.push_back(makeRow());
+        m_rows.push_back(newRow());
 }
 
 void GridEngine::setRows(int count)
@@ -167,9 +256,9 @@ void GridEngine::setCols(int count)
     if (count < 0)
         vb::raise(kInvalidPropertyValue);
     m_cols.resize(static_cast<std::size_t>(count));
-    for (Row &row : m_rows) {
-        row.text.resize(static_cast<std::size_t>(count));
-        row.cells.truncate(count);
+    for (const auto &row : m_rows) {
+        row->text.resize(static_cast<std::size_t>(count));
+        row->cells.truncate(count);
     }
     m_fixedCols = std::min(m_fixedCols, count);
     m_frozenCols = std::min(m_frozenCols, count - m_fixedCols);
@@ -217,13 +306,12 @@ int GridEngine::addItem(const QString &item, int row)
         row = rows();
     else if (row < 0 || row > rows())
         vb::raise(vb::err::SubscriptOutOfRange);
-    Row added = makeRow();
+    Row &added = **m_rows.insert(m_rows.begin() + row, newRow());
     if (!item.isEmpty()) {
         const QStringList fields = item.split(QLatin1Char('\t'));
         for (int c = 0; c < cols() && c < fields.size(); ++c)
             added.text[c] = fields[c];
     }
-    m_rows.insert(m_rows.begin() + row, std::move(added));
     // A plain row opens and closes no group, so no other row's folding changes: it is folded
     // exactly when the row before it in the scan's direction leaves a collapsed node open. One
     // neighbour instead of a pass over the grid keeps filling a grid row by row linear.
@@ -231,10 +319,10 @@ int GridEngine::addItem(const QString &item, int row)
     if (row < m_fixedRows) {
         recomputeFolding(); // a fixed row pushes the last fixed one among the scrolled rows
     } else if (vecina >= m_fixedRows && vecina < rows()) {
-        const Row &v = m_rows[vecina];
-        m_rows[row].folded = v.folded || (v.subtotal && v.collapsed);
+        const Row &v = *m_rows[vecina];
+        m_rows[row]->folded = v.folded || (v.subtotal && v.collapsed);
     } else {
-        m_rows[row].folded = false;
+        m_rows[row]->folded = false;
     }
     notify(true);
     return row;
@@ -285,10 +373,10 @@ void GridEngine::moveCol(int from, int to)
         return c;
     };
     rotate(m_cols);
-    for (Row &row : m_rows) {
-        rotate(row.text);
-        if (!row.cells.empty())
-            row.cells.renumber(newIndex);
+    for (const auto &row : m_rows) {
+        rotate(row->text);
+        if (!row->cells.empty())
+            row->cells.renumber(newIndex);
     }
     notify(true);
 }
@@ -297,14 +385,14 @@ const QString &GridEngine::text(int row, int col) const
 {
     checkRow(row);
     checkCol(col);
-    return m_rows[row].text[col];
+    return m_rows[row]->text[col];
 }
 
 void GridEngine::setText(int row, int col, const QString &text)
 {
     checkRow(row);
     checkCol(col);
-    m_rows[row].text[col] = text;
+    m_rows[row]->text[col] = text;
     notify(false);
 }
 
@@ -323,7 +411,7 @@ QString GridEngine::rangeText(int row1, int col1, int row2, int col2) const
         for (int c = col1; c <= col2; ++c) {
             if (c > col1)
                 result += QLatin1Char('\t');
-            result += m_rows[r].text[c];
+            result += m_rows[r]->text[c];
         }
     }
     return result;
@@ -340,7 +428,7 @@ void GridEngine::setRangeText(int row1, int col1, int row2, int col2, const QStr
     if (!text.contains(QLatin1Char('\t')) && !text.contains(QLatin1Char('\r'))) {
         for (int r = row1; r <= row2; ++r)
             for (int c = col1; c <= col2; ++c)
-                m_rows[r].text[c] = text;
+                m_rows[r]->text[c] = text;
     } else {
         QString lines = text;
         lines.replace(QLatin1String("\r\n"), QLatin1String("\r"));
@@ -348,7 +436,7 @@ void GridEngine::setRangeText(int row1, int col1, int row2, int col2, const QStr
         for (int i = 0; i < rowsText.size() && row1 + i <= row2; ++i) {
             const QStringList fields = rowsText[i].split(QLatin1Char('\t'));
             for (int j = 0; j < fields.size() && col1 + j <= col2; ++j)
-                m_rows[row1 + i].text[col1 + j] = fields[j];
+                m_rows[row1 + i]->text[col1 + j] = fields[j];
         }
     }
     notify(false);
@@ -357,13 +445,13 @@ void GridEngine::setRangeText(int row1, int col1, int row2, int col2, const QStr
 const vb::Variant &GridEngine::rowData(int row) const
 {
     checkRow(row);
-    return m_rows[row].data;
+    return m_rows[row]->data;
 }
 
 void GridEngine::setRowData(int row, const vb::Variant &data)
 {
     checkRow(row);
-    m_rows[row].data = data;
+    m_rows[row]->data = data;
 }
 
 int GridEngine::findRowData(const vb::Variant &data, int from) const
@@ -371,7 +459,7 @@ int GridEngine::findRowData(const vb::Variant &data, int from) const
     if (from < 0)
         from = 0;
     for (int r = from; r < rows(); ++r) {
-        const vb::Variant &candidate = m_rows[r].data;
+        const vb::Variant &candidate = m_rows[r]->data;
         if (candidate.sameAs(data))
             return r;
         if (candidate.isNumberType() && data.isNumberType()
@@ -385,7 +473,7 @@ const CellFormat *GridEngine::format(int row, int col) const
 {
     checkRow(row);
     checkCol(col);
-    return m_rows[row].cells.find(col);
+    return m_rows[row]->cells.find(col);
 }
 
 void GridEngine::updateFormat(int row, int col, const std::function<void(CellFormat &)> &change)
@@ -421,16 +509,17 @@ void GridEngine::updateRowFormats(int row, int col1, int col2,
 template <typename Change>
 void GridEngine::changeRowFormats(int row, int col1, int col2, const Change &change)
 {
-    RowFormats &cells = m_rows[row].cells;
-    if (cells.empty())
-        cells.reserve(std::max(m_formatsPerRow, static_cast<std::size_t>(col2 - col1 + 1)));
-    for (int c = col1; c <= col2; ++c) {
-        CellFormat &f = cells.get(c);
-        change(c, f);
-        if (f.isDefault())
-            cells.erase(c);
+    // A row written one cell at a time takes room for as many formats as its neighbour has at
+    // once (rows filled together tend to look alike) instead of growing cell by cell; a change
+    // over several cells knows what it adds and takes just that.
+    std::size_t hint = 0;
+    if (col1 == col2) {
+        if (row > 0)
+            hint = m_rows[row - 1]->cells.size();
+        if (hint == 0 && row + 1 < rows())
+            hint = m_rows[row + 1]->cells.size();
     }
-    m_formatsPerRow = std::clamp(cells.size(), m_formatsPerRow, kMaxFormatsPerRowHint);
+    m_rows[row]->cells.update(col1, col2, change, hint, m_addedFormats);
 }
 
 void GridEngine::clearFormats(int row1, int col1, int row2, int col2)
@@ -462,7 +551,7 @@ int GridEngine::checkState(int row, int col) const
         return f->checked;
     if (row < m_fixedRows || !isBooleanColumn(col))
         return checkNone;
-    const QString &t = m_rows[row].text[col];
+    const QString &t = m_rows[row]->text[col];
     if (t.isEmpty())
         return checkUnchecked;
     try {
@@ -475,7 +564,7 @@ int GridEngine::checkState(int row, int col) const
 const Row &GridEngine::row(int row) const
 {
     checkRow(row);
-    return m_rows[row];
+    return *m_rows[row];
 }
 
 const Column &GridEngine::column(int col) const
@@ -493,14 +582,14 @@ Column &GridEngine::editColumn(int col)
 void GridEngine::setRowHeight(int row, int twips)
 {
     checkRow(row);
-    m_rows[row].height = twips < 0 ? -1 : twips;
+    m_rows[row]->height = twips < 0 ? -1 : twips;
     notify(true);
 }
 
 void GridEngine::setRowHidden(int row, bool hidden)
 {
     checkRow(row);
-    m_rows[row].hidden = hidden;
+    m_rows[row]->hidden = hidden;
     notify(true);
 }
 
@@ -521,7 +610,7 @@ void GridEngine::setColHidden(int col, bool hidden)
 void GridEngine::setMergeRow(int row, bool merge)
 {
     checkRow(row);
-    m_rows[row].merge = merge;
+    m_rows[row]->merge = merge;
     notify(false);
 }
 
@@ -542,7 +631,7 @@ void GridEngine::setSubtotalAbove(bool above)
 void GridEngine::setIsSubtotal(int row, bool subtotal)
 {
     checkRow(row);
-    m_rows[row].subtotal = subtotal;
+    m_rows[row]->subtotal = subtotal;
     recomputeFolding();
     notify(true);
 }
@@ -552,7 +641,7 @@ void GridEngine::setOutlineLevel(int row, int level)
     checkRow(row);
     if (level < 0 || level > SHRT_MAX)
         vb::raise(kInvalidPropertyValue);
-    m_rows[row].outlineLevel = static_cast<int16_t>(level);
+    m_rows[row]->outlineLevel = static_cast<int16_t>(level);
     recomputeFolding();
     notify(true);
 }
@@ -560,16 +649,16 @@ void GridEngine::setOutlineLevel(int row, int level)
 void GridEngine::setCollapsed(int row, bool collapsed)
 {
     checkRow(row);
-    m_rows[row].collapsed = collapsed;
+    m_rows[row]->collapsed = collapsed;
     recomputeFolding();
     notify(true);
 }
 
 void GridEngine::outline(int level)
 {
-    for (Row &row : m_rows)
-        if (row.subtotal)
-            row.collapsed = level >= 0 && row.outlineLevel >= level;
+    for (const auto &row : m_rows)
+        if (row->subtotal)
+            row->collapsed = level >= 0 && row->outlineLevel >= level;
     recomputeFolding();
     notify(true);
 }
@@ -601,13 +690,13 @@ void GridEngine::recomputeFolding()
     };
     const int first = std::min(m_fixedRows, rows());
     for (int r = 0; r < first; ++r)
-        m_rows[r].folded = false;
+        m_rows[r]->folded = false;
     if (m_subtotalAbove) {
         for (int r = first; r < rows(); ++r)
-            visit(m_rows[r]);
+            visit(*m_rows[r]);
     } else {
         for (int r = rows() - 1; r >= first; --r)
-            visit(m_rows[r]);
+            visit(*m_rows[r]);
     }
 }
 
@@ -619,11 +708,11 @@ int GridEngine::nodeRow(int row, int relation) const
     const int step = m_subtotalAbove ? 1 : -1;   // from a node towards its children
     const int first = m_fixedRows;
     auto inGrid = [&](int r) { return r >= first && r < rows(); };
-    auto levelOf = [&](int r) { return m_rows[r].subtotal ? int(m_rows[r].outlineLevel) : INT_MAX; };
+    auto levelOf = [&](int r) { return m_rows[r]->subtotal ? int(m_rows[r]->outlineLevel) : INT_MAX; };
     auto parentOf = [&](int r) {
         const int level = levelOf(r);
         for (int p = r - step; inGrid(p); p -= step)
-            if (m_rows[p].subtotal && m_rows[p].outlineLevel < level)
+            if (m_rows[p]->subtotal && m_rows[p]->outlineLevel < level)
                 return p;
         return -1;
     };
@@ -635,7 +724,7 @@ int GridEngine::nodeRow(int row, int relation) const
         int shallowest = INT_MAX; // the lowest level among the nodes passed
         int r = parent < 0 ? (step > 0 ? first : rows() - 1) : parent + step;
         for (; inGrid(r); r += step) {
-            if (parent >= 0 && m_rows[r].subtotal && m_rows[r].outlineLevel <= m_rows[parent].outlineLevel)
+            if (parent >= 0 && m_rows[r]->subtotal && m_rows[r]->outlineLevel <= m_rows[parent]->outlineLevel)
                 break;
             const int level = levelOf(r);
             if (level <= shallowest)
@@ -655,7 +744,7 @@ int GridEngine::nodeRow(int row, int relation) const
         return parentOf(row);
     case nodeFirstChild:
     case nodeLastChild: {
-        if (!m_rows[row].subtotal)
+        if (!m_rows[row]->subtotal)
             return -1;
         const std::vector<int> children = childrenOf(row);
         if (children.empty())
@@ -699,18 +788,18 @@ QRect GridEngine::mergedRange(int row, int col) const
     const bool fixedCell = row < m_fixedRows || col < m_fixedCols;
     if (m_mergeMode == mergeFixedOnly && !fixedCell)
         return single;
-    const QString &t = m_rows[row].text[col];
+    const QString &t = m_rows[row]->text[col];
     if (t.isEmpty())
         return single;
     // Fixed and scrollable cells never merge with each other.
-    if (m_rows[row].merge) {
+    if (m_rows[row]->merge) {
         const int lowest = col < m_fixedCols ? 0 : m_fixedCols;
         const int highest = col < m_fixedCols ? m_fixedCols - 1 : cols() - 1;
         int c1 = col;
         int c2 = col;
-        while (c1 > lowest && m_rows[row].text[c1 - 1] == t)
+        while (c1 > lowest && m_rows[row]->text[c1 - 1] == t)
             --c1;
-        while (c2 < highest && m_rows[row].text[c2 + 1] == t)
+        while (c2 < highest && m_rows[row]->text[c2 + 1] == t)
             ++c2;
         if (c2 > c1)
             return QRect(QPoint(c1, row), QPoint(c2, row));
@@ -720,9 +809,9 @@ QRect GridEngine::mergedRange(int row, int col) const
         const int highest = row < m_fixedRows ? m_fixedRows - 1 : rows() - 1;
         int r1 = row;
         int r2 = row;
-        while (r1 > lowest && m_rows[r1 - 1].text[col] == t)
+        while (r1 > lowest && m_rows[r1 - 1]->text[col] == t)
             --r1;
-        while (r2 < highest && m_rows[r2 + 1].text[col] == t)
+        while (r2 < highest && m_rows[r2 + 1]->text[col] == t)
             ++r2;
         return QRect(QPoint(col, r1), QPoint(col, r2));
     }
@@ -780,7 +869,7 @@ void GridEngine::sort(int setting, int row1, int col1, int row2, int col2)
     for (int i = 0; i < count; ++i) {
         for (int k = 0; k < keyCount; ++k) {
             Key &key = keys[static_cast<std::size_t>(i) * keyCount + k];
-            key.text = &m_rows[row1 + i].text[keyColumns[k].col];
+            key.text = &m_rows[row1 + i]->text[keyColumns[k].col];
             key.number = 0;
             const int s = keyColumns[k].setting;
             key.isNumber = s <= sortNumericDescending && readKeyNumber(keyColumns[k].col, *key.text, key.number);
@@ -825,7 +914,7 @@ void GridEngine::sort(int setting, int row1, int col1, int row2, int col2)
         }
         return false;
     });
-    std::vector<Row> sorted;
+    std::vector<std::unique_ptr<Row>> sorted;
     sorted.reserve(order.size());
     for (int i : order)
         sorted.push_back(std::move(m_rows[row1 + i]));
@@ -853,7 +942,7 @@ double GridEngine::aggregate(int function, int row1, int col1, int row2, int col
     for (int r = row1; r <= row2; ++r) {
         for (int c = col1; c <= col2; ++c) {
             double number;
-            if (!readNumber(m_rows[r].text[c], number))
+            if (!readNumber(m_rows[r]->text[c], number))
                 continue;
             lowest = count == 0 ? number : std::min(lowest, number);
             highest = count == 0 ? number : std::max(highest, number);
@@ -893,7 +982,6 @@ void GridEngine::swap(GridEngine &other)
     std::swap(m_mergeMode, other.m_mergeMode);
     std::swap(m_subtotalAbove, other.m_subtotalAbove);
     std::swap(m_mayFold, other.m_mayFold);
-    std::swap(m_formatsPerRow, other.m_formatsPerRow);
     notify(true);
 }
 

@@ -41,7 +41,11 @@ public:
     const CellFormat *find(int col) const;
     // The cell's format, added at its defaults when it had none.
     CellFormat &get(int col);
-    void reserve(std::size_t count) { m_cells.reserve(count); }
+    // Applies change(col, format) to columns col1..col2, keeping only the formats left set. A
+    // row that needs more room takes at least `hint` entries; `added` is scratch space.
+    template <typename Change>
+    void update(int col1, int col2, const Change &change, std::size_t hint,
+                std::vector<Entry> &added);
     void erase(int col);
     // Drops the formats of columns from `count` on.
     void truncate(int count);
@@ -53,7 +57,7 @@ private:
     std::vector<Entry> m_cells;
 };
 
-// One row. Rows sit in one contiguous vector; a row owns its cells, so inserting, removing,
+// One row. A row owns its cells, so inserting, removing,
 // moving and sorting rows carries texts, data and formats along without touching them.
 struct Row {
     std::vector<QString> text;
@@ -110,7 +114,7 @@ public:
     const QString &text(int row, int col) const;
     void setText(int row, int col, const QString &text);
     // Unchecked fast paths for loops that have checked their bounds.
-    const QString &textAt(int row, int col) const { return m_rows[row].text[col]; }
+    const QString &textAt(int row, int col) const { return m_rows[row]->text[col]; }
     // The texts of a range, fields joined by Tab and rows by CR.
     QString rangeText(int row1, int col1, int row2, int col2) const;
     // A text with Tabs or CRs fills one cell per field from the range's first cell (clipped to
@@ -194,7 +198,7 @@ public:
 private:
     friend class GridState;
 
-    Row makeRow() const;
+    std::unique_ptr<Row> newRow() const;
     template <typename Change>
     void changeRowFormats(int row, int col1, int col2, const Change &change);
     void resizeRows(int rows);
@@ -209,7 +213,9 @@ private:
     bool readKeyNumber(int col, const QString &text, double &number) const;
     void notify(bool layout);
 
-    std::vector<Row> m_rows;
+    // Each row on its own: a growing grid moves pointers, not rows, and touches no fresh memory
+    // for copies of the rows it has.
+    std::vector<std::unique_ptr<Row>> m_rows;
     std::vector<Column> m_cols;
     int m_fixedRows = 1;
     int m_fixedCols = 1;
@@ -218,9 +224,7 @@ private:
     int m_mergeMode = mergeNever;
     bool m_subtotalAbove = true;
     bool m_mayFold = true; // a collapsed node was left by the last full folding pass
-    // The most formatted cells a row has had (up to a few), so a row that gets its first format
-    // takes room for as many as its neighbours at once instead of growing cell by cell.
-    std::size_t m_formatsPerRow = 1;
+    std::vector<RowFormats::Entry> m_addedFormats; // reused by every format change
     int m_bulk = 0;
     bool m_pendingLayout = false;
     ChangeListener m_listener;

@@ -195,10 +195,10 @@ void GridPainter::paintContent(QPainter &painter, const CellBox &box) const
 
     QFont font = m_grid.font();
     if (format) {
-        if (!format->fontName.isEmpty())
-            font.setFamily(format->fontName);
-        if (format->fontSize > 0)
-            font.setPointSizeF(format->fontSize);
+        if (!format->fontName().isEmpty())
+            font.setFamily(format->fontName());
+        if (format->fontSize() > 0)
+            font.setPointSizeF(format->fontSize());
         if (format->bold >= 0)
             font.setBold(format->bold);
         if (format->italic >= 0)
@@ -261,13 +261,13 @@ void GridPainter::paintContent(QPainter &painter, const CellBox &box) const
     }
 
     // Picture, left-centred unless aligned otherwise; the text moves aside unless drawn over it.
-    if (format && !format->picture.isNull()) {
-        QSize size = format->picture.size();
+    if (format && !format->picture().isNull()) {
+        QSize size = format->picture().size();
         if (size.height() > area.height())
             size.scale(size.width(), area.height(), Qt::KeepAspectRatio);
-        const Qt::Alignment where = toQtAlignment(format->pictureAlignment, false);
+        const Qt::Alignment where = toQtAlignment(format->pictureAlignment(), false);
         const QRect target = QStyle::alignedRect(Qt::LeftToRight, where, size, area);
-        painter.drawImage(target, format->picture);
+        painter.drawImage(target, format->picture());
         if (!m_look.picturesOver && (where & Qt::AlignLeft))
             area.setLeft(target.right() + kTextMargin);
     }

@@ -112,9 +112,9 @@ vb::Variant readVariant(QDataStream &in, int depth = 0)
 void writeFormat(QDataStream &out, const CellFormat &f)
 {
     writeVariant(out, f.data);
-    out << f.picture << f.fontName << f.fontSize << f.backColor << f.foreColor << f.borderColor
-        << f.alignment << f.pictureAlignment << f.checked << f.bold << f.italic << f.underline
-        << f.strikeout;
+    out << f.picture() << f.fontName() << f.fontSize() << f.backColor << f.foreColor
+        << f.borderColor << f.alignment << static_cast<int8_t>(f.pictureAlignment()) << f.checked
+        << f.bold << f.italic << f.underline << f.strikeout;
     for (int8_t width : f.border)
         out << width;
 }
@@ -122,9 +122,17 @@ void writeFormat(QDataStream &out, const CellFormat &f)
 void readFormat(QDataStream &in, CellFormat &f)
 {
     f.data = readVariant(in);
-    in >> f.picture >> f.fontName >> f.fontSize >> f.backColor >> f.foreColor >> f.borderColor
-        >> f.alignment >> f.pictureAlignment >> f.checked >> f.bold >> f.italic >> f.underline
+    QImage picture;
+    QString fontName;
+    float fontSize = 0;
+    int8_t pictureAlignment = 0;
+    in >> picture >> fontName >> fontSize >> f.backColor >> f.foreColor >> f.borderColor
+        >> f.alignment >> pictureAlignment >> f.checked >> f.bold >> f.italic >> f.underline
         >> f.strikeout;
+    f.setPicture(picture);
+    f.setFontName(fontName);
+    f.setFontSize(fontSize);
+    f.setPictureAlignment(pictureAlignment);
     for (int8_t &width : f.border)
         in >> width;
 }
@@ -167,7 +175,8 @@ QByteArray GridState::write(const FlexGrid &grid)
         for (const Column &c : e.m_cols)
             out << qint32(c.width) << c.hidden << c.merge << c.alignment << c.fixedAlignment
                 << qint32(c.dataType) << qint32(c.sort) << c.format << c.comboList;
-        for (const Row &r : e.m_rows) {
+        for (const auto &row : e.m_rows) {
+            const Row &r = *row;
             for (const QString &text : r.text)
                 out << text;
             writeVariant(out, r.data);
@@ -265,7 +274,8 @@ void GridState::read(FlexGrid &grid, const QByteArray &data)
     state.m_rows.clear();
     state.m_rows.reserve(static_cast<std::size_t>(rows));
     for (qint32 i = 0; i < rows && in.status() == QDataStream::Ok; ++i) {
-        Row r;
+        auto row = std::make_unique<Row>();
+        Row &r = *row;
         r.text.resize(static_cast<std::size_t>(cols));
         for (QString &text : r.text)
             in >> text;
@@ -285,7 +295,7 @@ void GridState::read(FlexGrid &grid, const QByteArray &data)
                 fail(QStringLiteral("una celda está fuera de la grilla"));
             readFormat(in, r.cells.get(col));
         }
-        state.m_rows.push_back(std::move(r));
+        state.m_rows.push_back(std::move(row));
     }
     GridLook look;
     Reader reader{in};

@@ -4,6 +4,8 @@
 #include "vb/variant.h"
 
 #include <QImage>
+#include <QSharedData>
+#include <QSharedDataPointer>
 #include <QString>
 
 #include <cstdint>
@@ -109,17 +111,32 @@ enum MergeMode {
     mergeSpill = 6,
 };
 
-// What one cell holds beyond its text. Only cells with something set have one.
-struct CellFormat {
-    vb::Variant data;
+// What few cells set: a picture, a font face or size of their own. Kept apart so every other
+// formatted cell stays small; shared between copies until one of them changes it.
+struct CellFormatExtras : QSharedData {
     QImage picture;
     QString fontName;
     float fontSize = 0;          // 0 = the grid's font size
+    int8_t pictureAlignment = 0; // 0 left centre
+
+    bool isDefault() const
+    {
+        return picture.isNull() && fontName.isEmpty() && fontSize == 0 && pictureAlignment == 0;
+    }
+    friend bool operator==(const CellFormatExtras &a, const CellFormatExtras &b)
+    {
+        return a.picture == b.picture && a.fontName == b.fontName && a.fontSize == b.fontSize
+            && a.pictureAlignment == b.pictureAlignment;
+    }
+};
+
+// What one cell holds beyond its text. Only cells with something set have one.
+struct CellFormat {
+    vb::Variant data;
     VbColor backColor = 0;       // 0 = unset, the grid's colour applies
     VbColor foreColor = 0;
     VbColor borderColor = 0;
     int8_t alignment = -1;       // -1 = the column's alignment
-    int8_t pictureAlignment = 0; // 0 left centre
     int8_t checked = checkNone;
     int8_t bold = -1;            // -1 = as the grid's font, else 0/1
     int8_t italic = -1;
@@ -127,9 +144,28 @@ struct CellFormat {
     int8_t strikeout = -1;
     int8_t border[4] = {0, 0, 0, 0}; // left, top, right, bottom widths in pixels
 
+    const QImage &picture() const { return extras().picture; }
+    void setPicture(const QImage &picture);
+    int pictureAlignment() const { return extras().pictureAlignment; }
+    void setPictureAlignment(int alignment);
+    const QString &fontName() const { return extras().fontName; }
+    void setFontName(const QString &name);
+    float fontSize() const { return extras().fontSize; }
+    void setFontSize(float size);
+    // Whether a picture or a font of its own is set, so the cell holds the block for them.
+    bool hasExtras() const { return m_extras; }
+
     bool hasBorder() const { return border[0] || border[1] || border[2] || border[3]; }
     bool isDefault() const;
     friend bool operator==(const CellFormat &, const CellFormat &);
+
+private:
+    const CellFormatExtras &extras() const;
+    // Changes the block through `change`, dropping it when left at its defaults.
+    template <typename Change>
+    void changeExtras(const Change &change);
+
+    QSharedDataPointer<CellFormatExtras> m_extras; // null when all of it is at its defaults
 };
 
 } // namespace grid

@@ -334,7 +334,7 @@ TEST_F(ModeloTest, KeysHeadingRowsAndTheRecord)
     // The heading row shows the state's picture in its first column; a line row shows none.
     const auto imagen = [this](int fila) {
         const grid::CellFormat *f = modelo->Engine().format(fila, kColCuenta);
-        return f ? f->picture : QImage();
+        return f ? f->picture() : QImage();
     };
     modelo->FijarIconoEstado(1, 0);
     EXPECT_EQ(modelo->IconoFila(1), "borrador");

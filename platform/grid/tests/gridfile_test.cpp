@@ -70,7 +70,7 @@ protected:
         g.setCell(grid::cpFontBold, v(2), v(2), missing, missing, vb::Variant(true));
         QImage picture(4, 4, QImage::Format_ARGB32);
         picture.fill(Qt::blue);
-        g.engine().updateFormat(2, 3, [&](grid::CellFormat &f) { f.picture = picture; });
+        g.engine().updateFormat(2, 3, [&](grid::CellFormat &f) { f.setPicture(picture); });
         g.Select(1, 1, v(2), v(2));
         g.CellBorder(0x000000, 1, 1, 1, 1, 1, -1);
         g.setRowHeight(2, 600);
@@ -126,6 +126,70 @@ TEST_F(GridFileTest, StateRoundTripsEverythingAndIgnoresTrailingData)
     EXPECT_TRUE(loaded.ColHidden(0));
     EXPECT_TRUE(loaded.IsSubtotal(1));
     EXPECT_EQ(loaded.BackColorAlternate(), 0x00EEEEEE);
+}
+
+// A picture and a font of a cell's own live in a block apart from its other settings: they
+// travel with the cell, survive a save, and the block goes once neither is set.
+TEST_F(GridFileTest, PictureAndFontOfACellTravelWithItAndClearOneByOne)
+{
+    FlexGrid g;
+    g.setCols(3);
+    g.setRows(4);
+    g.setTextMatrix(1, 1, QStringLiteral("b"));
+    g.setTextMatrix(2, 1, QStringLiteral("c"));
+    g.setTextMatrix(3, 1, QStringLiteral("a"));
+    QImage picture(4, 4, QImage::Format_ARGB32);
+    picture.fill(Qt::red);
+    g.setCellPicture(2, 2, 2, 2, picture);
+    g.setCell(grid::cpPictureAlignment, v(2), v(2), missing, missing, v(grid::alignRightCenter));
+    g.setCell(grid::cpFontName, v(2), v(2), missing, missing, vb::Variant(QStringLiteral("Serif")));
+    g.setCell(grid::cpFontSize, v(2), v(2), missing, missing, vb::Variant(14.0f));
+    g.setCell(grid::cpBackColor, v(2), v(2), missing, missing, v(0x00FF00));
+
+    const auto expectLook = [&](const FlexGrid &grid, int row) {
+        const grid::CellFormat *f = grid.engine().format(row, 2);
+        ASSERT_NE(f, nullptr) << row;
+        EXPECT_EQ(f->picture().pixelColor(1, 1), QColor(Qt::red)) << row;
+        EXPECT_EQ(grid.Cell(grid::cpPictureAlignment, v(row), v(2)).asInteger(), grid::alignRightCenter);
+        EXPECT_EQ(grid.Cell(grid::cpFontName, v(row), v(2)).asString(), QStringLiteral("Serif"));
+        EXPECT_EQ(grid.Cell(grid::cpFontSize, v(row), v(2)).asSingle(), 14.0f);
+        EXPECT_EQ(f->backColor, 0x00FF00);
+    };
+    g.engine().moveRow(2, 3);
+    EXPECT_EQ(g.engine().format(2, 2), nullptr);
+    expectLook(g, 3);
+    g.engine().sort(grid::sortStringDescending, 1, 1, 3, 1); // "c", the moved row, goes first
+    expectLook(g, 1);
+    EXPECT_EQ(g.engine().format(3, 2), nullptr);
+
+    g.SaveGrid(path("celda.qgr"), grid::fileAll);
+    FlexGrid loaded;
+    loaded.LoadGrid(path("celda.qgr"), grid::fileAll);
+    expectLook(loaded, 1);
+    EXPECT_TRUE(*loaded.engine().format(1, 2) == *g.engine().format(1, 2));
+
+    // A copy shares the block until one of them changes it.
+    grid::CellFormat copy = *g.engine().format(1, 2);
+    copy.setFontName(QStringLiteral("Mono"));
+    EXPECT_EQ(g.engine().format(1, 2)->fontName(), QStringLiteral("Serif"));
+    EXPECT_FALSE(copy == *g.engine().format(1, 2));
+
+    // Clearing them one by one: the block stays while any is set, then the cell keeps its
+    // colour alone, and without it no format at all.
+    g.setCell(grid::cpPicture, v(1), v(2), missing, missing, vb::Variant(QString()));
+    g.setCell(grid::cpFontName, v(1), v(2), missing, missing, vb::Variant(QString()));
+    g.setCell(grid::cpPictureAlignment, v(1), v(2), missing, missing, v(0));
+    ASSERT_NE(g.engine().format(1, 2), nullptr);
+    EXPECT_TRUE(g.engine().format(1, 2)->hasExtras());
+    EXPECT_TRUE(g.engine().format(1, 2)->picture().isNull());
+    g.setCell(grid::cpFontSize, v(1), v(2), missing, missing, vb::Variant(0.0f));
+    ASSERT_NE(g.engine().format(1, 2), nullptr);
+    EXPECT_FALSE(g.engine().format(1, 2)->hasExtras());
+    grid::CellFormat colourOnly;
+    colourOnly.backColor = 0x00FF00;
+    EXPECT_TRUE(*g.engine().format(1, 2) == colourOnly);
+    g.setCell(grid::cpBackColor, v(1), v(2), missing, missing, v(0));
+    EXPECT_EQ(g.engine().format(1, 2), nullptr);
 }
 
 TEST_F(GridFileTest, DamagedOrForeignStateFilesFailAndLeaveTheGridAlone)

@@ -510,14 +510,19 @@ template <typename Change>
 void GridEngine::changeRowFormats(int row, int col1, int col2, const Change &change)
 {
     // A row written one cell at a time takes room for as many formats as its neighbour has at
-    // once (rows filled together tend to look alike) instead of growing cell by cell; a change
-    // over several cells knows what it adds and takes just that.
+    // once (rows filled together tend to look alike) instead of growing cell by cell. A change
+    // over several cells takes room for all of them (up to a few): a row writer that sets some
+    // of a row's cells is often followed by a pass over the whole row (a border, a colour), and
+    // growing every row a second time costs a month view more than the room.
+    constexpr std::size_t kRoomForARange = 8;
     std::size_t hint = 0;
     if (col1 == col2) {
         if (row > 0)
             hint = m_rows[row - 1]->cells.size();
         if (hint == 0 && row + 1 < rows())
             hint = m_rows[row + 1]->cells.size();
+    } else {
+        hint = std::min(static_cast<std::size_t>(col2 - col1 + 1), kRoomForARange);
     }
     m_rows[row]->cells.update(col1, col2, change, hint, m_addedFormats);
 }

@@ -125,9 +125,18 @@ public:
         lxw_worksheet *sheet = workbook_add_worksheet(m_workbook, nullptr);
         const GridEngine &e = m_grid.engine();
         const ExportArea area = exportArea(m_grid, m_options);
-        for (std::size_t j = 0; j < area.cols.size(); ++j)
-            worksheet_set_column(sheet, static_cast<lxw_col_t>(j), static_cast<lxw_col_t>(j),
-                                 m_grid.colWidthPx(area.cols[j]) / 7.0, nullptr);
+        for (std::size_t j = 0; j < area.cols.size(); ++j) {
+            // A hidden column is written hidden with its own width (twips, 15 to the pixel), so
+            // the user can show it again in the spreadsheet program.
+            const int c = area.cols[j];
+            const bool hidden = e.column(c).hidden;
+            const double pixels = hidden ? m_grid.ColWidth(c) / 15.0 : m_grid.colWidthPx(c);
+            lxw_row_col_options options{};
+            options.hidden = LXW_TRUE;
+            const auto col = static_cast<lxw_col_t>(j);
+            worksheet_set_column_opt(sheet, col, col, pixels / 7.0, nullptr,
+                                     hidden ? &options : nullptr);
+        }
         for (std::size_t i = 0; i < area.rows.size(); ++i) {
             const int r = area.rows[i];
             for (std::size_t j = 0; j < area.cols.size(); ++j) {

@@ -1122,11 +1122,14 @@ TEST_F(DocumentoTest, SpreadsheetAndTextReadBackWithFormatsAndTheHiddenColumn)
     lector.start(python, {QStringLiteral("-c"), QStringLiteral(
         "import sys, openpyxl\n"
         "h = openpyxl.load_workbook(sys.argv[1]).active\n"
-        "print(h.max_column, h['A1'].value, h['A1'].font.b, h['B3'].value, h['B3'].number_format)\n"),
+        "print(h.max_column, h['A1'].value, h['A1'].font.b, h['B3'].value, h['B3'].number_format)\n"
+        "c = h.column_dimensions['C']\n"
+        "print(c.hidden, c.width > 0)\n"),
         respuesta});
     ASSERT_TRUE(lector.waitForFinished(30000));
-    EXPECT_EQ(QString::fromUtf8(lector.readAllStandardOutput()).trimmed(),
-              QStringLiteral("3 Cuenta True 1234.5 #,##0.00"))
+    // The hidden column stays hidden in the workbook, with its width, for the user to show it.
+    EXPECT_EQ(lector.readAllStandardOutput().trimmed().toStdString(),
+              "3 Cuenta True 1234.5 #,##0.00\nTrue True")
         << lector.readAllStandardError().toStdString();
 
     respuesta = carpeta.filePath(QStringLiteral("v.csv"));

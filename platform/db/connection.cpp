@@ -133,10 +133,7 @@ std::unique_ptr<Resultset> Connection::openResultset(const QString &sql, CursorT
     // other kind is read whole now, so that it can move anywhere and be edited.
     if (type == CursorType::ForwardOnly && lock == LockType::ReadOnly
         && session.backend().streamsRows() && cursor->columnCount() > 0) {
-        std::vector<ColumnInfo> columns;
-        for (int i = 0; i < cursor->columnCount(); ++i)
-            columns.push_back(cursor->column(i));
-        auto data = std::make_unique<ResultData>(std::move(columns));
+        auto data = ResultData::describe(*cursor);
         data->sql = sql;
         data->params.assign(params.begin(), params.end());
         session.rowsAffected = cursor->rowsAffected();

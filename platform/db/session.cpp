@@ -32,12 +32,17 @@ const TableKey &Session::tableKey(const QString &table)
     return *it;
 }
 
-std::unique_ptr<ResultData> ResultData::readAll(Cursor &cursor)
+std::unique_ptr<ResultData> ResultData::describe(const Cursor &cursor)
 {
     std::vector<ColumnInfo> columns;
     for (int i = 0; i < cursor.columnCount(); ++i)
         columns.push_back(cursor.column(i));
-    auto data = std::make_unique<ResultData>(std::move(columns));
+    return std::make_unique<ResultData>(std::move(columns));
+}
+
+std::unique_ptr<ResultData> ResultData::readAll(Cursor &cursor)
+{
+    auto data = describe(cursor);
     if (!data->columns.empty())
         while (cursor.fetch(data->values)) {
         }

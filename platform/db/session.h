@@ -75,6 +75,8 @@ struct ResultData {
     bool isDeleted(int row) const { return row < int(deleted.size()) && deleted[row]; }
     vb::Variant &at(int row, int column) { return values.at(row - firstRow, column); }
 
+    // The columns of `cursor`, no rows yet.
+    static std::unique_ptr<ResultData> describe(const Cursor &cursor);
     // Reads every row of `cursor`.
     static std::unique_ptr<ResultData> readAll(Cursor &cursor);
 };

@@ -162,16 +162,6 @@ void RowFormats::update(int col1, int col2, const Change &change, std::size_t hi
         for (Entry &e : added)
             m_cells.insert(lowerBound(e.first), std::move(e));
     }
-    added.clear();
-}
-
-void RowFormats::erase(int col)
-{
-    auto it = lowerBound(col);
-    if (it != m_cells.end() && it->first == col)
-        m_cells.erase(it);
-    if (m_cells.empty())
-        m_cells = {}; // a row left plain keeps no memory
 }
 
 void RowFormats::truncate(int count)

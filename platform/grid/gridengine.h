@@ -46,7 +46,6 @@ public:
     template <typename Change>
     void update(int col1, int col2, const Change &change, std::size_t hint,
                 std::vector<Entry> &added);
-    void erase(int col);
     // Drops the formats of columns from `count` on.
     void truncate(int count);
     // Moves every format to the column `newCol` gives for its old one (a permutation).

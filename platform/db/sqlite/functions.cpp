@@ -151,8 +151,8 @@ int collateDate(void *ctx, int n1, const void *s1, int n2, const void *s2)
         if (a == b)
             return 0;
     }
-    const auto da = parseDateUtf8(QByteArrayView(static_cast<const char *>(s1), n1));
-    const auto db = parseDateUtf8(QByteArrayView(static_cast<const char *>(s2), n2));
+    const auto da = parseDateUtf8(a);
+    const auto db = parseDateUtf8(b);
     if (da && db)
         return da->serial < db->serial ? -1 : (da->serial > db->serial ? 1 : 0);
     return collateText(ctx, n1, s1, n2, s2);

@@ -358,6 +358,19 @@ TEST_F(Informes, OpeningBalancesBalance)
 }
 
 // The last cell of the first grid row that starts with `inicio`.
+// The document's array of date boxes: what a script stores in DateValue(i) it reads back.
+vb::DispatchRef FechasDocumento(std::map<int, vb::Variant> &fechas)
+{
+    return vb::DispatchRef(new ObjetoDocumento(
+        "clsArrayCtrl", [&fechas](const QString &m, vb::CallKind k, std::span<vb::Variant> a) {
+            if (m == "datevalue" && k == vb::CallKind::PropertyLet)
+                fechas[vb::CLng(a[0])] = a.back();
+            else if (m == "datevalue")
+                return fechas[vb::CLng(a[0])];
+            return vb::Variant();
+        }));
+}
+
 QString Celda(const QStringList &filas, const QString &inicio)
 {
     for (const QString &fila : filas)
@@ -404,15 +417,7 @@ TEST_F(Informes, EveryReportRunsOnTheDemoCompany)
                     return vb::Variant();
                 })));
         control.addObject(QStringLiteral("odFecha"),
-                          vb::DispatchRef(new ObjetoDocumento(
-                              "clsArrayCtrl", [&fechas](const QString &m, vb::CallKind k,
-                                                        std::span<vb::Variant> a) {
-                                  if (m == "datevalue" && k == vb::CallKind::PropertyLet)
-                                      fechas[vb::CLng(a[0])] = a.back();
-                                  else if (m == "datevalue")
-                                      return fechas[vb::CLng(a[0])];
-                                  return vb::Variant();
-                              })));
+                          FechasDocumento(fechas));
         control.addObject(
             QStringLiteral("tCuenta"),
             vb::DispatchRef(new ObjetoDocumento(
@@ -521,15 +526,7 @@ TEST_F(Informes, DoubleClicksOpenWhatTheRowHolds)
                               })));
         std::map<int, vb::Variant> fechas;
         control.addObject(QStringLiteral("odFecha"),
-                          vb::DispatchRef(new ObjetoDocumento(
-                              "clsArrayCtrl", [&fechas](const QString &m, vb::CallKind k,
-                                                        std::span<vb::Variant> a) {
-                                  if (m == "datevalue" && k == vb::CallKind::PropertyLet)
-                                      fechas[vb::CLng(a[0])] = a.back();
-                                  else if (m == "datevalue")
-                                      return fechas[vb::CLng(a[0])];
-                                  return vb::Variant();
-                              })));
+                          FechasDocumento(fechas));
         control.addCode(QStringLiteral("Dim psIDEmpresa, psIDUsuario\rpsIDEmpresa = 1: "
                                        "psIDUsuario = 1\r"));
         control.addCode(Script(caso.informe));

@@ -29,6 +29,9 @@ public:
     virtual bool fetch(RowStore &rows) = 0;
     // Rows changed by an INSERT, UPDATE or DELETE.
     virtual long rowsAffected() const = 0;
+    // Told when the caller reads the rows one at a time and works on each before the next: the
+    // cursor may then read the next ones meanwhile.
+    virtual void readAhead() {}
 };
 
 // What an engine offers the connection. Implementations raise through db::raise, with

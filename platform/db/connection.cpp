@@ -137,6 +137,7 @@ std::unique_ptr<Resultset> Connection::openResultset(const QString &sql, CursorT
         data->sql = sql;
         data->params.assign(params.begin(), params.end());
         session.rowsAffected = cursor->rowsAffected();
+        cursor->readAhead();
         if (cursor->fetch(data->values))
             data->stream = std::move(cursor);
         return std::make_unique<Resultset>(m_session, std::move(data), lock);

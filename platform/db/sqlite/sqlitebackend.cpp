@@ -2,6 +2,7 @@
 
 #include "db/datetext.h"
 #include "db/errors.h"
+#include "db/readahead.h"
 #include "db/sqlite/functions.h"
 #include "db/sqlite/procedures.h"
 #include "db/tsql/translator.h"
@@ -259,6 +260,10 @@ void bind(sqlite3 *db, sqlite3_stmt *stmt, int index, const vb::Variant &v)
         fail(db, rc);
 }
 
+// A set that has given this many rows is read on a thread of its own from then on; starting one
+// costs about what reading a hundred rows does, so shorter sets are read on the caller's.
+constexpr int kRowsBeforeReadingAhead = 1000;
+
 struct Finalize {
     void operator()(sqlite3_stmt *stmt) const { sqlite3_finalize(stmt); }
 };
@@ -266,10 +271,12 @@ struct Finalize {
 } // namespace
 
 // Runs the statements of a batch in turn; the first one that returns rows becomes the cursor.
-// Its rows are read from the engine as they are fetched. Before anything else runs on the
-// connection, the backend settles the cursor: the rest of its rows are read into memory and its
-// statement ends, so it shows the rows as they were when it opened, and holds no snapshot or lock
-// once the connection moves on.
+// Its rows are read from the engine as they are fetched, and a long set ahead of that on a thread
+// of its own. Before anything else runs on the connection, the backend settles the cursor: the
+// rest of its rows are read into memory and its statement ends, so it shows the rows as they were
+// when it opened, and holds no snapshot or lock once the connection moves on. Settling is also
+// what keeps the connection to one thread at a time: nothing else runs on it while a cursor may
+// still be reading.
 class SqliteCursor : public Cursor {
 public:
     SqliteCursor(SqliteBackend *owner, const QString &sql, std::span<const vb::Variant> params)
@@ -302,45 +309,50 @@ public:
             }
             if (sqlite3_column_count(stmt) > 0) {
                 describe();
+                m_rows.emplace(columnCount(), [this](RowStore &rows) { return readRow(rows); });
                 m_owner = owner;
                 m_owner->m_cursors.push_back(this);
                 return;
             }
-            step();
+            try {
+                step();
+            } catch (...) {
+                finish();
+                throw;
+            }
             m_changes += sqlite3_changes(m_db);
             finish();
         }
     }
-    ~SqliteCursor() override { finish(); }
+    ~SqliteCursor() override
+    {
+        m_rows.reset(); // stops reading before the statement ends
+        finish();
+    }
 
     int columnCount() const override { return int(m_columns.size()); }
     ColumnInfo column(int ordinal) const override { return m_columns[ordinal]; }
     long rowsAffected() const override { return m_changes; }
+    void readAhead() override
+    {
+        if (m_rows)
+            m_rows->readAheadAfter(kRowsBeforeReadingAhead);
+    }
 
     bool fetch(RowStore &rows) override
     {
-        if (m_stmt) {
-            if (!step()) {
-                finish();
-                return false;
-            }
-            for (int i = 0; i < int(m_decode.size()); ++i)
-                rows.pushMade([&] { return decodeValue(m_stmt.get(), i, m_decode[i]); });
-            return true;
+        if (!m_rows)
+            return false;
+        bool row = false;
+        try {
+            row = m_rows->fetch(rows);
+        } catch (...) {
+            finish();
+            throw;
         }
-        if (m_rest && m_next < m_rest->rowCount()) {
-            for (int i = 0; i < m_rest->columns(); ++i)
-                rows.push(std::move(m_rest->at(m_next, i)));
-            ++m_next;
-            return true;
-        }
-        if (m_failure) {
-            // The failure the engine reported while the rest was read, where the rows reach it.
-            const ErrorInfo e = *m_failure;
-            m_failure.reset();
-            raiseInfo(e);
-        }
-        return false;
+        if (!row)
+            finish();
+        return row;
     }
 
     // Reads the rows not fetched yet into memory and ends the statement. A failure is kept for
@@ -349,24 +361,12 @@ public:
     {
         if (!m_stmt)
             return;
-        m_rest.emplace(int(m_decode.size()));
-        for (;;) {
-            const int rc = sqlite3_step(m_stmt.get());
-            if (rc == SQLITE_ROW) {
-                for (int i = 0; i < int(m_decode.size()); ++i)
-                    m_rest->pushMade([&] { return decodeValue(m_stmt.get(), i, m_decode[i]); });
-                continue;
-            }
-            if (rc != SQLITE_DONE) {
-                const int code = sqlite3_extended_errcode(m_db);
-                m_failure = failure(m_db, code == SQLITE_OK ? rc : code);
-            }
-            break;
-        }
+        m_rows->readRest();
         finish();
     }
 
 private:
+    // Steps the statement; false at its end.
     bool step()
     {
         const int rc = sqlite3_step(m_stmt.get());
@@ -375,9 +375,18 @@ private:
         if (rc == SQLITE_DONE)
             return false;
         const int code = sqlite3_extended_errcode(m_db);
-        const ErrorInfo e = failure(m_db, code == SQLITE_OK ? rc : code);
-        finish();
-        raiseInfo(e);
+        raiseInfo(failure(m_db, code == SQLITE_OK ? rc : code));
+    }
+
+    // Steps to the next row and appends its values; false at the end. It may run on the
+    // reading thread, so it touches nothing but the statement and `rows`.
+    bool readRow(RowStore &rows)
+    {
+        if (!step())
+            return false;
+        for (int i = 0; i < int(m_decode.size()); ++i)
+            rows.pushMade([&] { return decodeValue(m_stmt.get(), i, m_decode[i]); });
+        return true;
     }
 
     void describe()
@@ -416,9 +425,8 @@ private:
     std::vector<ColumnInfo> m_columns;
     std::vector<Decode> m_decode;
     long m_changes = 0;
-    std::optional<RowStore> m_rest; // the rows read when the cursor was settled
-    int m_next = 0;                 // the next of them to fetch
-    std::optional<ErrorInfo> m_failure;
+    // The statement's rows; stays after the statement ends with those read ahead of the caller.
+    std::optional<ReadAhead> m_rows;
 };
 
 namespace {
@@ -570,6 +578,7 @@ TableKey SqliteBackend::tableKey(const QString &table)
 
 vb::Variant SqliteBackend::lastIdentity()
 {
+    settleCursors(); // the connection is used by one thread at a time
     return integerVariant(sqlite3_last_insert_rowid(m_db));
 }
 
@@ -599,6 +608,7 @@ bool SqliteBackend::isAlive()
 {
     if (!QFileInfo::exists(m_path))
         return false;
+    settleCursors();
     sqlite3_stmt *stmt = nullptr;
     const bool ok
         = sqlite3_prepare_v2(m_db, "SELECT count(*) FROM sqlite_master", -1, &stmt, nullptr)

@@ -549,6 +549,55 @@ TEST_F(StreamedSetTest, ARowThatFailsRaisesOnTheMoveThatReachesIt)
     }
 }
 
+// A set long enough to be read on a thread of its own behaves as a short one.
+TEST_F(StreamedSetTest, ALongSetReadAheadBehavesAsAShortOne)
+{
+    constexpr int kLong = 5000;
+    connection->beginTrans();
+    for (int n = kRows + 1; n <= kLong; ++n) {
+        const vb::Variant values[]
+            = {vb::Variant(int32_t(n)), vb::Variant(QStringLiteral("n%1").arg(n))};
+        connection->execute(QStringLiteral("INSERT INTO Numeros (N, Texto) VALUES (?, ?)"), values);
+    }
+    connection->commitTrans();
+
+    // A write while the set is read ahead: committed at once, and not in the set.
+    auto rs = numbers();
+    for (int n = 1; n < 2000; ++n)
+        rs->moveNext();
+    connection->execute(QStringLiteral("UPDATE Numeros SET Texto = 'cambiado'"));
+    EXPECT_EQ(otherProgramReads(
+                  QStringLiteral("SELECT COUNT(*) FROM Numeros WHERE Texto = 'cambiado'"))
+                  .asLong(),
+              kLong);
+    EXPECT_EQ(rest(*rs), texts(2000, kLong));
+
+    // A row that fails far into the set, read on the thread or when the connection moves on.
+    for (const bool writeMeanwhile : {false, true}) {
+        auto failing = connection->openResultset(
+            QStringLiteral("SELECT N, LEFT(Texto, 4000 - N) FROM Numeros ORDER BY N"));
+        for (int n = 1; n < 1500; ++n)
+            failing->moveNext();
+        if (writeMeanwhile)
+            connection->execute(QStringLiteral("UPDATE Numeros SET Texto = Texto WHERE N = 1"));
+        int read = 1500;
+        const int error = errorOf([&] {
+            for (; !failing->eof(); failing->moveNext())
+                read = failing->value(0).asLong();
+        });
+        EXPECT_EQ(error, db::err::StatementFailed) << writeMeanwhile;
+        EXPECT_EQ(read, 4000) << writeMeanwhile;
+        EXPECT_TRUE(failing->eof());
+    }
+
+    // Closing the connection part-way leaves the rest readable.
+    auto open = numbers();
+    for (int n = 1; n < 3000; ++n)
+        open->moveNext();
+    connection->close();
+    EXPECT_EQ(rest(*open).size(), kLong - 2999);
+}
+
 // A date column sorts as its dates do where both texts read as dates, and as text otherwise;
 // the stored forms, compared by their text first, keep that order exactly (times before 1900 run
 // backwards, a date equals its midnight). A date in another form is left out: beside a text that

@@ -27,6 +27,13 @@ public:
     virtual ColumnInfo column(int ordinal) const = 0;
     // Appends the next row's columnCount() values to `rows`; false when there are no more rows.
     virtual bool fetch(RowStore &rows) = 0;
+    // Replaces the rows in `rows` with the next ones: a row, or as many as the cursor has read
+    // ahead. False, with `rows` left empty, when there are no more rows.
+    virtual bool fetchBatch(RowStore &rows)
+    {
+        rows.clear();
+        return fetch(rows);
+    }
     // Rows changed by an INSERT, UPDATE or DELETE.
     virtual long rowsAffected() const = 0;
     // Told when the caller reads the rows one at a time and works on each before the next: the

@@ -35,8 +35,7 @@ void ReadAhead::readAheadAfter(int rows)
 
 bool ReadAhead::fetch(RowStore &rows)
 {
-    const bool direct = !m_thread.joinable() && !m_ended && m_ready.empty();
-    if (direct) {
+    if (readsDirectly()) {
         bool row = false;
         try {
             row = m_read(rows);
@@ -51,18 +50,40 @@ bool ReadAhead::fetch(RowStore &rows)
         return row;
     }
     while (!m_current || m_currentRow == m_current->rowCount()) {
-        m_current = nextBatch();
+        m_current = nextBatch(std::move(m_current));
         m_currentRow = 0;
-        if (!m_current) {
-            if (m_failure)
-                std::rethrow_exception(std::exchange(m_failure, nullptr));
-            return false;
-        }
+        if (!m_current)
+            return endOfRows();
     }
     for (int c = 0; c < m_columns; ++c)
         rows.push(std::move(m_current->at(m_currentRow, c)));
     ++m_currentRow;
     return true;
+}
+
+bool ReadAhead::fetchBatch(RowStore &rows)
+{
+    const bool partPassed = m_current && m_currentRow < m_current->rowCount();
+    if (readsDirectly() || partPassed) {
+        rows.clear();
+        return fetch(rows);
+    }
+    Batch next = nextBatch(std::move(m_current));
+    if (!next) {
+        rows.clear();
+        return endOfRows();
+    }
+    rows.swap(*next);
+    m_current = std::move(next);
+    m_currentRow = m_current->rowCount();
+    return true;
+}
+
+bool ReadAhead::endOfRows()
+{
+    if (m_failure)
+        std::rethrow_exception(std::exchange(m_failure, nullptr));
+    return false;
 }
 
 void ReadAhead::readRest()
@@ -117,6 +138,7 @@ void ReadAhead::readOnThread()
                 m_spare.pop_back();
             }
         }
+        batch->clear();
         bool more = false;
         std::exception_ptr failure;
         try {
@@ -148,15 +170,13 @@ bool ReadAhead::fill(RowStore &batch, std::size_t rows)
     return true;
 }
 
-ReadAhead::Batch ReadAhead::nextBatch()
+ReadAhead::Batch ReadAhead::nextBatch(Batch used)
 {
     Batch next;
     {
         std::unique_lock lock(m_mutex);
-        if (m_current) {
-            m_current->clear();
-            m_spare.push_back(std::move(m_current));
-        }
+        if (used)
+            m_spare.push_back(std::move(used));
         m_rowsReady.wait(lock, [this] { return !m_ready.empty() || m_ended; });
         if (!m_ready.empty()) {
             next = std::move(m_ready.front());

@@ -39,6 +39,9 @@ public:
     void readAheadAfter(int rows);
     // Appends the next row to `rows`; false at the end.
     bool fetch(RowStore &rows);
+    // Replaces the rows in `rows` with the next ones: a row, or a batch read ahead (whose values
+    // then change hands without being copied). False, with `rows` left empty, at the end.
+    bool fetchBatch(RowStore &rows);
     // Reads every row left into memory now, so that the statement can end; later fetches give
     // them (and the failure that ended them, in its place).
     void readRest();
@@ -47,17 +50,23 @@ private:
     using Batch = std::unique_ptr<RowStore>;
 
     void startThread();
+    // What a fetch past the last row gives: false, or the failure that ended reading, once.
+    bool endOfRows();
     void readOnThread();
     // Reads rows into `batch` until it is full or the statement ends; false at the end.
     bool fill(RowStore &batch, std::size_t rows);
-    // The next batch read ahead, waiting for the thread; null once none are left.
-    Batch nextBatch();
+    // The next batch read ahead, waiting for the thread; null once none are left. `used`, if
+    // any, goes back to the thread to be emptied and refilled there, where its values were made.
+    Batch nextBatch(Batch used);
+    // Whether fetch reads the statement itself: no thread, and nothing read ahead.
+    bool readsDirectly() const { return !m_thread.joinable() && !m_ended && m_ready.empty(); }
 
     const int m_columns;
     const ReadRow m_read;
     int m_rowsBeforeThread = -1; // -1: never
 
-    // The batch being handed out, and its next row; owned by the caller's thread.
+    // The batch being handed out, and its next row; owned by the caller's thread. After
+    // fetchBatch it holds the caller's previous rows, all passed.
     Batch m_current;
     int m_currentRow = 0;
 
@@ -65,7 +74,7 @@ private:
     std::condition_variable m_rowsReady; // a batch was read, or reading ended
     std::condition_variable m_roomFree;  // the caller took a batch, or wants the rest now
     std::deque<Batch> m_ready;
-    std::vector<Batch> m_spare; // batches handed out and emptied, for the thread to refill
+    std::vector<Batch> m_spare; // batches the caller is done with, for the thread to refill
     std::exception_ptr m_failure;
     bool m_ended = false;   // read returned false or raised
     bool m_readAll = false; // the caller wants every row now, without bound

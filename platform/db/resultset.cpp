@@ -93,17 +93,16 @@ void Resultset::moveNext()
     do {
         ++m_row;
         if (m_row == m_data->rowCount() && m_data->stream)
-            readNextRow();
+            readNextRows();
     } while (m_row < m_data->rowCount() && m_data->isDeleted(m_row));
 }
 
-// The row passed is dropped and the next one takes its memory.
-void Resultset::readNextRow()
+// The rows passed are dropped and the next ones take their place.
+void Resultset::readNextRows()
 {
     m_data->firstRow += m_data->values.rowCount();
-    m_data->values.clear();
     try {
-        if (!m_data->stream->fetch(m_data->values))
+        if (!m_data->stream->fetchBatch(m_data->values))
             m_data->stream.reset();
     } catch (...) {
         m_data->stream.reset(); // a failed statement has no more rows: the set is at EOF

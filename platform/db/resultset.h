@@ -78,7 +78,7 @@ private:
     void requireOpen() const;
     void requireCurrentRow() const;
     void requireUpdatable() const;
-    void readNextRow();
+    void readNextRows();
     void readRest() const;
     void readAgain();
     void rereadInsertedRow();

@@ -3,6 +3,7 @@
 #include "vb/variant.h"
 
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace db {
@@ -39,6 +40,12 @@ public:
     // Drops every value and keeps the chunks, so that a set read one row at a time refills the
     // same memory.
     void clear();
+    // Trades rows with a store of as many columns.
+    void swap(RowStore &other) noexcept
+    {
+        std::swap(m_count, other.m_count);
+        m_chunks.swap(other.m_chunks);
+    }
 
     vb::Variant &at(int row, int column)
     {

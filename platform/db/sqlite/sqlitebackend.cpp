@@ -341,18 +341,11 @@ public:
 
     bool fetch(RowStore &rows) override
     {
-        if (!m_rows)
-            return false;
-        bool row = false;
-        try {
-            row = m_rows->fetch(rows);
-        } catch (...) {
-            finish();
-            throw;
-        }
-        if (!row)
-            finish();
-        return row;
+        return endingWithTheRows([&] { return m_rows->fetch(rows); });
+    }
+    bool fetchBatch(RowStore &rows) override
+    {
+        return endingWithTheRows([&] { return m_rows->fetchBatch(rows); });
     }
 
     // Reads the rows not fetched yet into memory and ends the statement. A failure is kept for
@@ -366,6 +359,23 @@ public:
     }
 
 private:
+    // Runs a fetch, and ends the statement once its rows are over or have failed.
+    template <class Fetch> bool endingWithTheRows(Fetch fetch)
+    {
+        if (!m_rows)
+            return false;
+        bool more = false;
+        try {
+            more = fetch();
+        } catch (...) {
+            finish();
+            throw;
+        }
+        if (!more)
+            finish();
+        return more;
+    }
+
     // Steps the statement; false at its end.
     bool step()
     {

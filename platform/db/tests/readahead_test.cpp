@@ -87,6 +87,32 @@ TEST(ReadAhead, ALongSetIsReadOnAThreadOfItsOwnInOrder)
     }
 }
 
+// Rows read ahead change hands a batch at a time, in order, also mixed with single fetches.
+TEST(ReadAhead, BatchesHandOverTheRowsReadAhead)
+{
+    Numbers statement(5000);
+    db::ReadAhead ahead(1, statement.reader());
+    ahead.readAheadAfter(10);
+    std::vector<int> numbers;
+    int largestBatch = 0;
+    db::RowStore batch(1);
+    for (int i = 0;; ++i) {
+        if (i % 3 == 2) {
+            const std::vector<int> one = fetch(ahead, 1);
+            numbers.insert(numbers.end(), one.begin(), one.end());
+            continue;
+        }
+        if (!ahead.fetchBatch(batch))
+            break;
+        largestBatch = std::max(largestBatch, batch.rowCount());
+        for (int r = 0; r < batch.rowCount(); ++r)
+            numbers.push_back(batch.at(r, 0).asLong());
+    }
+    EXPECT_EQ(batch.rowCount(), 0);
+    EXPECT_EQ(numbers, range(1, 5000));
+    EXPECT_GT(largestBatch, 1);
+}
+
 // The rows before a failure are all given; the failure raises once, where it happened, and the
 // set then ends; whether it was met while the caller read, on the thread, or when the caller
 // asked for the rest at once.

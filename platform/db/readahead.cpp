@@ -1,6 +1,7 @@
 #include "db/readahead.h"
 
 #include <algorithm>
+#include <system_error>
 #include <utility>
 
 namespace db {
@@ -117,7 +118,11 @@ void ReadAhead::readRest()
 
 void ReadAhead::startThread()
 {
-    m_thread = std::thread([this] { readOnThread(); });
+    try {
+        m_thread = std::thread([this] { readOnThread(); });
+    } catch (const std::system_error &) {
+        // No thread to be had: the caller goes on reading the rows itself.
+    }
 }
 
 void ReadAhead::readOnThread()

@@ -169,7 +169,7 @@ void RowFormats::truncate(int count)
     m_cells.erase(lowerBound(count), m_cells.end());
 }
 
-void RowFormats::renumber(const std::function<int(int)> &newCol)
+void RowFormats::renumber(FunctionRef<int(int)> newCol)
 {
     for (Entry &e : m_cells)
         e.first = newCol(e.first);
@@ -466,13 +466,13 @@ const CellFormat *GridEngine::format(int row, int col) const
     return m_rows[row]->cells.find(col);
 }
 
-void GridEngine::updateFormat(int row, int col, const std::function<void(CellFormat &)> &change)
+void GridEngine::updateFormat(int row, int col, FunctionRef<void(CellFormat &)> change)
 {
     updateFormat(row, col, row, col, change);
 }
 
 void GridEngine::updateFormat(int row1, int col1, int row2, int col2,
-                              const std::function<void(CellFormat &)> &change)
+                              FunctionRef<void(CellFormat &)> change)
 {
     checkRow(row1);
     checkRow(row2);
@@ -486,7 +486,7 @@ void GridEngine::updateFormat(int row1, int col1, int row2, int col2,
 }
 
 void GridEngine::updateRowFormats(int row, int col1, int col2,
-                                  const std::function<void(int col, CellFormat &)> &change)
+                                  FunctionRef<void(int col, CellFormat &)> change)
 {
     checkRow(row);
     checkCol(col1);

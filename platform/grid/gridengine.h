@@ -1,5 +1,6 @@
 #pragma once
 
+#include "functionref.h"
 #include "gridtypes.h"
 
 #include "vb/variant.h"
@@ -49,7 +50,7 @@ public:
     // Drops the formats of columns from `count` on.
     void truncate(int count);
     // Moves every format to the column `newCol` gives for its old one (a permutation).
-    void renumber(const std::function<int(int)> &newCol);
+    void renumber(FunctionRef<int(int)> newCol);
 
 private:
     std::vector<Entry>::iterator lowerBound(int col);
@@ -127,13 +128,13 @@ public:
     // The cell's format, or nullptr when nothing is set on it.
     const CellFormat *format(int row, int col) const;
     // Changes a cell's format; a format left at its defaults is dropped.
-    void updateFormat(int row, int col, const std::function<void(CellFormat &)> &change);
+    void updateFormat(int row, int col, FunctionRef<void(CellFormat &)> change);
     void updateFormat(int row1, int col1, int row2, int col2,
-                      const std::function<void(CellFormat &)> &change);
+                      FunctionRef<void(CellFormat &)> change);
     // Changes the formats of one row's cells col1..col2 in one pass, each as its column needs:
     // a row writer sets a whole row's data and looks with one call instead of one per cell.
     void updateRowFormats(int row, int col1, int col2,
-                          const std::function<void(int col, CellFormat &)> &change);
+                          FunctionRef<void(int col, CellFormat &)> change);
     void clearFormats(int row1, int col1, int row2, int col2);
 
     // What the cell shows: the text, with the column's format applied to numbers and dates

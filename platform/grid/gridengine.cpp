@@ -126,6 +126,21 @@ template <typename Change>
 void RowFormats::update(int col1, int col2, const Change &change, std::size_t hint,
                         std::vector<Entry> &added)
 {
+    // A row without formats (what a row writer meets) takes the new ones straight, in column
+    // order: no gathering and merging, which a long grid pays on every row. Its first format
+    // makes room for the rest of the range (a change is mostly the same for every cell of it).
+    if (m_cells.empty()) {
+        for (int c = col1; c <= col2; ++c) {
+            CellFormat f;
+            change(c, f);
+            if (f.isDefault())
+                continue;
+            if (m_cells.capacity() == 0)
+                m_cells.reserve(std::max(hint, static_cast<std::size_t>(col2 - c + 1)));
+            m_cells.emplace_back(c, std::move(f));
+        }
+        return;
+    }
     // Formats already there change in place; new ones are gathered first and only those left
     // set are added, so the array grows once, to what it needs.
     added.clear();

@@ -10,6 +10,7 @@
 #include <climits>
 #include <cmath>
 #include <iterator>
+#include <new>
 #include <numeric>
 
 namespace grid {
@@ -97,7 +98,7 @@ bool operator==(const CellFormat &a, const CellFormat &b)
         && std::equal(a.border, a.border + 4, b.border);
 }
 
-std::vector<RowFormats::Entry>::iterator RowFormats::lowerBound(int col)
+RowFormats::Entries::iterator RowFormats::lowerBound(int col)
 {
     return std::lower_bound(m_cells.begin(), m_cells.end(), col,
                             [](const Entry &e, int c) { return e.first < c; });
@@ -161,12 +162,12 @@ void RowFormats::update(int col1, int col2, const Change &change, std::size_t hi
     }
     if (added.empty()) {
         if (m_cells.empty())
-            m_cells = {}; // a row left plain keeps no memory
+            m_cells = Entries(m_cells.get_allocator()); // a row left plain keeps no memory
         return;
     }
     const std::size_t needed = m_cells.size() + added.size();
     if (m_cells.capacity() < needed) {
-        std::vector<Entry> merged;
+        Entries merged(m_cells.get_allocator());
         merged.reserve(std::max(needed, hint));
         std::merge(std::make_move_iterator(m_cells.begin()), std::make_move_iterator(m_cells.end()),
                    std::make_move_iterator(added.begin()), std::make_move_iterator(added.end()),
@@ -227,9 +228,17 @@ void GridEngine::checkCol(int col) const
     checkRange(col, cols());
 }
 
-std::unique_ptr<Row> GridEngine::newRow() const
+void RowDeleter::operator()(Row *row) const noexcept
 {
-    auto row = std::make_unique<Row>();
+    RowArena *arena = row->text.get_allocator().arena;
+    row->~Row();
+    arena->deallocate(row, sizeof(Row));
+}
+
+RowPtr GridEngine::newRow() const
+{
+    RowArena *arena = m_arena.get();
+    RowPtr row(new (arena->allocate(sizeof(Row))) Row(arena));
     row->text.resize(m_cols.size());
     return row;
 }
@@ -924,7 +933,7 @@ void GridEngine::sort(int setting, int row1, int col1, int row2, int col2)
         }
         return false;
     });
-    std::vector<std::unique_ptr<Row>> sorted;
+    std::vector<RowPtr> sorted;
     sorted.reserve(order.size());
     for (int i : order)
         sorted.push_back(std::move(m_rows[row1 + i]));
@@ -983,6 +992,7 @@ double GridEngine::aggregate(int function, int row1, int col1, int row2, int col
 
 void GridEngine::swap(GridEngine &other)
 {
+    std::swap(m_arena, other.m_arena);
     std::swap(m_rows, other.m_rows);
     std::swap(m_cols, other.m_cols);
     std::swap(m_fixedRows, other.m_fixedRows);

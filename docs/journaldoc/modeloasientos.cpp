@@ -420,10 +420,11 @@ void ModeloAsientos::CargarAsientoActual()
 
 void ModeloAsientos::FijarIconoEstado(int fila, int16_t estado)
 {
-    static const char *const claves[] = {"borrador", "asiento", "inconcluso"};
-    FijarIconoFila(fila, estado < 0    ? QStringLiteral("borradorgrabar")
-                         : estado <= 2 ? QString::fromLatin1(claves[estado])
-                                       : QString());
+    // Set on every heading a view loads: the keys are made once, and the rows share them.
+    static const QString claves[] = {QStringLiteral("borrador"), QStringLiteral("asiento"),
+                                     QStringLiteral("inconcluso")};
+    static const QString grabar = QStringLiteral("borradorgrabar");
+    FijarIconoFila(fila, estado < 0 ? grabar : estado <= 2 ? claves[estado] : QString());
 }
 
 bool ModeloAsientos::EsFilaCabezal(int fila) const

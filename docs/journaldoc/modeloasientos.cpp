@@ -9,7 +9,6 @@
 
 #include <QStringList>
 #include <QVarLengthArray>
-#include <QStringTokenizer>
 
 #include <algorithm>
 #include <cmath>
@@ -200,14 +199,17 @@ void ModeloAsientos::LeerClaveLinea(int fila, ClaveRenglon &clave) const
     long long campos[5] = {0, 0, 0, 0, 0};
     std::optional<long long> primero;
     const QString texto = TextoDato(f->data);
-    int i = 0;
-    for (QStringView parte : qTokenize(QStringView(texto), u'|')) {
-        if (i == 5)
-            break;
-        const std::optional<long long> campo = EnteroCampo(parte);
+    // Split by hand: a tokenizer's general text search costs more than the fields' reading.
+    qsizetype inicio = 0;
+    for (qsizetype k = 0, i = 0; k <= texto.size() && i < 5; ++k) {
+        if (k < texto.size() && texto[k] != u'|')
+            continue;
+        const std::optional<long long> campo
+            = EnteroCampo(QStringView(texto).sliced(inicio, k - inicio));
         if (i == 0)
             primero = campo;
         campos[i++] = campo.value_or(0);
+        inicio = k + 1;
     }
     if (primero ? *primero == 0 : NumeroDato(f->data) == 0)
         return;

@@ -2,6 +2,8 @@
 
 #include "vb/conversion.h"
 
+#include <QVarLengthArray>
+
 #include <charconv>
 #include <cmath>
 
@@ -9,17 +11,17 @@ namespace journaldoc {
 
 QString UnirEnteros(std::initializer_list<long long> numeros, char separador)
 {
-    // Written for every row a view loads: one allocation for the whole text.
-    QString texto;
-    texto.reserve(static_cast<qsizetype>(numeros.size()) * 6);
+    // Written for every row a view loads and kept in its cell: one allocation, of the text's
+    // own size, which a loaded view holds 100,000 times.
+    QVarLengthArray<char, 128> texto;
     for (long long numero : numeros) {
         if (!texto.isEmpty())
-            texto += QLatin1Char(separador);
+            texto.append(separador);
         char cifras[24];
-        const auto fin = std::to_chars(cifras, cifras + sizeof cifras, numero).ptr;
-        texto += QLatin1StringView(cifras, fin - cifras);
+        const char *fin = std::to_chars(cifras, cifras + sizeof cifras, numero).ptr;
+        texto.append(cifras, fin - cifras);
     }
-    return texto;
+    return QString::fromLatin1(texto.constData(), texto.size());
 }
 
 QString TextoClave(const ClaveRenglon &clave)

@@ -9,10 +9,10 @@
 
 #include <QStringList>
 #include <QVarLengthArray>
-#include <QStringTokenizer>
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <vector>
 
 namespace journaldoc {
@@ -30,19 +30,19 @@ constexpr int16_t kEstadoInconcluso = 2;
 
 const QString kEtiquetaDiferencia = QStringLiteral("................?");
 
-// A line key's field: a whole number between blanks, else 0.
-long long EnteroCampo(QStringView campo)
+// A line key's field when it is a whole number between blanks.
+std::optional<long long> EnteroCampo(QStringView campo)
 {
     campo = campo.trimmed();
     const bool negativo = campo.startsWith(u'-');
     if (negativo || campo.startsWith(u'+'))
         campo = campo.mid(1);
     if (campo.isEmpty() || campo.size() > 18)
-        return 0;
+        return std::nullopt;
     long long valor = 0;
     for (QChar c : campo) {
         if (c < u'0' || c > u'9')
-            return 0;
+            return std::nullopt;
         valor = valor * 10 + (c.unicode() - u'0');
     }
     return negativo ? -valor : valor;
@@ -190,17 +190,29 @@ void ModeloAsientos::LeerClaveLinea(int fila, ClaveRenglon &clave) const
     if (fila <= FixedRows() || fila >= Rows())
         return;
     const grid::CellFormat *f = m_grilla.format(fila, kColHaberCuenta);
-    if (!f || NumeroDato(f->data) == 0)
+    if (!f)
         return;
-    // Read on every scan of an entry: the fields are read in place.
+    // Read twice for every line of every entry a view loads: the fields are read in place, and
+    // whether the key leads with 0 (no line's key) is told by its first field when that is a
+    // plain whole number, as keys are written, rather than by reading the whole text as a
+    // number once more.
     long long campos[5] = {0, 0, 0, 0, 0};
+    std::optional<long long> primero;
     const QString texto = TextoDato(f->data);
-    int i = 0;
-    for (QStringView parte : qTokenize(QStringView(texto), u'|')) {
-        if (i == 5)
-            break;
-        campos[i++] = EnteroCampo(parte);
+    // Split by hand: a tokenizer's general text search costs more than the fields' reading.
+    qsizetype inicio = 0;
+    for (qsizetype k = 0, i = 0; k <= texto.size() && i < 5; ++k) {
+        if (k < texto.size() && texto[k] != u'|')
+            continue;
+        const std::optional<long long> campo
+            = EnteroCampo(QStringView(texto).sliced(inicio, k - inicio));
+        if (i == 0)
+            primero = campo;
+        campos[i++] = campo.value_or(0);
+        inicio = k + 1;
     }
+    if (primero ? *primero == 0 : NumeroDato(f->data) == 0)
+        return;
     clave = {static_cast<int32_t>(campos[0]), static_cast<int16_t>(campos[1]),
              static_cast<int16_t>(campos[2]), static_cast<int16_t>(campos[3]),
              static_cast<int16_t>(campos[4])};
@@ -420,10 +432,11 @@ void ModeloAsientos::CargarAsientoActual()
 
 void ModeloAsientos::FijarIconoEstado(int fila, int16_t estado)
 {
-    static const char *const claves[] = {"borrador", "asiento", "inconcluso"};
-    FijarIconoFila(fila, estado < 0    ? QStringLiteral("borradorgrabar")
-                         : estado <= 2 ? QString::fromLatin1(claves[estado])
-                                       : QString());
+    // Set on every heading a view loads: the keys are made once, and the rows share them.
+    static const QString claves[] = {QStringLiteral("borrador"), QStringLiteral("asiento"),
+                                     QStringLiteral("inconcluso")};
+    static const QString grabar = QStringLiteral("borradorgrabar");
+    FijarIconoFila(fila, estado < 0 ? grabar : estado <= 2 ? claves[estado] : QString());
 }
 
 bool ModeloAsientos::EsFilaCabezal(int fila) const

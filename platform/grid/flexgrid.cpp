@@ -750,7 +750,7 @@ void FlexGrid::setCell(int setting, const vb::Variant &row1, const vb::Variant &
 {
     int r1, c1, r2, c2;
     resolveRange(row1, col1, row2, col2, r1, c1, r2, c2);
-    auto apply = [&](const std::function<void(CellFormat &)> &change) {
+    auto apply = [&](FunctionRef<void(CellFormat &)> change) {
         m_engine.updateFormat(r1, c1, r2, c2, change);
     };
     auto tristate = [](const vb::Variant &v) { return static_cast<int8_t>(vb::CBool(v) ? 1 : 0); };

@@ -10,6 +10,7 @@
 #include <climits>
 #include <cmath>
 #include <iterator>
+#include <new>
 #include <numeric>
 
 namespace grid {
@@ -97,7 +98,7 @@ bool operator==(const CellFormat &a, const CellFormat &b)
         && std::equal(a.border, a.border + 4, b.border);
 }
 
-std::vector<RowFormats::Entry>::iterator RowFormats::lowerBound(int col)
+RowFormats::Entries::iterator RowFormats::lowerBound(int col)
 {
     return std::lower_bound(m_cells.begin(), m_cells.end(), col,
                             [](const Entry &e, int c) { return e.first < c; });
@@ -126,6 +127,21 @@ template <typename Change>
 void RowFormats::update(int col1, int col2, const Change &change, std::size_t hint,
                         std::vector<Entry> &added)
 {
+    // A row without formats (what a row writer meets) takes the new ones straight, in column
+    // order: no gathering and merging, which a long grid pays on every row. Its first format
+    // makes room for the rest of the range (a change is mostly the same for every cell of it).
+    if (m_cells.empty()) {
+        for (int c = col1; c <= col2; ++c) {
+            CellFormat f;
+            change(c, f);
+            if (f.isDefault())
+                continue;
+            if (m_cells.capacity() == 0)
+                m_cells.reserve(std::max(hint, static_cast<std::size_t>(col2 - c + 1)));
+            m_cells.emplace_back(c, std::move(f));
+        }
+        return;
+    }
     // Formats already there change in place; new ones are gathered first and only those left
     // set are added, so the array grows once, to what it needs.
     added.clear();
@@ -146,12 +162,12 @@ void RowFormats::update(int col1, int col2, const Change &change, std::size_t hi
     }
     if (added.empty()) {
         if (m_cells.empty())
-            m_cells = {}; // a row left plain keeps no memory
+            m_cells = Entries(m_cells.get_allocator()); // a row left plain keeps no memory
         return;
     }
     const std::size_t needed = m_cells.size() + added.size();
     if (m_cells.capacity() < needed) {
-        std::vector<Entry> merged;
+        Entries merged(m_cells.get_allocator());
         merged.reserve(std::max(needed, hint));
         std::merge(std::make_move_iterator(m_cells.begin()), std::make_move_iterator(m_cells.end()),
                    std::make_move_iterator(added.begin()), std::make_move_iterator(added.end()),
@@ -169,7 +185,7 @@ void RowFormats::truncate(int count)
     m_cells.erase(lowerBound(count), m_cells.end());
 }
 
-void RowFormats::renumber(const std::function<int(int)> &newCol)
+void RowFormats::renumber(FunctionRef<int(int)> newCol)
 {
     for (Entry &e : m_cells)
         e.first = newCol(e.first);
@@ -212,9 +228,17 @@ void GridEngine::checkCol(int col) const
     checkRange(col, cols());
 }
 
-std::unique_ptr<Row> GridEngine::newRow() const
+void RowDeleter::operator()(Row *row) const noexcept
 {
-    auto row = std::make_unique<Row>();
+    RowArena *arena = row->text.get_allocator().arena;
+    row->~Row();
+    arena->deallocate(row, sizeof(Row));
+}
+
+RowPtr GridEngine::newRow() const
+{
+    RowArena *arena = m_arena.get();
+    RowPtr row(new (arena->allocate(sizeof(Row))) Row(arena));
     row->text.resize(m_cols.size());
     return row;
 }
@@ -466,13 +490,13 @@ const CellFormat *GridEngine::format(int row, int col) const
     return m_rows[row]->cells.find(col);
 }
 
-void GridEngine::updateFormat(int row, int col, const std::function<void(CellFormat &)> &change)
+void GridEngine::updateFormat(int row, int col, FunctionRef<void(CellFormat &)> change)
 {
     updateFormat(row, col, row, col, change);
 }
 
 void GridEngine::updateFormat(int row1, int col1, int row2, int col2,
-                              const std::function<void(CellFormat &)> &change)
+                              FunctionRef<void(CellFormat &)> change)
 {
     checkRow(row1);
     checkRow(row2);
@@ -486,7 +510,7 @@ void GridEngine::updateFormat(int row1, int col1, int row2, int col2,
 }
 
 void GridEngine::updateRowFormats(int row, int col1, int col2,
-                                  const std::function<void(int col, CellFormat &)> &change)
+                                  FunctionRef<void(int col, CellFormat &)> change)
 {
     checkRow(row);
     checkCol(col1);
@@ -909,7 +933,7 @@ void GridEngine::sort(int setting, int row1, int col1, int row2, int col2)
         }
         return false;
     });
-    std::vector<std::unique_ptr<Row>> sorted;
+    std::vector<RowPtr> sorted;
     sorted.reserve(order.size());
     for (int i : order)
         sorted.push_back(std::move(m_rows[row1 + i]));
@@ -968,6 +992,7 @@ double GridEngine::aggregate(int function, int row1, int col1, int row2, int col
 
 void GridEngine::swap(GridEngine &other)
 {
+    std::swap(m_arena, other.m_arena);
     std::swap(m_rows, other.m_rows);
     std::swap(m_cols, other.m_cols);
     std::swap(m_fixedRows, other.m_fixedRows);

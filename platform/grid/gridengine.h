@@ -1,6 +1,8 @@
 #pragma once
 
+#include "functionref.h"
 #include "gridtypes.h"
+#include "rowarena.h"
 
 #include "vb/variant.h"
 
@@ -27,11 +29,14 @@ struct Column {
 };
 
 // The formatted cells of one row, by column. A row has a handful of them at most, so they sit
-// in one small sorted array: a long grid's formats cost one allocation per row instead of one
-// per cell. A pointer to a format lasts until the row's formats change.
+// in one small sorted array, from the engine's row arena: a long grid's formats cost one block
+// per row instead of one per cell. A pointer to a format lasts until the row's formats change.
 class RowFormats {
 public:
     using Entry = std::pair<int, CellFormat>;
+    using Entries = std::vector<Entry, ArenaAllocator<Entry>>;
+
+    explicit RowFormats(RowArena *arena) : m_cells(ArenaAllocator<Entry>(arena)) {}
 
     bool empty() const { return m_cells.empty(); }
     std::size_t size() const { return m_cells.size(); }
@@ -49,17 +54,20 @@ public:
     // Drops the formats of columns from `count` on.
     void truncate(int count);
     // Moves every format to the column `newCol` gives for its old one (a permutation).
-    void renumber(const std::function<int(int)> &newCol);
+    void renumber(FunctionRef<int(int)> newCol);
 
 private:
-    std::vector<Entry>::iterator lowerBound(int col);
-    std::vector<Entry> m_cells;
+    Entries::iterator lowerBound(int col);
+    Entries m_cells;
 };
 
 // One row. A row owns its cells, so inserting, removing,
-// moving and sorting rows carries texts, data and formats along without touching them.
+// moving and sorting rows carries texts, data and formats along without touching them. The row
+// and its pieces live in its engine's arena (see GridEngine::newRow).
 struct Row {
-    std::vector<QString> text;
+    explicit Row(RowArena *arena) : text(ArenaAllocator<QString>(arena)), cells(arena) {}
+
+    std::vector<QString, ArenaAllocator<QString>> text;
     vb::Variant data; // RowData
     RowFormats cells; // formatted cells only
     int height = -1;                                   // twips; -1 = the default height
@@ -72,6 +80,12 @@ struct Row {
 
     bool isVisible() const { return !hidden && !folded; }
 };
+
+// Gives a row back to the arena it came from.
+struct RowDeleter {
+    void operator()(Row *row) const noexcept;
+};
+using RowPtr = std::unique_ptr<Row, RowDeleter>;
 
 // The grid without any widget: structure, cell texts and data, formats, outline, merge, sort and
 // aggregate. Rows and columns are 0-based and include the fixed ones; an index outside the grid
@@ -127,13 +141,13 @@ public:
     // The cell's format, or nullptr when nothing is set on it.
     const CellFormat *format(int row, int col) const;
     // Changes a cell's format; a format left at its defaults is dropped.
-    void updateFormat(int row, int col, const std::function<void(CellFormat &)> &change);
+    void updateFormat(int row, int col, FunctionRef<void(CellFormat &)> change);
     void updateFormat(int row1, int col1, int row2, int col2,
-                      const std::function<void(CellFormat &)> &change);
+                      FunctionRef<void(CellFormat &)> change);
     // Changes the formats of one row's cells col1..col2 in one pass, each as its column needs:
     // a row writer sets a whole row's data and looks with one call instead of one per cell.
     void updateRowFormats(int row, int col1, int col2,
-                          const std::function<void(int col, CellFormat &)> &change);
+                          FunctionRef<void(int col, CellFormat &)> change);
     void clearFormats(int row1, int col1, int row2, int col2);
 
     // What the cell shows: the text, with the column's format applied to numbers and dates
@@ -197,7 +211,7 @@ public:
 private:
     friend class GridState;
 
-    std::unique_ptr<Row> newRow() const;
+    RowPtr newRow() const;
     template <typename Change>
     void changeRowFormats(int row, int col1, int col2, const Change &change);
     void resizeRows(int rows);
@@ -212,9 +226,12 @@ private:
     bool readKeyNumber(int col, const QString &text, double &number) const;
     void notify(bool layout);
 
+    // Held by pointer, so that swap() hands rows over with the arena they live in; declared
+    // before the rows, which go first.
+    std::unique_ptr<RowArena> m_arena = std::make_unique<RowArena>();
     // Each row on its own: a growing grid moves pointers, not rows, and touches no fresh memory
     // for copies of the rows it has.
-    std::vector<std::unique_ptr<Row>> m_rows;
+    std::vector<RowPtr> m_rows;
     std::vector<Column> m_cols;
     int m_fixedRows = 1;
     int m_fixedCols = 1;

@@ -274,9 +274,8 @@ void GridState::read(FlexGrid &grid, const QByteArray &data)
     state.m_rows.clear();
     state.m_rows.reserve(static_cast<std::size_t>(rows));
     for (qint32 i = 0; i < rows && in.status() == QDataStream::Ok; ++i) {
-        auto row = std::make_unique<Row>();
+        RowPtr row = state.newRow(); // with a slot for each of the columns read above
         Row &r = *row;
-        r.text.resize(static_cast<std::size_t>(cols));
         for (QString &text : r.text)
             in >> text;
         r.data = readVariant(in);

@@ -307,6 +307,23 @@ TEST_F(ModeloTest, KeysHeadingRowsAndTheRecord)
     modelo->GuardarClaveLinea(2, {70000, 3, 4, 2, 7});
     modelo->LeerClaveLinea(2, clave);
     EXPECT_EQ(TextoClave(clave), "70000|3|4|2|7");
+    // A key whose leading number is 0 is no line's and leaves the record as it was; a key that
+    // does not lead with a plain whole number is told by its leading number all the same.
+    const struct {
+        const char *dato;
+        const char *leida; // nullptr: left untouched
+    } claves[] = {
+        {"0|1|1|1|1", nullptr},  {"-0|1|1|1|1", nullptr}, {"", nullptr},
+        {" 8 |1|2|1|3", "8|1|2|1|3"}, {"-1|0|0|0|999", "-1|0|0|0|999"},
+        {"1.5|2|0|1|0", "0|2|0|1|0"}, {"0.5|2|0|1|0", "0|2|0|1|0"}, {"x|2|0|1|0", nullptr},
+    };
+    for (const auto &caso : claves) {
+        ClaveRenglon leida{9, 9, 9, 9, 9};
+        modelo->setDato(2, 1, vb::Variant(QString::fromLatin1(caso.dato)));
+        modelo->LeerClaveLinea(2, leida);
+        EXPECT_EQ(TextoClave(leida), caso.leida ? caso.leida : "9|9|9|9|9") << caso.dato;
+    }
+    modelo->GuardarClaveLinea(2, {70000, 3, 4, 2, 7});
 
     // A four-digit year does not end up in the legend read back; the padding is measured once.
     modelo->Ajustes().formatoFecha = QStringLiteral("dd/mm/yyyy");

@@ -7,6 +7,9 @@
 
 #include <QStringList>
 
+#include <algorithm>
+#include <vector>
+
 using grid::GridEngine;
 
 namespace {
@@ -385,4 +388,34 @@ TEST(GridOutline, AddedRowsFoldAsAFullPassWould)
                 EXPECT_EQ(added[r], g.row(r).folded) << "above " << above << " at " << position << " row " << r;
         }
     }
+}
+
+TEST(GridArena, ReusesReleasedBlocksBySizeAndNeverOverlapsLiveOnes)
+{
+    grid::RowArena arena;
+    // Sizes around the class steps, the largest pooled size and one beyond it.
+    const std::size_t sizes[] = {8, 16, 17, 100, 432, 1024, 1025, 5000};
+    struct Block {
+        char *bytes;
+        std::size_t size;
+        char mark;
+    };
+    std::vector<Block> live;
+    for (int round = 0; round < 200; ++round)
+        for (std::size_t size : sizes) {
+            Block b{static_cast<char *>(arena.allocate(size)), size, static_cast<char>(live.size())};
+            std::fill(b.bytes, b.bytes + size, b.mark);
+            live.push_back(b);
+        }
+    for (const Block &b : live)
+        ASSERT_EQ(std::count(b.bytes, b.bytes + b.size, b.mark), static_cast<long>(b.size))
+            << "two live blocks share memory";
+
+    void *released = arena.allocate(432);
+    arena.deallocate(released, 432);
+    void *again = arena.allocate(430);
+    EXPECT_EQ(again, released); // the same size class
+    arena.deallocate(again, 430);
+    for (const Block &b : live)
+        arena.deallocate(b.bytes, b.size);
 }

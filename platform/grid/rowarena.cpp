@@ -1,8 +1,64 @@
 #include "rowarena.h"
 
+#include <mutex>
 #include <new>
 
 namespace grid {
+
+namespace {
+
+// The chunks of arenas that are gone, for the next ones. Without it a view loaded again (another
+// month, or the same one refreshed) into a new grid would take its memory afresh: the heap gives
+// the pages of a grid it gets back to the system at once, and faulting them in again costs about
+// as much as laying out the rows. What is kept is bounded: past the limit chunks go back to the
+// heap.
+class ChunkPool {
+public:
+    std::unique_ptr<char[]> take(std::size_t bytes)
+    {
+        {
+            std::lock_guard lock(m_mutex);
+            if (!m_chunks.empty()) {
+                std::unique_ptr<char[]> chunk = std::move(m_chunks.back());
+                m_chunks.pop_back();
+                return chunk;
+            }
+        }
+        return std::make_unique_for_overwrite<char[]>(bytes);
+    }
+
+    void give(std::vector<std::unique_ptr<char[]>> &chunks, std::size_t most)
+    {
+        std::lock_guard lock(m_mutex);
+        for (auto &chunk : chunks) {
+            if (m_chunks.size() == most)
+                break;
+            m_chunks.push_back(std::move(chunk));
+        }
+        chunks.clear(); // those past the limit
+    }
+
+private:
+    std::mutex m_mutex;
+    std::vector<std::unique_ptr<char[]>> m_chunks;
+};
+
+// Never destroyed: a grid held by a static object can outlive any other static.
+ChunkPool &chunkPool()
+{
+    static ChunkPool *pool = new ChunkPool;
+    return *pool;
+}
+
+// About the rows of two month views of a large company.
+constexpr std::size_t kPooledBytes = 256u << 20;
+
+} // namespace
+
+RowArena::~RowArena()
+{
+    chunkPool().give(m_chunks, kPooledBytes / kChunk);
+}
 
 void *RowArena::allocate(std::size_t bytes)
 {
@@ -17,7 +73,7 @@ void *RowArena::allocate(std::size_t bytes)
     }
     if (static_cast<std::size_t>(m_end - m_next) < size) {
         // The rest of the old chunk (less than one block) is left unused.
-        m_chunks.push_back(std::make_unique_for_overwrite<char[]>(kChunk));
+        m_chunks.push_back(chunkPool().take(kChunk));
         m_next = m_chunks.back().get();
         m_end = m_next + kChunk;
     }

@@ -12,10 +12,12 @@ namespace grid {
 // view writes 150,000 rows, and the general heap spends more on a malloc and a free for each of
 // these pieces than the rows cost to fill. Small blocks are cut from large chunks and kept on a
 // free list per size when released, for the next block of that size; the chunks go back only
-// with the arena, at once. Not thread-safe, like the engine.
+// with the arena, at once, to a pool the next arena takes them from. Not thread-safe, like the
+// engine; the pool is.
 class RowArena {
 public:
     RowArena() = default;
+    ~RowArena();
     RowArena(const RowArena &) = delete;
     RowArena &operator=(const RowArena &) = delete;
 

@@ -390,6 +390,18 @@ TEST(GridOutline, AddedRowsFoldAsAFullPassWould)
     }
 }
 
+// A grid replaced by another leaves it its memory, so a view loaded again takes no fresh pages.
+TEST(GridArena, AnArenaGoneLeavesItsChunksToTheNext)
+{
+    void *first = nullptr;
+    {
+        grid::RowArena arena;
+        first = arena.allocate(100);
+    }
+    grid::RowArena next;
+    EXPECT_EQ(next.allocate(200), first);
+}
+
 TEST(GridArena, ReusesReleasedBlocksBySizeAndNeverOverlapsLiveOnes)
 {
     grid::RowArena arena;

@@ -260,8 +260,8 @@ void bind(sqlite3 *db, sqlite3_stmt *stmt, int index, const vb::Variant &v)
         fail(db, rc);
 }
 
-// A set that has given this many rows is read on a thread of its own from then on; starting one
-// costs about what reading a hundred rows does, so shorter sets are read on the caller's.
+// A set that has given this many rows is read on a thread of its own from then on. Most sets are
+// a few rows, for which starting a thread would cost more than reading them.
 constexpr int kRowsBeforeReadingAhead = 1000;
 
 struct Finalize {

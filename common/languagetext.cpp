@@ -112,10 +112,14 @@ QString TextoError(const vb::Error &error)
 }
 
 void MostrarError(DialogService &dialogs, const QString &mensaje, const vb::Error &error,
-                  const QString &titulo)
+                  const QString &titulo, const QString &formulario)
 {
     const QString texto = TextoError(error);
-    dialogs.MsgError(mensaje + texto, titulo, titulo, texto);
+    // "Error Rutina: " leads into the error text; a message of its own stands alone, and the
+    // error text is in the details.
+    const bool encabezado = mensaje.isEmpty() || mensaje.back().isSpace();
+    dialogs.MsgError(encabezado ? mensaje + texto : mensaje, titulo,
+                     formulario.isEmpty() ? titulo : formulario, texto);
 }
 
 } // namespace common

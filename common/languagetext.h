@@ -55,9 +55,12 @@ uint8_t NumeroIdioma(const vb::Variant &setting);
 // "" for error 0.
 QString TextoError(const vb::Error &error);
 
-// Shows an error as every error handler does: `mensaje` followed by the error's one-line text,
-// `titulo` on the box and as the form named in its details, the one-line text as the details.
+// Shows an error as every error handler does, the one-line text always in the details. A
+// message that leads into the error text ("Error Guardar: ", ending in a blank) is followed by
+// it; any other message ("Error al acceder a libros.") is the box's text on its own. `titulo` is
+// on the box (empty: the box's own "Atención"); `formulario` is the form its details name,
+// `titulo` when empty.
 void MostrarError(DialogService &dialogs, const QString &mensaje, const vb::Error &error,
-                  const QString &titulo);
+                  const QString &titulo, const QString &formulario = {});
 
 } // namespace common

@@ -148,4 +148,21 @@ TEST(MostrarError, MessageThenErrorTextWithTheTitleTwice)
     EXPECT_EQ(e.errDesc, "53 - Archivo no encontrado");
 }
 
+// A message of its own is not glued to the error text: that is in the details, and an empty
+// title leaves the box its own while the form is still named.
+TEST(MostrarError, AMessageOfItsOwnStandsApartFromTheErrorText)
+{
+    RecordingDialogs dialogs;
+    common::MostrarError(dialogs, "Error al acceder a libros.", vb::Error(5, "Llamada no válida"),
+                         QString(), "Asientos");
+    common::MostrarError(dialogs, QString(), vb::Error(91, "Sin objeto"), "Pelmo Zodavide");
+    ASSERT_EQ(dialogs.errors.size(), 2u);
+    const auto &libros = dialogs.errors.front();
+    EXPECT_EQ(libros.prompt, "Error al acceder a libros.");
+    EXPECT_EQ(libros.title, "");
+    EXPECT_EQ(libros.appForm, "Asientos");
+    EXPECT_EQ(libros.errDesc, "5 - Llamada no válida");
+    EXPECT_EQ(dialogs.errors.back().prompt, "91 - Sin objeto");
+}
+
 } // namespace

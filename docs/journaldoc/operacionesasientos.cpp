@@ -65,7 +65,7 @@ void OperacionesAsientos::AsientoSaldosIniciales()
         }
     } catch (const vb::Error &e) {
         m_host.setPunteroEspera(false);
-        common::MostrarError(m_host.Dialogos(), m_host.Texto(930), e, m_host.Texto(0));
+        common::MostrarError(m_host.Dialogos(), m_host.Texto(930), e, QString(), m_host.Texto(0));
     }
 }
 

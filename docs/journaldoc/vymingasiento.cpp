@@ -406,7 +406,7 @@ bool vymIngAsiento::iniciar()
         return fontMetrics().horizontalAdvance(t) * 15;
     };
     ajustes.informarError = [this](int mensaje, const vb::Error &e) {
-        common::MostrarError(ServicioDialogos(), Texto(mensaje), e, Texto(0));
+        common::MostrarError(ServicioDialogos(), Texto(mensaje), e, QString(), Texto(0));
     };
     m_modelo = std::make_unique<ModeloAsientos>(m_grid->engine(), ajustes);
     prepararGrilla();
@@ -777,7 +777,7 @@ void vymIngAsiento::organizarLibros()
         libros.Llamar(QStringLiteral("ActivarABM"),
                       {vb::Variant(int16_t(108)), vb::Variant(int32_t(0)), vb::Variant(QString())});
     } catch (const vb::Error &e) {
-        common::MostrarError(ServicioDialogos(), Texto(932), e, Texto(0));
+        common::MostrarError(ServicioDialogos(), Texto(932), e, QString(), Texto(0));
     }
 }
 
@@ -999,7 +999,7 @@ void vymIngAsiento::UnificarTasasAsiento()
     try {
         journaldoc::UnificarTasasAsiento(*m_modelo, m_monedas, m_cfg.monedaContable);
     } catch (const vb::Error &e) {
-        common::MostrarError(ServicioDialogos(), Texto(925), e, Texto(0));
+        common::MostrarError(ServicioDialogos(), Texto(925), e, QString(), Texto(0));
     }
 }
 

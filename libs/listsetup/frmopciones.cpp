@@ -808,11 +808,11 @@ void frmOpciones::conectarLanzadores()
         {"btnOrgProyectos", 14},  {"btnOrganizarRatios", 21},
     };
     for (const auto &[nombre, vista] : listas)
-        boton(nombre, [vista] { ActivarListaGenerica(vista); });
+        boton(nombre, [vista = vista] { ActivarListaGenerica(vista); });
     const std::pair<const char *, int16_t> contactos[]
         = {{"btnTiposTel", 6}, {"btnFormatoTel", 11}, {"btnEmail", 7}, {"btnDireccion", 5}};
     for (const auto &[nombre, lista] : contactos)
-        boton(nombre, [this, lista] {
+        boton(nombre, [this, lista = lista] {
             ActivarListasContacto(lista);
             repintar();
         });
@@ -830,13 +830,13 @@ void frmOpciones::conectarLanzadores()
     boton("btnCatImpReceta", [] { ActivarCatImpReceta(); });
     for (const auto &[nombre, tipo] :
          {std::pair{"btnCotizarMon", 1}, std::pair{"btnCotIndices", 2}})
-        boton(nombre, [this, tipo] {
+        boton(nombre, [this, tipo = tipo] {
             ActivarABMCotizaciones(uint8_t(tipo), PathApp, InfoWEB);
             repintar();
         });
     for (const auto &[nombre, tipo] :
          {std::pair{"btnMonedasIndices", 1}, std::pair{"btnTipoCotizaciones", 2}})
-        boton(nombre, [this, tipo] {
+        boton(nombre, [this, tipo = tipo] {
             ActivarABMMonedas(uint8_t(tipo));
             repintar();
         });

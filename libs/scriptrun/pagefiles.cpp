@@ -1,5 +1,6 @@
 #include "pagefiles.h"
 
+#include "common/carpetasesion.h"
 #include "suite/clsentorno.h"
 #include "suite/clsestacion.h"
 #include "vb/error.h"
@@ -38,6 +39,48 @@ QString withUtf8Declaration(const QString &text)
     return out;
 }
 
+// Whether `folder` (absolute, links followed) is one of `roots` or inside one.
+bool isInside(const QString &folder, const QStringList &roots)
+{
+    if (folder.isEmpty())
+        return false;
+    for (const QString &root : roots)
+        if (!root.isEmpty() && (folder == root || folder.startsWith(root + u'/')))
+            return true;
+    return false;
+}
+
+// The session's own folders: the user's, the workstation's and the session's temporary one.
+QStringList sessionFolders()
+{
+    QStringList roots;
+    for (const QString &folder :
+         {userFolder(), clsEstacion().CarpetaLocal(), common::CarpetaTemporalSesion()})
+        roots << QFileInfo(folder).canonicalFilePath();
+    return roots;
+}
+
+// Where `folder` leads once links are followed; a folder still to be made is placed under its
+// parent's real path.
+QString resolved(const QString &folder)
+{
+    const QFileInfo info(QDir::cleanPath(QDir(folder).absolutePath()));
+    if (info.exists())
+        return info.canonicalFilePath();
+    const QString parent = QFileInfo(info.absolutePath()).canonicalFilePath();
+    return parent.isEmpty() ? QString() : parent + u'/' + info.fileName();
+}
+
+// Pages are written only where the session keeps its own files: a stored script must not be
+// able to drop a file elsewhere (a start-up script of the user's shell, say).
+void checkInsideSession(const QString &folder)
+{
+    if (!isInside(resolved(folder), sessionFolders()))
+        fileError(QStringLiteral("La carpeta «%1» está fuera de las carpetas de la sesión: las "
+                                 "páginas solo se escriben en ellas.")
+                      .arg(folder));
+}
+
 } // namespace
 
 QString userFolder()
@@ -56,6 +99,7 @@ QString outputFolder(const QString &given)
     folder = QDir::fromNativeSeparators(folder);
     if (!folder.endsWith(u'/'))
         folder += u'/';
+    checkInsideSession(folder);
     if (!QFileInfo(folder).isDir() && !QDir().mkdir(folder))
         fileError(QStringLiteral("No se pudo crear la carpeta «%1».").arg(folder));
     return folder;

@@ -10,7 +10,8 @@ QString userFolder();
 
 // The output folder with a closing "/": `given` when not empty, else the user's "Interface"
 // folder (the workstation's local folder when the environment gives no user folder). A missing
-// folder is created, one level; raises vb::Error 75 when that fails.
+// folder is created, one level; raises vb::Error 75 when that fails or when the folder lies
+// outside the session's folders (the user's, the workstation's, the session's temporary one).
 QString outputFolder(const QString &given);
 
 // A free name for the file of a source include: "csctmp_" + key + "_" + day, hours, minutes and

@@ -64,6 +64,10 @@ public:
     // statement, a transaction boundary, closing), so that they show the rows as they were when
     // they opened and every statement sees the database as it is now.
     virtual bool streamsRows() const { return false; }
+    // While on, statements are held to what a stored script may do: no attaching or detaching a
+    // database, no loading an extension, no pragma that changes the connection or the schema.
+    // Such a statement fails to prepare with an error that says why.
+    virtual void confineStatements(bool) {}
 };
 
 } // namespace db

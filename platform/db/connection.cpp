@@ -111,6 +111,12 @@ bool Connection::isOpen() const
     return m_session && m_session->isOpen();
 }
 
+void Connection::confineStatements(bool on)
+{
+    if (isOpen())
+        m_session->backend().confineStatements(on);
+}
+
 QString Connection::connectString() const
 {
     return m_session ? m_session->connectString() : m_connectString;

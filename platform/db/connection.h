@@ -64,9 +64,28 @@ public:
     // The statement as the engine will run it (translated for SQLite); for diagnostics and tools.
     QString nativeSql(const QString &sql) const;
 
+    // Holds the statements that follow to what a stored script may do (no other database, no
+    // extension, no pragma that changes the connection or the schema), or frees them again.
+    void confineStatements(bool on);
+
 private:
     std::shared_ptr<Session> m_session;
     QString m_connectString;
+};
+
+// Confines the connection's statements for as long as it lives: scripts' statements run inside one.
+class ConfinedStatements {
+public:
+    explicit ConfinedStatements(Connection &connection) : m_connection(connection)
+    {
+        m_connection.confineStatements(true);
+    }
+    ~ConfinedStatements() { m_connection.confineStatements(false); }
+    ConfinedStatements(const ConfinedStatements &) = delete;
+    ConfinedStatements &operator=(const ConfinedStatements &) = delete;
+
+private:
+    Connection &m_connection;
 };
 
 // A T-SQL string literal for `text` (quotes doubled): for the places where statement text is

@@ -279,12 +279,14 @@ public:
                                   vb::CInt(a.value(1, Variant(int16_t(CursorType::ForwardOnly)))));
                               const auto lock = LockType(
                                   vb::CInt(a.value(2, Variant(int16_t(LockType::ReadOnly)))));
+                              const ConfinedStatements confined(*c.m_c);
                               return Variant(vb::DispatchRef(new RdoResultset(
                                   c.m_c->openResultset(vb::CStr(a.at(0)), type, lock))));
                           })
                   .method(QStringLiteral("Execute"),
                           [](C &c, Args a) {
                               a.expect(1, 2);
+                              const ConfinedStatements confined(*c.m_c);
                               c.m_c->execute(vb::CStr(a.at(0)));
                               return done();
                           })

@@ -15,6 +15,8 @@ class Connection;
 // rdoColumns (the default member, so rs("Name") and rs(0) reach a column), Edit, AddNew,
 // Update, Delete, CancelUpdate, EditMode and Close, and whose columns offer Value (default),
 // Name, Type and Size. Collections count from 0. The object shares the connection with the host.
+// Statements run through it are confined (see Connection::confineStatements): scripts come from
+// the database, and whoever can store one must not reach beyond it.
 vb::DispatchRef connectionObject(std::shared_ptr<Connection> connection);
 
 // The connection behind a value that holds such an object; null for anything else (Nothing, a

@@ -69,6 +69,19 @@ ExportArea exportArea(const FlexGrid &grid, const ExportOptions &options)
     return area;
 }
 
+// A spreadsheet opening the text runs a cell that begins with = + - @ (or a tab or carriage
+// return before one) as a formula; a leading quote makes it plain text. Amounts such as
+// "-1.500,25" are left alone: digits and separators alone never make a formula.
+QString withoutFormula(const QString &text)
+{
+    static const QRegularExpression amount(
+        QRegularExpression::anchoredPattern(QStringLiteral("[-+]?[0-9][0-9.,]*")));
+    static const QString starters = QStringLiteral("=+-@\t\r");
+    if (text.isEmpty() || !starters.contains(text.front()) || amount.match(text).hasMatch())
+        return text;
+    return QLatin1Char('\'') + text;
+}
+
 QString exportText(const GridEngine &e, int row, int col, const ExportOptions &options)
 {
     return options.formatted ? e.displayText(row, col) : e.textAt(row, col);
@@ -82,7 +95,7 @@ void saveText(const FlexGrid &grid, const QString &fileName, const ExportOptions
     for (int r : area.rows) {
         fields.clear();
         for (int c : area.cols)
-            fields << exportText(grid.engine(), r, c, options);
+            fields << withoutFormula(exportText(grid.engine(), r, c, options));
         text += separator == QLatin1Char('\t') ? fields.join(separator) : toCsvLine(fields, separator);
         text += QLatin1String("\r\n");
     }

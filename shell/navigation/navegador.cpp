@@ -16,6 +16,7 @@
 #include "vb/error.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QUrl>
 
 #include <array>
@@ -115,6 +116,22 @@ void Navegador::Navegar(QString &url, const QString &targetFrame, bool &cancel)
     }
 }
 
+// Where a path leads: links followed when it exists, else as written (made absolute, "." and ".."
+// resolved).
+QString rutaReal(const QString &path)
+{
+    const QFileInfo info(QDir::cleanPath(QDir(path).absolutePath()));
+    return info.exists() ? info.canonicalFilePath() : info.absoluteFilePath();
+}
+
+bool ProgramaInstalado(const QString &rootPath, const QString &programa)
+{
+    if (rootPath.isEmpty() || programa.isEmpty())
+        return false;
+    const QString carpeta = rutaReal(QDir(rootPath).filePath(QStringLiteral("Aplicaciones")));
+    return rutaReal(programa).startsWith(carpeta + QLatin1Char('/'));
+}
+
 bool Navegador::OrigenPropio(const QString &sourceUrl) const
 {
     if (sourceUrl.isEmpty() || sourceUrl.compare(clsMain::NavBlank(), Qt::CaseInsensitive) == 0)
@@ -155,7 +172,12 @@ void Navegador::actuar(Esquema esquema, const QString &payload, QString &url,
         m_hub.MainNavigate(payload, targetFrame, true);
         break;
     case Esquema::VymApp:
-        m_session.EjecutarAplicacion(payload, QString());
+        if (ProgramaInstalado(m_context.main.RootPath, RutaPrograma(payload)))
+            m_session.EjecutarAplicacion(payload, QString());
+        else
+            m_context.dialogs.MsgInfo(QStringLiteral("No se encontró el programa o archivo: ")
+                                          + RutaPrograma(payload),
+                                      48, kTituloApp);
         break;
     case Esquema::VymObj:
         m_timers.Arm(Timer::PopUp, QStringLiteral("vymnav#:") + payload);

@@ -33,6 +33,10 @@ std::optional<EsquemaReconocido> ReconocerEsquema(const QString &url);
 // them before the application object exists.
 QStringList EsquemasInternos();
 
+// Whether `programa` lies inside the installation's "Aplicaciones" folder under `rootPath`, the
+// only programs a "vymapp:" link may start: links come from pages stored in the database.
+bool ProgramaInstalado(const QString &rootPath, const QString &programa);
+
 // Navegar: the URL handler that sees every navigation of the browser pane before the browser
 // does. It cancels internal-scheme requests, fills the session placeholders and hands each to the
 // routine that carries it out; any other address is left to the browser.

@@ -117,6 +117,23 @@ TEST(Navegar, SchemesInsideAnotherAddressDoNothing)
     }
 }
 
+// A stored page must not start any program of the machine: only the installation's own.
+TEST(Navegar, ProgramLinksStartOnlyTheInstallationsApplications)
+{
+    for (const char *url :
+         {"vymapp:/bin/sh", "vymapp:[psRootPath]/Aplicaciones/../../../bin/sh",
+          "vymapp:[psRootPath]/Aplicacionesx/sh", "vymapp:[psRootPath]/Aplicaciones",
+          "vymapp:sh", "vymapp:file:///usr/bin/xterm"}) {
+        Router r;
+        bool cancel = false;
+        const Log calls = r.route(QString::fromUtf8(url), {}, &cancel);
+        EXPECT_TRUE(cancel) << url;
+        ASSERT_EQ(calls.size(), 1) << url;
+        EXPECT_TRUE(calls[0].startsWith(QStringLiteral("MsgInfo(No se encontró el programa o archivo: ")))
+            << calls[0].toStdString();
+    }
+}
+
 TEST(Navegar, RelativeLinkResolvedAgainstAGeneratedPageStillActs)
 {
     Router r;
@@ -266,7 +283,7 @@ TEST(Navegar, OnlyTheShellsOwnPagesUseInternalSchemes)
     };
     for (const Case &c : cases) {
         Router r;
-        QString url = QStringLiteral("vymapp:/bin/sh");
+        QString url = QStringLiteral("vymapp:/opt/pelmo/Aplicaciones/diary");
         bool cancel = false;
         r.navegador.NavegarDesdePagina(url, {}, QString::fromUtf8(c.source), cancel);
         EXPECT_TRUE(cancel) << c.source;

@@ -1,6 +1,7 @@
 #include "scriptrun/clscodescript.h"
 
 #include "automation/registry.h"
+#include "common/carpetasesion.h"
 #include "db/connection.h"
 #include "db/dbsetup.h"
 #include "db/rdobinding.h"
@@ -95,6 +96,20 @@ protected:
         connection->execute("DELETE FROM genFuentes WHERE FueID = ?", std::span(params).first(1));
         connection->execute("INSERT INTO genFuentes (FueID, FueNombre, FueDato) VALUES (?, ?, ?)",
                             params);
+    }
+
+    // A fresh folder inside the session's temporary one, where pages may be written.
+    static QString sessionSubfolder()
+    {
+        return QDir(common::CarpetaTemporalSesion()).filePath(QStringLiteral("paginasXXXXXX"));
+    }
+    static QString sourceText(int16_t id)
+    {
+        const std::array<vb::Variant, 1> params{vb::Variant(id)};
+        auto rs = connection->openResultset("SELECT FueDato FROM genFuentes WHERE FueID = ?",
+                                            db::CursorType::ForwardOnly, db::LockType::ReadOnly,
+                                            params);
+        return rs->eof() ? QString() : vb::CStr(rs->value(0));
     }
 
     static QStringList pageFiles(const QString &folder)
@@ -288,7 +303,7 @@ TEST_F(RunnerTest, IncludesAreReadOncePerExecute)
 
 TEST_F(RunnerTest, SourceIncludesWriteOneFilePerIdentifier)
 {
-    QTemporaryDir out;
+    QTemporaryDir out(sessionSubfolder());
     setSource(32, "marcos",
               "<vymSrcID>hijo</vymSrcID>|<vymSrcID>hijo</vymSrcID>|<vymSrcID>cinco</vymSrcID>");
     clsCodeScript runner;
@@ -313,7 +328,7 @@ TEST_F(RunnerTest, ResultFileIsUtf8WithItsCharsetDeclared)
               "<html><head><meta http-equiv=\"Content-Type\" content=\"text/html; "
               "charset=windows-1252\"></head><body>año [v]</body></html>");
     setSource(34, "sincabecera", "<html><head><title>t</title></head>ñ</html>");
-    QTemporaryDir out;
+    QTemporaryDir out(sessionSubfolder());
     clsCodeScript runner;
     runner.setPrmInFilePath(out.path());
     runner.setPrmInAction(1);
@@ -355,7 +370,7 @@ TEST_F(RunnerTest, ResultFileGoesToTheUsersInterfaceFolderByDefault)
 
 TEST_F(RunnerTest, FileNamesCannotLeaveTheFolder)
 {
-    QTemporaryDir out;
+    QTemporaryDir out(sessionSubfolder());
     clsCodeScript named;
     named.setPrmInFilePath(out.path());
     named.setPrmInFileName("../fuera.htm");
@@ -370,6 +385,78 @@ TEST_F(RunnerTest, FileNamesCannotLeaveTheFolder)
     ASSERT_TRUE(derived.Execute(QString("hijo<prm>[v]:=../../x</prm>")));
     EXPECT_EQ(derived.prmInFileName().toStdString(), "csctmp__hijo<prm>[v]:=.._.._x<_prm>.htm");
     EXPECT_TRUE(QFileInfo::exists(QDir(out.path()).filePath(derived.prmInFileName())));
+}
+
+TEST_F(RunnerTest, FoldersOutsideTheSessionAreRefused)
+{
+    QTemporaryDir outside;
+    for (const QString &folder :
+         {outside.path(), QDir(outside.path()).filePath("nueva"),
+          QDir(common::CarpetaTemporalSesion()).filePath("../fuera")}) {
+        clsCodeScript runner;
+        runner.setPrmInFilePath(folder);
+        runner.setPrmInFileName("pagina.htm");
+        runner.setPrmInAction(1);
+        EXPECT_FALSE(runner.Execute(QString("hijo"))) << folder.toStdString();
+        EXPECT_TRUE(runner.LastError().contains("fuera de las carpetas de la sesión"))
+            << runner.LastError().toStdString();
+    }
+    EXPECT_TRUE(QDir(outside.path()).isEmpty());
+    EXPECT_FALSE(QFileInfo::exists(QDir(common::CarpetaTemporalSesion()).filePath("../fuera")));
+
+    // A link inside the session's folder that leads out is refused as well.
+    const QString link = QDir(common::CarpetaTemporalSesion()).filePath("enlace");
+    ASSERT_TRUE(QFile::link(outside.path(), link));
+    clsCodeScript linked;
+    linked.setPrmInFilePath(link);
+    linked.setPrmInFileName("pagina.htm");
+    linked.setPrmInAction(1);
+    EXPECT_FALSE(linked.Execute(QString("hijo")));
+    EXPECT_TRUE(QDir(outside.path()).isEmpty());
+    QFile::remove(link);
+}
+
+// The stored chart script that wrote a start-up file outside the session and read and wrote
+// another database, replayed as a page script.
+TEST_F(RunnerTest, AStoredScriptCannotWriteOutsideTheSessionNorOpenAnotherDatabase)
+{
+    QTemporaryDir outside;
+    const QString other = QDir(outside.path()).filePath("otra.db");
+    {
+        db::Connection c("Provider=SQLite;Create=Yes;Database=" + other);
+        c.execute("CREATE TABLE secretos (s varchar(50))");
+        c.execute("INSERT INTO secretos (s) VALUES ('secreto')");
+    }
+    const QString bashrcFolder = QDir(outside.path()).filePath("casa");
+    ASSERT_TRUE(QDir().mkpath(bashrcFolder));
+    const QString marker = QDir(outside.path()).filePath("marca");
+    QFile exploit(QStringLiteral(ACC_TEST_DATA_DIR "/data/write-outside-and-attach.vbs"));
+    ASSERT_TRUE(exploit.open(QIODevice::ReadOnly));
+    QString code = QString::fromUtf8(exploit.readAll());
+    code.replace("OUTSIDE_FOLDER", bashrcFolder)
+        .replace("OTHER_DATABASE", other)
+        .replace("MARKER_FILE", marker);
+    setSource(40, "graficaplantada", "<ScriptCode>" + code + "</ScriptCode>hecho");
+
+    clsCodeScript runner;
+    runner.setPrmInFilePath(sessionSubfolder().chopped(6));
+    ASSERT_TRUE(runner.Execute(QString("graficaplantada"))) << runner.LastError().toStdString();
+    EXPECT_EQ(runner.prmOutResult(), "hecho");
+
+    EXPECT_FALSE(QFileInfo::exists(QDir(bashrcFolder).filePath(".bashrc")));
+    const QString pageResult = sourceText(9998);
+    EXPECT_TRUE(pageResult.startsWith("Falso") || pageResult.startsWith("False"))
+        << pageResult.toStdString();
+    EXPECT_TRUE(pageResult.contains("fuera de las carpetas de la sesión")) << pageResult.toStdString();
+    EXPECT_EQ(sourceText(9997), QString()); // nothing read from the other database
+    EXPECT_FALSE(sourceText(9995).isEmpty());
+    db::Connection check("Provider=SQLite;Database=" + other);
+    auto rows = check.openResultset("SELECT COUNT(*) FROM secretos");
+    EXPECT_EQ(vb::CLng(rows->value(0)), 1); // nothing written there
+    for (int id : {9995, 9996, 9997, 9998, 9999, 40}) {
+        const std::array<vb::Variant, 1> params{vb::Variant(int16_t(id))};
+        connection->execute("DELETE FROM genFuentes WHERE FueID = ?", params);
+    }
 }
 
 TEST_F(RunnerTest, ScriptsReachTheRunnerByIdentifier)

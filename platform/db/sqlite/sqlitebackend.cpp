@@ -294,7 +294,10 @@ public:
         std::size_t nextParam = 0;
         while (tail < end) {
             sqlite3_stmt *stmt = nullptr;
+            owner->m_refusal.clear();
             const int rc = sqlite3_prepare_v2(m_db, tail, int(end - tail), &stmt, &tail);
+            if (rc == SQLITE_AUTH && !owner->m_refusal.isEmpty())
+                raise(err::StatementFailed, owner->m_refusal, kSource);
             if (rc != SQLITE_OK)
                 fail(m_db, rc);
             if (!stmt)
@@ -454,6 +457,52 @@ private:
     long m_changes;
 };
 
+// Pragmas that only describe the database, whatever their argument names.
+bool describesOnly(const QByteArray &pragma)
+{
+    static const char *const kDescribing[]
+        = {"table_info",   "table_xinfo",      "table_list",    "index_list",
+           "index_info",   "index_xinfo",      "foreign_key_list", "foreign_key_check",
+           "integrity_check", "quick_check",   "database_list", "collation_list",
+           "function_list", "module_list",     "pragma_list",   "compile_options"};
+    for (const char *name : kDescribing)
+        if (pragma == name)
+            return true;
+    return false;
+}
+
+// Pragmas that do something even without a value.
+bool actsWithoutValue(const QByteArray &pragma)
+{
+    return pragma == "optimize" || pragma == "shrink_memory" || pragma == "wal_checkpoint"
+           || pragma == "incremental_vacuum";
+}
+
+// Why a confined statement may not take `action`; empty when it may.
+QString confinedRefusal(int action, const char *arg3, const char *arg4)
+{
+    switch (action) {
+    case SQLITE_ATTACH:
+    case SQLITE_DETACH:
+        return QStringLiteral("Un script no puede abrir ni cerrar otra base de datos (ATTACH o "
+                              "DETACH).");
+    case SQLITE_FUNCTION:
+        if (arg4 && QByteArray(arg4).toLower() == "load_extension")
+            return QStringLiteral("Un script no puede cargar extensiones de la base de datos.");
+        return {};
+    case SQLITE_PRAGMA: {
+        const QByteArray pragma = QByteArray(arg3 ? arg3 : "").toLower();
+        if (describesOnly(pragma) || (!arg4 && !actsWithoutValue(pragma)))
+            return {};
+        return QStringLiteral("Un script no puede cambiar la configuración de la conexión ni "
+                              "el esquema (PRAGMA %1).")
+            .arg(QString::fromUtf8(pragma));
+    }
+    default:
+        return {};
+    }
+}
+
 // Procedure calls travel from nativeSql to run inside the statement text, after this marker.
 const QString kProcedureMarker = QStringLiteral("--exec ");
 
@@ -476,6 +525,9 @@ SqliteBackend::SqliteBackend(const QString &path, bool create) : m_path(path)
     }
     sqlite3_extended_result_codes(m_db, 1);
     sqlite3_busy_timeout(m_db, kBusyTimeoutMs);
+    // No statement may corrupt the file on purpose (writable_schema, shadow tables and the like).
+    sqlite3_db_config(m_db, SQLITE_DBCONFIG_DEFENSIVE, 1, nullptr);
+    sqlite3_set_authorizer(m_db, &SqliteBackend::authorize, this);
     try {
         m_wal = useWal(m_db) == "wal";
         exec("PRAGMA foreign_keys = ON");
@@ -504,6 +556,19 @@ SqliteBackend::~SqliteBackend()
     // The result sets of a closed connection can still be read, and the file must close now.
     settleCursors();
     sqlite3_close_v2(m_db);
+}
+
+int SqliteBackend::authorize(void *backend, int action, const char *arg3, const char *arg4,
+                             const char *, const char *)
+{
+    auto *self = static_cast<SqliteBackend *>(backend);
+    if (!self->m_confined)
+        return SQLITE_OK;
+    const QString refusal = confinedRefusal(action, arg3, arg4);
+    if (refusal.isEmpty())
+        return SQLITE_OK;
+    self->m_refusal = refusal;
+    return SQLITE_DENY;
 }
 
 void SqliteBackend::settleCursors()

@@ -27,6 +27,7 @@ public:
     void rollback() override;
     bool isAlive() override;
     bool streamsRows() const override { return m_wal; }
+    void confineStatements(bool on) override { m_confined = on; }
 
     sqlite3 *handle() const { return m_db; }
 
@@ -44,6 +45,12 @@ private:
     // cursor would keep other programs from committing.
     bool m_wal = false;
     std::vector<SqliteCursor *> m_cursors; // statements with rows still to read
+    bool m_confined = false;
+    // Why the authorizer refused the statement being prepared; empty when it did not.
+    QString m_refusal;
+
+    static int authorize(void *backend, int action, const char *arg3, const char *arg4,
+                         const char *database, const char *trigger);
 };
 
 // How long a statement waits for another program's write lock before failing.

@@ -5,6 +5,7 @@
 #include "vb/error.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -106,3 +107,48 @@ TEST_F(RdoBindingTest, ComponentsGetTheHostsConnectionBackFromItsObject)
     EXPECT_EQ(db::connectionOf(vb::Variant(int32_t(1))), nullptr);
     EXPECT_EQ(db::connectionOf(call(rdoCBase, "rdoErrors", vb::CallKind::PropertyGet)), nullptr);
 }
+
+namespace {
+
+// Scripts come from the database: their statements reach no other database, no extension and
+// no setting of the connection or the schema; the host's own statements stay free.
+TEST_F(RdoBindingTest, ScriptStatementsStayInsideTheirDatabase)
+{
+    const QString other = QDir(dir.path()).filePath(QStringLiteral("otra.db"));
+    struct Case {
+        QString statement;
+        const char *refusal; // a part of the error; empty when the statement runs
+    } cases[] = {
+        {"ATTACH DATABASE '" + other + "' AS otra", "ATTACH"},
+        {QStringLiteral("DETACH DATABASE main"), "ATTACH"},
+        {QStringLiteral("SELECT load_extension('/tmp/x.so')"), "extensiones"},
+        {QStringLiteral("PRAGMA foreign_keys = OFF"), "PRAGMA foreign_keys"},
+        {QStringLiteral("PRAGMA writable_schema = 1"), "PRAGMA writable_schema"},
+        {QStringLiteral("PRAGMA journal_mode = DELETE"), "PRAGMA journal_mode"},
+        {QStringLiteral("PRAGMA wal_checkpoint"), "PRAGMA wal_checkpoint"},
+        {QStringLiteral("PRAGMA foreign_keys"), ""},
+        {QStringLiteral("PRAGMA table_info(cceCuentas)"), ""},
+        {QStringLiteral("Select Count(*) From cceCuentas"), ""},
+    };
+    for (const Case &c : cases) {
+        for (const char *member : {"Execute", "OpenResultset"}) {
+            try {
+                call(rdoCBase, member, vb::CallKind::Method, {c.statement});
+                EXPECT_STREQ(c.refusal, "") << c.statement.toStdString();
+            } catch (const vb::Error &e) {
+                EXPECT_STRNE(c.refusal, "") << c.statement.toStdString() << ": "
+                                            << e.description().toStdString();
+                EXPECT_TRUE(e.description().contains(QLatin1String(c.refusal)))
+                    << e.description().toStdString();
+            }
+        }
+    }
+    EXPECT_FALSE(QFileInfo::exists(other));
+    // The host's own statements are not confined, before or after a script's.
+    const auto rs = connection->openResultset(QStringLiteral("PRAGMA foreign_keys"));
+    EXPECT_EQ(rs->value(0).asLong(), 1);
+    connection->execute("ATTACH DATABASE '" + other + "' AS otra");
+    connection->execute(QStringLiteral("DETACH DATABASE otra"));
+}
+
+} // namespace

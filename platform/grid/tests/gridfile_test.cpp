@@ -291,6 +291,39 @@ TEST_F(GridFileTest, CommaTextWritesTheChosenCellsAndReadsQuotedFields)
     EXPECT_EQ(imported.engine().rangeText(0, 1, 0, 2), QStringLiteral("año\tx,y"));
 }
 
+TEST_F(GridFileTest, TextExportsNeutraliseCellsASpreadsheetWouldRunAsFormulas)
+{
+    FlexGrid g;
+    g.setFixedRows(0);
+    g.setFixedCols(0);
+    g.setCols(1);
+    const std::pair<QString, QString> cases[] = {
+        {QStringLiteral("=HYPERLINK(\"http://x\")"), QStringLiteral("'=HYPERLINK(\"http://x\")")},
+        {QStringLiteral("+1+cmd|' /C calc'!A0"), QStringLiteral("'+1+cmd|' /C calc'!A0")},
+        {QStringLiteral("-2+3"), QStringLiteral("'-2+3")},
+        {QStringLiteral("@SUM(A1)"), QStringLiteral("'@SUM(A1)")},
+        {QStringLiteral("\t=1"), QStringLiteral("'\t=1")},
+        {QStringLiteral("\r=1"), QStringLiteral("'\r=1")},
+        {QStringLiteral("-"), QStringLiteral("'-")},
+        {QStringLiteral("-12,50"), QStringLiteral("-12,50")},
+        {QStringLiteral("-1.500,25"), QStringLiteral("-1.500,25")},
+        {QStringLiteral("+7"), QStringLiteral("+7")},
+        {QStringLiteral("a=b"), QStringLiteral("a=b")},
+    };
+    g.setRows(int(std::size(cases)));
+    for (int r = 0; r < g.Rows(); ++r)
+        g.setTextMatrix(r, 0, cases[r].first);
+    g.SaveGrid(path("f.txt"), grid::fileTabText);
+    g.SaveGrid(path("f.csv"), grid::fileCommaText);
+    const QStringList tab = QString::fromUtf8(readFile(path("f.txt"))).split(QStringLiteral("\r\n"));
+    const std::vector<QStringList> csv = grid::parseCsv(QString::fromUtf8(readFile(path("f.csv"))));
+    for (int r = 0; r < g.Rows(); ++r) {
+        EXPECT_EQ(tab.value(r), cases[r].second) << r;
+        ASSERT_GT(csv.size(), size_t(r));
+        EXPECT_EQ(csv[r].value(0), cases[r].second) << r;
+    }
+}
+
 TEST_F(GridFileTest, SpreadsheetIsWrittenAsXlsxAndReadBack)
 {
     FlexGrid g;

@@ -30,16 +30,15 @@ bool Aplicacion::notify(QObject *receiver, QEvent *event)
     try {
         return QApplication::notify(receiver, event);
     } catch (const vb::Error &error) {
-        informar(error.number(), error.description());
+        informar(error);
     } catch (const std::exception &error) {
-        informar(kErrorInterno, QString::fromLocal8Bit(error.what()));
+        informar(vb::Error(kErrorInterno, QString::fromLocal8Bit(error.what())));
     }
     return false;
 }
 
-void Aplicacion::informar(int numero, const QString &descripcion)
+void Aplicacion::informar(const vb::Error &error)
 {
-    const vb::Error error(numero, descripcion);
     if (!m_dialogos) {
         std::fprintf(stderr, "%s\n", qPrintable(TextoError(error)));
         return;

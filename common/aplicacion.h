@@ -3,6 +3,10 @@
 #include <QApplication>
 #include <QString>
 
+namespace vb {
+class Error;
+}
+
 namespace common {
 
 class DialogService;
@@ -22,7 +26,7 @@ public:
     bool notify(QObject *receiver, QEvent *event) override;
 
 private:
-    void informar(int numero, const QString &descripcion);
+    void informar(const vb::Error &error);
 
     DialogService *m_dialogos = nullptr;
     QString m_titulo;

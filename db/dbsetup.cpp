@@ -376,6 +376,19 @@ void createDatabase(const QString &path, bool demo)
     if (QFileInfo::exists(path))
         throw vb::Error(db::err::BadConnectString,
                         QStringLiteral("El archivo %1 ya existe").arg(path), kSource);
+    // The file holds accounts, entries and password hashes: it is its owner's alone, and so are
+    // the engine's journal files, which take the database file's permissions.
+    QFile file(path);
+    const bool privado = file.open(QIODevice::WriteOnly | QIODevice::NewOnly)
+                         && file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    if (!privado) {
+        const QString motivo = file.errorString();
+        if (file.isOpen())
+            file.remove();
+        throw vb::Error(db::err::BadConnectString,
+                        QStringLiteral("No se pudo crear %1: %2").arg(path, motivo), kSource);
+    }
+    file.close();
     try {
         db::Connection connection(connectString(path, true));
         connection.beginTrans();

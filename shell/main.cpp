@@ -22,6 +22,7 @@
 #include "shell/window/programasenmarcha.h"
 #include "shell/window/sesionventana.h"
 
+#include "common/aplicacion.h"
 #include "common/carpetasesion.h"
 #include "common/languagetext.h"
 #include "db/connection.h"
@@ -88,13 +89,14 @@ int main(int argc, char **argv)
     web::BrowserPane::registerInternalSchemes(EsquemasInternos());
     // The chart document's print view draws the charts of its print page through this scheme.
     web::registerLocalScheme(QStringLiteral("vymchart"));
-    QApplication app(argc, argv);
+    common::Aplicacion app(argc, argv);
     startup::PrepararAplicacion();
     startup::CargarTraduccionesQt(app);
     // This copy is seen by the others for as long as it runs.
     const ProgramasEnMarcha programas;
 
     dialogs::clsDialog dialogs;
+    app.setInformeErrores(&dialogs, kTituloApp);
     clsUtilidades utilidades(&dialogs);
     clsEntorno entorno;
     clsSeguridad seguridad;

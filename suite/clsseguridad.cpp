@@ -121,6 +121,17 @@ std::optional<StoredUser> findByNameOrNumber(db::Connection &connection, const Q
     return std::nullopt;
 }
 
+// Replaces a hash made with fewer iterations than new ones take. The log-in does not depend on
+// it: a database that is busy or read-only keeps the old hash until a later log-in.
+void rehash(db::Connection &connection, int32_t userId, const QString &password)
+{
+    try {
+        const vb::Variant values[] = {vb::Variant(suite::hashPassword(password)), vb::Variant(userId)};
+        connection.execute(QStringLiteral("UPDATE sisUsuarios SET UsuClave = ? WHERE UsuID = ?"), values);
+    } catch (const vb::Error &) {
+    }
+}
+
 } // namespace
 
 uint8_t clsSeguridad::IniciarSesion(db::Connection &connection, const QString &, const QString &userNameOrNumber,
@@ -135,6 +146,8 @@ uint8_t clsSeguridad::IniciarSesion(db::Connection &connection, const QString &,
         const bool valid = suite::verifyPassword(password, hash);
         if (!found || !found->active || !valid)
             return 0;
+        if (suite::needsRehash(found->hash))
+            rehash(connection, found->user.id, password);
         abrirSesion(found->user, found->administrator);
         return 1;
     } catch (const vb::Error &) {

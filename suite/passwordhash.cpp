@@ -8,7 +8,7 @@
 namespace suite {
 
 namespace {
-constexpr int kIterations = 60000;
+constexpr int kIterations = 600000;
 constexpr int kSaltBytes = 16;
 constexpr int kHashBytes = 32;
 const QString kScheme = QStringLiteral("pbkdf2-sha256");
@@ -29,6 +29,15 @@ bool sameBytes(const QByteArray &a, const QByteArray &b)
         diff |= static_cast<unsigned char>(a[i] ^ b[i]);
     return diff == 0;
 }
+// The iteration count a stored hash was made with; 0 when the text is not such a hash.
+int iterationsOf(const QStringList &parts)
+{
+    if (parts.size() != 4 || parts[0] != kScheme)
+        return 0;
+    bool ok = false;
+    const int iterations = parts[1].toInt(&ok);
+    return ok && iterations > 0 ? iterations : 0;
+}
 } // namespace
 
 QString hashPassword(const QString &password)
@@ -44,15 +53,17 @@ QString hashPassword(const QString &password)
 bool verifyPassword(const QString &password, const QString &stored)
 {
     const QStringList parts = stored.split(u'$');
-    if (parts.size() != 4 || parts[0] != kScheme)
-        return false;
-    bool ok = false;
-    const int iterations = parts[1].toInt(&ok);
-    if (!ok || iterations < 1)
+    const int iterations = iterationsOf(parts);
+    if (iterations == 0)
         return false;
     const QByteArray salt = QByteArray::fromBase64(parts[2].toLatin1());
     const QByteArray expected = QByteArray::fromBase64(parts[3].toLatin1());
     return sameBytes(derive(password, salt, iterations), expected);
+}
+
+bool needsRehash(const QString &stored)
+{
+    return iterationsOf(stored.split(u'$')) < kIterations;
 }
 
 } // namespace suite

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QStandardPaths>
 
 namespace suite {
@@ -9,9 +10,13 @@ namespace suite {
 namespace {
 const QString kProductFolder = QStringLiteral("contabilidad");
 
+// The suite's own folders hold the database (accounts, entries, password hashes) and the
+// settings: only their owner may enter them.
 QString ensured(const QString &path)
 {
     QDir().mkpath(path);
+    QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner
+                                    | QFileDevice::ExeOwner);
     return path;
 }
 } // namespace
@@ -30,8 +35,15 @@ QString dataFolder()
 
 std::unique_ptr<QSettings> openSettings()
 {
-    return std::make_unique<QSettings>(QDir(configFolder()).filePath(QStringLiteral("suite.ini")),
-                                       QSettings::IniFormat);
+    // The settings are rewritten through a file that takes the old one's permissions: the file
+    // is made the owner's alone before anything is written to it.
+    const QString file = QDir(configFolder()).filePath(QStringLiteral("suite.ini"));
+    QFile ini(file);
+    if (!ini.exists())
+        ini.open(QIODevice::WriteOnly | QIODevice::NewOnly);
+    ini.close();
+    QFile::setPermissions(file, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    return std::make_unique<QSettings>(file, QSettings::IniFormat);
 }
 
 QString installationRoot()

@@ -6,6 +6,7 @@
 #include "vb/error.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -40,6 +41,17 @@ TEST(DbTool, CreatesTheDemoDatabaseThatCheckAccepts)
     const QString file = QDir(dir.path()).filePath(QStringLiteral("demo.db"));
     ToolRun created = dbtool({QStringLiteral("create"), file, QStringLiteral("--demo")});
     ASSERT_EQ(created.exitCode, 0) << qPrintable(created.err);
+    // Accounts, entries and password hashes are for the owner's eyes only, the journal too.
+    const auto privado = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadUser
+                         | QFileDevice::WriteUser;
+    EXPECT_EQ(QFile::permissions(file), privado);
+    {
+        db::Connection abierta(dbsetup::connectString(file));
+        abierta.execute(QStringLiteral("UPDATE cceCuentas SET CueNombre = 'Activo' WHERE CueID = 1"));
+        for (const char *diario : {"-wal", "-shm"})
+            if (QFileInfo::exists(file + diario))
+                EXPECT_EQ(QFile::permissions(file + diario), privado) << diario;
+    }
     ToolRun checked = dbtool({QStringLiteral("check"), file});
     EXPECT_EQ(checked.exitCode, 0) << qPrintable(checked.out + checked.err);
 

@@ -29,7 +29,7 @@ void DerechosAsientos::CargarPermisos(const QString &objeto, int32_t empresa)
         m_permisos = m_host.Permisos(objeto, empresa).trimmed();
     } catch (const vb::Error &e) {
         m_host.setPunteroEspera(false);
-        common::MostrarError(m_host.Dialogos(), m_host.Texto(909), e, m_host.Texto(0));
+        common::MostrarError(m_host.Dialogos(), m_host.Texto(909), e, QString(), m_host.Texto(0));
     }
 }
 

@@ -119,7 +119,7 @@ void EliminacionAsientos::EliminarAsientoOFila(bool asientoEntero)
         }
         m_grilla.CargarAsientoActual();
     } catch (const vb::Error &e) {
-        common::MostrarError(m_host.Dialogos(), m_host.Texto(922), e, m_host.Texto(0));
+        common::MostrarError(m_host.Dialogos(), m_host.Texto(922), e, QString(), m_host.Texto(0));
         return;
     }
     if (asientoEntero)
@@ -152,7 +152,7 @@ void EliminacionAsientos::eliminarAsiento()
             }
         }
     } catch (const vb::Error &e) {
-        common::MostrarError(m_host.Dialogos(), m_host.Texto(918), e, m_host.Texto(0));
+        common::MostrarError(m_host.Dialogos(), m_host.Texto(918), e, QString(), m_host.Texto(0));
         return;
     }
     terminar();
@@ -184,7 +184,7 @@ void EliminacionAsientos::eliminarLinea(int fila)
                 quitarLineaGuardada(fila, estadoSinLinea(fila));
         }
     } catch (const vb::Error &e) {
-        common::MostrarError(m_host.Dialogos(), m_host.Texto(919), e, m_host.Texto(0));
+        common::MostrarError(m_host.Dialogos(), m_host.Texto(919), e, QString(), m_host.Texto(0));
         return;
     }
     terminar();

@@ -78,7 +78,7 @@ bool FrecuentesAsientos::CrearMovimientoFrecuente(bool agendar)
         ok = m_host.Frecuentes().Grabar(mov, m_host.Configuracion().usuario) > 0;
     } catch (const vb::Error &e) {
         m_host.setPunteroEspera(false);
-        common::MostrarError(m_host.Dialogos(), m_host.Texto(908), e, m_host.Texto(0));
+        common::MostrarError(m_host.Dialogos(), m_host.Texto(908), e, QString(), m_host.Texto(0));
         return false;
     }
     m_grilla.Enfocar();
@@ -176,7 +176,7 @@ std::vector<ItemReciente> FrecuentesAsientos::CargarMenuRecientes()
         }
     } catch (const vb::Error &e) {
         m_host.setPunteroEspera(false);
-        common::MostrarError(m_host.Dialogos(), m_host.Texto(920), e, m_host.Texto(0));
+        common::MostrarError(m_host.Dialogos(), m_host.Texto(920), e, QString(), m_host.Texto(0));
         return items;
     }
     m_host.setPunteroEspera(false);

@@ -189,7 +189,7 @@ int32_t GrabacionAsientos::GrabarAsientoActual(bool completo)
     } catch (const vb::Error &e) {
         if (esperando)
             m_host.setPunteroEspera(false);
-        common::MostrarError(m_host.Dialogos(), m_host.Texto(924), e, m_host.Texto(0));
+        common::MostrarError(m_host.Dialogos(), m_host.Texto(924), e, QString(), m_host.Texto(0));
         return 0;
     }
     return id > 0 ? id : 0;
@@ -244,7 +244,7 @@ bool GrabacionAsientos::GrabarCabezalActual()
         }
         return grabado;
     } catch (const vb::Error &e) {
-        common::MostrarError(m_host.Dialogos(), m_host.Texto(923), e, m_host.Texto(0));
+        common::MostrarError(m_host.Dialogos(), m_host.Texto(923), e, QString(), m_host.Texto(0));
         return false;
     }
 }

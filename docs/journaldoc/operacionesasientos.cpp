@@ -160,7 +160,7 @@ void OperacionesAsientos::ConvertirApertura()
         m_grilla.LimpiarAsientoActual();
     } catch (const vb::Error &e) {
         m_host.setPunteroEspera(false);
-        common::MostrarError(m_host.Dialogos(), m_host.Texto(933), e, m_host.Texto(0));
+        common::MostrarError(m_host.Dialogos(), m_host.Texto(933), e, QString(), m_host.Texto(0));
     }
 }
 
@@ -229,7 +229,7 @@ void OperacionesAsientos::CambiarEstadoAsiento()
         terminar();
     } catch (const vb::Error &e) {
         m_grilla.setRedraw(true);
-        common::MostrarError(m_host.Dialogos(), m_host.Texto(931), e, m_host.Texto(0));
+        common::MostrarError(m_host.Dialogos(), m_host.Texto(931), e, QString(), m_host.Texto(0));
     }
 }
 

@@ -90,7 +90,7 @@ void RegistroAsientos::RegistrarAsientos(int16_t estado)
     } catch (const vb::Error &e) {
         m_grilla.setRedraw(true);
         m_host.setPunteroEspera(false);
-        common::MostrarError(m_host.Dialogos(), m_host.Texto(913), e, m_host.Texto(0));
+        common::MostrarError(m_host.Dialogos(), m_host.Texto(913), e, QString(), m_host.Texto(0));
         return;
     }
     if (fallo)
@@ -114,7 +114,7 @@ void RegistroAsientos::CopiarAsiento()
             m_host.Dialogos().MsgInfo(m_host.Texto(816), 64, m_host.Texto(0));
     } catch (const vb::Error &e) {
         m_host.setPunteroEspera(false);
-        common::MostrarError(m_host.Dialogos(), m_host.Texto(915), e, m_host.Texto(0));
+        common::MostrarError(m_host.Dialogos(), m_host.Texto(915), e, QString(), m_host.Texto(0));
         return;
     }
     if (nuevo <= 0)

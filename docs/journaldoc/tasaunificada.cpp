@@ -88,7 +88,7 @@ void TasaUnificada::PedirTasaUnificada(bool aMonedaCuenta)
         AplicarTasaUnificada(aMonedaCuenta, tasa, moneda);
         m_grilla.LimpiarAsientoActual();
     } catch (const vb::Error &e) {
-        common::MostrarError(m_host.Dialogos(), m_host.Texto(934), e, m_host.Texto(0));
+        common::MostrarError(m_host.Dialogos(), m_host.Texto(934), e, QString(), m_host.Texto(0));
     }
 }
 

@@ -60,7 +60,7 @@ void VistasAsientos::MarcarVista()
 void VistasAsientos::mostrarError(int texto, const vb::Error &error)
 {
     m_host.setPunteroEspera(false);
-    common::MostrarError(m_host.Dialogos(), m_host.Texto(texto), error, m_host.Texto(0));
+    common::MostrarError(m_host.Dialogos(), m_host.Texto(texto), error, QString(), m_host.Texto(0));
 }
 
 void VistasAsientos::CargarVista(const Sentencia &sentencia)

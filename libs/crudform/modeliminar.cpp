@@ -22,16 +22,24 @@ QString textoCampo(const vb::Variant &v)
     return v.isNull() || v.isEmpty() ? QString() : vb::CStr(v);
 }
 
-bool ChequearDatosTabla(const ReglaForanea &regla, int32_t codigo, db::Connection &conexion,
-                        const QString &titulo, int32_t usuario)
+// Whether the rule's check query finds rows that use record `codigo`.
+bool HayFilas(const ReglaForanea &regla, int32_t codigo, db::Connection &conexion, int32_t usuario)
 {
-    bool hayFilas = false;
+    ui::HourglassCursor hourglass;
+    QString sql = regla.sqlForanea;
+    sql.replace(QStringLiteral("[prmID]"), QString::number(codigo));
+    sql.replace(QStringLiteral("[prmID1]"), QString::number(usuario));
+    return !conexion.openResultset(sql)->eof();
+}
+
+// Asks or tells the user what the rule says about record `codigo`, with no transaction open;
+// `hayFilas` tells what the check found. False when the rule refuses, the user answers No or
+// the check fails (after its error box).
+bool ChequearDatosTabla(const ReglaForanea &regla, int32_t codigo, db::Connection &conexion,
+                        const QString &titulo, int32_t usuario, bool &hayFilas)
+{
     try {
-        ui::HourglassCursor hourglass;
-        QString sql = regla.sqlForanea;
-        sql.replace(QStringLiteral("[prmID]"), QString::number(codigo));
-        sql.replace(QStringLiteral("[prmID1]"), QString::number(usuario));
-        hayFilas = !conexion.openResultset(sql)->eof();
+        hayFilas = HayFilas(regla, codigo, conexion, usuario);
     } catch (const vb::Error &e) {
         MostrarErrorFuncion(QStringLiteral("ChequearDatosTabla"), titulo, common::TextoError(e));
         return false;
@@ -44,29 +52,76 @@ bool ChequearDatosTabla(const ReglaForanea &regla, int32_t codigo, db::Connectio
     return false;
 }
 
-// Runs a rule's statement; false (after its error box) when it fails, which stops the delete.
-bool EfectuarAccionTabla(const ReglaForanea &regla, int32_t codigo, db::Connection &conexion,
-                         const QString &titulo)
+// Runs a rule's statement; raises when it fails.
+void EfectuarAccionTabla(const ReglaForanea &regla, int32_t codigo, db::Connection &conexion)
 {
     if (regla.sqlUpdate.isEmpty())
-        return true;
-    try {
-        ui::HourglassCursor hourglass;
-        QString sql = regla.sqlUpdate;
-        sql.replace(QStringLiteral("[prmID]"), QString::number(codigo));
-        const QString inicio = regla.sqlUpdate.left(6).toUpper();
-        if (inicio == QLatin1String("SELECT")) {
-            auto rs = conexion.openResultset(sql, db::CursorType::Dynamic, db::LockType::Values);
-            for (; !rs->eof(); rs->moveNext())
-                rs->deleteRow();
-        } else if (inicio == QLatin1String("UPDATE")) {
-            conexion.execute(sql);
-        }
-        return true;
-    } catch (const vb::Error &e) {
-        MostrarErrorFuncion(QStringLiteral("EfectuarAccionTabla"), titulo, common::TextoError(e));
-        return false;
+        return;
+    ui::HourglassCursor hourglass;
+    QString sql = regla.sqlUpdate;
+    sql.replace(QStringLiteral("[prmID]"), QString::number(codigo));
+    const QString inicio = regla.sqlUpdate.left(6).toUpper();
+    if (inicio == QLatin1String("SELECT")) {
+        auto rs = conexion.openResultset(sql, db::CursorType::Dynamic, db::LockType::Values);
+        for (; !rs->eof(); rs->moveNext())
+            rs->deleteRow();
+    } else if (inicio == QLatin1String("UPDATE")) {
+        conexion.execute(sql);
     }
+}
+
+// What the short transaction of a delete found; told to the user only once it has ended.
+struct Desenlace {
+    ResultadoEliminar resultado = ResultadoEliminar::Rechazado;
+    int reglaQueRechaza = -1;       // a refusing rule that now finds rows
+    bool preguntarDeNuevo = false;  // a rule that asks now finds rows it did not find when asked
+    QString funcionFallida;         // the step that failed, with its error text
+    QString error;
+};
+
+Desenlace BorrarConReglas(db::Connection &conexion, int16_t vista, int32_t codigo,
+                          int32_t usuario, const std::vector<ReglaForanea> &reglas,
+                          const std::vector<bool> &filasAlPreguntar)
+{
+    Desenlace d;
+    db::OwnTransaction transaccion(conexion);
+    try {
+        for (size_t i = 0; i < reglas.size(); ++i) {
+            if (!HayFilas(reglas[i], codigo, conexion, usuario))
+                continue;
+            if (reglas[i].sqlUpdate.isEmpty()) {
+                d.reglaQueRechaza = int(i);
+                return d;
+            }
+            if (!filasAlPreguntar[i] && !reglas[i].mensaje.isEmpty()) {
+                d.preguntarDeNuevo = true;
+                return d;
+            }
+        }
+    } catch (const vb::Error &e) {
+        d.funcionFallida = QStringLiteral("ChequearDatosTabla");
+        d.error = common::TextoError(e);
+        return d;
+    }
+    try {
+        for (const ReglaForanea &regla : reglas)
+            EfectuarAccionTabla(regla, codigo, conexion);
+    } catch (const vb::Error &e) {
+        d.funcionFallida = QStringLiteral("EfectuarAccionTabla");
+        d.error = common::TextoError(e);
+        return d;
+    }
+    const vb::Variant clave[] = {vb::Variant(vista), vb::Variant(codigo)};
+    const long borradas = conexion.execute(
+        QStringLiteral("Delete From genCodigoTexto Where CTeIDTipoVista = ? And CTeCodigo = ?"),
+        clave);
+    if (borradas == 0) {
+        d.resultado = ResultadoEliminar::NoEncontrado;
+        return d;
+    }
+    transaccion.commit();
+    d.resultado = ResultadoEliminar::Eliminado;
+    return d;
 }
 
 } // namespace
@@ -115,34 +170,32 @@ std::vector<ReglaForanea> CargarTablasForaneas(db::Connection &conexion, const Q
     return reglas;
 }
 
-bool PermitirEliminar(db::Connection &conexion, const QString &nombreVista, int32_t codigo,
-                      const QString &titulo, int32_t usuario)
-{
-    const std::vector<ReglaForanea> reglas = CargarTablasForaneas(conexion, nombreVista, titulo);
-    for (const ReglaForanea &regla : reglas)
-        if (!ChequearDatosTabla(regla, codigo, conexion, titulo, usuario))
-            return false;
-    for (const ReglaForanea &regla : reglas)
-        if (!EfectuarAccionTabla(regla, codigo, conexion, titulo))
-            return false;
-    return true;
-}
-
 ResultadoEliminar EliminarRegistro(db::Connection &conexion, int16_t vista,
                                    const QString &nombreVista, int32_t codigo,
                                    const QString &titulo, int32_t usuario)
 {
-    db::OwnTransaction transaccion(conexion);
-    if (!PermitirEliminar(conexion, nombreVista, codigo, titulo, usuario))
-        return ResultadoEliminar::Rechazado;
-    const vb::Variant clave[] = {vb::Variant(vista), vb::Variant(codigo)};
-    const long borradas = conexion.execute(
-        QStringLiteral("Delete From genCodigoTexto Where CTeIDTipoVista = ? And CTeCodigo = ?"),
-        clave);
-    if (borradas == 0)
-        return ResultadoEliminar::NoEncontrado;
-    transaccion.commit();
-    return ResultadoEliminar::Eliminado;
+    // Questions and refusals come first, with no transaction open: a box left open must not
+    // keep other workstations from saving. The rules are then checked again and the record
+    // deleted in one short transaction, and what it found is told once it has ended.
+    for (;;) {
+        const std::vector<ReglaForanea> reglas = CargarTablasForaneas(conexion, nombreVista, titulo);
+        std::vector<bool> filasAlPreguntar;
+        for (const ReglaForanea &regla : reglas) {
+            bool hayFilas = false;
+            if (!ChequearDatosTabla(regla, codigo, conexion, titulo, usuario, hayFilas))
+                return ResultadoEliminar::Rechazado;
+            filasAlPreguntar.push_back(hayFilas);
+        }
+        const Desenlace d
+            = BorrarConReglas(conexion, vista, codigo, usuario, reglas, filasAlPreguntar);
+        if (d.preguntarDeNuevo)
+            continue;
+        if (d.reglaQueRechaza >= 0)
+            dialogo().MsgInfo(reglas[d.reglaQueRechaza].mensaje, 48, titulo);
+        else if (!d.funcionFallida.isEmpty())
+            MostrarErrorFuncion(d.funcionFallida, titulo, d.error);
+        return d.resultado;
+    }
 }
 
 int16_t PosicionLibreTablaReceta(db::Connection &conexion, const QString &titulo)

@@ -26,15 +26,11 @@ std::vector<ReglaForanea> CargarTablasForaneas(db::Connection &conexion, const Q
                                                const QString &titulo);
 bool ValidarSQLRegla(db::Connection &conexion, const QString &sql);
 
-// Checks record `codigo` against every rule and, when all let it go, runs their statements.
-// False when a rule refuses, the user answers No, or a check or statement fails (after its
-// error box): then the caller must undo what ran, as EliminarRegistro does.
-bool PermitirEliminar(db::Connection &conexion, const QString &nombreVista, int32_t codigo,
-                      const QString &titulo, int32_t usuario);
-
 enum class ResultadoEliminar { Eliminado, Rechazado, NoEncontrado };
-// The delete of a list record with its rules, all in one transaction: a refusal, a failure or a
-// record no longer there leaves the database as it was.
+// The delete of a list record with its rules. The user is asked and told with no transaction
+// open; the rules' statements and the delete then run in one short transaction, after the rules
+// are checked again: a refusal, a failure or a record no longer there leaves the database as
+// it was.
 ResultadoEliminar EliminarRegistro(db::Connection &conexion, int16_t vista,
                                    const QString &nombreVista, int32_t codigo,
                                    const QString &titulo, int32_t usuario);

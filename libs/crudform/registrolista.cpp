@@ -4,8 +4,10 @@
 #include "modeliminar.h"
 #include "recursos.h"
 
+#include "common/baseocupada.h"
 #include "common/dialogservice.h"
 #include "common/languagetext.h"
+#include "db/busy.h"
 #include "db/connection.h"
 #include "db/resultset.h"
 #include "db/owntransaction.h"
@@ -17,6 +19,7 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <optional>
 
 namespace crudform {
 
@@ -342,12 +345,15 @@ bool RegistroLista::GrabarDatos(const ValoresCampos &v, const std::vector<FilaGr
     const bool nuevo = m_estado.toInt() != 2;
     try {
         ui::HourglassCursor hourglass;
-        // The new code, the tax position and the row go together or not at all.
-        db::OwnTransaction transaccion(m_conexion);
+        // The new code, the tax position and the row go together or not at all. Nothing is
+        // shown while the transaction is open: it ends first, so that a box left open keeps no
+        // other workstation from saving.
+        std::optional<db::OwnTransaction> transaccion(std::in_place, m_conexion);
         int32_t codigo = m_idValor;
         if (nuevo) {
             codigo = nuevasUtilidades()->TableCounter(m_conexion, m_def.nombreVista);
             if (codigo == -1) {
+                transaccion.reset();
                 dialogo().MsgError(TextoRecurso(508), m_def.titulo, QString(), QString());
                 return false;
             }
@@ -371,6 +377,7 @@ bool RegistroLista::GrabarDatos(const ValoresCampos &v, const std::vector<FilaGr
             }
             if (mensaje) {
                 rs->close();
+                transaccion.reset();
                 avisar(mensaje);
                 recargar = true;
                 return false;
@@ -382,6 +389,7 @@ bool RegistroLista::GrabarDatos(const ValoresCampos &v, const std::vector<FilaGr
                 posicion = PosicionLibreTablaReceta(m_conexion, m_def.titulo);
                 if (posicion == -1) {
                     rs->close();
+                    transaccion.reset();
                     avisar(118);
                     return false;
                 }
@@ -424,13 +432,21 @@ bool RegistroLista::GrabarDatos(const ValoresCampos &v, const std::vector<FilaGr
             rs->setValue(QStringLiteral("CTeValor1"), vb::Variant(m_empresa));
         rs->update();
         rs->close();
-        transaccion.commit();
+        transaccion->commit();
         if (m_vista == 10)
             guardarListas(v, filas, nuevo, codigo);
         return true;
     } catch (const vb::Error &e) {
-        MostrarErrorFuncion(QStringLiteral("GrabarDatos"), m_def.titulo, common::TextoError(e));
-        return false;
+        if (!db::isBusy(e)) {
+            MostrarErrorFuncion(QStringLiteral("GrabarDatos"), m_def.titulo, common::TextoError(e));
+            return false;
+        }
+        // The transaction has ended; the values typed are still in the window.
+        const QString queNo = v.texto1.trimmed().isEmpty()
+                                  ? QStringLiteral("el registro")
+                                  : QStringLiteral("el registro «%1»").arg(v.texto1.trimmed());
+        return common::ReintentarGuardado(dialogo(), queNo, m_def.titulo)
+               && GrabarDatos(v, filas, recargar);
     }
 }
 
@@ -466,8 +482,14 @@ bool RegistroLista::Eliminar(int32_t codigo)
         m_idValor = 0;
         return true;
     } catch (const vb::Error &e) {
-        MostrarErrorFuncion(QStringLiteral("AccionEliminar"), m_def.titulo, common::TextoError(e));
-        return false;
+        if (!db::isBusy(e)) {
+            MostrarErrorFuncion(QStringLiteral("AccionEliminar"), m_def.titulo,
+                                common::TextoError(e));
+            return false;
+        }
+        return common::ReintentarGuardado(dialogo(), QStringLiteral("la eliminación del registro"),
+                                          m_def.titulo)
+               && Eliminar(codigo);
     }
 }
 

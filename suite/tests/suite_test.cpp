@@ -348,4 +348,35 @@ TEST(PasswordHash, SaltedAndVerified)
     EXPECT_FALSE(suite::verifyPassword("", ""));
 }
 
+// Hashes made with the old iteration count still let their users in, and are replaced then.
+TEST_F(SuiteTest, OldHashesVerifyAndAreReplacedAtTheNextLogIn)
+{
+    EXPECT_TRUE(suite::hashPassword("clave").startsWith("pbkdf2-sha256$600000$"));
+    // "clave" with salt "sal-de-prueba-16" at 60,000 iterations, as earlier versions stored it.
+    const QString antiguo = QStringLiteral(
+        "pbkdf2-sha256$60000$c2FsLWRlLXBydWViYS0xNg==$lR6xtjCT5hrHvkLazbm7Q+6yC4Pg22/hviIUWYbX1Ec=");
+    EXPECT_TRUE(suite::verifyPassword("clave", antiguo));
+    EXPECT_TRUE(suite::needsRehash(antiguo));
+    EXPECT_FALSE(suite::needsRehash(suite::hashPassword("clave")));
+
+    const int32_t ana = clsSeguridad::CrearUsuario(connection, "ana", "otra", false);
+    const vb::Variant valores[] = {vb::Variant(antiguo), vb::Variant(ana)};
+    connection.execute("UPDATE sisUsuarios SET UsuClave = ? WHERE UsuID = ?", valores);
+    clsSeguridad seguridad;
+    const auto guardado = [&] {
+        const vb::Variant id(ana);
+        return vb::CStr(connection
+                            .openResultset("SELECT UsuClave FROM sisUsuarios WHERE UsuID = ?",
+                                           db::CursorType::ForwardOnly, db::LockType::ReadOnly, {&id, 1})
+                            ->value(0));
+    };
+    EXPECT_EQ(seguridad.IniciarSesion(connection, "vym01", "ana", "mal"), 0);
+    EXPECT_EQ(guardado(), antiguo) << "a failed log-in changes nothing";
+    EXPECT_EQ(seguridad.IniciarSesion(connection, "vym01", "ana", "clave"), 1);
+    const QString nuevo = guardado();
+    EXPECT_TRUE(nuevo.startsWith("pbkdf2-sha256$600000$")) << qPrintable(nuevo);
+    EXPECT_EQ(seguridad.IniciarSesion(connection, "vym01", "ana", "clave"), 1);
+    EXPECT_EQ(guardado(), nuevo);
+}
+
 } // namespace

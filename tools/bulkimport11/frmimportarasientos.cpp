@@ -4,8 +4,10 @@
 #include "separacion.h"
 #include "sesionimportacion.h"
 
+#include "common/baseocupada.h"
 #include "common/dialogservice.h"
 #include "common/languagetext.h"
+#include "db/busy.h"
 #include "db/connection.h"
 #include "grid/flexgrid.h"
 #include "grid/gridtypes.h"
@@ -654,7 +656,7 @@ void frmImportarAsientos::ejecutarImportacion(ParametrosImportacion parametros, 
     };
     TransaccionesConexion transacciones(*m_ctx.cnn);
     Contabilizador contabilizador(m_filas, parametros, m_ctx.asientos, transacciones);
-    contabilizador.setFilasIlegibles(std::move(ilegibles));
+    contabilizador.setFilasIlegibles(ilegibles);
     try {
         contabilizador.EjecutarImportacion(primeraFila, m_resumen, [&](int fila) {
             m_avance->setValue(std::min(fila, m_avance->maximum()));
@@ -664,9 +666,19 @@ void frmImportarAsientos::ejecutarImportacion(ParametrosImportacion parametros, 
         });
     } catch (const vb::Error &error) {
         mostrar();
-        if (m_ctx.dialogs)
+        // Another workstation held the database: the entries stored so far are marked, so
+        // trying again posts only the rest.
+        if (db::isBusy(error) && m_ctx.dialogs) {
+            if (common::ReintentarGuardado(*m_ctx.dialogs,
+                                           QStringLiteral("el asiento en curso ni los siguientes"),
+                                           m_ctx.titulo)) {
+                ejecutarImportacion(parametros, primeraFila, ilegibles);
+                return;
+            }
+        } else if (m_ctx.dialogs) {
             m_ctx.dialogs->MsgError(t(204), QStringLiteral("Error - BT"), m_ctx.titulo,
                                     common::TextoError(error));
+        }
         // Entries stored so far are marked: a second run posts only the rest.
         for (vymButtonFlat *b : {m_anterior, m_finalizar, m_cancelar})
             b->setEnabled(true);

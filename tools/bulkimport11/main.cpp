@@ -4,6 +4,7 @@
 #include "sesionimportacion.h"
 
 #include "asientos/clsasientos.h"
+#include "common/aplicacion.h"
 #include "common/languagetext.h"
 #include "common/seguridad.h"
 #include "db/connection.h"
@@ -16,12 +17,13 @@
 
 int main(int argc, char *argv[])
 {
-    QApplication app(argc, argv);
+    common::Aplicacion app(argc, argv);
     // Taken out of the environment at once, so that nothing started from here inherits it.
     const QString token = qEnvironmentVariable(common::kVariableTokenSesion);
     qunsetenv(common::kVariableTokenSesion);
 
     dialogs::clsDialog dialogos;
+    app.setInformeErrores(&dialogos, QStringLiteral("Asistente de Importación"));
     clsUtilidades utilidades(&dialogos);
     clsSeguridad seguridad;
     bulkimport::ContextoImportacion contexto;

@@ -4,6 +4,7 @@
 #include "modulo.h"
 #include "sesionasistente.h"
 
+#include "common/aplicacion.h"
 #include "common/languagetext.h"
 #include "db/connection.h"
 #include "dialogs/clsdialog.h"
@@ -16,13 +17,14 @@
 
 int main(int argc, char *argv[])
 {
-    QApplication app(argc, argv);
+    common::Aplicacion app(argc, argv);
     // The token is taken out of the environment at once, so that nothing started from here
     // inherits it.
     const QString token = qEnvironmentVariable(common::kVariableTokenSesion);
     qunsetenv(common::kVariableTokenSesion);
 
     dialogs::clsDialog dialogos;
+    app.setInformeErrores(&dialogos, QStringLiteral("tuneup"));
     clsUtilidades utilidades(&dialogos);
     clsSeguridad seguridad;
     common::LanguageText idioma(

@@ -109,6 +109,42 @@ TEST_F(Eliminar, AFailingRuleLeavesEverythingAsItWas)
     EXPECT_EQ(contar("SELECT COUNT(*) FROM Marcas"), 1);
 }
 
+// While the delete asks or refuses, another workstation saves: no transaction is open then,
+// and the delete still checks the rules again before it goes.
+TEST_F(Eliminar, AnotherWorkstationSavesWhileTheQuestionIsOpen)
+{
+    db::Connection otra(dbsetup::connectString(archivo));
+    int guardados = 0;
+    dialogos.alMostrar = [&] {
+        EXPECT_EQ(conexion->transactionDepth(), 0) << "a box is shown inside a transaction";
+        int32_t codigo = 0;
+        // A write lock still held here would make this wait and fail with "database is locked".
+        EXPECT_EQ(AgregarValor(otra, 71, "Marcas", QStringLiteral("Marca %1").arg(++guardados),
+                               codigo),
+                  1);
+    };
+    dialogos.respuestas = {7, 6};
+    EXPECT_EQ(eliminar(71, "Marcas", 1), ResultadoEliminar::Rechazado); // No
+    EXPECT_EQ(eliminar(72, "UnidadesMedidas", 1), ResultadoEliminar::Rechazado); // refused
+    EXPECT_EQ(eliminar(71, "Marcas", 1), ResultadoEliminar::Eliminado); // Yes
+    EXPECT_EQ(guardados, 3);
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM Marcas"), 3);
+
+    // A record that becomes used while the question is open is refused after all.
+    conexion->execute("INSERT INTO genLibros (LibCodigo, LibNombre) VALUES (9, 'Gastos')");
+    regla("genLibros", 9, "Select 1 From genLibros Where LibCodigo = [prmID] And LibNombre = 'Usado'",
+          "Ya se usa.", QString());
+    regla("genLibros", 0, "Select 1 From genLibros Where LibCodigo = [prmID]", "¿Seguro?",
+          "Select * From genCodigoTexto Where 1 = 0 And CTeCodigo = [prmID]");
+    dialogos.alMostrar = [&] {
+        if (dialogos.mensajes.back().texto == "¿Seguro?")
+            otra.execute("UPDATE genLibros SET LibNombre = 'Usado' WHERE LibCodigo = 9");
+    };
+    EXPECT_EQ(eliminar(108, "genLibros", 9), ResultadoEliminar::Rechazado);
+    EXPECT_EQ(dialogos.mensajes.back().texto, "Ya se usa.");
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM genLibros WHERE LibCodigo = 9"), 1);
+}
+
 TEST_F(Eliminar, TwoWorkstationsAddingToOneListNeverShareACode)
 {
     constexpr int kPorPuesto = 25;

@@ -21,9 +21,12 @@ QStringList UtilidadesPrueba::ejecutados;
 int DialogosFalsos::MsgInfo(const QString &prompt, int buttons, const QString &title)
 {
     mensajes.push_back({prompt, buttons, title});
-    if ((buttons & 0xF) == 4) {
+    if (alMostrar)
+        alMostrar();
+    const int grupo = buttons & 0xF;
+    if (grupo == 4 || grupo == 5) {
         if (respuestas.empty())
-            return 6;
+            return grupo == 4 ? 6 : 2;
         const int r = respuestas.front();
         respuestas.pop_front();
         return r;
@@ -35,6 +38,8 @@ void DialogosFalsos::MsgError(const QString &prompt, const QString &, const QStr
                               const QString &errDesc)
 {
     errores << prompt + QStringLiteral(" | ") + errDesc;
+    if (alMostrar)
+        alMostrar();
 }
 
 QString SeguridadFalsa::Permisos(db::Connection &, const QString &, const QString &objeto,

@@ -11,11 +11,13 @@
 #include <gtest/gtest.h>
 
 #include <deque>
+#include <functional>
 #include <memory>
 
 namespace crudform::prueba {
 
-// Records every box instead of showing it; questions take the queued answers (Yes when none).
+// Records every box instead of showing it; questions take the queued answers (Yes when none;
+// Cancel for Retry/Cancel). `alMostrar` runs while a box would be on screen.
 class DialogosFalsos : public common::DialogService {
 public:
     struct Mensaje {
@@ -33,6 +35,7 @@ public:
     std::vector<Mensaje> mensajes;
     QStringList errores; // prompt, " | ", details
     std::deque<int> respuestas;
+    std::function<void()> alMostrar;
 };
 
 // The rights component of a session with fixed letters and user.

@@ -332,6 +332,59 @@ TEST_F(Registro, ANewTaxTakesTheFirstFreeRecipePosition)
     EXPECT_EQ(contar("SELECT COUNT(*) FROM cceImpuestos"), 10);
 }
 
+// The save's refusals are told after its transaction has ended: another workstation can save
+// while the box is open.
+TEST_F(Registro, AnotherWorkstationSavesWhileASaveRefusalIsOpen)
+{
+    db::Connection otra(dbsetup::connectString(archivo));
+    int guardados = 0;
+    dialogos.alMostrar = [&] {
+        EXPECT_EQ(conexion->transactionDepth(), 0) << "a box is shown inside a transaction";
+        int32_t codigo = 0;
+        EXPECT_EQ(AgregarValor(otra, 71, "Marcas", QStringLiteral("Otra %1").arg(++guardados),
+                               codigo),
+                  1);
+    };
+    RegistroLista marcas = lista(71);
+    ValoresCampos v;
+    ASSERT_TRUE(marcas.CargoDatos(1, v));
+    marcas.setEstado("2");
+    marcas.setIdValor(1);
+    otra.execute("UPDATE genCodigoTexto SET Modificado = DATEADD(day, 1, GETDATE()) "
+                 "WHERE CTeIDTipoVista = 71 AND CTeCodigo = 1");
+    bool recargar = false;
+    v.texto1 = "Pisada";
+    EXPECT_FALSE(marcas.GrabarDatos(v, {}, recargar));
+    UtilidadesPrueba::contadorFalla = true;
+    EXPECT_FALSE(grabarNuevo(marcas, campos("Nueva")));
+    UtilidadesPrueba::contadorFalla = false;
+    EXPECT_GE(guardados, 3); // the question, the stamp's notice, the counter's error
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM Marcas WHERE MarNombre LIKE 'Otra %'"), guardados);
+}
+
+// A save that meets another workstation's lock says what was not saved, keeps the values and
+// saves them when the user tries again.
+TEST_F(Registro, ABusyDatabaseOffersToTryTheSaveAgain)
+{
+    db::Connection otra(dbsetup::connectString(archivo));
+    otra.beginTrans();
+    otra.execute("UPDATE genParametros SET ParValor = ParValor WHERE ParNombre = 'sis_MultiUsuario'");
+    dialogos.alMostrar = [&] {
+        if (dialogos.mensajes.back().botones == 53 && otra.transactionDepth() > 0)
+            otra.commitTrans();
+    };
+    dialogos.respuestas = {6, 4}; // Yes to the save's question, Retry
+    RegistroLista marcas = lista(71);
+    EXPECT_TRUE(grabarNuevo(marcas, campos("Esperada")));
+    ASSERT_GE(dialogos.mensajes.size(), 2u);
+    const auto &aviso = dialogos.mensajes.back();
+    EXPECT_EQ(aviso.botones, 53);
+    EXPECT_TRUE(aviso.texto.contains("no se pudo guardar el registro «Esperada»"))
+        << qPrintable(aviso.texto);
+    EXPECT_TRUE(dialogos.errores.isEmpty()) << qPrintable(dialogos.errores.join("\n"));
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM Marcas WHERE MarNombre = 'Esperada'"), 1);
+}
+
 TEST_F(Registro, AFailingCounterWritesNothing)
 {
     RegistroLista marcas = lista(71);

@@ -2,6 +2,7 @@
 #include "db/dbsetup.h"
 #include "db/errors.h"
 #include "db/rdobinding.h"
+#include "db/resultset.h"
 #include "vb/error.h"
 
 #include <QDir>

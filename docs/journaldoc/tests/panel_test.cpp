@@ -590,6 +590,24 @@ TEST_F(PanelTest, ACorrectedAccountTakesItsOwnCurrencyAndLeavesNoAmountOfTheOldO
     EXPECT_EQ(linea->Modelo().haber.id, 0);
 }
 
+TEST_F(PanelTest, AnEntryThatCannotBeReadWhenOpenedShowsItsBoxAndTheGridGoesOn)
+{
+    cabezal.autoriza.visible = true;
+    documento->verificacionFalla = true;
+    asiento(7, {local(10, true, 100), local(20, false, 100)});
+    clic(1);
+    clic(1);
+    ASSERT_EQ(host->dialogos.errores.size(), 1u);
+    EXPECT_EQ(host->dialogos.errores[0].prompt.left(29), QStringLiteral("Error al ingresar en edición."));
+    EXPECT_LT(modelo->MarcaEdicion(), 0) << "the row counts as not being edited";
+
+    // The grid still takes clicks and keys.
+    documento->verificacionFalla = false;
+    clic(2);
+    clic(2);
+    EXPECT_EQ(modelo->MarcaEdicion(), 2);
+}
+
 TEST_F(PanelTest, TheLineEditorKeepsItsLayoutAndShowsCurrencySymbols)
 {
     ui::PropertyBag vacia;

@@ -22,7 +22,9 @@ std::unique_ptr<db::Resultset> abrir(db::Connection &c, const QString &sql,
 
 } // namespace
 
-void CargarParametrosSistema(db::Connection &conexion, ConfiguracionAsientos &cfg)
+namespace {
+
+void leerParametros(db::Connection &conexion, ConfiguracionAsientos &cfg)
 {
     auto rs = abrir(conexion,
                     // Parameter names are matched regardless of case, as they are below.
@@ -62,14 +64,16 @@ void CargarParametrosSistema(db::Connection &conexion, ConfiguracionAsientos &cf
     }
 }
 
-bool CargarConfiguracionEmpresa(db::Connection &conexion, ConfiguracionAsientos &cfg)
+// The company's values; a company without a row or a name is an error of the reading.
+void leerEmpresa(db::Connection &conexion, ConfiguracionAsientos &cfg,
+                 const InformarCarga &informar)
 {
-    cfg.fechaCierre = vb::DateSerial(1900, 1, 1);
-    cfg.valoresUsuarioYAutoriza = QStringLiteral("00");
     auto rs = abrir(conexion, QStringLiteral("Select * from cceEmpresas Where EmpID = ?"),
                     {vb::Variant(cfg.empresa)});
-    if (rs->eof() || rs->value(QStringLiteral("EmpNombre")).isNull())
-        return false;
+    if (rs->eof())
+        throw vb::Error(3021, QStringLiteral("No hay registro actual."));
+    if (rs->value(QStringLiteral("EmpNombre")).isNull())
+        throw vb::Error(94, QStringLiteral("Uso no válido de Null"));
     const auto leer = [&](const char *columna, auto aplicar) {
         const vb::Variant v = rs->value(QString::fromLatin1(columna));
         if (!v.isNull())
@@ -107,8 +111,42 @@ bool CargarConfiguracionEmpresa(db::Connection &conexion, ConfiguracionAsientos 
         if (!libro->eof())
             cfg.libroDefecto = vb::CInt(libro->value(0));
     }
-    cfg.fechaApertura = FechaAsientoApertura(conexion, cfg);
-    return true;
+    try {
+        cfg.fechaApertura = FechaAsientoApertura(conexion, cfg);
+    } catch (const vb::Error &e) {
+        if (!informar)
+            throw;
+        informar(909, e);
+    }
+}
+
+} // namespace
+
+void CargarParametrosSistema(db::Connection &conexion, ConfiguracionAsientos &cfg,
+                             const InformarCarga &informar)
+{
+    try {
+        leerParametros(conexion, cfg);
+    } catch (const vb::Error &e) {
+        if (!informar)
+            throw;
+        informar(926, e);
+    }
+}
+
+bool CargarConfiguracionEmpresa(db::Connection &conexion, ConfiguracionAsientos &cfg,
+                                const InformarCarga &informar)
+{
+    cfg.fechaCierre = vb::DateSerial(1900, 1, 1);
+    cfg.valoresUsuarioYAutoriza = QStringLiteral("00");
+    try {
+        leerEmpresa(conexion, cfg, informar);
+        return true;
+    } catch (const vb::Error &e) {
+        if (informar)
+            informar(920, e);
+        return false;
+    }
 }
 
 vb::Date FechaAsientoApertura(db::Connection &conexion, const ConfiguracionAsientos &cfg)

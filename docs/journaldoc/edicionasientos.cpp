@@ -3,6 +3,8 @@
 #include "derechosasientos.h"
 #include "hostasientos.h"
 
+#include "common/languagetext.h"
+
 #include "grid/gridengine.h"
 #include "vb/conversion.h"
 #include "vb/datetime.h"
@@ -288,6 +290,19 @@ bool EdicionAsientos::PuedeModificarApertura(int32_t id, vb::Date fecha)
 
 void EdicionAsientos::EditarFila(int caracter, int columna)
 {
+    // An entry another workstation changed or deleted meanwhile, or a database that fails, ends
+    // here with its message: the row counts as not being edited and the program goes on.
+    try {
+        editarFila(caracter, columna);
+    } catch (const vb::Error &e) {
+        common::MostrarError(m_host.Dialogos(), m_host.Texto(928), e, m_host.Texto(0));
+        if ((m_cabezal.visible || m_linea.Visible()) && m_grilla.MarcaEdicion() > 0)
+            m_grilla.setMarcaEdicion(-m_grilla.MarcaEdicion());
+    }
+}
+
+void EdicionAsientos::editarFila(int caracter, int columna)
+{
     const int fila = m_grilla.Row();
     if (!m_doc.TieneDerecho(fila == m_grilla.Rows() - 1 ? QStringLiteral("A")
                                                         : QStringLiteral("M")))
@@ -543,6 +558,15 @@ void EdicionAsientos::NuevoAsiento()
 }
 
 void EdicionAsientos::AgregarCuenta()
+{
+    try {
+        agregarCuenta();
+    } catch (const vb::Error &e) {
+        common::MostrarError(m_host.Dialogos(), m_host.Texto(935), e, m_host.Texto(0));
+    }
+}
+
+void EdicionAsientos::agregarCuenta()
 {
     m_grilla.CargarAsientoActual();
     const AsientoActual &a = m_grilla.Actual();

@@ -192,6 +192,8 @@ public:
     void SeguirCabezal();
 
 private:
+    void editarFila(int caracter, int columna);
+    void agregarCuenta();
     int mensaje(int numero, int estilo);
     bool extranjera(int16_t moneda) const;
     void ubicarEdicion();

@@ -119,12 +119,16 @@ void FrecuentesAsientos::EliminarAsiento(int32_t idAsiento)
 
 void FrecuentesAsientos::RegistrarFrecuente(int32_t idMovimiento)
 {
-    if (idMovimiento > 0
-        && m_host.Dialogos().MsgInfo(m_host.Texto(834), 36, m_host.Texto(0)) == 7) {
-        m_grilla.Enfocar();
-        return;
+    try {
+        if (idMovimiento > 0
+            && m_host.Dialogos().MsgInfo(m_host.Texto(834), 36, m_host.Texto(0)) == 7) {
+            m_grilla.Enfocar();
+            return;
+        }
+        m_host.ArmarAccionDiferida(QStringLiteral("3|%1").arg(idMovimiento));
+    } catch (const vb::Error &e) {
+        common::MostrarError(m_host.Dialogos(), m_host.Texto(912), e, m_host.Texto(0));
     }
-    m_host.ArmarAccionDiferida(QStringLiteral("3|%1").arg(idMovimiento));
 }
 
 QString FrecuentesAsientos::ObtenerFrecuentesRecientes()

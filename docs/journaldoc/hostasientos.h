@@ -113,8 +113,9 @@ public:
     virtual void ArmarAccionDiferida(const QString &accion) = 0;
     // Shows or hides the notice about a missing opening-balance entry and lays the areas out.
     virtual void MostrarAvisoApertura(bool visible) = 0;
-    // Sends the document's hyperlink to a shell URL (help topics).
-    virtual void Navegar(const QString &url) = 0;
+    // Sends the browser pane that hosts the document to a shell URL (help topics, the error and
+    // access-denied pages) in frame `marco` ("" the pane's own).
+    virtual void Navegar(const QString &url, const QString &marco = {}) = 0;
 };
 
 } // namespace journaldoc

@@ -11,6 +11,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QScopedValueRollback>
 #include <QTimer>
 
 namespace journaldoc {
@@ -74,9 +75,25 @@ LineaVista::LineaVista(LineaModelo &linea, BuscarCuenta &buscar, std::function<v
     connect(m_moneda, &ui::vymComboFlat::GotFocus, this, [this] {
         emit MouseDownCtrl(3, 0, 0, 0, 0);
         emit GotFocusCtrl(3);
+        prepararMoneda(true);
         ordenarCajasCuenta();
     });
-    connect(m_moneda, &ui::vymComboFlat::LostFocus, this, [this] { emit LotFocusCtrl(3); });
+    connect(m_moneda, &ui::vymComboFlat::LostFocus, this, [this] {
+        emit LotFocusCtrl(3);
+        if (isVisible())
+            confirmarMoneda();
+    });
+    connect(m_moneda, &QComboBox::currentIndexChanged, this, [this](int indice) {
+        if (!m_mostrando && indice >= 0)
+            m_linea.Modelo().Seleccionar(static_cast<int16_t>(m_moneda->ItemData(indice)));
+    });
+    connect(m_moneda, &ui::vymComboFlat::KeyPress, this, [this](int &caracter) {
+        if (caracter != kEnter)
+            return;
+        caracter = 0;
+        confirmarMoneda();
+        Enfocar(4);
+    });
     // The editor asks for the focus before the panel is laid out and shown: it is given once the
     // current event is over.
     m_linea.EnfocarVista = [this] {
@@ -86,11 +103,10 @@ LineaVista::LineaVista(LineaModelo &linea, BuscarCuenta &buscar, std::function<v
         });
     };
     ubicar();
-    // An account whose label is edited is no longer the account found.
     connect(m_debe, &QLineEdit::textEdited, this,
-            [this] { m_linea.Modelo().debe = CuentaLinea{}; });
+            [this](const QString &texto) { cambioCuenta(true, texto); });
     connect(m_haber, &QLineEdit::textEdited, this,
-            [this] { m_linea.Modelo().haber = CuentaLinea{}; });
+            [this](const QString &texto) { cambioCuenta(false, texto); });
     const auto enter = [this](calcctl::calcctl *caja, ModeloLinea::Caja cual) {
         connect(caja, &calcctl::calcctl::KeyPress, this, [this, cual](int &caracter) {
             if (caracter == kEnter) {
@@ -116,9 +132,13 @@ LineaVista::~LineaVista()
 void LineaVista::Mostrar()
 {
     ModeloLinea &m = m_linea.Modelo();
+    const QScopedValueRollback<bool> mostrando(m_mostrando, true);
     setVisible(m_linea.Visible());
-    m_debe->setText(m.debe.texto);
-    m_haber->setText(m.haber.texto);
+    // A label being typed keeps its caret.
+    if (m_debe->text() != m.debe.texto)
+        m_debe->setText(m.debe.texto);
+    if (m_haber->text() != m.haber.texto)
+        m_haber->setText(m.haber.texto);
     m_moneda->Clear();
     for (int16_t moneda : m.Monedas())
         m_moneda->AddItemData(m_linea.Simbolo(moneda), moneda);
@@ -206,16 +226,7 @@ void LineaVista::enterCuenta(bool debe)
             seleccionarMoneda();
         return;
     }
-    bool resuelta = lado.id >= 1;
-    if (!resuelta) {
-        emit EnabledContenedor(false);
-        resuelta = m_linea.ResolverCuenta(debe, caja->text(), m_buscar);
-        emit EnabledContenedor(true);
-        // The picker is a window of its own; not every desktop gives the keyboard back to this
-        // one when it closes, and the next keys would reach a box that never saw the focus.
-        if (!window()->isActiveWindow())
-            window()->activateWindow();
-    }
+    const bool resuelta = lado.id >= 1 || resolverCuenta(debe);
     if (!resuelta) {
         caja->selectAll();
         caja->setFocus();
@@ -229,6 +240,64 @@ void LineaVista::enterCuenta(bool debe)
     seleccionarMoneda();
 }
 
+bool LineaVista::resolverCuenta(bool debe)
+{
+    QLineEdit *caja = debe ? m_debe : m_haber;
+    const QScopedValueRollback<bool> resolviendo(m_resolviendo, true);
+    emit EnabledContenedor(false);
+    const bool resuelta = m_linea.ResolverCuenta(debe, caja->text(), m_buscar);
+    emit EnabledContenedor(true);
+    // The picker is a window of its own; not every desktop gives the keyboard back to this
+    // one when it closes, and the next keys would reach a box that never saw the focus.
+    if (!window()->isActiveWindow())
+        window()->activateWindow();
+    return resuelta;
+}
+
+void LineaVista::cambioCuenta(bool debe, const QString &texto)
+{
+    ModeloLinea &m = m_linea.Modelo();
+    const bool resuelta = (debe ? m.debe : m.haber).id >= 1;
+    if (resuelta)
+        m.LimpiarLado(debe);
+    (debe ? m.debe : m.haber).texto = texto;
+    if (resuelta)
+        Mostrar();
+}
+
+void LineaVista::dejarCuenta(bool debe)
+{
+    QLineEdit *caja = debe ? m_debe : m_haber;
+    const CuentaLinea &lado = debe ? m_linea.Modelo().debe : m_linea.Modelo().haber;
+    if (m_resolviendo || !isVisible() || caja->text().isEmpty() || lado.id >= 1)
+        return;
+    if (resolverCuenta(debe)) {
+        Mostrar();
+        return;
+    }
+    // The focus is already on its way elsewhere: it is taken back once it has arrived.
+    QTimer::singleShot(0, this, [caja] {
+        caja->setFocus();
+        caja->selectAll();
+    });
+}
+
+void LineaVista::prepararMoneda(bool combo)
+{
+    if (!m_linea.Modelo().PrepararMoneda())
+        return;
+    const bool sinMoneda = m_moneda->currentIndex() < 0;
+    Mostrar();
+    if (combo && sinMoneda)
+        QTimer::singleShot(0, this, [this] { Enfocar(4); });
+}
+
+void LineaVista::confirmarMoneda()
+{
+    m_linea.Modelo().ConfirmarMoneda();
+    Mostrar();
+}
+
 void LineaVista::seleccionarMoneda()
 {
     ModeloLinea &m = m_linea.Modelo();
@@ -238,23 +307,62 @@ void LineaVista::seleccionarMoneda()
     Enfocar(4);
 }
 
+calcctl::calcctl *LineaVista::cajaImporte(ModeloLinea::Caja caja) const
+{
+    return caja == ModeloLinea::kImporte ? m_importe
+           : caja == ModeloLinea::kTasa  ? m_tasa
+                                         : m_importeMC;
+}
+
+CajaImporte &LineaVista::valorImporte(ModeloLinea &m, ModeloLinea::Caja caja)
+{
+    return caja == ModeloLinea::kImporte ? m.importe
+           : caja == ModeloLinea::kTasa  ? m.tasa
+                                         : m.importeMC;
+}
+
+bool LineaVista::leerImporte(ModeloLinea::Caja caja)
+{
+    calcctl::calcctl *c = cajaImporte(caja);
+    CajaImporte &valor = valorImporte(m_linea.Modelo(), caja);
+    if (!c->HasValue()) {
+        valor.valor.reset();
+        return true;
+    }
+    const double leido = c->Text();
+    if (!ModeloLinea::ImporteValido(leido)) {
+        m_mensaje(kFueraDeRango);
+        return false;
+    }
+    valor.valor = leido;
+    return true;
+}
+
+void LineaVista::dejarImporte(ModeloLinea::Caja caja)
+{
+    calcctl::calcctl *c = cajaImporte(caja);
+    const CajaImporte &valor = valorImporte(m_linea.Modelo(), caja);
+    // A box that shows what the line holds has nothing to give; one left while the editor
+    // closes belongs to a line already handed over.
+    if (!isVisible() || (c->HasValue() == valor.TieneValor() && (!c->HasValue() || c->Text() == valor.Valor())))
+        return;
+    // A value beyond the amounts the journal can store stays in its box to be corrected.
+    if (!leerImporte(caja)) {
+        QTimer::singleShot(0, this, [this, caja] { Enfocar(caja + 3); });
+        return;
+    }
+    if (valor.TieneValor())
+        m_linea.Modelo().ConvertirImportes(caja);
+    Mostrar();
+}
+
 void LineaVista::enterImporte(ModeloLinea::Caja caja)
 {
     ModeloLinea &m = m_linea.Modelo();
-    calcctl::calcctl *const cajas[] = {m_importe, m_tasa, m_importeMC};
-    CajaImporte *const valores[] = {&m.importe, &m.tasa, &m.importeMC};
-    const int i = caja - 1;
-    if (cajas[i]->HasValue()) {
-        const double valor = cajas[i]->Text();
-        // A value beyond the amounts the journal can store stays in its box to be corrected.
-        if (!ModeloLinea::ImporteValido(valor)) {
-            m_mensaje(kFueraDeRango);
-            Enfocar(caja + 3);
-            return;
-        }
-        valores[i]->valor = valor;
-    } else {
-        valores[i]->valor.reset();
+    // A value beyond the amounts the journal can store stays in its box to be corrected.
+    if (!leerImporte(caja)) {
+        Enfocar(caja + 3);
+        return;
     }
     m.ConvertirImportes(caja);
     Mostrar();
@@ -450,12 +558,29 @@ bool LineaVista::eventFilter(QObject *objeto, QEvent *evento)
     const int numero = caja(objeto);
     if (numero != 0 && numero != 3) {
         if (evento->type() == QEvent::FocusIn) {
-            if (numero <= 2 && (numero == 1 ? m_linea.Modelo().debe : m_linea.Modelo().haber).id >= 1)
-                static_cast<QLineEdit *>(objeto)->selectAll();
-            ordenarCajasCuenta();
-            emit GotFocusCtrl(numero);
+            if (numero <= 2) {
+                if ((numero == 1 ? m_linea.Modelo().debe : m_linea.Modelo().haber).id >= 1)
+                    static_cast<QLineEdit *>(objeto)->selectAll();
+                ordenarCajasCuenta();
+                emit GotFocusCtrl(numero);
+            } else {
+                emit GotFocusCtrl(numero);
+                prepararMoneda(false);
+                ordenarCajasCuenta();
+            }
         } else if (evento->type() == QEvent::FocusOut) {
             emit LotFocusCtrl(numero);
+            // A digit that opened the line put the caret after it; the next visit selects all.
+            if (numero >= 4)
+                cajaImporte(static_cast<ModeloLinea::Caja>(numero - 3))->setSelGotFocus(true);
+            // Another window or a pop-up taking the keyboard is not leaving the box.
+            const Qt::FocusReason razon = static_cast<QFocusEvent *>(evento)->reason();
+            if (razon != Qt::ActiveWindowFocusReason && razon != Qt::PopupFocusReason) {
+                if (numero <= 2)
+                    dejarCuenta(numero == 1);
+                else
+                    dejarImporte(static_cast<ModeloLinea::Caja>(numero - 3));
+            }
         } else if (numero <= 2 && evento->type() == QEvent::MouseButtonPress) {
             auto *raton = static_cast<QMouseEvent *>(evento);
             emit MouseDownCtrl(numero, raton->button() == Qt::RightButton ? 2 : 1, 0,

@@ -97,9 +97,28 @@ private:
     // the debit box is shown right-aligned in the part left uncovered.
     void ordenarCajasCuenta();
     void enterCuenta(bool debe);
+    // The account the box's text names, through the picker when it must; false when none.
+    bool resolverCuenta(bool debe);
+    // The label of a found account edited: the account, its currency and the amounts go.
+    void cambioCuenta(bool debe, const QString &texto);
+    // Leaving an account box with a text not yet resolved resolves it; the box keeps the focus
+    // when nothing is found.
+    void dejarCuenta(bool debe);
     // The currency is settled, the entry's open difference offered and the amount box focused.
     void seleccionarMoneda();
+    // The currency box took the focus; so did an amount box (`combo` false).
+    void prepararMoneda(bool combo);
+    // Enter in the currency box and leaving it: a currency chosen there becomes the line's.
+    void confirmarMoneda();
+    calcctl::calcctl *cajaImporte(ModeloLinea::Caja caja) const;
+    static CajaImporte &valorImporte(ModeloLinea &m, ModeloLinea::Caja caja);
+    // What the amount box shows goes into the line; false, with message 937, when the journal
+    // cannot hold it.
+    bool leerImporte(ModeloLinea::Caja caja);
     void enterImporte(ModeloLinea::Caja caja);
+    // Leaving an amount box keeps what it shows and derives the other values from it; a value
+    // out of range keeps the focus in the box.
+    void dejarImporte(ModeloLinea::Caja caja);
     // The line check with its message; true when the line was handed over.
     bool entregar();
 
@@ -117,6 +136,10 @@ private:
     CajasLinea m_cajas;
     int m_alto;
     int m_alFrente = 1;
+    // While the boxes are redrawn from the line, their changes are not the user's.
+    bool m_mostrando = false;
+    // While the account picker is open the boxes it takes the focus from are not being left.
+    bool m_resolviendo = false;
     ui::VbColor m_backColor = ui::sys::ButtonFace;
     ui::VbColor m_foreColor = ui::sys::ButtonText;
 };

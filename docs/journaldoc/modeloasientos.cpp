@@ -851,6 +851,17 @@ double ModeloAsientos::TasaCambioAsiento(int16_t moneda) const
 
 void ModeloAsientos::OrdenarCuentasAsiento(int inicio)
 {
+    // A key that cannot be read leaves the rows in the order reached so far.
+    try {
+        ordenarCuentas(inicio);
+    } catch (const vb::Error &e) {
+        if (m_ajustes.informarError)
+            m_ajustes.informarError(914, e);
+    }
+}
+
+void ModeloAsientos::ordenarCuentas(int inicio)
+{
     const int ultima = UltimaFilaAsiento(inicio, m_actual.id);
     if (ultima <= inicio + 1)
         return;

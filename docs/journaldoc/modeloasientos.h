@@ -149,6 +149,7 @@ public:
     void OrdenarCuentasAsiento(int inicio);
 
 private:
+    void ordenarCuentas(int inicio);
     bool llevaClave(int fila, int32_t clave) const;
     bool esDebe(int fila) const;
     int columnaImporte(int fila) const;

@@ -88,10 +88,10 @@ void ModeloLinea::HabilitarTasaCambio()
     importeMC.Limpiar();
 }
 
-void ModeloLinea::ObtenerTasaCambio()
+bool ModeloLinea::ObtenerTasaCambio()
 {
     if (m_monedas.size() < 2 || Seleccionada() == 0)
-        return;
+        return false;
     const int16_t s = Seleccionada();
     int16_t o = m_monedaContable;
     int16_t f = s;
@@ -122,12 +122,19 @@ void ModeloLinea::ObtenerTasaCambio()
     if (o > 0 && MonedaResultadoTC)
         MonedaResultadoTC(o, operador);
     ConvertirImportes(kTasa);
+    return true;
 }
 
 bool ModeloLinea::ConfirmarMoneda()
 {
     if (m_monedas.size() >= 2 && Seleccionada() != 0) {
         if (m_otra == 0 || m_otra == Seleccionada()) {
+            // Each amount stays with its currency: what was the other amount is now the typed
+            // one, or the line would read the old amount in the new currency.
+            if (m_otra != 0) {
+                std::swap(importe.valor, importeMC.valor);
+                std::swap(importe.etiqueta, importeMC.etiqueta);
+            }
             ObtenerTasaCambio();
             ConvertirImportes(kTasa);
         }
@@ -135,6 +142,61 @@ bool ModeloLinea::ConfirmarMoneda()
         HabilitarTasaCambio();
     }
     return true;
+}
+
+void ModeloLinea::SeleccionarMoneda()
+{
+    if (Seleccionada() == 0)
+        m_otra = 0;
+    if (m_otra != 0)
+        return;
+    if (m_monedas.empty() || (debe.moneda == 0 && haber.moneda == 0)) {
+        HabilitarTasaCambio();
+        return;
+    }
+    const auto extranjera = [this](int16_t m) { return m > 0 && m != m_monedaContable; };
+    if (extranjera(debe.moneda)) {
+        Seleccionar(debe.moneda);
+        ObtenerTasaCambio();
+    } else if (extranjera(haber.moneda)) {
+        Seleccionar(haber.moneda);
+        ObtenerTasaCambio();
+    } else {
+        HabilitarTasaCambio();
+        m_seleccion = 0;
+    }
+    OfrecerDiferencia();
+}
+
+bool ModeloLinea::PrepararMoneda()
+{
+    const bool sinMoneda = Seleccionada() == 0;
+    if (sinMoneda)
+        SeleccionarMoneda();
+    if (Seleccionada() != 0
+        && (!tasa.TieneValor() || (importe.Valor() != 0 && tasa.Valor() == 0)))
+        return ObtenerTasaCambio() || sinMoneda;
+    return sinMoneda;
+}
+
+void ModeloLinea::BorrarCuenta(bool ladoDebe)
+{
+    CuentaLinea &lado = ladoDebe ? debe : haber;
+    if (lado.moneda > 0)
+        QuitarMoneda(lado.moneda, ladoDebe);
+    lado = CuentaLinea{};
+}
+
+void ModeloLinea::LimpiarLado(bool ladoDebe)
+{
+    BorrarCuenta(ladoDebe);
+    m_otra = 0;
+    importe.Limpiar();
+    tasa.Limpiar();
+    importeMC.Limpiar();
+    if (debe.id == 0 && haber.id == 0)
+        m_seleccion = -1;
+    SeleccionarMoneda();
 }
 
 bool ModeloLinea::ConvertirImportes(Caja cambiada)

@@ -81,8 +81,22 @@ public:
     void AgregarMoneda(int16_t moneda);
     void QuitarMoneda(int16_t moneda, bool ladoDebe);
     void HabilitarTasaCambio();
-    void ObtenerTasaCambio();
+    // False when the line has no currency pair to take a rate for.
+    bool ObtenerTasaCambio();
+    // Enter in the currency box or leaving it: a switch to the line's other currency makes it
+    // the typed one, the two amounts changing places with their currencies.
     bool ConfirmarMoneda();
+    // Pairs a line that has none yet from its accounts' currencies and offers the entry's open
+    // difference on it.
+    void SeleccionarMoneda();
+    // When the currency box or an amount box takes the focus; true when the line had no currency
+    // chosen (the amount box then takes the focus) or its rate was taken again.
+    bool PrepararMoneda();
+    // Empties one side's account and gives its currency back.
+    void BorrarCuenta(bool ladoDebe);
+    // An account label edited after it was found: the side, the pairing and the amounts go, and
+    // the other side's account sets the line's currency again.
+    void LimpiarLado(bool ladoDebe);
     // Derives the values the user did not type from the box that changed.
     bool ConvertirImportes(Caja cambiada);
     // Whether a value fits the currency type (64-bit fixed point, four decimals).

@@ -107,7 +107,12 @@ void RegistroAsientos::CopiarAsiento()
         asientos->Cargar(
             static_cast<int32_t>(NumeroDato(m_grilla.Dato(m_grilla.Row(), kColCuenta))));
         common::AsientoCabecera &cabecera = asientos->Asiento().Cabecera;
+        // The copy is a new entry of this user, entered now, that nobody has authorised yet.
         cabecera.ID = 0;
+        cabecera.FechaIngreso = vb::Now();
+        cabecera.Usuario = m_host.Configuracion().usuario;
+        cabecera.UsuarioVerificador = 0;
+        cabecera.Verificado = 0;
         if (!asientos->HayCuentasCerradas(cabecera.FechaAsiento))
             nuevo = asientos->GrabarAsiento();
         else

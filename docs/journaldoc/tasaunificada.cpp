@@ -8,6 +8,7 @@
 #include "common/languagetext.h"
 #include "suite/clsconversionmoneda.h"
 #include "vb/conversion.h"
+#include "vb/datetime.h"
 #include "vb/error.h"
 #include "vb/format.h"
 
@@ -36,6 +37,16 @@ struct LineaNueva {
     double importe = 0;       // accounting currency
     double importeCuenta = 0; // the account's currency
 };
+
+// Whether the debit and credit totals of the lines read alike in the accounting amount format.
+bool balancea(const std::vector<common::AsientoLinea> &lineas, const QString &formato)
+{
+    double debe = 0;
+    double haber = 0;
+    for (const common::AsientoLinea &l : lineas)
+        (l.Debe ? debe : haber) += l.Importe;
+    return vb::Format(vb::Variant(debe), formato) == vb::Format(vb::Variant(haber), formato);
+}
 
 } // namespace
 
@@ -152,6 +163,16 @@ void TasaUnificada::AplicarTasaUnificada(bool aMonedaCuenta, double tasa, int16_
     if (asientos->HayCuentasCerradasEn(actual.fecha, cuentas.join(QLatin1Char(',')))) {
         mensaje(831, kEstiloAviso);
         return;
+    }
+    // A common rate may leave the entry off balance: it is kept as an entry that does not balance,
+    // whose difference row then shows what is missing.
+    common::AsientoCabecera &cabecera = asientos->Asiento().Cabecera;
+    if (!balancea(lineas, formatoContable)) {
+        if (cabecera.Estado != common::kAsientoInconcluso) {
+            cabecera.Estado = common::kAsientoInconcluso;
+            cabecera.FechaEstado = vb::Now();
+        }
+        cabecera.Verificado = 0;
     }
     if (asientos->GrabarAsiento() > 0) {
         m_grilla.QuitarFilasAsiento(actual.id);

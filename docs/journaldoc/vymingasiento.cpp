@@ -39,6 +39,7 @@
 #include "vb/datetime.h"
 #include "vb/format.h"
 #include "vb/error.h"
+#include "web/browserpane.h"
 
 #include <QAction>
 #include <QApplication>
@@ -58,6 +59,8 @@ namespace journaldoc {
 namespace {
 
 constexpr const char *kNavegarAyuda = "vymNav:navhelp?Main|";
+// The frame of the shell's main window where its error and access-denied pages go.
+constexpr const char *kMarcoCentro = "centro";
 constexpr int kAjusteMenu = 60; // twips the pop-up menus overlap the strip
 
 } // namespace
@@ -358,7 +361,8 @@ void vymIngAsiento::navegarError(const QString &mensaje)
 {
     m_titulo->setText(mensaje);
     Navegar(QStringLiteral("vymcod:main_Error<prm>[prmErrDesc]:=") + mensaje
-            + QStringLiteral("</prm>"));
+                + QStringLiteral("</prm>"),
+            QString::fromLatin1(kMarcoCentro));
 }
 
 bool vymIngAsiento::iniciar()
@@ -393,8 +397,11 @@ bool vymIngAsiento::iniciar()
         navegarError(Texto(905) + e.description());
         return false;
     }
-    CargarParametrosSistema(*m_conexion, m_cfg);
-    CargarConfiguracionEmpresa(*m_conexion, m_cfg);
+    const InformarCarga informar = [this](int mensaje, const vb::Error &e) {
+        common::MostrarError(ServicioDialogos(), Texto(mensaje), e, Texto(0));
+    };
+    CargarParametrosSistema(*m_conexion, m_cfg, informar);
+    CargarConfiguracionEmpresa(*m_conexion, m_cfg, informar);
     m_monedas.setMonedaContable(m_cfg.monedaContable);
     m_monedas.CargarMonedas(*m_conexion);
     m_titulo->setText(Texto(1) + QStringLiteral(" - ") + m_cfg.nombreEmpresa);
@@ -488,7 +495,8 @@ bool vymIngAsiento::iniciar()
     const Inicio inicio = InicializarIngreso(*this, *m_modelo, *m_derechos, *m_vistas, *m_apertura);
     if (inicio.estado != 0) {
         Navegar(QStringLiteral("vymcod:inf_AccesoDenegado<prm>[NombreApp]:=") + Texto(0)
-                + QStringLiteral("</prm>"));
+                    + QStringLiteral("</prm>"),
+                QString::fromLatin1(kMarcoCentro));
         return false;
     }
     m_hlRegistro->setEnabled(inicio.enlaces.registro);
@@ -903,7 +911,8 @@ common::DialogService &vymIngAsiento::Dialogos()
 
 QString vymIngAsiento::Texto(int numero) const
 {
-    return m_idioma->TextoRecurso(numero);
+    // The language texts write a line break as "\n".
+    return m_idioma->TextoRecurso(numero).replace(QStringLiteral("\\n"), QStringLiteral("\r\n"));
 }
 
 std::unique_ptr<common::Asientos> vymIngAsiento::NuevoAsientos()
@@ -966,9 +975,18 @@ void vymIngAsiento::MostrarAvisoApertura(bool visible)
         m_grabacion->existeSaldosIniciales = !visible;
 }
 
-void vymIngAsiento::Navegar(const QString &url)
+void vymIngAsiento::Navegar(const QString &url, const QString &marco)
 {
-    setProperty("navegar", url);
+    // The pane may drop this document on the way, so it is asked once the current event is over
+    // and nothing of the document is used afterwards.
+    QTimer::singleShot(0, this, [this, url, marco] {
+        for (QWidget *w = parentWidget(); w; w = w->parentWidget()) {
+            if (auto *pane = qobject_cast<web::BrowserPane *>(w)) {
+                pane->navigate(url, marco);
+                return;
+            }
+        }
+    });
 }
 
 bool vymIngAsiento::TieneDerecho(const QString &letra)
@@ -1043,20 +1061,26 @@ void vymIngAsiento::CargarComboLibros(ComboCabezal &libros)
 
 QString vymIngAsiento::UsuariosAutorizan()
 {
-    QString lista;
-    auto rs = m_conexion->openResultset(
-        QStringLiteral("Select UsuID, UsuNombre From sisUsuarios Order By UsuNombre"));
-    for (; !rs->eof(); rs->moveNext())
-        lista += vb::CStr(rs->value(0)) + QLatin1Char('|') + vb::CStr(rs->value(1)).trimmed()
-                 + QLatin1Char('\r');
-    return lista;
+    // Only active users holding the authorising letter on the journal may authorise.
+    return clsSeguridad().UsuariosConPermiso(*m_conexion, QString(), kObjetoPermisos, m_cfg.empresa,
+                                             QStringLiteral("T"));
 }
 
 bool vymIngAsiento::AsientoVerificado(int32_t id)
 {
-    auto asientos = NuevoAsientos();
-    asientos->Cargar(id);
-    return asientos->Asiento().Cabecera.Verificado != 0;
+    // A verified entry carries 1 or 2; whatever cannot be read leaves the authoriser open.
+    try {
+        const vb::Variant clave[] = {vb::Variant(id)};
+        auto rs = m_conexion->openResultset(
+            QStringLiteral("Select AsiVerificado from cceAsientos Where AsiID = ?"),
+            db::CursorType::ForwardOnly, db::LockType::ReadOnly, clave);
+        if (rs->eof() || rs->value(0).isNull())
+            return false;
+        const int32_t verificado = vb::CLng(rs->value(0));
+        return verificado == 1 || verificado == 2;
+    } catch (const vb::Error &) {
+        return false;
+    }
 }
 
 void vymIngAsiento::Enfocar(FocoEdicion foco)

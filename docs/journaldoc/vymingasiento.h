@@ -163,7 +163,7 @@ private:
     void ProcesarMensajes() override;
     void ArmarAccionDiferida(const QString &accion) override;
     void MostrarAvisoApertura(bool visible) override;
-    void Navegar(const QString &url) override;
+    void Navegar(const QString &url, const QString &marco = {}) override;
 
     // DocumentoEdicion.
     bool TieneDerecho(const QString &letra) override;

@@ -138,6 +138,49 @@ TEST_F(AccountsTest, NoMatchingAccountAnswersMinusOneWithoutAWindow)
     }
 }
 
+// The journal asks for project and cost centre too: a whole code still needs no chooser while
+// there is neither to choose; with a project to choose the chooser is shown.
+TEST_F(AccountsTest, AWholeCodeIsTakenWithoutTheChooserWhenNothingElseIsAsked)
+{
+    connection.execute("DELETE FROM cceProyectos");
+    connection.execute("DELETE FROM cceDepartamentos");
+    for (const QString codigo : {QStringLiteral("1.1"), QStringLiteral("5.3")}) {
+        bool shown = false;
+        QTimer::singleShot(0, [&shown] {
+            if (auto *form
+                = qobject_cast<suite::frmElegirCuenta *>(QApplication::activeModalWidget())) {
+                shown = true;
+                form->reject();
+            }
+        });
+        clsCuentas cuentas;
+        int16_t project = 0;
+        QString projectName;
+        EXPECT_EQ(pick(cuentas, codigo, true, project, projectName), 1) << codigo.toStdString();
+        EXPECT_EQ(cuentas.IDCuenta(),
+                  vb::CLng(connection
+                               .openResultset("SELECT CueID FROM cceCuentas WHERE CueCodigo = '"
+                                              + codigo + "'")
+                               ->value(0)));
+        EXPECT_EQ(project, 0);
+        QCoreApplication::processEvents();
+        EXPECT_FALSE(shown) << codigo.toStdString();
+    }
+
+    connection.execute("INSERT INTO cceProyectos (ProCodigo, ProAbreviacion, ProNombre) VALUES "
+                       "(3, 'OB', 'Obra Norte')");
+    bool shown = false;
+    whenShown([&shown](suite::frmElegirCuenta &form) {
+        shown = true;
+        form.reject();
+    });
+    clsCuentas cuentas;
+    int16_t project = 0;
+    QString projectName;
+    EXPECT_EQ(pick(cuentas, QStringLiteral("1.1"), true, project, projectName), 0);
+    EXPECT_TRUE(shown);
+}
+
 // The document-type dialogs append their filter to the typed text: it narrows the accounts
 // offered, the currency condition of the main account included.
 TEST_F(AccountsTest, TheCallersFilterNarrowsTheAccounts)

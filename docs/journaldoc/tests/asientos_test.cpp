@@ -7,6 +7,8 @@
 #include "vb/error.h"
 #include "vb/format.h"
 
+#include <cmath>
+
 namespace journaldoc::testing {
 namespace {
 
@@ -100,6 +102,23 @@ TEST_F(PasajeTest, CopyingAnEntry)
                   QStringLiteral("SELECT COUNT(*) FROM cceAsientoCuenta WHERE ACuIDAsiento = %1")
                       .arg(copia))),
               2);
+
+    // A copy of an authorised entry is a new entry of this user, entered now, not authorised.
+    conexion->execute(QStringLiteral(
+        "UPDATE cceAsientos SET AsiVerificado = 1, AsiUsuarioVerificador = 7, AsiUsuario = 7, "
+        "AsiFechaIngreso = '20200101' WHERE AsiID = 5"));
+    grilla.setRow(grilla.filaDe(5) + 1);
+    const vb::Date antes = vb::Now();
+    registro.CopiarAsiento();
+    auto rs = conexion->openResultset(
+        QStringLiteral("SELECT AsiVerificado, AsiUsuarioVerificador, AsiUsuario, AsiFechaIngreso "
+                       "FROM cceAsientos WHERE AsiID = %1")
+            .arg(copia + 1));
+    ASSERT_FALSE(rs->eof());
+    EXPECT_EQ(vb::CLng(rs->value(0)), 0);
+    EXPECT_TRUE(rs->value(1).isNull() || vb::CLng(rs->value(1)) == 0);
+    EXPECT_EQ(vb::CLng(rs->value(2)), host->cfg.usuario);
+    EXPECT_GE(vb::CDate(rs->value(3)).serial, std::floor(antes.serial));
 }
 
 TEST(AperturaReglasTest, RatesPerCurrencyAndBalance)

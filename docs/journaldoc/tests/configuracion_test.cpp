@@ -78,6 +78,32 @@ TEST_F(ConfiguracionTest, OpeningDate)
     EXPECT_EQ(FechaAsientoApertura(*conexion, cfg), vb::DateSerial(2009, 2, 5));
 }
 
+TEST_F(ConfiguracionTest, ReadingErrorsAreReportedByTheirMessages)
+{
+    std::vector<int> informados;
+    const InformarCarga informar = [&](int mensaje, const vb::Error &) {
+        informados.push_back(mensaje);
+    };
+    // A company that is not there is told and reads as not loaded.
+    ConfiguracionAsientos ninguna;
+    ninguna.empresa = 999;
+    EXPECT_FALSE(CargarConfiguracionEmpresa(*conexion, ninguna, informar));
+    EXPECT_EQ(informados, std::vector<int>{920});
+
+    // Parameters and the opening date that cannot be read keep what they had.
+    informados.clear();
+    ejecutar(QStringLiteral("ALTER TABLE cceComprobantes RENAME TO cceComprobantesX"));
+    ejecutar(QStringLiteral("UPDATE cceAsientos SET AsiTipo = 1"));
+    ConfiguracionAsientos sinFecha;
+    sinFecha.empresa = 1;
+    sinFecha.fechaApertura = vb::DateSerial(2001, 1, 1);
+    EXPECT_TRUE(CargarConfiguracionEmpresa(*conexion, sinFecha, informar));
+    EXPECT_EQ(sinFecha.fechaApertura, vb::DateSerial(2001, 1, 1));
+    ejecutar(QStringLiteral("ALTER TABLE genParametros RENAME TO genParametrosX"));
+    CargarParametrosSistema(*conexion, cfg, informar);
+    EXPECT_EQ(informados, (std::vector<int>{909, 926}));
+}
+
 TEST(ParametrosIngresoTest, KeysAreTrimmedAndCaseBlindAndTheLastUnknownItemIsKept)
 {
     const ParametrosIngreso p = LeerParametrosIngreso(QStringLiteral(

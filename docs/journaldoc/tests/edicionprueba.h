@@ -5,6 +5,7 @@
 #include "docs/journaldoc/edicionasientos.h"
 
 #include "grid/gridengine.h"
+#include "vb/error.h"
 
 namespace journaldoc::testing {
 
@@ -43,11 +44,18 @@ public:
     }
     int16_t LibroPorDefecto() const override { return 7; }
     QString UsuariosAutorizan() override { return QStringLiteral("3|Ana\r5|Luis\r"); }
-    bool AsientoVerificado(int32_t) override { return false; }
+    bool AsientoVerificado(int32_t id) override
+    {
+        if (verificacionFalla)
+            throw vb::Error(3021, QStringLiteral("El asiento %1 no existe.").arg(id));
+        return false;
+    }
     void Enfocar(FocoEdicion f) override { foco = f; }
 
     QString derechos = QStringLiteral("AM");
     int32_t idGrabado = 55;
+    // The stored entry cannot be read (another workstation deleted it).
+    bool verificacionFalla = false;
     std::vector<bool> grabados;
     std::vector<int32_t> recargados;
     int vistas = 0, cabezales = 0, unificadas = 0, agendados = 0;

@@ -132,7 +132,7 @@ public:
     void ProcesarMensajes() override {}
     void ArmarAccionDiferida(const QString &accion) override { accionDiferida = accion; }
     void MostrarAvisoApertura(bool visible) override { avisoVisible = visible; }
-    void Navegar(const QString &url) override { navegado = url; }
+    void Navegar(const QString &url, const QString &) override { navegado = url; }
 
     ConfiguracionAsientos cfg;
     // Another entry set in place of the library's, when set.

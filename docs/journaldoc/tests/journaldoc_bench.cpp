@@ -67,7 +67,7 @@ public:
     void ProcesarMensajes() override {}
     void ArmarAccionDiferida(const QString &) override {}
     void MostrarAvisoApertura(bool) override {}
-    void Navegar(const QString &) override {}
+    void Navegar(const QString &, const QString &) override {}
 
     ConfiguracionAsientos cfg;
 

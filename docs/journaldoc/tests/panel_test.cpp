@@ -12,6 +12,7 @@
 #include "grid/gridfile.h"
 #include "ui/propertybag.h"
 #include "ui/vymcomboflat.h"
+#include "vb/conversion.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -46,12 +47,20 @@ protected:
         documento = std::make_unique<DocumentoFalso>(*modelo);
         linea = std::make_unique<LineaModelo>(kPesos, ajustes.datoMoneda);
         linea->Modelo().GetTCME = [this](int16_t m) { return modelo->TasaCambioAsiento(m); };
-        linea->Modelo().TasaCambio = [this](int16_t, int16_t) { return cotizacion; };
+        // Quoted as the rate service quotes: pesos to dollars is the inverse of dollars to pesos.
+        linea->Modelo().TasaCambio = [this](int16_t de, int16_t) {
+            return de == kPesos ? 1 / cotizacion : cotizacion;
+        };
         editor = std::make_unique<EdicionAsientos>(*modelo, *host, *documento, cabezal, *linea);
+        // The demo chart: "1.1" is a peso account, "1.3" a dollar account.
         buscar = std::make_unique<BuscarCuenta>(*host, [this](const QString &texto) {
             if (alElegir)
                 alElegir();
-            return EleccionCuenta{.id = texto == QStringLiteral("4.1") ? 11 : 0};
+            const int32_t id = texto == QStringLiteral("4.1")   ? 11
+                               : texto == QStringLiteral("1.1") ? 2
+                               : texto == QStringLiteral("1.3") ? 4
+                                                                : 0;
+            return EleccionCuenta{.id = id};
         });
         const auto textos = [this](int n) { return host->Texto(n); };
         panel = new PanelEdicion(*grid, *modelo, cabezal, *linea, &ventana);
@@ -118,6 +127,35 @@ protected:
         return grid->viewport()->mapTo(&ventana, QPoint(0, grid->RowPos(fila) / kTwips)).y();
     }
     static QLineEdit *texto(calcctl::calcctl *caja) { return caja->findChild<QLineEdit *>(); }
+    // A new entry opened with two clicks, the keyboard in its debit account box.
+    void abrirNuevo()
+    {
+        modelo->AgregarFilaNuevoAsiento();
+        clic(1);
+        clic(1);
+        ASSERT_EQ(modelo->MarcaEdicion(), 1);
+        ventana.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&ventana));
+        vistaLinea->Debe()->setFocus();
+    }
+    // Types `codigo` into the debit box and goes on with Enter to the amount box.
+    void cuentaAlDebe(const QString &codigo)
+    {
+        QTest::keyClicks(vistaLinea->Debe(), codigo);
+        QTest::keyClick(vistaLinea->Debe(), Qt::Key_Return);
+        ASSERT_TRUE(vistaLinea->Haber()->hasFocus());
+        QTest::keyClick(vistaLinea->Haber(), Qt::Key_Return);
+        ASSERT_TRUE(texto(vistaLinea->Importe())->hasFocus());
+    }
+    // Types `valor` into an amount box and leaves it with Tab.
+    void tabular(calcctl::calcctl *caja, const QString &valor)
+    {
+        texto(caja)->selectAll();
+        QTest::keyClicks(texto(caja), valor);
+        QTest::keyClick(texto(caja), Qt::Key_Tab);
+        ASSERT_FALSE(texto(caja)->hasFocus());
+    }
+    static double valor(calcctl::calcctl *caja) { return caja->Text(); }
 
     QWidget ventana;
     grid::FlexGrid *grid = nullptr;
@@ -461,6 +499,113 @@ TEST_F(PanelTest, AnUnbalancedLineMovesThePanelOntoTheDifferenceRowAndEscapeStor
     grid->setFocus();
     EXPECT_EQ(grid->engine().text(0, kColDebe), host->Texto(69));
     EXPECT_EQ(grid->engine().text(0, kColHaber), host->Texto(70));
+}
+
+TEST_F(PanelTest, ADollarLineTypedWithTheKeyboardTakesTheCurrencyChosenAndTheAmountsLeftWithTab)
+{
+    cotizacion = 40;
+    abrirNuevo();
+    cuentaAlDebe(QStringLiteral("1.3"));
+    ASSERT_EQ(linea->Modelo().debe.id, 4);
+    EXPECT_EQ(vistaLinea->Moneda()->currentText(), QStringLiteral("U$S"));
+    EXPECT_DOUBLE_EQ(valor(vistaLinea->Tasa()), 40);
+
+    // An amount left with Tab stays, and the other amount follows it.
+    tabular(vistaLinea->Importe(), QStringLiteral("100"));
+    EXPECT_DOUBLE_EQ(valor(vistaLinea->Importe()), 100);
+    EXPECT_DOUBLE_EQ(valor(vistaLinea->ImporteMC()), 4000);
+    // So does a rate.
+    vistaLinea->Tasa()->setFocus();
+    tabular(vistaLinea->Tasa(), QStringLiteral("41"));
+    EXPECT_DOUBLE_EQ(valor(vistaLinea->Importe()), 100);
+    EXPECT_DOUBLE_EQ(valor(vistaLinea->ImporteMC()), 4100);
+
+    // The amount typed in pesos: chosen in the currency box and confirmed with Enter, the two
+    // amounts stay with their currencies, and the rate of the day, now shown as pesos per
+    // dollar, gives the dollars again.
+    vistaLinea->Moneda()->setFocus();
+    ASSERT_TRUE(vistaLinea->Moneda()->hasFocus());
+    const int pesos = vistaLinea->Moneda()->FindData(kPesos);
+    QTest::keyClick(vistaLinea->Moneda(), pesos == 0 ? Qt::Key_Up : Qt::Key_Down);
+    ASSERT_EQ(vistaLinea->Moneda()->currentText(), QStringLiteral("$"));
+    QTest::keyClick(vistaLinea->Moneda(), Qt::Key_Return);
+    EXPECT_TRUE(texto(vistaLinea->Importe())->hasFocus());
+    EXPECT_EQ(linea->Modelo().Seleccionada(), kPesos);
+    EXPECT_EQ(linea->Modelo().Otra(), kDolares);
+    EXPECT_DOUBLE_EQ(valor(vistaLinea->Importe()), 4100);
+    EXPECT_DOUBLE_EQ(valor(vistaLinea->Tasa()), 40);
+    EXPECT_EQ(linea->Modelo().operador, QStringLiteral("/"));
+    EXPECT_DOUBLE_EQ(valor(vistaLinea->ImporteMC()), 102.5);
+
+    // A peso amount left with Tab gives the dollars at the line's rate.
+    tabular(vistaLinea->Importe(), QStringLiteral("8200"));
+    EXPECT_DOUBLE_EQ(valor(vistaLinea->ImporteMC()), 205);
+    texto(vistaLinea->ImporteMC())->setFocus();
+    QTest::keyClick(texto(vistaLinea->ImporteMC()), Qt::Key_Return);
+    ASSERT_EQ(entregadas.size(), 1u);
+    EXPECT_EQ(entregadas[0].cuenta.id, 4);
+    EXPECT_DOUBLE_EQ(entregadas[0].importeMonedaCuenta, 205);
+    EXPECT_DOUBLE_EQ(entregadas[0].importe, 8200);
+    EXPECT_TRUE(mensajes.empty());
+}
+
+TEST_F(PanelTest, ACorrectedAccountTakesItsOwnCurrencyAndLeavesNoAmountOfTheOldOne)
+{
+    cotizacion = 40;
+    abrirNuevo();
+    cuentaAlDebe(QStringLiteral("1.3"));
+    QLineEdit *importe = texto(vistaLinea->Importe());
+    QTest::keyClicks(importe, QStringLiteral("100"));
+    QTest::keyClick(importe, Qt::Key_Return);
+    ASSERT_DOUBLE_EQ(valor(vistaLinea->ImporteMC()), 4000);
+
+    // Editing the found label discards the account, its currency and the three amounts.
+    vistaLinea->Debe()->setFocus();
+    vistaLinea->Debe()->selectAll();
+    QTest::keyClicks(vistaLinea->Debe(), QStringLiteral("1.1"));
+    EXPECT_EQ(linea->Modelo().debe.id, 0);
+    EXPECT_EQ(vistaLinea->Debe()->text(), QStringLiteral("1.1"));
+    EXPECT_EQ(vistaLinea->Moneda()->FindData(kDolares), -1);
+    EXPECT_FALSE(vistaLinea->Importe()->HasValue());
+    EXPECT_FALSE(vistaLinea->ImporteMC()->HasValue());
+    EXPECT_FALSE(vistaLinea->Tasa()->isEnabled());
+
+    // Leaving the box resolves what it holds.
+    QTest::keyClick(vistaLinea->Debe(), Qt::Key_Tab);
+    ASSERT_EQ(linea->Modelo().debe.id, 2);
+    EXPECT_EQ(vistaLinea->Moneda()->currentText(), QStringLiteral("$"));
+    importe->setFocus();
+    QTest::keyClicks(importe, QStringLiteral("100"));
+    QTest::keyClick(importe, Qt::Key_Return);
+    ASSERT_EQ(entregadas.size(), 1u);
+    EXPECT_EQ(entregadas[0].cuenta.id, 2);
+    EXPECT_DOUBLE_EQ(entregadas[0].importeMonedaCuenta, 100);
+    EXPECT_DOUBLE_EQ(grid->engine().value(2, kColDebe), 100);
+
+    // A text that names no account keeps the keyboard in its box.
+    vistaLinea->Haber()->setFocus();
+    QTest::keyClicks(vistaLinea->Haber(), QStringLiteral("9.9"));
+    QTest::keyClick(vistaLinea->Haber(), Qt::Key_Tab);
+    EXPECT_TRUE(QTest::qWaitFor([this] { return vistaLinea->Haber()->hasFocus(); }));
+    EXPECT_EQ(linea->Modelo().haber.id, 0);
+}
+
+TEST_F(PanelTest, AnEntryThatCannotBeReadWhenOpenedShowsItsBoxAndTheGridGoesOn)
+{
+    cabezal.autoriza.visible = true;
+    documento->verificacionFalla = true;
+    asiento(7, {local(10, true, 100), local(20, false, 100)});
+    clic(1);
+    clic(1);
+    ASSERT_EQ(host->dialogos.errores.size(), 1u);
+    EXPECT_EQ(host->dialogos.errores[0].prompt.left(29), QStringLiteral("Error al ingresar en edición."));
+    EXPECT_LT(modelo->MarcaEdicion(), 0) << "the row counts as not being edited";
+
+    // The grid still takes clicks and keys.
+    documento->verificacionFalla = false;
+    clic(2);
+    clic(2);
+    EXPECT_EQ(modelo->MarcaEdicion(), 2);
 }
 
 TEST_F(PanelTest, TheLineEditorKeepsItsLayoutAndShowsCurrencySymbols)

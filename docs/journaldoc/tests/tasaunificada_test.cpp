@@ -104,6 +104,50 @@ TEST_F(TasaUnificadaTest, OneRateForEveryLineOfTheCurrencyReadEitherWay)
     EXPECT_TRUE(host->dialogos.errores.empty());
 }
 
+TEST_F(TasaUnificadaTest, ARegisteredEntryLeftOffBalanceIsStoredAsNotBalancing)
+{
+    // 100 dollars at 40 and 50 at 41 against 6,050 pesos, registered.
+    const auto registrado = [this] {
+        clsAsientos set(*conexion);
+        common::AsientoCabecera &c = set.Asiento().Cabecera;
+        c.Empresa = 1;
+        c.FechaAsiento = vb::DateSerial(2026, 3, 10);
+        c.Libro = 1;
+        c.Estado = common::kAsientoNormal;
+        c.Verificado = 1;
+        set.Asiento().Lineas = {{kCuentaDolares, 0, 0, true, 100, 4000, 0},
+                                {kOtraCuentaDolares, 0, 0, true, 50, 2050, 0},
+                                {3, 0, 0, false, 6050, 6050, 0}};
+        const int32_t id = set.GrabarAsiento();
+        mostrar(QString::number(id));
+        modelo->setRow(2);
+        return id;
+    };
+    const auto cabecera = [this](int32_t id) {
+        auto rs = conexion->openResultset(
+            QStringLiteral("SELECT AsiEstado, AsiVerificado FROM cceAsientos WHERE AsiID = %1")
+                .arg(id));
+        return QStringLiteral("%1/%2").arg(vb::CLng(rs->value(0))).arg(vb::CLng(rs->value(1)));
+    };
+
+    // Keeping the dollars: 4,000 and 2,000 against 6,050 no longer balance.
+    int32_t id = registrado();
+    host->dialogos.entradas = {QStringLiteral("40")};
+    comando->PedirTasaUnificada(true);
+    EXPECT_TRUE(host->dialogos.errores.empty());
+    EXPECT_EQ(lineas(id), (QStringList{"4:4000:100", "5:2000:50", "3:6050:6050"}));
+    EXPECT_EQ(cabecera(id), QStringLiteral("2/0"));
+    EXPECT_EQ(doc->recargados.back(), id);
+
+    // Keeping the pesos it still balances and stays registered.
+    id = registrado();
+    host->dialogos.entradas = {QStringLiteral("40")};
+    comando->PedirTasaUnificada(false);
+    EXPECT_TRUE(host->dialogos.errores.empty());
+    EXPECT_EQ(lineas(id), (QStringList{"4:4000:100", "5:2050:51.25", "3:6050:6050"}));
+    EXPECT_EQ(cabecera(id), QStringLiteral("1/1"));
+}
+
 TEST_F(TasaUnificadaTest, RefusalsChangeNothing)
 {
     const int32_t id = asientoEnDolares();

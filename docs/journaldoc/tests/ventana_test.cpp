@@ -13,8 +13,10 @@
 #include "grid/flexgrid.h"
 #include "grid/gridengine.h"
 #include "suite/clsentorno.h"
+#include "suite/clsseguridad.h"
 #include "ui/oneshottimer.h"
 #include "ui/propertybag.h"
+#include "ui/vymcomboflat.h"
 #include "ui/vymhiperlink.h"
 
 #include <QAction>
@@ -215,11 +217,15 @@ protected:
         documento->show();
         QElapsedTimer reloj;
         reloj.start();
-        while (!documento->Menus() && documento->property("navegar").isNull()
-               && reloj.elapsed() < 10000)
+        // A showing that fails names its error in the title.
+        while (!documento->Menus() && titulo().isEmpty() && reloj.elapsed() < 10000)
             QApplication::processEvents(QEventLoop::AllEvents, 20);
         QApplication::processEvents();
         return *documento;
+    }
+    QString titulo() const
+    {
+        return documento->findChild<QLabel *>(QStringLiteral("lbTitle"))->text();
     }
     ui::vymHiperLink *enlace(const char *nombre) const
     {
@@ -235,8 +241,7 @@ protected:
 TEST_F(DocumentoVentanaTest, OpensWithTheStripMenusAndCommands)
 {
     vymIngAsiento &doc = abrir();
-    ASSERT_NE(doc.Menus(), nullptr) << doc.property("navegar").toString().toStdString();
-    EXPECT_EQ(doc.property("navegar").toString(), QString());
+    ASSERT_NE(doc.Menus(), nullptr) << titulo().toStdString();
 
     // The strip's five links, captioned and enabled by the user's rights.
     const char *enlaces[] = {"hlRegistro", "hlAsientoFrecuente", "hlOpSave", "hlFind", "hlCargar"};
@@ -329,8 +334,8 @@ TEST_F(DocumentoVentanaTest, ComingBackThroughTheHistoryBringsTheGridBack)
 
     // A showing that ends on the error page leaves the file alone.
     abrir(0);
-    EXPECT_TRUE(documento->property("navegar").toString().startsWith(
-        QStringLiteral("vymcod:main_Error<prm>[prmErrDesc]:=Error al obtener los parámetros")));
+    EXPECT_TRUE(titulo().startsWith(QStringLiteral("Error al obtener los parámetros")))
+        << titulo().toStdString();
     documento.reset();
 
     abrir();
@@ -384,6 +389,65 @@ TEST_F(DocumentoVentanaTest, EnterWalksANewEntrysStripIntoTheLineEditorOnce)
     EXPECT_NE(destino, leyenda);
     EXPECT_EQ(entradas, 1) << "the line editor takes the keyboard once";
     EXPECT_TRUE(dialogos.errores.empty());
+}
+
+TEST_F(DocumentoVentanaTest, OnlyActiveUsersHoldingTheRightAuthoriseAndAVerifiedEntryKeepsItsOwn)
+{
+    const auto usuario = [this](const char *nombre, const char *letras, bool activo) {
+        const int32_t id = clsSeguridad::CrearUsuario(*conexion, QString::fromLatin1(nombre),
+                                                      QStringLiteral("clave"), false);
+        clsSeguridad::OtorgarPermisos(*conexion, id, kObjetoPermisos, 1,
+                                      QString::fromLatin1(letras));
+        if (!activo)
+            conexion->execute(
+                QStringLiteral("UPDATE sisUsuarios SET UsuActivo = 0 WHERE UsuID = %1").arg(id));
+    };
+    usuario("Ana", "AMET", true);
+    usuario("Beto", "AME", true);
+    usuario("Ciro", "T", false);
+    conexion->execute(QStringLiteral(
+        "UPDATE genParametros SET ParValor = '1' WHERE ParNombre = 'sis_multiusuario'"));
+    conexion->execute(
+        QStringLiteral("UPDATE cceEmpresas SET EmpValoresUsuarioYAuroriza = '01' WHERE EmpID = 1"));
+    ASSERT_EQ(clsSeguridad().IniciarSesion(*conexion, QStringLiteral("vym01"),
+                                           QStringLiteral("Ana"), QStringLiteral("clave")),
+              1);
+    struct Sesion {
+        db::Connection &c;
+        ~Sesion() { clsSeguridad().CerrarSesion(c, QStringLiteral("vym01")); }
+    } sesion{*conexion};
+    vymIngAsiento &doc = abrir();
+    ASSERT_NE(doc.Menus(), nullptr) << titulo().toStdString();
+
+    ui::vymComboFlat *autoriza = nullptr;
+    for (ui::vymComboFlat *combo : doc.findChildren<ui::vymComboFlat *>())
+        if (combo->FindItem(QStringLiteral("Ana")) >= 0)
+            autoriza = combo;
+    ASSERT_NE(autoriza, nullptr);
+    EXPECT_EQ(autoriza->FindItem(QStringLiteral("Beto")), -1) << "no authorising right";
+    EXPECT_EQ(autoriza->FindItem(QStringLiteral("Ciro")), -1) << "not active";
+
+    // Only the marks 1 and 2 lock the authoriser of a stored entry.
+    doc.Comandos().Ejecutar(QStringLiteral("MnuVieitem"), 2);
+    const int32_t id = vb::CLng(
+        doc.Grilla().Cell(20, vb::Variant(int32_t(1)), vb::Variant(int32_t(kColCuenta))));
+    ASSERT_GT(id, 0);
+    doc.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&doc));
+    for (const int marca : {2, 3, 1, 0}) {
+        conexion->execute(
+            QStringLiteral("UPDATE cceAsientos SET AsiVerificado = %1 WHERE AsiID = %2")
+                .arg(marca)
+                .arg(id));
+        doc.Grilla().setFocus();
+        doc.Grilla().Select(1, 0);
+        QTest::keyClick(&doc.Grilla(), Qt::Key_Return);
+        QApplication::processEvents();
+        ASSERT_TRUE(autoriza->isVisible()) << marca;
+        EXPECT_EQ(autoriza->isEnabled(), marca != 1 && marca != 2) << marca;
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        QApplication::processEvents();
+    }
 }
 
 TEST_F(DocumentoVentanaTest, DeferredFrequentMovementAndKeys)

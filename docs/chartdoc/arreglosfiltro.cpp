@@ -2,6 +2,7 @@
 
 #include "calcctl/calcctl.h"
 #include "datectl/vymdate.h"
+#include "ui/checkbox.h"
 #include "ui/colors.h"
 #include "ui/twips.h"
 #include "ui/vymcomboflat.h"
@@ -9,7 +10,6 @@
 #include "vb/datetime.h"
 #include "vb/error.h"
 
-#include <QCheckBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -23,6 +23,7 @@ using vb::Variant;
 
 constexpr int kEnter = 13;
 constexpr int kElementoInexistente = 340;
+constexpr int kValorNoValido = 380;
 
 int px(double twips)
 {
@@ -102,7 +103,7 @@ QWidget *ArregloFiltro::crear(int indice)
     };
     switch (m_clase) {
     case Clase::Check:
-        w = new QCheckBox(m_panel);
+        w = new ui::CheckBox(m_panel);
         break;
     case Clase::Combo: {
         auto *combo = new ui::vymComboFlat(m_panel);
@@ -231,7 +232,7 @@ void ArregloFiltro::CargarFiltrosImpresion(QList<FiltroImpresion> &lista) const
             break;
         }
         case Clase::Check: {
-            const auto *check = static_cast<QCheckBox *>(w.data());
+            const auto *check = static_cast<ui::CheckBox *>(w.data());
             f = {5,
                  check->text().trimmed() + QStringLiteral(":@|@")
                      + (check->checkState() != Qt::Unchecked ? QStringLiteral("Si")
@@ -283,8 +284,7 @@ QString ArregloFiltro::valorEstado(int indice) const
     case Clase::Fecha:
         return vb::CStr(Variant(static_cast<datectl::vymDate &>(w).Value()));
     case Clase::Check: {
-        const Qt::CheckState estado = static_cast<QCheckBox &>(w).checkState();
-        return QString::number(estado == Qt::Unchecked ? 0 : estado == Qt::Checked ? 1 : 2);
+        return QString::number(static_cast<ui::CheckBox &>(w).Value());
     }
     case Clase::Importe:
         return vb::CStr(Variant(static_cast<calcctl::calcctl &>(w).Text()));
@@ -316,10 +316,7 @@ void ArregloFiltro::restaurar(int indice, const QString &valor, const QString &t
         static_cast<datectl::vymDate &>(w).setValue(vb::CDate(Variant(valor)));
         break;
     case Clase::Check: {
-        const uint8_t v = vb::CByte(Variant(valor));
-        auto &c = static_cast<QCheckBox &>(w);
-        c.setTristate(v == 2);
-        c.setCheckState(v == 0 ? Qt::Unchecked : v == 1 ? Qt::Checked : Qt::PartiallyChecked);
+        static_cast<ui::CheckBox &>(w).setValue(vb::CByte(Variant(valor)));
         break;
     }
     case Clase::Importe:
@@ -397,7 +394,7 @@ void ArregloFiltro::manejar(E evento, int indice, Variant &valor, const Variant 
         w->setEnabled(true);
         switch (m_clase) {
         case Clase::Check: {
-            auto *c = static_cast<QCheckBox *>(w);
+            auto *c = static_cast<ui::CheckBox *>(w);
             c->setText(QString());
             c->setCheckState(Qt::Unchecked);
             if (m_servicios.subirTabIndex)
@@ -502,7 +499,7 @@ void ArregloFiltro::manejar(E evento, int indice, Variant &valor, const Variant 
 
     switch (m_clase) {
     case Clase::Check: {
-        auto &c = static_cast<QCheckBox &>(w);
+        auto &c = static_cast<ui::CheckBox &>(w);
         switch (evento) {
         case E::SetCaption:
             c.setText(texto(valor));
@@ -511,15 +508,12 @@ void ArregloFiltro::manejar(E evento, int indice, Variant &valor, const Variant 
             valor = Variant(c.text());
             break;
         case E::SetValue: {
-            const uint8_t v = vb::CByte(valor);
-            c.setTristate(v == 2);
-            c.setCheckState(v == 0 ? Qt::Unchecked : v == 1 ? Qt::Checked : Qt::PartiallyChecked);
+            if (!c.setValue(vb::CByte(valor)))
+                throw vb::Error(kValorNoValido, QStringLiteral("El valor de la propiedad no es válido"));
             break;
         }
         case E::GetValue:
-            valor = Variant(uint8_t(c.checkState() == Qt::Unchecked ? 0
-                                    : c.checkState() == Qt::Checked ? 1
-                                                                    : 2));
+            valor = Variant(uint8_t(c.Value()));
             break;
         case E::SetBackColor:
             pintar(c, QPalette::Window, vb::CLng(valor));

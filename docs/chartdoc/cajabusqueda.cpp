@@ -1,11 +1,10 @@
 #include "cajabusqueda.h"
 
+#include "ui/focusrules.h"
 #include "ui/twips.h"
 #include "vb/conversion.h"
 #include "vb/error.h"
 
-#include <QApplication>
-#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QTimer>
 
@@ -84,16 +83,10 @@ bool CajaBusqueda::eventFilter(QObject *objeto, QEvent *evento)
             return false;
         }
     }
-    if (evento->type() == QEvent::FocusIn && m_clase == Clase::Cuenta && m_caja->isEnabled())
+    if (evento->type() == QEvent::FocusIn && (m_clase == Clase::Ente || m_caja->isEnabled()))
         QTimer::singleShot(0, m_caja, [caja = m_caja] { caja->selectAll(); });
-    // Leaving is refused by putting the focus back once the look-up failed. A picker or a
-    // message box taking the focus, another window, or the box being hidden is not leaving.
-    const auto razon = evento->type() == QEvent::FocusOut
-                           ? static_cast<QFocusEvent *>(evento)->reason()
-                           : Qt::OtherFocusReason;
-    if (evento->type() == QEvent::FocusOut && razon != Qt::PopupFocusReason
-        && razon != Qt::ActiveWindowFocusReason && m_caja->isVisible()
-        && QApplication::activeModalWidget() == nullptr && !Validate())
+    // Leaving is refused by putting the focus back once the look-up failed.
+    if (ui::leavesForAnotherControl(*m_caja, *evento) && !Validate())
         QTimer::singleShot(0, m_caja, [caja = m_caja] { caja->setFocus(); });
     return false;
 }

@@ -965,7 +965,8 @@ QString vymQueryG2008::CrearPaginaImpresion(const QString &copia)
     runner.AddParameter(QStringLiteral("[SrcPagina]"), QUrl::fromLocalFile(copia).toString());
     runner.AddParameter(
         QStringLiteral("[FiltrosIngresado]"),
-        comillasDobladas(TextoFiltrosImpresion(CargarFiltrosImpresion(), false, false)));
+        comillasDobladas(TextoFiltrosImpresion(CargarFiltrosImpresion(), m_periodo && m_periodo->visible(),
+                                               m_periodo && m_periodo->mesElegido())));
     clsCodeScript::Connect(m_conexion);
     runner.setPrmInAction(1);
     runner.setPrmInFilePath(m_carpetaTemp);

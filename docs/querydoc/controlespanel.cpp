@@ -50,25 +50,15 @@ void ImportePanel::copyPropertiesFrom(const ImportePanel &otro)
     setForeColorDisplay(otro.ForeColorDisplay());
 }
 
-CheckPanel::CheckPanel(QWidget *parent) : ControlDePanel(parent)
-{
-    setTristate(true);
-}
-
 int CheckPanel::valor() const
 {
-    switch (checkState()) {
-    case Qt::Checked: return 1;
-    case Qt::PartiallyChecked: return 2;
-    default: return 0;
-    }
+    return Value();
 }
 
 void CheckPanel::setValor(int valor)
 {
-    if (valor < 0 || valor > 2)
+    if (!setValue(valor))
         throw vb::Error(kValorNoValido, QStringLiteral("El valor de la propiedad no es válido"));
-    setCheckState(valor == 1 ? Qt::Checked : valor == 2 ? Qt::PartiallyChecked : Qt::Unchecked);
 }
 
 void EtiquetaPanel::copyPropertiesFrom(const EtiquetaPanel &otro)

@@ -4,9 +4,9 @@
 
 #include "calcctl/calcctl.h"
 #include "datectl/vymdate.h"
+#include "ui/checkbox.h"
 #include "ui/vymcomboflat.h"
 
-#include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
 
@@ -85,9 +85,9 @@ public:
     void copyPropertiesFrom(const ImportePanel &otro);
 };
 
-class CheckPanel : public ControlDePanel<QCheckBox>, public CheckFiltro {
+class CheckPanel : public ControlDePanel<ui::CheckBox>, public CheckFiltro {
 public:
-    explicit CheckPanel(QWidget *parent = nullptr);
+    using ControlDePanel::ControlDePanel;
     int valor() const override;
     void setValor(int valor) override; // 0, 1 or 2; error 380 for any other
     QString caption() const override { return text(); }

@@ -15,11 +15,11 @@
 #include "suite/clscodigocuenta.h"
 #include "suite/clscuentas.h"
 #include "suite/clsseleccionlista.h"
+#include "ui/focusrules.h"
 #include "vb/conversion.h"
 #include "vb/error.h"
 
 #include <QApplication>
-#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QRegularExpression>
 #include <QTimer>
@@ -810,10 +810,11 @@ bool FiltrosDocumento::eventFilter(QObject *watched, QEvent *event)
             }
             return true;
         }
-        // Leaving the box resolves it first; a failed look-up keeps the focus there.
-        if (event->type() == QEvent::FocusOut &&
-            static_cast<QFocusEvent *>(event)->reason() != Qt::PopupFocusReason &&
-            QApplication::activeModalWidget() == nullptr) {
+        if (event->type() == QEvent::FocusIn && (!cuenta || caja->isEnabled()))
+            QTimer::singleShot(0, caja, [caja] { caja->selectAll(); });
+        // Leaving the box for another control resolves it first; a failed look-up keeps the
+        // focus there.
+        if (ui::leavesForAnotherControl(*caja, *event)) {
             bool resuelta = true;
             if (cuenta && vb::Val(caja->tag()) == 0)
                 resuelta = busquedas().BuscarCuenta(*caja);

@@ -97,6 +97,8 @@ GrillaDocumento::GrillaDocumento(vymQuery2008 &documento, ArchivosConsulta::Dial
     m_picColores->hide();
     m_lbCalculo->hide();
     documento.pieGrilla = m_pie;
+    // Made after the document may already be shown: a child added then stays hidden unless told.
+    m_pie->show();
 
     using O = Operacion;
     documento.registrarOperacion(O::MostrarBuscar, [this](const Orden &o) { Accion_Buscar(true, o.flag); });
@@ -125,8 +127,14 @@ GrillaDocumento::GrillaDocumento(vymQuery2008 &documento, ArchivosConsulta::Dial
         m_busqueda.reiniciar();
     };
     documento.tabCambiado = [this] {
+        CalcularTotales();
         if (grid::FlexGrid *g = grilla())
             m_pintura.RecalcularPintura(*g, m_doc.indiceGrillaActual());
+        mostrarTotalesPintura();
+    };
+    // The closed tab's painted cells must not pass to a tab that later takes its index.
+    documento.tabCerrado = [this](int tab) {
+        m_pintura.BorrarPinturaHoja(tab);
         mostrarTotalesPintura();
     };
     documento.grabarEstado = [this] { GrabarEstadoDocumento(); };

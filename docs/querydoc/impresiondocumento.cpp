@@ -11,6 +11,7 @@
 #include "common/utilidades.h"
 #include "grid/flexgrid.h"
 #include "ui/hourglass.h"
+#include "ui/printers.h"
 #include "ui/tabcontrol.h"
 #include "ui/vymprintview.h"
 #include "vb/error.h"
@@ -66,6 +67,7 @@ ImpresionDocumento::ImpresionDocumento(vymQuery2008 &documento, ArchivosConsulta
     documento.registrarOperacion(O::ConfigurarPagina, [this](const Orden &) { Accion_ConfigurarPagina(); });
     documento.registrarOperacion(O::OcultarVistaPrevia, [this](const Orden &) { m_pvPrevia->hide(); });
     documento.registrarOperacion(O::ExportarPDF, [this](const Orden &o) { Accion_ExportarPDF(o.flag); });
+    documento.orientacionImpresion = [this](uint8_t orientacion) { m_pvPrevia->setOrientacion(orientacion); };
 }
 
 void ImpresionDocumento::InicializarVistaPrevia()
@@ -146,7 +148,8 @@ void ImpresionDocumento::componer(const std::vector<int> &grillas, uint8_t modo,
                     }
                     if (!siguiente)
                         break;
-                    m_pvPrevia->AgregarLinea(siguiente->Descripcion);
+                    m_pvPrevia->AgregarLinea(QString(siguiente->Descripcion).remove(QLatin1Char('&'))
+                                             + QLatin1Char(' '));
                     ultimo = siguiente->TabIndex;
                 }
             }
@@ -187,7 +190,8 @@ void ImpresionDocumento::Accion_Imprimir(uint8_t modo, bool imprimir, bool conHo
         ui::HourglassCursor relojArena;
         componer(grillas, modo, conHoja);
         if (imprimir) {
-            m_pvPrevia->Imprimir(true);
+            if (!m_pvPrevia->Imprimir(true))
+                avisarSinImprimir();
         } else {
             m_pvPrevia->setGeometry(m_doc.rect());
             m_pvPrevia->raise();
@@ -201,6 +205,16 @@ void ImpresionDocumento::Accion_Imprimir(uint8_t modo, bool imprimir, bool conHo
         m_doc.dialogosDocumento().MsgError(QStringLiteral("Error Accion_Imprimir: ") + texto,
                                            m_doc.tituloErrores(), m_doc.tituloErrores(), texto);
     }
+}
+
+// The printer did not take the report: the user must know it was not printed.
+void ImpresionDocumento::avisarSinImprimir()
+{
+    const QString impresora = ui::defaultPrinterName();
+    const QString texto = impresora.isEmpty()
+        ? QStringLiteral("No hay ninguna impresora predeterminada: el reporte no se imprimió.")
+        : QStringLiteral("La impresora «%1» no aceptó el reporte: no se imprimió.").arg(impresora);
+    m_doc.dialogosDocumento().MsgError(texto, m_doc.tituloErrores(), m_doc.tituloErrores(), texto);
 }
 
 void ImpresionDocumento::Accion_ExportarPDF(bool enviarMail)

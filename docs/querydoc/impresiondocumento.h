@@ -40,6 +40,7 @@ private:
     void InicializarVistaPrevia();
     // Composes the tabs (grid indexes); returns the grids' settings to put back.
     void componer(const std::vector<int> &grillas, uint8_t modo, bool conHoja);
+    void avisarSinImprimir();
     void restaurarGrillas(const std::vector<int> &grillas);
 
     vymQuery2008 &m_doc;

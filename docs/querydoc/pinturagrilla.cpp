@@ -32,28 +32,6 @@ double valorCelda(const grid::FlexGrid &g, int fila, int columna)
     }
 }
 
-struct Item {
-    int tab = 0;
-    QString clave;
-    int columna = 0;
-    int color = 0;
-    int32_t fondo = 0;
-
-    static Item de(const QString &texto)
-    {
-        const QStringList f = texto.split(QLatin1Char(':'));
-        Item i;
-        if (f.size() < 5)
-            return i;
-        i.tab = f[0].toInt();
-        i.clave = f[1];
-        i.columna = f[2].toInt();
-        i.color = f[3].toInt();
-        i.fondo = f[4].toInt();
-        return i;
-    }
-};
-
 QString claveFila(const grid::FlexGrid &g, int fila)
 {
     return vb::CStr(g.RowData(fila));
@@ -93,6 +71,60 @@ QString TextoTotales(const grid::FlexGrid &g, uint8_t modo)
     return NombreCalculo(modo) + QStringLiteral(" = ") + texto;
 }
 
+PinturaGrilla::Item PinturaGrilla::leer(const QString &texto)
+{
+    Item i;
+    i.texto = texto;
+    const QStringList f = texto.split(QLatin1Char(':'));
+    if (f.size() < 5)
+        return i;
+    i.celda = f[0] + QLatin1Char(':') + f[1] + QLatin1Char(':') + f[2] + QLatin1Char(':');
+    i.tab = f[0].toInt();
+    i.clave = f[1];
+    i.columna = f[2].toInt();
+    i.color = f[3].toInt();
+    i.fondo = f[4].toInt();
+    return i;
+}
+
+QString PinturaGrilla::lista() const
+{
+    QStringList textos;
+    recorrer([&](const Item &item) { textos << item.texto; });
+    return textos.join(QLatin1Char('|'));
+}
+
+void PinturaGrilla::setLista(const QString &lista)
+{
+    m_items.clear();
+    m_porCelda.clear();
+    for (const QString &texto : lista.split(QLatin1Char('|'), Qt::SkipEmptyParts))
+        agregar(leer(texto));
+}
+
+void PinturaGrilla::agregar(Item item)
+{
+    // The first item of a cell is the one a look-up finds, as in the text.
+    if (!item.celda.isEmpty() && !m_porCelda.contains(item.celda))
+        m_porCelda.insert(item.celda, static_cast<int>(m_items.size()));
+    m_items.push_back(std::move(item));
+}
+
+void PinturaGrilla::quitar(int posicion)
+{
+    Item &item = m_items[posicion];
+    item.quitado = true;
+    m_porCelda.remove(item.celda);
+}
+
+template <typename Cada>
+void PinturaGrilla::recorrer(const Cada &cada) const
+{
+    for (const Item &item : m_items)
+        if (!item.quitado)
+            cada(item);
+}
+
 std::array<int32_t, 3> PinturaGrilla::colores()
 {
     auto rgb = [](int r, int g, int b) { return static_cast<int32_t>(r | (g << 8) | (b << 16)); };
@@ -119,12 +151,11 @@ void PinturaGrilla::sumar(int color, double valor, int cuenta)
 
 void PinturaGrilla::FijarModoPintura(uint8_t modo, bool limpiar, grid::FlexGrid *g, int tab)
 {
-    if (limpiar && !m_lista.isEmpty() && g) {
+    if (limpiar && !m_porCelda.isEmpty() && g) {
         const QHash<QString, int> filas = filasPorClave(*g);
-        for (const QString &texto : m_lista.split(QLatin1Char('|'))) {
-            const Item item = Item::de(texto);
+        for (const Item &item : m_items) {
             const auto fila = filas.constFind(item.clave);
-            if (item.tab != tab || fila == filas.constEnd())
+            if (item.quitado || item.celda.isEmpty() || item.tab != tab || fila == filas.constEnd())
                 continue;
             try {
                 g->setCell(6, vb::Variant(*fila), vb::Variant(item.columna), vb::Variant::missing(),
@@ -166,17 +197,12 @@ void PinturaGrilla::PintarCeldas(grid::FlexGrid &g, int tab, int r1, int c1, int
         for (int c = c1; c <= c2; ++c) {
             try {
                 const double v = valorCelda(g, r, c);
-                const QString clave = QStringLiteral("%1:%2:%3:").arg(tab).arg(claveFila(g, r)).arg(c);
-                const QString lista = QLatin1Char('|') + m_lista;
-                const int desde = lista.indexOf(QLatin1Char('|') + clave);
-                if (desde >= 0) {
-                    const int fin = lista.indexOf(QLatin1Char('|'), desde + 1);
-                    const QString existente = lista.mid(desde + 1, fin < 0 ? -1 : fin - desde - 1);
-                    const Item item = Item::de(existente);
+                const QString celda = QStringLiteral("%1:%2:%3:").arg(tab).arg(claveFila(g, r)).arg(c);
+                if (const auto hallado = m_porCelda.constFind(celda); hallado != m_porCelda.constEnd()) {
+                    const Item item = m_items[*hallado];
                     if (item.color == m_color && rango)
                         continue;
-                    QString resto = lista.left(desde) + (fin < 0 ? QString() : lista.mid(fin));
-                    m_lista = resto.mid(1);
+                    quitar(*hallado);
                     g.setCell(6, vb::Variant(r), vb::Variant(c), vb::Variant::missing(),
                               vb::Variant::missing(), vb::Variant(item.fondo));
                     sumar(item.color, -v, -1);
@@ -184,9 +210,7 @@ void PinturaGrilla::PintarCeldas(grid::FlexGrid &g, int tab, int r1, int c1, int
                         continue;
                 }
                 const int32_t fondo = vb::CLng(g.Cell(6, vb::Variant(r), vb::Variant(c)));
-                const QString nuevo = clave + QString::number(m_color) + QLatin1Char(':')
-                                      + QString::number(fondo);
-                m_lista = m_lista.isEmpty() ? nuevo : m_lista + QLatin1Char('|') + nuevo;
+                agregar(leer(celda + QString::number(m_color) + QLatin1Char(':') + QString::number(fondo)));
                 g.setCell(6, vb::Variant(r), vb::Variant(c), vb::Variant::missing(),
                           vb::Variant::missing(), vb::Variant(colorNuevo));
                 sumar(m_color, v, 1);
@@ -201,27 +225,25 @@ void PinturaGrilla::RecalcularPintura(const grid::FlexGrid &g, int tab)
 {
     m_sumas = {};
     m_cuentas = {};
-    if (m_lista.isEmpty())
+    if (m_porCelda.isEmpty())
         return;
     const QHash<QString, int> filas = filasPorClave(g);
-    for (const QString &texto : m_lista.split(QLatin1Char('|'))) {
-        const Item item = Item::de(texto);
+    recorrer([&](const Item &item) {
         const auto fila = filas.constFind(item.clave);
-        if (item.tab != tab || fila == filas.constEnd())
-            continue;
-        sumar(item.color, valorCelda(g, *fila, item.columna), 1);
-    }
+        if (!item.celda.isEmpty() && item.tab == tab && fila != filas.constEnd())
+            sumar(item.color, valorCelda(g, *fila, item.columna), 1);
+    });
 }
 
 void PinturaGrilla::BorrarPinturaHoja(int tab)
 {
-    QStringList quedan;
     const QString prefijo = QString::number(tab) + QLatin1Char(':');
-    for (const QString &item : m_lista.split(QLatin1Char('|'), Qt::SkipEmptyParts)) {
-        if (!item.startsWith(prefijo))
-            quedan << item;
-    }
-    m_lista = quedan.join(QLatin1Char('|'));
+    std::vector<Item> items = std::move(m_items);
+    m_items.clear();
+    m_porCelda.clear();
+    for (Item &item : items)
+        if (!item.quitado && !item.texto.startsWith(prefijo))
+            agregar(std::move(item));
     m_sumas = {};
     m_cuentas = {};
 }

@@ -1,10 +1,12 @@
 #pragma once
 
+#include <QHash>
 #include <QString>
 #include <QStringList>
 
 #include <array>
 #include <cstdint>
+#include <vector>
 
 namespace grid {
 class FlexGrid;
@@ -24,7 +26,8 @@ QString TextoTotales(const grid::FlexGrid &grilla, uint8_t modo);
 // or the count of the painted cells of the current tab. The painted cells are kept in one list
 // of the whole document, "tab:row key:column:colour:previous back colour" items joined by "|",
 // found by the row's key so they follow their rows through sorting; the list travels with the
-// document's state files. Totals are kept as numbers, so they are exact sums of the cells.
+// document's state files. Totals are kept as numbers, so they are exact sums of the cells. The
+// items are indexed by cell, so painting a range costs the same per cell however long the list.
 class PinturaGrilla {
 public:
     // The three painting colours, as the grid takes them (0x00BBGGRR).
@@ -32,8 +35,8 @@ public:
 
     uint8_t modo() const { return m_modo; }
     uint8_t color() const { return m_color; }
-    const QString &lista() const { return m_lista; }
-    void setLista(const QString &lista) { m_lista = lista; }
+    QString lista() const;
+    void setLista(const QString &lista);
     // The caption of colour 1 to 3's total in the current mode.
     QString total(int color) const;
 
@@ -51,9 +54,28 @@ public:
     void BorrarPinturaHoja(int tab);
 
 private:
+    // One item of the list; `celda` is its first three fields with their ":" ("tab:key:column:"),
+    // empty for an item too short to name a cell. A removed item stays in place, dropped, until
+    // the list is next rebuilt, so removing costs nothing and the order is kept.
+    struct Item {
+        QString celda;
+        QString texto;
+        int tab = 0;
+        QString clave;
+        int columna = 0;
+        int color = 0;
+        int32_t fondo = 0;
+        bool quitado = false;
+    };
+    static Item leer(const QString &texto);
+    void agregar(Item item);
+    void quitar(int posicion);
+    template <typename Cada>
+    void recorrer(const Cada &cada) const;
     void sumar(int color, double valor, int cuenta);
 
-    QString m_lista;
+    std::vector<Item> m_items;
+    QHash<QString, int> m_porCelda; // "tab:key:column:" to its place in m_items
     uint8_t m_modo = 0;
     uint8_t m_color = 0;
     std::array<double, 3> m_sumas{};

@@ -660,6 +660,12 @@ void vymQuery2008::resizeEvent(QResizeEvent *event)
     AcomodarControles();
 }
 
+void vymQuery2008::PrintOrientacion(uint8_t orientacion)
+{
+    if (orientacionImpresion)
+        orientacionImpresion(orientacion);
+}
+
 // Every length in twips, as the document's geometry is given.
 void vymQuery2008::AcomodarControles()
 {
@@ -996,22 +1002,30 @@ void vymQuery2008::AccionMenu(const QString &accion)
                             m_titulo, common::TextoError(error));
         return;
     }
-    switch (resuelta.tipo) {
-    case AccionResuelta::Tipo::Nada:
-        return;
-    case AccionResuelta::Tipo::Procedimiento: {
-        {
-            ui::HourglassCursor relojArena;
-            m_host->ScripRunProcedure(resuelta.procedimiento, vb::Variant(resuelta.argumentos));
+    try {
+        switch (resuelta.tipo) {
+        case AccionResuelta::Tipo::Nada:
+            return;
+        case AccionResuelta::Tipo::Procedimiento: {
+            {
+                ui::HourglassCursor relojArena;
+                m_host->ScripRunProcedure(resuelta.procedimiento, vb::Variant(resuelta.argumentos));
+            }
+            if (grilla)
+                grilla->setFocus();
+            return;
         }
-        if (grilla)
-            grilla->setFocus();
-        return;
-    }
-    case AccionResuelta::Tipo::Navegar:
-        m_tmTempo->setTag(resuelta.destino);
-        m_tmTempo->setEnabled(true);
-        return;
+        case AccionResuelta::Tipo::Navegar:
+            m_tmTempo->setTag(resuelta.destino);
+            m_tmTempo->setEnabled(true);
+            return;
+        }
+    } catch (const vb::Error &error) {
+        const QString comoQuedo = resuelta.tipo == AccionResuelta::Tipo::Navegar
+            ? resuelta.destino : resuelta.procedimiento + resuelta.argumentos;
+        dialogos().MsgError(CargarTextoRes(texto::ErrorEjecutarAccion, m_idioma) + QStringLiteral("\r\nIDAccion: ")
+                                + comoQuedo,
+                            QString(), QString(), common::TextoError(error));
     }
 }
 
@@ -1100,6 +1114,8 @@ void vymQuery2008::cerrarTab(bool &cancelar)
         delete it->second.pagina;
         m_hojas.erase(it);
     }
+    if (tabCerrado)
+        tabCerrado(k);
     if (posicion < m_estadoFiltros.size())
         m_estadoFiltros.removeAt(posicion);
     m_tabQuery->RemoveItem(posicion);

@@ -195,6 +195,10 @@ public:
     // Runs before a tab's query fills its grid again, and after a tab has been selected.
     std::function<void()> antesDeConsulta;
     std::function<void()> tabCambiado;
+    // A query tab was closed; its grid index is given.
+    std::function<void(int)> tabCerrado;
+    // The script's page orientation for the print preview, passed on unchanged.
+    std::function<void(uint8_t)> orientacionImpresion;
     // The strip under the grids (totals and painting); laid out when set.
     QWidget *pieGrilla = nullptr;
 
@@ -248,7 +252,7 @@ private:
     void OpenContenedor(bool abrir) override;
     void SetGridTabIndex(uint8_t valor) override;
     void Navigate(bool navegar) override { m_navigate = navegar; }
-    void PrintOrientacion(uint8_t orientacion) override { m_orientacion = orientacion; }
+    void PrintOrientacion(uint8_t orientacion) override;
     void AddAccion(uint8_t index, uint8_t estado) override;
     void AddMenuItem(const ItemMenu &item) override;
     void AddQueryTab() override;
@@ -292,7 +296,6 @@ private:
     uint8_t m_filtrado = 0;
     bool m_imprimirFiltro = false;
     bool m_verFiltros = false;
-    uint8_t m_orientacion = 0;
     AccionesEstandar m_acciones;
     std::vector<ItemMenu> m_menu{ItemMenu{}};
     std::vector<ItemMenu> m_menuGrilla{ItemMenu{}};

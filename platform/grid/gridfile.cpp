@@ -56,6 +56,12 @@ struct ExportArea {
     std::vector<int> cols;
 };
 
+// A column hidden by its flag or by a width of 0.
+bool columnHidden(const GridEngine &e, int col)
+{
+    return e.column(col).hidden || e.column(col).width == 0;
+}
+
 ExportArea exportArea(const FlexGrid &grid, const ExportOptions &options)
 {
     const GridEngine &e = grid.engine();
@@ -64,7 +70,7 @@ ExportArea exportArea(const FlexGrid &grid, const ExportOptions &options)
         if (!options.skipHidden || e.row(r).isVisible())
             area.rows.push_back(r);
     for (int c = options.fixedCells ? 0 : e.fixedCols(); c < e.cols(); ++c)
-        if (!options.skipHidden || (!e.column(c).hidden && e.column(c).width != 0))
+        if (!options.skipHidden || !columnHidden(e, c))
             area.cols.push_back(c);
     return area;
 }
@@ -87,9 +93,11 @@ QString exportText(const GridEngine &e, int row, int col, const ExportOptions &o
     return options.formatted ? e.displayText(row, col) : e.textAt(row, col);
 }
 
+// Text has no way to hide a column, so a hidden column stays out of it.
 void saveText(const FlexGrid &grid, const QString &fileName, const ExportOptions &options, QChar separator)
 {
-    const ExportArea area = exportArea(grid, options);
+    ExportArea area = exportArea(grid, options);
+    std::erase_if(area.cols, [&](int c) { return columnHidden(grid.engine(), c); });
     QString text;
     QStringList fields;
     for (int r : area.rows) {
@@ -102,11 +110,25 @@ void saveText(const FlexGrid &grid, const QString &fileName, const ExportOptions
     writeWholeFile(fileName, text.toUtf8());
 }
 
-// Only a text that is a number as VB writes one goes to the sheet as a number: "1.1.01" reads
-// as 1101 with Spanish separators, but it is an account code and must stay text.
-bool readsAsPlainNumber(const QString &text, double &number)
+// What goes to the sheet as a number, column by column: a column typed as text never does, a
+// column typed as a number or given a number pattern does wherever its text is a number, and
+// any other column does when every text in it is a number as the workstation shows one and the
+// script did not align it left as text. Account codes ("1.1.01", "1.1") and numbers with a
+// leading zero fail that test and keep the whole column as text.
+enum class ColumnKind { Text, Number, Shown };
+
+bool numericType(int dataType)
 {
-    return readNumber(text, number) && vb::CStr(vb::Variant(number)) == text;
+    using T = vb::VarType;
+    for (T t : {T::Integer, T::Long, T::Single, T::Double, T::Currency, T::Byte})
+        if (dataType == static_cast<int>(t))
+            return true;
+    return false;
+}
+
+bool alignedLeft(int alignment)
+{
+    return alignment == alignLeftTop || alignment == alignLeftCenter || alignment == alignLeftBottom;
 }
 
 // A VB number pattern that a spreadsheet reads the same way; named formats and date patterns
@@ -138,17 +160,22 @@ public:
         lxw_worksheet *sheet = workbook_add_worksheet(m_workbook, nullptr);
         const GridEngine &e = m_grid.engine();
         const ExportArea area = exportArea(m_grid, m_options);
+        std::vector<ColumnKind> kinds;
         for (std::size_t j = 0; j < area.cols.size(); ++j) {
-            // A hidden column is written hidden with its own width (twips, 15 to the pixel), so
-            // the user can show it again in the spreadsheet program.
+            // A hidden column is written hidden with its own width (twips, 15 to the pixel), or
+            // the grid's default when it was hidden by a width of 0, so the user can show it
+            // again in the spreadsheet program.
             const int c = area.cols[j];
-            const bool hidden = e.column(c).hidden;
-            const double pixels = hidden ? m_grid.ColWidth(c) / 15.0 : m_grid.colWidthPx(c);
+            const bool hidden = columnHidden(e, c);
+            const double pixels = !hidden                ? m_grid.colWidthPx(c)
+                                : m_grid.ColWidth(c) > 0 ? m_grid.ColWidth(c) / 15.0
+                                                         : m_grid.defaultColWidthPx();
+            const double width = pixels / 7.0;
             lxw_row_col_options options{};
             options.hidden = LXW_TRUE;
             const auto col = static_cast<lxw_col_t>(j);
-            worksheet_set_column_opt(sheet, col, col, pixels / 7.0, nullptr,
-                                     hidden ? &options : nullptr);
+            worksheet_set_column_opt(sheet, col, col, width, nullptr, hidden ? &options : nullptr);
+            kinds.push_back(columnKind(c, area.rows));
         }
         for (std::size_t i = 0; i < area.rows.size(); ++i) {
             const int r = area.rows[i];
@@ -156,13 +183,12 @@ public:
                 const int c = area.cols[j];
                 const QString &text = e.textAt(r, c);
                 const bool fixed = r < e.fixedRows() || c < e.fixedCols();
-                double number;
-                const bool isNumber = !fixed && readsAsPlainNumber(text, number);
-                lxw_format *format = formatFor(r, c, isNumber && m_options.formatted);
+                const std::optional<ShownNumber> number = fixed ? std::nullopt : numberIn(text, kinds[j]);
+                lxw_format *format = formatFor(r, c, number ? &*number : nullptr);
                 const auto row = static_cast<lxw_row_t>(i);
                 const auto col = static_cast<lxw_col_t>(j);
-                if (isNumber)
-                    worksheet_write_number(sheet, row, col, number, format);
+                if (number)
+                    worksheet_write_number(sheet, row, col, number->value, format);
                 else if (!text.isEmpty())
                     worksheet_write_string(sheet, row, col,
                                            exportText(e, r, c, m_options).toUtf8().constData(), format);
@@ -183,18 +209,60 @@ public:
     }
 
 private:
-    // Formats are made once per distinct look: a workbook has a limit and each costs memory.
-    lxw_format *formatFor(int row, int col, bool withNumberFormat)
+    ColumnKind columnKind(int col, const std::vector<int> &rows) const
     {
-        if (!m_options.formatted)
-            return nullptr;
         const GridEngine &e = m_grid.engine();
+        const Column &column = e.column(col);
+        if (column.dataType == static_cast<int>(vb::VarType::String))
+            return ColumnKind::Text;
+        if (numericType(column.dataType) || !spreadsheetNumberFormat(column.format).isEmpty())
+            return ColumnKind::Number;
+        if (alignedLeft(column.alignment))
+            return ColumnKind::Text;
+        for (int r : rows)
+            if (r >= e.fixedRows() && !e.textAt(r, col).isEmpty() && !readShownNumber(e.textAt(r, col)))
+                return ColumnKind::Text;
+        return ColumnKind::Shown;
+    }
+
+    // The number a cell holds, with the spreadsheet format that shows it as the grid does: the
+    // column's pattern when it has one, else the form the text is written in.
+    std::optional<ShownNumber> numberIn(const QString &text, ColumnKind kind) const
+    {
+        if (kind == ColumnKind::Text || text.isEmpty())
+            return std::nullopt;
+        std::optional<ShownNumber> shown = readShownNumber(text);
+        if (!shown && kind == ColumnKind::Number) {
+            double value;
+            if (readNumber(text, value))
+                shown = ShownNumber{value, {}};
+        }
+        return shown;
+    }
+
+    // Formats are made once per distinct look: a workbook has a limit and each costs memory.
+    // A number gets the column's pattern when the export is formatted and the column has one,
+    // else the form its text was written in.
+    lxw_format *formatFor(int row, int col, const ShownNumber *number)
+    {
+        const GridEngine &e = m_grid.engine();
+        const QByteArray columnFormat = m_options.formatted && number
+            ? spreadsheetNumberFormat(e.column(col).format) : QByteArray();
+        const QByteArray numberFormat = !columnFormat.isEmpty() ? columnFormat
+                                      : number                 ? number->format
+                                                               : QByteArray();
+        if (!m_options.formatted) {
+            if (numberFormat.isEmpty())
+                return nullptr;
+            return cachedFormat(QString::fromUtf8(numberFormat), [&](lxw_format *format) {
+                format_set_num_format(format, numberFormat.constData());
+            });
+        }
         const CellFormat *cell = e.format(row, col);
         const bool fixed = row < e.fixedRows() || col < e.fixedCols();
         const bool bold = cell && cell->bold >= 0 ? cell->bold : fixed;
         const bool italic = cell && cell->italic > 0;
         const bool underline = cell && cell->underline > 0;
-        const QByteArray numberFormat = withNumberFormat ? spreadsheetNumberFormat(e.column(col).format) : QByteArray();
         const QPalette palette = m_grid.palette();
         const int back = cell && cell->backColor != 0 ? vbcolor::toQColor(cell->backColor, palette).rgb() & 0xFFFFFF : -1;
         const int fore = cell && cell->foreColor != 0 ? vbcolor::toQColor(cell->foreColor, palette).rgb() & 0xFFFFFF : -1;
@@ -202,24 +270,32 @@ private:
             return nullptr;
         const QString key = QStringLiteral("%1%2%3|%4|%5|%6").arg(bold).arg(italic).arg(underline)
                                 .arg(QString::fromUtf8(numberFormat)).arg(back).arg(fore);
+        return cachedFormat(key, [&](lxw_format *format) {
+            if (bold)
+                format_set_bold(format);
+            if (italic)
+                format_set_italic(format);
+            if (underline)
+                format_set_underline(format, LXW_UNDERLINE_SINGLE);
+            if (!numberFormat.isEmpty())
+                format_set_num_format(format, numberFormat.constData());
+            if (back >= 0) {
+                format_set_pattern(format, LXW_PATTERN_SOLID);
+                format_set_bg_color(format, static_cast<lxw_color_t>(back));
+            }
+            if (fore >= 0)
+                format_set_font_color(format, static_cast<lxw_color_t>(fore));
+        });
+    }
+
+    template <typename SetUp>
+    lxw_format *cachedFormat(const QString &key, const SetUp &setUp)
+    {
         auto it = m_formats.find(key);
         if (it != m_formats.end())
             return it->second;
         lxw_format *format = workbook_add_format(m_workbook);
-        if (bold)
-            format_set_bold(format);
-        if (italic)
-            format_set_italic(format);
-        if (underline)
-            format_set_underline(format, LXW_UNDERLINE_SINGLE);
-        if (!numberFormat.isEmpty())
-            format_set_num_format(format, numberFormat.constData());
-        if (back >= 0) {
-            format_set_pattern(format, LXW_PATTERN_SOLID);
-            format_set_bg_color(format, static_cast<lxw_color_t>(back));
-        }
-        if (fore >= 0)
-            format_set_font_color(format, static_cast<lxw_color_t>(fore));
+        setUp(format);
         m_formats.emplace(key, format);
         return format;
     }

@@ -22,7 +22,11 @@ vymComboFlat::vymComboFlat(QWidget *parent)
     setFrame(false);
     setInsertPolicy(QComboBox::NoInsert);
     setFocusPolicy(Qt::StrongFocus);
-    connect(this, &QComboBox::activated, this, [this] { emit Click(); });
+    connect(this, &QComboBox::activated, this, [this] {
+        showChoice();
+        emit Click();
+    });
+    connect(this, &QComboBox::currentIndexChanged, this, &vymComboFlat::showChoice);
     // Editability can change after construction; hook the line edit whenever it appears.
     connect(this, &QComboBox::editTextChanged, this, [this] {
         if (lineEdit() && lineEdit()->isModified()) {
@@ -36,7 +40,15 @@ vymComboFlat::vymComboFlat(QWidget *parent)
 void vymComboFlat::AddItem(const QString &text, int index)
 {
     const int at = (index < 0 || index > count()) ? count() : index;
+    // The first entry of an empty list would become the choice; adding never chooses.
+    const bool nothingChosen = currentIndex() < 0;
+    const QString shown = currentText();
     insertItem(at, text, QVariant::fromValue<int32_t>(0));
+    if (nothingChosen && currentIndex() >= 0) {
+        setCurrentIndex(-1);
+        if (isEditable())
+            setEditText(shown);
+    }
     m_newIndex = at;
 }
 
@@ -74,6 +86,7 @@ int vymComboFlat::FindData(int32_t data) const
 void vymComboFlat::setListIndex(int index)
 {
     setCurrentIndex(index < count() ? index : -1);
+    showChoice();
     emit Click();
 }
 
@@ -93,9 +106,24 @@ void vymComboFlat::setText(const QString &text)
         setEditText(text);
         emit Change();
     } else if (text.isEmpty()) {
-        setCurrentIndex(-1);
+        m_textCleared = true;
+        update();
     } else if (const int found = FindItem(text); found >= 0) {
         setCurrentIndex(found);
+        showChoice();
+    }
+}
+
+QString vymComboFlat::Text() const
+{
+    return m_textCleared && !isEditable() ? QString() : currentText();
+}
+
+void vymComboFlat::showChoice()
+{
+    if (m_textCleared) {
+        m_textCleared = false;
+        update();
     }
 }
 
@@ -189,7 +217,7 @@ void vymComboFlat::paintEvent(QPaintEvent *)
         painter.setPen(isEnabled() ? palette().color(QPalette::Text) : toQColor(sys::GrayText));
         const QRect textRect = rect().adjusted(4, 0, -kArrowWidth - 4, 0);
         painter.drawText(textRect, Qt::AlignVCenter | Qt::AlignLeft,
-                         painter.fontMetrics().elidedText(currentText(), Qt::ElideRight,
+                         painter.fontMetrics().elidedText(Text(), Qt::ElideRight,
                                                           textRect.width()));
     }
 }

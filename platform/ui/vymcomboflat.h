@@ -34,9 +34,10 @@ public:
     int32_t ItemData(int index) const;
     void setItemData(int index, int32_t data);
 
-    // The edit text of an editable combo, else the chosen item's text. Setting "" clears the
-    // choice; on a pick list any other text chooses the item with that text, if there is one.
-    QString Text() const { return currentText(); }
+    // The edit text of an editable combo, else the chosen item's text. On a pick list setting ""
+    // blanks what is shown and keeps the choice (ListIndex) until another choice is made; any
+    // other text chooses the item with that text, if there is one.
+    QString Text() const;
     void setText(const QString &text);
     int SelStart() const;
     void setSelStart(int start);
@@ -80,6 +81,7 @@ protected:
 
 private:
     void applyColors();
+    void showChoice();
 
     VbColor m_backColor = sys::WindowBackground;
     VbColor m_foreColor = sys::WindowText;
@@ -87,6 +89,7 @@ private:
     int m_tabIndex = 0;
     int m_index = -1;
     int m_newIndex = -1;
+    bool m_textCleared = false;
 };
 
 } // namespace ui

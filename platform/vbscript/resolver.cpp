@@ -263,10 +263,12 @@ private:
             return {Binding::Kind::Global, g};
         if (const int o = m_env.objectIndex.value(lower, -1); o >= 0)
             return {Binding::Kind::NamedObject, o};
-        if (Binding b = m_env.hostMember(lower); b.kind != Binding::Kind::Unresolved)
-            return b;
+        // A host object's lent members come after the language's functions: a control's "Left"
+        // position must never stand for Left(text, n).
         if (const int f = findBuiltin(lower); f >= 0)
             return {Binding::Kind::Builtin, f};
+        if (Binding b = m_env.hostMember(lower); b.kind != Binding::Kind::Unresolved)
+            return b;
         return {};
     }
 

@@ -32,6 +32,7 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QWebEngineView>
 
 #include <gtest/gtest.h>
@@ -625,4 +626,36 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
+}
+
+// A chart script cuts texts with the language's Left although the period box and the check
+// boxes lend it their members; added combo entries choose nothing; a click ticks a check box.
+TEST_F(ChartDocTest, ScriptsKeepTheLanguagesFunctionsAndTheBoxesAnswerTheUser)
+{
+    guardarScript(
+        996, QStringLiteral(
+                 "Dim r\r"
+                 "Function fnc_InicializarControles()\r Query.Fil_Filas = 2\r"
+                 " cfPeriodo.Left = 120: cfPeriodo.Top = 450: cfPeriodo.Width = 1800\r"
+                 " cfPeriodo.TabIndex = 1: cfPeriodo.Visible = True\r"
+                 " Check.AddControl 0, 2100, 450, 1500, 2: Check.Caption(0) = \"Incluir\"\r"
+                 " Combo.AddControl 0, 3700, 450, 1500, 3: Combo.AddItemData 0, \"Caja\", 2\r"
+                 " r = Left(\"20260101\", 4) & \"|\" & Combo.ItemData(0)\r"
+                 "End Function\r"
+                 "Function fnc_SetGrafica()\r Query.Tit_Caption = r & \"|\" & Check.Value(0)\r"
+                 " fnc_SetGrafica = \"\"\rEnd Function\r"
+                 "Function fnc_AplicarFormato()\r fnc_AplicarFormato = \"\"\rEnd Function"));
+    vymQueryG2008 &doc = abrir(996);
+    ASSERT_TRUE(doc.listo()) << cajas.join(u'\n').toStdString();
+    EXPECT_EQ(doc.titulo(), QStringLiteral("2026|0|0"));
+    auto *combo = doc.findChild<ui::vymComboFlat *>(QStringLiteral("cfCombo0"));
+    ASSERT_NE(combo, nullptr);
+    EXPECT_EQ(combo->ListIndex(), -1);
+    auto *incluir = doc.findChild<QCheckBox *>(QStringLiteral("chCheck0"));
+    ASSERT_NE(incluir, nullptr);
+    ASSERT_TRUE(incluir->isVisible());
+    QTest::mouseClick(incluir, Qt::LeftButton, {}, incluir->rect().center());
+    doc.setAccion(QStringLiteral("GEN_CONSULTAR"));
+    EXPECT_EQ(doc.titulo(), QStringLiteral("2026|0|1")) << "one click ticks the box";
+    EXPECT_TRUE(cajas.isEmpty()) << cajas.join(u'\n').toStdString();
 }

@@ -606,6 +606,12 @@ TEST_F(DocumentoTest, ThePanelsControlsTalkToTheScriptAndWalkOnEnter)
     QApplication::processEvents();
     filtros->odFecha()(1)->setValor(QDate(2026, 2, 20));
     EXPECT_TRUE(filtros->cfPeriodo().Text().isEmpty());
+    EXPECT_EQ(filtros->cfPeriodo().ListIndex(), 1) << "typing a date keeps the chosen month";
+    filtros->cfPeriodo().setFocus();
+    QApplication::processEvents();
+    filtros->tTexto()(0)->setFocus();
+    QApplication::processEvents();
+    EXPECT_EQ(filtros->odFecha()(1)->valor(), QDate(2026, 2, 28)) << "leaving the box applies it";
 
     // From the last filter before the grid, Enter in the empty article box runs the query.
     auto &articulo = static_cast<ArticuloPanel &>(filtros->ctrArticulo());
@@ -1090,7 +1096,7 @@ TEST_F(DocumentoTest, MailingTheReportWritesItsPdfAndOpensTheMailForm)
 }
 
 // The files read back: by our reader and by a spreadsheet library the exporter does not share.
-// The grid writes what it holds, its hidden columns too.
+// The workbook holds the hidden column, hidden; the text leaves it out.
 TEST_F(DocumentoTest, SpreadsheetAndTextReadBackWithFormatsAndTheHiddenColumn)
 {
     vymQuery2008 &doc = abrir(kGrilla);
@@ -1137,10 +1143,12 @@ TEST_F(DocumentoTest, SpreadsheetAndTextReadBackWithFormatsAndTheHiddenColumn)
     QFile csv(respuesta);
     ASSERT_TRUE(csv.open(QIODevice::ReadOnly));
     const QString texto = QString::fromUtf8(csv.readAll());
-    // Values as shown: the column's format, quoted where its separator is the comma.
-    EXPECT_TRUE(texto.startsWith(QStringLiteral("Cuenta,Saldo,Oculta"))) << texto.toStdString();
-    EXPECT_TRUE(texto.contains(QStringLiteral("Caja,\"10,00\",secreto"))) << texto.toStdString();
-    EXPECT_TRUE(texto.contains(QStringLiteral("Banco,\"1.234,50\","))) << texto.toStdString();
+    // Values as shown: the column's format, quoted where its separator is the comma. The hidden
+    // column stays out: text cannot hide it.
+    EXPECT_TRUE(texto.startsWith(QStringLiteral("Cuenta,Saldo\r\n"))) << texto.toStdString();
+    EXPECT_TRUE(texto.contains(QStringLiteral("Caja,\"10,00\"\r\n"))) << texto.toStdString();
+    EXPECT_TRUE(texto.contains(QStringLiteral("Banco,\"1.234,50\"\r\n"))) << texto.toStdString();
+    EXPECT_FALSE(texto.contains(QStringLiteral("secreto")));
 }
 
 TEST_F(DocumentoTest, GlobalControlsLendTheirMembersButNotTheLanguagesFunctions)
@@ -1160,4 +1168,102 @@ TEST_F(DocumentoTest, GlobalControlsLendTheirMembersButNotTheLanguagesFunctions)
     // By name the box keeps its position; without it the box still lends its other members.
     EXPECT_EQ(eval(QStringLiteral("cfPeriodo.Left = cfPeriodo.Left + 0")), QStringLiteral("Verdadero"));
     EXPECT_EQ(eval(QStringLiteral("Visible")), QStringLiteral("Verdadero"));
+}
+
+TEST_F(DocumentoTest, OneClickTicksAFilterCheckBoxAndOnlyCodeGreysIt)
+{
+    abrir(kPanel);
+    ASSERT_EQ(documento->estado(), 2) << cajas.join('\n').toStdString();
+    CheckPanel *casilla = documento->filtros()->chCheck()(0);
+    ASSERT_TRUE(casilla->isVisible());
+    clic(casilla);
+    EXPECT_EQ(eval(QStringLiteral("Check.Value(0)")), QStringLiteral("1")) << "one click ticks";
+    clic(casilla);
+    EXPECT_EQ(eval(QStringLiteral("Check.Value(0)")), QStringLiteral("0"));
+    documento->host().control()->executeStatement(QStringLiteral("Check.Value(0) = 2"));
+    EXPECT_EQ(casilla->checkState(), Qt::PartiallyChecked);
+    clic(casilla);
+    EXPECT_EQ(eval(QStringLiteral("Check.Value(0)")), QStringLiteral("1")) << "a greyed box clicked is ticked";
+    clic(casilla);
+    EXPECT_EQ(eval(QStringLiteral("Check.Value(0)")), QStringLiteral("0")) << "and never greyed again by a click";
+}
+
+// What the user sees under the grid: the totals after selecting three amounts with the mouse,
+// and two colours painted over a ledger, each with its total.
+TEST_F(DocumentoTest, TheTotalsStripShowsUnderTheGridAndFollowsTheMouse)
+{
+    vymQuery2008 &doc = abrir(kGrilla);
+    ASSERT_EQ(doc.estado(), 2);
+    grid::FlexGrid &g = *doc.grillaActual();
+    GrillaDocumento &grillas = *doc.grillas();
+    QTest::mouseClick(g.viewport(), Qt::LeftButton, {}, g.cellRect(1, 1).center());
+    QTest::mouseClick(g.viewport(), Qt::LeftButton, Qt::ShiftModifier, g.cellRect(3, 1).center());
+    EXPECT_TRUE(grillas.lbCalculo().isVisible()) << "the strip is on the screen";
+    EXPECT_EQ(grillas.lbCalculo().text(), QStringLiteral("Suma = 60,00"));
+    EXPECT_GT(grillas.lbCalculo().height(), 0);
+    EXPECT_TRUE(g.geometry().bottom() < grillas.lbCalculo().mapTo(&doc, QPoint(0, 0)).y())
+        << "below the grid";
+
+    // Rows 1 and 2 in colour 1, row 3 in colour 2.
+    g.Select(1, 1, vb::Variant(2), vb::Variant(1));
+    doc.setAccion(QStringLiteral("PIN_COLOR1"));
+    g.Select(3, 1);
+    doc.setAccion(QStringLiteral("PIN_COLOR2"));
+    EXPECT_TRUE(grillas.lblPintar(1).isVisible());
+    EXPECT_EQ(grillas.lblPintar(1).text(), QStringLiteral("30,00"));
+    EXPECT_EQ(grillas.lblPintar(2).text(), QStringLiteral("30,00"));
+    EXPECT_NE(vb::CLng(g.Cell(6, vb::Variant(1), vb::Variant(1))), vb::CLng(g.Cell(6, vb::Variant(3), vb::Variant(1))));
+
+    // A selection of one cell empties the totals.
+    QTest::mouseClick(g.viewport(), Qt::LeftButton, {}, g.cellRect(2, 1).center());
+    EXPECT_EQ(grillas.lbCalculo().text(), QString());
+}
+
+// The account box looks its text up when the user leaves it for another control of the
+// document, and only then: not on switching windows, not when the document goes away.
+TEST_F(DocumentoTest, TheAccountBoxLooksUpOnlyWhenTheUserLeavesItForAnotherControl)
+{
+    abrir(kPanel);
+    ASSERT_EQ(documento->estado(), 2) << cajas.join('\n').toStdString();
+    FiltrosDocumento &f = *documento->filtros();
+    int picker = 0;
+    f.servicioBusquedas().elegirCuenta = [&](const QString &, bool, common::BusquedasFiltro::CuentaElegida &) {
+        ++picker;
+        return false;
+    };
+    documento->activateWindow();
+    QApplication::processEvents();
+    CajaTexto &cuenta = f.tCuenta();
+    cuenta.setFocus(Qt::TabFocusReason);
+    QApplication::processEvents();
+    QTest::keyClicks(&cuenta, QStringLiteral("caj"));
+    // Back into the box, its text is selected whole.
+    cuenta.setText(QStringLiteral("caja"));
+    f.tTexto()(0)->setFocus(Qt::MouseFocusReason);
+    QApplication::processEvents();
+    EXPECT_EQ(picker, 1) << "leaving for another control opens the picker";
+    EXPECT_TRUE(esperar([&] { return cuenta.hasFocus(); })) << "a failed look-up keeps the focus";
+    esperar([&] { return cuenta.selectedText() == QStringLiteral("caja"); }, 500);
+    EXPECT_EQ(cuenta.selectedText(), QStringLiteral("caja")) << "the box selects its text on the focus";
+
+    // Alt+Tab: another window takes the focus.
+    QWidget otra;
+    otra.show();
+    otra.activateWindow();
+    esperar([&] { return QApplication::activeWindow() == &otra; }, 2000);
+    ASSERT_EQ(QApplication::activeWindow(), &otra);
+    EXPECT_EQ(picker, 1) << "switching windows is not leaving the box";
+    documento->activateWindow();
+    esperar([&] { return cuenta.hasFocus(); }, 2000);
+    EXPECT_EQ(picker, 1);
+
+    // The page goes away and the document is destroyed with the focus in the box.
+    documento->hide();
+    QApplication::processEvents();
+    documento->show();
+    documento->activateWindow();
+    cuenta.setFocus();
+    QApplication::processEvents();
+    documento.reset();
+    EXPECT_EQ(picker, 1) << "hiding or closing the document is not leaving the box";
 }

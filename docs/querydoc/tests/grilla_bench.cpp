@@ -4,6 +4,7 @@
 #include "querydoc/clsgrilla.h"
 #include "querydoc/estadodocumento.h"
 #include "querydoc/manejadorgrilla.h"
+#include "querydoc/pinturagrilla.h"
 
 #include "db/connection.h"
 #include "db/dbsetup.h"
@@ -104,6 +105,30 @@ void BM_StateFilesSaveAndLoad(benchmark::State &state)
     }
 }
 BENCHMARK(BM_StateFilesSaveAndLoad)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// Painting a selection of n cells (two columns of n / 2 rows): the time per cell stays the same
+// as n grows.
+void BM_PaintARange(benchmark::State &state)
+{
+    const int filas = static_cast<int>(state.range(0)) / 2;
+    grid::FlexGrid grilla;
+    grilla.setCols(2);
+    grilla.setRows(filas + 1);
+    for (int r = 1; r <= filas; ++r) {
+        grilla.setRowData(r, vb::Variant(int32_t(r)));
+        grilla.setTextMatrix(r, 0, QString::number(r));
+        grilla.setTextMatrix(r, 1, QString::number(r * 1.25));
+    }
+    for (auto _ : state) {
+        querydoc::PinturaGrilla pintura;
+        pintura.FijarModoPintura(1, false, &grilla, 0);
+        grilla.Select(1, 0, vb::Variant(int32_t(filas)), vb::Variant(int32_t(1)));
+        pintura.PintarSeleccion(1, grilla, 0);
+        pintura.FijarModoPintura(1, true, &grilla, 0);
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(BM_PaintARange)->Unit(benchmark::kMillisecond)->Arg(8000)->Arg(32000);
 
 } // namespace
 

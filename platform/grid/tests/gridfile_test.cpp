@@ -9,6 +9,7 @@
 #include <QDataStream>
 #include <QFile>
 #include <QImage>
+#include <QProcess>
 #include <QTemporaryDir>
 
 using grid::FlexGrid;
@@ -259,13 +260,14 @@ TEST_F(GridFileTest, CommaTextWritesTheChosenCellsAndReadsQuotedFields)
 {
     FlexGrid g;
     buildSample(g);
+    // The hidden column 0 stays out: text cannot hide it.
     g.SaveGrid(path("datos.csv"), grid::fileCommaText, vb::Variant(QStringLiteral("fv")));
     EXPECT_EQ(QString::fromUtf8(readFile(path("datos.csv"))),
-              QStringLiteral(",Cuenta,Detalle,Importe\r\n"
-                             ",1.1.01,\"Caja, \"\"chica\"\"\",\"1.500,25\"\r\n"
-                             ",2.1.01,,\"-20,00\"\r\n"
-                             ",,oculta,\r\n"
-                             ",,\"línea\nsegunda\",\r\n"));
+              QStringLiteral("Cuenta,Detalle,Importe\r\n"
+                             "1.1.01,\"Caja, \"\"chica\"\"\",\"1.500,25\"\r\n"
+                             "2.1.01,,\"-20,00\"\r\n"
+                             ",oculta,\r\n"
+                             ",\"línea\nsegunda\",\r\n"));
     g.SaveGrid(path("datos7.csv"), grid::fileCommaText, v(7));
     EXPECT_EQ(QString::fromUtf8(readFile(path("datos7.csv"))),
               QStringLiteral("Cuenta,Detalle,Importe\r\n"
@@ -280,9 +282,9 @@ TEST_F(GridFileTest, CommaTextWritesTheChosenCellsAndReadsQuotedFields)
     imported.setFixedCols(1);
     imported.LoadGrid(path("datos.csv"), grid::fileCommaText);
     EXPECT_EQ(imported.Rows(), 5);
-    EXPECT_EQ(imported.Cols(), 5);
-    EXPECT_EQ(imported.engine().rangeText(1, 1, 1, 4), QStringLiteral("\t1.1.01\tCaja, \"chica\"\t1.500,25"));
-    EXPECT_EQ(imported.TextMatrix(4, 3), QStringLiteral("línea\nsegunda"));
+    EXPECT_EQ(imported.Cols(), 4);
+    EXPECT_EQ(imported.engine().rangeText(1, 1, 1, 3), QStringLiteral("1.1.01\tCaja, \"chica\"\t1.500,25"));
+    EXPECT_EQ(imported.TextMatrix(4, 2), QStringLiteral("línea\nsegunda"));
 
     // Windows-1252 text that is not UTF-8 still reads.
     writeFile(path("ansi.csv"), QByteArray("a\xF1o,\"x,y\"\r\n"));
@@ -345,6 +347,49 @@ TEST_F(GridFileTest, SpreadsheetIsWrittenAsXlsxAndReadBack)
     EXPECT_EQ(vbErrorOf([&] { back.LoadGrid(path("no.xls"), grid::fileExcel); }), 321);
     EXPECT_EQ(vbErrorOf([&] { back.LoadGrid(path("falta.xlsx"), grid::fileExcel); }), 53);
     EXPECT_EQ(back.Rows(), 5);
+}
+
+// Read back by a spreadsheet library the writer does not share: what a user's spreadsheet
+// program sums.
+TEST_F(GridFileTest, SpreadsheetGetsShownNumbersAsNumbersAndCodesAsText)
+{
+    FlexGrid g;
+    g.setCols(0);
+    g.setFormatString(QStringLiteral("Id|<Código|Cuenta|>Debe|Saldo|Asiento|Nº|Texto"));
+    g.setColDataType(7, static_cast<int>(vb::VarType::String));
+    const char *filas[][8] = {
+        {"3", "1.1", "Caja", "12.406.264,20", "(5,00)", "1234", "0001-00000012", "15"},
+        {"4", "1.1.01", "Banco", "", "3,00 €", "88", "0007", "16"},
+        {"5", "1.100", "Otra", "2,5", "-1.000,00", "7", "12", "17"},
+        {"6", "2", "Total", "0,30", "4-", "9", "", "18"},
+    };
+    g.setRows(5);
+    for (int r = 0; r < 4; ++r)
+        for (int c = 0; c < 8; ++c)
+            g.setTextMatrix(r + 1, c, QString::fromUtf8(filas[r][c]));
+    g.setColWidth(0, 0);
+    g.SaveGrid(path("balancete.xlsx"), grid::fileExcel, v(5));
+
+    QProcess lector;
+    lector.start(QStringLiteral("/usr/bin/python3"), {QStringLiteral("-c"), QStringLiteral(
+        "import sys, openpyxl\n"
+        "h = openpyxl.load_workbook(sys.argv[1]).active\n"
+        "for fila in h.iter_rows(min_row=2):\n"
+        "    print('|'.join(type(c.value).__name__[0] + ':' + str(c.value) for c in fila))\n"
+        "print(sum(c.value for c in h['D'][1:] if c.value), h['D2'].number_format, h['E2'].number_format,"
+        " h['E3'].number_format, h['E5'].number_format)\n"
+        "print(h.column_dimensions['A'].hidden, h.column_dimensions['A'].width > 0)\n"),
+        path("balancete.xlsx")});
+    ASSERT_TRUE(lector.waitForFinished(30000));
+    EXPECT_EQ(QString::fromUtf8(lector.readAllStandardOutput()).trimmed(),
+              QStringLiteral(
+                  "i:3|s:1.1|s:Caja|f:12406264.2|i:-5|i:1234|s:0001-00000012|s:15\n"
+                  "i:4|s:1.1.01|s:Banco|N:None|i:3|i:88|s:0007|s:16\n"
+                  "i:5|s:1.100|s:Otra|f:2.5|i:-1000|i:7|s:12|s:17\n"
+                  "i:6|s:2|s:Total|f:0.3|i:-4|i:9|N:None|s:18\n"
+                  "12406267.0 #,##0.00 0.00;(0.00) 0.00 \"€\" 0;0-\n"
+                  "True True"))
+        << lector.readAllStandardError().toStdString();
 }
 
 TEST_F(GridFileTest, ReadsTheOlderBinaryWorkbook)

@@ -1,3 +1,5 @@
+#include "ui/checkbox.h"
+#include "ui/focusrules.h"
 #include "ui/vymbuttonflat.h"
 #include "ui/vymcomboflat.h"
 #include "ui/controlarray.h"
@@ -6,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <QTabBar>
@@ -49,6 +52,25 @@ TEST_F(ComboFixture, ItemsCarryDataAndFindsFailBelowZero)
     EXPECT_EQ(combo.ListCount(), 3);
 }
 
+TEST_F(ComboFixture, AddingEntriesChoosesNothing)
+{
+    EXPECT_EQ(combo.ListIndex(), -1);
+    EXPECT_EQ(combo.Text(), "");
+    combo.Clear();
+    combo.AddItemData("Otra", 7);
+    EXPECT_EQ(combo.ListIndex(), -1) << "the first entry of a cleared list is not chosen either";
+    combo.setListIndex(0);
+    combo.AddItem("Antes", 0);
+    EXPECT_EQ(combo.Text(), "Otra") << "a choice made stays with its entry";
+
+    vymComboFlat editable;
+    editable.setEditable(true);
+    editable.setText("escrito");
+    editable.AddItem("Uno");
+    EXPECT_EQ(editable.ListIndex(), -1);
+    EXPECT_EQ(editable.Text(), "escrito");
+}
+
 TEST_F(ComboFixture, SettingListIndexFromCodeFiresClick)
 {
     QSignalSpy clicks(&combo, &vymComboFlat::Click);
@@ -62,7 +84,10 @@ TEST_F(ComboFixture, SettingListIndexFromCodeFiresClick)
     combo.setText("Marzo");
     EXPECT_EQ(combo.ListIndex(), 2);
     combo.setText("");
-    EXPECT_EQ(combo.ListIndex(), -1);
+    EXPECT_EQ(combo.Text(), "") << "blanking the text";
+    EXPECT_EQ(combo.ListIndex(), 2) << "keeps the choice";
+    combo.setListIndex(2);
+    EXPECT_EQ(combo.Text(), "Marzo") << "choosing again shows it";
 }
 
 TEST_F(ComboFixture, KeyPressSetToZeroSwallowsTheKey)
@@ -219,4 +244,73 @@ TEST(FlatCombo, ValidateCanKeepTheFocus)
     next->setFocus();
     EXPECT_EQ(lostFocus.count(), 1);
     EXPECT_TRUE(next->hasFocus());
+}
+
+TEST(CheckBox, AClickTicksOrClearsAndOnlyCodeGreys)
+{
+    CheckBox box(QStringLiteral("Incluir borradores"));
+    box.show();
+    QTest::mouseClick(&box, Qt::LeftButton, {}, box.rect().center());
+    EXPECT_EQ(box.Value(), 1);
+    QTest::mouseClick(&box, Qt::LeftButton, {}, box.rect().center());
+    EXPECT_EQ(box.Value(), 0);
+    EXPECT_TRUE(box.setValue(2));
+    EXPECT_EQ(box.checkState(), Qt::PartiallyChecked);
+    QTest::keyClick(&box, Qt::Key_Space);
+    EXPECT_EQ(box.Value(), 1) << "the space bar is a click too";
+    QTest::mouseClick(&box, Qt::LeftButton, {}, box.rect().center());
+    EXPECT_EQ(box.Value(), 0);
+    EXPECT_FALSE(box.setValue(3));
+    EXPECT_EQ(box.Value(), 0);
+}
+
+// Real focus changes between two windows.
+TEST(FocusRules, OnlyMovingToAnotherControlOfTheWindowIsLeaving)
+{
+    QWidget form;
+    auto *box = new QLineEdit(&form);
+    auto *next = new QLineEdit(&form);
+    next->move(0, 40);
+    QWidget other;
+    int leaving = 0;
+    struct Watch : QObject {
+        QLineEdit *box;
+        int *count;
+        bool eventFilter(QObject *, QEvent *event) override
+        {
+            if (leavesForAnotherControl(*box, *event))
+                ++*count;
+            return false;
+        }
+    } watch;
+    watch.box = box;
+    watch.count = &leaving;
+    box->installEventFilter(&watch);
+    form.show();
+    form.activateWindow();
+    QApplication::processEvents();
+    box->setFocus();
+    QApplication::processEvents();
+
+    other.show();
+    other.activateWindow(); // Alt+Tab
+    QTRY_COMPARE(QApplication::activeWindow(), &other);
+    EXPECT_EQ(leaving, 0);
+    form.activateWindow();
+    QTRY_VERIFY(box->hasFocus());
+
+    next->setFocus(Qt::TabFocusReason);
+    QApplication::processEvents();
+    EXPECT_EQ(leaving, 1);
+
+    box->setFocus();
+    QApplication::processEvents();
+    box->hide(); // the page is left
+    QApplication::processEvents();
+    box->show();
+    box->setFocus();
+    QApplication::processEvents();
+    form.close(); // the window closes
+    QApplication::processEvents();
+    EXPECT_EQ(leaving, 1);
 }

@@ -59,6 +59,8 @@ public:
                           [](Host &, Args a) { return Variant(vb::CLng(a.at(0)) * 2); })
                   .property(QStringLiteral("Self"),
                             [](Host &h, Args) { return Variant(vb::DispatchRef(&h)); })
+                  .property(QStringLiteral("Left"),
+                            [](Host &, Args) { return Variant(static_cast<int32_t>(120)); })
                   .property(
                       QStringLiteral("Title"), [](Host &h, Args) { return Variant(h.title); },
                       [](Host &h, Args, const Variant &v) { h.title = vb::CStr(v); });
@@ -168,6 +170,14 @@ TEST_F(ScriptControlTest, GlobalMembersResolveWithAndWithoutTheObjectName)
     EXPECT_EQ(host->title, QStringLiteral("global"));
     EXPECT_EQ(host->captions[2], QStringLiteral("global!"));
     EXPECT_EQ(vb::CLng(control.eval(QStringLiteral("Twice(21)"))), 42);
+}
+
+TEST_F(ScriptControlTest, GlobalMembersNeverHideTheLanguagesFunctions)
+{
+    control.addCode(QStringLiteral("Function Corta(t)\nCorta = Left(t, 4)\nEnd Function"));
+    EXPECT_EQ(control.eval(QStringLiteral("Corta(\"20260101\")")).asString(), QStringLiteral("2026"));
+    EXPECT_EQ(control.eval(QStringLiteral("Left(\"abc\", 1)")).asString(), QStringLiteral("a"));
+    EXPECT_EQ(vb::CLng(control.eval(QStringLiteral("Check.Left"))), 120) << "by name it still answers";
 }
 
 TEST_F(ScriptControlTest, GlobalMembersFollowTheOrderObjectsWereAdded)

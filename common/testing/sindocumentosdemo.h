@@ -6,8 +6,8 @@
 
 // The demo company without its documents, for tests that write documents of their own and look
 // at everything the document tables hold (counts, keys, the next number): the demo's documents,
-// their lines, references, credits, payments and relations go, and the document counter starts
-// again. The demo's document types stay.
+// their lines, references, credits, payments and relations go, and the document counter and the
+// types' number counters start again. The demo's document types stay.
 namespace common {
 
 inline void QuitarDocumentosDemo(db::Connection &conexion)
@@ -19,6 +19,8 @@ inline void QuitarDocumentosDemo(db::Connection &conexion)
         conexion.execute(QStringLiteral("DELETE FROM %1").arg(QLatin1String(tabla)));
     conexion.execute(QStringLiteral(
         "UPDATE genAutonumerico SET AutContador = 0 WHERE AutTabla = 'cceComprobantes'"));
+    conexion.execute(QStringLiteral(
+        "UPDATE TipoComprobanteValores SET TCVNumero = 0 WHERE TCVNumero IS NOT NULL"));
 }
 
 } // namespace common

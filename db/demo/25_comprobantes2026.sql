@@ -91,3 +91,7 @@ INSERT INTO cceComprobantePago (CPaComprobante, CPaReciboNota, CPaCuota, CPaAsig
 INSERT INTO RelacionDocs (RelDoc1, RelDoc2, RelTipo, RelEstado) VALUES (500, 501, 1, 0);
 INSERT INTO RelacionDocs (RelDoc1, RelDoc2, RelTipo, RelEstado) VALUES (507, 508, 1, 0);
 GO
+
+-- The cash invoices' counter goes on after the demo's own A-1 to A-3.
+UPDATE TipoComprobanteValores SET TCVNumero = 3 WHERE TCVTipoComprobante = 1 AND TCVSucursal = 1;
+GO

@@ -79,6 +79,11 @@ CREATE TABLE cceComprobantes (
 GO
 CREATE INDEX IX_cceComprobantes_Tipo ON cceComprobantes (ComTipo, ComSucursal)
 GO
+-- No two documents of one type in one branch carry the same number; documents without a number
+-- are left out.
+CREATE UNIQUE INDEX UX_cceComprobantes_Numero ON cceComprobantes (ComTipo, ComSucursal, ComNumero)
+    WHERE ComNumero IS NOT NULL
+GO
 
 -- Print layouts (ReportesCFG) and the reports that use them. RepTipo is the document class a
 -- report prints, or a negative kind: -1 promissory note (vale), -5 card voucher, -3 and the

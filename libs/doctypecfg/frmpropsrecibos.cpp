@@ -637,7 +637,14 @@ void frmPropsRecibos::Aplicar()
 {
     if (!ValidarDatos())
         return;
-    m_datos.ValoresCFG = m_modelo->AplicarCambios(m_datos.ValoresCFG, m_receta);
+    try {
+        m_datos.ValoresCFG = m_modelo->AplicarCambios(m_datos.ValoresCFG, m_receta);
+    } catch (const vb::Error &e) {
+        // Nothing is saved and the dialog stays open for the user to correct.
+        dialogo().MsgError(QStringLiteral("Error - AplicarCambios"), m_titulo, m_titulo,
+                           common::TextoError(e));
+        return;
+    }
     if (!GrabarConfiguracion())
         return;
     m_datos.HayCambios = true;

@@ -16,6 +16,7 @@
 #include "db/resultset.h"
 #include "grid/flexgrid.h"
 #include "ui/hourglass.h"
+#include "ui/twips.h"
 #include "ui/vymbuttonflat.h"
 #include "ui/vymcomboflat.h"
 #include "ui/vymhiperlink.h"
@@ -36,6 +37,9 @@
 #include <QSet>
 #include <QTabWidget>
 #include <QVBoxLayout>
+
+#include <algorithm>
+#include <cmath>
 
 namespace doctypecfg {
 
@@ -415,8 +419,11 @@ void frmPropsTDoc::construir()
     m_vinculos->registrar(grilla->objectName(), grilla);
     grilla->setFixedRows(1);
     grilla->setFormatString(TextoRecurso(63));
-    grilla->setColWidth(0, 3600);
+    grilla->setExtendLastCol(true);
     grilla->setRowHeight(0, 320);
+    // The names take what the two check columns leave, whatever the dialog's width.
+    grilla->installEventFilter(this);
+    m_grdClasificaciones = grilla;
     grilla->setMinimumHeight(120);
     o->addWidget(grilla, r++, 0, 1, 2);
     o->setRowStretch(r - 1, 1);
@@ -461,6 +468,9 @@ void frmPropsTDoc::construir()
             const FilaClasificacion &c = m.clasificaciones.at(i);
             const vb::Variant fila(i + 1);
             grilla->setTextMatrix(i + 1, 0, c.nombre);
+            // The header centres its caption; the names read from the left.
+            grilla->setCell(grid::cpAlignment, fila, vb::Variant(0), fila, vb::Variant(0),
+                            vb::Variant(int16_t(grid::alignLeftCenter)));
             grilla->setCell(grid::cpData, fila, vb::Variant(0), fila, vb::Variant(0),
                             vb::Variant(c.codigo));
             for (const auto &[col, marcada] : {std::pair{1, c.articulos}, {2, c.contactos}})
@@ -808,6 +818,7 @@ bool frmPropsTDoc::GrabarConfiguracion()
     if (!m_datos.mrdoCBase || m_datos.mlngIDSucursal < 1)
         return false;
     ModeloPropsTDoc &m = *m_modelo;
+    vb::Date sello;
     try {
         ui::HourglassCursor reloj;
         GuardadoPropsTDoc g;
@@ -820,31 +831,44 @@ bool frmPropsTDoc::GrabarConfiguracion()
             g.numero = m_datos.mlngNumero;
             g.tope = m_datos.mlngNumeroTope;
         }
-        if (m.chkAplicarEnTodos.marcada()) {
-            ContactosTDoc c;
-            c.contacto = m.cmbContacto.codigo();
-            c.buscarPor = m.cmbBuscarClientesPor.codigo();
-            c.modificarNombre = m.chkModificarNombre.valor();
-            c.mostrarDireccion = m.chkMostrarDireccion.valor();
-            c.modificarDireccion = m.chkModificarDireccion.valor();
-            c.mostrarRUC = m.chkMostrarRUC.valor();
-            c.modificarRUC = m.chkModificarRUC.valor();
-            c.infoRenglones = m.cmbMostrarInfoRenglones.ListIndex() + 1;
-            if (m.cmbUltCompIngresados.haySeleccion())
-                c.ultimosIngresados = m.cmbUltCompIngresados.codigo();
-            c.validarContacto = m.chkValidarEnContacto.valor();
-            c.validarAlGrabar = m.chkValidarAlGrabar.valor();
-            g.contactosATodos = c;
-        }
-        doctypecfg::GrabarConfiguracion(*m_datos.mrdoCBase, g,
-                                        FechaServidorCFG(*m_datos.mrdoCBase));
+        sello = FechaServidorCFG(*m_datos.mrdoCBase);
+        doctypecfg::GrabarConfiguracion(*m_datos.mrdoCBase, g, sello);
         LiberarUtilidadesCFG();
-        m_datos.mblnCFGContactos_Todos = m.chkAplicarEnTodos.marcada();
-        return true;
     } catch (const vb::Error &e) {
         dialogo().MsgError(QStringLiteral("FNC - GrabarConfiguracion"), m_titulo, m_titulo,
                            common::TextoError(e));
         return false;
+    }
+    // The type's own configuration is saved whatever becomes of the copy to the others.
+    if (m.chkAplicarEnTodos.marcada())
+        CnfgContactos_AplicarEnTodos(sello);
+    m_datos.mblnCFGContactos_Todos = m.chkAplicarEnTodos.marcada();
+    return true;
+}
+
+void frmPropsTDoc::CnfgContactos_AplicarEnTodos(const vb::Date &sello)
+{
+    const ModeloPropsTDoc &m = *m_modelo;
+    ContactosTDoc c;
+    try {
+        ui::HourglassCursor reloj;
+        c.contacto = m.cmbContacto.codigo();
+        c.buscarPor = m.cmbBuscarClientesPor.codigo();
+        c.modificarNombre = m.chkModificarNombre.valor();
+        c.mostrarDireccion = m.chkMostrarDireccion.valor();
+        c.modificarDireccion = m.chkModificarDireccion.valor();
+        c.mostrarRUC = m.chkMostrarRUC.valor();
+        c.modificarRUC = m.chkModificarRUC.valor();
+        c.infoRenglones = m.cmbMostrarInfoRenglones.ListIndex() + 1;
+        if (m.cmbUltCompIngresados.haySeleccion())
+            c.ultimosIngresados = m.cmbUltCompIngresados.codigo();
+        c.validarContacto = m.chkValidarEnContacto.valor();
+        c.validarAlGrabar = m.chkValidarAlGrabar.valor();
+        AplicarContactosEnTodos(*m_datos.mrdoCBase, m_datos.mlngIDSucursal, m_datos.mintIDEmpresa,
+                                c, sello);
+    } catch (const vb::Error &e) {
+        dialogo().MsgError(QStringLiteral("Error - CnfgContactos_AplicarEnTodos"), m_titulo,
+                           m_titulo, common::TextoError(e));
     }
 }
 
@@ -983,6 +1007,12 @@ void frmPropsTDoc::alPulsarEnter(QWidget *w)
 
 bool frmPropsTDoc::eventFilter(QObject *watched, QEvent *event)
 {
+    if (watched == m_grdClasificaciones && event->type() == QEvent::Resize) {
+        const int resto
+            = static_cast<int>(std::lround(ui::pixelsToTwips(m_grdClasificaciones->width())))
+              - (m_grdClasificaciones->ColWidth(1) + m_grdClasificaciones->ColWidth(2) + 200);
+        m_grdClasificaciones->setColWidth(0, std::max(resto, 0));
+    }
     if (salidaDelControl(event)) {
         auto *w = qobject_cast<QWidget *>(watched);
         const QString nombre = w ? w->objectName() : QString();

@@ -5,6 +5,8 @@
 #include "formularios.h"
 #include "modelopropstdoc.h"
 
+#include "vb/variant.h"
+
 #include <map>
 #include <memory>
 
@@ -17,6 +19,10 @@ class vymButtonFlat;
 class vymComboFlat;
 class vymHiperLink;
 } // namespace ui
+
+namespace grid {
+class FlexGrid;
+}
 
 namespace doctypecfg {
 
@@ -59,6 +65,8 @@ private:
     void refrescar();
     bool ValidarDatos();
     bool GrabarConfiguracion();
+    // Copies the contact settings into every configured type of the branch; shows its own error.
+    void CnfgContactos_AplicarEnTodos(const vb::Date &sello);
     CajaPlana &cajaDe(TipoCuentaTDoc tipo);
     void enfocar(int tab, const QString &nombre);
 
@@ -73,6 +81,7 @@ private:
     bool m_numeracionConfirmada = false;
     std::map<QWidget *, TipoCuentaTDoc> m_cajasCuenta;
     QLabel *m_lblTitle;
+    grid::FlexGrid *m_grdClasificaciones = nullptr;
     QTabWidget *m_tabs;
     ui::vymHiperLink *m_lblLinkCambiar = nullptr;
     ui::vymButtonFlat *m_btnFinalizar;

@@ -6,6 +6,7 @@
 #include "recursos.h"
 
 #include "common/dialogservice.h"
+#include "common/languagetext.h"
 #include "common/utilidades.h"
 #include "db/connection.h"
 #include "db/resultset.h"
@@ -385,7 +386,7 @@ void frmTiposDeComprobantes::CargarCoincidencias(const QString &texto, bool ente
                                               m_datos.mlngSucursal, texto, entero, emitido);
     } catch (const vb::Error &e) {
         m_coincidencias.clear();
-        mostrarError(QStringLiteral("CargarCoincidencias: ") + e.description(), e);
+        mostrarError(QStringLiteral("CargarCoincidencias: ") + common::TextoError(e), e);
         return;
     }
     m_grdCoincidencias->setRows(1 + int(m_coincidencias.size()));
@@ -485,7 +486,7 @@ void frmTiposDeComprobantes::CargarDatosGrillaABM()
         m_filas = LeerCatalogo(*m_datos.mrdoCBase, m_datos.mintEmpresa, m_datos.mlngSucursal);
     } catch (const vb::Error &e) {
         m_filas.clear();
-        mostrarError(QStringLiteral("CargarDatosGrillaABM: ") + e.description(), e);
+        mostrarError(QStringLiteral("CargarDatosGrillaABM: ") + common::TextoError(e), e);
         return;
     }
     m_grdABM->setRows(m_grdABM->FixedRows() + int(m_filas.size()));
@@ -595,7 +596,7 @@ void frmTiposDeComprobantes::CargarComboClasificacion(int16_t emitido, int16_t c
                        .arg(!impuesto.isNull() && vb::CLng(impuesto) != 0 ? 1 : 0);
         }
     } catch (const vb::Error &e) {
-        mostrarError(QStringLiteral("CargarComboClasificacion: ") + e.description(), e);
+        mostrarError(QStringLiteral("CargarComboClasificacion: ") + common::TextoError(e), e);
     }
     m_cmbP3Clasificacion->setTag(tag.join(u'|'));
     if (elegido < 0 && m_cmbP3Clasificacion->ListCount() > 0)
@@ -732,7 +733,7 @@ bool frmTiposDeComprobantes::AccionGrabar()
         m_datos.mblnConfigurado = false;
         return true;
     } catch (const vb::Error &e) {
-        mostrarError(QStringLiteral("AccionGrabar: ") + e.description(), e);
+        mostrarError(QStringLiteral("AccionGrabar: ") + common::TextoError(e), e);
         return false;
     }
 }
@@ -751,7 +752,7 @@ bool frmTiposDeComprobantes::ValidarEliminar(int32_t tipo, int16_t clasificacion
                           64, titulo());
         return false;
     } catch (const vb::Error &e) {
-        mostrarError(QStringLiteral("ValidarEliminar: ") + e.description(), e);
+        mostrarError(QStringLiteral("ValidarEliminar: ") + common::TextoError(e), e);
         return false;
     }
 }
@@ -774,7 +775,7 @@ void frmTiposDeComprobantes::AccionEliminar()
         ui::HourglassCursor reloj;
         EliminarTipo(*m_datos.mrdoCBase, f.codigo);
     } catch (const vb::Error &e) {
-        mostrarError(QStringLiteral("AccionEliminar: ") + e.description(), e);
+        mostrarError(QStringLiteral("AccionEliminar: ") + common::TextoError(e), e);
         return;
     }
     m_filas.erase(m_filas.begin() + (fila - m_grdABM->FixedRows()));

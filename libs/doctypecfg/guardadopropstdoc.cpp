@@ -24,12 +24,16 @@ int32_t NumeroOcupado(db::Connection &conexion, QString &serie, int32_t numero, 
         "CONVERT(float, CASE ISNUMERIC(SUBSTRING(ComNumero, CHARINDEX('-', ComNumero) + 1, "
         "LEN(ComNumero))) WHEN 1 THEN SUBSTRING(ComNumero, CHARINDEX('-', ComNumero) + 1, "
         "LEN(ComNumero)) Else '0' END)");
+    // The series is compared literally, not as a LIKE pattern: one holding "%" or "_" matches
+    // only itself. Letter case does not count, as in the document save's own check.
+    const QString prefijo = serie.toUpper() + QLatin1Char('-');
     const QString sql = QStringLiteral("Select max(") + parte
-                        + QStringLiteral(") As NOrden FROM cceComprobantes Where ComNumero Like ? "
-                                         "And ? <= ")
+                        + QStringLiteral(") As NOrden FROM cceComprobantes Where "
+                                         "UPPER(LEFT(ComNumero, %1)) = ? And ? <= ")
+                              .arg(prefijo.size())
                         + parte + QStringLiteral(" And ComTipo = ? And ComIDEmpresa = ?");
-    const std::array<vb::Variant, 4> params{vb::Variant(serie + QStringLiteral("-%")),
-                                            vb::Variant(numero), vb::Variant(int32_t(tipo)),
+    const std::array<vb::Variant, 4> params{vb::Variant(prefijo), vb::Variant(numero),
+                                            vb::Variant(int32_t(tipo)),
                                             vb::Variant(int32_t(empresa))};
     auto rs
         = conexion.openResultset(sql, db::CursorType::ForwardOnly, db::LockType::ReadOnly, params);
@@ -97,24 +101,39 @@ void GrabarFilaConfiguracion(db::Connection &conexion, const GuardadoPropsTDoc &
 
 namespace {
 
-void aplicarEnTodos(db::Connection &conexion, const GuardadoPropsTDoc &g, const ContactosTDoc &c,
-                    const vb::Date &modificado)
+// Receipts keep other settings at the positions of the contact fields.
+constexpr int32_t kClasificacionRecibo = 8;
+
+} // namespace
+
+void GrabarConfiguracion(db::Connection &conexion, const GuardadoPropsTDoc &guardado,
+                         const vb::Date &modificado)
+{
+    db::OwnTransaction transaccion(conexion);
+    GrabarFilaConfiguracion(conexion, guardado, modificado);
+    transaccion.commit();
+}
+
+void AplicarContactosEnTodos(db::Connection &conexion, int32_t sucursal, int16_t empresa,
+                             const ContactosTDoc &c, const vb::Date &modificado)
 {
     struct Fila {
         int32_t tipo;
         int16_t clasificacion;
         QString valores;
     };
+    db::OwnTransaction transaccion(conexion);
     std::vector<Fila> filas;
     {
-        const std::array<vb::Variant, 2> params{vb::Variant(g.sucursal),
-                                                vb::Variant(int32_t(g.empresa))};
+        const std::array<vb::Variant, 3> params{vb::Variant(sucursal),
+                                                vb::Variant(int32_t(empresa)),
+                                                vb::Variant(kClasificacionRecibo)};
         auto rs = conexion.openResultset(
             QStringLiteral(
                 "Select TCVTipoComprobante, TCVValoresCFG, TCoClasificacion "
                 "From (TipoComprobanteValores Inner Join cceTipoComprobante On "
                 "TipoComprobanteValores.TCVTipoComprobante = cceTipoComprobante.TCoCodigo) "
-                "Where TCVSucursal = ? And TCoIDEmpresa = ?"),
+                "Where TCVSucursal = ? And TCoIDEmpresa = ? And TCoClasificacion <> ?"),
             db::CursorType::ForwardOnly, db::LockType::ReadOnly, params);
         for (; !rs->eof(); rs->moveNext())
             filas.push_back(
@@ -125,23 +144,12 @@ void aplicarEnTodos(db::Connection &conexion, const GuardadoPropsTDoc &g, const 
     for (const Fila &f : filas) {
         const std::array<vb::Variant, 4> params{
             vb::Variant(AplicarContactos(f.valores, c, f.clasificacion)), vb::Variant(modificado),
-            vb::Variant(f.tipo), vb::Variant(g.sucursal)};
+            vb::Variant(f.tipo), vb::Variant(sucursal)};
         conexion.execute(
             QStringLiteral("UPDATE TipoComprobanteValores SET TCVValoresCFG = ?, "
                            "Modificado = ? Where TCVTipoComprobante = ? And TCVSucursal = ?"),
             params);
     }
-}
-
-} // namespace
-
-void GrabarConfiguracion(db::Connection &conexion, const GuardadoPropsTDoc &guardado,
-                         const vb::Date &modificado)
-{
-    db::OwnTransaction transaccion(conexion);
-    GrabarFilaConfiguracion(conexion, guardado, modificado);
-    if (guardado.contactosATodos)
-        aplicarEnTodos(conexion, guardado, *guardado.contactosATodos, modificado);
     transaccion.commit();
 }
 

@@ -50,16 +50,19 @@ struct GuardadoPropsTDoc {
     std::optional<QString> serie;
     int32_t numero = 0;
     int32_t tope = 0;
-    std::optional<ContactosTDoc> contactosATodos;
 };
 
 // Writes the row of `guardado`'s type in its branch, adding it when missing: the string, the
 // date and, when given, the numbering. Runs in the caller's transaction, if any.
 void GrabarFilaConfiguracion(db::Connection &conexion, const GuardadoPropsTDoc &guardado,
                              const vb::Date &modificado);
-// Writes the type's row (adding it when missing) and, when asked, the contact settings of
-// every configured type of the branch, all or nothing. Raises vb::Error, with nothing written.
+// Writes the type's row (adding it when missing). Raises vb::Error, with nothing written.
 void GrabarConfiguracion(db::Connection &conexion, const GuardadoPropsTDoc &guardado,
                          const vb::Date &modificado);
+// Copies the contact settings `c` into every configured document type of the branch (receipts,
+// whose fields mean other things, are left alone), all or nothing. Raises vb::Error, with
+// nothing written.
+void AplicarContactosEnTodos(db::Connection &conexion, int32_t sucursal, int16_t empresa,
+                             const ContactosTDoc &c, const vb::Date &modificado);
 
 } // namespace doctypecfg

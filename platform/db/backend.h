@@ -58,6 +58,12 @@ public:
     virtual void begin() = 0;
     virtual void commit() = 0;
     virtual void rollback() = 0;
+    // Savepoints inside the open transaction, by name: the work after one can be undone alone.
+    virtual void savepoint(const QString &name) = 0;
+    // Undoes the work since the savepoint and drops it.
+    virtual void rollbackToSavepoint(const QString &name) = 0;
+    // Keeps the work since the savepoint, which the transaction then commits or undoes.
+    virtual void releaseSavepoint(const QString &name) = 0;
     virtual bool isAlive() = 0;
     // Whether a cursor may stay open and be read a row at a time. A backend that says so reads
     // the rest of its open cursors itself before anything else runs on the connection (another

@@ -206,6 +206,47 @@ int Connection::transactionDepth() const
     return m_session ? m_session->transactionDepth : 0;
 }
 
+namespace {
+
+QString savepointName(int depth)
+{
+    return QStringLiteral("nivel%1").arg(depth);
+}
+
+Session &requireSavepoint(const std::shared_ptr<Session> &session)
+{
+    Session &s = requireSession(session);
+    if (s.transactionDepth < 2)
+        raise(err::TransactionState, QStringLiteral("No hay ningún punto de retorno abierto"),
+              kSource);
+    return s;
+}
+
+} // namespace
+
+void Connection::saveTrans()
+{
+    Session &session = requireSession(m_session);
+    if (session.transactionDepth == 0)
+        raise(err::TransactionState, QStringLiteral("No hay ninguna transacción abierta"), kSource);
+    session.backend().savepoint(savepointName(session.transactionDepth));
+    ++session.transactionDepth;
+}
+
+void Connection::rollbackToSave()
+{
+    Session &session = requireSavepoint(m_session);
+    --session.transactionDepth;
+    session.backend().rollbackToSavepoint(savepointName(session.transactionDepth));
+}
+
+void Connection::releaseSave()
+{
+    Session &session = requireSavepoint(m_session);
+    --session.transactionDepth;
+    session.backend().releaseSavepoint(savepointName(session.transactionDepth));
+}
+
 bool Connection::isAlive() const
 {
     try {

@@ -54,6 +54,11 @@ public:
     void commitTrans();
     void rollbackTrans();
     int transactionDepth() const;
+    // A savepoint in the open transaction, counted as one more level of it: the work that
+    // follows can be undone alone (rollbackToSave) or kept for the transaction (releaseSave).
+    void saveTrans();
+    void rollbackToSave();
+    void releaseSave();
 
     // The engine's error collection (shared by every connection, as the data-access engine's is).
     Errors &errors() const { return engineErrors(); }

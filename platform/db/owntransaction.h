@@ -4,9 +4,10 @@ namespace db {
 
 class Connection;
 
-// Begins a transaction unless the caller already holds one, and undoes only its own: work done
-// inside a caller's transaction stays the caller's to commit or undo. Without commit() the own
-// transaction is rolled back when the guard goes.
+// A unit of work that undoes only its own writes: it begins a transaction when the caller holds
+// none, and otherwise sets a savepoint in the caller's transaction. Without commit() its work is
+// undone when the guard goes; inside a caller's transaction what it kept after commit() stays
+// the caller's to commit or undo.
 class OwnTransaction {
 public:
     explicit OwnTransaction(Connection &connection);
@@ -17,8 +18,11 @@ public:
     void commit();
 
 private:
+    // Whether the transaction or savepoint this guard opened is still open.
+    bool open() const;
+
     Connection &m_connection;
-    bool m_own;
+    int m_outerDepth;
     bool m_done = false;
 };
 

@@ -44,6 +44,10 @@ clsDReferencia::clsDReferencia()
 int32_t clsDReferencia::Grabar(db::Connection &conexion)
 {
     int32_t clave = ID;
+    // -1 means no reference was entered: there is nothing to store, and no row may take that key.
+    if (clave < 0)
+        throw vb::Error(kErrorClave, QStringLiteral("No se ingresó ninguna referencia"),
+                        QStringLiteral("clsDReferencia.Grabar"));
     if (clave == 0) {
         clave = nuevasUtilidades()->TableCounter(conexion, QStringLiteral("cceReferencias"));
         if (clave == -1)

@@ -190,10 +190,12 @@ uint8_t clsFunciones::CambiarEstadoADocumento(const QString &, int16_t idEmpresa
             cambiarEstadoANormal(conexion(), idComprobante, idUsuario, idSucursal, moverStock,
                                  datos);
         else if (EsEstadoNormal(datos.EstadoActual) || idEstado == -1)
-            // Only what the save moved is reversed: a type without settings moved nothing.
-            CambiarEstadoANoNormal(conexion(), idComprobante, idEstado, idUsuario, idSucursal,
-                                   moverStock, datos.TipoConAjustes ? datos.GrupoStock : 0,
-                                   datos.ReciboRelacionado);
+            // Only what the save moved is reversed, as the ledger holds it: the type's settings
+            // may have changed since.
+            CambiarEstadoANoNormal(
+                conexion(), idComprobante, idEstado, idUsuario, idSucursal, moverStock,
+                StockSinDeshacer(conexion(), idComprobante) ? datos.GrupoStock : 0,
+                datos.ReciboRelacionado);
         else
             escribirEstado(conexion(), idComprobante, idEstado);
         transaccion->commit();

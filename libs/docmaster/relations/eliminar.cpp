@@ -270,12 +270,13 @@ uint8_t clsFunciones::EliminarRelacion(int32_t doc1, int32_t doc2, const QString
         const bool quedaLlevado
             = !articulos.isEmpty()
               && !CantidadesRelacionadas(con, doc1, doc2, g1, g2, s1, s2, false).isEmpty();
+        // The down payment between the two documents goes with the relation, not before it.
         if (!quedaLlevado) {
             QString sinTexto;
             docmaster::InsertarRelacion(con, doc1, doc2, kRelacionEliminada, 0, sinTexto);
+            if (g1 == 1 && g2 == 1 && mismaMoneda)
+                eliminarPagosRelacion(con, doc1, doc2);
         }
-        if (g1 == 1 && g2 == 1 && mismaMoneda)
-            eliminarPagosRelacion(con, doc1, doc2);
         transaccion->commit();
         return 1;
     } catch (const Rechazo &rechazo) {

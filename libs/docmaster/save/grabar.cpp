@@ -261,7 +261,7 @@ void Guardado::articulos(int32_t id)
 
     const bool traslado = d.contexto.GrupoStock == kGrupoTraslado;
     // The groups whose stock the procedure moves; a type without settings at the branch has
-    // group 0 here and moves nothing, so its stored lines have nothing to undo either.
+    // group 0 here and moves nothing.
     const bool porProcedimiento = d.contexto.GrupoStock == 1 || d.contexto.GrupoStock == 2;
     int16_t origen = 0;
     int16_t destino = 0;
@@ -276,7 +276,9 @@ void Guardado::articulos(int32_t id)
     if (cambiaron && hayGuardadas) {
         if (normal && traslado)
             MoverStockArticulos(m_con, id, origen, destino, d.Usuario, true);
-        else if (normal && porProcedimiento)
+        else if (normal && !traslado && StockSinDeshacer(m_con, id))
+            // The stored lines give back what their save moved, as the ledger holds it, even
+            // when the type's settings changed since.
             MoverStockComprobante(m_con, id, mover, d.Usuario, true);
         m_con.execute(QStringLiteral("DELETE ComprobanteArticulo WHERE CArComprobante = ") + clave);
     }

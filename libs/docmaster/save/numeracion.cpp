@@ -5,11 +5,27 @@
 #include "vb/conversion.h"
 #include "vb/error.h"
 
+#include <array>
+
 namespace docmaster {
 
 namespace {
 
 constexpr int kIntentos = 10;
+
+// Whether a stored document of the type in the branch already carries the number.
+bool numeroOcupado(db::Connection &conexion, int32_t tipo, int16_t sucursal, const QString &serie,
+                   int32_t numero)
+{
+    const std::array<vb::Variant, 3> clave{
+        vb::Variant(tipo), vb::Variant(sucursal),
+        vb::Variant(serie + QLatin1Char('-') + QString::number(numero))};
+    auto fila = conexion.openResultset(
+        QStringLiteral("SELECT ComID FROM cceComprobantes WHERE ComTipo = ? AND ComSucursal = ? "
+                       "AND ComNumero = ?"),
+        db::CursorType::ForwardOnly, db::LockType::ReadOnly, clave);
+    return !fila->eof();
+}
 
 } // namespace
 
@@ -73,9 +89,15 @@ bool ObtenerNumeroAutomatico(db::Connection &conexion, int32_t tipo, int16_t suc
 {
     serie.clear();
     numero = 0;
-    for (int intento = 0; intento < kIntentos; ++intento)
-        if (TomarSiguienteNumero(conexion, tipo, sucursal, serie, numero))
-            return true;
+    // A number a stored document already carries (one typed by hand, or a counter set back) counts
+    // as a failed attempt: the counter has moved past it, so the next attempt takes the next one.
+    try {
+        for (int intento = 0; intento < kIntentos; ++intento)
+            if (TomarSiguienteNumero(conexion, tipo, sucursal, serie, numero)
+                && !numeroOcupado(conexion, tipo, sucursal, serie, numero))
+                return true;
+    } catch (const vb::Error &) {
+    }
     return false;
 }
 

@@ -24,7 +24,8 @@ std::optional<QString> SerieSiguiente(const QString &serie);
 bool TomarSiguienteNumero(db::Connection &conexion, int32_t tipo, int16_t sucursal, QString &serie,
                           int32_t &numero);
 
-// Up to ten attempts; false when none gave a number (callers report "Error - Autonumérico").
+// Up to ten attempts, skipping numbers that a stored document of the type in the branch already
+// carries; false when none gave a free number (callers report "Error - Autonumérico").
 bool ObtenerNumeroAutomatico(db::Connection &conexion, int32_t tipo, int16_t sucursal,
                              QString &serie, int32_t &numero);
 

@@ -10,6 +10,8 @@
 
 #include <QStringList>
 
+#include <array>
+
 namespace docmaster {
 
 void MoverStockComprobante(db::Connection &conexion, int32_t idComprobante, uint8_t moverStock,
@@ -26,6 +28,18 @@ void MoverStockComprobante(db::Connection &conexion, int32_t idComprobante, uint
                      + separador + QString::number(moverStock) + separador
                      + vb::CStr(ParametroGeneral(QStringLiteral("HacerLogs"))) + separador
                      + (deshacer ? QStringLiteral("1") : QStringLiteral("0")));
+}
+
+bool StockSinDeshacer(db::Connection &conexion, int32_t idComprobante)
+{
+    const std::array<vb::Variant, 1> id{vb::Variant(idComprobante)};
+    // The ledger keeps quantities as floating point: a balance of rounding dust is none.
+    auto saldos = conexion.openResultset(
+        QStringLiteral("SELECT MStArticulo FROM MovimientosStock WHERE MStComprobante = ? "
+                       "GROUP BY MStArticulo, MStVariedad, MStEstado, MStLocal "
+                       "HAVING ABS(SUM(MStCantidad)) > 0.00001"),
+        db::CursorType::ForwardOnly, db::LockType::ReadOnly, id);
+    return !saldos->eof();
 }
 
 void MoverStockArticulos(db::Connection &conexion, int32_t idComprobante, int16_t localOrigen,

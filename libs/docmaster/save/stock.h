@@ -14,6 +14,10 @@ namespace docmaster {
 void MoverStockComprobante(db::Connection &conexion, int32_t idComprobante, uint8_t moverStock,
                            int32_t usuario, bool deshacer);
 
+// Whether the ledger holds stock this document moved and has not undone: what a change of its
+// lines or of its state reverses, whatever the type's settings say now.
+bool StockSinDeshacer(db::Connection &conexion, int32_t idComprobante);
+
 // A transfer line by line through the stock component: out at `localOrigen`, in at
 // `localDestino` (0: none) when applying, the reverse when undoing; the pending quantities
 // of the sides that moved follow.

@@ -117,6 +117,28 @@ TEST_P(EfectoStock, AnnullingAndRestoringUndoAndRedoWhatTheSaveMoved)
     EXPECT_EQ(existencias(), "0 (0)");
 }
 
+// The type's settings at the branch change between the save and the annulment: the annulment
+// gives back what the save moved, not what the settings would have moved.
+TEST_P(EfectoStock, AnnullingAfterTheSettingsChangedUndoesWhatTheSaveMoved)
+{
+    const bool mueve = GetParam();
+    ASSERT_EQ(grabar(), 1) << remito.Error().toStdString();
+    const std::string guardado = existencias();
+    EXPECT_EQ(guardado, mueve ? "-4 (1)" : "0 (0)");
+    if (mueve) {
+        ejecutar(QStringLiteral("DELETE FROM TipoComprobanteValores WHERE TCVTipoComprobante = 6 "
+                                "AND TCVSucursal = 1"));
+    } else {
+        const std::array<vb::Variant, 1> valores{vb::Variant(doctypecfg::ValoresCFGDefecto(false))};
+        conexion->execute(QStringLiteral("INSERT INTO TipoComprobanteValores "
+                                         "(TCVTipoComprobante, TCVSucursal, TCVValoresCFG) "
+                                         "VALUES (6, 1, ?)"),
+                          valores);
+    }
+    ASSERT_EQ(cambiar(9), 1) << funciones.Error().toStdString();
+    EXPECT_EQ(existencias(), "0 (0)");
+}
+
 INSTANTIATE_TEST_SUITE_P(DeliveryNote, EfectoStock, ::testing::Bool(),
                          [](const ::testing::TestParamInfo<bool> &info) {
                              return info.param ? "TypeSetUpToMoveStock" : "TypeWithoutSettings";

@@ -5,6 +5,7 @@
 #include "docmaster/records/clsdcomprobante.h"
 #include "docmaster/validation/mensajes.h"
 
+#include "db/dbsetup.h"
 #include "db/resultset.h"
 #include "vb/conversion.h"
 #include "vb/datetime.h"
@@ -319,6 +320,72 @@ TEST_F(Grabar, TwoConnectionsSavingAtOnceGetDistinctConsecutiveKeysAndNumbers)
                   "SELECT TCVNumero FROM TipoComprobanteValores WHERE TCVTipoComprobante = 1 "
                   "AND TCVSucursal = 1"))),
               2 * kPorPuesto);
+}
+
+// Three workstations on the demo as shipped, whose own invoices carry. Its counter
+// starts past them; set back to 0 (as the numbering dialog may leave it), the saves skip the
+// numbers already carried instead of issuing them again, and the database refuses a repeat.
+TEST_F(Grabar, ThreeConnectionsOnTheShippedDemoNeverRepeatANumber)
+{
+    constexpr int kPorPuesto = 20;
+    const QString archivo = dir.filePath(QStringLiteral("entregada.db"));
+    dbsetup::createDatabase(archivo, true);
+    const QString cadena = dbsetup::connectString(archivo);
+    db::Connection demo(cadena);
+    const auto leer = [&](const QString &sql) { return demo.openResultset(sql)->value(0); };
+    const QString siguiente = QStringLiteral("A-%1").arg(
+        vb::CLng(leer(QStringLiteral("SELECT TCVNumero FROM TipoComprobanteValores WHERE "
+                                     "TCVTipoComprobante = 1 AND TCVSucursal = 1")))
+        + 1);
+    EXPECT_EQ(vb::CLng(leer(QStringLiteral("SELECT COUNT(*) FROM cceComprobantes WHERE ComTipo = 1 "
+                                           "AND ComNumero = '%1'")
+                                .arg(siguiente))),
+              0);
+    demo.execute(QStringLiteral("UPDATE TipoComprobanteValores SET TCVNumero = 0 WHERE "
+                                "TCVTipoComprobante = 1 AND TCVSucursal = 1"));
+    const auto numerados = [&](const char *cuenta) {
+        return vb::CLng(
+            leer(QStringLiteral("SELECT COUNT(%1) FROM cceComprobantes WHERE ComTipo = 1")
+                     .arg(QLatin1String(cuenta))));
+    };
+    const int32_t propios = numerados("ComNumero");
+
+    std::atomic<int> fallos{0};
+    QString primerError;
+    const auto puesto = [&] {
+        auto propia = std::make_shared<db::Connection>(cadena);
+        for (int i = 0; i < kPorPuesto; ++i) {
+            vb::DispatchRef r(new clsDComprobante);
+            auto &d = static_cast<clsDComprobante &>(*r);
+            d.setConexionRDO(propia);
+            d.Empresa = 1;
+            d.Sucursal = 1;
+            d.Tipo = 1;
+            d.Moneda = 1;
+            // After every document of the demo: the numbering check before the save allows it.
+            d.Fecha = vb::DateSerial(2026, 12, 31);
+            d.ImporteTotal = vb::CCur(vb::Variant(100));
+            cuenta(d, 2, true);
+            cuenta(d, 11, false);
+            articulo(d, 1, 1, 2, 50);
+            if (d.Grabar(true, 1) != 1 && fallos++ == 0)
+                primerError = d.Error();
+        }
+    };
+    std::thread segundo(puesto);
+    std::thread tercero(puesto);
+    puesto();
+    segundo.join();
+    tercero.join();
+    EXPECT_EQ(fallos.load(), 0) << primerError.toStdString();
+    EXPECT_EQ(numerados("ComNumero"), propios + 3 * kPorPuesto);
+    EXPECT_EQ(numerados("DISTINCT ComNumero"), propios + 3 * kPorPuesto);
+
+    // A number typed again by hand is refused by the database itself.
+    EXPECT_THROW(demo.execute(QStringLiteral(
+                     "INSERT INTO cceComprobantes (ComID, ComIDEmpresa, ComSucursal, ComTipo, "
+                     "ComNumero) VALUES (9999, 1, 1, 1, 'A-2')")),
+                 vb::Error);
 }
 
 } // namespace

@@ -66,6 +66,16 @@ TEST_F(Referencia, WithoutAKeyNothingIsWritten)
         EXPECT_EQ(e.description(), "Resultado de la función get_TableCounter = -1");
         EXPECT_EQ(e.source(), "clsUtilidades");
     }
+    UtilidadesPrueba::contadorFalla = false;
+    // No reference entered: nothing to store, and no row under key -1.
+    ref.ID = -1;
+    try {
+        ref.Grabar(*conexion);
+        FAIL() << "sin error";
+    } catch (const vb::Error &e) {
+        EXPECT_EQ(e.number(), 8000);
+        EXPECT_EQ(e.source(), "clsDReferencia.Grabar");
+    }
     EXPECT_EQ(vb::CLng(valor(QStringLiteral("SELECT COUNT(*) FROM cceReferencias"))), 0);
 }
 

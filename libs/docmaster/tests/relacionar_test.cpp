@@ -180,12 +180,45 @@ TEST_F(Relacionar, RemovingARelationOfTwoGroupOneDocumentsTakesTheDownPaymentBac
     linea(901, 1, 6, 6, 6);
     ASSERT_EQ(funciones.RelacionarDocumentos(900, 901), 1);
     EXPECT_EQ(faltas(900), "4/4");
+    // Giving back part of it keeps the relation in force, and its down payment with it.
+    EXPECT_EQ(funciones.EliminarRelacion(900, 901, QStringLiteral("1:2")), 1)
+        << funciones.Error().toStdString();
+    EXPECT_EQ(faltas(900), "6/6");
+    EXPECT_EQ(vb::CLng(valor(
+                  QStringLiteral("SELECT COUNT(*) FROM cceComprobantePago WHERE CPaCuota = 0"))),
+              1);
+    EXPECT_EQ(vb::CLng(valor(
+                  QStringLiteral("SELECT ComSaldoCero FROM cceComprobantes WHERE ComID = 901"))),
+              1);
     EXPECT_EQ(funciones.EliminarRelacion(900, 901), 1) << funciones.Error().toStdString();
     EXPECT_EQ(faltas(900), "10/10");
     EXPECT_EQ(faltas(901), "6/6");
     EXPECT_EQ(vb::CLng(valor(QStringLiteral("SELECT COUNT(*) FROM cceComprobantePago"))), 0);
     EXPECT_TRUE(valor(QStringLiteral("SELECT ComSaldoCero FROM cceComprobantes WHERE ComID = 901"))
                     .isNull());
+}
+
+// Asked to answer for its own work inside the caller's transaction, a relation that fails undoes
+// what it wrote and leaves the caller's own writes for the caller to commit.
+TEST_F(Relacionar, AFailureInsideTheCallersTransactionUndoesOnlyTheRelation)
+{
+    documento(900, 6);
+    documento(901, 61);
+    linea(900, 1, 8, 8, 8);
+    linea(901, 1, 8, 8, 8);
+    ejecutar(QStringLiteral("CREATE TRIGGER rechazo BEFORE INSERT ON RelacionDocs "
+                            "BEGIN SELECT RAISE(ABORT, 'no'); END"));
+    conexion->beginTrans();
+    ejecutar(QStringLiteral("UPDATE cceComprobantes SET ComTotal = 7 WHERE ComID = 900"));
+    EXPECT_EQ(funciones.RelacionarDocumentos(900, 901, QStringLiteral("1:5")), 9);
+    EXPECT_TRUE(funciones.Error().startsWith(QStringLiteral("Error IT")))
+        << funciones.Error().toStdString();
+    conexion->commitTrans();
+    EXPECT_EQ(faltas(900), "8/8");
+    EXPECT_EQ(faltas(901), "8/8");
+    EXPECT_EQ(
+        vb::CDbl(valor(QStringLiteral("SELECT ComTotal FROM cceComprobantes WHERE ComID = 900"))),
+        7);
 }
 
 } // namespace

@@ -10,6 +10,7 @@
 
 #include <QCheckBox>
 #include <QLineEdit>
+#include <QRegularExpression>
 
 namespace doctypecfg::prueba {
 namespace {
@@ -98,6 +99,23 @@ TEST_F(VentanaCatalogo, ModificarYEliminar)
     EXPECT_EQ(fila(forma, 90), -1);
     EXPECT_EQ(
         cuenta(QStringLiteral("Select Count(*) From cceTipoComprobante Where TCoCodigo = 90")), 0);
+}
+
+// A failure names the operation and gives the error's number with its description.
+TEST_F(VentanaCatalogo, UnErrorMuestraSuNumeroYDescripcion)
+{
+    ejecutar(QStringLiteral("CREATE TRIGGER rechazo BEFORE UPDATE ON cceTipoComprobante "
+                            "BEGIN SELECT RAISE(ABORT, 'no'); END"));
+    datos.mlngTipoComprobante = 2;
+    frmTiposDeComprobantes forma(datos);
+    forma.AccionModificar();
+    EXPECT_FALSE(forma.AccionGrabar());
+    ASSERT_FALSE(dialogos.errores.isEmpty());
+    const QStringList partes = dialogos.errores.last().split(QStringLiteral(" | "));
+    ASSERT_EQ(partes.size(), 2);
+    EXPECT_TRUE(partes[1].contains(QRegularExpression(QStringLiteral("^\\d+ - "))))
+        << partes[1].toStdString();
+    EXPECT_EQ(partes[0], QStringLiteral("Error - AccionGrabar: ") + partes[1]);
 }
 
 TEST_F(VentanaCatalogo, NuevoTipoDesdeUnNombreConocido)

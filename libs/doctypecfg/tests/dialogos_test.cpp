@@ -13,6 +13,7 @@
 
 #include "db/resultset.h"
 #include "grid/flexgrid.h"
+#include "ui/twips.h"
 #include "ui/vymbuttonflat.h"
 #include "ui/vymcomboflat.h"
 #include "vb/conversion.h"
@@ -479,6 +480,12 @@ TEST_F(EditorTDoc, AbreCaminaBuscaNumeraYGraba)
     ASSERT_TRUE(grilla);
     ASSERT_GE(grilla->Rows(), 2);
     EXPECT_EQ(grilla->TextMatrix(1, 0), QStringLiteral("Cobranza"));
+    // The names read from the left and take the width the check columns leave: no grey band.
+    QCoreApplication::processEvents();
+    EXPECT_EQ(vb::CInt(grilla->Cell(grid::cpAlignment, vb::Variant(1), vb::Variant(0))),
+              grid::alignLeftCenter);
+    EXPECT_NEAR(grilla->ColWidth(0) + grilla->ColWidth(1) + grilla->ColWidth(2) + 200,
+                ui::pixelsToTwips(grilla->width()), 30);
     grilla->setFocus();
     grilla->setRow(1);
     grilla->setCol(1);
@@ -532,6 +539,30 @@ TEST_F(EditorTDoc, SinCambiosNoGrabaYUnModoSinNumeracionNoTocaLosNumeros)
     f.Aplicar();
     EXPECT_TRUE(datos.mblnModificado);
     EXPECT_EQ(vb::CLng(columna(QStringLiteral("TCVNumero"))), 40);
+}
+
+// The copy of the contact settings to the other types fails on its own: it says so under its
+// own name, and the type's own configuration stays saved.
+TEST_F(EditorTDoc, UnErrorAlCopiarLosContactosLoDiceYLaConfiguracionQuedaGrabada)
+{
+    ejecutar(
+        QStringLiteral("CREATE TRIGGER rechazo BEFORE UPDATE ON TipoComprobanteValores "
+                       "WHEN NEW.TCVTipoComprobante = 4 BEGIN SELECT RAISE(ABORT, 'no'); END"));
+    frmPropsTDoc f(datos);
+    mostrar(f);
+    f.modelo().txtQRenglones.texto = QStringLiteral("31");
+    f.modelo().chkAplicarEnTodos.setMarcada(true);
+    f.modelo().modificado = true;
+    f.Aplicar();
+    EXPECT_FALSE(f.isVisible());
+    EXPECT_TRUE(datos.mblnModificado);
+    EXPECT_TRUE(datos.mblnCFGContactos_Todos);
+    ASSERT_FALSE(dialogos.errores.isEmpty());
+    EXPECT_TRUE(dialogos.errores.last().startsWith(
+        QStringLiteral("Error - CnfgContactos_AplicarEnTodos | ")))
+        << dialogos.errores.last().toStdString();
+    EXPECT_EQ(ValorCFG2(vb::CStr(columna(QStringLiteral("TCVValoresCFG"))), Com_QRenglones),
+              QStringLiteral("31"));
 }
 
 TEST_F(EditorTDoc, UnCambioDeModoVerificaElNumeroSiguiente)

@@ -398,6 +398,13 @@ TEST_F(NumeracionTDoc, NumeroOcupadoPorSerie)
     QString conApostrofo = QStringLiteral("A'");
     EXPECT_EQ(NumeroOcupado(*conexion, conApostrofo, 1, 1, 1), 1520);
     EXPECT_EQ(conApostrofo, QStringLiteral("A"));
+    // Wildcards in a series match only themselves; letter case does not count.
+    for (const char *comodin : {"_", "%", "A%", "_B"}) {
+        QString otra = QString::fromLatin1(comodin);
+        EXPECT_EQ(NumeroOcupado(*conexion, otra, 1, 1, 1), -1) << comodin;
+    }
+    QString minuscula = QStringLiteral("ab");
+    EXPECT_EQ(NumeroOcupado(*conexion, minuscula, 1, 1, 1), 2000);
 }
 
 class GuardadoTDoc : public BaseDemoConIdioma {
@@ -438,9 +445,10 @@ TEST_F(GuardadoTDoc, AplicarATodosRespetaLasNotasDeCredito)
     g.sucursal = 1;
     g.empresa = 1;
     g.valores = ValoresCFGDefecto(false);
-    g.contactosATodos = c;
     const QString nota = valores(3);
+    const QString recibo = valores(5);
     GrabarConfiguracion(*conexion, g, ahora);
+    AplicarContactosEnTodos(*conexion, 1, 1, c, ahora);
     // The own row was written before the copy, and takes it too.
     EXPECT_EQ(ValorCFG2(valores(1), Ent_MostrarInfoQReng), QStringLiteral("2"));
     // Classes 7 and 9 keep their contact and search modes and take the rest.
@@ -451,13 +459,14 @@ TEST_F(GuardadoTDoc, AplicarATodosRespetaLasNotasDeCredito)
         EXPECT_EQ(ValorCFG2(valores(credito), Ent_MostrarInfoQReng), QStringLiteral("2"));
     }
     EXPECT_EQ(ValorCFG2(valores(2), Ent_BuscarPor), QStringLiteral("0"));
-    // The receipt's own string is padded like any other row of the branch.
-    EXPECT_EQ(valores(5).split(u'|').size(), 69);
+    // A receipt holds other settings at those positions: its string stays as it was.
+    EXPECT_EQ(valores(5), recibo);
 }
 
 TEST_F(GuardadoTDoc, TodoONadaYLaNumeracionSoloSiSeConfirmo)
 {
-    // A row that cannot be written midway (a trigger refuses type 4) undoes every row.
+    // A row that cannot be written midway (a trigger refuses type 4) undoes every row of the
+    // copy; the type's own configuration, saved before it, stays.
     ejecutar(
         QStringLiteral("CREATE TRIGGER rechazo BEFORE UPDATE ON TipoComprobanteValores "
                        "WHEN NEW.TCVTipoComprobante = 4 BEGIN SELECT RAISE(ABORT, 'no'); END"));
@@ -466,11 +475,10 @@ TEST_F(GuardadoTDoc, TodoONadaYLaNumeracionSoloSiSeConfirmo)
     g.sucursal = 1;
     g.empresa = 1;
     g.valores = QStringLiteral("nuevo");
-    g.contactosATodos = ContactosTDoc{};
-    const QString antes1 = valores(1);
     const QString antes2 = valores(2);
-    EXPECT_THROW(GrabarConfiguracion(*conexion, g, ahora), vb::Error);
-    EXPECT_EQ(valores(1), antes1);
+    GrabarConfiguracion(*conexion, g, ahora);
+    EXPECT_THROW(AplicarContactosEnTodos(*conexion, 1, 1, ContactosTDoc{}, ahora), vb::Error);
+    EXPECT_EQ(valores(1), QStringLiteral("nuevo"));
     EXPECT_EQ(valores(2), antes2);
     ejecutar(QStringLiteral("DROP TRIGGER rechazo"));
 
@@ -480,7 +488,6 @@ TEST_F(GuardadoTDoc, TodoONadaYLaNumeracionSoloSiSeConfirmo)
     db::Connection otra(dbsetup::connectString(archivo));
     otra.execute(QStringLiteral("UPDATE TipoComprobanteValores SET TCVNumero = 7 "
                                 "WHERE TCVTipoComprobante = 1 And TCVSucursal = 1"));
-    g.contactosATodos.reset();
     g.valores = ValoresCFGDefecto(false);
     GrabarConfiguracion(*conexion, g, ahora);
     EXPECT_EQ(vb::CLng(columna(1, QStringLiteral("TCVNumero"))), 7);

@@ -140,6 +140,20 @@ TEST_F(VentanaRecibo, UnReciboNuevoSinCuentaNoSeGraba)
     EXPECT_FALSE(datos.HayCambios);
 }
 
+TEST_F(VentanaRecibo, UnErrorAlAplicarLosCambiosNoGrabaYQuedaAbierto)
+{
+    frmPropsRecibos f(datos);
+    mostrar(f);
+    // An account key beyond a whole number cannot be written into the configuration.
+    f.modelo().txtCtaPagaCobra.tag = QStringLiteral("99999999999");
+    f.Aplicar();
+    EXPECT_TRUE(f.isVisible());
+    ASSERT_FALSE(dialogos.errores.isEmpty()) << dialogos.mensajes.join(u'\n').toStdString();
+    EXPECT_TRUE(dialogos.errores.last().startsWith(QStringLiteral("Error - AplicarCambios | 6 - ")))
+        << dialogos.errores.last().toStdString();
+    EXPECT_FALSE(datos.HayCambios);
+}
+
 TEST_F(VentanaRecibo, SinConfigurarEnElCatalogoAbreElDialogoDelRecibo)
 {
     registrarEditorRecibos();

@@ -590,6 +590,32 @@ void OdbcBackend::rollback()
     endTransaction(false);
 }
 
+// A driver that speaks SQLite takes its savepoint statements; the server takes its own. With
+// autocommit off the server opens its transaction only at the first statement that needs one,
+// and SAVE TRANSACTION is not such a statement.
+void OdbcBackend::savepoint(const QString &name)
+{
+    if (m_translate)
+        run(QStringLiteral("SAVEPOINT ") + name, {});
+    else
+        run(QStringLiteral("IF @@TRANCOUNT = 0 BEGIN TRANSACTION; SAVE TRANSACTION ") + name, {});
+}
+
+void OdbcBackend::rollbackToSavepoint(const QString &name)
+{
+    if (m_translate)
+        run(QStringLiteral("ROLLBACK TO SAVEPOINT %1; RELEASE SAVEPOINT %1").arg(name), {});
+    else
+        run(QStringLiteral("ROLLBACK TRANSACTION ") + name, {});
+}
+
+void OdbcBackend::releaseSavepoint(const QString &name)
+{
+    // The server keeps a savepoint until the transaction ends and has nothing to release.
+    if (m_translate)
+        run(QStringLiteral("RELEASE SAVEPOINT ") + name, {});
+}
+
 bool OdbcBackend::isAlive()
 {
     SQLUINTEGER dead = SQL_CD_FALSE;

@@ -21,6 +21,9 @@ public:
     void begin() override;
     void commit() override;
     void rollback() override;
+    void savepoint(const QString &name) override;
+    void rollbackToSavepoint(const QString &name) override;
+    void releaseSavepoint(const QString &name) override;
     bool isAlive() override;
 
 private:

@@ -679,6 +679,29 @@ void SqliteBackend::rollback()
         exec("ROLLBACK");
 }
 
+void SqliteBackend::savepoint(const QString &name)
+{
+    requireLink();
+    settleCursors();
+    exec(QStringLiteral("SAVEPOINT %1").arg(name).toUtf8().constData());
+}
+
+void SqliteBackend::rollbackToSavepoint(const QString &name)
+{
+    settleCursors();
+    // Rolling back to a savepoint leaves it in place; the unit of work that set it is over.
+    exec(QStringLiteral("ROLLBACK TO SAVEPOINT %1; RELEASE SAVEPOINT %1")
+             .arg(name)
+             .toUtf8()
+             .constData());
+}
+
+void SqliteBackend::releaseSavepoint(const QString &name)
+{
+    settleCursors();
+    exec(QStringLiteral("RELEASE SAVEPOINT %1").arg(name).toUtf8().constData());
+}
+
 bool SqliteBackend::isAlive()
 {
     if (!QFileInfo::exists(m_path))

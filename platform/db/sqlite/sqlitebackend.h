@@ -25,6 +25,9 @@ public:
     void begin() override;
     void commit() override;
     void rollback() override;
+    void savepoint(const QString &name) override;
+    void rollbackToSavepoint(const QString &name) override;
+    void releaseSavepoint(const QString &name) override;
     bool isAlive() override;
     bool streamsRows() const override { return m_wal; }
     void confineStatements(bool on) override { m_confined = on; }

@@ -2,6 +2,7 @@
 #include "db/datetext.h"
 #include "db/dbsetup.h"
 #include "db/errors.h"
+#include "db/owntransaction.h"
 #include "db/resultset.h"
 #include "db/sqlite/procedures.h"
 #include "db/sqlite/sqlitebackend.h"
@@ -125,6 +126,57 @@ TEST_F(ConnectionTest, RollbackRestoresEveryTable)
     EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM cceAsientos")).asLong(), asientos);
     EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM cceAsientoCuenta")).asLong(), lineas);
     EXPECT_EQ(errorOf([&] { connection->commitTrans(); }), db::err::TransactionState);
+}
+
+// A unit of work inside the caller's transaction undoes its own writes and nothing before them;
+// what it commits stays the caller's to commit or undo.
+TEST_F(ConnectionTest, AnOwnTransactionInsideTheCallersUndoesOnlyItsOwn)
+{
+    const auto logs
+        = [&] { return scalar(QStringLiteral("SELECT COUNT(*) FROM sysLogs")).asLong(); };
+    const auto log = [&](int code) {
+        connection->execute(
+            QStringLiteral("INSERT INTO sysLogs (SLoFecha, SLoTipo) VALUES ('20260101', %1)")
+                .arg(code));
+    };
+    const long antes = logs();
+    connection->beginTrans();
+    log(1);
+    {
+        db::OwnTransaction undone(*connection);
+        log(2);
+        {
+            db::OwnTransaction kept(*connection);
+            log(3);
+            kept.commit();
+        }
+        EXPECT_EQ(logs(), antes + 3);
+    }
+    EXPECT_EQ(connection->transactionDepth(), 1);
+    EXPECT_EQ(logs(), antes + 1);
+    {
+        db::OwnTransaction kept(*connection);
+        log(4);
+        kept.commit();
+    }
+    connection->commitTrans();
+    EXPECT_EQ(logs(), antes + 2);
+
+    // Alone it is the transaction; one rolled back whole by someone else cannot commit.
+    {
+        db::OwnTransaction own(*connection);
+        log(5);
+    }
+    EXPECT_EQ(logs(), antes + 2);
+    connection->beginTrans();
+    {
+        db::OwnTransaction inner(*connection);
+        log(6);
+        connection->rollbackTrans();
+        EXPECT_EQ(errorOf([&] { inner.commit(); }), db::err::TransactionState);
+    }
+    EXPECT_EQ(connection->transactionDepth(), 0);
+    EXPECT_EQ(logs(), antes + 2);
 }
 
 TEST_F(ConnectionTest, AddNewOnAnIdentityTableTakesTheEngineKey)

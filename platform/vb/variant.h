@@ -92,11 +92,51 @@ public:
     Variant(int64_t) = delete;
     Variant(uint32_t) = delete;
 
-    Variant(const Variant &other);
-    Variant(Variant &&other) noexcept;
-    Variant &operator=(const Variant &other);
-    Variant &operator=(Variant &&other) noexcept;
-    ~Variant() { clear(); }
+    // Values of the plain types (numbers, dates, Booleans, Empty, Null, errors) are copied, moved
+    // and dropped in place: the script engine makes and drops one for nearly every operation.
+    Variant(const Variant &other) : m_type(other.m_type)
+    {
+        if (isPlain(m_type))
+            m_u.i64 = other.m_u.i64;
+        else
+            copyOwned(other);
+    }
+    Variant(Variant &&other) noexcept : m_type(other.m_type)
+    {
+        if (isPlain(m_type))
+            m_u.i64 = other.m_u.i64;
+        else
+            moveOwned(other);
+        other.m_type = VarType::Empty;
+        other.m_u.i64 = 0;
+    }
+    Variant &operator=(const Variant &other)
+    {
+        if (isPlain(m_type) && isPlain(other.m_type)) {
+            m_u.i64 = other.m_u.i64;
+            m_type = other.m_type;
+            return *this;
+        }
+        return assignOwned(other);
+    }
+    Variant &operator=(Variant &&other) noexcept
+    {
+        if (isPlain(m_type) && isPlain(other.m_type)) {
+            const int64_t bits = other.m_u.i64; // in this order, moving a value onto itself keeps it
+            const VarType type = other.m_type;
+            other.m_type = VarType::Empty;
+            other.m_u.i64 = 0;
+            m_u.i64 = bits;
+            m_type = type;
+            return *this;
+        }
+        return moveAssignOwned(other);
+    }
+    ~Variant()
+    {
+        if (!isPlain(m_type))
+            releaseOwned();
+    }
 
     static Variant null() { Variant v; v.m_type = VarType::Null; return v; }
     static Variant error(int32_t code) { Variant v; v.m_type = VarType::Error; v.m_u.i32 = code; return v; }
@@ -142,6 +182,15 @@ public:
     bool sameAs(const Variant &other) const;
 
 private:
+    // Strings, objects and arrays own something; every other type is its 8 bytes.
+    static bool isPlain(VarType t) { return t != VarType::String && t != VarType::Object && t != VarType::Array; }
+    // The out-of-line halves for values that own something: `this` holds nothing yet (copyOwned,
+    // moveOwned: construction) or anything (the assignments, releaseOwned).
+    void copyOwned(const Variant &other);
+    void moveOwned(Variant &other) noexcept;
+    Variant &assignOwned(const Variant &other);
+    Variant &moveAssignOwned(Variant &other) noexcept;
+    void releaseOwned() noexcept;
     void clear() noexcept;
     void copyFrom(const Variant &other);
     void moveFrom(Variant &other) noexcept;

@@ -11,6 +11,7 @@
 
 #include <QDateTime>
 
+#include <cmath>
 #include <cstring>
 #include <limits>
 #include <typeinfo>
@@ -81,12 +82,30 @@ Variant integerResult(int64_t r, bool bothInteger)
     return Variant(static_cast<double>(r));
 }
 
+bool isShortPathNumber(VarType t)
+{
+    return t == VarType::Integer || t == VarType::Long || t == VarType::Double;
+}
+
+double realOf(const Variant &v)
+{
+    return v.type() == VarType::Double ? v.asDouble() : smallInt(v);
+}
+
+// A Double result, raising Overflow past the range as VB's arithmetic does.
+Variant realResult(double r)
+{
+    if (!std::isfinite(r))
+        vb::raise(vb::err::Overflow);
+    return Variant(r);
+}
+
 // The operators on values. Integer, Long, Double and String pairs take a short path with the same
 // results as the VB runtime; everything else goes to it.
 Variant binaryOp(BinOp op, const Variant &a, const Variant &b)
 {
     const VarType ta = a.type(), tb = b.type();
-    if (isSmallInt(ta) && isSmallInt(tb)) {
+    if (isSmallInt(ta) && isSmallInt(tb) && op != BinOp::Divide) {
         const int64_t x = smallInt(a), y = smallInt(b);
         const bool bothInteger = ta == VarType::Integer && tb == VarType::Integer;
         switch (op) {
@@ -111,9 +130,20 @@ Variant binaryOp(BinOp op, const Variant &a, const Variant &b)
         default:
             break;
         }
-    } else if (ta == VarType::Double && tb == VarType::Double) {
-        const double x = a.asDouble(), y = b.asDouble();
+    } else if (isShortPathNumber(ta) && isShortPathNumber(tb)) {
+        // At least one Double (or a division): the result is a Double.
+        const double x = realOf(a), y = realOf(b);
         switch (op) {
+        case BinOp::Add:
+            return realResult(x + y);
+        case BinOp::Subtract:
+            return realResult(x - y);
+        case BinOp::Multiply:
+            return realResult(x * y);
+        case BinOp::Divide:
+            if (y == 0.0)
+                vb::raise(x == 0.0 ? vb::err::Overflow : vb::err::DivisionByZero);
+            return realResult(x / y);
         case BinOp::Equal:
             return Variant(x == y);
         case BinOp::NotEqual:
@@ -720,34 +750,62 @@ void Interpreter::assign(const AssignStmt &s, Frame &f)
         }
         return;
     }
-    // "s = s & x" on a string variable appends in place instead of copying the whole text.
-    if (!s.isSet && s.value->kind == ExprKind::Binary && s.target->kind == ExprKind::Name) {
-        const auto &b = static_cast<const BinaryExpr &>(*s.value);
-        if (b.op == BinOp::Concat && b.left->kind == ExprKind::Name) {
-            const auto &target = static_cast<const NameExpr &>(*s.target);
-            const auto &left = static_cast<const NameExpr &>(*b.left);
-            if (isVariableBinding(target.binding) && target.binding.kind == left.binding.kind
-                && target.binding.index == left.binding.index) {
-                Variant *v = assignable(target, f);
-                if (v && v->isString()) {
-                    // The left operand is read before the right one runs: a function there may
-                    // change the variable. The copy shares the text until it is appended to.
-                    QString text = v->asString();
-                    const Variant rhs = eval(*b.right, f);
-                    if (!rhs.isString()) {
-                        *v = rhs.isNull() ? Variant(std::move(text))
-                                          : binaryOp(BinOp::Concat, Variant(std::move(text)), rhs);
-                        return;
-                    }
-                    *v = Variant(); // the variable's share of the text goes: the append is in place
-                    text += rhs.asString();
-                    *v = Variant(std::move(text));
-                    return;
-                }
-            }
-        }
-    }
+    if (!s.isSet && appendInPlace(s, f))
+        return;
     assignTo(*s.target, f, eval(*s.value, f), s.isSet);
+}
+
+// "s = s & a & b ..." (any left-leaning chain of & that starts with the target) on a string
+// variable appends in place instead of copying the whole text for every piece.
+bool Interpreter::appendInPlace(const AssignStmt &s, Frame &f)
+{
+    if (s.value->kind != ExprKind::Binary || s.target->kind != ExprKind::Name)
+        return false;
+    const auto &target = static_cast<const NameExpr &>(*s.target);
+    if (!isVariableBinding(target.binding))
+        return false;
+    size_t count = 0;
+    const Expr *e = s.value.get();
+    for (; e->kind == ExprKind::Binary && static_cast<const BinaryExpr &>(*e).op == BinOp::Concat;
+         e = static_cast<const BinaryExpr &>(*e).left.get())
+        ++count;
+    if (count == 0 || e->kind != ExprKind::Name)
+        return false;
+    const Binding &first = static_cast<const NameExpr &>(*e).binding;
+    if (first.kind != target.binding.kind || first.index != target.binding.index)
+        return false;
+    Variant *v = assignable(target, f);
+    if (!v || !v->isString())
+        return false;
+    // The operands run left to right, each made text before the next runs, as the operators would:
+    // a function among them may change the variable, so its text is read first (the copy shares
+    // it) and the variable is written only at the end.
+    SmallBuffer<const Expr *> pieces(count); // in source order
+    e = s.value.get();
+    for (size_t i = count; i-- > 0; e = static_cast<const BinaryExpr &>(*e).left.get())
+        pieces[i] = static_cast<const BinaryExpr &>(*e).right.get();
+    SmallBuffer<QString> texts(count);
+    QString text = v->asString();
+    for (size_t i = 0; i < count; ++i) {
+        std::optional<Variant> temp;
+        const Variant &value = operand(*pieces[i], f, temp);
+        Variant held;
+        const Variant &piece = value.isObject() ? (held = defaultValue(value)) : value;
+        if (piece.isString())
+            texts[i] = piece.asString();
+        else if (!piece.isNull())
+            texts[i] = vb::CStr(piece);
+    }
+    v = assignable(target, f);
+    if (v)
+        *v = Variant(); // the variable's share of the text goes: the append is in place
+    for (size_t i = 0; i < count; ++i)
+        text += texts[i];
+    if (v)
+        *v = Variant(std::move(text));
+    else
+        assignTo(target, f, Variant(std::move(text)), false);
+    return true;
 }
 
 void Interpreter::assignTo(const Expr &target, Frame &f, Variant value, bool isSet)

@@ -115,6 +115,7 @@ private:
     Flow execBlock(const Block &body, Frame &f);
     Flow exec(const Stmt &s, Frame &f);
     void assign(const AssignStmt &s, Frame &f);
+    bool appendInPlace(const AssignStmt &s, Frame &f);
     void dim(const std::vector<DimVar> &vars, bool redim, bool preserve, Frame &f);
     Flow execFor(const ForStmt &s, Frame &f);
     Flow execForEach(const ForEachStmt &s, Frame &f);

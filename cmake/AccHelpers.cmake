@@ -1,6 +1,6 @@
 # The project's one way of declaring libraries, programs, tests and benchmarks.
 #
-#   add_acc_library(name SOURCES ... [PUBLIC_LIBS ...] [LIBS ...] [STATIC] [RUNTIME])
+#   add_acc_library(name SOURCES ... [PUBLIC_LIBS ...] [LIBS ...] [STATIC] [RUNTIME] [DIRECT_CALLS])
 #   add_acc_program(name SOURCES ... [LIBS ...] [RUNTIME] [APLICACION])
 #   add_acc_test(name SOURCES ... [LIBS ...] [LABELS unit|db|ui ...])
 #   add_acc_benchmark(name SOURCES ... [LIBS ...])
@@ -8,6 +8,10 @@
 #
 # PUBLIC_LIBS are the dependencies that appear in the library's headers; LIBS the rest.
 # The folder above a module is its include root, so code includes "vb/variant.h".
+#
+# DIRECT_CALLS binds the library's calls to its own functions when it is linked, so they skip the
+# PLT and can be inlined (no symbol interposition): for libraries whose inner loops call across
+# their own files, as the script engine's do.
 #
 # RUNTIME marks what the installed system needs beside what the main program links: the
 # programs it runs or starts and the libraries loaded by name. The target `acc_runtime` builds
@@ -21,7 +25,7 @@ add_custom_target(acc_runtime)
 set(ACC_TEST_HOME_RUNNER ${CMAKE_CURRENT_LIST_DIR}/run-in-test-home)
 
 function(add_acc_library name)
-  cmake_parse_arguments(ARG "STATIC;RUNTIME" "" "SOURCES;PUBLIC_LIBS;LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "STATIC;RUNTIME;DIRECT_CALLS" "" "SOURCES;PUBLIC_LIBS;LIBS" ${ARGN})
   if(ARG_STATIC)
     add_library(${name} STATIC ${ARG_SOURCES})
     set_target_properties(${name} PROPERTIES POSITION_INDEPENDENT_CODE ON)
@@ -32,6 +36,12 @@ function(add_acc_library name)
   # (a "strings.h" of ours hides the C library's).
   target_include_directories(${name} PUBLIC $<BUILD_INTERFACE:${CMAKE_CURRENT_SOURCE_DIR}/..>)
   target_link_libraries(${name} PUBLIC ${ARG_PUBLIC_LIBS} PRIVATE ${ARG_LIBS})
+  if(ARG_DIRECT_CALLS)
+    target_compile_options(${name} PRIVATE -fno-semantic-interposition)
+    if(NOT ARG_STATIC)
+      target_link_options(${name} PRIVATE -Wl,-Bsymbolic-functions)
+    endif()
+  endif()
   if(ARG_RUNTIME)
     add_dependencies(acc_runtime ${name})
   endif()

@@ -52,17 +52,19 @@ Variant::Variant(std::shared_ptr<SafeArray> array) noexcept : m_type(VarType::Ar
     new (&m_u.arr) std::shared_ptr<SafeArray>(std::move(array));
 }
 
-Variant::Variant(const Variant &other) : m_type(VarType::Empty)
+void Variant::copyOwned(const Variant &other)
 {
+    m_type = VarType::Empty;
     copyFrom(other);
 }
 
-Variant::Variant(Variant &&other) noexcept : m_type(VarType::Empty)
+void Variant::moveOwned(Variant &other) noexcept
 {
+    m_type = VarType::Empty;
     moveFrom(other);
 }
 
-Variant &Variant::operator=(const Variant &other)
+Variant &Variant::assignOwned(const Variant &other)
 {
     if (this != &other) {
         Variant copy(other); // the source may live inside this value (an array element)
@@ -72,7 +74,7 @@ Variant &Variant::operator=(const Variant &other)
     return *this;
 }
 
-Variant &Variant::operator=(Variant &&other) noexcept
+Variant &Variant::moveAssignOwned(Variant &other) noexcept
 {
     if (this != &other) {
         Variant taken(std::move(other));
@@ -80,6 +82,11 @@ Variant &Variant::operator=(Variant &&other) noexcept
         moveFrom(taken);
     }
     return *this;
+}
+
+void Variant::releaseOwned() noexcept
+{
+    clear();
 }
 
 void Variant::clear() noexcept

@@ -3,6 +3,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <span>
 #include <vector>
@@ -74,14 +75,14 @@ private:
 class Variant {
 public:
     Variant() noexcept : m_type(VarType::Empty) { m_u.i64 = 0; }
-    Variant(bool v) noexcept : m_type(VarType::Boolean) { m_u.b = v; }
-    Variant(uint8_t v) noexcept : m_type(VarType::Byte) { m_u.u8 = v; }
-    Variant(int16_t v) noexcept : m_type(VarType::Integer) { m_u.i16 = v; }
-    Variant(int32_t v) noexcept : m_type(VarType::Long) { m_u.i32 = v; }
-    Variant(float v) noexcept : m_type(VarType::Single) { m_u.f = v; }
-    Variant(double v) noexcept : m_type(VarType::Double) { m_u.d = v; }
+    Variant(bool v) noexcept : m_type(VarType::Boolean) { m_u.i64 = bitsOf(v); }
+    Variant(uint8_t v) noexcept : m_type(VarType::Byte) { m_u.i64 = bitsOf(v); }
+    Variant(int16_t v) noexcept : m_type(VarType::Integer) { m_u.i64 = bitsOf(v); }
+    Variant(int32_t v) noexcept : m_type(VarType::Long) { m_u.i64 = bitsOf(v); }
+    Variant(float v) noexcept : m_type(VarType::Single) { m_u.i64 = bitsOf(v); }
+    Variant(double v) noexcept : m_type(VarType::Double) { m_u.i64 = bitsOf(v); }
     Variant(Currency v) noexcept : m_type(VarType::Currency) { m_u.i64 = v.scaled; }
-    Variant(Date v) noexcept : m_type(VarType::Date) { m_u.d = v.serial; }
+    Variant(Date v) noexcept : m_type(VarType::Date) { m_u.i64 = bitsOf(v.serial); }
     Variant(const QString &v) : m_type(VarType::String) { new (&m_u.str) QString(v); }
     Variant(QString &&v) noexcept : m_type(VarType::String) { new (&m_u.str) QString(std::move(v)); }
     Variant(const char16_t *v) : Variant(QString::fromUtf16(v)) {}
@@ -92,14 +93,54 @@ public:
     Variant(int64_t) = delete;
     Variant(uint32_t) = delete;
 
-    Variant(const Variant &other);
-    Variant(Variant &&other) noexcept;
-    Variant &operator=(const Variant &other);
-    Variant &operator=(Variant &&other) noexcept;
-    ~Variant() { clear(); }
+    // Values of the plain types (numbers, dates, Booleans, Empty, Null, errors) are copied, moved
+    // and dropped in place: the script engine makes and drops one for nearly every operation.
+    [[gnu::always_inline]] Variant(const Variant &other) : m_type(other.m_type)
+    {
+        if (isPlain(m_type))
+            m_u.i64 = other.m_u.i64;
+        else
+            copyOwned(other);
+    }
+    [[gnu::always_inline]] Variant(Variant &&other) noexcept : m_type(other.m_type)
+    {
+        if (isPlain(m_type))
+            m_u.i64 = other.m_u.i64;
+        else
+            moveOwned(other);
+        other.m_type = VarType::Empty;
+        other.m_u.i64 = 0;
+    }
+    [[gnu::always_inline]] Variant &operator=(const Variant &other)
+    {
+        if (isPlain(m_type) && isPlain(other.m_type)) {
+            m_u.i64 = other.m_u.i64;
+            m_type = other.m_type;
+            return *this;
+        }
+        return assignOwned(other);
+    }
+    [[gnu::always_inline]] Variant &operator=(Variant &&other) noexcept
+    {
+        if (isPlain(m_type) && isPlain(other.m_type)) {
+            const int64_t bits = other.m_u.i64; // in this order, moving a value onto itself keeps it
+            const VarType type = other.m_type;
+            other.m_type = VarType::Empty;
+            other.m_u.i64 = 0;
+            m_u.i64 = bits;
+            m_type = type;
+            return *this;
+        }
+        return moveAssignOwned(other);
+    }
+    [[gnu::always_inline]] ~Variant()
+    {
+        if (!isPlain(m_type))
+            releaseOwned();
+    }
 
     static Variant null() { Variant v; v.m_type = VarType::Null; return v; }
-    static Variant error(int32_t code) { Variant v; v.m_type = VarType::Error; v.m_u.i32 = code; return v; }
+    static Variant error(int32_t code) { Variant v; v.m_type = VarType::Error; v.m_u.i64 = bitsOf(code); return v; }
     static Variant missing() { return error(kMissingArgument); }
     static Variant nothing() { return Variant(DispatchRef()); }
 
@@ -142,6 +183,23 @@ public:
     bool sameAs(const Variant &other) const;
 
 private:
+    // A plain value as the 8 bytes it is stored in, written at once: a narrower write followed by
+    // the 8-byte read of a copy or a move stalls the processor's store forwarding.
+    template <class T> static int64_t bitsOf(T v) noexcept
+    {
+        int64_t bits = 0;
+        std::memcpy(&bits, &v, sizeof v);
+        return bits;
+    }
+    // Strings, objects and arrays own something; every other type is its 8 bytes.
+    static bool isPlain(VarType t) { return t != VarType::String && t != VarType::Object && t != VarType::Array; }
+    // The out-of-line halves for values that own something: `this` holds nothing yet (copyOwned,
+    // moveOwned: construction) or anything (the assignments, releaseOwned).
+    void copyOwned(const Variant &other);
+    void moveOwned(Variant &other) noexcept;
+    Variant &assignOwned(const Variant &other);
+    Variant &moveAssignOwned(Variant &other) noexcept;
+    void releaseOwned() noexcept;
     void clear() noexcept;
     void copyFrom(const Variant &other);
     void moveFrom(Variant &other) noexcept;

@@ -171,6 +171,8 @@ struct AssignStmt : Stmt {
     bool isSet = false;
     bool isConst = false;  // Const: the one assignment a constant gets
     bool isResult = false; // Eval's result: any value, objects included, as it is
+    // "s = s & a & b": the pieces a left-leaning chain of & adds to the target's own name (0: none).
+    uint16_t appendPieces = 0;
 };
 
 struct DimVar {

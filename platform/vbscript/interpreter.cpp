@@ -11,19 +11,20 @@
 
 #include <QDateTime>
 
+#include <cmath>
 #include <cstring>
 #include <limits>
+#include <type_traits>
 #include <typeinfo>
 
 namespace vbscript {
 
 namespace {
 
-// Native stack a script may use below its outermost entry before it gets "Out of stack space".
-constexpr std::ptrdiff_t kStackBudget = 3 * 1024 * 1024;
 constexpr int kInlineValues = 8;
 
 // A few values, on the native stack when there are few of them: frames and argument lists.
+// Plain types (pointers, flags, subscripts) are left for the caller to set, every one of them.
 template <class T> class SmallBuffer {
 public:
     explicit SmallBuffer(size_t n) : m_size(n)
@@ -33,8 +34,9 @@ public:
             m_data = m_heap.get();
         } else {
             m_data = reinterpret_cast<T *>(m_inline);
-            for (size_t i = 0; i < n; ++i)
-                new (m_data + i) T();
+            if constexpr (!std::is_trivially_default_constructible_v<T>)
+                for (size_t i = 0; i < n; ++i)
+                    new (m_data + i) T();
         }
     }
     ~SmallBuffer()
@@ -81,12 +83,33 @@ Variant integerResult(int64_t r, bool bothInteger)
     return Variant(static_cast<double>(r));
 }
 
+bool isShortPathNumber(VarType t)
+{
+    return t == VarType::Integer || t == VarType::Long || t == VarType::Double;
+}
+
+double realOf(const Variant &v)
+{
+    return v.type() == VarType::Double ? v.asDouble() : smallInt(v);
+}
+
+// A Double result, raising Overflow past the range as VB's arithmetic does.
+[[gnu::always_inline]] inline Variant realResult(double r)
+{
+    if (!std::isfinite(r))
+        vb::raise(vb::err::Overflow);
+    return Variant(r);
+}
+
+Variant otherBinaryOp(BinOp op, const Variant &a, const Variant &b);
+
 // The operators on values. Integer, Long, Double and String pairs take a short path with the same
-// results as the VB runtime; everything else goes to it.
-Variant binaryOp(BinOp op, const Variant &a, const Variant &b)
+// results as the VB runtime; everything else goes to it. The number paths are built into every
+// caller: they are the body of nearly every loop.
+[[gnu::always_inline]] inline Variant binaryOp(BinOp op, const Variant &a, const Variant &b)
 {
     const VarType ta = a.type(), tb = b.type();
-    if (isSmallInt(ta) && isSmallInt(tb)) {
+    if (isSmallInt(ta) && isSmallInt(tb) && op != BinOp::Divide) {
         const int64_t x = smallInt(a), y = smallInt(b);
         const bool bothInteger = ta == VarType::Integer && tb == VarType::Integer;
         switch (op) {
@@ -111,9 +134,20 @@ Variant binaryOp(BinOp op, const Variant &a, const Variant &b)
         default:
             break;
         }
-    } else if (ta == VarType::Double && tb == VarType::Double) {
-        const double x = a.asDouble(), y = b.asDouble();
+    } else if (isShortPathNumber(ta) && isShortPathNumber(tb)) {
+        // At least one Double (or a division): the result is a Double.
+        const double x = realOf(a), y = realOf(b);
         switch (op) {
+        case BinOp::Add:
+            return realResult(x + y);
+        case BinOp::Subtract:
+            return realResult(x - y);
+        case BinOp::Multiply:
+            return realResult(x * y);
+        case BinOp::Divide:
+            if (y == 0.0)
+                vb::raise(x == 0.0 ? vb::err::Overflow : vb::err::DivisionByZero);
+            return realResult(x / y);
         case BinOp::Equal:
             return Variant(x == y);
         case BinOp::NotEqual:
@@ -129,7 +163,14 @@ Variant binaryOp(BinOp op, const Variant &a, const Variant &b)
         default:
             break;
         }
-    } else if (ta == VarType::String && tb == VarType::String) {
+    }
+    return otherBinaryOp(op, a, b);
+}
+
+[[gnu::noinline]] Variant otherBinaryOp(BinOp op, const Variant &a, const Variant &b)
+{
+    const VarType ta = a.type(), tb = b.type();
+    if (ta == VarType::String && tb == VarType::String) {
         switch (op) {
         case BinOp::Concat:
         case BinOp::Add:
@@ -249,6 +290,13 @@ public:
 
     std::span<Variant *> span() { return {refs.data(), refs.size()}; }
     void writeBackElements()
+    {
+        if (!elements.empty())
+            writeBackElementsNow();
+    }
+
+private:
+    void writeBackElementsNow()
     {
         for (const Element &e : elements) {
             if (!e.array->isArray())
@@ -531,12 +579,9 @@ Variant Interpreter::defaultValue(const Variant &value)
     return v;
 }
 
-void Interpreter::checkStack()
+void Interpreter::outOfStack()
 {
-    const char here = 0;
-    if (m_stackBase && m_stackBase - &here > kStackBudget)
-        vb::raise(vb::err::OutOfStackSpace);
-    tick();
+    vb::raise(vb::err::OutOfStackSpace);
 }
 
 void Interpreter::checkTimeout()
@@ -550,7 +595,8 @@ void Interpreter::checkTimeout()
 
 // ---- statements
 
-template <class F> auto Interpreter::withOperands(const BinaryExpr &e, Frame &f, F &&use)
+template <class F>
+[[gnu::always_inline]] inline auto Interpreter::withOperands(const BinaryExpr &e, Frame &f, F &&use)
 {
     std::optional<Variant> leftTemp, rightTemp;
     // The left operand is read in place only when the right one cannot change it.
@@ -720,34 +766,68 @@ void Interpreter::assign(const AssignStmt &s, Frame &f)
         }
         return;
     }
-    // "s = s & x" on a string variable appends in place instead of copying the whole text.
-    if (!s.isSet && s.value->kind == ExprKind::Binary && s.target->kind == ExprKind::Name) {
-        const auto &b = static_cast<const BinaryExpr &>(*s.value);
-        if (b.op == BinOp::Concat && b.left->kind == ExprKind::Name) {
-            const auto &target = static_cast<const NameExpr &>(*s.target);
-            const auto &left = static_cast<const NameExpr &>(*b.left);
-            if (isVariableBinding(target.binding) && target.binding.kind == left.binding.kind
-                && target.binding.index == left.binding.index) {
-                Variant *v = assignable(target, f);
-                if (v && v->isString()) {
-                    // The left operand is read before the right one runs: a function there may
-                    // change the variable. The copy shares the text until it is appended to.
-                    QString text = v->asString();
-                    const Variant rhs = eval(*b.right, f);
-                    if (!rhs.isString()) {
-                        *v = rhs.isNull() ? Variant(std::move(text))
-                                          : binaryOp(BinOp::Concat, Variant(std::move(text)), rhs);
-                        return;
-                    }
-                    *v = Variant(); // the variable's share of the text goes: the append is in place
-                    text += rhs.asString();
-                    *v = Variant(std::move(text));
-                    return;
-                }
+    if (s.appendPieces > 0 && !s.isSet && appendInPlace(s, f))
+        return;
+    if (!s.isSet && s.target->kind == ExprKind::Name) {
+        // A value into a variable, most statements of a loop: moved in place.
+        Variant value = eval(*s.value, f);
+        if (!value.isObject()) {
+            if (Variant *v = assignable(*s.target, f)) {
+                *v = std::move(value);
+                return;
             }
         }
+        assignTo(*s.target, f, std::move(value), false);
+        return;
     }
     assignTo(*s.target, f, eval(*s.value, f), s.isSet);
+}
+
+// "s = s & a & b ..." (any left-leaning chain of & that starts with the target) on a string
+// variable appends in place instead of copying the whole text for every piece.
+bool Interpreter::appendInPlace(const AssignStmt &s, Frame &f)
+{
+    const size_t count = s.appendPieces;
+    if (count == 0)
+        return false;
+    const auto &target = static_cast<const NameExpr &>(*s.target);
+    if (!isVariableBinding(target.binding))
+        return false;
+    SmallBuffer<const Expr *> pieces(count); // in source order
+    const Expr *e = s.value.get();
+    for (size_t i = count; i-- > 0; e = static_cast<const BinaryExpr &>(*e).left.get())
+        pieces[i] = static_cast<const BinaryExpr &>(*e).right.get();
+    const Binding &first = static_cast<const NameExpr &>(*e).binding;
+    if (first.kind != target.binding.kind || first.index != target.binding.index)
+        return false;
+    Variant *v = assignable(target, f);
+    if (!v || !v->isString())
+        return false;
+    // The operands run left to right, each made text before the next runs, as the operators would:
+    // a function among them may change the variable, so its text is read first (the copy shares
+    // it) and the variable is written only at the end.
+    SmallBuffer<QString> texts(count);
+    QString text = v->asString();
+    for (size_t i = 0; i < count; ++i) {
+        std::optional<Variant> temp;
+        const Variant &value = operand(*pieces[i], f, temp);
+        Variant held;
+        const Variant &piece = value.isObject() ? (held = defaultValue(value)) : value;
+        if (piece.isString())
+            texts[i] = piece.asString();
+        else if (!piece.isNull())
+            texts[i] = vb::CStr(piece);
+    }
+    v = assignable(target, f);
+    if (v)
+        *v = Variant(); // the variable's share of the text goes: the append is in place
+    for (size_t i = 0; i < count; ++i)
+        text += texts[i];
+    if (v)
+        *v = Variant(std::move(text));
+    else
+        assignTo(target, f, Variant(std::move(text)), false);
+    return true;
 }
 
 void Interpreter::assignTo(const Expr &target, Frame &f, Variant value, bool isSet)
@@ -1036,25 +1116,16 @@ Interpreter::Flow Interpreter::execSelect(const SelectStmt &s, Frame &f)
 
 // ---- expressions
 
-Variant *Interpreter::variable(const Expr &e, Frame &f)
+Variant *Interpreter::otherVariable(const NameExpr &e, Frame &f)
 {
-    if (e.kind != ExprKind::Name || e.parenthesized)
-        return nullptr;
-    const Binding &b = static_cast<const NameExpr &>(e).binding;
+    const Binding &b = e.binding;
     switch (b.kind) {
-    case Binding::Kind::Local:
-        return f.frameSlots[b.index];
     case Binding::Kind::Enclosing:
         return f.enclosing->frameSlots[b.index];
     case Binding::Kind::Field:
         return &f.me->fields()[b.index];
-    case Binding::Kind::Global: {
-        // Constants are not variables: ByRef gets a copy, assignment an error.
-        GlobalSlot &g = m_env.global(b.index);
-        return g.procedure || g.isConst ? nullptr : &g.value;
-    }
     case Binding::Kind::Undefined: {
-        const Binding late = lateBinding(static_cast<const NameExpr &>(e));
+        const Binding late = lateBinding(e);
         if (late.kind == Binding::Kind::Global && !m_env.global(late.index).procedure)
             return &m_env.global(late.index).value;
         return nullptr;
@@ -1070,17 +1141,6 @@ Variant *Interpreter::variable(const Expr &e, Frame &f)
     default:
         return nullptr;
     }
-}
-
-Variant *Interpreter::assignable(const Expr &e, Frame &f)
-{
-    Variant *v = variable(e, f);
-    if (v) { // a plain name: variable() gives nothing for any other expression
-        const Binding &b = static_cast<const NameExpr &>(e).binding;
-        if (b.kind == Binding::Kind::Global)
-            m_env.global(b.index).exists = true;
-    }
-    return v;
 }
 
 Binding Interpreter::runtimeBinding(const NameExpr &e) const
@@ -1113,7 +1173,8 @@ Binding Interpreter::lateBinding(const NameExpr &e) const
     return {Binding::Kind::Undefined};
 }
 
-const Variant &Interpreter::operand(const Expr &e, Frame &f, std::optional<Variant> &temp)
+[[gnu::always_inline]] inline const Variant &Interpreter::operand(const Expr &e, Frame &f,
+                                                                 std::optional<Variant> &temp)
 {
     if (e.kind == ExprKind::Literal)
         return static_cast<const LiteralExpr &>(e).value;
@@ -1319,8 +1380,10 @@ Variant Interpreter::evalMemberCall(const MemberExpr &m, const std::vector<ExprP
         ArgPack pack(n + (assigned ? 1 : 0));
         for (size_t i = 0; i < n; ++i)
             packArgument(pack, i, (*args)[i].get(), f, true);
-        if (assigned)
+        if (assigned) {
             pack.refs[n] = &pack.temps[n].emplace(*assigned);
+            pack.byRef[n] = false;
+        }
         const int index = id == vb::kDefaultMember ? script->classInfo().defaultMember : id - 1;
         if (index < 0)
             vb::raise(vb::err::ObjectDoesNotSupportProperty);
@@ -1399,6 +1462,7 @@ Variant Interpreter::callProcedure(const Procedure &proc, ScriptObject *me,
 
 void Interpreter::packArgument(ArgPack &pack, size_t i, const Expr *a, Frame &f, bool byRef)
 {
+    pack.byRef[i] = false;
     if (!a) {
         pack.refs[i] = &pack.temps[i].emplace(Variant::missing());
         return;

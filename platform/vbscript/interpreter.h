@@ -115,6 +115,7 @@ private:
     Flow execBlock(const Block &body, Frame &f);
     Flow exec(const Stmt &s, Frame &f);
     void assign(const AssignStmt &s, Frame &f);
+    bool appendInPlace(const AssignStmt &s, Frame &f);
     void dim(const std::vector<DimVar> &vars, bool redim, bool preserve, Frame &f);
     Flow execFor(const ForStmt &s, Frame &f);
     Flow execForEach(const ForEachStmt &s, Frame &f);
@@ -124,10 +125,34 @@ private:
     // expressions
     vb::Variant eval(const Expr &e, Frame &f);
     // A reference to the variable an expression names, or null when it is not a plain variable.
-    vb::Variant *variable(const Expr &e, Frame &f);
+    // Locals and globals, nearly every name a loop reads, are found in place.
+    [[gnu::always_inline]] vb::Variant *variable(const Expr &e, Frame &f)
+    {
+        if (e.kind != ExprKind::Name || e.parenthesized)
+            return nullptr;
+        const Binding &b = static_cast<const NameExpr &>(e).binding;
+        if (b.kind == Binding::Kind::Local)
+            return f.frameSlots[b.index];
+        if (b.kind == Binding::Kind::Global) {
+            // Constants are not variables: ByRef gets a copy, assignment an error.
+            GlobalSlot &g = m_env.global(b.index);
+            return g.procedure || g.isConst ? nullptr : &g.value;
+        }
+        return otherVariable(static_cast<const NameExpr &>(e), f);
+    }
+    vb::Variant *otherVariable(const NameExpr &e, Frame &f);
     // The same for a variable a statement writes: script-level code assigning a name it did not
     // declare makes the variable exist from then on.
-    vb::Variant *assignable(const Expr &e, Frame &f);
+    [[gnu::always_inline]] vb::Variant *assignable(const Expr &e, Frame &f)
+    {
+        vb::Variant *v = variable(e, f);
+        if (v) { // a plain name: variable() gives nothing for any other expression
+            const Binding &b = static_cast<const NameExpr &>(e).binding;
+            if (b.kind == Binding::Kind::Global)
+                m_env.global(b.index).exists = true;
+        }
+        return v;
+    }
     // What a name stands for at this moment: late and Dynamic bindings decided now.
     Binding runtimeBinding(const NameExpr &e) const;
     const vb::Variant &operand(const Expr &e, Frame &f, std::optional<vb::Variant> &temp);
@@ -158,7 +183,17 @@ private:
                        vb::Variant value, bool isSet);
     void assignTo(const Expr &target, Frame &f, vb::Variant value, bool isSet);
     int memberIdOf(vb::Dispatch *object, const MemberExpr &m);
-    void checkStack();
+    void checkStack()
+    {
+        // Native stack a script may use below its outermost entry before it gets "Out of stack
+        // space".
+        constexpr std::ptrdiff_t kStackBudget = 3 * 1024 * 1024;
+        const char here = 0;
+        if (m_stackBase && m_stackBase - &here > kStackBudget)
+            outOfStack();
+        tick();
+    }
+    [[noreturn]] static void outOfStack();
     void tick()
     {
         if (m_timeoutMs >= 0 && (++m_ticks & 0xFF) == 0)

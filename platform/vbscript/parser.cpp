@@ -454,6 +454,25 @@ private:
         }
     }
 
+    // How many pieces "s = s & a & b ..." appends to s: the length of a left-leaning chain of &
+    // whose first operand is the target's name; 0 for any other assignment.
+    static uint16_t appendPieces(const Expr &target, const Expr &value)
+    {
+        if (target.kind != ExprKind::Name)
+            return 0;
+        int count = 0;
+        const Expr *e = &value;
+        for (; e->kind == ExprKind::Binary && static_cast<const BinaryExpr &>(*e).op == BinOp::Concat;
+             e = static_cast<const BinaryExpr &>(*e).left.get())
+            ++count;
+        if (count == 0 || count > UINT16_MAX || e->kind != ExprKind::Name
+            || static_cast<const NameExpr &>(*e).name.compare(
+                   static_cast<const NameExpr &>(target).name, Qt::CaseInsensitive)
+                   != 0)
+            return 0;
+        return static_cast<uint16_t>(count);
+    }
+
     // An assignment, or a call with or without parentheses ("f a, b", "f(a)", "obj.M (a) + 1, b").
     void simpleStatement(Block &out)
     {
@@ -464,6 +483,7 @@ private:
             position(*stmt, first);
             stmt->target = std::move(target);
             stmt->value = expression();
+            stmt->appendPieces = appendPieces(*stmt->target, *stmt->value);
             out.push_back(std::move(stmt));
             return;
         }

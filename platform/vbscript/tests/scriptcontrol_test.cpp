@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <dlfcn.h>
+
 #include <map>
 
 namespace {
@@ -418,6 +420,14 @@ TEST_F(ScriptControlTest, UserInterfaceAndTimeout)
     control.setTimeout(50);
     EXPECT_EQ(failure([&] { control.addCode(QStringLiteral("Do\nLoop")); }).number(),
               vbscript::err::Timeout);
+}
+
+// A program that runs scripts without widgets (vbsrun) starts without Qt Widgets and what it
+// drags in (GL, X11): the dialogs come from a library loaded on the first box shown.
+TEST_F(ScriptControlTest, RunningScriptsLoadsNoWidgets)
+{
+    control.addCode(QStringLiteral("Dim x : x = 1"));
+    EXPECT_EQ(dlopen("libQt6Widgets.so.6", RTLD_LAZY | RTLD_NOLOAD), nullptr);
 }
 
 TEST_F(ScriptControlTest, CreateObjectMakesOnlyWhatTheHostAllows)

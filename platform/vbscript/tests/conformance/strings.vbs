@@ -68,3 +68,13 @@ acc = "a" : acc = acc & Retype() : T "append after retype", acc
 acc = "a" : acc = acc & Rewrite() : T "append after rewrite", acc
 acc = "a" : acc = acc & Null : T "append Null", acc
 acc = "a" : acc = acc & 2 : T "append number", acc
+' A chain "s = s & a & b" reads each piece in turn, as the operators one by one would.
+acc = "a" : acc = acc & Rewrite() & acc : T "chain reads the variable after a function changed it", acc
+acc = "a" : acc = acc & 1 & Null & True & "b" : T "chain of values", acc
+Sub ChainFails()
+  On Error Resume Next
+  acc = "a"
+  acc = acc & "b" & Array(1) & Rewrite()
+  T "chain stops at the failing piece", acc & " " & Err.Number
+End Sub
+ChainFails

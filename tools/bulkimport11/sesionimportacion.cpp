@@ -10,6 +10,8 @@
 #include <QHash>
 #include <QRegularExpression>
 
+#include <algorithm>
+
 namespace bulkimport {
 
 ArgumentosImportacion LeerLineaComandos(const QString &linea)
@@ -51,6 +53,11 @@ int NumeroIdioma(int local)
     if (local >= 100 && local <= 110)
         return local + 1;
     return -1;
+}
+
+QString TextoNoEncontrado(int numero, int idioma)
+{
+    return QStringLiteral("RNF %1").arg(numero + 1000 * std::max(idioma, 1));
 }
 
 bool PuedeImportar(const QString &appKey, const QString &permisos)

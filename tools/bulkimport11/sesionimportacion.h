@@ -26,6 +26,10 @@ ArgumentosImportacion LeerLineaComandos(const QString &linea);
 // number that has no text.
 int NumeroIdioma(int local);
 
+// The text of a language number the library cannot give: "RNF " and the number plus 1000 times
+// the language (language 0 counts as 1), "RNF 1108" for 108 in language 1.
+QString TextoNoEncontrado(int numero, int idioma);
+
 // Only the accounting application imports, for a user holding "A" and later "M" on the object.
 bool PuedeImportar(const QString &appKey, const QString &permisos);
 

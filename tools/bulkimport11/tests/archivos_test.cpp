@@ -284,6 +284,9 @@ TEST(Sesion, CommandLineRightsAndBook)
     for (const char *no : {"MA", "am", "A"})
         EXPECT_FALSE(PuedeImportar("vym01", no)) << no;
     EXPECT_FALSE(PuedeImportar("vym03", "AM"));
+    EXPECT_EQ(TextoNoEncontrado(NumeroIdioma(107), 1), "RNF 1108");
+    EXPECT_EQ(TextoNoEncontrado(NumeroIdioma(107), 0), "RNF 1108");
+    EXPECT_EQ(TextoNoEncontrado(NumeroIdioma(107), 2), "RNF 2108");
     EXPECT_EQ(LibroDeParametros("IVA:1|LIB:4|LIB:7"), 4);
     EXPECT_EQ(LibroDeParametros("LIB:"), 0);
     EXPECT_EQ(LibroDeParametros("lib:3"), 3);

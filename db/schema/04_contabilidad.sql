@@ -95,6 +95,20 @@ GO
 CREATE INDEX IX_cceAsientoCuenta_Cuenta ON cceAsientoCuenta (ACuCuenta)
 GO
 
+-- An entry the import tool stored from a file: the file by the SHA-256 digest of its bytes (in
+-- hex) and the entry by its first row (1-based), so that importing the same rows again skips
+-- what is already stored. Written in the entry's own transaction step, never without it.
+CREATE TABLE cceAsientosImportados (
+    AImEmpresa int NOT NULL,
+    AImArchivo char(64) NOT NULL,
+    AImFila int NOT NULL,
+    AImIDAsiento int NOT NULL,
+    AImFecha datetime NOT NULL,
+    AImUsuario int NULL,
+    CONSTRAINT PK_cceAsientosImportados PRIMARY KEY (AImEmpresa, AImArchivo, AImFila)
+)
+GO
+
 CREATE TABLE genMovimientosFrecuentes (
     MFrID int NOT NULL PRIMARY KEY,
     MFrNombre varchar(100) NOT NULL,

@@ -484,12 +484,25 @@ QString decodeText(const QByteArray &bytes)
 {
     QStringDecoder utf8(QStringDecoder::Utf8);
     QString text = utf8.decode(bytes);
-    if (!utf8.hasError())
-        return text.startsWith(QChar(0xFEFF)) ? text.mid(1) : text;
-    QStringDecoder windows("windows-1252");
-    if (windows.isValid())
-        return windows.decode(bytes);
-    return QString::fromLatin1(bytes);
+    if (utf8.hasError()) {
+        // One line in another encoding must not mangle the valid UTF-8 of all the others.
+        text.clear();
+        for (qsizetype start = 0; start < bytes.size();) {
+            const qsizetype newline = bytes.indexOf('\n', start);
+            const qsizetype end = newline < 0 ? bytes.size() : newline + 1;
+            const QByteArrayView line(bytes.constData() + start, end - start);
+            QStringDecoder lineUtf8(QStringDecoder::Utf8);
+            const QString decoded = lineUtf8.decode(line);
+            if (!lineUtf8.hasError()) {
+                text += decoded;
+            } else {
+                QStringDecoder windows("windows-1252");
+                text += windows.isValid() ? windows.decode(line) : QString::fromLatin1(line);
+            }
+            start = end;
+        }
+    }
+    return text.startsWith(QChar(0xFEFF)) ? text.mid(1) : text;
 }
 
 } // namespace grid

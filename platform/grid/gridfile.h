@@ -40,7 +40,8 @@ void loadGrid(FlexGrid &grid, const QString &fileName, int kind, const vb::Varia
 
 // Comma-separated text, quoted where a field needs it; exposed for the tests and the importers.
 QString toCsvLine(const QStringList &fields, QChar separator = QLatin1Char(','));
-// Imported text: UTF-8 (a byte-order mark dropped), or Windows-1252 when it is not valid UTF-8.
+// Imported text: UTF-8 (a byte-order mark dropped); when the bytes are not all valid UTF-8, each
+// line that is stays UTF-8 and each other line is read as Windows-1252.
 QString decodeText(const QByteArray &bytes);
 // Parses comma-separated text: quoted fields keep commas, quotes ("") and line breaks.
 std::vector<QStringList> parseCsv(const QString &text, QChar separator = QLatin1Char(','));

@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QHash>
 #include <QXmlStreamReader>
+#include <QtEndian>
 
 #include <freexl.h>
 #include <zip.h>
@@ -25,6 +26,9 @@ constexpr int kInvalidFileFormat = 321;
 // The largest sheet a spreadsheet program makes; a reference beyond it is damage.
 constexpr int kMaxSheetRows = 1'048'576;
 constexpr int kMaxSheetCols = 16'384;
+// The longest text a spreadsheet program keeps in a cell; a longer one is damage, and copied
+// into many cells it would fill the memory.
+constexpr qsizetype kMaxCellText = 32'767;
 
 [[noreturn]] void badFile(const QString &fileName, const QString &why)
 {
@@ -165,7 +169,14 @@ QString firstSheetPath(const ZipArchive &zip)
     return QStringLiteral("xl/worksheets/sheet1.xml");
 }
 
-QStringList sharedStrings(const ZipArchive &zip)
+const QString &cellText(const QString &fileName, const QString &text)
+{
+    if (text.size() > kMaxCellText)
+        badFile(fileName, QStringLiteral("una celda tiene más de %1 caracteres").arg(kMaxCellText));
+    return text;
+}
+
+QStringList sharedStrings(const QString &fileName, const ZipArchive &zip)
 {
     QStringList strings;
     QXmlStreamReader xml(optionalPart(zip, QStringLiteral("xl/sharedStrings.xml")));
@@ -182,7 +193,7 @@ QStringList sharedStrings(const ZipArchive &zip)
                 current += xml.readElementText(QXmlStreamReader::IncludeChildElements);
         } else if (token == QXmlStreamReader::EndElement) {
             if (xml.name() == QLatin1String("si"))
-                strings << current;
+                strings << cellText(fileName, current);
             else if (xml.name() == QLatin1String("rPh"))
                 --phonetic;
         }
@@ -243,7 +254,7 @@ Sheet readXlsx(const QString &fileName, qsizetype maxPartBytes)
     const std::optional<QByteArray> sheetXml = zip.read(firstSheetPath(zip));
     if (!sheetXml)
         badFile(fileName, QStringLiteral("no tiene hojas"));
-    const QStringList strings = sharedStrings(zip);
+    const QStringList strings = sharedStrings(fileName, zip);
     const std::vector<bool> dates = dateStyles(zip);
 
     Sheet sheet;
@@ -288,9 +299,9 @@ Sheet readXlsx(const QString &fileName, qsizetype maxPartBytes)
                 const bool isDate = style >= 0 && style < static_cast<int>(dates.size()) && dates[style];
                 text = !ok ? v : isDate ? dateText(number) : vb::CStr(vb::Variant(number));
             }
-            put(sheet, row, col, text);
+            put(sheet, row, col, cellText(fileName, text));
         } else if (name == QLatin1String("is")) {
-            put(sheet, row, col, xml.readElementText(QXmlStreamReader::IncludeChildElements));
+            put(sheet, row, col, cellText(fileName, xml.readElementText(QXmlStreamReader::IncludeChildElements)));
         }
     }
     if (xml.hasError())
@@ -333,8 +344,31 @@ QString xlsCellText(const QString &fileName, const FreeXL_CellValue &cell)
     }
 }
 
+// FreeXL sizes its tables from the counts the compound file's header claims before it reads
+// a sector: counts the file is too short to hold are damage, refused before FreeXL trusts them.
+void checkCompoundHeader(const QString &fileName)
+{
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly))
+        badFile(fileName, file.errorString());
+    const QByteArray header = file.read(512);
+    if (header.size() < 512)
+        badFile(fileName, QStringLiteral("el encabezado está incompleto"));
+    const auto u16 = [&](int at) { return qFromLittleEndian<quint16>(header.constData() + at); };
+    const auto u32 = [&](int at) { return qFromLittleEndian<quint32>(header.constData() + at); };
+    const quint16 sectorShift = u16(0x1E);
+    if ((sectorShift != 9 && sectorShift != 12) || u16(0x20) != 6)
+        badFile(fileName, QStringLiteral("el tamaño de sus sectores no es válido"));
+    const quint64 sectors = quint64(file.size()) >> sectorShift;
+    // Directory sectors (counted only by version 4), FAT, mini FAT and DIFAT sectors.
+    const quint64 claimed = quint64(u32(0x28)) + u32(0x2C) + u32(0x40) + u32(0x48);
+    if (claimed > sectors)
+        badFile(fileName, QStringLiteral("dice tener %1 sectores y solo tiene %2").arg(claimed).arg(sectors));
+}
+
 Sheet readXls(const QString &fileName)
 {
+    checkCompoundHeader(fileName);
     // FreeXL wants its handle closed even when opening failed.
     const void *handle = nullptr;
     const int opened = freexl_open(QFile::encodeName(fileName).constData(), &handle);
@@ -354,7 +388,7 @@ Sheet readXls(const QString &fileName)
             FreeXL_CellValue cell;
             if (freexl_get_cell_value(handle, r, c, &cell) != FREEXL_OK)
                 badFile(fileName, QStringLiteral("la celda de la fila %1, columna %2 no se puede leer").arg(r + 1).arg(c + 1));
-            const QString text = xlsCellText(fileName, cell);
+            const QString text = cellText(fileName, xlsCellText(fileName, cell));
             if (!text.isEmpty())
                 put(sheet, static_cast<int>(r), c, text);
         }

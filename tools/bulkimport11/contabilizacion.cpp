@@ -1,9 +1,13 @@
 #include "contabilizacion.h"
 
+#include "importes.h"
+
 #include "common/asientos.h"
 #include "vb/conversion.h"
 #include "vb/datetime.h"
 #include "vb/error.h"
+
+#include <QHash>
 
 #include <algorithm>
 
@@ -16,19 +20,9 @@ double comoDoble(vb::Currency valor)
     return double(valor.scaled) / double(vb::Currency::scale);
 }
 
-vb::Currency operator+(vb::Currency a, vb::Currency b)
-{
-    return {a.scaled + b.scaled};
-}
-
 vb::Currency operator-(vb::Currency a, vb::Currency b)
 {
     return {a.scaled - b.scaled};
-}
-
-bool esNumero(const QString &texto)
-{
-    return !texto.trimmed().isEmpty() && vb::IsNumeric(vb::Variant(texto));
 }
 
 // A line being built: amounts kept exact until they go to the library.
@@ -38,6 +32,64 @@ struct LineaImportada {
     vb::Currency importe;
     vb::Currency importeME;
 };
+
+QString celdaDe(const std::vector<FilaImportada> &filas, const ParametrosImportacion &p, int fila,
+                RolColumna rol)
+{
+    const int c = p.roles.columna(rol);
+    return c > 0 ? filas.at(fila).campos.value(c) : QString();
+}
+
+bool esNumero(const QString &texto)
+{
+    return LeerImporte(texto).has_value();
+}
+
+bool esDebeDe(const std::vector<FilaImportada> &filas, const ParametrosImportacion &p, int fila)
+{
+    if (p.roles.columna(TipoDH))
+        return celdaDe(filas, p, fila, TipoDH).compare(p.valorDebe, Qt::CaseInsensitive) == 0;
+    return esNumero(celdaDe(filas, p, fila, Debe));
+}
+
+// A date cell that holds text the layout cannot read (an empty one is no date at all).
+bool fechaIlegibleDe(const std::vector<FilaImportada> &filas, const ParametrosImportacion &p,
+                     int fila)
+{
+    const QString fecha = celdaDe(filas, p, fila, Fecha);
+    return !fecha.trimmed().isEmpty() && !p.formato.ConvertirFecha(fecha, p.anioActual);
+}
+
+int finDeAsiento(const std::vector<FilaImportada> &filas, const ParametrosImportacion &p,
+                 int primera)
+{
+    const QString textoFecha = celdaDe(filas, p, primera, Fecha);
+    bool haber = false;
+    int r = primera;
+    for (; r < int(filas.size()); ++r) {
+        // A row whose date cannot be read stays in the entry: split off, it would make two
+        // incomplete entries of one.
+        if (celdaDe(filas, p, r, Fecha) != textoFecha
+            && (r == primera || !fechaIlegibleDe(filas, p, r)))
+            break;
+        const bool debe = esDebeDe(filas, p, r);
+        if (!debe)
+            haber = true;
+        else if (haber)
+            break;
+    }
+    return r;
+}
+
+// The amount a row brings to its entry: the side's amount or the debit-or-credit amount.
+std::optional<vb::Currency> importeDe(const std::vector<FilaImportada> &filas,
+                                      const ParametrosImportacion &p, int fila, bool debe)
+{
+    const RolColumna rol = p.roles.columna(ValorDH) ? ValorDH : debe ? Debe : Haber;
+    if (!p.roles.columna(rol))
+        return std::nullopt;
+    return LeerImporte(celdaDe(filas, p, fila, rol));
+}
 
 } // namespace
 
@@ -53,8 +105,10 @@ std::vector<CeldaIlegible> ValidarDatos(const std::vector<FilaImportada> &filas,
         ilegibles.push_back({fila + 1, titulos.value(p.roles.columna(rol)), valor});
     };
     const RolColumna importes[] = {ValorDH, Debe, Haber, MonedaExtranjera};
+    std::vector<bool> conIlegibles(filas.size());
     for (int r = primeraFila; r < int(filas.size()); ++r) {
         const FilaImportada &f = filas[r];
+        const std::size_t antes = ilegibles.size();
         const QString fecha = campo(f, Fecha);
         const QString codigo = campo(f, Cuenta).trimmed();
         bool conImportes = false;
@@ -63,19 +117,50 @@ std::vector<CeldaIlegible> ValidarDatos(const std::vector<FilaImportada> &filas,
                 continue;
             const QString valor = campo(f, rol).trimmed();
             conImportes = conImportes || !valor.isEmpty();
-            if (!valor.isEmpty() && !esNumero(valor))
+            // The foreign amount may hold text: the amount stands in for it.
+            if (!valor.isEmpty() && !esNumero(valor) && rol != MonedaExtranjera)
                 agregar(r, rol, valor);
         }
+        for (RolColumna rol : {Fecha, Cuenta, Leyenda, TipoDH})
+            if (p.roles.columna(rol) && !EsTexto(campo(f, rol)))
+                agregar(r, rol, campo(f, rol));
         if (fecha.trimmed().isEmpty()) {
             if (conImportes || !codigo.isEmpty())
                 agregar(r, Fecha, fecha);
+        } else {
+            if (!p.formato.ConvertirFecha(fecha, p.anioActual))
+                agregar(r, Fecha, fecha);
+            if (f.cuenta == 0)
+                agregar(r, Cuenta, codigo);
+        }
+        conIlegibles[r] = ilegibles.size() > antes;
+    }
+    // The sums of each entry, by side and by account, must fit the money type as well.
+    for (int r = primeraFila; r < int(filas.size());) {
+        if (celdaDe(filas, p, r, Fecha).trimmed().isEmpty()) {
+            ++r;
             continue;
         }
-        if (!p.formato.ConvertirFecha(fecha, p.anioActual))
-            agregar(r, Fecha, fecha);
-        if (f.cuenta == 0)
-            agregar(r, Cuenta, codigo);
+        const int fin = std::max(finDeAsiento(filas, p, r), r + 1);
+        vb::Currency totales[2];
+        QHash<int32_t, vb::Currency> porCuenta;
+        for (int i = r; i < fin; ++i) {
+            if (conIlegibles[i] || filas[i].cuenta == 0)
+                continue;
+            const bool debe = esDebeDe(filas, p, i);
+            const vb::Currency importe = importeDe(filas, p, i, debe).value_or(vb::Currency{});
+            if (!SumarImporte(totales[debe ? 0 : 1], importe)
+                || !SumarImporte(porCuenta[filas[i].cuenta], importe)) {
+                const RolColumna rol
+                    = p.roles.columna(ValorDH) ? ValorDH : debe ? Debe : Haber;
+                agregar(i, rol, celdaDe(filas, p, i, rol));
+                break;
+            }
+        }
+        r = fin;
     }
+    std::stable_sort(ilegibles.begin(), ilegibles.end(),
+                     [](const CeldaIlegible &a, const CeldaIlegible &b) { return a.fila < b.fila; });
     return ilegibles;
 }
 
@@ -87,30 +172,32 @@ Contabilizador::Contabilizador(std::vector<FilaImportada> &filas,
 {
 }
 
+void Contabilizador::setFilasIlegibles(const std::vector<int> &filas)
+{
+    m_ilegibles.assign(m_filas.size(), false);
+    for (int fila : filas)
+        if (fila >= 0 && fila < int(m_ilegibles.size()))
+            m_ilegibles[fila] = true;
+}
+
 QString Contabilizador::celda(int fila, RolColumna rol) const
 {
-    const int c = m_p.roles.columna(rol);
-    return c > 0 ? m_filas.at(fila).campos.value(c) : QString();
+    return celdaDe(m_filas, m_p, fila, rol);
 }
 
 bool Contabilizador::esDebe(int fila) const
 {
-    if (m_p.roles.columna(TipoDH))
-        return celda(fila, TipoDH).compare(m_p.valorDebe, Qt::CaseInsensitive) == 0;
-    return esNumero(celda(fila, Debe));
-}
-
-std::optional<vb::Currency> Contabilizador::numero(int fila, RolColumna rol) const
-{
-    const QString texto = celda(fila, rol);
-    if (!m_p.roles.columna(rol) || !esNumero(texto))
-        return std::nullopt;
-    return vb::CCur(vb::Variant(texto.trimmed()));
+    return esDebeDe(m_filas, m_p, fila);
 }
 
 bool Contabilizador::ilegible(int fila) const
 {
-    return std::find(m_ilegibles.begin(), m_ilegibles.end(), fila) != m_ilegibles.end();
+    return fila < int(m_ilegibles.size()) && m_ilegibles[fila];
+}
+
+int Contabilizador::FinDeAsiento(int primera) const
+{
+    return finDeAsiento(m_filas, m_p, primera);
 }
 
 AsientoImportado Contabilizador::ImportarAsiento(int primera)
@@ -130,37 +217,32 @@ AsientoImportado Contabilizador::ImportarAsiento(int primera)
 
     const QString textoFecha = celda(primera, Fecha);
     cabecera.Leyenda = celda(primera, Leyenda).trimmed();
-    cabecera.FechaAsiento
-        = m_p.formato.ConvertirFecha(textoFecha, m_p.anioActual).value_or(vb::Date{});
+    const std::optional<vb::Date> fecha = m_p.formato.ConvertirFecha(textoFecha, m_p.anioActual);
+    cabecera.FechaAsiento = fecha.value_or(vb::Date{});
 
-    bool conIlegibles = false;
-    bool haber = false;
+    const int fin = FinDeAsiento(primera);
+    salida.siguiente = fin;
+    // An entry with a cell that cannot be read, a date among them, is not stored at all.
+    bool conIlegibles = !fecha;
     vb::Currency totalDebe;
     vb::Currency totalHaber;
     std::vector<LineaImportada> lineas;
-    int r = primera;
-    for (; r < int(m_filas.size()); ++r) {
-        if (celda(r, Fecha) != textoFecha)
-            break;
+    for (int r = primera; r < fin && !conIlegibles; ++r) {
         const bool debe = esDebe(r);
-        if (!debe)
-            haber = true;
-        else if (haber)
-            break;
-        conIlegibles = conIlegibles || ilegible(r);
+        conIlegibles = ilegible(r);
         const FilaImportada &fila = m_filas[r];
-        if (fila.cuenta == 0)
+        if (fila.cuenta == 0 || conIlegibles)
             continue;
-        vb::Currency importe;
-        if (m_p.roles.columna(ValorDH))
-            importe = numero(r, ValorDH).value_or(vb::Currency{});
-        else
-            importe = numero(r, debe ? Debe : Haber).value_or(vb::Currency{});
+        const vb::Currency importe = importeDe(m_filas, m_p, r, debe).value_or(vb::Currency{});
         vb::Currency importeME = importe;
         if (m_p.roles.columna(MonedaExtranjera) && fila.monedaCuenta != 0
             && fila.monedaCuenta != m_p.monedaContable)
-            importeME = numero(r, MonedaExtranjera).value_or(importe);
-        (debe ? totalDebe : totalHaber) = (debe ? totalDebe : totalHaber) + importe;
+            importeME = LeerImporte(celda(r, MonedaExtranjera)).value_or(importe);
+        // A sum past the money type would wrap round into a wrong balanced entry.
+        if (!SumarImporte(debe ? totalDebe : totalHaber, importe)) {
+            conIlegibles = true;
+            continue;
+        }
 
         auto it = std::find_if(lineas.begin(), lineas.end(),
                                [&](const LineaImportada &l) { return l.cuenta == fila.cuenta; });
@@ -170,8 +252,8 @@ AsientoImportado Contabilizador::ImportarAsiento(int primera)
         }
         LineaImportada linea = *it;
         if (linea.debe == debe) {
-            linea.importe = linea.importe + importe;
-            linea.importeME = linea.importeME + importeME;
+            conIlegibles = !SumarImporte(linea.importe, importe)
+                           || !SumarImporte(linea.importeME, importeME);
         } else if (linea.importe.scaled >= importe.scaled) {
             linea.importe = linea.importe - importe;
             linea.importeME = linea.importeME - importeME;
@@ -184,7 +266,6 @@ AsientoImportado Contabilizador::ImportarAsiento(int primera)
         lineas.erase(it);
         lineas.push_back(linea);
     }
-    salida.siguiente = r;
 
     const auto deLado = [&](bool debe) {
         return std::count_if(lineas.begin(), lineas.end(),
@@ -210,32 +291,48 @@ AsientoImportado Contabilizador::ImportarAsiento(int primera)
         salida.resultado = kBorrador;
         cabecera.Estado = common::kAsientoBorrador;
     }
-    m_transacciones.BeginTrans();
+    m_transacciones.PuntoDeGuardado();
+    m_puntoAbierto = true;
     try {
-        asientos->GrabarAsiento();
-        m_transacciones.CommitTrans();
+        const int32_t id = asientos->GrabarAsiento();
+        if (m_registro)
+            m_registro->Anotar(primera, id);
+        m_transacciones.LiberarPunto();
     } catch (const vb::Error &) {
-        m_transacciones.RollbackTrans();
+        m_transacciones.VolverAlPunto();
         salida.resultado = kNoImportado;
     }
+    m_puntoAbierto = false;
     return salida;
+}
+
+int Contabilizador::MarcarGrabados(int primeraFila)
+{
+    if (!m_registro)
+        return 0;
+    int asientos = 0;
+    for (const int primera : m_registro->FilasGrabadas()) {
+        if (primera < primeraFila || primera >= int(m_filas.size()))
+            continue;
+        ++asientos;
+        if (m_filas[primera].importada)
+            continue;
+        const int fin = std::max(FinDeAsiento(primera), primera + 1);
+        for (int r = primera; r < fin; ++r)
+            m_filas[r].importada = true;
+    }
+    return asientos;
 }
 
 void Contabilizador::EjecutarImportacion(int primeraFila, ResumenImportacion &resumen,
                                          const std::function<void(int)> &avance)
 {
     resumen = {};
-    int fila = primeraFila;
-    while (fila < int(m_filas.size())) {
-        if (celda(fila, Fecha).trimmed().isEmpty() || m_filas[fila].importada) {
-            ++fila;
-            continue;
-        }
-        const int primera = fila;
-        const AsientoImportado asiento = ImportarAsiento(primera);
-        fila = std::max(asiento.siguiente, primera + 1);
-        resumen.tramos.push_back({primera, fila, asiento.resultado});
-        switch (asiento.resultado) {
+    resumen.yaGrabados = MarcarGrabados(primeraFila);
+    std::vector<std::size_t> grupo; // entries stored in the open transaction, by their tramo
+    bool abierta = false;
+    const auto contar = [&resumen](ResultadoAsiento resultado) {
+        switch (resultado) {
         case kNormal:
             ++resumen.exito;
             break;
@@ -247,15 +344,76 @@ void Contabilizador::EjecutarImportacion(int primeraFila, ResumenImportacion &re
             break;
         case kNoImportado:
             ++resumen.noImportados;
-            break;
+            return;
         }
-        if (asiento.resultado != kNoImportado) {
-            ++resumen.total;
-            for (int r = primera; r < fila; ++r)
+        ++resumen.total;
+    };
+    // A group that cannot be committed is undone whole: none of its entries is stored.
+    const auto descartar = [&] {
+        abierta = false;
+        m_puntoAbierto = false;
+        try {
+            m_transacciones.RollbackTrans();
+        } catch (const vb::Error &) {
+        }
+        for (const std::size_t t : grupo) {
+            resumen.tramos[t].resultado = kNoImportado;
+            contar(kNoImportado);
+        }
+        grupo.clear();
+    };
+    // Only a committed group makes its entries stored: their rows are marked then.
+    const auto confirmar = [&] {
+        if (!abierta)
+            return;
+        try {
+            m_transacciones.CommitTrans();
+        } catch (const vb::Error &) {
+            descartar();
+            throw;
+        }
+        abierta = false;
+        for (const std::size_t t : grupo) {
+            const ResumenImportacion::Tramo &tramo = resumen.tramos[t];
+            for (int r = tramo.desde; r < tramo.hasta; ++r)
                 m_filas[r].importada = true;
+            contar(tramo.resultado);
         }
-        if (avance)
-            avance(fila);
+        grupo.clear();
+    };
+    int fila = primeraFila;
+    try {
+        while (fila < int(m_filas.size())) {
+            if (celda(fila, Fecha).trimmed().isEmpty() || m_filas[fila].importada) {
+                ++fila;
+                continue;
+            }
+            if (!abierta) {
+                m_transacciones.BeginTrans();
+                abierta = true;
+            }
+            const int primera = fila;
+            const AsientoImportado asiento = ImportarAsiento(primera);
+            fila = std::max(asiento.siguiente, primera + 1);
+            resumen.tramos.push_back({primera, fila, asiento.resultado});
+            if (asiento.resultado == kNoImportado)
+                contar(kNoImportado);
+            else
+                grupo.push_back(resumen.tramos.size() - 1);
+            if (int(grupo.size()) >= kAsientosPorGrupo)
+                confirmar();
+            if (avance)
+                avance(fila);
+        }
+        confirmar();
+    } catch (const vb::Error &) {
+        // The entries whole so far stay stored, as each would have in a transaction of its own;
+        // an entry caught half-way through its savepoint leaves nothing of the group trusted.
+        if (m_puntoAbierto)
+            descartar();
+        else
+            confirmar();
+        throw;
     }
 }
 

@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <set>
 #include <vector>
 
 namespace common {
@@ -50,18 +51,35 @@ struct CeldaIlegible {
 };
 
 // The cells the posting could not read, row by row: a date that is no date, an amount that is
-// no number, an account code the company does not have, a row with an account or amounts but
-// no date. Entries holding one are not stored. `titulos` names the columns (index = column).
+// not written as the regional settings write one (or negative, or past the money type), an
+// entry whose sum leaves the money type, text with bytes that are not text, an account code
+// the company does not have, a row with an account or amounts but no date. Entries holding one
+// are not stored. `titulos` names the columns (index = column).
 std::vector<CeldaIlegible> ValidarDatos(const std::vector<FilaImportada> &filas, int primeraFila,
                                         const ParametrosImportacion &p, const QStringList &titulos);
 
-// The database transaction each entry is stored in.
+// The database transaction the entries are stored in. Entries are committed in groups, so
+// that a long import does not wait on the disk once per entry; inside its group each entry is
+// all-or-nothing through a savepoint of its own.
 class Transacciones {
 public:
     virtual ~Transacciones() = default;
     virtual void BeginTrans() = 0;
     virtual void CommitTrans() = 0;
     virtual void RollbackTrans() = 0;
+    virtual void PuntoDeGuardado() = 0; // before an entry
+    virtual void LiberarPunto() = 0;    // the entry is whole
+    virtual void VolverAlPunto() = 0;   // the entry is undone, the group goes on
+};
+
+// What was imported from this file before: the first rows (0-based) of its entries already
+// stored, and the note of each new one, written inside that entry's savepoint so that the
+// entry and its note are stored together or not at all.
+class RegistroImportacion {
+public:
+    virtual ~RegistroImportacion() = default;
+    virtual std::set<int> FilasGrabadas() = 0;
+    virtual void Anotar(int primeraFila, int32_t idAsiento) = 0;
 };
 
 // Outcome of one entry: 0 normal, 1 incomplete, 2 draft (closed accounts at its date), 3 not
@@ -80,6 +98,7 @@ struct ResumenImportacion {
     int noImportados = 0;
     int exito = 0;
     int borradores = 0;
+    int yaGrabados = 0; // entries a run before stored from the same rows; skipped
     struct Tramo {
         int desde;
         int hasta; // exclusive
@@ -89,40 +108,56 @@ struct ResumenImportacion {
 };
 
 // Posts the imported rows entry by entry through the journal-entry library. An entry is a run
-// of rows with the same date text whose debit rows all come before its credit rows; the same
-// account twice gives one line, netted across sides. Each entry is stored in a transaction of
-// its own, so a failure loses that entry only.
+// of rows with the same date text whose debit rows all come before its credit rows; a row whose
+// date cannot be read stays in the entry it follows, which then is not stored. The same account
+// twice gives one line, netted across sides. Entries are committed in groups of
+// `kAsientosPorGrupo`, each one all-or-nothing inside its group, and count as stored only once
+// their group is committed: a failure loses that entry only, a stop loses the open group whole.
 class Contabilizador {
 public:
     using FabricaAsientos = std::function<std::unique_ptr<common::Asientos>()>;
+    static constexpr int kAsientosPorGrupo = 100;
 
     // All three outlive the posting; `filas` is read and its rows' `importada` marks written.
     Contabilizador(std::vector<FilaImportada> &filas, const ParametrosImportacion &parametros,
                    FabricaAsientos asientos, Transacciones &transacciones);
 
     // Rows whose cells could not be read: their entries are not stored.
-    void setFilasIlegibles(std::vector<int> filas) { m_ilegibles = std::move(filas); }
+    void setFilasIlegibles(const std::vector<int> &filas);
+    // Where the imported entries are noted (may be none; it outlives the posting).
+    void setRegistro(RegistroImportacion *registro) { m_registro = registro; }
 
-    // The entry starting at `primera`. Raises vb::Error when the library fails before storing.
+    // Marks the rows of the entries from `primeraFila` on that the register holds as stored
+    // and answers how many entries they are.
+    int MarcarGrabados(int primeraFila);
+
+    // The first row after the entry that starts at `primera`.
+    int FinDeAsiento(int primera) const;
+
+    // The entry starting at `primera`, inside the run's open transaction. Raises vb::Error when
+    // the library fails before storing.
     AsientoImportado ImportarAsiento(int primera);
 
     // Every entry from `primeraFila` (the first row under a heading row) to the end; rows of
-    // entries stored by an earlier run are skipped. `avance` (may be empty) hears each row
-    // reached. Raises vb::Error as ImportarAsiento, with the counters so far in `resumen`.
+    // entries stored before (marked, or held by the register) are skipped. `avance` (may be
+    // empty) hears each row reached. Raises vb::Error as ImportarAsiento, or when a group
+    // cannot be committed, with the counters so far in `resumen`; the entries of the groups
+    // committed before stay stored.
     void EjecutarImportacion(int primeraFila, ResumenImportacion &resumen,
                              const std::function<void(int fila)> &avance = {});
 
 private:
     QString celda(int fila, RolColumna rol) const;
     bool esDebe(int fila) const;
-    std::optional<vb::Currency> numero(int fila, RolColumna rol) const;
     bool ilegible(int fila) const;
 
     std::vector<FilaImportada> &m_filas;
     const ParametrosImportacion &m_p;
     FabricaAsientos m_asientos;
     Transacciones &m_transacciones;
-    std::vector<int> m_ilegibles;
+    RegistroImportacion *m_registro = nullptr;
+    std::vector<bool> m_ilegibles;
+    bool m_puntoAbierto = false; // an entry's savepoint neither released nor undone
 };
 
 } // namespace bulkimport

@@ -46,13 +46,25 @@ std::optional<vb::Date> FormatoFecha::ConvertirFecha(const QString &texto, int a
     try {
         if (m_anio.posicion && m_mes.posicion && m_dia.posicion) {
             // The year's value ignores a non-numeric tail, as Val does; month and day must be
-            // whole numbers.
-            int anio = int(vb::Val(parte(texto, m_anio)));
+            // whole numbers. A year Val reads past what a date can hold ("2e151") is no year.
+            const double valor = vb::Val(parte(texto, m_anio));
+            if (!(valor >= 0 && valor <= 9999))
+                return std::nullopt;
+            int anio = int(valor);
             if (m_anio.largo == 4 && anioActual - anio >= 100)
                 anio += 100;
             else
                 anio = entero(parte(texto, m_anio));
-            return vb::DateSerial(anio, entero(parte(texto, m_mes)), entero(parte(texto, m_dia)));
+            // A day or month the calendar lacks (32/13) is an unreadable date, not one rolled
+            // over into the next year.
+            const int mes = entero(parte(texto, m_mes));
+            const int dia = entero(parte(texto, m_dia));
+            if (mes < 1 || mes > 12 || dia < 1 || anio < 0 || anio > 9999)
+                return std::nullopt;
+            const vb::Date fecha = vb::DateSerial(anio, mes, dia);
+            if (vb::Month(fecha) != mes || vb::Day(fecha) != dia)
+                return std::nullopt;
+            return fecha;
         }
         QString s = m_formato;
         for (const CampoFecha c : {m_dia, m_mes, m_anio})

@@ -27,7 +27,7 @@ public:
     CampoFecha dia() const { return m_dia; }
 
     // The date of a cell text under the layout; none when the text gives no date. With all three
-    // parts the fields are read by position and composed with rollover (31/02 is 3 March), a
+    // parts the fields are read by position and must name a day of the calendar (31/02 is no date), a
     // four-digit year a century too early (1906 read in 2024) is moved forward and two-digit
     // years follow the runtime's window; without them the cell's characters replace the
     // layout's placeholders and the result must read as a date. `anioActual` is this year.

@@ -51,6 +51,15 @@ constexpr int kSiNoPregunta = 36;
 constexpr int kSi = 6;
 constexpr int kFilasVistaPrevia = 21;
 
+// The hourglass while a long step reads or splits the file; the normal pointer again on every
+// way out.
+struct RelojDeArena {
+    RelojDeArena() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~RelojDeArena() { QApplication::restoreOverrideCursor(); }
+    RelojDeArena(const RelojDeArena &) = delete;
+    RelojDeArena &operator=(const RelojDeArena &) = delete;
+};
+
 void fondo(QWidget *w, ui::VbColor color)
 {
     w->setAutoFillBackground(true);
@@ -136,7 +145,6 @@ void frmImportarAsientos::construir()
     auto *fila1 = new QHBoxLayout;
     m_archivoTexto = new QLineEdit(this);
     m_archivoTexto->setObjectName(QStringLiteral("tFileName"));
-    m_archivoTexto->setReadOnly(true);
     vymButtonFlat *buscar = boton(QStringLiteral("bArchivo"), t(16), this);
     fila1->addWidget(m_archivoTexto, 1);
     fila1->addWidget(buscar);
@@ -153,6 +161,8 @@ void frmImportarAsientos::construir()
         if (!ruta.isEmpty())
             CargarArchivo(ruta);
     });
+    // A path typed into the box is read on Enter, as the chosen one is.
+    connect(m_archivoTexto, &QLineEdit::returnPressed, this, &frmImportarAsientos::archivoEscrito);
 
     // 2) The format.
     QVBoxLayout *p2 = pagina();
@@ -271,8 +281,17 @@ void frmImportarAsientos::construir()
     connect(m_cancelar, &vymButtonFlat::Click, this, &QWidget::close);
 }
 
+void frmImportarAsientos::archivoEscrito()
+{
+    const QString ruta = m_archivoTexto->text().trimmed();
+    if (!ruta.isEmpty() && ruta != m_rutaLeida)
+        CargarArchivo(ruta);
+}
+
 bool frmImportarAsientos::CargarArchivo(const QString &ruta)
 {
+    const RelojDeArena reloj;
+    m_rutaLeida = ruta;
     try {
         m_archivo = LeerArchivo(ruta);
     } catch (const vb::Error &error) {
@@ -305,7 +324,9 @@ void frmImportarAsientos::irAlPaso(int paso)
     m_paso = std::clamp(paso, 0, 3);
     const int titulos[] = {15, 20, 30, 40};
     m_titulo->setText(t(titulos[m_paso]));
+    const bool siguienteConFoco = m_siguiente->hasFocus();
     try {
+        const RelojDeArena reloj;
         if (m_paso == 1)
             pasoFormato();
         else if (m_paso == 2)
@@ -321,6 +342,9 @@ void frmImportarAsientos::irAlPaso(int paso)
     for (int i = 0; i < 4; ++i)
         m_paginas->widget(i)->setEnabled(i == m_paso);
     estadoBotones();
+    // On the last step Next goes off: Enter then presses Finish, never Cancel.
+    if (siguienteConFoco && !m_siguiente->isEnabled())
+        m_finalizar->setFocus();
 }
 
 void frmImportarAsientos::estadoBotones()
@@ -333,6 +357,8 @@ void frmImportarAsientos::estadoBotones()
 
 void frmImportarAsientos::siguiente()
 {
+    if (m_paso == 0)
+        archivoEscrito();
     if (validarPaso())
         irAlPaso(m_paso + 1);
 }
@@ -627,6 +653,19 @@ void frmImportarAsientos::finalizar()
         if (m_ctx.dialogs->MsgInfo(texto, kSiNoPregunta, m_ctx.titulo) != kSi)
             return;
     }
+    // Entries an earlier run stored from these rows are told and skipped, never posted again.
+    if (m_ctx.cnn) {
+        std::unique_ptr<RegistroImportacionBD> registro = registroDelArchivo();
+        const std::set<int> grabadas = registro->FilasGrabadas();
+        const auto yaGrabados
+            = std::count_if(grabadas.begin(), grabadas.end(), [&](int f) { return f >= primera; });
+        if (yaGrabados > 0 && m_ctx.dialogs)
+            m_ctx.dialogs->MsgInfo(
+                QStringLiteral("%1 asientos de este archivo ya fueron importados y están grabados; "
+                               "no se importarán de nuevo.")
+                    .arg(yaGrabados),
+                kInformacion, m_ctx.titulo);
+    }
     if (m_ctx.dialogs && m_ctx.dialogs->MsgInfo(t(100), kSiNoPregunta, m_ctx.titulo) != kSi)
         return;
     std::vector<int> malas;
@@ -655,8 +694,10 @@ void frmImportarAsientos::ejecutarImportacion(ParametrosImportacion parametros, 
             m_totales[i]->setText(QString::number(valores[i]));
     };
     TransaccionesConexion transacciones(*m_ctx.cnn);
+    const std::unique_ptr<RegistroImportacionBD> registro = registroDelArchivo();
     Contabilizador contabilizador(m_filas, parametros, m_ctx.asientos, transacciones);
     contabilizador.setFilasIlegibles(ilegibles);
+    contabilizador.setRegistro(registro.get());
     try {
         contabilizador.EjecutarImportacion(primeraFila, m_resumen, [&](int fila) {
             m_avance->setValue(std::min(fila, m_avance->maximum()));
@@ -679,7 +720,7 @@ void frmImportarAsientos::ejecutarImportacion(ParametrosImportacion parametros, 
             m_ctx.dialogs->MsgError(t(204), QStringLiteral("Error - BT"), m_ctx.titulo,
                                     common::TextoError(error));
         }
-        // Entries stored so far are marked: a second run posts only the rest.
+        // Entries stored so far are noted in the database: a second run posts only the rest.
         for (vymButtonFlat *b : {m_anterior, m_finalizar, m_cancelar})
             b->setEnabled(true);
         m_cerrar->show();
@@ -698,6 +739,12 @@ void frmImportarAsientos::ejecutarImportacion(ParametrosImportacion parametros, 
     m_cerrar->show();
     m_cancelar->setEnabled(true);
     m_cancelar->setCaption(t(9));
+}
+
+std::unique_ptr<RegistroImportacionBD> frmImportarAsientos::registroDelArchivo() const
+{
+    return std::make_unique<RegistroImportacionBD>(*m_ctx.cnn, m_ctx.empresa, m_ctx.usuario,
+                                                   m_archivo.digest);
 }
 
 void frmImportarAsientos::closeEvent(QCloseEvent *event)

@@ -31,6 +31,8 @@ class vymHiperLink;
 
 namespace bulkimport {
 
+class RegistroImportacionBD;
+
 // What the window needs of the program: the company's values, the connection, the texts, the
 // boxes and the journal library.
 struct ContextoImportacion {
@@ -73,6 +75,7 @@ protected:
 
 private:
     void construir();
+    void archivoEscrito();
     void irAlPaso(int paso);
     void estadoBotones();
     void siguiente();
@@ -91,11 +94,13 @@ private:
     void pasoFinalizar();
     void ejecutarImportacion(ParametrosImportacion parametros, int primeraFila,
                              std::vector<int> ilegibles);
+    std::unique_ptr<RegistroImportacionBD> registroDelArchivo() const;
     QString t(int local) const { return m_ctx.texto ? m_ctx.texto(local) : QString(); }
 
     ContextoImportacion m_ctx;
     int m_paso = 0;
     ArchivoLeido m_archivo;
+    QString m_rutaLeida; // the path last read, typed or chosen
     std::vector<QStringList> m_campos; // the split rows, columns 1..n at 0..n-1
     Roles m_roles;
     FormatoFecha m_formato;

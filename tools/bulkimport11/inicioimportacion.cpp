@@ -11,6 +11,8 @@
 #include "vb/conversion.h"
 #include "vb/error.h"
 
+#include <memory>
+
 namespace bulkimport {
 
 namespace {
@@ -27,9 +29,15 @@ bool IniciarImportacion(const QString &lineaComandos, ServiciosImportacion &s,
     ctx.titulo = QStringLiteral("Asistente de Importación");
     ctx.dialogs = &s.dialogs;
     common::LanguageText &idioma = s.idioma;
-    ctx.texto = [&idioma](int local) {
+    // The language the texts are asked in: 1 until the library's setting is read.
+    auto lengua = std::make_shared<int>(1);
+    ctx.texto = [&idioma, lengua](int local) {
         const int numero = NumeroIdioma(local);
-        return numero < 0 ? QString() : idioma.TextoRecurso(numero);
+        if (numero < 0)
+            return QString();
+        const QString texto = idioma.TextoRecurso(numero);
+        return texto == QStringLiteral("RNF %1").arg(numero) ? TextoNoEncontrado(numero, *lengua)
+                                                             : texto;
     };
     try {
         const ArgumentosImportacion argumentos = LeerLineaComandos(lineaComandos);
@@ -40,6 +48,11 @@ bool IniciarImportacion(const QString &lineaComandos, ServiciosImportacion &s,
                                 QStringLiteral("bulkimport11"))
             == 0)
             return false;
+        try {
+            *lengua = common::NumeroIdioma(s.utilidades.LeerConfiguracionApp(
+                argumentos.appKey, QStringLiteral("Idioma")));
+        } catch (const vb::Error &) {
+        }
         ctx.titulo = ctx.texto(0);
         ctx.cnn = std::make_shared<db::Connection>();
         if (!s.utilidades.ConectarBD(*ctx.cnn, argumentos.appKey, 15)) {

@@ -4,10 +4,13 @@
 #include "db/connection.h"
 #include "db/resultset.h"
 #include "vb/conversion.h"
+#include "vb/datetime.h"
 #include "vb/error.h"
 
 #include <QHash>
 #include <QRegularExpression>
+
+#include <algorithm>
 
 namespace bulkimport {
 
@@ -52,6 +55,11 @@ int NumeroIdioma(int local)
     return -1;
 }
 
+QString TextoNoEncontrado(int numero, int idioma)
+{
+    return QStringLiteral("RNF %1").arg(numero + 1000 * std::max(idioma, 1));
+}
+
 bool PuedeImportar(const QString &appKey, const QString &permisos)
 {
     static const QRegularExpression aLuegoM(QStringLiteral("A.*M"));
@@ -91,6 +99,15 @@ void BuscarCuentas(db::Connection &cnn, int32_t empresa, std::vector<FilaImporta
     }
 }
 
+TransaccionesConexion::TransaccionesConexion(db::Connection &cnn)
+    : m_cnn(cnn),
+      m_sqlServer(!cnn.connectString().contains(QStringLiteral("Provider=SQLite"),
+                                                Qt::CaseInsensitive)
+                  && !cnn.connectString().contains(QStringLiteral("Translate=Yes"),
+                                                   Qt::CaseInsensitive))
+{
+}
+
 void TransaccionesConexion::BeginTrans()
 {
     m_cnn.beginTrans();
@@ -104,6 +121,57 @@ void TransaccionesConexion::CommitTrans()
 void TransaccionesConexion::RollbackTrans()
 {
     m_cnn.rollbackTrans();
+}
+
+void TransaccionesConexion::PuntoDeGuardado()
+{
+    m_cnn.execute(m_sqlServer ? QStringLiteral("SAVE TRANSACTION asiento_importado")
+                              : QStringLiteral("SAVEPOINT asiento_importado"));
+}
+
+void TransaccionesConexion::LiberarPunto()
+{
+    if (!m_sqlServer)
+        m_cnn.execute(QStringLiteral("RELEASE SAVEPOINT asiento_importado"));
+}
+
+void TransaccionesConexion::VolverAlPunto()
+{
+    if (m_sqlServer) {
+        m_cnn.execute(QStringLiteral("ROLLBACK TRANSACTION asiento_importado"));
+        return;
+    }
+    m_cnn.execute(QStringLiteral("ROLLBACK TO SAVEPOINT asiento_importado"));
+    m_cnn.execute(QStringLiteral("RELEASE SAVEPOINT asiento_importado"));
+}
+
+RegistroImportacionBD::RegistroImportacionBD(db::Connection &cnn, int32_t empresa,
+                                             int32_t usuario, QString digestArchivo)
+    : m_cnn(cnn), m_empresa(empresa), m_usuario(usuario), m_digest(std::move(digestArchivo))
+{
+}
+
+std::set<int> RegistroImportacionBD::FilasGrabadas()
+{
+    std::set<int> filas;
+    const vb::Variant params[] = {vb::Variant(m_empresa), vb::Variant(m_digest)};
+    auto rs = m_cnn.openResultset(QStringLiteral("SELECT AImFila FROM cceAsientosImportados "
+                                                 "WHERE AImEmpresa = ? AND AImArchivo = ?"),
+                                  db::CursorType::ForwardOnly, db::LockType::ReadOnly, params);
+    for (; !rs->eof(); rs->moveNext())
+        filas.insert(vb::CLng(rs->value(0)) - 1);
+    return filas;
+}
+
+void RegistroImportacionBD::Anotar(int primeraFila, int32_t idAsiento)
+{
+    const vb::Variant params[] = {vb::Variant(m_empresa),         vb::Variant(m_digest),
+                                  vb::Variant(int32_t(primeraFila + 1)), vb::Variant(idAsiento),
+                                  vb::Variant(vb::Now()),         vb::Variant(m_usuario)};
+    m_cnn.execute(QStringLiteral("INSERT INTO cceAsientosImportados (AImEmpresa, AImArchivo, "
+                                 "AImFila, AImIDAsiento, AImFecha, AImUsuario) "
+                                 "VALUES (?, ?, ?, ?, ?, ?)"),
+                  params);
 }
 
 } // namespace bulkimport

@@ -26,6 +26,10 @@ ArgumentosImportacion LeerLineaComandos(const QString &linea);
 // number that has no text.
 int NumeroIdioma(int local);
 
+// The text of a language number the library cannot give: "RNF " and the number plus 1000 times
+// the language (language 0 counts as 1), "RNF 1108" for 108 in language 1.
+QString TextoNoEncontrado(int numero, int idioma);
+
 // Only the accounting application imports, for a user holding "A" and later "M" on the object.
 bool PuedeImportar(const QString &appKey, const QString &permisos);
 
@@ -37,16 +41,36 @@ int16_t LibroDeParametros(const QString &empPrms);
 void BuscarCuentas(db::Connection &cnn, int32_t empresa, std::vector<FilaImportada> &filas,
                    int primeraFila, int columnaCuenta);
 
-// The transactions of the program's connection.
+// The transactions of the program's connection, with the savepoints of each entry in the
+// engine's own words (SQL Server names them with SAVE TRANSACTION and has no release).
 class TransaccionesConexion : public Transacciones {
 public:
-    explicit TransaccionesConexion(db::Connection &cnn) : m_cnn(cnn) {}
+    explicit TransaccionesConexion(db::Connection &cnn);
     void BeginTrans() override;
     void CommitTrans() override;
     void RollbackTrans() override;
+    void PuntoDeGuardado() override;
+    void LiberarPunto() override;
+    void VolverAlPunto() override;
 
 private:
     db::Connection &m_cnn;
+    bool m_sqlServer;
+};
+
+// The entries of one file already imported into the company, kept in cceAsientosImportados.
+class RegistroImportacionBD : public RegistroImportacion {
+public:
+    RegistroImportacionBD(db::Connection &cnn, int32_t empresa, int32_t usuario,
+                          QString digestArchivo);
+    std::set<int> FilasGrabadas() override;
+    void Anotar(int primeraFila, int32_t idAsiento) override;
+
+private:
+    db::Connection &m_cnn;
+    int32_t m_empresa;
+    int32_t m_usuario;
+    QString m_digest;
 };
 
 } // namespace bulkimport

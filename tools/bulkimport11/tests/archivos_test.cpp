@@ -17,6 +17,7 @@
 #include "vb/error.h"
 #include "vb/regional.h"
 
+#include <QDate>
 #include <QDir>
 #include <QFile>
 #include <QStandardPaths>
@@ -170,7 +171,27 @@ protected:
         void BeginTrans() override {}
         void CommitTrans() override {}
         void RollbackTrans() override {}
+        void PuntoDeGuardado() override {}
+        void LiberarPunto() override {}
+        void VolverAlPunto() override {}
     } sinTransaccion;
+    int contar(const QString &sql)
+    {
+        return vb::CLng(cnn.openResultset(sql)->value(0));
+    }
+    // Entries in the standard layout, one a day from 1 January 2026, a debit and a credit each.
+    QString escribirAsientos(int asientos)
+    {
+        QFile f(dir.filePath(QStringLiteral("muchos.csv")));
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("Fecha;Cuenta;Concepto;DebeHaber;Monto1;Monto2\n");
+        for (int i = 0; i < asientos; ++i) {
+            const QByteArray fecha = QDate(2026, 1, 1).addDays(i).toString("yyyyMMdd").toLatin1();
+            f.write(fecha + ";1.1;Lote importado;D;" + QByteArray::number(i + 1) + ";0\n");
+            f.write(fecha + ";4.1;Lote importado;H;" + QByteArray::number(i + 1) + ";0\n");
+        }
+        return f.fileName();
+    }
 
     QTemporaryDir dir;
     db::Connection cnn;
@@ -263,6 +284,9 @@ TEST(Sesion, CommandLineRightsAndBook)
     for (const char *no : {"MA", "am", "A"})
         EXPECT_FALSE(PuedeImportar("vym01", no)) << no;
     EXPECT_FALSE(PuedeImportar("vym03", "AM"));
+    EXPECT_EQ(TextoNoEncontrado(NumeroIdioma(107), 1), "RNF 1108");
+    EXPECT_EQ(TextoNoEncontrado(NumeroIdioma(107), 0), "RNF 1108");
+    EXPECT_EQ(TextoNoEncontrado(NumeroIdioma(107), 2), "RNF 2108");
     EXPECT_EQ(LibroDeParametros("IVA:1|LIB:4|LIB:7"), 4);
     EXPECT_EQ(LibroDeParametros("LIB:"), 0);
     EXPECT_EQ(LibroDeParametros("lib:3"), 3);
@@ -274,6 +298,117 @@ TEST(Sesion, CommandLineRightsAndBook)
     for (const auto &[local, idioma] : textos)
         EXPECT_EQ(NumeroIdioma(local), idioma) << local;
     EXPECT_EQ(LibroDeParametros("lib:x|LIB:4"), 0) << "the first item named LIB counts";
+}
+
+TEST_F(Archivos, AStopMidRunLeavesWholeGroupsNotedAndASecondImportPostsOnlyTheRest)
+{
+    const int asientos = Contabilizador::kAsientosPorGrupo * 2 + 50;
+    const QString ruta = escribirAsientos(asientos);
+    const QString lote = QStringLiteral(
+        "SELECT COUNT(*) FROM cceAsientos WHERE AsiLeyenda = 'Lote importado'");
+    {
+        // The program killed in the middle: the open group is never committed.
+        db::Connection otra(cnn.connectString());
+        Preparado p = preparar(otra, ruta);
+        TransaccionesConexion transacciones(otra);
+        RegistroImportacionBD registro(otra, 1, 1, LeerArchivo(ruta).digest);
+        Contabilizador c(
+            p.filas, p.parametros, [&] { return std::make_unique<clsAsientos>(otra); },
+            transacciones);
+        c.setRegistro(&registro);
+        ResumenImportacion resumen;
+        int vistos = 0;
+        EXPECT_THROW(c.EjecutarImportacion(p.primeraFila, resumen,
+                                           [&](int) {
+                                               if (++vistos == asientos / 2)
+                                                   throw std::runtime_error("muerto");
+                                           }),
+                     std::runtime_error);
+    }
+    const int grabados = contar(lote);
+    EXPECT_EQ(grabados, Contabilizador::kAsientosPorGrupo);
+    EXPECT_EQ(contar(QStringLiteral("SELECT COUNT(*) FROM cceAsientosImportados")), grabados)
+        << "every stored entry is known, and only those";
+    EXPECT_EQ(contar(QStringLiteral("SELECT COUNT(*) FROM cceAsientoCuenta WHERE ACuIDAsiento IN "
+                                    "(SELECT AImIDAsiento FROM cceAsientosImportados)")),
+              2 * grabados)
+        << "each whole";
+
+    // The same file again, with the grid rebuilt: the stored entries are told and skipped.
+    Preparado p = preparar(cnn, ruta);
+    TransaccionesConexion transacciones(cnn);
+    RegistroImportacionBD registro(cnn, 1, 1, LeerArchivo(ruta).digest);
+    Contabilizador c(
+        p.filas, p.parametros, [&] { return std::make_unique<clsAsientos>(cnn); }, transacciones);
+    c.setRegistro(&registro);
+    ResumenImportacion resumen;
+    c.EjecutarImportacion(p.primeraFila, resumen);
+    EXPECT_EQ(resumen.yaGrabados, grabados);
+    EXPECT_EQ(resumen.total, asientos - grabados);
+    EXPECT_EQ(contar(lote), asientos);
+    EXPECT_EQ(contar(QStringLiteral("SELECT COUNT(*) FROM (SELECT AsiFechaAsiento FROM cceAsientos "
+                                    "WHERE AsiLeyenda = 'Lote importado' GROUP BY AsiFechaAsiento "
+                                    "HAVING COUNT(*) > 1) AS d")),
+              0)
+        << "no entry stored twice";
+    c.EjecutarImportacion(p.primeraFila, resumen);
+    EXPECT_EQ(resumen.total, 0);
+    EXPECT_EQ(resumen.yaGrabados, asientos);
+}
+
+// The hostile and mistaken files found by fuzzing and by users: each ends quickly with a clear
+// message or with its bad rows listed, and nothing stored wrong.
+TEST_F(Archivos, FoundFilesEndInAMessageOrTheirBadRowsListed)
+{
+    const auto ruta = [](const char *nombre) {
+        return QStringLiteral(ACC_TEST_DATA_DIR "/data/hallazgos/") + QLatin1String(nombre);
+    };
+    for (const char *nombre : {"one-cell-at-xfd1048576.xlsx", "shared-string-50mb.xlsx",
+                               "sheet-250mb.xlsx", "claimed-dimensions.xls"}) {
+        try {
+            LeerArchivo(ruta(nombre));
+            ADD_FAILURE() << nombre << " was read";
+        } catch (const vb::Error &error) {
+            EXPECT_EQ(error.number(), 321) << nombre;
+            EXPECT_TRUE(error.description().contains(ruta(nombre))) << nombre;
+        }
+    }
+    const auto ilegibles = [&](const char *nombre) {
+        Preparado p = preparar(cnn, ruta(nombre));
+        const QStringList titulos = QStringList{QString()} + kEncabezado;
+        QStringList filas;
+        for (const CeldaIlegible &c : ValidarDatos(p.filas, p.primeraFila, p.parametros, titulos))
+            filas << QStringLiteral("%1 %2").arg(c.fila).arg(c.columna);
+        return filas;
+    };
+    EXPECT_EQ(ilegibles("point-decimal.csv"),
+              (QStringList{"2 Monto1", "3 Monto1", "4 Monto1", "5 Monto1"}));
+    EXPECT_EQ(ilegibles("sum-overflow.csv"), QStringList{"3 Monto1"});
+    EXPECT_EQ(ilegibles("amount-limits.csv").size(), 12)
+        << ilegibles("amount-limits.csv").join(u',').toStdString();
+    EXPECT_EQ(ilegibles("mixed-encoding.csv"),
+              (QStringList{"4 Concepto", "5 Concepto"}));
+    EXPECT_TRUE(ilegibles("formula-cells.csv").isEmpty());
+
+    const ArchivoLeido mezcla = LeerArchivo(ruta("mixed-encoding.csv"));
+    EXPECT_TRUE(mezcla.lineas().at(1).contains(QStringLiteral("Cañería ñandú €")));
+    EXPECT_TRUE(mezcla.lineas().at(2).contains(QStringLiteral("Cañería ñandú €")))
+        << "the Windows-1252 line read as such, the UTF-8 ones untouched";
+
+    // A year Val reads as 2e151 gives no date (and no undefined conversion).
+    const ArchivoLeido exponente = LeerArchivo(ruta("year-exponent.txt"));
+    FormatoFecha formato;
+    formato.setFormato(exponente.lineas().front());
+    for (const QString &linea : exponente.lineas())
+        EXPECT_FALSE(formato.ConvertirFecha(linea, 2026)) << linea.toStdString();
+}
+
+TEST_F(Archivos, ASemicolonFileIsProposedAndSplitBySemicolons)
+{
+    const QStringList lineas = LeerArchivo(escribirTexto("puntoycoma.csv", ";", "\n")).lineas();
+    EXPECT_EQ(ProponerFormato(lineas.back()).delimitador, 1);
+    EXPECT_EQ(SepararColumnas(lineas, QStringLiteral(";"), QStringLiteral("\"")).at(1),
+              kFilas.front());
 }
 
 } // namespace

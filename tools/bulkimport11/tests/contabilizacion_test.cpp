@@ -1,13 +1,19 @@
 // The posting of imported entries on a fake journal-entry library: grouping, netting, states,
 // unreadable cells and a run that stops and is repeated.
 #include "../contabilizacion.h"
+#include "../importes.h"
 
 #include "common/asientos.h"
 #include "vb/datetime.h"
 #include "vb/error.h"
 #include "vb/regional.h"
 
+#include <QDate>
+
 #include <gtest/gtest.h>
+
+#include <limits>
+#include <set>
 
 namespace bulkimport {
 namespace {
@@ -18,6 +24,8 @@ struct Almacen {
     std::vector<QString> pendientes;
     int fallarEnGrabacion = 0; // the n-th save fails (1-based); 0 never
     int grabaciones = 0;
+    int fallarEnConfirmacion = 0; // the n-th commit fails (1-based); 0 never
+    int confirmaciones = 0;
     std::optional<vb::Date> cerradaDesde;
 };
 
@@ -71,14 +79,20 @@ public:
     void BeginTrans() override { m_almacen.pendientes.clear(); }
     void CommitTrans() override
     {
+        if (++m_almacen.confirmaciones == m_almacen.fallarEnConfirmacion)
+            throw vb::Error(40001, QStringLiteral("disco lleno"));
         m_almacen.guardados.insert(m_almacen.guardados.end(), m_almacen.pendientes.begin(),
                                    m_almacen.pendientes.end());
         m_almacen.pendientes.clear();
     }
     void RollbackTrans() override { m_almacen.pendientes.clear(); }
+    void PuntoDeGuardado() override { m_punto = m_almacen.pendientes.size(); }
+    void LiberarPunto() override {}
+    void VolverAlPunto() override { m_almacen.pendientes.resize(m_punto); }
 
 private:
     Almacen &m_almacen;
+    std::size_t m_punto = 0;
 };
 
 class Regional : public ::testing::Environment {
@@ -269,6 +283,168 @@ TEST(Contabilizacion, AFailedSaveLosesOnlyItsEntryAndASecondRunPostsNothingTwice
     EXPECT_EQ(resumen.total, 1) << "only the entry that failed is posted again";
     ASSERT_EQ(almacen.guardados.size(), 3u);
     EXPECT_TRUE(almacen.guardados.back().contains("2006-02-02"));
+}
+
+TEST(Importes, AmountsAsTheRegionalSettingsWriteThem)
+{
+    // Spanish settings: decimal comma, thousands point in groups of three.
+    const struct {
+        const char *texto;
+        std::optional<int64_t> escalado;
+    } casos[] = {{"1000,5", 10'005'000},
+                 {"1.000,50", 10'005'000},
+                 {"100.004", 1'000'040'000},
+                 {"0,005", 50},
+                 {",5", 5'000},
+                 {" 7 ", 70'000},
+                 {"922.337.203.685.477,5807", std::numeric_limits<int64_t>::max()},
+                 {"1000.50", std::nullopt},
+                 {"12.5.3", std::nullopt},
+                 {"1.00", std::nullopt},
+                 {"1e308", std::nullopt},
+                 {"-100", std::nullopt},
+                 {"+5", std::nullopt},
+                 {"NaN", std::nullopt},
+                 {"Infinity", std::nullopt},
+                 {"922337203685478", std::nullopt},
+                 {"922.337.203.685.477,5808", std::nullopt},
+                 {"99999999999999999999", std::nullopt},
+                 {",", std::nullopt},
+                 {"", std::nullopt}};
+    for (const auto &c : casos) {
+        const std::optional<vb::Currency> valor = LeerImporte(QString::fromUtf8(c.texto));
+        ASSERT_EQ(valor.has_value(), c.escalado.has_value()) << c.texto;
+        if (valor)
+            EXPECT_EQ(valor->scaled, *c.escalado) << c.texto;
+    }
+    EXPECT_EQ(LeerImporte(QStringLiteral("1,000.50"), u'.', u',')->scaled, 10'005'000);
+    EXPECT_FALSE(LeerImporte(QStringLiteral("1000,50"), u'.', u','));
+
+    vb::Currency total{std::numeric_limits<int64_t>::max() - 1};
+    EXPECT_FALSE(SumarImporte(total, vb::Currency{2}));
+    EXPECT_EQ(total.scaled, std::numeric_limits<int64_t>::max() - 1) << "left as it was";
+    EXPECT_TRUE(EsTexto(QStringLiteral("Cañería ñandú €\tcon tabulador")));
+    EXPECT_FALSE(EsTexto(QStringLiteral("nul") + QChar(0) + QStringLiteral("aqui")));
+    EXPECT_FALSE(EsTexto(QStringLiteral("esc\x1b[31m")));
+}
+
+TEST(Contabilizacion, AmountsAndSumsPastTheMoneyTypeOrNegativeAreListedAndNothingIsStored)
+{
+    Almacen almacen;
+    TransaccionesFalsas transacciones(almacen);
+    std::vector<FilaImportada> filas{
+        // Two debits that together pass the money type, against two credits.
+        fila("20260301", 11, "D", "900.000.000.000.000"),
+        fila("20260301", 11, "D", "900.000.000.000.000"),
+        fila("20260301", 12, "H", "900.000.000.000.000"),
+        fila("20260301", 12, "H", "900.000.000.000.000"),
+        fila("20260302", 11, "D", "-100"), fila("20260302", 12, "H", "-100"),
+        fila("20260303", 11, "D", "1000.50"), fila("20260303", 12, "H", "1000.50"),
+        fila("20260304", 11, "D", "1e308"), fila("20260304", 12, "H", "1e308", "Text\x1b")};
+    const ParametrosImportacion p = estandar();
+    const QStringList titulos{"", "Fecha", "Cuenta", "Concepto", "DebeHaber", "Monto1", "Monto2"};
+    const std::vector<CeldaIlegible> celdas = ValidarDatos(filas, 0, p, titulos);
+    QStringList texto;
+    std::vector<int> malas;
+    for (const CeldaIlegible &c : celdas) {
+        texto << QStringLiteral("%1 %2 %3").arg(c.fila).arg(c.columna, c.valor);
+        malas.push_back(c.fila - 1);
+    }
+    EXPECT_EQ(texto, (QStringList{"2 Monto1 900.000.000.000.000", "5 Monto1 -100",
+                                  "6 Monto1 -100", "7 Monto1 1000.50", "8 Monto1 1000.50",
+                                  "9 Monto1 1e308", "10 Monto1 1e308", "10 Concepto Text\x1b"}));
+    Contabilizador c(
+        filas, p, [&] { return std::make_unique<AsientosFalsos>(almacen); }, transacciones);
+    c.setFilasIlegibles(malas);
+    ResumenImportacion resumen;
+    c.EjecutarImportacion(0, resumen);
+    EXPECT_EQ(resumen.total, 0);
+    EXPECT_EQ(resumen.noImportados, 4);
+    EXPECT_TRUE(almacen.guardados.empty());
+}
+
+TEST(Contabilizacion, ARowWithAnUnreadableDateKeepsItsEntryWholeAndUnstored)
+{
+    Almacen almacen;
+    TransaccionesFalsas transacciones(almacen);
+    std::vector<FilaImportada> filas{fila("15/01/2026", 11, "D", "10"),
+                                     fila("32/13/2026", 12, "H", "10"),
+                                     fila("16/01/2026", 11, "D", "5"),
+                                     fila("16/01/2026", 12, "H", "5")};
+    ParametrosImportacion p = estandar();
+    p.formato.setFormato(QStringLiteral("DD/MM/YYYY"));
+    const QStringList titulos{"", "Fecha", "Cuenta", "Concepto", "DebeHaber", "Monto1", "Monto2"};
+    const std::vector<CeldaIlegible> celdas = ValidarDatos(filas, 0, p, titulos);
+    ASSERT_EQ(celdas.size(), 1u);
+    EXPECT_EQ(celdas[0].fila, 2);
+    EXPECT_EQ(celdas[0].columna, QStringLiteral("Fecha"));
+    Contabilizador c(
+        filas, p, [&] { return std::make_unique<AsientosFalsos>(almacen); }, transacciones);
+    c.setFilasIlegibles({1});
+    ResumenImportacion resumen;
+    c.EjecutarImportacion(0, resumen);
+    ASSERT_EQ(resumen.tramos.size(), 2u);
+    EXPECT_EQ(resumen.tramos[0].hasta, 2) << "the bad date stays in the entry it follows";
+    EXPECT_EQ(resumen.tramos[0].resultado, kNoImportado);
+    EXPECT_EQ(almacen.guardados,
+              std::vector<QString>{"1|Leyenda|2026-01-16|1|11 D 5/5, 12 H 5/5"});
+}
+
+// A register kept in memory, as the database keeps it.
+class RegistroFalso : public RegistroImportacion {
+public:
+    explicit RegistroFalso(Almacen &a) : m_almacen(a) {}
+    std::set<int> FilasGrabadas() override { return grabadas; }
+    void Anotar(int fila, int32_t) override { pendientes.push_back(fila); }
+    std::set<int> grabadas;
+    std::vector<int> pendientes;
+
+private:
+    Almacen &m_almacen;
+};
+
+TEST(Contabilizacion, EntriesCommitInGroupsEachAllOrNothingAndStoredOnlyOnceCommitted)
+{
+    Almacen almacen;
+    TransaccionesFalsas transacciones(almacen);
+    std::vector<FilaImportada> filas;
+    const int asientos = Contabilizador::kAsientosPorGrupo * 2 + 50;
+    for (int i = 0; i < asientos; ++i) {
+        const QByteArray fecha = QDate(2026, 1, 1).addDays(i).toString("yyyyMMdd").toLatin1();
+        filas.push_back(fila(fecha.constData(), 11, "D", "1"));
+        filas.push_back(fila(fecha.constData(), 12, "H", "1"));
+    }
+    almacen.fallarEnGrabacion = 3;   // one entry of the first group fails alone
+    almacen.fallarEnConfirmacion = 2; // the second group cannot be committed
+    const ParametrosImportacion p = estandar();
+    RegistroFalso registro(almacen);
+    Contabilizador c(
+        filas, p, [&] { return std::make_unique<AsientosFalsos>(almacen); }, transacciones);
+    c.setRegistro(&registro);
+    ResumenImportacion resumen;
+    EXPECT_THROW(c.EjecutarImportacion(0, resumen), vb::Error);
+    const int primerGrupo = Contabilizador::kAsientosPorGrupo;
+    EXPECT_EQ(int(almacen.guardados.size()), primerGrupo);
+    EXPECT_EQ(resumen.total, primerGrupo) << "the group that failed to commit counts nothing";
+    EXPECT_EQ(resumen.noImportados, 1 + primerGrupo);
+    EXPECT_TRUE(filas[0].importada);
+    EXPECT_FALSE(filas[4].importada) << "the entry undone alone";
+    EXPECT_FALSE(filas[2 * (primerGrupo + 1)].importada) << "the group that did not commit";
+
+    // The rows the register holds are skipped by a second run: say the database kept the first
+    // group's notes.
+    for (int i = 0; i < primerGrupo + 1; ++i)
+        if (i != 2)
+            registro.grabadas.insert(2 * i);
+    for (FilaImportada &f : filas)
+        f.importada = false; // the grid rebuilt by Previous and Next
+    almacen.guardados.clear();
+    c.EjecutarImportacion(0, resumen);
+    EXPECT_EQ(resumen.yaGrabados, primerGrupo);
+    EXPECT_EQ(resumen.total, asientos - primerGrupo);
+    EXPECT_EQ(int(almacen.guardados.size()), asientos - primerGrupo);
+    EXPECT_TRUE(almacen.guardados.front().contains("2026-01-03")) << "the entry that failed";
+    EXPECT_EQ(almacen.confirmaciones, 2 + 2) << "groups, not entries, are committed";
 }
 
 } // namespace

@@ -12,11 +12,14 @@
 #include "ui/vymbuttonflat.h"
 #include "ui/vymcomboflat.h"
 #include "vb/conversion.h"
+#include "vb/error.h"
 #include "vb/regional.h"
 
 #include <QApplication>
 #include <QFile>
 #include <QLabel>
+#include <QLineEdit>
+#include <QTest>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
@@ -218,6 +221,85 @@ TEST_F(Ventana, AssociatingTheDateAsksItsLayoutUntilItGivesADate)
     clic(v, "bFinish");
     EXPECT_EQ(v.resumen().exito, 1);
     EXPECT_EQ(asientos("Texto"), 1);
+}
+
+// A journal library that fails before storing, as one whose check of closed accounts breaks.
+class AsientosQueFallan : public clsAsientos {
+public:
+    using clsAsientos::clsAsientos;
+    bool HayCuentasCerradas(vb::Date) override { throw vb::Error(5, QStringLiteral("falla")); }
+};
+
+TEST_F(Ventana, AStoppedRunThenPreviousNextFinishAndTheSameFileAgainStoreEachEntryOnce)
+{
+    const QString ruta = archivo("Fecha;Cuenta;Concepto;DebeHaber;Monto1;Monto2\n"
+                                 "20260105;1.1;Una vez;D;10;0\n20260105;4.1;Una vez;H;10;0\n"
+                                 "20260106;1.1;Una vez;D;20;0\n20260106;4.1;Una vez;H;20;0\n"
+                                 "20260107;1.1;Una vez;D;30;0\n20260107;4.1;Una vez;H;30;0\n");
+    std::shared_ptr<db::Connection> cnn = ctx.cnn;
+    int creados = 0;
+    ctx.asientos = [cnn, &creados]() -> std::unique_ptr<common::Asientos> {
+        if (++creados == 2)
+            return std::make_unique<AsientosQueFallan>(*cnn);
+        return std::make_unique<clsAsientos>(*cnn);
+    };
+    frmImportarAsientos v(ctx);
+    ASSERT_TRUE(v.CargarArchivo(ruta));
+    for (int i = 0; i < 3; ++i)
+        clic(v, "bSiguiente");
+    ASSERT_EQ(v.paso(), 4);
+    clic(v, "bFinish");
+    ASSERT_EQ(dialogos.errores.size(), 1) << "the run stops on the library's error";
+    EXPECT_EQ(asientos("Una vez"), 1);
+    EXPECT_TRUE(habilitado(v, "bFinish"));
+
+    clic(v, "bAnterior");
+    clic(v, "bSiguiente");
+    dialogos.mensajes.clear();
+    clic(v, "bFinish");
+    EXPECT_TRUE(dialogos.mensajes.value(0).startsWith("1 asientos de este archivo ya fueron"))
+        << dialogos.mensajes.value(0).toStdString();
+    EXPECT_EQ(v.resumen().total, 2);
+    EXPECT_EQ(asientos("Una vez"), 3);
+
+    // The same file in a new window: everything is already stored.
+    frmImportarAsientos otra(ctx);
+    ASSERT_TRUE(otra.CargarArchivo(ruta));
+    for (int i = 0; i < 3; ++i)
+        clic(otra, "bSiguiente");
+    dialogos.mensajes.clear();
+    clic(otra, "bFinish");
+    EXPECT_TRUE(dialogos.mensajes.value(0).startsWith("3 asientos de este archivo ya fueron"));
+    EXPECT_EQ(otra.resumen().total, 0);
+    EXPECT_EQ(asientos("Una vez"), 3);
+}
+
+TEST_F(Ventana, ATypedPathIsReadASemicolonFileProposesSemicolonAndEnterOnTheLastStepFinishes)
+{
+    const QString ruta = archivo("Fecha;Cuenta;Concepto;DebeHaber;Monto1;Monto2\n"
+                                 "20260105;1.1;Tecleado;D;10;0\n20260105;4.1;Tecleado;H;10;0\n");
+    frmImportarAsientos v(ctx);
+    v.show();
+    QApplication::setActiveWindow(&v);
+    auto *caja = static_cast<QLineEdit *>(v.control("tFileName"));
+    caja->setFocus();
+    QTest::keyClicks(caja, ruta);
+    QTest::keyClick(caja, Qt::Key_Return);
+    EXPECT_EQ(static_cast<grid::FlexGrid *>(v.control("vsFile1"))->Rows(), 3);
+    clic(v, "bSiguiente");
+    auto *delimitador = static_cast<ui::vymComboFlat *>(v.control("cDelimitador"));
+    EXPECT_EQ(delimitador->ItemData(delimitador->ListIndex()), 1) << "Punto y coma";
+    EXPECT_EQ(static_cast<grid::FlexGrid *>(v.control("vsFile2"))->Cols(), 7);
+    clic(v, "bSiguiente");
+    QWidget *siguiente = v.control("bSiguiente");
+    siguiente->setFocus();
+    QTest::keyClick(siguiente, Qt::Key_Return);
+    ASSERT_EQ(v.paso(), 4);
+    EXPECT_TRUE(v.control("bFinish")->hasFocus()) << "not Cancel";
+    dialogos.mensajes.clear();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_EQ(asientos("Tecleado"), 1);
+    EXPECT_TRUE(v.isVisible());
 }
 
 } // namespace

@@ -96,7 +96,7 @@ int main(int argc, char **argv)
 
     dialogs::clsDialog dialogs;
     clsUtilidades utilidades(&dialogs);
-    clsEntorno entorno;
+    clsEntorno entorno(&dialogs);
     clsSeguridad seguridad;
     common::LanguageText idioma(
         [&utilidades](const QString &key, const QString &name) {

@@ -98,7 +98,7 @@ int main(int argc, char **argv)
     dialogs::clsDialog dialogs;
     app.setInformeErrores(&dialogs, kTituloApp);
     clsUtilidades utilidades(&dialogs);
-    clsEntorno entorno;
+    clsEntorno entorno(&dialogs);
     clsSeguridad seguridad;
     common::LanguageText idioma(
         [&utilidades](const QString &key, const QString &name) {

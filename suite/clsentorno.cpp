@@ -2,6 +2,7 @@
 
 #include "suitesettings.h"
 
+#include "common/noinstalado.h"
 #include "db/connection.h"
 #include "vb/error.h"
 
@@ -143,10 +144,11 @@ bool clsEntorno::CambiarBaseDatos(const QString &appKey)
 
 void clsEntorno::PublicarBaseDatos(const QString &)
 {
-    throw vb::Error(vb::err::ObjectDoesNotSupportProperty,
-                    QStringLiteral("La publicación de bases de datos pertenece a un componente de "
-                                   "la suite que no se instala con este sistema."),
-                    QStringLiteral("clsEntorno"));
+    const QString parte = QStringLiteral("PublicarBaseDatos");
+    if (!m_dialogs)
+        throw vb::Error(vb::err::ObjectDoesNotSupportProperty, common::TextoNoInstalado(parte),
+                        QStringLiteral("clsEntorno"));
+    common::AvisarNoInstalado(*m_dialogs, parte, QStringLiteral("clsEntorno.PublicarBaseDatos"));
 }
 
 QString clsEntorno::Complemento(const QString &)

@@ -2,6 +2,10 @@
 
 #include "common/entorno.h"
 
+namespace common {
+class DialogService;
+}
+
 // The suite's connection and environment component.
 //
 // Each application key has a settings group of the suite's settings file:
@@ -11,6 +15,9 @@
 // A key with no group and no default file is "not configured".
 class clsEntorno : public common::Entorno {
 public:
+    // `dialogs` (may be null) tells the user about what is not installed here.
+    explicit clsEntorno(common::DialogService *dialogs = nullptr) : m_dialogs(dialogs) {}
+
     uint8_t ConexionAbrir(const QString &appKey, db::Connection &connection) override;
     void ConexionLiberar(const QString &appKey) override;
     void ConexionCerrar(db::Connection &connection) override;
@@ -25,7 +32,8 @@ public:
     QString CarpetaUsuario() override;
     bool CambiarBaseDatos(const QString &appKey) override;
     // Publishing a database for other workstations is the suite administrator's work, which is
-    // not installed here: raises error 438 saying so rather than pretending it was done.
+    // not installed here: tells the user so, as the backup program's commands do; without a
+    // dialog service raises error 438 rather than pretending it was done.
     void PublicarBaseDatos(const QString &appKey) override;
     void PaginaWebAbierta(const QString &) override {}
     QString Complemento(const QString &request) override;
@@ -37,5 +45,6 @@ public:
     static QString defaultDatabaseFile();
 
 private:
+    common::DialogService *m_dialogs = nullptr;
     QString m_appKey = QStringLiteral("vym01");
 };

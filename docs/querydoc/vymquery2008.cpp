@@ -39,6 +39,7 @@
 #include "ui/commandbarcontrol.h"
 #include "ui/commandbars.h"
 #include "ui/hourglass.h"
+#include "ui/imageset.h"
 #include "ui/oneshottimer.h"
 #include "ui/tabcontrol.h"
 #include "ui/twips.h"
@@ -578,6 +579,7 @@ void vymQuery2008::InicializarMenus()
     try {
         delete m_cmdBars;
         m_cmdBars = new ui::CommandBars(this);
+        m_cmdBars->setIcons(&ui::ImageSet::queryMenus());
         connect(m_cmdBars, &ui::CommandBars::Execute, this,
                 [this](ui::CommandBarControl *control) { EjecutarPopup(control->Id()); });
         ui::CommandBar *grilla = m_cmdBars->AddContextMenu(99, QString());

@@ -17,6 +17,7 @@
 #include "ui/commandbars.h"
 #include "ui/gridprintblock.h"
 #include "ui/hourglass.h"
+#include "ui/imageset.h"
 #include "ui/keycodes.h"
 #include "ui/printdocument.h"
 #include "ui/twips.h"
@@ -279,6 +280,8 @@ void frmABMGenerico::crearBarras()
                 m_barras->AddKeyBinding(ui::ControlKey, letra.at(0).unicode(), 3 + i);
         }
         m_barras->AddKeyBinding(ui::NoModifier, 112, 8);
+        // AdjuntarIconos: the pictures of the window's image list.
+        m_barras->setIcons(&ui::ImageSet::recordCommands());
         m_barras->statusBar().AddPane(0);
         m_barras->statusBar().setIdleText(TextoRecurso(236));
         m_barras->statusBar().setVisible(true);

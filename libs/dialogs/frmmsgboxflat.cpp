@@ -184,8 +184,13 @@ bool frmMsgBoxFlat::eventFilter(QObject *watched, QEvent *event)
 
 void frmMsgBoxFlat::keyPressEvent(QKeyEvent *event)
 {
-    if (event->key() == Qt::Key_Escape)
-        return; // Esc answers nothing
+    if (event->key() == Qt::Key_Escape) {
+        // A box with a single answer only informs: Esc closes it as that answer, as Enter does.
+        // Where there is a choice to make, Esc answers nothing.
+        if (answerCodes(m_decoded.group).size() == 1)
+            answer(m_buttons[0]);
+        return;
+    }
     if (!handleHotKey(event))
         QDialog::keyPressEvent(event);
 }

@@ -195,8 +195,11 @@ void frmMsgErrorFlat::EnviarReporteCorreo()
 
 void frmMsgErrorFlat::keyPressEvent(QKeyEvent *event)
 {
-    if (event->key() == Qt::Key_Escape)
-        return; // Esc does not close the box
+    // Aceptar is the box's only answer: Esc gives it, as Enter on it does.
+    if (event->key() == Qt::Key_Escape) {
+        accept();
+        return;
+    }
     QDialog::keyPressEvent(event);
 }
 

@@ -10,7 +10,6 @@
 #include "ui/commandbar.h"
 #include "ui/commandbarcontrol.h"
 #include "ui/commandbars.h"
-#include "ui/iconpainter.h"
 #include "ui/imageset.h"
 #include "vb/conversion.h"
 #include "vb/error.h"
@@ -21,7 +20,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPainter>
 #include <QVBoxLayout>
 
 namespace notesbox {
@@ -56,40 +54,6 @@ void setCelda(grid::FlexGrid &g, int setting, int row, int col, const vb::Varian
 int32_t colorDe(const vb::Variant &value)
 {
     return value.isEmpty() ? 0 : vb::CLng(value);
-}
-
-QIcon dibujo(ui::icons::Symbol symbol, ui::icons::Tone tone, ui::icons::Badge badge)
-{
-    QIcon icon;
-    for (const int size : {16, 32}) {
-        QPixmap pixmap(size, size);
-        pixmap.fill(Qt::transparent);
-        QPainter painter(&pixmap);
-        painter.setRenderHint(QPainter::Antialiasing);
-        painter.scale(size / 16.0, size / 16.0);
-        ui::icons::paintIcon(painter, symbol, tone, badge);
-        icon.addPixmap(pixmap);
-    }
-    return icon;
-}
-
-// The window's own icons of commands 3 to 8 and 13, painted once.
-const ui::ImageSet &iconos()
-{
-    using namespace ui::icons;
-    static const ui::ImageSet set = [] {
-        ui::ImageSet s;
-        s.add(frmClasificacionComentario::Nuevo, dibujo(Symbol::Page, Tone::Green, Badge::Plus));
-        s.add(frmClasificacionComentario::Modificar,
-              dibujo(Symbol::Page, Tone::Blue, Badge::Pencil));
-        s.add(frmClasificacionComentario::Eliminar, dibujo(Symbol::Trash, Tone::Red, Badge::None));
-        s.add(frmClasificacionComentario::Grabar, dibujo(Symbol::Disk, Tone::Blue, Badge::None));
-        s.add(frmClasificacionComentario::Cancelar, dibujo(Symbol::Page, Tone::Red, Badge::Cross));
-        s.add(frmClasificacionComentario::Ayuda, dibujo(Symbol::Help, Tone::Blue, Badge::None));
-        s.add(13, dibujo(Symbol::AppMark, Tone::Slate, Badge::None));
-        return s;
-    }();
-    return set;
 }
 
 } // namespace
@@ -248,7 +212,7 @@ void frmClasificacionComentario::CrearAcciones()
 
 void frmClasificacionComentario::CrearBarras()
 {
-    m_cmdBars->setIcons(&iconos());
+    m_cmdBars->setIcons(&ui::ImageSet::recordCommands());
     using ui::ControlType;
     const auto comandos = [](ui::CommandBarControls &controls) {
         for (const int id : {int(Nuevo), int(Modificar), int(Eliminar), int(Grabar), int(Cancelar)})

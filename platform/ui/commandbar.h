@@ -139,6 +139,10 @@ public:
     const CommandBarControls &QuickAccessControls() const { return m_quickAccess; }
     bool ShowQuickAccessCustomize() const { return m_quickAccessCustomize; }
     void setShowQuickAccessCustomize(bool show) { m_quickAccessCustomize = show; }
+    // With the frame theme the ribbon draws the window's caption area, and its title with it;
+    // without, the bar's name is only a name and is not shown.
+    bool FrameTheme() const { return m_frameTheme; }
+    void EnableFrameTheme(bool enable) { m_frameTheme = enable; }
 
 private:
     CommandBars *m_host;
@@ -148,6 +152,7 @@ private:
     CommandBarControl *m_systemButton = nullptr;
     CommandBarControls m_quickAccess;
     bool m_quickAccessCustomize = true;
+    bool m_frameTheme = false;
 };
 
 } // namespace ui

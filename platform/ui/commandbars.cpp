@@ -313,7 +313,9 @@ void CommandBars::setIcons(const ImageSet *icons)
 
 const ImageSet &CommandBars::icons() const
 {
-    return m_icons ? *m_icons : ImageSet::shared();
+    // A window without an image list shows no pictures.
+    static const ImageSet none;
+    return m_icons ? *m_icons : none;
 }
 
 QWidget *CommandBars::widgetFor(const CommandBarControl *control) const

@@ -169,7 +169,7 @@ public:
     // Sets the idle text of the message pane or, with an empty text, shows the idle text.
     void SetStatusText(const QString &text);
 
-    // Icons for controls and panes; the shared image set unless another is given.
+    // The window's image list, whose icons its controls and panes show; none until one is given.
     void setIcons(const ImageSet *icons);
     const ImageSet &icons() const;
 

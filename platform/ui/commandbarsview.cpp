@@ -17,22 +17,26 @@
 #include <QPainter>
 #include <QPointer>
 #include <QProxyStyle>
+#include <QStyleOptionMenuItem>
 #include <QTabBar>
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
 #include <QWidgetAction>
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace ui {
 
 namespace {
 
-// Gives one menu icons of another size than the style's menu icons.
-class MenuIconStyle : public QProxyStyle {
+// The look of the bars' menus: icons of the bar's size, and entries that carry a description
+// (caption, a line break, description) with the caption above and the description below it,
+// as the application menu's pages show them. A menu draws its entries on one line otherwise.
+class MenuStyle : public QProxyStyle {
 public:
-    explicit MenuIconStyle(int size) : m_size(size) {}
+    explicit MenuStyle(int size) : m_size(size) {}
     int pixelMetric(PixelMetric metric, const QStyleOption *option,
                     const QWidget *widget) const override
     {
@@ -41,7 +45,70 @@ public:
         return QProxyStyle::pixelMetric(metric, option, widget);
     }
 
+    QSize sizeFromContents(ContentsType type, const QStyleOption *option, const QSize &size,
+                           const QWidget *widget) const override
+    {
+        const auto *item = qstyleoption_cast<const QStyleOptionMenuItem *>(option);
+        if (type != CT_MenuItem || !item || !item->text.contains(QLatin1Char('\n')))
+            return QProxyStyle::sizeFromContents(type, option, size, widget);
+        const QStringList lines = twoLines(item->text);
+        const QFontMetrics captionMetrics(captionFont(item->font));
+        const QFontMetrics descriptionMetrics(item->font);
+        const int width = std::max(captionMetrics.horizontalAdvance(lines[0]),
+                                   descriptionMetrics.horizontalAdvance(lines[1]));
+        QStyleOptionMenuItem oneLine(*item);
+        oneLine.text = lines[0];
+        QSize result = QProxyStyle::sizeFromContents(
+            type, &oneLine, QSize(width, captionMetrics.height()), widget);
+        result.setHeight(std::max(result.height(), captionMetrics.height()
+                                                       + descriptionMetrics.height() + 2 * kPad));
+        return result;
+    }
+
+    void drawControl(ControlElement element, const QStyleOption *option, QPainter *painter,
+                     const QWidget *widget) const override
+    {
+        const auto *item = qstyleoption_cast<const QStyleOptionMenuItem *>(option);
+        if (element != CE_MenuItem || !item || !item->text.contains(QLatin1Char('\n'))) {
+            QProxyStyle::drawControl(element, option, painter, widget);
+            return;
+        }
+        // The base style draws the frame, highlight and icon; the two lines are drawn here.
+        QStyleOptionMenuItem bare(*item);
+        bare.text.clear();
+        QProxyStyle::drawControl(element, &bare, painter, widget);
+        const QStringList lines = twoLines(item->text);
+        const int left = item->rect.left() + std::max(item->maxIconWidth, m_size) + 2 * kPad;
+        const QRect text(left, item->rect.top() + kPad, item->rect.right() - left - kPad,
+                         item->rect.height() - 2 * kPad);
+        const bool selected = item->state & State_Selected;
+        const QPalette::ColorGroup group
+            = item->state & State_Enabled ? QPalette::Normal : QPalette::Disabled;
+        painter->save();
+        painter->setPen(item->palette.color(group, selected ? QPalette::HighlightedText
+                                                            : QPalette::Text));
+        const QFont caption = captionFont(item->font);
+        painter->setFont(caption);
+        painter->drawText(text, Qt::AlignLeft | Qt::AlignTop | Qt::TextShowMnemonic, lines[0]);
+        painter->setFont(item->font);
+        painter->drawText(text.adjusted(0, QFontMetrics(caption).height(), 0, 0),
+                          Qt::AlignLeft | Qt::AlignTop | Qt::TextHideMnemonic, lines[1]);
+        painter->restore();
+    }
+
 private:
+    static constexpr int kPad = 4;
+    static QStringList twoLines(const QString &text)
+    {
+        const qsizetype cut = text.indexOf(QLatin1Char('\n'));
+        return {text.left(cut), text.mid(cut + 1)};
+    }
+    static QFont captionFont(QFont font)
+    {
+        font.setBold(true);
+        return font;
+    }
+
     int m_size;
 };
 
@@ -518,11 +585,11 @@ void CommandBarsView::fillMenu(CommandBars *host, QMenu *menu, CommandBar *bar)
     menu->clear();
     // A bar may ask for larger icons than a menu's usual ones (the application menu does).
     const int iconSize = bar->IconSize();
-    if (iconSize != 16 && !menu->property("iconStyle").toBool()) {
-        auto *style = new MenuIconStyle(iconSize);
+    if (!menu->property("menuStyle").toBool()) {
+        auto *style = new MenuStyle(iconSize);
         style->setParent(menu);
         menu->setStyle(style);
-        menu->setProperty("iconStyle", true);
+        menu->setProperty("menuStyle", true);
     }
     bool first = true;
     for (CommandBarControl *control : bar->Controls()) {
@@ -738,9 +805,10 @@ QWidget *CommandBarsView::buildRibbon(QWidget *parent)
     for (CommandBarControl *control : ribbon->QuickAccessControls())
         captionRow->addWidget(makeControlWidget(control, ButtonPlace::QuickAccess, area));
     captionRow->addStretch(1);
-    auto *title = new QLabel(ribbon->Title(), area);
-    captionRow->addWidget(title);
-    captionRow->addStretch(1);
+    if (ribbon->FrameTheme()) {
+        captionRow->addWidget(new QLabel(ribbon->Title(), area));
+        captionRow->addStretch(1);
+    }
     for (CommandBarControl *control : ribbon->Controls())
         if (control->Visible())
             captionRow->addWidget(makeControlWidget(control, ButtonPlace::Small, area));

@@ -229,27 +229,80 @@ constexpr auto kDrawings = std::to_array<IconDrawing>({
     {5004, S::Power, T::Red},
 });
 
-constexpr auto kSorted = [] {
-    auto sorted = kDrawings;
-    std::sort(sorted.begin(), sorted.end(),
-              [](const IconDrawing &a, const IconDrawing &b) { return a.id < b.id; });
-    return sorted;
-}();
+// The record windows (list maintenance, comment classifications): their commands and menus,
+// numbered by the windows' own command table.
+constexpr auto kRecordDrawings = std::to_array<IconDrawing>({
+    {3, S::Page, T::Green, B::Plus},    // new
+    {4, S::Page, T::Blue, B::Pencil},   // change
+    {5, S::Trash, T::Red},              // delete
+    {6, S::Disk, T::Blue},              // save
+    {7, S::Page, T::Red, B::Cross},     // cancel
+    {8, S::Help, T::Blue},              // help
+    {10, S::Funnel, T::Blue},           // filter
+    {13, S::AppMark, T::Slate},
+    {14, S::Spreadsheet, T::Green},     // export the table
+    {15, S::Printer, T::Blue},          // print the table
+    {17, S::Funnel, T::Blue, B::Cross}, // undo the filter
+    {18, S::AppMark, T::Blue},          // the system button
+});
 
-static_assert(std::adjacent_find(kSorted.begin(), kSorted.end(),
-                                 [](const IconDrawing &a, const IconDrawing &b) {
-                                     return a.id == b.id;
-                                 })
-                  == kSorted.end(),
+// The grid menus of the query document: the same pictures as the Query tab's commands.
+constexpr auto kQueryMenuDrawings = std::to_array<IconDrawing>({
+    {81, S::Sigma, T::Purple},          // sum
+    {82, S::Hash, T::Purple},           // count
+    {83, S::Scale, T::Purple},          // average
+    {84, S::Sigma, T::Purple, B::Up},   // maximum
+    {85, S::Sigma, T::Purple, B::Down}, // minimum
+    {100, S::Funnel, T::Blue},
+    {101, S::Funnel, T::Blue, B::Minus},
+    {102, S::Funnel, T::Blue, B::Pencil},
+    {103, S::Funnel, T::Blue, B::Cross},
+    {104, S::Magnifier, T::Blue},
+    {105, S::Magnifier, T::Blue, B::Next},
+});
+
+template <std::size_t N>
+constexpr std::array<IconDrawing, N> sortedById(std::array<IconDrawing, N> drawings)
+{
+    std::sort(drawings.begin(), drawings.end(),
+              [](const IconDrawing &a, const IconDrawing &b) { return a.id < b.id; });
+    return drawings;
+}
+
+template <std::size_t N>
+constexpr bool eachOnce(const std::array<IconDrawing, N> &sorted)
+{
+    return std::adjacent_find(sorted.begin(), sorted.end(),
+                              [](const IconDrawing &a, const IconDrawing &b) {
+                                  return a.id == b.id;
+                              })
+           == sorted.end();
+}
+
+constexpr auto kSorted = sortedById(kDrawings);
+constexpr auto kRecordSorted = sortedById(kRecordDrawings);
+constexpr auto kQueryMenuSorted = sortedById(kQueryMenuDrawings);
+static_assert(eachOnce(kSorted) && eachOnce(kRecordSorted) && eachOnce(kQueryMenuSorted),
               "each icon number is drawn once");
 
 } // namespace
 
-const IconDrawing *findDrawing(int id)
+std::span<const IconDrawing> drawingsOf(ImageList list)
 {
-    const auto it = std::lower_bound(kSorted.begin(), kSorted.end(), id,
+    switch (list) {
+    case ImageList::RecordCommands: return kRecordSorted;
+    case ImageList::QueryMenus: return kQueryMenuSorted;
+    case ImageList::Main: break;
+    }
+    return kSorted;
+}
+
+const IconDrawing *findDrawing(int id, ImageList list)
+{
+    const std::span<const IconDrawing> drawings = drawingsOf(list);
+    const auto it = std::lower_bound(drawings.begin(), drawings.end(), id,
                                      [](const IconDrawing &d, int n) { return d.id < n; });
-    return it != kSorted.end() && it->id == id ? &*it : nullptr;
+    return it != drawings.end() && it->id == id ? &*it : nullptr;
 }
 
 std::vector<int> drawnIds()

@@ -2,6 +2,7 @@
 
 #include "iconpainter.h"
 
+#include <span>
 #include <vector>
 
 namespace ui::icons {
@@ -14,9 +15,18 @@ struct IconDrawing {
     Badge badge = Badge::None;
 };
 
-// The drawing of an icon number; nullptr for a number the set does not draw.
-const IconDrawing *findDrawing(int id);
-// Every icon number the set draws, in ascending order.
+// The image lists the system draws, each numbered by the commands of its windows.
+enum class ImageList {
+    Main,           // the main window: the shell's ribbon, menus and status bar
+    RecordCommands, // the record windows: new, change, delete, save, cancel, filter, ...
+    QueryMenus,     // the query document's grid menus: filters, find and the totals' functions
+};
+
+// A list's drawings, in ascending order of number.
+std::span<const IconDrawing> drawingsOf(ImageList list);
+// The drawing of an icon number in a list; nullptr for a number the list does not draw.
+const IconDrawing *findDrawing(int id, ImageList list = ImageList::Main);
+// Every icon number of the main window's list, in ascending order.
 std::vector<int> drawnIds();
 
 } // namespace ui::icons

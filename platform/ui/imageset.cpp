@@ -1,47 +1,40 @@
 #include "imageset.h"
 
-#include "icontable.h"
-
 #include <QPainter>
 
 namespace ui {
 
-namespace {
-
-QColor fallbackColor(int id)
-{
-    // Spread the numbers over the hue circle, with even lightness, so neighbours differ.
-    const int hue = static_cast<int>((static_cast<unsigned>(id) * 137u) % 360u);
-    return QColor::fromHsl(hue, 120, 95);
-}
-
-// A number the set has no drawing for: a tile of its own colour with its last digits.
-void paintTile(QPainter &p, int id)
-{
-    const QColor tile = fallbackColor(id);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(QPen(tile.darker(140), 0.8));
-    p.setBrush(tile);
-    p.drawRoundedRect(QRectF(0.5, 0.5, 15, 15), 3, 3);
-    QFont f = p.font();
-    f.setPixelSize(7);
-    f.setBold(true);
-    p.setFont(f);
-    p.setPen(Qt::white);
-    p.drawText(QRectF(0, 0, 16, 16), Qt::AlignCenter, QString::number(id % 100));
-}
-
-} // namespace
-
 ImageSet &ImageSet::shared()
 {
-    static ImageSet set;
+    static ImageSet set(icons::ImageList::Main);
+    return set;
+}
+
+const ImageSet &ImageSet::recordCommands()
+{
+    static const ImageSet set(icons::ImageList::RecordCommands);
+    return set;
+}
+
+const ImageSet &ImageSet::queryMenus()
+{
+    static const ImageSet set(icons::ImageList::QueryMenus);
     return set;
 }
 
 bool ImageSet::draws(int id)
 {
     return icons::findDrawing(id) != nullptr;
+}
+
+const icons::IconDrawing *ImageSet::drawing(int id) const
+{
+    return m_list ? icons::findDrawing(id, *m_list) : nullptr;
+}
+
+bool ImageSet::hasImage(int id) const
+{
+    return isRegistered(id) || drawing(id) != nullptr;
 }
 
 QPixmap ImageSet::pixmap(int id, int size) const
@@ -51,12 +44,11 @@ QPixmap ImageSet::pixmap(int id, int size) const
 
     QPixmap pixmap(size, size);
     pixmap.fill(Qt::transparent);
-    QPainter p(&pixmap);
-    p.scale(size / 16.0, size / 16.0);
-    if (const icons::IconDrawing *drawing = icons::findDrawing(id))
-        icons::paintIcon(p, drawing->symbol, drawing->tone, drawing->badge);
-    else
-        paintTile(p, id);
+    if (const icons::IconDrawing *drawn = drawing(id)) {
+        QPainter p(&pixmap);
+        p.scale(size / 16.0, size / 16.0);
+        icons::paintIcon(p, drawn->symbol, drawn->tone, drawn->badge);
+    }
     return pixmap;
 }
 
@@ -64,6 +56,8 @@ QIcon ImageSet::icon(int id) const
 {
     if (const auto it = m_icons.find(id); it != m_icons.end())
         return it->second;
+    if (!drawing(id))
+        return {};
     QIcon &icon = m_drawn[id];
     if (icon.isNull()) {
         // Whole multiples of the 16-unit grid keep the strokes on pixel edges.

@@ -3,11 +3,13 @@
 #include "shelltexts.h"
 
 #include "common/dialogservice.h"
+#include "common/noinstalado.h"
 #include "common/seguridad.h"
 #include "common/utilidades.h"
 #include "vb/error.h"
 
 #include <QDir>
+#include <QFileInfo>
 
 namespace ribbon {
 
@@ -65,10 +67,17 @@ void BackupLauncher::RespaldarRestaurar(uint8_t modo, const Sesion &sesion)
     }
     const QString programa = ProgramaRespaldo(sesion.rootPath);
     if (!m_s.utilidades.EjecutarPrograma(
-            programa, ArgumentosRespaldo(modo, sesion.idUsuario, sesion.programaShell), false))
+            programa, ArgumentosRespaldo(modo, sesion.idUsuario, sesion.programaShell), false)) {
+        // The backup program belongs to the suite; where it is not installed the user is told
+        // so, calmly. One that is there and does not start is an error.
+        if (!QFileInfo::exists(programa)) {
+            common::AvisarNoInstalado(m_s.dialogs, programa, programa);
+            return;
+        }
         throw vb::Error(vb::err::FileNotFound,
-                        QStringLiteral("No se encontró el programa %1.").arg(programa),
+                        QStringLiteral("No se pudo iniciar el programa %1.").arg(programa),
                         QStringLiteral("RespaldarRestaurar"));
+    }
     if (modo != kRespaldoServidor)
         m_s.solicitarCierre();
 }

@@ -40,8 +40,8 @@ public:
     explicit BackupLauncher(Servicios servicios);
 
     // The user's rights on "BackupRestore" are read in every mode, single-user too: "Q" for a
-    // backup or compaction, "A" for a restore. A missing program raises error 53 and leaves the
-    // shell open.
+    // backup or compaction, "A" for a restore. A program that is not installed is named by what
+    // it is for; one that does not start raises error 53. Either leaves the shell open.
     void RespaldarRestaurar(uint8_t modo, const Sesion &sesion);
 
     // The installation's backup program; "%20" in the root folder stands for a blank.

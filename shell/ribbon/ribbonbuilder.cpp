@@ -6,6 +6,7 @@
 #include "common/dialogservice.h"
 #include "common/languagetext.h"
 #include "ui/commandbars.h"
+#include "ui/imageset.h"
 #include "vb/datetime.h"
 #include "vb/error.h"
 #include "vb/format.h"
@@ -28,7 +29,9 @@ public:
 
     RibbonConstruido construir()
     {
+        m_bars.setIcons(&ui::ImageSet::shared());
         m_resultado.ribbon = m_bars.AddRibbonBar(kTituloApp);
+        m_resultado.ribbon->EnableFrameTheme(true);
         m_resultado.ribbon->AddSystemButton()->setIconId(101);
         m_resultado.ribbon->setShowQuickAccessCustomize(false);
 

@@ -53,12 +53,12 @@ QWidget *DocumentosAlojados::Crear(const QString &direccion)
     return common::RegistroDocumentos::instance().crear(nombre, direccion);
 }
 
-QString DocumentosAlojados::ComponenteFaltante(const QString &direccion)
+QString DocumentosAlojados::DocumentoFaltante(const QString &direccion)
 {
     const QString nombre = NombreDocumento(direccion);
     if (nombre.isEmpty() || disponible(nombre))
         return {};
-    return QStringLiteral("Falta el componente del documento: ") + nombre + kExtension;
+    return nombre;
 }
 
 } // namespace shell

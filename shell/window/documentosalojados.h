@@ -17,9 +17,9 @@ public:
     // The pane's document provider: a new document for a document address whose component is
     // present, null for every other address.
     static QWidget *Crear(const QString &direccion);
-    // For a document address whose component is missing, the message the user gets; empty when
-    // the address names no document or its document can be created.
-    static QString ComponenteFaltante(const QString &direccion);
+    // For a document address whose component is missing, the document's name ("vymLedger");
+    // empty when the address names no document or its document can be created.
+    static QString DocumentoFaltante(const QString &direccion);
 };
 
 } // namespace shell

@@ -104,7 +104,7 @@ frmAbout::~frmAbout() = default;
 // shows the window's caption, as the main window's shows its own.
 void frmAbout::OpcionesRibbon()
 {
-    m_cmdBars->AddRibbonBar(windowTitle());
+    m_cmdBars->AddRibbonBar(windowTitle())->EnableFrameTheme(true);
     m_cmdBars->statusBar().setVisible(false);
     m_cmdBars->RecalcLayout();
     cmdBars_Resize();

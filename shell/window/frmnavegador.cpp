@@ -17,6 +17,7 @@
 #include "common/desktopopener.h"
 #include "common/dialogservice.h"
 #include "common/languagetext.h"
+#include "common/noinstalado.h"
 #include "ui/commandbar.h"
 #include "ui/commandbarcontrol.h"
 #include "ui/commandbars.h"
@@ -290,11 +291,14 @@ void frmNavegador::showEvent(QShowEvent *event)
 void frmNavegador::antesDeNavegar(web::NavigationRequest &request)
 {
     try {
-        // A document whose component is missing is the system's error page, not a blank one.
-        if (const QString falta = DocumentosAlojados::ComponenteFaltante(request.url);
+        // A document of the suite that is not installed: the page stays, and the user is told
+        // what the document is for once the navigation has been turned down.
+        if (const QString falta = DocumentosAlojados::DocumentoFaltante(request.url);
             !falta.isEmpty()) {
             request.cancel = true;
-            m_navegacion->pages().MostrarErrorPagina(request.targetFrame, falta);
+            QTimer::singleShot(0, this, [this, falta] {
+                common::AvisarNoInstalado(m_context.dialogs, falta, falta + QStringLiteral(".vbd"));
+            });
             return;
         }
         m_navegacion->NavegarDesdePagina(request.url, request.targetFrame, request.sourceUrl,

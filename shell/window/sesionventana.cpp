@@ -19,6 +19,7 @@
 
 #include "common/dialogservice.h"
 #include "common/languagetext.h"
+#include "common/noinstalado.h"
 #include "common/utilidades.h"
 #include "db/connection.h"
 #include "db/rdobinding.h"
@@ -68,9 +69,13 @@ bool SesionVentana::EjecutarAplicacion(const QString &ruta, const QString &argum
         const QString programa = RutaPrograma(ruta);
         if (m_sesion.IniciarPrograma(programa, argumentos))
             return true;
-        m_context.dialogs.MsgInfo(QStringLiteral("No se encontró el programa o archivo: ")
-                                      + programa,
-                                  48, kTituloApp);
+        // A program of the suite that is not installed here is named by what it is for.
+        if (!common::ParaQueSirve(programa).isEmpty() && !QFileInfo::exists(programa))
+            common::AvisarNoInstalado(m_context.dialogs, programa, programa);
+        else
+            m_context.dialogs.MsgInfo(QStringLiteral("No se encontró el programa o archivo: ")
+                                          + programa,
+                                      48, kTituloApp);
     } catch (const vb::Error &error) {
         common::MostrarError(m_context.dialogs, QStringLiteral("Error EjecutarAplicacion: "), error, kTituloApp);
     }

@@ -238,9 +238,7 @@ clsMovFrecuentes::clsMovFrecuentes()
           QStringLiteral("Agenda"),
           {QStringLiteral("FechaDesde"), QStringLiteral("Activa"), QStringLiteral("Recurrencia")})),
       m_datos(new DatosMovimiento(m_movimiento, m_agenda)),
-      m_ventanas(new OutsideComponent(QStringLiteral("clsMovFrecuentes"),
-                                      QStringLiteral("Los movimientos frecuentes y las tareas "
-                                                     "agendadas"))),
+      m_ventanas(new OutsideComponent(QStringLiteral("clsMovFrecuentes"))),
       m_nuevo(new MovimientoEnConstruccion())
 {
 }

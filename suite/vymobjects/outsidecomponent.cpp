@@ -1,6 +1,7 @@
 #include "outsidecomponent.h"
 
 #include "automation/registry.h"
+#include "common/noinstalado.h"
 #include "dialogs/clsdialog.h"
 #include "vb/error.h"
 
@@ -10,23 +11,19 @@ namespace vymobjects {
 
 namespace {
 
-constexpr int kInformation = 64;
-
 OutsideComponent::Notifier &notifier()
 {
-    static OutsideComponent::Notifier current = [](const QString &message, const QString &title) {
+    static OutsideComponent::Notifier current = [](const QString &className,
+                                                    const QString &operation) {
         dialogs::clsDialog dialog;
-        dialog.MsgInfo(message, kInformation, title);
+        common::AvisarNoInstalado(dialog, className, className + u'.' + operation);
     };
     return current;
 }
 
 } // namespace
 
-OutsideComponent::OutsideComponent(QString className, QString description)
-    : m_className(std::move(className)), m_description(std::move(description))
-{
-}
+OutsideComponent::OutsideComponent(QString className) : m_className(std::move(className)) {}
 
 void OutsideComponent::setNotifier(Notifier n)
 {
@@ -44,18 +41,6 @@ int OutsideComponent::memberId(const QString &name) const
     const int id = int(m_names.size());
     m_ids.insert(key, id);
     return id;
-}
-
-QString OutsideComponent::message(const QString &operation) const
-{
-    // The description names the function with its article ("Las tareas diversas"); set inside
-    // the sentence, the verb agrees with "función" whatever its number.
-    QString function = m_description;
-    if (!function.isEmpty())
-        function[0] = function[0].toLower();
-    return QStringLiteral("Esta función (%1) pertenece a un componente de la suite que no se "
-                          "instala con este sistema.\nAquí se abriría: %2 (%3).")
-        .arg(function, operation, m_className);
 }
 
 vb::Variant OutsideComponent::invoke(int id, vb::CallKind kind, std::span<vb::Variant> args)
@@ -78,14 +63,14 @@ vb::Variant OutsideComponent::invoke(int id, vb::CallKind kind, std::span<vb::Va
             auto it = m_values.find(id);
             if (it == m_values.end())
                 it = m_values.insert(id, vb::Variant(vb::DispatchRef(
-                                             new OutsideComponent(m_className, m_description))));
+                                             new OutsideComponent(m_className))));
             return *it;
         }
         break;
     case vb::CallKind::Method:
         break;
     }
-    notifier()(message(m_names[id - 1]), m_description);
+    notifier()(m_className, m_names[id - 1]);
     return {};
 }
 
@@ -93,53 +78,38 @@ vb::Variant OutsideComponent::invoke(int id, vb::CallKind kind, std::span<vb::Va
 
 namespace {
 
-// The outside components the shell's commands create, with what each one is for.
-struct Known {
-    const char *className;
-    const char *description;
-};
-constexpr Known kComponents[] = {
-    {"clsListasContacto", "El mantenimiento de las listas de contactos"},
-    {"clsAsistenteConfiguracion", "El asistente de configuración"},
-    {"clsCuentas", "El asistente de cuentas"},
-    {"clsFichaContacto", "La ficha de contactos"},
-    {"clsVisorComprobantes", "El visor de comprobantes"},
-    {"clsEmpresasAsistente", "El asistente y mantenimiento de empresas"},
-    {"clsGeneradorAsientos", "El generador de asientos"},
-    {"clsMonedasYCotizaciones", "El mantenimiento de monedas y cotizaciones"},
-    {"clsDescargaCotizacion", "La descarga de cotizaciones"},
-    {"clsTareasDiversas", "Las tareas diversas"},
-    {"clsRecetasImp", "El mantenimiento de recetas de impuestos"},
-    {"clsListaTiposPrecio", "El mantenimiento de tipos de precios"},
-    {"clsDescuentosPorcentaje", "El mantenimiento de porcentajes de descuento"},
-    {"clsAtributosArticulo", "El mantenimiento de atributos de artículos"},
+// The outside components the shell's commands create; what each is for is the table of parts
+// that are not installed (common/noinstalado.cpp).
+constexpr const char *kComponents[] = {
+    "clsListasContacto",   "clsAsistenteConfiguracion", "clsCuentas",
+    "clsFichaContacto",    "clsVisorComprobantes",      "clsEmpresasAsistente",
+    "clsGeneradorAsientos", "clsMonedasYCotizaciones",  "clsDescargaCotizacion",
+    "clsTareasDiversas",   "clsRecetasImp",             "clsListaTiposPrecio",
+    "clsDescuentosPorcentaje", "clsAtributosArticulo",
 };
 
 // Components of other suite libraries that are not installed either, under their own identifiers.
 struct KnownElsewhere {
     const char *identifier;
     const char *className;
-    const char *description;
 };
 constexpr KnownElsewhere kOtherLibraries[] = {
-    {"goodsmgr.clsGoods", "clsGoods", "El mantenimiento de artículos"},
+    {"goodsmgr.clsGoods", "clsGoods"},
 };
 
+void registerComponent(const QString &identifier, const QString &className)
+{
+    automation::Registry::instance().registerClass(
+        identifier, [className] { return new vymobjects::OutsideComponent(className); });
+}
+
 const bool registered = [] {
-    for (const Known &k : kComponents) {
-        const QString className = QString::fromLatin1(k.className);
-        const QString description = QString::fromUtf8(k.description);
-        automation::Registry::instance().registerClass(
-            QStringLiteral("vymobjects.") + className,
-            [className, description] { return new vymobjects::OutsideComponent(className, description); });
+    for (const char *name : kComponents) {
+        const QString className = QString::fromLatin1(name);
+        registerComponent(QStringLiteral("vymobjects.") + className, className);
     }
-    for (const KnownElsewhere &k : kOtherLibraries) {
-        const QString className = QString::fromLatin1(k.className);
-        const QString description = QString::fromUtf8(k.description);
-        automation::Registry::instance().registerClass(
-            QString::fromLatin1(k.identifier),
-            [className, description] { return new vymobjects::OutsideComponent(className, description); });
-    }
+    for (const KnownElsewhere &k : kOtherLibraries)
+        registerComponent(QString::fromLatin1(k.identifier), QString::fromLatin1(k.className));
     return true;
 }();
 

@@ -12,27 +12,24 @@ namespace vymobjects {
 // A business component of the suite that is not installed with this system. It takes the
 // session values its callers assign (connection, company, user …) and reads them back; a property
 // never assigned reads as a part of the component, itself Empty as a value; every operation asked
-// of it tells the user, in the system's own message box, what it would have opened. So no command
-// that reaches for it fails or crashes.
+// of it tells the user, in the system's own box, that what it is for is not installed. So no
+// command that reaches for it fails or crashes.
 class OutsideComponent : public vb::Dispatch {
 public:
-    // Shows the message; the system's dialog service by default, replaceable in tests.
-    using Notifier = std::function<void(const QString &message, const QString &title)>;
+    // Tells the user that the operation of the component is not installed; the system's box by
+    // default, replaceable in tests.
+    using Notifier = std::function<void(const QString &className, const QString &operation)>;
 
-    OutsideComponent(QString className, QString description);
+    explicit OutsideComponent(QString className);
 
     int memberId(const QString &name) const override;
     vb::Variant invoke(int memberId, vb::CallKind kind, std::span<vb::Variant> args) override;
     QString className() const override { return m_className; }
 
-    // The message an operation shows: "«description» … (operation)".
-    QString message(const QString &operation) const;
-
     static void setNotifier(Notifier notifier);
 
 private:
     QString m_className;
-    QString m_description;
     mutable QHash<QString, int> m_ids; // member names as callers wrote them, by lower-case name
     mutable QStringList m_names;
     QHash<int, vb::Variant> m_values;

@@ -10,6 +10,9 @@
 #include "grid/flexgrid.h"
 #include "grid/gridtypes.h"
 #include "grid/sheetreader.h"
+#include "ui/commandbarcontrol.h"
+#include "ui/commandbars.h"
+#include "ui/imageset.h"
 #include "ui/printdocument.h"
 #include "ui/vymcomboflat.h"
 #include "vb/conversion.h"
@@ -17,10 +20,12 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QProcess>
 #include <QTest>
 #include <QTimer>
+#include <QToolButton>
 
 namespace crudform::prueba {
 namespace {
@@ -191,6 +196,28 @@ TEST_F(Ventana, F2OpensTheNestedListAndRefillsTheField)
     QTest::keyClick(&libros->chkValorSiNo(), Qt::Key_F2);
     QApplication::processEvents();
     EXPECT_FALSE(otra);
+}
+
+TEST_F(Ventana, BarsShowTheWindowsPicturesAndNoBarName)
+{
+    auto v = abrir(71);
+    QTest::qWait(50); // the bars are drawn on the next turn of the event loop
+    const ui::ImageSet &imagenes = ui::ImageSet::recordCommands();
+    int vistos = 0;
+    for (int id : {3, 4, 5, 6, 7, 10, 14, 15})
+        for (ui::CommandBarControl *control : v->barras().FindControls(id)) {
+            auto *boton = qobject_cast<QToolButton *>(v->barras().widgetFor(control));
+            if (!boton)
+                continue;
+            ++vistos;
+            ASSERT_TRUE(imagenes.hasImage(control->IconId())) << "command " << id;
+            EXPECT_EQ(boton->icon().pixmap(16, 16).toImage(),
+                      imagenes.pixmap(control->IconId(), 16).toImage())
+                << "command " << id;
+        }
+    EXPECT_GE(vistos, 8); // the toolbar's five and its filter; export and print
+    for (const QLabel *etiqueta : v->findChildren<QLabel *>())
+        EXPECT_NE(etiqueta->text(), "The Ribbon");
 }
 
 TEST_F(Ventana, EnterAfterTheLastFieldSaves)

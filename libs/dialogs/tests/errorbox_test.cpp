@@ -108,10 +108,21 @@ TEST_F(ErrorBoxTest, DetailsButtonUnfoldsAndFolds)
         EXPECT_EQ(box->height(), collapsed);
         EXPECT_FALSE(box->detailText()->isVisible());
         EXPECT_EQ(box->detailButton()->Caption(), ">> &Detalles");
-
-        QTest::keyClick(box->detailButton(), Qt::Key_Escape);
-        EXPECT_TRUE(box->isVisible());
     });
+}
+
+TEST_F(ErrorBoxTest, EscapeClosesTheBoxAsAceptarDoes)
+{
+    bool closed = false;
+    whenOpen<frmMsgErrorFlat>([&closed](frmMsgErrorFlat *box) {
+        QTest::mouseClick(box->detailButton(), Qt::LeftButton);
+        QTest::keyClick(box->detailButton(), Qt::Key_Escape);
+        closed = !box->isVisible();
+        if (!closed)
+            box->close();
+    });
+    dialog.MsgError("m", "t", "frmPrueba", "detalle");
+    EXPECT_TRUE(closed);
 }
 
 TEST_F(ErrorBoxTest, EnterOnSaveOpensTheMenuBelowTheButton)

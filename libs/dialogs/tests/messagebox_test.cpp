@@ -66,6 +66,28 @@ TEST_F(MessageBoxTest, PromptAloneShowsOneOkButtonUnderAttention)
     EXPECT_EQ(show(0, [](frmMsgBoxFlat *box) { key(box, Qt::Key_Return); }), 1);
 }
 
+TEST_F(MessageBoxTest, EscapeClosesABoxWithOneAnswerAsEnterDoes)
+{
+    // Information, warning and plain boxes have only "Aceptar": Esc gives its answer.
+    for (int style : {0, 16, 48, 64, 256}) {
+        bool closed = false;
+        EXPECT_EQ(show(style, [&closed](frmMsgBoxFlat *box) {
+                      QTest::keyClick(box->button(0), Qt::Key_Escape);
+                      closed = !box->isVisible();
+                  }),
+                  1)
+            << "style " << style;
+        EXPECT_TRUE(closed) << "style " << style;
+    }
+    // With a choice to make, Esc chooses nothing.
+    EXPECT_EQ(show(1, [](frmMsgBoxFlat *box) {
+                  QTest::keyClick(box->button(0), Qt::Key_Escape);
+                  EXPECT_TRUE(box->isVisible());
+                  QTest::mouseClick(box->button(1), Qt::LeftButton);
+              }),
+              2);
+}
+
 TEST_F(MessageBoxTest, YesNoQuestionAnswersOnlyItsOwnKeysAndCannotBeClosed)
 {
     const int answer = show(4 + 32, [](frmMsgBoxFlat *box) {

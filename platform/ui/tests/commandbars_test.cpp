@@ -523,3 +523,48 @@ TEST(CommandBars, TheApplicationButtonOpensItsMenuOrExecutesWithoutOne)
         menuShown = menuShown || (menu->isVisible() && menu->actions().size() == 1);
     EXPECT_TRUE(menuShown);
 }
+
+TEST(CommandBars, EntriesWithADescriptionShowItBelowTheirCaption)
+{
+    QWidget form;
+    CommandBars bars(&form);
+    CommandBar *menuBar = bars.AddMenuBar("Menú");
+    CommandBarControl *popup = menuBar->Controls().Add(ControlType::Popup, 1015, "Base de datos");
+    popup->PopupBar()->setIconSize(32);
+    CommandBarControl *entry
+        = popup->PopupBar()->Controls().Add(ControlType::Button, 1025, "Importar asientos");
+    entry->setDescriptionText("Importar asientos a Pelmo desde otros programas.");
+    entry->setStyle(ButtonStyle::CaptionAndDescription);
+
+    QMenu menu;
+    CommandBarsView::fillMenu(&bars, &menu, popup->PopupBar());
+    menu.popup(QPoint(10, 10));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&menu));
+    const QImage image = menu.grab().toImage();
+    const QRect item = menu.actionGeometry(menu.actions().front());
+
+    // The ink right of the icon column spans two lines of text: the caption above, the
+    // description below it, not both on one line.
+    const QColor background = image.pixelColor(item.right() - 2, item.top() + 1);
+    auto inked = [&](int y) {
+        for (int x = item.left() + 40; x < item.right() - 2; ++x) {
+            const QColor c = image.pixelColor(x, y);
+            if (std::abs(c.lightness() - background.lightness()) > 80)
+                return true;
+        }
+        return false;
+    };
+    int first = -1, last = -1;
+    for (int y = item.top(); y <= item.bottom(); ++y)
+        if (inked(y)) {
+            if (first < 0)
+                first = y;
+            last = y;
+        }
+    ASSERT_GE(first, 0);
+    EXPECT_GT(last - first, QFontMetrics(menu.font()).height() * 3 / 2);
+    EXPECT_LT(item.width(), QFontMetrics(menu.font())
+                                .horizontalAdvance("Importar asientos Importar asientos a Pelmo "
+                                                   "desde otros programas.")
+                                + 40);
+}

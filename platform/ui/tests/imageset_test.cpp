@@ -19,7 +19,7 @@ double coverage(const QPixmap &pixmap)
     return double(opaque) / (image.width() * image.height());
 }
 
-TEST(ImageSet, EveryTabledNumberIsDrawnAndOtherNumbersGetATile)
+TEST(ImageSet, EveryTabledNumberIsDrawnAndOtherNumbersShowNoPicture)
 {
     const ImageSet &set = ImageSet::shared();
     const std::vector<int> ids = icons::drawnIds();
@@ -36,13 +36,34 @@ TEST(ImageSet, EveryTabledNumberIsDrawnAndOtherNumbersGetATile)
     }
     for (int id : {0, 42, 9999}) {
         EXPECT_FALSE(ImageSet::draws(id)) << id;
-        EXPECT_GT(coverage(set.pixmap(id, 16)), 0.85) << id;
+        EXPECT_EQ(coverage(set.pixmap(id, 16)), 0.0) << id;
+        EXPECT_TRUE(set.icon(id).isNull()) << id;
     }
+}
+
+TEST(ImageSet, EachWindowsListDrawsItsOwnNumbersOnly)
+{
+    // The record windows' commands and the query document's grid menus have pictures of their
+    // own; a number from another window's list is not borrowed from the main window's.
+    const std::pair<const ImageSet *, std::vector<int>> lists[] = {
+        {&ImageSet::recordCommands(), {3, 4, 5, 6, 7, 8, 10, 13, 14, 15, 17, 18}},
+        {&ImageSet::queryMenus(), {81, 82, 83, 84, 85, 100, 101, 102, 103, 104, 105}},
+    };
+    for (const auto &[set, ids] : lists) {
+        for (int id : ids) {
+            EXPECT_TRUE(set->hasImage(id)) << id;
+            EXPECT_GT(coverage(set->pixmap(id, 16)), 0.03) << id;
+            EXPECT_LT(coverage(set->pixmap(id, 16)), 0.85) << id;
+        }
+        EXPECT_FALSE(set->hasImage(1004));
+        EXPECT_TRUE(set->icon(1004).isNull());
+    }
+    EXPECT_TRUE(ImageSet().icon(3).isNull());
 }
 
 TEST(ImageSet, ARegisteredImageTakesPrecedenceUntilRemoved)
 {
-    ImageSet set;
+    ImageSet set(icons::ImageList::Main);
     const QIcon drawn = set.icon(1004);
     QPixmap red(16, 16);
     red.fill(Qt::red);

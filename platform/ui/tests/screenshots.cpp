@@ -2,6 +2,7 @@
 // files in the folder given as the first argument. Run it under Xvfb to look at the bars.
 #include "grid/flexgrid.h"
 #include "ui/commandbars.h"
+#include "ui/imageset.h"
 #include "ui/vymprintview.h"
 
 #include <QApplication>
@@ -59,7 +60,9 @@ const Entry kRibbon[] = {
 
 void buildRibbon(CommandBars &bars)
 {
+    bars.setIcons(&ImageSet::shared());
     RibbonBar *ribbon = bars.AddRibbonBar("Pelmo Zodavide 2009");
+    ribbon->EnableFrameTheme(true);
     ribbon->AddSystemButton()->setCaption("A");
     ribbon->setShowQuickAccessCustomize(false);
     for (int id : {108, 107, 109})
@@ -156,6 +159,7 @@ int main(int argc, char **argv)
     listBars.AddAction(5, "&Eliminar", "Eliminar", "Elimina el registro seleccionado", "Opciones");
     listBars.AddAction(6, "&Grabar", "Grabar", "Graba el registro activo", "Opciones");
     listBars.AddAction(7, "&Cancelar", "Cancelar", "Cancela la acción actual", "Opciones");
+    listBars.setIcons(&ImageSet::recordCommands());
     RibbonBar *main = listBars.AddRibbonBar("The Ribbon");
     main->AddSystemButton()->setIconId(18);
     main->QuickAccessControls().Add(ControlType::Button, 14, "Exportar Tabla");

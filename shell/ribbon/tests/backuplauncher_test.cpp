@@ -113,7 +113,7 @@ INSTANTIATE_TEST_SUITE_P(
         Caso{"ServerCompactDoesNothing", 3, "Q", true, 6, "", "", false}),
     [](const ::testing::TestParamInfo<Caso> &info) { return std::string(info.param.nombre); });
 
-TEST(Backup, AProgramThatCannotStartRaisesAndKeepsTheShellOpen)
+TEST(Backup, AProgramThatIsNotInstalledIsNamedByWhatItIsForAndKeepsTheShellOpen)
 {
     FakeSeguridad seguridad;
     seguridad.letras = "QA";
@@ -125,12 +125,13 @@ TEST(Backup, AProgramThatCannotStartRaisesAndKeepsTheShellOpen)
     BackupLauncher launcher({seguridad, conexion, utilidades, dialogs,
                              [](int32_t) { return QString(); }, [] { return false; },
                              [&] { ++cierres; }});
-    try {
-        launcher.RespaldarRestaurar(2, {1, "/opt/pelmo", "/opt/pelmo/acctmain"});
-        FAIL() << "no error for a missing program";
-    } catch (const vb::Error &e) {
-        EXPECT_EQ(e.number(), vb::err::FileNotFound);
-    }
+    for (uint8_t modo : {1, 2, 3})
+        launcher.RespaldarRestaurar(modo, {1, "/no/existe", "/opt/pelmo/acctmain"});
+    const QString aviso = QStringLiteral(
+        "Esta función (la copia de seguridad, la restauración y la compactación de la base de "
+        "datos) pertenece a un componente de la suite que no se instala con este sistema.");
+    EXPECT_EQ(dialogs.errores, QStringList({aviso, aviso, aviso}));
+    EXPECT_EQ(dialogs.detalles.value(0), "No instalado: /no/existe/Aplicaciones/safekeep");
     EXPECT_EQ(cierres, 0);
 }
 

@@ -311,16 +311,17 @@ TEST_F(SesionTest, UnreadableCompanyIsReportedAndLeavesNoneOpen)
                   {0, QStringLiteral("1) Empresa de demostración S.A."), QStringLiteral("1")}}));
 }
 
-TEST_F(SesionTest, PublishingTheDatabaseReportsWhatTheEnvironmentAnswers)
+TEST_F(SesionTest, PublishingTheDatabaseSaysWhatIsNotInstalledAsTheBackupDoes)
 {
-    clsEntorno entorno;
+    clsEntorno entorno(&dialogos);
     Sesion conEntorno(ShellContext{main, empresa, prefs, utilidades, dialogos, textoMain,
                                    &seguridad, &entorno, conexion.get(), &ventanasSistema},
                       ventana, [] { return std::make_unique<clsPreferencias>(); });
     conEntorno.PublicarBase();
-    ASSERT_EQ(dialogos.mensajes.size(), 1);
-    EXPECT_TRUE(dialogos.mensajes[0].startsWith(QStringLiteral("Error PublicarBase: 438 - ")))
-        << dialogos.mensajes[0].toStdString();
+    EXPECT_EQ(dialogos.mensajes,
+              QStringList{QStringLiteral("Esta función (la publicación de la base de datos en la "
+                                         "red) pertenece a un componente de la suite que no se "
+                                         "instala con este sistema.")});
 }
 
 TEST_F(SesionTest, DatabaseChangeRefusedWhileAnotherCopyRuns)

@@ -239,10 +239,20 @@ TEST_F(DocumentoTest, RibbonCommandsReachTheHostedDocument)
 
 TEST_F(DocumentoTest, DocumentsByNameOpenThroughTheWildcardPage)
 {
-    // A document whose library is not there is named on the system's error page.
-    EXPECT_EQ(DocumentosAlojados::ComponenteFaltante(
+    // A document of the suite that is not installed: one box says what it is for, its file is
+    // only in the box's details, and no error page takes the page's place.
+    EXPECT_EQ(DocumentosAlojados::DocumentoFaltante(
                   QStringLiteral("file:///opt/pelmo/System/vymNoInstalado.vbd?psidempresa=1")),
-              QStringLiteral("Falta el componente del documento: vymNoInstalado.vbd"));
+              QStringLiteral("vymNoInstalado"));
+    ejecutar(1056);
+    ASSERT_TRUE(waitUntil([&] { return !log.isEmpty(); }));
+    ASSERT_EQ(log.size(), 1) << log.join('\n').toStdString();
+    EXPECT_EQ(log.first(), QStringLiteral("MsgError(Esta función (el plan de cuentas) pertenece a "
+                                          "un componente de la suite que no se instala con este "
+                                          "sistema.|El plan de cuentas|El plan de cuentas|"
+                                          "No instalado: vymLedger.vbd)"));
+    EXPECT_TRUE(paginaGenerada(QStringLiteral("main_Error")).isEmpty());
+    log.clear();
     // The journal-entry library is there: the command opens its document, no error page.
     ejecutar(1119);
     ASSERT_TRUE(waitUntil([&] {

@@ -262,6 +262,13 @@ TEST_F(VentanaTest, ProgramsStartFromPlainPaths)
     EXPECT_FALSE(session->EjecutarAplicacion(QStringLiteral("file:///no/hay%20tal"), QString()));
     EXPECT_EQ(log, QStringList{QStringLiteral("MsgInfo(No se encontró el programa o archivo: "
                                               "/no/hay tal|48|Pelmo Zodavide 2009)")});
+    // A program of the suite that is not installed is named by what it is for.
+    log.clear();
+    EXPECT_FALSE(session->EjecutarAplicacion(QStringLiteral("/no/hay/Aplicaciones/diary"), {}));
+    EXPECT_EQ(log, QStringList{QStringLiteral(
+                       "MsgError(Esta función (la agenda de contactos) pertenece a un componente "
+                       "de la suite que no se instala con este sistema.|La agenda de contactos|"
+                       "La agenda de contactos|No instalado: /no/hay/Aplicaciones/diary)")});
 }
 
 // "Ayuda" of the ribbon opens the contents of the help in either help style.

@@ -1,6 +1,7 @@
 #include "vymobjects/outsidecomponent.h"
 
 #include "automation/registry.h"
+#include "common/noinstalado.h"
 #include "vb/conversion.h"
 #include "vb/error.h"
 
@@ -34,19 +35,12 @@ TEST(OutsideComponents, TakeTheSessionAndSayWhatTheyWouldOpen)
 
     // The notifier stays installed after the test: it owns what it records.
     const auto shown = std::make_shared<QStringList>();
-    vymobjects::OutsideComponent::setNotifier([shown](const QString &message, const QString &title) {
-        *shown << title + ": " + message;
+    vymobjects::OutsideComponent::setNotifier([shown](const QString &className,
+                                                      const QString &operation) {
+        *shown << className + "." + operation;
     });
     EXPECT_TRUE(call(*company, "ShowWizard", vb::CallKind::Method, {vb::Variant(int32_t(0))}).isEmpty());
-    ASSERT_EQ(shown->size(), 1);
-    EXPECT_TRUE(shown->at(0).startsWith("El asistente y mantenimiento de empresas: "));
-    EXPECT_TRUE(shown->at(0).contains("ShowWizard (clsEmpresasAsistente)"));
-    // Plural descriptions read as well as singular ones.
-    vb::DispatchRef tareas = automation::Registry::instance().create("vymobjects.clsTareasDiversas");
-    call(*tareas, "Mostrar", vb::CallKind::Method);
-    ASSERT_EQ(shown->size(), 2);
-    EXPECT_TRUE(shown->at(1).startsWith("Las tareas diversas: Esta función (las tareas diversas) "
-                                        "pertenece a un componente"));
+    EXPECT_EQ(*shown, QStringList{"clsEmpresasAsistente.ShowWizard"});
 }
 
 TEST(OutsideComponents, EveryKnownComponentExists)
@@ -57,8 +51,13 @@ TEST(OutsideComponents, EveryKnownComponentExists)
                                  "clsMonedasYCotizaciones", "clsDescargaCotizacion", "clsTareasDiversas",
                                  "clsRecetasImp", "clsListaTiposPrecio", "clsDescuentosPorcentaje",
                                  "clsAtributosArticulo"};
-    for (const QString &c : classes)
+    for (const QString &c : classes) {
         EXPECT_TRUE(automation::Registry::instance().create("vymobjects." + c)) << c.toStdString();
+        // The user reads what each one is for, never its class name (the frequent movements'
+        // registration is built here).
+        if (c != "clsAltaFrecuente")
+            EXPECT_FALSE(common::ParaQueSirve(c).isEmpty()) << c.toStdString();
+    }
     // The articles component of another suite library, reached under its own identifier.
     EXPECT_EQ(automation::Registry::instance().create("goodsmgr.clsGoods")->className(), "clsGoods");
     EXPECT_THROW(automation::Registry::instance().create("vymobjects.clsNoExiste"), vb::Error);

@@ -41,6 +41,10 @@ TEST(OutsideComponents, TakeTheSessionAndSayWhatTheyWouldOpen)
     ASSERT_EQ(shown->size(), 1);
     EXPECT_TRUE(shown->at(0).startsWith("El asistente y mantenimiento de empresas: "));
     EXPECT_TRUE(shown->at(0).contains("ShowWizard (clsEmpresasAsistente)"));
+    // What a caller asks of the same component afterwards adds no second box.
+    call(*company, "ShowWizard", vb::CallKind::Method, {vb::Variant(int32_t(1))});
+    call(*company, "Iniciar", vb::CallKind::Method);
+    EXPECT_EQ(shown->size(), 1);
     // Plural descriptions read as well as singular ones.
     vb::DispatchRef tareas = automation::Registry::instance().create("vymobjects.clsTareasDiversas");
     call(*tareas, "Mostrar", vb::CallKind::Method);

@@ -1,63 +1,32 @@
 #include "direccioncorreo.h"
 
-#include <QStringList>
-
 namespace mailctl {
 
 namespace {
 
-constexpr qsizetype kLargoMaximo = 254; // what fits in a forward path
-constexpr qsizetype kLocalMaximo = 64;
-constexpr qsizetype kEtiquetaMaxima = 63;
+constexpr qsizetype kLargoMinimo = 8;
 
-bool esAtext(QChar c)
+bool caracterPermitido(QChar c)
 {
-    if (c.unicode() > 0x7F)
-        return false;
-    if (c.isLetterOrNumber())
-        return true;
-    return QStringView(u"!#$%&'*+-/=?^_`{|}~").contains(c);
+    const char16_t u = c.toLower().unicode();
+    return (u >= u'a' && u <= u'z') || (u >= u'0' && u <= u'9') || u == u'@' || u == u'.'
+           || u == u'-' || u == u'_';
 }
 
-bool parteLocalValida(const QString &local)
+// The end of the address: one to three characters after its last "." within the last four,
+// read as the original check reads them.
+bool finalValido(const QString &s)
 {
-    if (local.isEmpty() || local.size() > kLocalMaximo)
+    QString t = s.right(4);
+    if (!t.contains(u'.'))
         return false;
-    for (const QString &atom : local.split(u'.')) {
-        if (atom.isEmpty())
-            return false;
-        for (QChar c : atom) {
-            if (!esAtext(c))
-                return false;
-        }
-    }
-    return true;
-}
-
-bool etiquetaValida(const QString &label)
-{
-    if (label.isEmpty() || label.size() > kEtiquetaMaxima)
-        return false;
-    if (label.front() == u'-' || label.back() == u'-')
-        return false;
-    for (QChar c : label) {
-        if (!c.isLetterOrNumber() && c != u'-')
-            return false;
-    }
-    return true;
-}
-
-bool etiquetaSuperiorValida(const QString &label)
-{
-    if (label.startsWith(QStringLiteral("xn--"), Qt::CaseInsensitive))
-        return label.size() > 4;
-    if (label.size() < 2)
-        return false;
-    for (QChar c : label) {
-        if (!c.isLetter())
-            return false;
-    }
-    return true;
+    if (t.startsWith(u'.'))
+        t = t.right(3);
+    if (t.right(3).startsWith(u'.'))
+        t = t.right(2);
+    if (t.right(2).startsWith(u'.'))
+        t = t.right(1);
+    return t.size() == 2 || t.size() == 3;
 }
 
 } // namespace
@@ -65,21 +34,24 @@ bool etiquetaSuperiorValida(const QString &label)
 bool direccionValida(const QString &typed)
 {
     const QString s = typed.trimmed();
-    if (s.size() > kLargoMaximo)
+    if (s.size() < kLargoMinimo)
         return false;
-    const qsizetype at = s.indexOf(u'@');
-    if (at < 0 || s.indexOf(u'@', at + 1) >= 0)
+    const qsizetype arroba = s.indexOf(u'@');
+    if (arroba < 0)
         return false;
-    if (!parteLocalValida(s.left(at)))
+    const qsizetype punto = s.indexOf(u'.');
+    if (punto <= 0)
         return false;
-    const QStringList labels = s.mid(at + 1).split(u'.');
-    if (labels.size() < 2)
+    if (s.indexOf(u'@', arroba + 1) >= 0)
         return false;
-    for (const QString &label : labels) {
-        if (!etiquetaValida(label))
+    if (arroba == 0 || arroba == s.size() - 1)
+        return false;
+    if (punto == s.size() - 1 || punto == arroba + 1)
+        return false;
+    for (QChar c : s)
+        if (!caracterPermitido(c))
             return false;
-    }
-    return etiquetaSuperiorValida(labels.back());
+    return finalValido(s);
 }
 
 } // namespace mailctl

@@ -4,10 +4,10 @@
 
 namespace mailctl {
 
-// Whether a typed address (surrounding blanks ignored) has the usual local@domain form: a
-// dot-atom local part of ASCII characters, domain labels of letters, digits and inner hyphens
-// (international letters too: the sender writes them in their ASCII form), at least two labels,
-// and a top-level label of two letters or more.
+// Whether a typed address (surrounding blanks ignored) passes the composer's check: eight
+// characters at least; one "@", neither first nor last; a first "." that is neither first, last
+// nor right after the "@"; only unaccented Latin letters, digits, "@", ".", "-" and "_"; and an
+// ending of two or three characters after a "." among the last four characters.
 bool direccionValida(const QString &typed);
 
 } // namespace mailctl

@@ -786,8 +786,14 @@ void frmABMGenerico::CargarGrilla()
         return;
     }
     if (m_grilla->Rows() > m_grilla->FixedRows()) {
-        m_grilla->Select(m_grilla->FixedRows(), 0);
-        m_grilla->setSort(grid::sortGenericAscending);
+        // The order the user last chose in the header outlives the reload after a save.
+        if (m_sentidoOrden == grid::sortNone) {
+            m_grilla->Select(m_grilla->FixedRows(), 0);
+            m_grilla->setSort(grid::sortGenericAscending);
+        } else {
+            m_grilla->Select(m_grilla->FixedRows(), m_colOrden);
+            m_grilla->setSort(m_sentidoOrden);
+        }
     }
     m_grilla->setRedraw(true);
     SimularFiltrar();
@@ -832,8 +838,14 @@ void frmABMGenerico::ordenarPorEncabezado(int col)
         return;
     int &sentido = m_ordenEncabezado[col];
     m_grilla->Select(m_grilla->FixedRows(), col);
-    m_grilla->setSort(sentido == 0 ? grid::sortGenericAscending : grid::sortGenericDescending);
+    const int orden = sentido == 0 ? grid::sortGenericAscending : grid::sortGenericDescending;
+    m_grilla->setSort(orden);
     sentido = 1 - sentido;
+    // The filler column has nothing to keep an order by.
+    if (col < int(m_ordenEncabezado.size()) - 1) {
+        m_colOrden = col;
+        m_sentidoOrden = orden;
+    }
 }
 
 void frmABMGenerico::FiltrarGrilla(QString texto)
@@ -1166,6 +1178,20 @@ void frmABMGenerico::GuardarAnchoColumnas()
         MostrarErrorFuncion(QStringLiteral("GuardarAnchoColumnas"), m_registro.definicion().titulo,
                             common::TextoError(e));
     }
+}
+
+void frmABMGenerico::keyPressEvent(QKeyEvent *event)
+{
+    // Esc while a record is being typed cancels that edit, as the cancel command does, instead
+    // of closing the window under the user's hands.
+    const bool editando = m_registro.estado() == QLatin1String("1")
+                          || m_registro.estado() == QLatin1String("2");
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier && editando) {
+        event->accept();
+        AccionCancelar();
+        return;
+    }
+    QDialog::keyPressEvent(event);
 }
 
 void frmABMGenerico::done(int resultado)

@@ -86,6 +86,7 @@ public:
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
     void done(int resultado) override;
     void resizeEvent(QResizeEvent *event) override;
 
@@ -132,6 +133,9 @@ private:
     // apart so that a sort does not change how the next load aligns the column.
     std::vector<int> m_alineaciones;
     std::vector<int> m_ordenEncabezado;
+    // The column and order of the user's last header sort, which every reload applies again.
+    int m_colOrden = 0;
+    int m_sentidoOrden = 0;
     QString m_anchoColumnas;
     bool m_anchoModificado = false;
     bool m_sinFiltro = true;

@@ -197,14 +197,21 @@ bool RegistroLista::ValidarSQLDuplicados(const ValoresCampos &v) const
 {
     if (m_def.sqlDuplicados.isEmpty())
         return true;
+    bool libre = false;
     try {
         ui::HourglassCursor hourglass;
-        return m_conexion
-            .openResultset(ExpandirSQLDuplicados(m_def.sqlDuplicados, valoresDuplicado(v)))
-            ->eof();
-    } catch (const vb::Error &) {
+        libre = m_conexion
+                    .openResultset(ExpandirSQLDuplicados(m_def.sqlDuplicados, valoresDuplicado(v)))
+                    ->eof();
+    } catch (const vb::Error &e) {
+        // A value the statement cannot run with is no duplicate: the user gets the reason.
+        MostrarErrorFuncion(QStringLiteral("ValidarSQLDuplicados"), m_def.titulo,
+                            common::TextoError(e));
         return false;
     }
+    if (!libre)
+        avisar(116);
+    return libre;
 }
 
 bool RegistroLista::ValorDuplicado(const QString &sufijo, const vb::Variant &valor) const
@@ -315,10 +322,8 @@ bool RegistroLista::AccionGrabar(const ValoresCampos &v, const std::vector<FilaG
             avisar(101);
             return false;
         }
-        if (!ValidarSQLDuplicados(v)) {
-            avisar(116);
+        if (!ValidarSQLDuplicados(v))
             return false;
-        }
         if ((foco = ValidarDatosNumericos(v)) >= 0)
             return false;
         if (dialogo().MsgInfo(TextoRecurso(100), 36, m_def.titulo) != 6)

@@ -85,7 +85,8 @@ public:
     int ValidoCamposObligatorios(const ValoresCampos &v) const;
     // The first value text box holding something that is not a number, after its warning; -1.
     int ValidarDatosNumericos(const ValoresCampos &v) const;
-    // The definition's own duplicate statement finds nothing (a failing statement refuses).
+    // The definition's own duplicate statement finds nothing; else its warning (text 116), or
+    // the error box of a statement that cannot run, and False.
     bool ValidarSQLDuplicados(const ValoresCampos &v) const;
     // The first field whose value another record of the list holds, after its warning; -1. A
     // failing test shows its error box and counts as a duplicate (-2).

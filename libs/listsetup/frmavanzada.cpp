@@ -13,13 +13,18 @@
 #include "vb/error.h"
 
 #include <QHBoxLayout>
+#include <QScreen>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace listsetup {
 
 namespace {
 
 constexpr int kInformacion = 64;
+constexpr int kAnchoMinimo = 432;
+constexpr int kAltoMinimo = 309;
 constexpr int kTeclaEnter = 13;
 
 // The suite's chooser over the search statement: the row's description as title, one visible
@@ -82,8 +87,10 @@ frmAvanzada::frmAvanzada(QWidget *parent) : QDialog(parent), m_buscador(buscarEn
         tira->addWidget(b);
     }
     columna->addWidget(botones);
-    // 6480 by 4635 twips, not resizable by the user.
-    setFixedSize(432, 309);
+    // 6480 by 4635 twips at least; wider when the descriptions need it (Cargar), and the user
+    // may resize it, so that long descriptions that differ only at their end can be told apart.
+    setMinimumSize(kAnchoMinimo, kAltoMinimo);
+    resize(kAnchoMinimo, kAltoMinimo);
 
     m_grilla->setFixedRows(1);
     m_grilla->setFixedCols(0);
@@ -181,6 +188,21 @@ void frmAvanzada::Cargar()
         m_grilla->setCell(grid::cpAlignment, vb::Variant(1), vb::Variant(0),
                           vb::Variant(m_grilla->Rows() - 1), vb::Variant(1),
                           vb::Variant(int32_t(grid::alignLeftCenter)));
+    ajustarAncho();
+}
+
+void frmAvanzada::ajustarAncho()
+{
+    // The description column is half of the grid: the window gets twice the widest description,
+    // within the screen.
+    layout()->activate();
+    m_grilla->AutoSize(0);
+    const int descripcion = m_grilla->ColWidth(0) / 15;
+    const int margen = width() - m_grilla->viewport()->width();
+    int ancho = std::max(kAnchoMinimo, 2 * descripcion + margen);
+    if (const QScreen *pantalla = screen())
+        ancho = std::min(ancho, pantalla->availableGeometry().width());
+    resize(ancho, height());
     ajustarColumnas();
 }
 

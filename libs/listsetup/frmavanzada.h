@@ -40,6 +40,7 @@ protected:
 
 private:
     void ajustarColumnas();
+    void ajustarAncho();
     void alCambiarCelda();
     void alValidar(int row, int col, bool &cancel);
 

@@ -207,7 +207,7 @@ void frmIngresoComentario::CargoClasificacion(int32_t seleccionar)
         else
             m_cboClasificacion->setEditText(QString());
     } catch (const std::exception &error) {
-        MostrarErrorProcedimiento(QStringLiteral("CargoClasificación"), QString(), error);
+        MostrarErrorProcedimiento(QStringLiteral("CargoClasificación"), QString(), error, Titulo);
     }
 }
 
@@ -254,7 +254,7 @@ void frmIngresoComentario::CargoInfoComentario()
         if (prefijo)
             m_lblTitulo->setText(TextoRecurso(prefijo) + m_lblTitulo->text());
     } catch (const std::exception &error) {
-        MostrarErrorProcedimiento(QStringLiteral("CargoInfoComentario"), QString(), error);
+        MostrarErrorProcedimiento(QStringLiteral("CargoInfoComentario"), QString(), error, Titulo);
     }
 }
 
@@ -354,7 +354,7 @@ void frmIngresoComentario::AccionGrabar()
         Grabado = true;
         close();
     } catch (const std::exception &error) {
-        MostrarErrorProcedimiento(QStringLiteral("AccionGrabar"), QString(), error);
+        MostrarErrorProcedimiento(QStringLiteral("AccionGrabar"), QString(), error, Titulo);
     }
 }
 

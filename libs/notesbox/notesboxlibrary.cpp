@@ -91,11 +91,11 @@ QString TextoRecurso(int32_t id)
 }
 
 void MostrarErrorProcedimiento(const QString &procedimiento, const QString &titulo,
-                               const std::exception &error)
+                               const std::exception &error, const QString &formulario)
 {
     const auto *vbError = dynamic_cast<const vb::Error *>(&error);
     dialogoLibreria().MsgError(
-        TextoRecurso(300).replace(QStringLiteral("[p]"), procedimiento), titulo, QString(),
+        TextoRecurso(300).replace(QStringLiteral("[p]"), procedimiento), titulo, formulario,
         vbError ? common::TextoError(*vbError) : QString::fromUtf8(error.what()));
 }
 

@@ -37,10 +37,11 @@ void LiberarIdioma();
 // Text `id` of the section "Comentarios"; "RNF " and the number while nothing is loaded.
 QString TextoRecurso(int32_t id);
 
-// The error box of the windows' procedures: text 300 with the procedure's name, the window's
-// title, the error's number and description as the details.
+// The error box of the windows' procedures: text 300 with the procedure's name, the box's title
+// (empty: the dialog's own), the window named as the form, the error's number and description as
+// the details.
 void MostrarErrorProcedimiento(const QString &procedimiento, const QString &titulo,
-                               const std::exception &error);
+                               const std::exception &error, const QString &formulario = {});
 
 // The rights object of the users component, created on first use; a test may put a fake in its
 // place (the caller keeps ownership; null brings the library's own back).

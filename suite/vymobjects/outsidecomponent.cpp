@@ -70,6 +70,11 @@ vb::Variant OutsideComponent::invoke(int id, vb::CallKind kind, std::span<vb::Va
     case vb::CallKind::Method:
         break;
     }
+    // A caller prepares the component with several calls before the one that would open it
+    // (pages added, then the start): one command, one message.
+    if (m_told)
+        return {};
+    m_told = true;
     notifier()(m_className, m_names[id - 1]);
     return {};
 }

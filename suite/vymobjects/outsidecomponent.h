@@ -11,9 +11,9 @@ namespace vymobjects {
 
 // A business component of the suite that is not installed with this system. It takes the
 // session values its callers assign (connection, company, user …) and reads them back; a property
-// never assigned reads as a part of the component, itself Empty as a value; every operation asked
-// of it tells the user, in the system's own box, that what it is for is not installed. So no
-// command that reaches for it fails or crashes.
+// never assigned reads as a part of the component, itself Empty as a value; the first operation
+// asked of it tells the user, in the system's own box, that what it is for is not installed (the
+// operations after it are silent). So no command that reaches for it fails or crashes.
 class OutsideComponent : public vb::Dispatch {
 public:
     // Tells the user that the operation of the component is not installed; the system's box by
@@ -33,6 +33,7 @@ private:
     mutable QHash<QString, int> m_ids; // member names as callers wrote them, by lower-case name
     mutable QStringList m_names;
     QHash<int, vb::Variant> m_values;
+    bool m_told = false;
 };
 
 } // namespace vymobjects

@@ -141,6 +141,21 @@ Verificacion ValidarConfiguracionInicial(const SesionAsistente &sesion, const QS
     return v;
 }
 
+void GuardarParametro(db::Connection &cnn, const QString &nombre, const vb::Variant &valor)
+{
+    const vb::Variant clave(nombre.trimmed());
+    db::OwnTransaction transaccion(cnn);
+    const vb::Variant valores[] = {valor, clave};
+    if (cnn.execute(QStringLiteral("UPDATE genParametros SET ParValor = ? WHERE ParNombre = ?"),
+                    valores)
+        == 0) {
+        const vb::Variant fila[] = {clave, valor};
+        cnn.execute(QStringLiteral("INSERT INTO genParametros (ParNombre, ParValor) VALUES (?, ?)"),
+                    fila);
+    }
+    transaccion.commit();
+}
+
 bool ValorParametro(const SesionAsistente &sesion, uint8_t modo, const QString &nombre,
                     vb::Variant &valor)
 {
@@ -157,17 +172,7 @@ bool ValorParametro(const SesionAsistente &sesion, uint8_t modo, const QString &
             valor = rs->value(0);
             return true;
         }
-        db::OwnTransaction transaccion(cnn);
-        const vb::Variant valores[] = {valor, clave};
-        if (cnn.execute(QStringLiteral("UPDATE genParametros SET ParValor = ? WHERE ParNombre = ?"),
-                        valores)
-            == 0) {
-            const vb::Variant fila[] = {clave, valor};
-            cnn.execute(
-                QStringLiteral("INSERT INTO genParametros (ParNombre, ParValor) VALUES (?, ?)"),
-                fila);
-        }
-        transaccion.commit();
+        GuardarParametro(cnn, nombre, valor);
     } catch (const vb::Error &error) {
         sesion.reportar(QStringLiteral("ValorParametro"), error);
     }

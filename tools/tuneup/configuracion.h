@@ -6,6 +6,10 @@
 
 #include <cstdint>
 
+namespace db {
+class Connection;
+}
+
 namespace tuneup {
 
 struct SesionAsistente;
@@ -26,6 +30,9 @@ struct Verificacion {
 };
 // `tagActual` is the check box's tag before the check; "1" answers complete without reading.
 Verificacion ValidarConfiguracionInicial(const SesionAsistente &sesion, const QString &tagActual);
+
+// Writes one parameter of genParametros, adding its row when missing; raises what fails.
+void GuardarParametro(db::Connection &cnn, const QString &nombre, const vb::Variant &valor);
 
 // Reads (mode 1) or writes (other modes) one parameter of genParametros. Reading: `valor` is -1
 // and the result false when the parameter is missing, else its value and true. Writing: false.

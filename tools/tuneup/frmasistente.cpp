@@ -683,17 +683,28 @@ void frmAsistente::prepararGrilla(grid::FlexGrid *grilla, int columnas, int text
     grilla->setExtendLastCol(true);
 }
 
+bool frmAsistente::sav_ValidarPaso(int paso)
+{
+    // Only the tax-recipe step keeps something when it is left: the default recipe. A save that
+    // fails keeps the user on the page.
+    if (paso != 7)
+        return true;
+    try {
+        auto *recetas = static_cast<vymComboFlat *>(control(QStringLiteral("cmbPRMReceta")));
+        if (recetas->ListIndex() >= 0)
+            GuardarParametro(m_sesion.conexion(), QStringLiteral("defRecetaImpuesto"),
+                             vb::Variant(recetas->ItemData(recetas->ListIndex())));
+        return true;
+    } catch (const vb::Error &error) {
+        m_sesion.reportar(QStringLiteral("sav_ValidarPaso"), error);
+        return false;
+    }
+}
+
 void frmAsistente::siguiente()
 {
-    const int paso = pasoActual();
-    // Only the tax-recipe step keeps something when it is left: the default recipe.
-    if (paso == 7) {
-        auto *recetas = static_cast<vymComboFlat *>(control(QStringLiteral("cmbPRMReceta")));
-        if (recetas->ListIndex() >= 0) {
-            vb::Variant receta(recetas->ItemData(recetas->ListIndex()));
-            ValorParametro(m_sesion, 2, QStringLiteral("defRecetaImpuesto"), receta);
-        }
-    }
+    if (!sav_ValidarPaso(pasoActual()))
+        return;
     try {
         MostrarPaso(int(vb::Val(m_siguiente->Tag())));
     } catch (const vb::Error &error) {

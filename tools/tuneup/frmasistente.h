@@ -69,6 +69,8 @@ private:
     void texto(const QString &nombre, int numero);
 
     void siguiente();
+    // What a step keeps when the user leaves it with Next; false keeps the user on it.
+    bool sav_ValidarPaso(int paso);
     void anterior();
     void finalizar();
     void noMostrarCambiado(bool marcado);

@@ -3,6 +3,7 @@
 #include "sesionasistente.h"
 
 #include "automation/registry.h"
+#include "common/dialogservice.h"
 #include "common/utilidades.h"
 #include "db/connection.h"
 #include "db/rdobinding.h"
@@ -18,6 +19,10 @@
 namespace tuneup {
 
 namespace {
+
+constexpr int kExclamacion = 48;
+// The rights object of the company's chart of accounts.
+const QString kObjetoCuentas = QStringLiteral("Cuentas");
 
 // A component driven by member name; by-reference arguments come back in `args`.
 class Objeto {
@@ -226,6 +231,23 @@ bool Lanzadores::ABMTipoComprobante(int32_t sucursal)
 
 bool Lanzadores::ABMCuentas(const QString &parametros)
 {
+    // The window renames codes and changes opening balances ("ID=") or adds an account ("TC="):
+    // the user needs the matching right on the chart of accounts.
+    const QChar derecho = parametros.trimmed().startsWith(QLatin1String("ID="), Qt::CaseInsensitive)
+                              ? u'M'
+                              : u'A';
+    try {
+        const QString letras = m_sesion.permisos ? m_sesion.permisos(kObjetoCuentas) : QString();
+        if (!letras.contains(derecho)) {
+            if (m_sesion.dialogs)
+                m_sesion.dialogs->MsgInfo(m_sesion.textoRecurso(999), kExclamacion,
+                                          m_sesion.titulo);
+            return false;
+        }
+    } catch (const vb::Error &error) {
+        m_sesion.reportar(QStringLiteral("ABMCuentas"), error);
+        return false;
+    }
     ui::HourglassCursor reloj;
     try {
         if (!m_cuentas)

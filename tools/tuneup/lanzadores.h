@@ -25,7 +25,8 @@ public:
     // is not installed.
     using Fabrica = std::function<vb::DispatchRef(const QString &identificador)>;
     // The accounts component's maintenance: the connection, the company and the parameter text
-    // ("ID=<id>", "TC=<type>|CR=R"); 1 when it saved.
+    // ("ID=<id>", "TC=<type>|CR=R"); 1 when it saved. ABMCuentas opens it only for a user with
+    // the right "M" (an account changed) or "A" (one added) on "Cuentas".
     using MantenimientoCuentas
         = std::function<int16_t(db::Connection &, int32_t empresa, const QString &parametros)>;
 

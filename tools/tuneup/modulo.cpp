@@ -81,6 +81,10 @@ bool IniciarAsistente(SesionAsistente &sesion, const QString &lineaComandos,
                   .Permisos(*sesion.cnn, sesion.appKey, QStringLiteral("Empresa"), sesion.empresa)
                   .trimmed();
         sesion.usuario = servicios.seguridad.UsuarioActual(*sesion.cnn, sesion.appKey).id;
+        common::Seguridad &seguridad = servicios.seguridad;
+        sesion.permisos = [&seguridad, &sesion](const QString &objeto) {
+            return seguridad.Permisos(*sesion.cnn, sesion.appKey, objeto, sesion.empresa).trimmed();
+        };
         if (!permisos.contains(u'T')) {
             servicios.dialogs.MsgInfo(sesion.textoRecurso(999), kExclamacion, sesion.titulo);
             return false;

@@ -34,6 +34,8 @@ struct SesionAsistente {
     std::function<QString(int32_t)> texto;
     // The workstation's name as the workstation component gives it.
     std::function<QString()> nombreEstacion;
+    // The user's rights letters on a rights object of the company, from the users component.
+    std::function<QString(const QString &objeto)> permisos;
 
     db::Connection &conexion() const;
     QString textoRecurso(int32_t numero) const;

@@ -13,7 +13,7 @@ struct Caso {
 
 class AddressCheck : public testing::TestWithParam<Caso> {};
 
-TEST_P(AddressCheck, AcceptsTheUsualFormOnly)
+TEST_P(AddressCheck, FollowsTheComposersRules)
 {
     EXPECT_EQ(mailctl::direccionValida(QString::fromUtf8(GetParam().address)), GetParam().valid)
         << GetParam().address;
@@ -21,18 +21,21 @@ TEST_P(AddressCheck, AcceptsTheUsualFormOnly)
 
 INSTANTIATE_TEST_SUITE_P(
     Table, AddressCheck,
-    testing::Values(Caso{"a@b.uy", true}, Caso{"abc@de.fgh", true},
-                    Caso{"  Ana.Perez@Correo.COM  ", true}, Caso{"ventas@empresa.com.uy", true},
-                    Caso{"a+b@ejemplo.info", true}, Caso{"x_y-z9@sub-dominio.example.museum", true},
-                    Caso{"o'brien@x.org", true}, Caso{"ana@correo.españa.es", true},
-                    Caso{"ana@xn--espaa-rta.xn--p1ai", true}, Caso{"abc@.fgh", false},
-                    Caso{"@abc.com", false}, Caso{"a@b@c.com", false}, Caso{"abc@", false},
-                    Caso{".abc@de.com", false}, Caso{"abc@defgh.", false}, Caso{"abc@de.f", false},
-                    Caso{"abcdefgh", false}, Caso{"abc@de.fg.", false}, Caso{"ab..c@de.com", false},
-                    Caso{"abc.@de.com", false}, Caso{"abc@de", false}, Caso{"añá@de.com", false},
-                    Caso{"a b@de.com", false}, Caso{"abc@-de.com", false},
-                    Caso{"abc@de-.com", false}, Caso{"abc@de.c0m", false},
-                    Caso{"abc@de..com", false}, Caso{"\"a\"@de.com", false}, Caso{"", false}),
+    testing::Values(
+        // Length: eight characters at least.
+        Caso{"a@bc.uyz", true}, Caso{"a@b.uyz", false}, Caso{"a@b.uy", false},
+        Caso{"  a@b.uy  ", false}, Caso{"", false},
+        // The ending: two or three characters after a "." near the end.
+        Caso{"ventas@empresa.com.uy", true}, Caso{"abc@de.fgh", true},
+        Caso{"abc@de.fghi", false}, Caso{"abc@de.f", false}, Caso{"abc@de.fg.", true},
+        Caso{"abc@defgh.", false}, Caso{"abcdefgh", false},
+        // "@" and the first ".".
+        Caso{"abc@.fgh", false}, Caso{"@abc.com", false}, Caso{"a@b@c.com", false},
+        Caso{"abcd.ef@", false}, Caso{".abc@de.com", false},
+        // Characters: unaccented letters of any case, digits, "@", ".", "-" and "_".
+        Caso{"  Ana.Perez@Correo.COM  ", true}, Caso{"-_9@de-9.c_m", true},
+        Caso{"añá@de.com", false}, Caso{"a b@de.com", false}, Caso{"a+b@ejemplo.com", false},
+        Caso{"o'brien@x.org", false}),
     [](const testing::TestParamInfo<Caso> &info) { return "case" + std::to_string(info.index); });
 
 TEST(TaggedText, KeepsSubjectAndBodyTagsEvenWhenEmptyAndReadsBack)

@@ -112,14 +112,14 @@ TEST_F(Composer, TypedAddressesAreCheckedAddedOnceAndDeletedWithTheKey)
     EXPECT_EQ(dialogs.infos[1].buttons, 16);
     EXPECT_EQ(mail.tDir()->selectedText(), "ana@correo") << "left highlighted to type over";
 
-    enter(vymSMail::kCorreo, QStringLiteral("b@c.com"));
+    enter(vymSMail::kCorreo, QStringLiteral("bea@c.com"));
     ASSERT_EQ(rows(), 2);
     mail.vsPara()->setRow(0);
     QTest::keyClick(mail.vsPara(), Qt::Key_Delete, Qt::ShiftModifier);
     EXPECT_EQ(rows(), 2);
     QTest::keyClick(mail.vsPara(), Qt::Key_Delete);
     ASSERT_EQ(rows(), 1);
-    EXPECT_EQ(cell(0, 1), "b@c.com");
+    EXPECT_EQ(cell(0, 1), "bea@c.com");
     QTest::keyClick(mail.vsPara(), Qt::Key_Delete);
     QTest::keyClick(mail.vsPara(), Qt::Key_Delete);
     EXPECT_EQ(rows(), 0);
@@ -170,7 +170,7 @@ TEST_F(Composer, ValidationAsksForASubjectAndRequiresARecipient)
     EXPECT_FALSE(mail.ValidateMail()) << "Yes, but nobody to send to";
     EXPECT_EQ(dialogs.infos.last().prompt, "Debe seleccionar por lo menos un destinatario.");
 
-    enter(vymSMail::kCorreo, QStringLiteral("a@b.uy"));
+    enter(vymSMail::kCorreo, QStringLiteral("ana@b.uy"));
     mail.setAsunto(QStringLiteral(" "));
     dialogs.infos.clear();
     EXPECT_TRUE(mail.ValidateMail());
@@ -183,8 +183,8 @@ TEST_F(Composer, SendsTheTaggedMailToTheSenderProgram)
     EXPECT_TRUE(mail.SendMail(false));
     EXPECT_EQ(sentText(argFile), "<qvAsuntoqv></qvAsuntoqv><qvbodyqv></qvbodyqv>");
 
-    enter(vymSMail::kCorreo, QStringLiteral("a@b.uy"));
-    enter(vymSMail::kCorreo, QStringLiteral("c@d.com"));
+    enter(vymSMail::kCorreo, QStringLiteral("ana@b.uy"));
+    enter(vymSMail::kCorreo, QStringLiteral("carl@d.com"));
     const QString kept = newFile(QStringLiteral("informe 1.pdf"));
     const QString gone = newFile(QStringLiteral("borrado.pdf"));
     EXPECT_TRUE(mail.AddAttach(QStringLiteral("Informe"), kept));
@@ -198,7 +198,7 @@ TEST_F(Composer, SendsTheTaggedMailToTheSenderProgram)
     EXPECT_EQ(sentText(argFile),
               "<qvAsuntoqv>Informe \"mensual\" "
               "<qvToqv>x@y.z</qvToqv></qvAsuntoqv><qvbodyqv>Hola\r\n--\nFirma"
-              "</qvbodyqv><qvToqv>a@b.uy</qvToqv><qvToqv>c@d.com</qvToqv><qvAttqv>"
+              "</qvbodyqv><qvToqv>ana@b.uy</qvToqv><qvToqv>carl@d.com</qvToqv><qvAttqv>"
                   + kept + "</qvAttqv>");
 
     mail.tMsg()->clear();

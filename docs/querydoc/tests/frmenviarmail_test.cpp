@@ -80,7 +80,7 @@ TEST_F(EnviarMail, RefusalsKeepTheFormOpenAndSendNothing)
     EXPECT_TRUE(dialogos.log.last().contains(QStringLiteral("por lo menos un destinatario")));
 
     // A cleared subject the user does not confirm.
-    destinatario(f, QStringLiteral("a@b.uy"));
+    destinatario(f, QStringLiteral("ana@b.uy"));
     f.correo()->setAsunto(QString());
     dialogos.respuestas = {7};
     f.btnFinalizar()->Click();
@@ -102,7 +102,7 @@ TEST_F(EnviarMail, AttachesEachExistingFileAndHandsTheMailToTheSender)
     const QString dos = archivo(QStringLiteral("Compras.pdf"));
     mostrar(f, uno + QStringLiteral("\r\n") + dir.filePath(QStringLiteral("borrado.pdf"))
                    + QStringLiteral("\r\n") + dos);
-    destinatario(f, QStringLiteral("a@b.uy"));
+    destinatario(f, QStringLiteral("ana@b.uy"));
     f.btnFinalizar()->Click();
     EXPECT_FALSE(f.isVisible());
     EXPECT_EQ(f.result(), QDialog::Accepted);
@@ -111,6 +111,6 @@ TEST_F(EnviarMail, AttachesEachExistingFileAndHandsTheMailToTheSender)
     ASSERT_TRUE(texto.open(QIODevice::ReadOnly));
     EXPECT_EQ(QString::fromUtf8(texto.readAll()),
               QStringLiteral("<qvAsuntoqv>Empresa - Ventas</qvAsuntoqv><qvbodyqv></qvbodyqv>"
-                             "<qvToqv>a@b.uy</qvToqv><qvAttqv>")
+                             "<qvToqv>ana@b.uy</qvToqv><qvAttqv>")
                   + uno + QStringLiteral("</qvAttqv><qvAttqv>") + dos + QStringLiteral("</qvAttqv>"));
 }

@@ -68,6 +68,98 @@ TEST_F(Eliminar, RulesRefuseAskOrCleanUpBeforeTheDelete)
     EXPECT_TRUE(dialogos.errores.isEmpty()) << qPrintable(dialogos.errores.join("\n"));
 }
 
+// Every list whose codes other tables keep refuses to delete a code in use, with its message.
+TEST_F(Eliminar, ACodeOtherTablesKeepIsNotDeleted)
+{
+    struct Caso {
+        int16_t vista;
+        const char *nombre;
+        const char *uso;
+        const char *mensaje;
+    };
+    const Caso casos[] = {
+        {10, "genClasificacionesEntes",
+         "INSERT INTO genEntes (EntID, EntGuardarComo, EntClasificacion) VALUES (%1, 'X', %1)",
+         "Hay contactos de esta categoría: no se puede eliminar."},
+        {10, "genClasificacionesEntes",
+         "UPDATE genParametros SET ParValor = %1 WHERE ParNombre = 'defClasificacionClientes'",
+         "Es la categoría de contacto predeterminada: no se puede eliminar."},
+        {10, "genClasificacionesEntes",
+         "INSERT INTO PorcentajedeDescuento (PDeEmpresa, PDeCategoriaCliente, "
+         "PDeCategoriaDescuento) VALUES (1, %1, 1)",
+         "La categoría tiene porcentajes de descuento: no se puede eliminar."},
+        {78, "CatImpClientes",
+         "INSERT INTO CatImpuestosRecetas (IReEmpresa, IReCatImpTipoArts, IReCatImpClientes, "
+         "IReReceta) VALUES (1, 1, %1, 0)",
+         "La categoría figura en las recetas de impuestos: no se puede eliminar."},
+        {78, "CatImpClientes",
+         "INSERT INTO genCodigoTexto (CTeIDTipoVista, CTeCodigo, CTeTextoCorto, CTeValor1) "
+         "VALUES (10, %2, 'Con impuestos', %1)",
+         "Hay categorías de contactos con esta categoría de impuestos: no se puede eliminar."},
+        {79, "CatImpTipoArticulo",
+         "INSERT INTO CatImpuestosRecetas (IReEmpresa, IReCatImpTipoArts, IReCatImpClientes, "
+         "IReReceta) VALUES (1, %1, 1, 0)",
+         "La categoría figura en las recetas de impuestos: no se puede eliminar."},
+        {17, "cceTasasImpuestos",
+         "INSERT INTO RecetaTasasImpuesto (RTaIdReceta, RTaIdTasa) VALUES (1, %1)",
+         "La tasa figura en recetas de impuestos: no se puede eliminar."},
+        {17, "cceTasasImpuestos",
+         "INSERT INTO cceTasasImpRubro (TIREmpresa, TIRTasa, TIRRubro) VALUES (1, %1, 1)",
+         "La tasa tiene rubros contables asignados: no se puede eliminar."},
+        {84, "genCatDescuento", "UPDATE Articulo SET ArtCatDescuento = %1 WHERE ArtID = 1",
+         "Hay artículos de esta categoría de descuento: no se puede eliminar."},
+        {84, "genCatDescuento",
+         "INSERT INTO genCodigoTexto (CTeIDTipoVista, CTeCodigo, CTeTextoCorto, CTeValor2) "
+         "VALUES (10, %2, 'Con descuento', %1)",
+         "Hay categorías de contactos con esta categoría de descuento: no se puede eliminar."},
+        {77, "Sucursales",
+         "INSERT INTO TipoComprobanteValores (TCVTipoComprobante, TCVSucursal) VALUES (1, %1)",
+         "La sucursal tiene configuraciones de comprobantes: no se puede eliminar."},
+        {77, "Sucursales",
+         "INSERT INTO MovimientosStock (MStFecha, MStArticulo, MStLocal, MStCantidad) VALUES "
+         "('2026-01-01', 1, %1, 1)",
+         "La sucursal tiene movimientos de stock: no se puede eliminar."},
+        {9, "genRamos", "UPDATE cceEmpresas SET EmpGiro = %1 WHERE EmpID = 1",
+         "Hay empresas de este giro: no se puede eliminar."},
+        {70, "EstadosStock",
+         "INSERT INTO MovimientosStock (MStFecha, MStArticulo, MStEstado, MStCantidad) VALUES "
+         "('2026-01-01', 1, %1, 1)",
+         "El estado tiene movimientos de stock: no se puede eliminar."},
+        {70, "EstadosStock",
+         "UPDATE genParametros SET ParValor = %1 WHERE ParNombre = 'defEstadoStock'",
+         "Es el estado de stock predeterminado: no se puede eliminar."},
+        {72, "UnidadesMedidas",
+         "UPDATE genParametros SET ParValor = %1 WHERE ParNombre = 'defUMedida'",
+         "Es la unidad de medida predeterminada: no se puede eliminar."},
+    };
+    // Each case has a code of its own, so what the earlier cases left in use counts for none.
+    int32_t codigo = 900;
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.uso);
+        codigo += 10;
+        const QString lista = QStringLiteral("INSERT INTO genCodigoTexto (CTeIDTipoVista, "
+                                             "CTeCodigo, CTeTextoCorto, CTeValor1) VALUES (%1, "
+                                             "%2, 'En uso', 1)")
+                                  .arg(c.vista)
+                                  .arg(codigo);
+        // Unused, the code goes; in use, it stays with the rule's message.
+        conexion->execute(lista);
+        EXPECT_EQ(eliminar(c.vista, c.nombre, codigo), ResultadoEliminar::Eliminado);
+        conexion->execute(lista);
+        conexion->execute(QString::fromUtf8(c.uso).arg(codigo).arg(codigo + 5));
+        EXPECT_EQ(eliminar(c.vista, c.nombre, codigo), ResultadoEliminar::Rechazado);
+        ASSERT_FALSE(dialogos.mensajes.empty());
+        EXPECT_EQ(dialogos.mensajes.back().texto, QString::fromUtf8(c.mensaje));
+        EXPECT_EQ(dialogos.mensajes.back().botones, 48);
+        EXPECT_EQ(contar(QStringLiteral("SELECT COUNT(*) FROM genCodigoTexto WHERE "
+                                        "CTeIDTipoVista = %1 AND CTeCodigo = %2")
+                             .arg(c.vista)
+                             .arg(codigo)),
+                  1);
+    }
+    EXPECT_TRUE(dialogos.errores.isEmpty()) << qPrintable(dialogos.errores.join("\n"));
+}
+
 TEST_F(Eliminar, ASelectStatementDeletesItsRowsAndMalformedRulesAreDropped)
 {
     // The rates of a tax go with it once the user agrees (lower-case "select" counts).

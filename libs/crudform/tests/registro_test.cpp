@@ -291,13 +291,44 @@ TEST_F(Registro, TheDefinitionsDuplicateStatementRefusesWithItsPlaceholdersFille
     terminales.setIdValor(1);
     ASSERT_TRUE(terminales.CargoDatos(1, v));
     EXPECT_TRUE(terminales.ValidarSQLDuplicados(v));
-    // A statement that fails refuses.
+    // A statement that fails refuses with its own reason, not as a duplicate.
     terminales.setDefinicion([&] {
         DefinicionLista d = terminales.definicion();
         d.sqlDuplicados = "Select x From NoExiste";
         return d;
     }());
+    const size_t avisos = dialogos.mensajes.size();
     EXPECT_FALSE(terminales.ValidarSQLDuplicados(v));
+    EXPECT_EQ(dialogos.mensajes.size(), avisos);
+    ASSERT_EQ(dialogos.errores.size(), 1);
+    EXPECT_TRUE(dialogos.errores[0].startsWith("Error en la función 'ValidarSQLDuplicados'."))
+        << qPrintable(dialogos.errores[0]);
+}
+
+TEST_F(Registro, AWorkstationNameIsUniqueWithinItsBranchOnly)
+{
+    // What the set-up assistant leaves after a run for a second company on the same PC.
+    conexion->execute("INSERT INTO Sucursales (SucIdTipoVista, SucID, SucEmpresa, SucNombre, "
+                      "SucTipo) VALUES (77, 90, 2, 'Casa central', 1)");
+    conexion->execute(
+        "INSERT INTO Terminales (TerID, TerSucursal, TerNombre) VALUES (90, 90, 'localhost')");
+    RegistroLista terminales = lista(86);
+    ValoresCampos v;
+    terminales.setEstado("2");
+    terminales.setIdValor(1);
+    ASSERT_TRUE(terminales.CargoDatos(1, v));
+    ASSERT_EQ(v.texto1.trimmed(), "localhost");
+    int foco = -1;
+    bool recargar = false;
+    EXPECT_TRUE(terminales.AccionGrabar(v, {}, foco, recargar)) << qPrintable(ultimoMensaje());
+
+    // A name the statement cannot run with gets the database's reason, not "duplicados".
+    v.texto1 = QStringLiteral("caja") + QChar(0) + QStringLiteral("x");
+    const size_t avisos = dialogos.mensajes.size();
+    EXPECT_FALSE(terminales.ValidarSQLDuplicados(v));
+    EXPECT_EQ(dialogos.mensajes.size(), avisos);
+    ASSERT_EQ(dialogos.errores.size(), 1);
+    EXPECT_TRUE(dialogos.errores[0].startsWith("Error en la función 'ValidarSQLDuplicados'."));
 }
 
 TEST_F(Registro, ANewTaxTakesTheFirstFreeRecipePosition)

@@ -265,6 +265,43 @@ TEST_F(Ventana, FilterSortAndTheAlignmentOfTheNextLoad)
     EXPECT_EQ(vb::CInt(impuestos->grilla().Cell(grid::cpAlignment, 1, 2)), grid::alignRightCenter);
 }
 
+TEST_F(Ventana, TheHeadersSortOutlivesTheReloadAfterASave)
+{
+    auto v = abrir(71);
+    v->ordenarPorEncabezado(0);
+    v->ordenarPorEncabezado(0); // descending
+    v->ejecutarComando(3);
+    v->txtTexto(1).setText("Zafiro");
+    v->ejecutarComando(6);
+    ASSERT_EQ(v->registro().estado(), "0");
+    const QStringList nombres = columnaGrilla(*v, 0);
+    ASSERT_GT(nombres.size(), 1);
+    EXPECT_EQ(nombres.first(), "Zafiro");
+    EXPECT_EQ(v->grilla().TextMatrix(v->grilla().Row(), 0), "Zafiro"); // still the saved one
+}
+
+TEST_F(Ventana, EscInAnEditCancelsItAndKeepsTheWindowOpen)
+{
+    for (const int comando : {3, 4}) {
+        auto v = abrir(71);
+        const int filas = v->grilla().Rows();
+        v->activateWindow();
+        v->ejecutarComando(comando);
+        ASSERT_NE(v->registro().estado(), "0");
+        v->txtTexto(1).setFocus();
+        v->txtTexto(1).setText("A medio escribir");
+        QTest::keyClick(&v->txtTexto(1), Qt::Key_Escape);
+        EXPECT_TRUE(v->isVisible()) << "command " << comando;
+        EXPECT_EQ(v->registro().estado(), "0");
+        EXPECT_TRUE(v->grilla().isEnabled());
+        EXPECT_EQ(v->grilla().Rows(), filas);
+        EXPECT_EQ(contar("SELECT COUNT(*) FROM Marcas WHERE MarNombre = 'A medio escribir'"), 0);
+        // Browsing, Esc closes the window as before.
+        QTest::keyClick(&v->grilla(), Qt::Key_Escape);
+        EXPECT_FALSE(v->isVisible());
+    }
+}
+
 TEST_F(Ventana, ColumnWidthsSetByTheUserAreKeptWhenTheWindowCloses)
 {
     {

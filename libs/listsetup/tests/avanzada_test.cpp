@@ -10,6 +10,8 @@
 #include "grid/flexgrid.h"
 #include "vb/conversion.h"
 
+#include <QApplication>
+
 using namespace listsetup;
 
 namespace opcionestest {
@@ -56,6 +58,27 @@ protected:
                                   .arg(QLatin1String(columna), QLatin1String(nombre))));
     }
 };
+
+TEST_F(Avanzada, LongDescriptionsShowWholeAndTheWindowCanBeResized)
+{
+    frmAvanzada ventana;
+    ventana.Cargar();
+    ventana.show();
+    auto *grilla = ventana.findChild<grid::FlexGrid *>(QStringLiteral("grdAvanzada"));
+    ASSERT_NE(grilla, nullptr);
+    // The three process document types differ only at the end of their descriptions.
+    for (const char *nombre : {"emp_PCCI", "emp_PCCP", "emp_PCMP"}) {
+        const QString texto = grilla->TextMatrix(fila(ventana, nombre), 0);
+        EXPECT_TRUE(texto.endsWith(QLatin1String(nombre).mid(4))) << qPrintable(texto);
+        EXPECT_LE(grilla->fontMetrics().horizontalAdvance(texto), grilla->ColWidth(0) / 15)
+            << qPrintable(texto);
+    }
+    EXPECT_NE(ventana.minimumSize(), ventana.maximumSize());
+    const int ancho = ventana.width();
+    ventana.resize(ancho + 200, ventana.height() + 100);
+    QApplication::processEvents();
+    EXPECT_EQ(ventana.width(), ancho + 200);
+}
 
 TEST_F(Avanzada, OneParameterOfEachTypeIsEditedAndSaved)
 {

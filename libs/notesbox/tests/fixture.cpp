@@ -20,10 +20,10 @@ int FakeDialogs::MsgInfo(const QString &prompt, int buttons, const QString &titl
     return answers.isEmpty() ? 6 : answers.takeFirst();
 }
 
-void FakeDialogs::MsgError(const QString &prompt, const QString &title, const QString &,
+void FakeDialogs::MsgError(const QString &prompt, const QString &title, const QString &appForm,
                            const QString &errDesc)
 {
-    errors.append({prompt, 0, title + u'|' + errDesc});
+    errors.append({prompt, 0, title + u'|' + errDesc, appForm});
 }
 
 QString FakeSeguridad::Permisos(db::Connection &, const QString &appKey, const QString &object,

@@ -34,6 +34,7 @@ public:
         QString prompt;
         int buttons;
         QString title;
+        QString form = {}; // error boxes: the window named as their form
     };
     int MsgInfo(const QString &prompt, int buttons, const QString &title) override;
     QString MsgInPut(const QString &, const QString &, QString *, int, int) override { return {}; }

@@ -191,6 +191,22 @@ TEST_F(NotesboxTest, AStoredCommentIsLoadedAndCanBeDeleted)
     EXPECT_EQ(dialogs.infos[0].buttons, 292);
 }
 
+TEST_F(NotesboxTest, AFailingLoadNamesTheWindowInItsErrorBox)
+{
+    connection->execute(QStringLiteral("DROP TABLE Comentarios"));
+    clsComentario c;
+    c.Id = 2;
+    frmIngresoComentario w;
+    w.SetConnect(connection.get());
+    w.Comentario = &c;
+    w.show();
+    ASSERT_EQ(dialogs.errors.size(), 1);
+    EXPECT_EQ(dialogs.errors[0].prompt, texto(300).replace("[p]", "CargoInfoComentario"));
+    EXPECT_TRUE(dialogs.errors[0].title.startsWith(u'|')) << "the dialog's own title";
+    EXPECT_EQ(dialogs.errors[0].form, texto(401));
+    EXPECT_EQ(w.Titulo, texto(401));
+}
+
 } // namespace
 } // namespace notesboxtest
 

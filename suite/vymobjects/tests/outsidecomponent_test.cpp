@@ -41,6 +41,10 @@ TEST(OutsideComponents, TakeTheSessionAndSayWhatTheyWouldOpen)
     });
     EXPECT_TRUE(call(*company, "ShowWizard", vb::CallKind::Method, {vb::Variant(int32_t(0))}).isEmpty());
     EXPECT_EQ(*shown, QStringList{"clsEmpresasAsistente.ShowWizard"});
+    // What a caller asks of the same component afterwards adds no second box.
+    call(*company, "ShowWizard", vb::CallKind::Method, {vb::Variant(int32_t(1))});
+    call(*company, "Iniciar", vb::CallKind::Method);
+    EXPECT_EQ(shown->size(), 1);
 }
 
 TEST(OutsideComponents, EveryKnownComponentExists)

@@ -236,5 +236,41 @@ TEST_F(Lanzador, AccountsMaintenanceAnswersTrueOnlyWhenSaved)
     EXPECT_EQ(parametros, (QStringList{"1:TC=9|CR=R", "1:ID=3"}));
 }
 
+TEST_F(Lanzador, AccountsOpenOnlyForTheRightToChangeOrAdd)
+{
+    QStringList abiertas;
+    Lanzadores lanzadores(sesion, {}, [&](db::Connection &, int32_t, const QString &p) {
+        abiertas << p;
+        return int16_t(1);
+    });
+    QString letras;
+    QStringList objetos;
+    sesion.permisos = [&](const QString &objeto) {
+        objetos << objeto;
+        return letras;
+    };
+    struct Caso {
+        const char *letras;
+        bool cambiar; // "ID=3": rename, opening balance
+        bool agregar; // "TC=9|CR=R": a new account
+    };
+    for (const Caso &c : {Caso{"", false, false}, Caso{"ET", false, false},
+                          Caso{"M", true, false}, Caso{"A", false, true}, Caso{"AM", true, true}}) {
+        SCOPED_TRACE(c.letras);
+        letras = QString::fromLatin1(c.letras);
+        abiertas.clear();
+        dialogos.mensajes.clear();
+        EXPECT_EQ(lanzadores.ABMCuentas("ID=3"), c.cambiar);
+        EXPECT_EQ(lanzadores.ABMCuentas("TC=9|CR=R"), c.agregar);
+        EXPECT_EQ(abiertas.size(), int(c.cambiar) + int(c.agregar));
+        const int negadas = 2 - int(abiertas.size());
+        ASSERT_EQ(dialogos.mensajes.size(), negadas);
+        for (const QString &m : dialogos.mensajes)
+            EXPECT_EQ(m, sesion.textoRecurso(999));
+    }
+    EXPECT_TRUE(objetos.contains("Cuentas"));
+    EXPECT_TRUE(dialogos.errores.isEmpty());
+}
+
 } // namespace
 } // namespace tuneup::prueba

@@ -64,6 +64,7 @@ void BaseAsistente::SetUp()
     sesion.dialogs = &dialogos;
     sesion.texto = TextoPrueba;
     sesion.nombreEstacion = [] { return QStringLiteral(" estacion-prueba "); };
+    sesion.permisos = [](const QString &) { return QStringLiteral("AMET"); };
     utilidades.archivo = archivo;
 }
 

@@ -7,6 +7,7 @@
 #include "db/connection.h"
 #include "grid/flexgrid.h"
 #include "ui/vymbuttonflat.h"
+#include "ui/vymcomboflat.h"
 #include "ui/vymhiperlink.h"
 #include "vb/conversion.h"
 
@@ -183,6 +184,32 @@ TEST_F(Ventana, MarkingTickedBanksReloadsTheGrid)
     marcar->Click();
     EXPECT_EQ(bancos->TextMatrix(1, 2), "No maneja referencias");
     EXPECT_EQ(vb::CLng(bancos->Cell(grid::cpChecked, 1, 0)), grid::checkUnchecked);
+}
+
+TEST_F(Ventana, StepSevenKeepsTheDefaultRecipeOrStaysWhenItCannot)
+{
+    sesion.empresa = nuevaEmpresa(7);
+    auto v = abrir();
+    while (v->pasoActual() < 7)
+        clic(*v, "bSiguiente");
+    auto *recetas = static_cast<ui::vymComboFlat *>(v->control("cmbPRMReceta"));
+    ASSERT_GT(recetas->ListCount(), 0) << "a new company gets its default recipes";
+    recetas->setListIndex(recetas->ListCount() - 1);
+    const int32_t receta = recetas->ItemData(recetas->ListCount() - 1);
+    clic(*v, "bSiguiente");
+    EXPECT_EQ(v->pasoActual(), 8);
+    EXPECT_EQ(contar("SELECT ParValor FROM genParametros WHERE ParNombre = 'defRecetaImpuesto'"),
+              receta);
+
+    clic(*v, "bAnterior");
+    ASSERT_EQ(v->pasoActual(), 7);
+    sesion.cnn->execute("DROP TABLE genParametros");
+    recetas->setListIndex(0);
+    clic(*v, "bSiguiente");
+    EXPECT_EQ(v->pasoActual(), 7);
+    ASSERT_FALSE(dialogos.errores.isEmpty());
+    EXPECT_TRUE(dialogos.errores.last().startsWith("Error sav_ValidarPaso: "))
+        << dialogos.errores.last().toStdString();
 }
 
 } // namespace

@@ -1,9 +1,12 @@
 #include "dibujografica.h"
 
+#include "vb/format.h"
+
 #include <QAreaSeries>
 #include <QBarCategoryAxis>
 #include <QBarSeries>
 #include <QBarSet>
+#include <QCategoryAxis>
 #include <QChart>
 #include <QGraphicsScene>
 #include <QLineSeries>
@@ -13,6 +16,8 @@
 #include <QPieSlice>
 #include <QRadialGradient>
 #include <QValueAxis>
+
+#include <cmath>
 
 namespace chartdoc {
 
@@ -59,10 +64,22 @@ void agregarEjes(QChart *chart, const DatosGrafica &datos, QList<QAbstractSeries
     auto *ejeX = new QBarCategoryAxis(chart);
     ejeX->append(datos.categorias);
     ejeX->setTitleText(datos.ejeX);
-    auto *ejeY = new QValueAxis(chart);
-    ejeY->setRange(minimo(datos), maximo(datos) > 0 ? maximo(datos) * 1.1 : 1);
+    // The value axis finds round steps; its labels are the workstation's numbers ("2.000.000"),
+    // which the chart's own printf-style labels cannot write.
+    QValueAxis escala;
+    escala.setRange(minimo(datos), maximo(datos) > 0 ? maximo(datos) * 1.1 : 1);
+    escala.applyNiceNumbers();
+    auto *ejeY = new QCategoryAxis(chart);
+    ejeY->setRange(escala.min(), escala.max());
     ejeY->setTitleText(datos.ejeY);
-    ejeY->applyNiceNumbers();
+    ejeY->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
+    const int marcas = std::max(2, escala.tickCount());
+    const double paso = (escala.max() - escala.min()) / (marcas - 1);
+    const int decimales = std::abs(paso - std::round(paso)) < 1e-9 ? 0 : 2;
+    for (int i = 0; i < marcas; ++i) {
+        const double valor = escala.min() + paso * i;
+        ejeY->append(vb::FormatNumber(vb::Variant(valor), decimales), valor);
+    }
     chart->addAxis(ejeX, Qt::AlignBottom);
     chart->addAxis(ejeY, Qt::AlignLeft);
     for (QAbstractSeries *serie : series) {

@@ -145,8 +145,13 @@ vymQueryG2008::vymQueryG2008(QString direccion, Servicios servicios, QWidget *pa
 
 vymQueryG2008::~vymQueryG2008()
 {
-    if (!m_keyInit.isEmpty())
-        GuardarEstadoFiltros();
+    // A destructor must not throw: a state that cannot be saved is lost, the document still goes.
+    if (!m_keyInit.isEmpty()) {
+        try {
+            GuardarEstadoFiltros();
+        } catch (const std::exception &) {
+        }
+    }
     m_picBrowser->Navigate(QStringLiteral("about:blank"));
     if (m_query)
         m_query->desconectar();

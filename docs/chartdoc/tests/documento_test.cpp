@@ -23,6 +23,8 @@
 #include "web/schemeregistry.h"
 
 #include <QApplication>
+#include <QCategoryAxis>
+#include <QChart>
 #include <QCheckBox>
 #include <QDir>
 #include <QElapsedTimer>
@@ -609,6 +611,21 @@ TEST(DibujoGrafica, ThePrintedChartFillsItsImage)
         for (int y = 200; y < 400; y += 2)
             rojos += imagen.pixelColor(x, y).red() > 200 && imagen.pixelColor(x, y).green() < 80;
     EXPECT_GT(rojos, 500);
+}
+
+TEST(DibujoGrafica, TheValueAxisWritesTheWorkstationsNumbers)
+{
+    vb::setRegional(vb::RegionalSettings::spanishDefaults());
+    const DatosGrafica datos = LeerDatosGrafica(
+        "<graph type='bars'><categories><category name='a'/><category name='b'/></categories>"
+        "<dataset seriesName='s'><set value='1500000'/><set value='1800000'/></dataset></graph>");
+    std::unique_ptr<QChart> chart(CrearChart(datos));
+    const QList<QAbstractAxis *> ejes = chart->axes(Qt::Vertical);
+    ASSERT_EQ(ejes.size(), 1);
+    auto *eje = qobject_cast<QCategoryAxis *>(ejes[0]);
+    ASSERT_NE(eje, nullptr);
+    EXPECT_TRUE(eje->categoriesLabels().contains(QStringLiteral("2.000.000")))
+        << eje->categoriesLabels().join(u' ').toStdString();
 }
 
 } // namespace

@@ -20,6 +20,7 @@
 #include "ui/commandbarcontrol.h"
 #include "ui/commandbars.h"
 #include "ui/oneshottimer.h"
+#include "ui/printers.h"
 #include "ui/tabcontrol.h"
 #include "ui/twips.h"
 #include "vb/conversion.h"
@@ -1266,4 +1267,52 @@ TEST_F(DocumentoTest, TheAccountBoxLooksUpOnlyWhenTheUserLeavesItForAnotherContr
     QApplication::processEvents();
     documento.reset();
     EXPECT_EQ(picker, 1) << "hiding or closing the document is not leaving the box";
+}
+
+// Each tab has its own totals and painting: selecting a tab recomputes both, and a closed tab's
+// painted cells do not pass to the tab that takes its index.
+TEST_F(DocumentoTest, TabsKeepTheirOwnTotalsAndPainting)
+{
+    vymQuery2008 &doc = abrir(kGrilla);
+    ASSERT_EQ(doc.estado(), 2);
+    GrillaDocumento &grillas = *doc.grillas();
+    doc.host().ScripRunProcedure(QStringLiteral("Agregar"), vb::Variant(QString()));
+    doc.RunQuery();
+    ASSERT_EQ(doc.indiceGrillaActual(), 1);
+    grid::FlexGrid &segunda = *doc.grillaActual();
+    QTest::mouseClick(segunda.viewport(), Qt::LeftButton, {}, segunda.cellRect(1, 1).center());
+    QTest::mouseClick(segunda.viewport(), Qt::LeftButton, Qt::ShiftModifier, segunda.cellRect(3, 1).center());
+    EXPECT_EQ(grillas.lbCalculo().text(), QStringLiteral("Suma = 60,00"));
+    doc.setAccion(QStringLiteral("PIN_COLOR1"));
+    EXPECT_EQ(grillas.lblPintar(1).text(), QStringLiteral("60,00"));
+
+    doc.tabs().setSelectedItem(0);
+    EXPECT_EQ(grillas.lbCalculo().text(), QString()) << "the first tab's single cell";
+    EXPECT_EQ(grillas.lblPintar(1).text(), QStringLiteral("0,00"));
+    doc.tabs().setSelectedItem(1);
+    EXPECT_EQ(grillas.lbCalculo().text(), QStringLiteral("Suma = 60,00"));
+    EXPECT_EQ(grillas.lblPintar(1).text(), QStringLiteral("60,00"));
+
+    doc.tabs().findChild<QToolButton *>()->click();
+    EXPECT_FALSE(grillas.pintura().lista().contains(QStringLiteral("1:")))
+        << grillas.pintura().lista().toStdString();
+}
+
+TEST_F(DocumentoTest, PrintingTakesTheScriptsOrientationAndTellsWhenNothingWasPrinted)
+{
+    vymQuery2008 &doc = abrir(kGrilla);
+    ASSERT_EQ(doc.estado(), 2);
+    auto *previa = doc.findChild<ui::vymPrintView *>(QStringLiteral("pvPrevia"));
+    ASSERT_NE(previa, nullptr);
+    doc.host().control()->executeStatement(QStringLiteral("Query.PrintOrientacion = 1"));
+    EXPECT_EQ(previa->Orientacion(), 1);
+    doc.host().control()->executeStatement(QStringLiteral("Query.PrintOrientacion = 0"));
+    EXPECT_EQ(previa->Orientacion(), 0);
+    if (!ui::defaultPrinterName().isEmpty())
+        GTEST_SKIP() << "this workstation has a default printer";
+    doc.setAccion(QStringLiteral("IMP_IMP1HOJA"));
+    documento.reset();
+    ASSERT_EQ(cajas.size(), 1) << cajas.join('\n').toStdString();
+    EXPECT_TRUE(cajas[0].contains(QStringLiteral("No hay ninguna impresora predeterminada")))
+        << cajas[0].toStdString();
 }

@@ -117,8 +117,7 @@ std::vector<CeldaIlegible> ValidarDatos(const std::vector<FilaImportada> &filas,
                 continue;
             const QString valor = campo(f, rol).trimmed();
             conImportes = conImportes || !valor.isEmpty();
-            // The foreign amount may hold text: the amount stands in for it.
-            if (!valor.isEmpty() && !esNumero(valor) && rol != MonedaExtranjera)
+            if (!valor.isEmpty() && !esNumero(valor))
                 agregar(r, rol, valor);
         }
         for (RolColumna rol : {Fecha, Cuenta, Leyenda, TipoDH})

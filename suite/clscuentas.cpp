@@ -62,21 +62,21 @@ int16_t clsCuentas::ElegirCuenta(db::Connection &connection, int32_t companyId, 
     const QString &typed = busqueda.texto;
     if (accounts.matching(typed, {1, 2}).empty())
         return -1;
-    std::vector<suite::AnalyticOption> projects;
-    std::vector<suite::AnalyticOption> costCentres;
-    if (askProjectAndCostCentre) {
-        projects = analyticOptions(connection, QStringLiteral("SELECT ProCodigo, ProNombre FROM cceProyectos ORDER BY ProNombre"));
-        costCentres = analyticOptions(connection, QStringLiteral("SELECT DepCodigo, DepNombre FROM cceDepartamentos ORDER BY DepNombre"));
-    }
-    // A code typed whole names its one account (codes are unique in a company): the chooser is
-    // only needed while a project or cost centre could still be chosen for it.
-    if (!typed.isEmpty() && projects.empty() && costCentres.empty()) {
+    // A code typed whole names its one account (codes are unique in a company) and is taken
+    // without the chooser, with no project or cost centre; a part of a code or name opens it.
+    if (!typed.isEmpty()) {
         for (int r = 0; r < accounts.rowCount(); ++r) {
             if (vb::CStr(accounts.row(r)[1]).trimmed().compare(typed, Qt::CaseInsensitive) == 0) {
                 m_chosen = vb::CLng(accounts.row(r)[0]);
                 return 1;
             }
         }
+    }
+    std::vector<suite::AnalyticOption> projects;
+    std::vector<suite::AnalyticOption> costCentres;
+    if (askProjectAndCostCentre) {
+        projects = analyticOptions(connection, QStringLiteral("SELECT ProCodigo, ProNombre FROM cceProyectos ORDER BY ProNombre"));
+        costCentres = analyticOptions(connection, QStringLiteral("SELECT DepCodigo, DepNombre FROM cceDepartamentos ORDER BY DepNombre"));
     }
     suite::frmElegirCuenta form(accounts, typed, projects, costCentres, askProjectAndCostCentre,
                                 QApplication::activeWindow());

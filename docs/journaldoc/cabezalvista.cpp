@@ -3,10 +3,12 @@
 #include "datectl/vymdate.h"
 #include "ui/vymcomboflat.h"
 
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QScopedValueRollback>
+#include <QTimer>
 
 #include <algorithm>
 
@@ -56,7 +58,7 @@ CabezalVista::CabezalVista(CabezalAsiento &datos, EdicionAsientos &editor,
     connect(m_fecha, &vymDate::KeyPress, this, [this](int &caracter) {
         if (caracter != kEnter || !m_fecha->HasValue())
             return;
-        m_datos.fecha = m_fecha->Value();
+        m_editor.FechaCabezal(m_fecha->Value());
         Enfocar(m_libros->isVisible() ? FocoEdicion::Libros : FocoEdicion::Leyenda);
     });
     connect(m_libros, &vymComboFlat::KeyDown, this, [this](int &codigo, int) { tecla(codigo); });
@@ -75,6 +77,8 @@ CabezalVista::CabezalVista(CabezalAsiento &datos, EdicionAsientos &editor,
         cancelar = !m_autoriza->currentText().isEmpty() && m_autoriza->ListIndex() < 0;
     });
     m_leyenda->installEventFilter(this);
+    if (auto *dia = m_fecha->findChild<QLineEdit *>())
+        dia->installEventFilter(this);
 }
 
 void CabezalVista::mostrarCombo(vymComboFlat &combo, const ComboCabezal &datos)
@@ -195,6 +199,16 @@ void CabezalVista::seguir()
 
 bool CabezalVista::eventFilter(QObject *objeto, QEvent *evento)
 {
+    // Leaving the day: it may not be left empty, and a date reaches the line editor.
+    if (evento->type() == QEvent::FocusOut && objeto != m_leyenda && isVisible()) {
+        const Qt::FocusReason razon = static_cast<QFocusEvent *>(evento)->reason();
+        if (razon != Qt::PopupFocusReason && razon != Qt::ActiveWindowFocusReason) {
+            if (m_fecha->HasValue())
+                m_editor.FechaCabezal(m_fecha->Value());
+            else
+                QTimer::singleShot(0, this, [this] { Enfocar(FocoEdicion::Fecha); });
+        }
+    }
     if (objeto == m_leyenda && evento->type() == QEvent::KeyPress) {
         const int k = static_cast<QKeyEvent *>(evento)->key();
         if (k == Qt::Key_Escape) {

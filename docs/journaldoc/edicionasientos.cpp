@@ -590,6 +590,13 @@ void EdicionAsientos::agregarCuenta()
     m_lineaAgregada = true;
 }
 
+void EdicionAsientos::FechaCabezal(vb::Date fecha)
+{
+    m_cabezal.fecha = fecha;
+    if (m_linea.Visible())
+        m_linea.setFechaAsiento(fecha);
+}
+
 void EdicionAsientos::SeguirCabezal()
 {
     if (m_linea.Visible() && m_cabezal.sobreLinea)

@@ -190,6 +190,8 @@ public:
     void AgregarCuenta();
     // Enter in the legend or the authoriser: into the line editor, or the commit.
     void SeguirCabezal();
+    // The day settled in the strip: the line editor checks accounts against it at once.
+    void FechaCabezal(vb::Date fecha);
 
 private:
     void editarFila(int caracter, int columna);

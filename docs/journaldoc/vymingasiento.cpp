@@ -830,6 +830,11 @@ bool vymIngAsiento::teclaDocumento(QKeyEvent *tecla)
         m_comandos.Ejecutar(QStringLiteral("MnuEdiNew"));
         return true;
     }
+    // The shortcut the print item shows.
+    if (mods == Qt::ControlModifier && tecla->key() == Qt::Key_P) {
+        m_comandos.Ejecutar(QStringLiteral("MnuPriPrint"));
+        return true;
+    }
     if (TeclaBusqueda(host(), *m_vistas, tecla->key(), mods, m_hlBuscar->isEnabled())) {
         mostrarCaptionVista();
         refrescar();
@@ -982,7 +987,9 @@ void vymIngAsiento::Navegar(const QString &url, const QString &marco)
     QTimer::singleShot(0, this, [this, url, marco] {
         for (QWidget *w = parentWidget(); w; w = w->parentWidget()) {
             if (auto *pane = qobject_cast<web::BrowserPane *>(w)) {
-                pane->navigate(url, marco);
+                // Hosted in place of the whole pane there is no frame to aim at: the page
+                // takes the pane.
+                pane->navigate(url, pane->hasFrames() ? marco : QString());
                 return;
             }
         }

@@ -138,12 +138,10 @@ TEST_F(AccountsTest, NoMatchingAccountAnswersMinusOneWithoutAWindow)
     }
 }
 
-// The journal asks for project and cost centre too: a whole code still needs no chooser while
-// there is neither to choose; with a project to choose the chooser is shown.
-TEST_F(AccountsTest, AWholeCodeIsTakenWithoutTheChooserWhenNothingElseIsAsked)
+// The journal asks for project and cost centre too: a whole code still needs no chooser, a part
+// of one opens it.
+TEST_F(AccountsTest, AWholeCodeIsTakenWithoutTheChooser)
 {
-    connection.execute("DELETE FROM cceProyectos");
-    connection.execute("DELETE FROM cceDepartamentos");
     for (const QString codigo : {QStringLiteral("1.1"), QStringLiteral("5.3")}) {
         bool shown = false;
         QTimer::singleShot(0, [&shown] {
@@ -167,8 +165,6 @@ TEST_F(AccountsTest, AWholeCodeIsTakenWithoutTheChooserWhenNothingElseIsAsked)
         EXPECT_FALSE(shown) << codigo.toStdString();
     }
 
-    connection.execute("INSERT INTO cceProyectos (ProCodigo, ProAbreviacion, ProNombre) VALUES "
-                       "(3, 'OB', 'Obra Norte')");
     bool shown = false;
     whenShown([&shown](suite::frmElegirCuenta &form) {
         shown = true;
@@ -177,7 +173,7 @@ TEST_F(AccountsTest, AWholeCodeIsTakenWithoutTheChooserWhenNothingElseIsAsked)
     clsCuentas cuentas;
     int16_t project = 0;
     QString projectName;
-    EXPECT_EQ(pick(cuentas, QStringLiteral("1.1"), true, project, projectName), 0);
+    EXPECT_EQ(pick(cuentas, QStringLiteral("1."), true, project, projectName), 0);
     EXPECT_TRUE(shown);
 }
 

@@ -45,6 +45,25 @@ TEST_F(CabezalTest, EnterWalksTheHeaderIntoTheLineEditor)
     EXPECT_GT(modelo->MarcaEdicion(), 0);
 }
 
+TEST_F(CabezalTest, TheDayCannotBeLeftEmptyAndReachesTheLineEditorWhenLeft)
+{
+    ASSERT_TRUE(linea->Visible());
+    vista->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(vista.get()));
+    QLineEdit *dia = vista->Fecha()->findChild<QLineEdit *>();
+    ASSERT_NE(dia, nullptr);
+    dia->setFocus();
+    vista->Fecha()->Clear();
+    QTest::keyClick(dia, Qt::Key_Tab);
+    EXPECT_TRUE(QTest::qWaitFor([dia] { return dia->hasFocus(); }));
+
+    const vb::Date otro = vb::DateSerial(2026, 3, 10);
+    vista->Fecha()->setValue(otro);
+    QTest::keyClick(dia, Qt::Key_Tab);
+    EXPECT_EQ(linea->FechaAsiento().serial, otro.serial);
+    EXPECT_EQ(cabezal.fecha->serial, otro.serial);
+}
+
 TEST_F(CabezalTest, WhatIsChangedWithoutEnterIsKept)
 {
     vista->Leyenda()->setFocus();

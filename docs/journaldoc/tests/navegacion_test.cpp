@@ -95,7 +95,8 @@ TEST_F(NavegacionTest, AUserWithoutRightsIsSentToTheAccessDeniedPage)
     EXPECT_EQ(pedidos[0].url,
               QStringLiteral("vymcod:inf_AccesoDenegado<prm>[NombreApp]:=Ingreso de "
                              "Asientos</prm>"));
-    EXPECT_EQ(pedidos[0].marco, QStringLiteral("centro"));
+    // The document fills the pane: the page takes the pane, there being no frame of that name.
+    EXPECT_EQ(pedidos[0].marco, QString());
 }
 
 TEST_F(NavegacionTest, ParametersThatNameNoCompanyGoToTheErrorPage)
@@ -106,7 +107,7 @@ TEST_F(NavegacionTest, ParametersThatNameNoCompanyGoToTheErrorPage)
     EXPECT_TRUE(pedidos[0].url.startsWith(QStringLiteral("vymcod:main_Error<prm>[prmErrDesc]:=")))
         << pedidos[0].url.toStdString();
     EXPECT_TRUE(pedidos[0].url.endsWith(QStringLiteral("</prm>")));
-    EXPECT_EQ(pedidos[0].marco, QStringLiteral("centro"));
+    EXPECT_EQ(pedidos[0].marco, QString());
 }
 
 TEST_F(NavegacionTest, TheStripsHelpPictureAndTheNoticesHelpLinkAskTheShellForTheirTopics)

@@ -516,6 +516,14 @@ TEST_F(DocumentoVentanaTest, DeferredFrequentMovementAndKeys)
     doc.MostrarMenuEdicion(doc.mapToGlobal(QPoint(100, 300)));
     EXPECT_TRUE(impresionOculta);
     EXPECT_TRUE(doc.Menus()->Item(QStringLiteral("MnuPriPrint"))->isVisible());
+
+    // Ctrl+P prints, as the print item shows.
+    int impresiones = 0;
+    doc.Comandos().Registrar(QStringLiteral("MnuPriPrint"),
+                             std::function<void()>([&impresiones] { ++impresiones; }));
+    doc.Grilla().setFocus();
+    QTest::keyClick(&doc.Grilla(), Qt::Key_P, Qt::ControlModifier);
+    EXPECT_EQ(impresiones, 1);
 }
 
 } // namespace

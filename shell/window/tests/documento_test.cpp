@@ -261,6 +261,14 @@ TEST_F(DocumentoTest, DocumentsByNameOpenThroughTheWildcardPage)
                         == QStringLiteral("journaldoc::vymIngAsiento");
     })) << log.join('\n').toStdString();
     EXPECT_TRUE(paginaGenerada(QStringLiteral("main_Error")).isEmpty());
+    // This fixture gives the document no database: it sends the pane to the error page itself.
+    ASSERT_TRUE(waitUntil([&] {
+        QFile pagina(paginaGenerada(QStringLiteral("main_Error")));
+        return pagina.open(QIODevice::ReadOnly)
+               && QString::fromUtf8(pagina.readAll())
+                      .contains(QStringLiteral("Error al iniciar la conexión a los datos"));
+    })) << log.join('\n').toStdString();
+    ASSERT_TRUE(waitUntil([&] { return !ventana->pane().document(); }));
 
     // Once present, the document takes the page's place with the session's values and its flag.
     registrar(QStringLiteral("vymIngAsiento"), {});

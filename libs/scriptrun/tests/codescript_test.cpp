@@ -5,6 +5,7 @@
 #include "db/connection.h"
 #include "db/dbsetup.h"
 #include "db/rdobinding.h"
+#include "db/resultset.h"
 #include "vb/conversion.h"
 #include "vb/regional.h"
 

@@ -1,6 +1,6 @@
 // Errors raised inside event handlers are shown and the program goes on.
 #include "common/aplicacion.h"
-#include "common/dialogservice.h"
+#include "common/testing/dialogosgrabados.h"
 
 #include "vb/error.h"
 
@@ -15,21 +15,6 @@
 #include <stdexcept>
 
 namespace {
-
-class RecordingDialogs : public common::DialogService {
-public:
-    int MsgInfo(const QString &, int, const QString &) override { return 1; }
-    QString MsgInPut(const QString &, const QString &, QString *, int, int) override { return {}; }
-    void MsgError(const QString &prompt, const QString &title, const QString &,
-                  const QString &errDesc) override
-    {
-        boxes << prompt + QStringLiteral(" | ") + title + QStringLiteral(" | ") + errDesc;
-    }
-    void setMsgIdioma(uint8_t) override {}
-    uint8_t msgIdioma() const override { return 1; }
-
-    QStringList boxes;
-};
 
 // F5 with a text that is gone, as a key handler meets it.
 class Editor : public QWidget {
@@ -64,7 +49,7 @@ char *argv[] = {name, nullptr};
 TEST(Aplicacion, ErrorsFromEventHandlersAreShownAndTheProgramGoesOn)
 {
     common::Aplicacion app(argc, argv);
-    RecordingDialogs dialogs;
+    common::DialogosGrabados dialogs;
     app.setInformeErrores(&dialogs, QStringLiteral("Pelmo Zodavide 2009"));
 
     // A slot behind a click: an entry another workstation has just deleted.
@@ -94,12 +79,12 @@ TEST(Aplicacion, ErrorsFromEventHandlersAreShownAndTheProgramGoesOn)
     ventana.show();
     ventana.close();
 
-    EXPECT_EQ(dialogs.boxes,
-              (QStringList{
-                  "3021 - No hay registro actual | Pelmo Zodavide 2009 | 3021 - No hay registro actual",
-                  "51 - fallo del temporizador | Pelmo Zodavide 2009 | 51 - fallo del temporizador",
-                  "94 - Uso no válido de Null | Pelmo Zodavide 2009 | 94 - Uso no válido de Null",
-                  "3021 - No hay registro actual | Pelmo Zodavide 2009 | 3021 - No hay registro actual"}));
+    const QString titulo = QStringLiteral("Pelmo Zodavide 2009|");
+    EXPECT_EQ(dialogs.errors,
+              (QStringList{titulo + "3021 - No hay registro actual|3021 - No hay registro actual",
+                           titulo + "51 - fallo del temporizador|51 - fallo del temporizador",
+                           titulo + "94 - Uso no válido de Null|94 - Uso no válido de Null",
+                           titulo + "3021 - No hay registro actual|3021 - No hay registro actual"}));
     // The widgets still answer.
     boton.setText(QStringLiteral("Otra vez"));
     EXPECT_EQ(boton.text(), QStringLiteral("Otra vez"));

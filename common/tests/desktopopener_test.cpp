@@ -1,5 +1,5 @@
 #include "common/desktopopener.h"
-#include "common/dialogservice.h"
+#include "common/testing/dialogosgrabados.h"
 
 #include <gtest/gtest.h>
 
@@ -12,20 +12,7 @@
 
 namespace {
 
-class RecordingDialogs : public common::DialogService {
-public:
-    int MsgInfo(const QString &, int, const QString &) override { return 1; }
-    QString MsgInPut(const QString &, const QString &, QString *, int, int) override { return {}; }
-    void MsgError(const QString &prompt, const QString &title, const QString &,
-                  const QString &errDesc) override
-    {
-        errors << title + QLatin1Char('|') + prompt + QLatin1Char('|') + errDesc;
-    }
-    void setMsgIdioma(uint8_t) override {}
-    uint8_t msgIdioma() const override { return 1; }
-
-    QStringList errors;
-};
+using RecordingDialogs = common::DialogosGrabados;
 
 QGuiApplication &application()
 {

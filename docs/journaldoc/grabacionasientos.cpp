@@ -4,7 +4,9 @@
 #include "hostasientos.h"
 #include "modeloasientos.h"
 
+#include "common/baseocupada.h"
 #include "common/languagetext.h"
+#include "db/busy.h"
 #include "grid/gridengine.h"
 #include "vb/datetime.h"
 #include "vb/error.h"
@@ -189,6 +191,13 @@ int32_t GrabacionAsientos::GrabarAsientoActual(bool completo)
     } catch (const vb::Error &e) {
         if (esperando)
             m_host.setPunteroEspera(false);
+        // Another workstation held the database: nothing was stored and the entry is still in
+        // the grid, to be saved again.
+        if (db::isBusy(e))
+            return common::ReintentarGuardado(m_host.Dialogos(), QStringLiteral("el asiento"),
+                                              m_host.Texto(0))
+                       ? GrabarAsientoActual(completo)
+                       : 0;
         common::MostrarError(m_host.Dialogos(), m_host.Texto(924), e, QString(), m_host.Texto(0));
         return 0;
     }
@@ -244,6 +253,11 @@ bool GrabacionAsientos::GrabarCabezalActual()
         }
         return grabado;
     } catch (const vb::Error &e) {
+        if (db::isBusy(e))
+            return common::ReintentarGuardado(m_host.Dialogos(),
+                                              QStringLiteral("el cabezal del asiento"),
+                                              m_host.Texto(0))
+                   && GrabarCabezalActual();
         common::MostrarError(m_host.Dialogos(), m_host.Texto(923), e, QString(), m_host.Texto(0));
         return false;
     }

@@ -4,6 +4,7 @@
 #include "suite/clsseguridad.h"
 #include "suite/clsutilidades.h"
 #include "suite/passwordhash.h"
+#include "suite/suitesettings.h"
 
 #include "db/connection.h"
 #include "db/dbsetup.h"
@@ -335,6 +336,23 @@ TEST_F(SuiteTest, RegistryKeysKeepValues)
     EXPECT_TRUE(registry.LeerValor(again, "FormPosTLWH", value));
     EXPECT_EQ(value, "10:20:800:600");
     EXPECT_FALSE(registry.LeerValor(again, "Nada", value));
+}
+
+// The settings name the database; the folders hold it: both are the owner's alone.
+TEST(SuiteSettings, FoldersAndSettingsAreTheOwnersAlone)
+{
+    auto settings = suite::openSettings();
+    settings->setValue(QStringLiteral("vym01/BaseDatos"), QStringLiteral("/x/conta.db"));
+    settings->sync();
+    const auto carpeta = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner;
+    const auto archivo = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+    const auto propios = [](const QString &path) {
+        return QFile::permissions(path)
+               & ~(QFileDevice::ReadUser | QFileDevice::WriteUser | QFileDevice::ExeUser);
+    };
+    EXPECT_EQ(propios(suite::configFolder()), carpeta);
+    EXPECT_EQ(propios(suite::dataFolder()), carpeta);
+    EXPECT_EQ(propios(settings->fileName()), archivo);
 }
 
 TEST(PasswordHash, SaltedAndVerified)

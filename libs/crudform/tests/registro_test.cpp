@@ -8,6 +8,7 @@
 #include "crudform/registrolista.h"
 
 #include "automation/registry.h"
+#include "db/dbsetup.h"
 #include "db/rdobinding.h"
 #include "db/resultset.h"
 #include "vb/conversion.h"
@@ -372,9 +373,13 @@ TEST_F(Registro, AnotherWorkstationSavesWhileASaveRefusalIsOpen)
     dialogos.alMostrar = [&] {
         EXPECT_EQ(conexion->transactionDepth(), 0) << "a box is shown inside a transaction";
         int32_t codigo = 0;
+        // The counter this test makes fail is this workstation's, not the other's.
+        const bool falla = std::exchange(UtilidadesPrueba::contadorFalla, false);
         EXPECT_EQ(AgregarValor(otra, 71, "Marcas", QStringLiteral("Otra %1").arg(++guardados),
                                codigo),
-                  1);
+                  1)
+            << qPrintable(dialogos.mensajes.back().texto);
+        UtilidadesPrueba::contadorFalla = falla;
     };
     RegistroLista marcas = lista(71);
     ValoresCampos v;

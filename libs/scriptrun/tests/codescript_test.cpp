@@ -8,6 +8,7 @@
 #include "db/resultset.h"
 #include "vb/conversion.h"
 #include "vb/regional.h"
+#include "vbscript/scriptcontrol.h"
 
 #include <QDir>
 #include <QFile>
@@ -418,7 +419,7 @@ TEST_F(RunnerTest, FoldersOutsideTheSessionAreRefused)
 }
 
 // The stored chart script that wrote a start-up file outside the session and read and wrote
-// another database, replayed as a page script.
+// another database.
 TEST_F(RunnerTest, AStoredScriptCannotWriteOutsideTheSessionNorOpenAnotherDatabase)
 {
     QTemporaryDir outside;
@@ -437,12 +438,13 @@ TEST_F(RunnerTest, AStoredScriptCannotWriteOutsideTheSessionNorOpenAnotherDataba
     code.replace("OUTSIDE_FOLDER", bashrcFolder)
         .replace("OTHER_DATABASE", other)
         .replace("MARKER_FILE", marker);
-    setSource(40, "graficaplantada", "<ScriptCode>" + code + "</ScriptCode>hecho");
-
-    clsCodeScript runner;
-    runner.setPrmInFilePath(sessionSubfolder().chopped(6));
-    ASSERT_TRUE(runner.Execute(QString("graficaplantada"))) << runner.LastError().toStdString();
-    EXPECT_EQ(runner.prmOutResult(), "hecho");
+    // As the chart document hosts its scripts: the connection, and the page runner as the one
+    // object a script may create.
+    vbscript::ScriptControl host;
+    host.setLanguage(QStringLiteral("VBScript"));
+    host.host().createObject = [](const QString &) { return vb::DispatchRef(new clsCodeScript); };
+    host.addObject(QStringLiteral("rdoCBase"), db::connectionObject(connection));
+    host.executeStatement(code);
 
     EXPECT_FALSE(QFileInfo::exists(QDir(bashrcFolder).filePath(".bashrc")));
     const QString pageResult = sourceText(9998);
@@ -454,7 +456,7 @@ TEST_F(RunnerTest, AStoredScriptCannotWriteOutsideTheSessionNorOpenAnotherDataba
     db::Connection check("Provider=SQLite;Database=" + other);
     auto rows = check.openResultset("SELECT COUNT(*) FROM secretos");
     EXPECT_EQ(vb::CLng(rows->value(0)), 1); // nothing written there
-    for (int id : {9995, 9996, 9997, 9998, 9999, 40}) {
+    for (int id : {9995, 9996, 9997, 9998, 9999}) {
         const std::array<vb::Variant, 1> params{vb::Variant(int16_t(id))};
         connection->execute("DELETE FROM genFuentes WHERE FueID = ?", params);
     }

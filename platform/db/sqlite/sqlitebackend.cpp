@@ -296,7 +296,8 @@ public:
             sqlite3_stmt *stmt = nullptr;
             owner->m_refusal.clear();
             const int rc = sqlite3_prepare_v2(m_db, tail, int(end - tail), &stmt, &tail);
-            if (rc == SQLITE_AUTH && !owner->m_refusal.isEmpty())
+            // The engine reports some refusals as plain errors ("not authorized to use function").
+            if (rc != SQLITE_OK && !owner->m_refusal.isEmpty())
                 raise(err::StatementFailed, owner->m_refusal, kSource);
             if (rc != SQLITE_OK)
                 fail(m_db, rc);

@@ -148,7 +148,8 @@ TEST_F(RdoBindingTest, ScriptStatementsStayInsideTheirDatabase)
     // The host's own statements are not confined, before or after a script's.
     const auto rs = connection->openResultset(QStringLiteral("PRAGMA foreign_keys"));
     EXPECT_EQ(rs->value(0).asLong(), 1);
-    connection->execute("ATTACH DATABASE '" + other + "' AS otra");
+    connection->execute("ATTACH DATABASE '" + QDir(dir.path()).filePath(QStringLiteral("conta.db"))
+                        + "' AS otra");
     connection->execute(QStringLiteral("DETACH DATABASE otra"));
 }
 

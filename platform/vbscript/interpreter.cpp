@@ -598,6 +598,10 @@ void Interpreter::checkTimeout()
 template <class F>
 [[gnu::always_inline]] inline auto Interpreter::withOperands(const BinaryExpr &e, Frame &f, F &&use)
 {
+    // Variables and literals on both sides, most operands in loops: both read in place.
+    if (const Variant *left = plainOperand(*e.left, f))
+        if (const Variant *right = plainOperand(*e.right, f))
+            return use(*left, *right);
     std::optional<Variant> leftTemp, rightTemp;
     // The left operand is read in place only when the right one cannot change it.
     const bool rightIsSimple
@@ -770,7 +774,9 @@ void Interpreter::assign(const AssignStmt &s, Frame &f)
         return;
     if (!s.isSet && s.target->kind == ExprKind::Name) {
         // A value into a variable, most statements of a loop: moved in place.
-        Variant value = eval(*s.value, f);
+        Variant value = s.value->kind == ExprKind::Binary
+                            ? evalBinary(static_cast<const BinaryExpr &>(*s.value), f)
+                            : eval(*s.value, f);
         if (!value.isObject()) {
             if (Variant *v = assignable(*s.target, f)) {
                 *v = std::move(value);

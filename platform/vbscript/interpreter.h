@@ -156,6 +156,13 @@ private:
     // What a name stands for at this moment: late and Dynamic bindings decided now.
     Binding runtimeBinding(const NameExpr &e) const;
     const vb::Variant &operand(const Expr &e, Frame &f, std::optional<vb::Variant> &temp);
+    // A literal or a variable, read in place without running anything; null for anything else.
+    [[gnu::always_inline]] const vb::Variant *plainOperand(const Expr &e, Frame &f)
+    {
+        if (e.kind == ExprKind::Literal)
+            return &static_cast<const LiteralExpr &>(e).value;
+        return variable(e, f);
+    }
     vb::Variant evalName(const NameExpr &e, Frame &f);
     vb::Variant evalCall(const Expr &callee, const std::vector<ExprPtr> *args, Frame &f);
     vb::Variant evalMemberCall(const MemberExpr &m, const std::vector<ExprPtr> *args, Frame &f,

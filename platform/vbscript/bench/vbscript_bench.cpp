@@ -17,6 +17,8 @@ const Program kPrograms[] = {
               "- 2)\n  End If\n"
               "End Function\nDim r\nr = Fib(25)\n"},
     {"StringAppend20K", "Dim i, s\ns = \"\"\nFor i = 1 To 20000\n  s = s & \"x\"\nNext\n"},
+    {"StringChain20K",
+     "Dim i, s, a, b\ns = \"\" : a = \"x\" : b = \"y\"\nFor i = 1 To 20000\n  s = s & a & b\nNext\n"},
     {"Calls200K", "Function Add(a, b)\n  Add = a + b\nEnd Function\nDim i, r\nFor i = 1 To "
                   "200000\n  r = Add(i, 1)\nNext\n"},
     {"Dictionary100K",

@@ -87,6 +87,25 @@ public:
         return a;
     }
 
+    // A cash invoice of 100 with one article line, saved by a workstation of its own.
+    static vb::DispatchRef facturaDePuesto(const std::shared_ptr<db::Connection> &puesto,
+                                           const vb::Date &fecha)
+    {
+        vb::DispatchRef r(new clsDComprobante);
+        auto &d = static_cast<clsDComprobante &>(*r);
+        d.setConexionRDO(puesto);
+        d.Empresa = 1;
+        d.Sucursal = 1;
+        d.Tipo = 1;
+        d.Moneda = 1;
+        d.Fecha = fecha;
+        d.ImporteTotal = vb::CCur(vb::Variant(100));
+        cuenta(d, 2, true);
+        cuenta(d, 11, false);
+        articulo(d, 1, 1, 2, 50);
+        return r;
+    }
+
     int32_t contar(const char *tabla)
     {
         return vb::CLng(
@@ -288,19 +307,8 @@ TEST_F(Grabar, TwoConnectionsSavingAtOnceGetDistinctConsecutiveKeysAndNumbers)
     const auto puesto = [&] {
         auto propia = std::make_shared<db::Connection>(cadena);
         for (int i = 0; i < kPorPuesto; ++i) {
-            vb::DispatchRef r(new clsDComprobante);
-            auto &d = static_cast<clsDComprobante &>(*r);
-            d.setConexionRDO(propia);
-            d.Empresa = 1;
-            d.Sucursal = 1;
-            d.Tipo = 1;
-            d.Moneda = 1;
-            d.Fecha = vb::DateSerial(2026, 3, 10);
-            d.ImporteTotal = vb::CCur(vb::Variant(100));
-            cuenta(d, 2, true);
-            cuenta(d, 11, false);
-            articulo(d, 1, 1, 2, 50);
-            if (d.Grabar(true, 1) != 1)
+            const vb::DispatchRef r = facturaDePuesto(propia, vb::DateSerial(2026, 3, 10));
+            if (static_cast<clsDComprobante &>(*r).Grabar(true, 1) != 1)
                 ++fallos;
         }
     };
@@ -355,19 +363,9 @@ TEST_F(Grabar, ThreeConnectionsOnTheShippedDemoNeverRepeatANumber)
     const auto puesto = [&] {
         auto propia = std::make_shared<db::Connection>(cadena);
         for (int i = 0; i < kPorPuesto; ++i) {
-            vb::DispatchRef r(new clsDComprobante);
-            auto &d = static_cast<clsDComprobante &>(*r);
-            d.setConexionRDO(propia);
-            d.Empresa = 1;
-            d.Sucursal = 1;
-            d.Tipo = 1;
-            d.Moneda = 1;
             // After every document of the demo: the numbering check before the save allows it.
-            d.Fecha = vb::DateSerial(2026, 12, 31);
-            d.ImporteTotal = vb::CCur(vb::Variant(100));
-            cuenta(d, 2, true);
-            cuenta(d, 11, false);
-            articulo(d, 1, 1, 2, 50);
+            const vb::DispatchRef r = facturaDePuesto(propia, vb::DateSerial(2026, 12, 31));
+            auto &d = static_cast<clsDComprobante &>(*r);
             if (d.Grabar(true, 1) != 1 && fallos++ == 0)
                 primerError = d.Error();
         }

@@ -175,15 +175,28 @@ void frmIngresoComentario::Cargar()
     m_btnEliminar->setVisible(Comentario && Comentario->Id >= 1);
 }
 
+bool frmIngresoComentario::Procedimiento(const QString &nombre, const std::function<void()> &pasos)
+{
+    try {
+        pasos();
+        return true;
+    } catch (const std::exception &error) {
+        MostrarErrorProcedimiento(nombre, QString(), error, Titulo);
+        return false;
+    }
+}
+
 void frmIngresoComentario::OpcionesRibbon()
 {
-    ui::CommandBar *menu
-        = m_cmdBars->AddContextMenu(kMenuContextual, QStringLiteral("Context Menu"));
-    menu->Controls().Add(ui::ControlType::Button, EditarClasificacion, TextoRecurso(507));
-    menu->Controls().Add(ui::ControlType::Button, OrganizarClasificaciones, TextoRecurso(508));
-    const QString letra = TextoRecurso(249).left(1).toUpper();
-    if (!letra.isEmpty())
-        m_cmdBars->AddKeyBinding(ui::ControlKey, letra.at(0).unicode(), Grabar);
+    Procedimiento(QStringLiteral("OpcionesRibbon"), [this] {
+        ui::CommandBar *menu
+            = m_cmdBars->AddContextMenu(kMenuContextual, QStringLiteral("Context Menu"));
+        menu->Controls().Add(ui::ControlType::Button, EditarClasificacion, TextoRecurso(507));
+        menu->Controls().Add(ui::ControlType::Button, OrganizarClasificaciones, TextoRecurso(508));
+        const QString letra = TextoRecurso(249).left(1).toUpper();
+        if (!letra.isEmpty())
+            m_cmdBars->AddKeyBinding(ui::ControlKey, letra.at(0).unicode(), Grabar);
+    });
 }
 
 void frmIngresoComentario::CargoClasificacion(int32_t seleccionar)
@@ -191,7 +204,7 @@ void frmIngresoComentario::CargoClasificacion(int32_t seleccionar)
     m_cboClasificacion->Clear();
     if (!m_connection)
         return;
-    try {
+    Procedimiento(QStringLiteral("CargoClasificación"), [&] {
         auto rs = m_connection->openResultset(QStringLiteral(
             "Select CCoCodigo, CCoNombre from ClasificacionComentarios Order by CCoNombre"));
         int elegido = -1;
@@ -206,16 +219,14 @@ void frmIngresoComentario::CargoClasificacion(int32_t seleccionar)
             m_cboClasificacion->setListIndex(elegido);
         else
             m_cboClasificacion->setEditText(QString());
-    } catch (const std::exception &error) {
-        MostrarErrorProcedimiento(QStringLiteral("CargoClasificación"), QString(), error, Titulo);
-    }
+    });
 }
 
 void frmIngresoComentario::CargoInfoComentario()
 {
     if (!Comentario || !m_connection)
         return;
-    try {
+    Procedimiento(QStringLiteral("CargoInfoComentario"), [&] {
         clsComentario &c = *Comentario;
         if (c.Id < 1) {
             m_txtDetalle->setPlainText(c.Memo);
@@ -253,9 +264,7 @@ void frmIngresoComentario::CargoInfoComentario()
                                                     : 0;
         if (prefijo)
             m_lblTitulo->setText(TextoRecurso(prefijo) + m_lblTitulo->text());
-    } catch (const std::exception &error) {
-        MostrarErrorProcedimiento(QStringLiteral("CargoInfoComentario"), QString(), error, Titulo);
-    }
+    });
 }
 
 QString frmIngresoComentario::nombreOrigen()
@@ -312,50 +321,63 @@ void frmIngresoComentario::preguntarAlta()
 
 bool frmIngresoComentario::ValidateSave()
 {
-    const auto falta = [this](int texto, QWidget *campo) {
-        dialogoLibreria().MsgInfo(TextoRecurso(texto), kExclamation, Titulo);
-        campo->setFocus();
-        return false;
-    };
-    if (!m_cmbFecha->HasValue())
-        return falta(700, m_cmbFecha);
-    if (indiceClasificacion() < 0)
-        return falta(701, m_cboClasificacion);
-    if (m_txtDetalle->toPlainText().trimmed().isEmpty())
-        return falta(702, m_txtDetalle);
-    return true;
+    bool valido = false;
+    Procedimiento(QStringLiteral("ValidateSave"), [this, &valido] {
+        const auto falta = [this](int texto, QWidget *campo) {
+            dialogoLibreria().MsgInfo(TextoRecurso(texto), kExclamation, Titulo);
+            campo->setFocus();
+        };
+        if (!m_cmbFecha->HasValue())
+            falta(700, m_cmbFecha);
+        else if (indiceClasificacion() < 0)
+            falta(701, m_cboClasificacion);
+        else if (m_txtDetalle->toPlainText().trimmed().isEmpty())
+            falta(702, m_txtDetalle);
+        else
+            valido = true;
+    });
+    return valido;
 }
 
 void frmIngresoComentario::AccionGrabar()
 {
-    if (!Comentario || !ValidateSave())
+    if (!Comentario)
         return;
-    try {
-        clsComentario &c = *Comentario;
-        const int16_t clasificacion
-            = static_cast<int16_t>(m_cboClasificacion->ItemData(indiceClasificacion()));
-        const QString memo = m_txtDetalle->toPlainText().trimmed();
-        if (c.IDTipo == -1) {
-            c.Clasificacion = clasificacion;
-            c.Fecha = m_cmbFecha->Value();
-            c.Memo = memo;
-            c.Modificado = c.Fecha;
-            c.Usuario = Usuario;
-            close();
+    Procedimiento(QStringLiteral("AccionGrabar"), [this] {
+        if (!ValidateSave())
             return;
-        }
-        if (dialogoLibreria().MsgInfo(TextoRecurso(704), kYesNo, TextoRecurso(401)) != kYes)
+        const bool conDueno = Comentario->IDTipo != -1;
+        if (conDueno
+            && dialogoLibreria().MsgInfo(TextoRecurso(704), kYesNo, TextoRecurso(401)) != kYes)
             return;
-        c.Clasificacion = clasificacion;
-        c.Memo = memo;
-        c.Modificado = m_connection ? m_utilidades.FechaServidor(*m_connection) : vb::Date{};
-        c.Fecha = m_cmbFecha->Value();
-        c.Usuario = Usuario;
-        Grabado = true;
+        // A copy that failed has told the user: the window stays open and nothing is reported
+        // as saved.
+        if (!GrabarComentarios())
+            return;
+        if (conDueno)
+            Grabado = true;
         close();
-    } catch (const std::exception &error) {
-        MostrarErrorProcedimiento(QStringLiteral("AccionGrabar"), QString(), error, Titulo);
-    }
+    });
+}
+
+bool frmIngresoComentario::GrabarComentarios()
+{
+    return Procedimiento(QStringLiteral("GrabarComentarios"), [this] {
+        clsComentario &c = *Comentario;
+        // Everything is read before the comment changes, so a failure leaves it whole.
+        const auto clasificacion
+            = static_cast<int16_t>(m_cboClasificacion->ItemData(indiceClasificacion()));
+        const vb::Date fecha = m_cmbFecha->Value();
+        // Without an owner the comment's own date stands for the server's.
+        const vb::Date modificado = c.IDTipo == -1 ? fecha
+                                    : m_connection ? m_utilidades.FechaServidor(*m_connection)
+                                                   : vb::Date{};
+        c.Clasificacion = clasificacion;
+        c.Fecha = fecha;
+        c.Memo = m_txtDetalle->toPlainText().trimmed();
+        c.Modificado = modificado;
+        c.Usuario = Usuario;
+    });
 }
 
 void frmIngresoComentario::AccionEliminar()
@@ -386,19 +408,23 @@ int32_t frmIngresoComentario::abrirClasificaciones(int32_t id, const QString &no
 
 void frmIngresoComentario::FormClasificacion()
 {
-    const int indice = indiceClasificacion();
-    const int32_t id = indice < 0 ? 0 : m_cboClasificacion->ItemData(indice);
-    const int32_t elegida = abrirClasificaciones(
-        id, indice < 0 ? m_cboClasificacion->currentText().trimmed() : QString());
-    if (elegida > 0)
-        CargoClasificacion(elegida);
+    Procedimiento(QStringLiteral("FormClasificacion"), [this] {
+        const int indice = indiceClasificacion();
+        const int32_t id = indice < 0 ? 0 : m_cboClasificacion->ItemData(indice);
+        const int32_t elegida = abrirClasificaciones(
+            id, indice < 0 ? m_cboClasificacion->currentText().trimmed() : QString());
+        if (elegida > 0)
+            CargoClasificacion(elegida);
+    });
 }
 
 void frmIngresoComentario::OrganizarClasificacion()
 {
-    const int32_t elegida = abrirClasificaciones(0, QString());
-    if (elegida > 0)
-        CargoClasificacion(elegida);
+    Procedimiento(QStringLiteral("OrganizarClasificacion"), [this] {
+        const int32_t elegida = abrirClasificaciones(0, QString());
+        if (elegida > 0)
+            CargoClasificacion(elegida);
+    });
 }
 
 void frmIngresoComentario::Ejecutar(ui::CommandBarControl *control)

@@ -4,6 +4,8 @@
 
 #include <QDialog>
 
+#include <functional>
+
 class QLabel;
 class QPlainTextEdit;
 
@@ -73,6 +75,11 @@ private:
     void CargoInfoComentario();
     QString nombreOrigen();
     bool ValidateSave();
+    // Copies the window's values into the comment; false when that failed (the box was shown).
+    bool GrabarComentarios();
+    // Runs one procedure of the window: an error shows the window's error box naming
+    // `nombre` and leaves the procedure. False when it failed.
+    bool Procedimiento(const QString &nombre, const std::function<void()> &pasos);
     // The chosen item: the one whose name is the typed text; -1 when none is.
     int indiceClasificacion() const;
     void preguntarAlta();

@@ -695,7 +695,7 @@ bool frmAsistente::sav_ValidarPaso(int paso)
             GuardarParametro(m_sesion.conexion(), QStringLiteral("defRecetaImpuesto"),
                              vb::Variant(recetas->ItemData(recetas->ListIndex())));
         return true;
-    } catch (const vb::Error &error) {
+    } catch (const std::exception &error) {
         m_sesion.reportar(QStringLiteral("sav_ValidarPaso"), error);
         return false;
     }

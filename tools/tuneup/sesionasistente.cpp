@@ -24,11 +24,17 @@ QString SesionAsistente::textoRecurso(int32_t numero) const
     return QStringLiteral("RNF ") + QString::number(numero);
 }
 
-void SesionAsistente::reportar(const QString &rutina, const vb::Error &error) const
+void SesionAsistente::reportar(const QString &rutina, const std::exception &error) const
 {
-    if (dialogs)
-        common::MostrarError(*dialogs, QStringLiteral("Error ") + rutina + QStringLiteral(": "),
-                             error, titulo);
+    if (!dialogs)
+        return;
+    const QString mensaje = QStringLiteral("Error ") + rutina + QStringLiteral(": ");
+    if (const auto *vbError = dynamic_cast<const vb::Error *>(&error)) {
+        common::MostrarError(*dialogs, mensaje, *vbError, titulo);
+        return;
+    }
+    const QString texto = QString::fromUtf8(error.what());
+    dialogs->MsgError(mensaje + texto, titulo, titulo, texto);
 }
 
 vb::Variant SesionAsistente::ahora()

@@ -39,8 +39,9 @@ struct SesionAsistente {
 
     db::Connection &conexion() const;
     QString textoRecurso(int32_t numero) const;
-    // The error box every routine shows: "Error <rutina>: " and the error's text.
-    void reportar(const QString &rutina, const vb::Error &error) const;
+    // The error box every routine shows: "Error <rutina>: " and the error's text (for an error
+    // from outside the runtime, which has no number, its own description).
+    void reportar(const QString &rutina, const std::exception &error) const;
     // The workstation's clock, as the rows' Modificado stamp.
     static vb::Variant ahora();
 };

@@ -78,6 +78,22 @@ TEST_F(Eliminar, ACodeOtherTablesKeepIsNotDeleted)
         const char *mensaje;
     };
     const Caso casos[] = {
+        {14, "cceProyectos",
+         "INSERT INTO genMovFrecuentesLineas (MFLIDMovimiento, MFLOrden, MFLCuenta, MFLProyecto, "
+         "MFLDebe) VALUES (3, %1, 22, %1, 1)",
+         "El proyecto figura en movimientos frecuentes: no se puede eliminar."},
+        {14, "cceProyectos",
+         "INSERT INTO cceComprobanteCuenta (CCuIDComprobante, CCuIDCuenta, CCuIDProyecto) VALUES "
+         "(500, 22, %1)",
+         "El proyecto figura en comprobantes: no se puede eliminar."},
+        {15, "cceDepartamentos",
+         "INSERT INTO genMovFrecuentesLineas (MFLIDMovimiento, MFLOrden, MFLCuenta, "
+         "MFLDepartamento, MFLDebe) VALUES (3, %1, 22, %1, 1)",
+         "El centro de costo figura en movimientos frecuentes: no se puede eliminar."},
+        {15, "cceDepartamentos",
+         "INSERT INTO cceComprobanteCuenta (CCuIDComprobante, CCuIDCuenta, CCuIDDepartamento) "
+         "VALUES (500, 22, %1)",
+         "El centro de costo figura en comprobantes: no se puede eliminar."},
         {10, "genClasificacionesEntes",
          "INSERT INTO genEntes (EntID, EntGuardarComo, EntClasificacion) VALUES (%1, 'X', %1)",
          "Hay contactos de esta categoría: no se puede eliminar."},
@@ -112,9 +128,17 @@ TEST_F(Eliminar, ACodeOtherTablesKeepIsNotDeleted)
          "INSERT INTO genCodigoTexto (CTeIDTipoVista, CTeCodigo, CTeTextoCorto, CTeValor2) "
          "VALUES (10, %2, 'Con descuento', %1)",
          "Hay categorías de contactos con esta categoría de descuento: no se puede eliminar."},
+        {84, "genCatDescuento",
+         "INSERT INTO PorcentajedeDescuento (PDeEmpresa, PDeCategoriaCliente, "
+         "PDeCategoriaDescuento) VALUES (1, 1, %1)",
+         "La categoría tiene porcentajes de descuento: no se puede eliminar."},
         {77, "Sucursales",
          "INSERT INTO TipoComprobanteValores (TCVTipoComprobante, TCVSucursal) VALUES (1, %1)",
          "La sucursal tiene configuraciones de comprobantes: no se puede eliminar."},
+        {77, "Sucursales",
+         "INSERT INTO cceComprobantes (ComID, ComIDEmpresa, ComSucursal, ComTipo) VALUES (%1, 1, "
+         "%1, 2)",
+         "La sucursal tiene comprobantes: no se puede eliminar."},
         {77, "Sucursales",
          "INSERT INTO MovimientosStock (MStFecha, MStArticulo, MStLocal, MStCantidad) VALUES "
          "('2026-01-01', 1, %1, 1)",
@@ -125,6 +149,10 @@ TEST_F(Eliminar, ACodeOtherTablesKeepIsNotDeleted)
          "INSERT INTO MovimientosStock (MStFecha, MStArticulo, MStEstado, MStCantidad) VALUES "
          "('2026-01-01', 1, %1, 1)",
          "El estado tiene movimientos de stock: no se puede eliminar."},
+        {70, "EstadosStock",
+         "INSERT INTO ComprobanteArticulo (CArComprobante, CArID, CArArticulo, CArEstado) VALUES "
+         "(500, %1, 1, %1)",
+         "El estado figura en comprobantes: no se puede eliminar."},
         {70, "EstadosStock",
          "UPDATE genParametros SET ParValor = %1 WHERE ParNombre = 'defEstadoStock'",
          "Es el estado de stock predeterminado: no se puede eliminar."},

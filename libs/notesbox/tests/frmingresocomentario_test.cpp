@@ -107,6 +107,24 @@ TEST_F(VentanaComentarioTest, ValidatesDateClassificationAndTextInThatOrder)
     EXPECT_EQ(comentario.Id, 0); // nothing is stored by the window
 }
 
+// The server's date for the stamp cannot be read: the save's copy names itself in the box, and
+// the window stays open with the comment untouched and nothing reported saved.
+TEST_F(VentanaComentarioTest, AFailedCopyIntoTheCommentKeepsTheWindowOpen)
+{
+    ventana->clasificacion()->setListIndex(ventana->clasificacion()->FindData(3));
+    ventana->detalle()->setPlainText(QStringLiteral("Falta stock"));
+    connection->close();
+    QTest::keyClick(ventana->detalle(), Qt::Key_G, Qt::ControlModifier);
+    ASSERT_EQ(dialogs.errors.size(), 1);
+    EXPECT_EQ(dialogs.errors[0].prompt, texto(300).replace("[p]", "GrabarComentarios"));
+    EXPECT_TRUE(dialogs.errors[0].title.startsWith(u'|')) << "the dialog's own title";
+    EXPECT_EQ(dialogs.errors[0].form, texto(401));
+    EXPECT_TRUE(ventana->isVisible());
+    EXPECT_FALSE(ventana->Grabado);
+    EXPECT_TRUE(comentario.Memo.isEmpty());
+    EXPECT_EQ(comentario.Clasificacion, 0);
+}
+
 TEST_F(VentanaComentarioTest, PlainEnterMovesOnAndCtrlEnterBreaksTheLine)
 {
     // From a dated date box, Enter goes on to the classification.

@@ -8,6 +8,7 @@
 #include "db/connection.h"
 #include "vb/conversion.h"
 
+#include <stdexcept>
 #include <thread>
 
 namespace tuneup::prueba {
@@ -44,6 +45,16 @@ TEST_F(Datos, DefaultBranchWorkstationAndCashPriceForANewCompany)
     const QString tipo = columna("SELECT TPrID FROM TipodePrecio WHERE TPrEmpresa = 7");
     EXPECT_EQ(columna("SELECT FLPFormato FROM FormatoLDP WHERE FLPEmpresa = 7"), "2,3,5|" + tipo);
     EXPECT_TRUE(dialogos.errores.isEmpty()) << dialogos.errores.join('\n').toStdString();
+}
+
+// An error from outside the runtime gets the routine's box too, with its own text.
+TEST_F(Datos, AnyErrorGetsTheRoutinesBox)
+{
+    sesion.reportar(QStringLiteral("sav_ValidarPaso"), std::runtime_error("sin espacio"));
+    sesion.reportar(QStringLiteral("sav_ValidarPaso"), vb::Error(91, QStringLiteral("Sin objeto")));
+    ASSERT_EQ(dialogos.errores.size(), 2);
+    EXPECT_EQ(dialogos.errores[0], "Error sav_ValidarPaso: sin espacio");
+    EXPECT_EQ(dialogos.errores[1], "Error sav_ValidarPaso: 91 - Sin objeto");
 }
 
 TEST_F(Datos, TwoBranchesWithoutWorkstationInsertNoneAndRefreshLeavesTheOptions)

@@ -358,12 +358,14 @@ public:
         if ((sectorShift != 9 && sectorShift != 12) || u16(0x20) != 6)
             badFile(fileName, QStringLiteral("el tamaño de sus sectores no es válido"));
         m_sectorSize = 1u << sectorShift;
-        m_sectors = quint64(m_bytes.size() - 512) / m_sectorSize;
+        // The header fills the first sector; sector 0 is the one after it.
+        const quint64 sectors = quint64(m_bytes.size()) >> sectorShift;
+        m_sectors = sectors > 0 ? sectors - 1 : 0;
         // Directory sectors (counted only by version 4), FAT, mini FAT and DIFAT sectors: FreeXL
         // sizes its tables from these counts before it reads a sector.
         const quint64 claimed = quint64(u32(0x28)) + u32(0x2C) + u32(0x40) + u32(0x48);
-        if (claimed > m_sectors)
-            badFile(fileName, QStringLiteral("dice tener %1 sectores y solo tiene %2").arg(claimed).arg(m_sectors));
+        if (claimed > sectors)
+            badFile(fileName, QStringLiteral("dice tener %1 sectores y solo tiene %2").arg(claimed).arg(sectors));
         readFat();
     }
 
@@ -398,7 +400,7 @@ private:
     {
         if (n >= m_sectors)
             damaged();
-        return QByteArrayView(m_bytes).sliced(qsizetype(512 + quint64(n) * m_sectorSize), m_sectorSize);
+        return QByteArrayView(m_bytes).sliced(qsizetype((quint64(n) + 1) * m_sectorSize), m_sectorSize);
     }
 
     void appendEntries(std::vector<quint32> &table, QByteArrayView bytes) const

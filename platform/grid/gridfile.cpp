@@ -385,8 +385,10 @@ QString toCsvLine(const QStringList &fields, QChar separator)
     return line;
 }
 
-std::vector<QStringList> parseCsv(const QString &text, QChar separator)
+std::vector<QStringList> parseCsv(const QString &text, QChar separator,
+                                  const std::function<void()> &betweenRows)
 {
+    constexpr size_t kRowsPerPause = 4096;
     std::vector<QStringList> rows;
     QStringList fields;
     QString field;
@@ -427,6 +429,8 @@ std::vector<QStringList> parseCsv(const QString &text, QChar separator)
             fields.clear();
             field.clear();
             lineHasContent = false;
+            if (betweenRows && rows.size() % kRowsPerPause == 0)
+                betweenRows();
         } else {
             field += ch;
             lineHasContent = true;

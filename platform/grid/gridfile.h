@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <vector>
 
 namespace grid {
@@ -44,6 +45,9 @@ QString toCsvLine(const QStringList &fields, QChar separator = QLatin1Char(','))
 // line that is stays UTF-8 and each other line is read as Windows-1252.
 QString decodeText(const QByteArray &bytes);
 // Parses comma-separated text: quoted fields keep commas, quotes ("") and line breaks.
-std::vector<QStringList> parseCsv(const QString &text, QChar separator = QLatin1Char(','));
+// `betweenRows`, when given, runs after every few thousand rows (a long read lets the window
+// repaint there).
+std::vector<QStringList> parseCsv(const QString &text, QChar separator = QLatin1Char(','),
+                                  const std::function<void()> &betweenRows = {});
 
 } // namespace grid

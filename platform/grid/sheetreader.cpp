@@ -14,6 +14,7 @@
 #include <zip.h>
 
 #include <algorithm>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <set>
@@ -344,31 +345,155 @@ QString xlsCellText(const QString &fileName, const FreeXL_CellValue &cell)
     }
 }
 
-// FreeXL sizes its tables from the counts the compound file's header claims before it reads
-// a sector: counts the file is too short to hold are damage, refused before FreeXL trusts them.
-void checkCompoundHeader(const QString &fileName)
+// The compound file that holds an .xls workbook, read only as far as needed to check what the
+// workbook claims before FreeXL trusts it. Every chain is followed at most as many steps as the
+// file has sectors, so a looping or dangling chain is damage, not a hang.
+class CompoundFile {
+public:
+    CompoundFile(const QString &fileName, QByteArray bytes) : m_fileName(fileName), m_bytes(std::move(bytes))
+    {
+        if (m_bytes.size() < 512)
+            badFile(fileName, QStringLiteral("el encabezado está incompleto"));
+        const quint16 sectorShift = u16(0x1E);
+        if ((sectorShift != 9 && sectorShift != 12) || u16(0x20) != 6)
+            badFile(fileName, QStringLiteral("el tamaño de sus sectores no es válido"));
+        m_sectorSize = 1u << sectorShift;
+        // The header fills the first sector; sector 0 is the one after it.
+        const quint64 sectors = quint64(m_bytes.size()) >> sectorShift;
+        m_sectors = sectors > 0 ? sectors - 1 : 0;
+        // Directory sectors (counted only by version 4), FAT, mini FAT and DIFAT sectors: FreeXL
+        // sizes its tables from these counts before it reads a sector.
+        const quint64 claimed = quint64(u32(0x28)) + u32(0x2C) + u32(0x40) + u32(0x48);
+        if (claimed > sectors)
+            badFile(fileName, QStringLiteral("dice tener %1 sectores y solo tiene %2").arg(claimed).arg(sectors));
+        readFat();
+    }
+
+    // The workbook stream ("Workbook", or "Book" in older files); empty when there is none.
+    QByteArray workbook() const
+    {
+        const QByteArray directory = chain(u32(0x30), std::numeric_limits<quint64>::max());
+        for (qsizetype at = 0; at + 128 <= directory.size(); at += 128) {
+            const char *entry = directory.constData() + at;
+            const quint16 nameBytes = qFromLittleEndian<quint16>(entry + 64);
+            if (nameBytes < 2 || nameBytes > 64 || entry[66] != 2)
+                continue;
+            const QString name = QString::fromUtf16(reinterpret_cast<const char16_t *>(entry), nameBytes / 2 - 1);
+            if (name != QLatin1String("Workbook") && name != QLatin1String("Book"))
+                continue;
+            const quint32 start = qFromLittleEndian<quint32>(entry + 116);
+            const quint64 size = qFromLittleEndian<quint32>(entry + 120);
+            if (size >= u32(0x38))
+                return chain(start, size);
+            return miniStream(directory, start, size);
+        }
+        return {};
+    }
+
+private:
+    quint16 u16(int at) const { return qFromLittleEndian<quint16>(m_bytes.constData() + at); }
+    quint32 u32(int at) const { return qFromLittleEndian<quint32>(m_bytes.constData() + at); }
+
+    [[noreturn]] void damaged() const { badFile(m_fileName, QStringLiteral("sus sectores están dañados")); }
+
+    QByteArrayView sector(quint32 n) const
+    {
+        if (n >= m_sectors)
+            damaged();
+        return QByteArrayView(m_bytes).sliced(qsizetype((quint64(n) + 1) * m_sectorSize), m_sectorSize);
+    }
+
+    void appendEntries(std::vector<quint32> &table, QByteArrayView bytes) const
+    {
+        for (qsizetype at = 0; at + 4 <= bytes.size(); at += 4)
+            table.push_back(qFromLittleEndian<quint32>(bytes.data() + at));
+    }
+
+    // The FAT sectors are listed by the header's 109 entries and then by the DIFAT chain.
+    void readFat()
+    {
+        std::vector<quint32> fatSectors;
+        appendEntries(fatSectors, QByteArrayView(m_bytes).sliced(0x4C, 109 * 4));
+        quint32 next = u32(0x44);
+        for (quint32 n = 0; n < u32(0x48) && next < kLastSector; ++n) {
+            const QByteArrayView difat = sector(next);
+            appendEntries(fatSectors, difat.first(m_sectorSize - 4));
+            next = qFromLittleEndian<quint32>(difat.data() + m_sectorSize - 4);
+        }
+        for (quint32 n = 0; n < u32(0x2C) && n < fatSectors.size(); ++n)
+            appendEntries(m_fat, sector(fatSectors[n]));
+    }
+
+    // The bytes of a sector chain, at most `size` of them.
+    QByteArray chain(quint32 start, quint64 size) const { return follow(m_fat, start, size, [this](quint32 n) { return sector(n); }); }
+
+    QByteArray miniStream(const QByteArray &directory, quint32 start, quint64 size) const
+    {
+        if (directory.size() < 128)
+            damaged();
+        const QByteArray container = chain(qFromLittleEndian<quint32>(directory.constData() + 116),
+                                           qFromLittleEndian<quint32>(directory.constData() + 120));
+        std::vector<quint32> miniFat;
+        appendEntries(miniFat, chain(u32(0x3C), quint64(u32(0x40)) * m_sectorSize));
+        const qsizetype miniSize = qsizetype(1) << u16(0x20);
+        return follow(miniFat, start, size, [&](quint32 n) {
+            if ((quint64(n) + 1) * miniSize > quint64(container.size()))
+                damaged();
+            return QByteArrayView(container).sliced(n * miniSize, miniSize);
+        });
+    }
+
+    template <typename Sector>
+    QByteArray follow(const std::vector<quint32> &table, quint32 start, quint64 size, Sector read) const
+    {
+        QByteArray bytes;
+        for (quint32 n = start; n < kLastSector && quint64(bytes.size()) < size; n = table[n]) {
+            if (n >= table.size() || quint64(bytes.size()) >= quint64(m_bytes.size()))
+                damaged();
+            bytes.append(read(n));
+        }
+        if (size != std::numeric_limits<quint64>::max() && quint64(bytes.size()) < size)
+            damaged();
+        return size < quint64(bytes.size()) ? bytes.first(qsizetype(size)) : bytes;
+    }
+
+    static constexpr quint32 kLastSector = 0xFFFFFFFA; // the end of chain and free marks lie above
+    QString m_fileName;
+    QByteArray m_bytes;
+    quint32 m_sectorSize = 512;
+    quint64 m_sectors = 0;
+    std::vector<quint32> m_fat;
+};
+
+// FreeXL sizes a sheet's cell table from the rows and columns its DIMENSIONS record claims, before
+// it reads a cell: a claim whose table would pass `maxBytes` is refused first.
+void checkClaimedDimensions(const QString &fileName, qsizetype maxBytes)
 {
     QFile file(fileName);
     if (!file.open(QIODevice::ReadOnly))
         badFile(fileName, file.errorString());
-    const QByteArray header = file.read(512);
-    if (header.size() < 512)
-        badFile(fileName, QStringLiteral("el encabezado está incompleto"));
-    const auto u16 = [&](int at) { return qFromLittleEndian<quint16>(header.constData() + at); };
-    const auto u32 = [&](int at) { return qFromLittleEndian<quint32>(header.constData() + at); };
-    const quint16 sectorShift = u16(0x1E);
-    if ((sectorShift != 9 && sectorShift != 12) || u16(0x20) != 6)
-        badFile(fileName, QStringLiteral("el tamaño de sus sectores no es válido"));
-    const quint64 sectors = quint64(file.size()) >> sectorShift;
-    // Directory sectors (counted only by version 4), FAT, mini FAT and DIFAT sectors.
-    const quint64 claimed = quint64(u32(0x28)) + u32(0x2C) + u32(0x40) + u32(0x48);
-    if (claimed > sectors)
-        badFile(fileName, QStringLiteral("dice tener %1 sectores y solo tiene %2").arg(claimed).arg(sectors));
+    const QByteArray stream = CompoundFile(fileName, file.readAll()).workbook();
+    constexpr quint64 kBytesPerCell = 16; // FreeXL's cell: a type and a value
+    for (qsizetype at = 0; at + 4 <= stream.size();) {
+        const quint16 type = qFromLittleEndian<quint16>(stream.constData() + at);
+        const quint16 length = qFromLittleEndian<quint16>(stream.constData() + at + 2);
+        at += 4;
+        // Past the first row and column they give: 32-bit rows in BIFF8, 16-bit in the older one.
+        const bool biff8 = length >= 14;
+        if (type == 0x0200 && length >= 10 && at + length <= stream.size()) {
+            const char *record = stream.constData() + at;
+            const quint64 rows = biff8 ? qFromLittleEndian<quint32>(record + 4) : qFromLittleEndian<quint16>(record + 2);
+            const quint64 cols = qFromLittleEndian<quint16>(record + (biff8 ? 10 : 6));
+            if (rows * cols * kBytesPerCell > quint64(maxBytes))
+                badFile(fileName, QStringLiteral("la hoja dice tener %1 filas y %2 columnas").arg(rows).arg(cols));
+        }
+        at += length;
+    }
 }
 
-Sheet readXls(const QString &fileName)
+Sheet readXls(const QString &fileName, qsizetype maxTableBytes)
 {
-    checkCompoundHeader(fileName);
+    checkClaimedDimensions(fileName, maxTableBytes);
     // FreeXL wants its handle closed even when opening failed.
     const void *handle = nullptr;
     const int opened = freexl_open(QFile::encodeName(fileName).constData(), &handle);
@@ -413,7 +538,7 @@ Sheet readSpreadsheet(const QString &fileName, qsizetype maxPartBytes)
     if (head.startsWith("PK\x03\x04"))
         return readXlsx(fileName, maxPartBytes);
     if (head == QByteArray("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1", 8))
-        return readXls(fileName);
+        return readXls(fileName, maxPartBytes);
     badFile(fileName, QStringLiteral("no es un libro de Excel"));
 }
 

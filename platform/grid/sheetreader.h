@@ -29,8 +29,9 @@ constexpr qsizetype kDefaultMaxPartBytes = 256 * 1024 * 1024;
 // The first worksheet of a spreadsheet file. The format is told from the content: Office Open
 // XML (.xlsx) or the older binary workbook (.xls), whatever the file is called. Numbers and
 // dates become the texts VB gives them with the regional settings. Raises VB error 321 for a
-// file of neither kind or a damaged one (an .xlsx part that unpacks past `maxPartBytes`
-// included), 53 when it does not exist.
+// file of neither kind or a damaged one (an .xlsx part that unpacks past `maxPartBytes`, or an
+// .xls sheet whose claimed rows and columns would make a cell table past it, included), 53
+// when it does not exist.
 Sheet readSpreadsheet(const QString &fileName, qsizetype maxPartBytes = kDefaultMaxPartBytes);
 
 } // namespace grid

@@ -60,6 +60,19 @@ struct RelojDeArena {
     RelojDeArena &operator=(const RelojDeArena &) = delete;
 };
 
+// Between blocks of a long read, split or fill the window repaints and its timers run; the
+// user's clicks and keys wait until the step is done.
+void repintar()
+{
+    QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
+void pausaCada(int fila)
+{
+    if (fila > 0 && size_t(fila) % kFilasPorPausa == 0)
+        repintar();
+}
+
 void fondo(QWidget *w, ui::VbColor color)
 {
     w->setAutoFillBackground(true);
@@ -293,7 +306,7 @@ bool frmImportarAsientos::CargarArchivo(const QString &ruta)
     const RelojDeArena reloj;
     m_rutaLeida = ruta;
     try {
-        m_archivo = LeerArchivo(ruta);
+        m_archivo = LeerArchivo(ruta, repintar);
     } catch (const vb::Error &error) {
         if (m_ctx.dialogs)
             m_ctx.dialogs->MsgError(t(205) + ruta, m_ctx.titulo, m_ctx.titulo,
@@ -311,6 +324,7 @@ bool frmImportarAsientos::CargarArchivo(const QString &ruta)
     m_vsFile1->setCols(columnas + 1);
     m_vsFile1->setColWidth(0, 400);
     for (int r = 0; r < int(m_archivo.filas.size()); ++r) {
+        pausaCada(r);
         m_vsFile1->setTextMatrix(r, 0, QString::number(r + 1));
         for (int c = 0; c < m_archivo.filas[r].size(); ++c)
             m_vsFile1->setTextMatrix(r, c + 1, m_archivo.filas[r][c]);
@@ -420,15 +434,17 @@ void frmImportarAsientos::aplicar()
 
 void frmImportarAsientos::separar(const QString &delimitador, const QString &cualificador)
 {
-    m_campos = SepararColumnas(m_archivo.lineas(), delimitador, cualificador);
+    m_campos = SepararColumnas(m_archivo.lineas(), delimitador, cualificador, repintar);
     const int columnas = m_campos.empty() ? 0 : int(m_campos.front().size());
     m_vsFile2->setFixedRows(0);
     m_vsFile2->setRows(int(m_campos.size()));
     m_vsFile2->setCols(columnas + 1);
     m_vsFile2->setColHidden(0, true);
-    for (int r = 0; r < int(m_campos.size()); ++r)
+    for (int r = 0; r < int(m_campos.size()); ++r) {
+        pausaCada(r);
         for (int c = 0; c < columnas; ++c)
             m_vsFile2->setTextMatrix(r, c + 1, m_campos[r][c]);
+    }
     if (columnas > 0)
         m_vsFile2->AutoSize(1, vb::Variant(columnas));
     m_vsFile2->setFixedRows(m_encabezado->isChecked() && !m_campos.empty() ? 1 : 0);
@@ -607,6 +623,7 @@ void frmImportarAsientos::pasoFinalizar()
     m_vsFile4->setCols(columnas + 1);
     m_vsFile4->setColHidden(0, true);
     for (int r = 0; r < int(m_filas.size()); ++r) {
+        pausaCada(r);
         m_vsFile4->setTextMatrix(r, 0, QString::number(r));
         for (int c = 1; c <= columnas; ++c)
             m_vsFile4->setTextMatrix(r, c, m_filas[r].campos.value(c));
@@ -703,7 +720,7 @@ void frmImportarAsientos::ejecutarImportacion(ParametrosImportacion parametros, 
             m_avance->setValue(std::min(fila, m_avance->maximum()));
             mostrar();
             // The window keeps painting between entries.
-            QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+            repintar();
         });
     } catch (const vb::Error &error) {
         mostrar();

@@ -98,7 +98,7 @@ QStringList ArchivoLeido::lineas() const
     return resultado;
 }
 
-ArchivoLeido LeerArchivo(const QString &ruta)
+ArchivoLeido LeerArchivo(const QString &ruta, const std::function<void()> &pausa)
 {
     const QFileInfo info(ruta);
     if (!info.exists())
@@ -143,7 +143,7 @@ ArchivoLeido LeerArchivo(const QString &ruta)
         archivo.porCeldas = true;
         if (separador == u';')
             archivo.separador = separador;
-        archivo.filas = grid::parseCsv(texto, separador);
+        archivo.filas = grid::parseCsv(texto, separador, pausa);
         comprobarFilas(ruta, qsizetype(archivo.filas.size()));
         for (int r = 0; r < int(archivo.filas.size()); ++r)
             comprobarFila(ruta, r, archivo.filas[r]);
@@ -160,6 +160,8 @@ ArchivoLeido LeerArchivo(const QString &ruta)
                                 .arg(archivo.filas.size() + 1));
         archivo.filas.push_back({texto.mid(i, fin - i)});
         comprobarFilas(ruta, qsizetype(archivo.filas.size()));
+        if (pausa && archivo.filas.size() % kFilasPorPausa == 0)
+            pausa();
         if (fin < largo && texto[fin] == u'\r' && fin + 1 < largo && texto[fin + 1] == u'\n')
             ++fin;
         i = fin + 1;

@@ -1,5 +1,7 @@
 #include "separacion.h"
 
+#include "lectura.h"
+
 namespace bulkimport {
 
 QString Delimitador(int opcion)
@@ -61,7 +63,8 @@ QStringList SepararLinea(const QString &linea, const QString &delimitador,
 }
 
 std::vector<QStringList> SepararColumnas(const QStringList &lineas, const QString &delimitador,
-                                         const QString &cualificador)
+                                         const QString &cualificador,
+                                         const std::function<void()> &pausa)
 {
     std::vector<QStringList> filas;
     if (lineas.isEmpty())
@@ -77,6 +80,8 @@ std::vector<QStringList> SepararColumnas(const QStringList &lineas, const QStrin
                 fila[columnas - 1] += u' ' + campos[k];
         }
         filas.push_back(std::move(fila));
+        if (pausa && filas.size() % kFilasPorPausa == 0)
+            pausa();
     }
     return filas;
 }

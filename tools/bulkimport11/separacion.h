@@ -3,6 +3,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <vector>
 
 namespace bulkimport {
@@ -26,9 +27,10 @@ QStringList SepararLinea(const QString &linea, const QString &delimitador,
 
 // Every line split into as many columns as the first line has fields, each field trimmed: a
 // longer line's further fields are appended to its last column after a blank, a shorter line
-// leaves the remaining columns empty.
+// leaves the remaining columns empty. `pausa`, when given, runs between blocks of lines.
 std::vector<QStringList> SepararColumnas(const QStringList &lineas, const QString &delimitador,
-                                         const QString &cualificador);
+                                         const QString &cualificador,
+                                         const std::function<void()> &pausa = {});
 
 // Whether the first six fields are the standard layout's headings, in any letter case.
 bool EsEncabezadoEstandar(const QStringList &campos);

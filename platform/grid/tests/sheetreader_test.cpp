@@ -2,6 +2,7 @@
 #include "grid/gridfile.h"
 #include "grid/sheetreader.h"
 #include "gridtest.h"
+#include "vb/error.h"
 
 #include <gtest/gtest.h>
 
@@ -98,6 +99,15 @@ TEST_F(SheetReaderTest, DamagedWorkbooksGiveAClearErrorAndLeaveTheGrid)
         EXPECT_EQ(vbErrorOf([&] { g.LoadGrid(dataFile(name), grid::fileExcel); }), 321);
         EXPECT_EQ(g.Rows(), 3);
         EXPECT_EQ(g.TextMatrix(2, 1), QStringLiteral("sigue"));
+    }
+    // A binary workbook whose sheet claims 65536 rows of 256 columns: FreeXL would size a cell
+    // table of 256 MB from the claim before reading a cell.
+    try {
+        grid::readSpreadsheet(dataFile("xls-claimed-dimensions.xls"), 32 * 1024 * 1024);
+        ADD_FAILURE() << "read";
+    } catch (const vb::Error &error) {
+        EXPECT_TRUE(error.description().contains(QStringLiteral("65536 filas y 256 columnas")))
+            << error.description().toStdString();
     }
 }
 

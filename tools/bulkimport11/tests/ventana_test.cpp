@@ -20,6 +20,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QTest>
+#include <QTimer>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
@@ -300,6 +301,35 @@ TEST_F(Ventana, ATypedPathIsReadASemicolonFileProposesSemicolonAndEnterOnTheLast
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     EXPECT_EQ(asientos("Tecleado"), 1);
     EXPECT_TRUE(v.isVisible());
+}
+
+// A large file is read and split in blocks: between them the window's timers run and it repaints,
+// under the hourglass.
+TEST_F(Ventana, TheWindowKeepsRunningItsEventsWhileALargeFileIsReadAndSplit)
+{
+    QString texto = QStringLiteral("Fecha;Cuenta;Concepto;DebeHaber;Monto1;Monto2\n");
+    for (int i = 0; i < 10'000; ++i)
+        texto += QStringLiteral("20260105;1.1;Grande;D;10;0\n20260105;4.1;Grande;H;10;0\n");
+    const QString ruta = archivo(texto);
+    frmImportarAsientos v(ctx);
+    v.show();
+    QApplication::processEvents();
+    int conReloj = 0;
+    const auto durante = [&] {
+        QTimer::singleShot(0, &v, [&] {
+            conReloj += QApplication::overrideCursor()
+                        && QApplication::overrideCursor()->shape() == Qt::WaitCursor;
+        });
+    };
+    durante();
+    ASSERT_TRUE(v.CargarArchivo(ruta));
+    EXPECT_EQ(conReloj, 1) << "a timer ran while the file was read, under the hourglass";
+    durante();
+    clic(v, "bSiguiente");
+    ASSERT_EQ(v.paso(), 2);
+    EXPECT_EQ(conReloj, 2) << "and while it was split";
+    EXPECT_EQ(static_cast<grid::FlexGrid *>(v.control("vsFile2"))->Rows(), 20'001);
+    EXPECT_FALSE(QApplication::overrideCursor());
 }
 
 } // namespace

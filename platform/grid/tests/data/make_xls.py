@@ -4,7 +4,9 @@
 No library here writes the old binary format, so this builds the smallest file a reader
 accepts: a compound document holding one "Workbook" stream (padded past the mini-stream
 cutoff) with a globals substream (code page, font, cell style, sheet, shared strings) and one
-worksheet of text and number cells. Run it again only to change the fixture.
+worksheet of text and number cells. Run it again only to change the fixture. With
+"--claimed-rows N" the sheet's dimensions claim N rows and 256 columns (for
+xls-claimed-dimensions.xls: a claim whose cell table would fill the memory).
 """
 import struct
 import sys
@@ -26,7 +28,7 @@ def unicode_string(text, length_bytes=2):
     return size + b"\x01" + encoded
 
 
-def workbook_stream():
+def workbook_stream(claimed=None):
     strings = []
     for row in ROWS:
         for value in row:
@@ -50,7 +52,8 @@ def workbook_stream():
     globals_part = bof_globals + codepage + font + xf + boundsheet(globals_size) + sst + eof
 
     sheet = record(0x0809, struct.pack("<HHHHII", 0x0600, 0x0010, 0x0DBB, 0x07CC, 0, 0x06))
-    sheet += record(0x0200, struct.pack("<IIHHH", 0, len(ROWS), 0, max(len(r) for r in ROWS), 0))
+    rows, cols = claimed or (len(ROWS), max(len(r) for r in ROWS))
+    sheet += record(0x0200, struct.pack("<IIHHH", 0, rows, 0, cols, 0))
     for r, row in enumerate(ROWS):
         for c, value in enumerate(row):
             if isinstance(value, str):
@@ -91,6 +94,11 @@ def compound_file(stream):
 
 
 if __name__ == "__main__":
-    target = sys.argv[1] if len(sys.argv) > 1 else "asientos.xls"
+    args = sys.argv[1:]
+    claimed = None
+    if args[:1] == ["--claimed-rows"]:
+        claimed = (int(args[1]), 256)
+        args = args[2:]
+    target = args[0] if args else "asientos.xls"
     with open(target, "wb") as out:
-        out.write(compound_file(workbook_stream()))
+        out.write(compound_file(workbook_stream(claimed)))

@@ -345,10 +345,15 @@ int GridEngine::addItem(const QString &item, int row)
 void GridEngine::removeItem(int row)
 {
     checkRow(row);
+    // A plain scrolled row opens and closes no group, so taking it away changes no other row's
+    // folding. Only a node or a fixed row (which lets a scrolled row in among the fixed ones)
+    // regroups rows: clearing a collapsed group row by row stays linear.
+    const bool regroups = row < m_fixedRows || m_rows[row]->subtotal;
     m_rows.erase(m_rows.begin() + row);
     m_fixedRows = std::min(m_fixedRows, rows());
     m_frozenRows = std::min(m_frozenRows, rows() - m_fixedRows);
-    refold();
+    if (regroups)
+        refold();
     notify(true);
 }
 

@@ -360,32 +360,83 @@ TEST(GridMerge, RangesFollowTheModeAndTheMergeFlags)
     EXPECT_EQ(vbErrorOf([&] { g.setMergeMode(7); }), 380);
 }
 
+namespace {
+
+// Rows 1..8 under one fixed row: 1 node L0 | 2 node L1 (collapsed) | 3 | 4 | 5 node L1 | 6 |
+// 7 node L0 (collapsed) | 8, with the nodes heading or closing their groups as `above` says.
+void buildOutline(GridEngine &g, bool above)
+{
+    g.setCols(1);
+    g.setRows(9);
+    g.setFixedRows(1);
+    g.setSubtotalAbove(above);
+    for (int r : {1, 7})
+        g.setIsSubtotal(r, true);
+    for (int r : {2, 5}) {
+        g.setIsSubtotal(r, true);
+        g.setOutlineLevel(r, 1);
+    }
+    g.setCollapsed(2, true);
+    g.setCollapsed(7, true);
+}
+
+std::vector<bool> foldedRows(const GridEngine &g)
+{
+    std::vector<bool> folded;
+    for (int r = 0; r < g.rows(); ++r)
+        folded.push_back(g.row(r).folded);
+    return folded;
+}
+
+} // namespace
+
 TEST(GridOutline, AddedRowsFoldAsAFullPassWould)
 {
-    // Nodes above and below, some collapsed; a plain row added at every position must fold
-    // exactly as recomputing the whole outline says.
+    // A plain row added at every position must fold exactly as recomputing the whole outline
+    // says.
     for (const bool above : {true, false}) {
         for (int position = 0; position <= 9; ++position) {
             GridEngine g;
-            g.setCols(1);
-            g.setRows(9);
-            g.setFixedRows(1);
-            g.setSubtotalAbove(above);
-            for (int r : {1, 7})
-                g.setIsSubtotal(r, true);
-            for (int r : {2, 5}) {
-                g.setIsSubtotal(r, true);
-                g.setOutlineLevel(r, 1);
-            }
-            g.setCollapsed(2, true);
-            g.setCollapsed(7, true);
+            buildOutline(g, above);
             g.addItem(QStringLiteral("nueva"), position);
-            std::vector<bool> added;
-            for (int r = 0; r < g.rows(); ++r)
-                added.push_back(g.row(r).folded);
+            const std::vector<bool> added = foldedRows(g);
             g.setCollapsed(7, true); // a full pass
+            EXPECT_EQ(added, foldedRows(g)) << "above " << above << " at " << position;
+        }
+    }
+}
+
+TEST(GridOutline, RemovedRowsFoldAsAFullPassWouldAndKeepTheirData)
+{
+    // Any row taken away, a node, a plain row or the fixed one, leaves the others folded as
+    // recomputing the whole outline says, each with its data and its own hidden flag; expanding
+    // everything afterwards shows every row left but the hidden one.
+    for (const bool above : {true, false}) {
+        for (int position = 0; position <= 8; ++position) {
+            GridEngine g;
+            buildOutline(g, above);
             for (int r = 0; r < g.rows(); ++r)
-                EXPECT_EQ(added[r], g.row(r).folded) << "above " << above << " at " << position << " row " << r;
+                g.setRowData(r, vb::Variant(static_cast<int32_t>(r * 10)));
+            g.setRowHidden(4, true);
+            g.removeItem(position);
+            const std::vector<bool> removed = foldedRows(g);
+            g.setCollapsed(7, true); // a full pass
+            EXPECT_EQ(removed, foldedRows(g)) << "above " << above << " at " << position;
+
+            auto origin = [&](int r) { return r < position ? r : r + 1; };
+            g.outline(-1);
+            QStringList shown;
+            for (int r = 0; r < g.rows(); ++r) {
+                EXPECT_EQ(g.rowData(r).asLong(), origin(r) * 10);
+                EXPECT_EQ(g.row(r).hidden, origin(r) == 4);
+                if (g.row(r).isVisible())
+                    shown << QString::number(origin(r));
+            }
+            QStringList all;
+            for (int r = 0; r <= 8; ++r)
+                if (r != position && r != 4)
+                    all << QString::number(r);
+            EXPECT_EQ(shown, all) << "above " << above << " at " << position;
         }
     }
 }

@@ -49,7 +49,9 @@ GO
 -- A document. ComPasadoEn tells the kind of type it was entered with (1 document types,
 -- 2 receipt types). ComNumero is the series, "-" and the number. ComFechaModificacion is the
 -- guard between workstations: a save of a document read before it was last stamped is refused.
--- ComAsiento > 0: the document is part of that summary journal entry.
+-- ComAsiento > 0: the document is part of that summary journal entry. ComRecibido is 1 for a
+-- document of a received class: it carries its issuer's own number, which the company does not
+-- control, so it stays out of the number key.
 CREATE TABLE cceComprobantes (
     ComID int NOT NULL PRIMARY KEY,
     ComIDEmpresa int NOT NULL REFERENCES cceEmpresas (EmpID),
@@ -74,15 +76,16 @@ CREATE TABLE cceComprobantes (
     ComMovFrecuente int NULL,
     ComVendedor smallint NULL,
     ComDescuentoGlobal money NULL,
-    ComAsiento int NULL
+    ComAsiento int NULL,
+    ComRecibido smallint NULL
 )
 GO
 CREATE INDEX IX_cceComprobantes_Tipo ON cceComprobantes (ComTipo, ComSucursal)
 GO
--- No two documents of one type in one branch carry the same number; documents without a number
--- are left out.
+-- No two documents the company issues of one type in one branch carry the same number; documents
+-- without a number and received ones (two suppliers may use the same number) are left out.
 CREATE UNIQUE INDEX UX_cceComprobantes_Numero ON cceComprobantes (ComTipo, ComSucursal, ComNumero)
-    WHERE ComNumero IS NOT NULL
+    WHERE ComNumero IS NOT NULL AND ComRecibido IS NULL
 GO
 
 -- Print layouts (ReportesCFG) and the reports that use them. RepTipo is the document class a

@@ -67,6 +67,8 @@ public:
     // What the validation loads before each save and the save reads.
     struct Contexto {
         bool NumeroObligatorio = false;
+        // A received class: the number is the issuer's own, not one of the company's.
+        bool Recibido = false;
         bool MuevePesos = false;
         bool MueveStock = false;
         uint8_t GrupoStock = 0;

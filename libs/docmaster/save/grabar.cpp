@@ -123,6 +123,7 @@ int32_t Guardado::cabezal()
     poner("ComProveedor", nuloSi(d.Ente <= 0, vb::Variant(d.Ente)));
     poner("ComTipo", vb::Variant(d.Tipo));
     poner("ComNumero", nuloSi(d.Numero.trimmed().isEmpty(), vb::Variant(d.Numero.trimmed())));
+    poner("ComRecibido", nuloSi(!d.contexto.Recibido, vb::Variant(int16_t(1))));
     poner("ComMoneda", vb::Variant(d.Moneda));
     poner("ComTotal", vb::Variant(d.ImporteTotal));
     poner("ComTC", vb::Variant(d.TipoCambio));

@@ -13,21 +13,19 @@ namespace {
 
 constexpr int kIntentos = 10;
 
-// Whether a stored document of the type in the branch already carries the number.
-bool numeroOcupado(db::Connection &conexion, int32_t tipo, int16_t sucursal, const QString &serie,
-                   int32_t numero)
+} // namespace
+
+bool NumeroOcupado(db::Connection &conexion, int32_t tipo, int32_t sucursal, const QString &numero,
+                   int32_t excepto)
 {
-    const std::array<vb::Variant, 3> clave{
-        vb::Variant(tipo), vb::Variant(sucursal),
-        vb::Variant(serie + QLatin1Char('-') + QString::number(numero))};
+    const std::array<vb::Variant, 4> clave{vb::Variant(tipo), vb::Variant(sucursal),
+                                           vb::Variant(numero), vb::Variant(excepto)};
     auto fila = conexion.openResultset(
         QStringLiteral("SELECT ComID FROM cceComprobantes WHERE ComTipo = ? AND ComSucursal = ? "
-                       "AND ComNumero = ?"),
+                       "AND ComNumero = ? AND ComID <> ?"),
         db::CursorType::ForwardOnly, db::LockType::ReadOnly, clave);
     return !fila->eof();
 }
-
-} // namespace
 
 std::optional<QString> SerieSiguiente(const QString &serie)
 {
@@ -94,7 +92,8 @@ bool ObtenerNumeroAutomatico(db::Connection &conexion, int32_t tipo, int16_t suc
     try {
         for (int intento = 0; intento < kIntentos; ++intento)
             if (TomarSiguienteNumero(conexion, tipo, sucursal, serie, numero)
-                && !numeroOcupado(conexion, tipo, sucursal, serie, numero))
+                && !NumeroOcupado(conexion, tipo, sucursal,
+                                  serie + QLatin1Char('-') + QString::number(numero)))
                 return true;
     } catch (const vb::Error &) {
     }

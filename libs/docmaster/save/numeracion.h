@@ -24,6 +24,11 @@ std::optional<QString> SerieSiguiente(const QString &serie);
 bool TomarSiguienteNumero(db::Connection &conexion, int32_t tipo, int16_t sucursal, QString &serie,
                           int32_t &numero);
 
+// Whether a stored document of the type in the branch, other than the one keyed `excepto`,
+// already carries the number (series, "-" and number).
+bool NumeroOcupado(db::Connection &conexion, int32_t tipo, int32_t sucursal, const QString &numero,
+                   int32_t excepto = 0);
+
 // Up to ten attempts, skipping numbers that a stored document of the type in the branch already
 // carries; false when none gave a free number (callers report "Error - Autonumérico").
 bool ObtenerNumeroAutomatico(db::Connection &conexion, int32_t tipo, int16_t sucursal,

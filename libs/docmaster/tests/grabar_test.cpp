@@ -384,6 +384,65 @@ TEST_F(Grabar, ThreeConnectionsOnTheShippedDemoNeverRepeatANumber)
                      "INSERT INTO cceComprobantes (ComID, ComIDEmpresa, ComSucursal, ComTipo, "
                      "ComNumero) VALUES (9999, 1, 1, 1, 'A-2')")),
                  vb::Error);
+
+    // The demo's supplier invoice carries its supplier's number, which another supplier may use.
+    const vb::DispatchRef r = facturaDePuesto(std::make_shared<db::Connection>(cadena),
+                                              vb::DateSerial(2026, 12, 31));
+    auto &recibida = static_cast<clsDComprobante &>(*r);
+    recibida.Tipo = 51;
+    recibida.Ente = 204;
+    recibida.Numero = QStringLiteral("B-0004512");
+    EXPECT_EQ(recibida.Grabar(true, 1), 1) << recibida.Error().toStdString();
+    EXPECT_EQ(vb::CLng(leer(QStringLiteral("SELECT COUNT(*) FROM cceComprobantes WHERE ComTipo = "
+                                           "51 AND ComNumero = 'B-0004512'"))),
+              2);
+}
+
+TEST_F(Grabar, ReceivedDocumentsKeepTheirIssuersNumbersAndOwnNumbersNeverRepeat)
+{
+    const auto guardar = [&](int32_t tipo, int32_t ente, const QString &numero) {
+        vb::DispatchRef r = facturaDePuesto(conexion, vb::DateSerial(2026, 3, 10));
+        auto &d = static_cast<clsDComprobante &>(*r);
+        d.Tipo = tipo;
+        d.Ente = ente;
+        d.Numero = numero;
+        return r;
+    };
+    const auto conNumero = [&](const char *numero) {
+        return vb::CLng(valor(QStringLiteral("SELECT COUNT(*) FROM cceComprobantes WHERE "
+                                             "ComNumero = '%1'")
+                                  .arg(QLatin1String(numero))));
+    };
+    // Two suppliers' invoices of one type and branch with the same number (type 51: received).
+    for (const int32_t proveedor : {203, 204}) {
+        vb::DispatchRef r = guardar(51, proveedor, QStringLiteral("B-0004512"));
+        auto &d = static_cast<clsDComprobante &>(*r);
+        EXPECT_EQ(d.Grabar(true, 1), 1) << proveedor << ' ' << d.Error().toStdString();
+    }
+    EXPECT_EQ(conNumero("B-0004512"), 2);
+
+    // A credit invoice the company issues (type 2, numbered by hand): the number, typed again for
+    // another customer, is refused with a message that names it, before anything is written.
+    vb::DispatchRef primera = guardar(2, 201, QStringLiteral(" C-7001 "));
+    auto &p = static_cast<clsDComprobante &>(*primera);
+    ASSERT_EQ(p.Grabar(true, 1), 1) << p.Error().toStdString();
+    const QString antes = estado();
+    vb::DispatchRef segunda = guardar(2, 202, QStringLiteral("C-7001"));
+    auto &s = static_cast<clsDComprobante &>(*segunda);
+    EXPECT_EQ(s.Grabar(true, 1), 0);
+    EXPECT_EQ(s.Error(), MensajeValidacion(160, QStringLiteral("C-7001")));
+    EXPECT_TRUE(s.Error().contains(QStringLiteral("«C-7001»"))) << s.Error().toStdString();
+    EXPECT_THROW(s.Grabar(false, 1), vb::Error);
+    EXPECT_EQ(estado(), antes);
+    EXPECT_EQ(conNumero("C-7001"), 1);
+
+    // The document that carries the number is saved again with it; another number is free.
+    p.Modificado = vb::CDate(valor(
+        QStringLiteral("SELECT ComFechaModificacion FROM cceComprobantes WHERE ComID = %1")
+            .arg(p.ID)));
+    EXPECT_EQ(p.Grabar(true, 1), 1) << p.Error().toStdString();
+    s.Numero = QStringLiteral("C-7002");
+    EXPECT_EQ(s.Grabar(true, 1), 1) << s.Error().toStdString();
 }
 
 } // namespace

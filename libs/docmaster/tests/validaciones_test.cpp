@@ -21,7 +21,7 @@ TEST(Mensajes, TextsKeepTheirLineBreaksAndUnknownCodesAreEmpty)
                              "permita relacionar los comprobantes.\r\n"));
     EXPECT_TRUE(MensajeValidacion(154).startsWith(
         QStringLiteral("Imposible numerar automáticamente el comprobante. \r\n")));
-    for (int32_t codigo : {0, -102, 101, 103, 129, 160, 199, 202})
+    for (int32_t codigo : {0, -102, 101, 103, 129, 161, 199, 202})
         EXPECT_EQ(MensajeValidacion(codigo), QString()) << codigo;
     EXPECT_EQ(MensajeValidacion(116, QStringLiteral("1.1 Caja")),
               QStringLiteral("La cuenta “1.1 Caja” está deshabilitada.\rNo es posible hacer "

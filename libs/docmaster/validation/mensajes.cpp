@@ -103,6 +103,8 @@ constexpr Mensaje kMensajes[] = {
      u"El comprobante está relacionado a Procesos de Producción, Importación o Acondicionamiento."},
     {159, u"Uno de los comprobantes está relacionado a Procesos de Importación, Producción o "
           u"Acondicionamiento de artículos."},
+    {160, u"El número «[p]» ya está asignado a otro comprobante de este tipo en la sucursal."
+          u"\r\nVerifique el número ingresado."},
     {200, u"No se puede cambiar el origen a un traslado."},
     {201, u"No se puede cambiar el destino a un traslado cuando la mercadería ya fue recibida."},
 };

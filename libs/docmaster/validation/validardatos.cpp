@@ -10,6 +10,7 @@
 #include "docmaster/common/parametros.h"
 #include "docmaster/common/rutinas.h"
 #include "docmaster/records/clsdcomprobante.h"
+#include "docmaster/save/numeracion.h"
 
 #include "db/connection.h"
 #include "db/resultset.h"
@@ -20,6 +21,8 @@
 #include "vb/error.h"
 
 #include <QStringList>
+
+#include <array>
 
 namespace docmaster {
 
@@ -104,6 +107,19 @@ bool tienePagos(db::Connection &conexion, int32_t id)
     return !fila->eof();
 }
 
+// Whether the type's class is one the company receives; read apart from the type's settings at
+// the branch, which a received type need not have.
+bool claseRecibida(db::Connection &conexion, int32_t tipo)
+{
+    const std::array<vb::Variant, 1> clave{vb::Variant(tipo)};
+    auto fila = conexion.openResultset(
+        QStringLiteral("SELECT CCoEmitido FROM cceTipoComprobante INNER JOIN "
+                       "sisClasificacionComprobante ON TCoClasificacion = CCoCodigo "
+                       "WHERE TCoCodigo = ?"),
+        db::CursorType::ForwardOnly, db::LockType::ReadOnly, clave);
+    return !fila->eof() && vb::CLng(fila->value(0)) == -1;
+}
+
 // Loads the type's behaviour at the branch and the data of the lines' accounts and articles;
 // regroups the account lines by account and drops those whose account cannot take entries.
 void cargarCampos(clsDComprobante &doc)
@@ -111,6 +127,7 @@ void cargarCampos(clsDComprobante &doc)
     db::Connection &conexion = conexionDe(doc);
     clsDComprobante::Contexto &ctx = doc.contexto;
     ctx.NumeroObligatorio = false;
+    ctx.Recibido = claseRecibida(conexion, doc.Tipo);
     int16_t clasificacion = 0;
     QString configuracion;
     {
@@ -288,6 +305,16 @@ uint8_t clsDComprobante::ValidarDatos()
             && !ValidarNumeracionAutomatica(conexion, Empresa, Sucursal, ID, Fecha, tipo, Numero,
                                             texto)) {
             m_error = texto;
+            return 0;
+        }
+        // A number of the company's own that another document already carries would be refused
+        // by the database's key in the middle of the save.
+        const QString numero = Numero.trimmed();
+        const bool numeraAlGrabar
+            = ID == 0 && contexto.ModalidadNumeracion == kNumeracionAutomatica && Estado == 0;
+        if (!contexto.Recibido && !numero.isEmpty() && !numeraAlGrabar
+            && NumeroOcupado(conexion, Tipo, Sucursal, numero, ID)) {
+            m_error = MensajeValidacion(160, numero);
             return 0;
         }
         if (guardado.asiento > 0) {

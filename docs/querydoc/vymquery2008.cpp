@@ -781,6 +781,18 @@ void vymQuery2008::Consultar()
     MostrarEspera(false, false);
 }
 
+namespace {
+
+// A column the script gave no width fits what the report put in it, caption included.
+void AnchosAlContenido(grid::FlexGrid &grilla)
+{
+    for (int c = 0; c < grilla.Cols(); ++c)
+        if (!grilla.ColWidthSet(c) && !grilla.ColHidden(c))
+            grilla.AutoSize(c, vb::Variant(c), false, 0);
+}
+
+} // namespace
+
 void vymQuery2008::RunQuery()
 {
     if (m_saliendo)
@@ -807,6 +819,7 @@ void vymQuery2008::RunQuery()
             control->setAllowUI(false);
             control->setTimeout(vbscript::ScriptControl::kNoTimeout);
             control->run(QStringLiteral("fnc_CargarLista"));
+            AnchosAlContenido(*grilla);
             restaurar();
             return;
         } catch (const vb::Error &error) {
@@ -955,6 +968,8 @@ void vymQuery2008::MostrarMenuGrilla()
 
 void vymQuery2008::conectarGrilla(grid::FlexGrid &grilla)
 {
+    // The last column takes what the others leave of the page, as after a print preview.
+    grilla.setExtendLastCol(true);
     DestinoEventosGrilla destino;
     destino.host = m_host.get();
     destino.reiniciarBusqueda = [this] {

@@ -43,7 +43,7 @@ End Sub
 
 Sub fnc_InicializarControles()
     PeriodoPorDefecto
-    ColumnasGrilla "Id|<Cuenta|<Referencia|<Fecha|<Vencimiento|>Importe|<Estado|<Comprobante", Array(0, 3000, 1500, 1100, 1100, 1500, 1100, 1600)
+    ColumnasGrilla "Id|<Cuenta|<Referencia|<Fecha|<Vencimiento|>Importe|<Estado|<Comprobante", Array(0, 0, 1500, 1100, 1100, 1500, 1100, 1600)
     vsData.ColHidden(COL_ID) = True
 End Sub
 

@@ -36,7 +36,7 @@ Sub fnc_InicializarFiltros()
     Label.Caption(0) = "Cuenta"
     UbicarCaja tCuenta, 800, 460, 3500, 2
     ControlesPeriodo 1, 800, 835, 3
-    Check.AddControl 0, 6300, 835, 2200, 8
+    Check.AddControl 0, 6700, 835, 2200, 8
     Check.Caption(0) = "Sólo pendientes"
     Query.GridTabIndex = 10
 End Sub

@@ -11,6 +11,7 @@
 
 #include "db/connection.h"
 #include "db/dbsetup.h"
+#include "db/resultset.h"
 #include "filterctl/ctrfiltros.h"
 #include "grid/flexgrid.h"
 #include "grid/sheetreader.h"
@@ -1357,4 +1358,23 @@ TEST_F(DocumentoTest, PrintedFilterLinesDropTheAmpersandAndEndInABlank)
     EXPECT_TRUE(saldo->startsWith(QStringLiteral("Con saldo"))) << saldo->toStdString();
     EXPECT_TRUE(saldo->endsWith(QLatin1Char(' '))) << saldo->toStdString();
     EXPECT_FALSE(lineas.join(QString()).contains(QLatin1Char('&'))) << lineas.join('\n').toStdString();
+}
+
+// The stored journal listing's "Incluir borradores": ticking it changes what the panel shows
+// where the box stands, so no other filter control covers its tick.
+TEST_F(DocumentoTest, TheDraftsCheckBoxShowsItsTick)
+{
+    auto fila = conexion->openResultset(QStringLiteral("SELECT QueScript FROM sisQueries WHERE QueID = 5"));
+    ASSERT_FALSE(fila->eof());
+    abrir(vb::CStr(fila->value(0)));
+    fila->close();
+    ASSERT_EQ(documento->estado(), 2) << cajas.join('\n').toStdString();
+    CheckPanel *casilla = documento->filtros()->chCheck()(0);
+    ASSERT_TRUE(casilla->isVisible());
+    ASSERT_EQ(casilla->text(), QStringLiteral("Incluir borradores"));
+    QWidget *panel = casilla->parentWidget();
+    const QImage sinTilde = panel->grab(casilla->geometry()).toImage();
+    casilla->setValor(1);
+    const QImage conTilde = panel->grab(casilla->geometry()).toImage();
+    EXPECT_NE(sinTilde, conTilde) << "the tick shows";
 }

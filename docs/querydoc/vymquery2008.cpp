@@ -684,6 +684,10 @@ void vymQuery2008::AcomodarControles()
         m_lbTitle->setGeometry(0, 0, 0, 0);
     }
     const double pieTitulo = tw(m_lbTitle->y() + m_lbTitle->height());
+    // The print preview lies over everything from the title's top down.
+    if (auto *previa = findChild<QWidget *>(QStringLiteral("pvPrevia"), Qt::FindDirectChildrenOnly))
+        previa->setGeometry(px(30), m_lbTitle->y(), std::max(0, px(W - 60)),
+                            std::max(0, height() - m_lbTitle->y()));
     // The totals and painting strip, when the grid's features put one, sits under the grids.
     const double altoPie = pieGrilla ? 360 : 0;
     const double reserva = 60 + altoPie;

@@ -1348,6 +1348,7 @@ TEST_F(DocumentoTest, PrintedFilterLinesDropTheAmpersandAndEndInABlank)
     documento->host().control()->executeStatement(QStringLiteral(
         "Query.Fil_AddFilterPrint = True: Check.Caption(0) = \"Con &saldo\": Check.Value(0) = 1"));
     documento->RunQuery();
+    documento->host().control()->executeStatement(QStringLiteral("vsData.Rows = 3"));
     documento->setAccion(QStringLiteral("IMP_VPR1HOJA"));
     auto *previa = documento->findChild<ui::vymPrintView *>(QStringLiteral("pvPrevia"));
     ASSERT_NE(previa, nullptr);
@@ -1377,4 +1378,23 @@ TEST_F(DocumentoTest, TheDraftsCheckBoxShowsItsTick)
     casilla->setValor(1);
     const QImage conTilde = panel->grab(casilla->geometry()).toImage();
     EXPECT_NE(sinTilde, conTilde) << "the tick shows";
+}
+
+// The preview lies over the document from the title's top down and follows its size.
+TEST_F(DocumentoTest, ThePreviewCoversTheDocumentFromTheTitleAndFollowsResizes)
+{
+    vymQuery2008 &doc = abrir(kGrilla);
+    ASSERT_EQ(doc.estado(), 2);
+    doc.setAccion(QStringLiteral("IMP_VPR1HOJA"));
+    auto *previa = doc.findChild<ui::vymPrintView *>(QStringLiteral("pvPrevia"));
+    ASSERT_NE(previa, nullptr);
+    ASSERT_TRUE(previa->isVisible());
+    const QLabel *titulo = doc.findChild<QLabel *>(QStringLiteral("lbTitle"));
+    auto esperado = [&] {
+        return QRect(2, titulo->y(), doc.width() - 4, doc.height() - titulo->y());
+    };
+    EXPECT_EQ(previa->geometry(), esperado());
+    doc.resize(700, 450);
+    QApplication::processEvents();
+    EXPECT_EQ(previa->geometry(), esperado());
 }

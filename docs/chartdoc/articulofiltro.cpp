@@ -139,8 +139,10 @@ void ArticuloFiltro::PropertySET(const QString &nombre, vb::Variant &valor)
             a.resize(px(vb::CSng(valor)), a.height());
         else if (nombre == u"Height")
             a.resize(a.width(), px(vb::CSng(valor)));
-        else if (nombre == u"TabIndex")
+        else if (nombre == u"TabIndex") {
             m_tabIndex = vb::CInt(valor);
+            a.setProperty("TabIndex", m_tabIndex); // the Enter step finds the box by it
+        }
         else if (nombre == u"Text")
             a.setText(vb::CStr(valor));
         else if (nombre == u"Enabled")

@@ -18,6 +18,7 @@
 #include "common/clsarrayctrl.h"
 #include "common/clsgenerico.h"
 #include "common/clsvbafuncs.h"
+#include "common/controlfiltro.h"
 #include "common/entorno.h"
 #include "common/languagetext.h"
 #include "common/registrodocumentos.h"
@@ -745,12 +746,42 @@ void vymQueryG2008::ScripRunProcedure(const QString &procedimiento, const QStrin
     }
 }
 
+namespace {
+
+// The tab index the script gave a filter control, -1 for the parts inside a control.
+int tabIndexDe(const QWidget &w)
+{
+    if (const auto *combo = qobject_cast<const ui::vymComboFlat *>(&w))
+        return combo->TabIndex();
+    if (const auto *texto = dynamic_cast<const common::TextoFiltro *>(&w))
+        return texto->tabIndex();
+    const QVariant tab = w.property("TabIndex");
+    return tab.isValid() ? tab.toInt() : -1;
+}
+
+} // namespace
+
 void vymQueryG2008::SiguienteControl(int tabIndex)
 {
-    if (tabIndex != m_tabIndexMaximo)
-        focusNextChild();
-    else
+    if (tabIndex == m_tabIndexMaximo) {
         EvaluarGrafica(QStringLiteral("fnc_SetGrafica"));
+        return;
+    }
+    // The Tab key's step: to the shown control with the next tab index the script gave.
+    QWidget *siguiente = nullptr;
+    int menor = 0;
+    for (QWidget *w : m_ofFiltros->findChildren<QWidget *>()) {
+        const int tab = tabIndexDe(*w);
+        if (tab > tabIndex && (!siguiente || tab < menor) && w->isVisibleTo(m_ofFiltros)
+            && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus)) {
+            siguiente = w;
+            menor = tab;
+        }
+    }
+    if (siguiente)
+        siguiente->setFocus(Qt::TabFocusReason);
+    else
+        focusNextChild();
 }
 
 void vymQueryG2008::armarNavegacion(const QString &destino)
@@ -762,11 +793,18 @@ void vymQueryG2008::armarNavegacion(const QString &destino)
 void vymQueryG2008::navegar()
 {
     const QString destino = m_tmrNavigate->Tag().trimmed();
-    for (QWidget *w = parentWidget(); w; w = w->parentWidget()) {
-        if (auto *pane = qobject_cast<web::BrowserPane *>(w)) {
-            pane->navigate(destino);
-            return;
+    try {
+        for (QWidget *w = parentWidget(); w; w = w->parentWidget()) {
+            if (auto *pane = qobject_cast<web::BrowserPane *>(w)) {
+                pane->navigate(destino);
+                return;
+            }
         }
+        // Outside a browser pane there is no page to go to.
+        vb::raise(vb::err::ObjectRequired);
+    } catch (const vb::Error &error) {
+        dialogos().MsgError(texto(texto::ErrorNavegar), QString(), texto(texto::Titulo),
+                            common::TextoError(error));
     }
 }
 
@@ -926,15 +964,28 @@ common::BusquedasFiltro vymQueryG2008::busquedas()
         e.id = cuentas.IDCuenta();
         return true;
     };
+    // The chart's own contact list: the typed words begin the name to show or either of the
+    // two names, and the list shows the name to show.
     s.elegirEnte = [this](const QString &texto) {
         clsSeleccionLista lista;
         lista.MostrarFiltro = true;
         lista.SeleccionUnica = true;
+        lista.Titulo = this->texto(350);
+        lista.Encabezados = QStringLiteral("|<") + this->texto(351) + QStringLiteral("|<|<");
+        const QString patron = clsSeleccionLista::patronBusqueda(texto);
+        const vb::Variant valores[] = {vb::Variant(patron), vb::Variant(patron), vb::Variant(patron),
+                                       vb::Variant(m_idUsuario)};
         common::BusquedasFiltro::EnteElegido e;
-        e.respuesta = lista.BuscarEntes(*m_conexion, texto, m_idUsuario);
+        e.respuesta = lista.Mostrar(
+            *m_conexion,
+            QStringLiteral("SELECT EntID, EntGuardarComo, EntNombre1, EntNombre2 FROM genEntes "
+                           "WHERE (EntGuardarComo LIKE ? OR EntNombre1 LIKE ? OR EntNombre2 LIKE ?) "
+                           "AND (EntOwner IS NULL OR EntOwner = ?) AND EntFechaEliminado IS NULL "
+                           "ORDER BY EntGuardarComo"),
+            valores);
         if (e.respuesta == 1) {
             e.id = vb::CLng(lista.Valor(0));
-            e.nombre = vb::CStr(lista.Valor(2));
+            e.nombre = vb::CStr(lista.Valor(1)).trimmed();
         }
         return e;
     };

@@ -193,7 +193,7 @@ void ImpresionDocumento::Accion_Imprimir(uint8_t modo, bool imprimir, bool conHo
             if (!m_pvPrevia->Imprimir(true))
                 avisarSinImprimir();
         } else {
-            m_pvPrevia->setGeometry(m_doc.rect());
+            m_doc.AcomodarControles();
             m_pvPrevia->raise();
             m_pvPrevia->show();
         }

@@ -686,6 +686,10 @@ void vymQuery2008::AcomodarControles()
         m_lbTitle->setGeometry(0, 0, 0, 0);
     }
     const double pieTitulo = tw(m_lbTitle->y() + m_lbTitle->height());
+    // The print preview lies over everything from the title's top down.
+    if (auto *previa = findChild<QWidget *>(QStringLiteral("pvPrevia"), Qt::FindDirectChildrenOnly))
+        previa->setGeometry(px(30), m_lbTitle->y(), std::max(0, px(W - 60)),
+                            std::max(0, height() - m_lbTitle->y()));
     // The totals and painting strip, when the grid's features put one, sits under the grids.
     const double altoPie = pieGrilla ? 360 : 0;
     const double reserva = 60 + altoPie;
@@ -783,6 +787,18 @@ void vymQuery2008::Consultar()
     MostrarEspera(false, false);
 }
 
+namespace {
+
+// A column the script gave no width fits what the report put in it, caption included.
+void AnchosAlContenido(grid::FlexGrid &grilla)
+{
+    for (int c = 0; c < grilla.Cols(); ++c)
+        if (!grilla.ColWidthSet(c) && !grilla.ColHidden(c))
+            grilla.AutoSize(c, vb::Variant(c), false, 0);
+}
+
+} // namespace
+
 void vymQuery2008::RunQuery()
 {
     if (m_saliendo)
@@ -809,6 +825,7 @@ void vymQuery2008::RunQuery()
             control->setAllowUI(false);
             control->setTimeout(vbscript::ScriptControl::kNoTimeout);
             control->run(QStringLiteral("fnc_CargarLista"));
+            AnchosAlContenido(*grilla);
             restaurar();
             return;
         } catch (const vb::Error &error) {
@@ -957,6 +974,8 @@ void vymQuery2008::MostrarMenuGrilla()
 
 void vymQuery2008::conectarGrilla(grid::FlexGrid &grilla)
 {
+    // The last column takes what the others leave of the page, as after a print preview.
+    grilla.setExtendLastCol(true);
     DestinoEventosGrilla destino;
     destino.host = m_host.get();
     destino.reiniciarBusqueda = [this] {

@@ -192,6 +192,8 @@ public:
     const QString &nombreEmpresa() const { return m_nombreEmpresa; }
     // The script asked for each printed tab's filters.
     bool imprimirFiltro() const { return m_imprimirFiltro; }
+    // Places every area of the document, the print preview included, for its present size.
+    void AcomodarControles();
     // Runs before a tab's query fills its grid again, and after a tab has been selected.
     std::function<void()> antesDeConsulta;
     std::function<void()> tabCambiado;
@@ -218,7 +220,6 @@ private:
     void PublicarMenu();
     void InicializarMenus();
     void AplicarEstilo();
-    void AcomodarControles();
     void AjustarAlturaFiltros();
     void MostrarAvance(const QString &mensaje);
     void MostrarEspera(bool visible, bool completo);

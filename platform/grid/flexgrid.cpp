@@ -558,6 +558,17 @@ int FlexGrid::ColWidth(int col) const
     return c.width < 0 ? toTwips(defaultColWidthPx()) : c.width;
 }
 
+void FlexGrid::setColWidth(int col, int twips)
+{
+    m_engine.editColumn(col).widthSet = true;
+    m_engine.setColWidth(col, twips);
+}
+
+bool FlexGrid::ColWidthSet(int col) const
+{
+    return m_engine.column(col).widthSet;
+}
+
 int FlexGrid::RowHeight(int row) const
 {
     const grid::Row &r = m_engine.row(row);
@@ -1497,6 +1508,7 @@ void FlexGrid::mouseMoveEvent(QMouseEvent *event)
                    toTwips(pos.y()));
     if (m_resizingCol >= 0) {
         const int width = std::max(0, m_resizeStartWidth + pos.x() - m_resizeStartX);
+        m_engine.editColumn(m_resizingCol).widthSet = true;
         m_engine.setColWidth(m_resizingCol, toTwips(width));
         return;
     }

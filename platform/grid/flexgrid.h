@@ -139,7 +139,9 @@ public:
 
     // Columns and rows.
     int ColWidth(int col) const;
-    void setColWidth(int col, int twips) { m_engine.setColWidth(col, twips); }
+    void setColWidth(int col, int twips);
+    // Whether the column's width was given through ColWidth rather than by its caption.
+    bool ColWidthSet(int col) const;
     int RowHeight(int row) const;
     void setRowHeight(int row, int twips) { m_engine.setRowHeight(row, twips); }
     int RowHeightMin() const { return m_rowHeightMin; }

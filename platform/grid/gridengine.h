@@ -18,6 +18,7 @@ namespace grid {
 // A column's settings. Widths are in twips; -1 is the grid's default width.
 struct Column {
     int width = -1;
+    bool widthSet = false; // given through ColWidth, not taken from the caption or the content
     bool hidden = false;
     bool merge = false;
     int8_t alignment = alignGeneral;

@@ -107,6 +107,15 @@ void PrintDocument::begin()
     m_composing = true;
 }
 
+QStringList PrintDocument::texts() const
+{
+    QStringList lines;
+    for (const Item &item : m_items)
+        if (item.kind == Item::Text)
+            lines << item.text;
+    return lines;
+}
+
 void PrintDocument::addText(const QString &text, PrintAlign align)
 {
     m_items.push_back(Item{Item::Text, text, align, m_font, nullptr});

@@ -8,6 +8,7 @@
 #include <QPageLayout>
 #include <QPageSize>
 #include <QString>
+#include <QStringList>
 
 #include <memory>
 #include <vector>
@@ -76,6 +77,8 @@ public:
     bool isComposing() const { return m_composing; }
 
     int pageCount() const { return static_cast<int>(m_pages.size()); }
+    // The text lines added so far, in their order.
+    QStringList texts() const;
     // Text put on a finished page at a point in twips, aligned on that point (page overlays).
     void addPageText(int page, const QPointF &twips, const QString &text, PrintAlign align,
                      const QFont &font);

@@ -28,7 +28,7 @@ End Sub
 
 Sub fnc_InicializarControles()
     PeriodoPorDefecto
-    ColumnasGrilla "Id|<Código|<Cuenta|>Debe|>Haber|>Saldo", Array(0, 1000, 3600, 1600, 1600, 1600)
+    ColumnasGrilla "Id|<Código|<Cuenta|>Debe|>Haber|>Saldo", Array(0, 1000, 0, 1600, 1600, 1600)
     vsData.ColHidden(COL_CUENTA) = True
 End Sub
 

@@ -48,7 +48,7 @@ Sub fnc_InicializarControles()
     If IsNumeric(prmCuenta) Then
         If CLng(prmCuenta) > 0 Then tCuenta.SetCuenta CLng(prmCuenta), 0, 0
     End If
-    ColumnasGrilla "Asiento|<Fecha|<Leyenda|>Debe|>Haber|>Saldo", Array(0, 1100, 4000, 1500, 1500, 1500)
+    ColumnasGrilla "Asiento|<Fecha|<Leyenda|>Debe|>Haber|>Saldo", Array(0, 1100, 0, 1500, 1500, 1500)
     vsData.ColHidden(COL_ASIENTO) = True
 End Sub
 

@@ -38,7 +38,7 @@ End Sub
 
 Sub fnc_InicializarControles()
     PeriodoPorDefecto
-    ColumnasGrilla "^Autorizar|Id|Sello|<Fecha|<Tipo|<Número|<Contacto|>Total", Array(900, 0, 0, 1100, 2200, 1300, 3000, 1600)
+    ColumnasGrilla "^Autorizar|Id|Sello|<Fecha|<Tipo|<Número|<Contacto|>Total", Array(900, 0, 0, 1100, 2200, 1300, 0, 1600)
     vsData.ColDataType(COL_MARCA) = 11
     vsData.ColHidden(COL_ID) = True
     vsData.ColHidden(COL_SELLO) = True

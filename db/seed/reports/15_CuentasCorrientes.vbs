@@ -40,7 +40,7 @@ End Sub
 
 Sub fnc_InicializarControles()
     PeriodoPorDefecto
-    ColumnasGrilla "Id|<Fecha|<Comprobante|>Asiento|>Debe|>Haber|>Saldo", Array(0, 1100, 3800, 900, 1500, 1500, 1500)
+    ColumnasGrilla "Id|<Fecha|<Comprobante|>Asiento|>Debe|>Haber|>Saldo", Array(0, 1100, 0, 900, 1500, 1500, 1500)
     vsData.ColHidden(COL_ID) = True
 End Sub
 

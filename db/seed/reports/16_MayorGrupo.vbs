@@ -53,7 +53,7 @@ End Sub
 
 Sub fnc_InicializarControles()
     PeriodoPorDefecto
-    ColumnasGrilla "Asiento|<Fecha|<Leyenda|>Debe|>Haber|>Saldo", Array(0, 1100, 4000, 1500, 1500, 1500)
+    ColumnasGrilla "Asiento|<Fecha|<Leyenda|>Debe|>Haber|>Saldo", Array(0, 1100, 0, 1500, 1500, 1500)
     vsData.ColHidden(0) = True
 End Sub
 

@@ -20,7 +20,7 @@ End Sub
 
 Sub fnc_InicializarControles()
     PeriodoPorDefecto
-    ColumnasGrilla "Id|<Código|<Cuenta|>Importe", Array(0, 1000, 4200, 1800)
+    ColumnasGrilla "Id|<Código|<Cuenta|>Importe", Array(0, 1000, 0, 1800)
     vsData.ColHidden(0) = True
 End Sub
 

@@ -34,7 +34,7 @@ End Sub
 
 Sub fnc_InicializarControles()
     PeriodoPorDefecto
-    ColumnasGrilla "^Autorizar|Asiento|Sello|<Fecha|<Leyenda|>Importe", Array(900, 0, 0, 1100, 4000, 1600)
+    ColumnasGrilla "^Autorizar|Asiento|Sello|<Fecha|<Leyenda|>Importe", Array(900, 0, 0, 1100, 0, 1600)
     vsData.ColDataType(COL_MARCA) = 11
     vsData.ColHidden(COL_ASIENTO) = True
     vsData.ColHidden(COL_SELLO) = True

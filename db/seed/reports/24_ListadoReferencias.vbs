@@ -36,14 +36,14 @@ Sub fnc_InicializarFiltros()
     Label.Caption(0) = "Cuenta"
     UbicarCaja tCuenta, 800, 460, 3500, 2
     ControlesPeriodo 1, 800, 835, 3
-    Check.AddControl 0, 6300, 835, 2200, 8
+    Check.AddControl 0, 6700, 835, 2200, 8
     Check.Caption(0) = "Sólo pendientes"
     Query.GridTabIndex = 10
 End Sub
 
 Sub fnc_InicializarControles()
     PeriodoPorDefecto
-    ColumnasGrilla "Id|<Cuenta|<Referencia|<Fecha|<Vencimiento|>Importe|<Estado|<Comprobante", Array(0, 3000, 1500, 1100, 1100, 1500, 1100, 1600)
+    ColumnasGrilla "Id|<Cuenta|<Referencia|<Fecha|<Vencimiento|>Importe|<Estado|<Comprobante", Array(0, 0, 1500, 1100, 1100, 1500, 1100, 1600)
     vsData.ColHidden(COL_ID) = True
 End Sub
 

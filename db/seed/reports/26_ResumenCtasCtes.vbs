@@ -26,7 +26,7 @@ End Sub
 
 Sub fnc_InicializarControles()
     PeriodoPorDefecto
-    ColumnasGrilla "Id|<Cuenta|>Saldo anterior|>Debe|>Haber|>Saldo", Array(0, 3800, 1600, 1600, 1600, 1600)
+    ColumnasGrilla "Id|<Cuenta|>Saldo anterior|>Debe|>Haber|>Saldo", Array(0, 0, 1600, 1600, 1600, 1600)
     vsData.ColHidden(0) = True
 End Sub
 

@@ -21,7 +21,7 @@ End Sub
 
 Sub fnc_InicializarControles()
     PeriodoPorDefecto
-    ColumnasGrilla "<Código|<Cuenta|>Debe|>Haber", Array(1000, 4000, 1600, 1600)
+    ColumnasGrilla "<Código|<Cuenta|>Debe|>Haber", Array(1000, 0, 1600, 1600)
 End Sub
 
 Sub fnc_CargarLista()

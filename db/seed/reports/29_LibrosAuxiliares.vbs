@@ -50,7 +50,7 @@ Sub fnc_InicializarControles()
     Combo.AddItemData 0, "Libro de ventas", LIBRO_VENTAS
     Combo.AddItemData 0, "Libro de compras", LIBRO_COMPRAS
     Combo.ListIndex(0) = 0
-    ColumnasGrilla "Id|<Fecha|<Comprobante|<Contacto|>Neto|>Impuestos|>Total", Array(0, 1100, 1600, 3200, 1500, 1500, 1500)
+    ColumnasGrilla "Id|<Fecha|<Comprobante|<Contacto|>Neto|>Impuestos|>Total", Array(0, 1100, 0, 0, 1500, 1500, 1500)
     vsData.ColHidden(COL_ID) = True
 End Sub
 

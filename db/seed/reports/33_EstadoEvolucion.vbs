@@ -22,7 +22,7 @@ End Sub
 
 Sub fnc_InicializarControles()
     PeriodoPorDefecto
-    ColumnasGrilla "<Concepto|>Saldo inicial|>Movimientos|>Saldo final", Array(4000, 1700, 1700, 1700)
+    ColumnasGrilla "<Concepto|>Saldo inicial|>Movimientos|>Saldo final", Array(0, 1700, 1700, 1700)
 End Sub
 
 Sub fnc_CargarLista()

@@ -23,7 +23,7 @@ End Sub
 
 Sub fnc_InicializarControles()
     PeriodoPorDefecto
-    ColumnasGrilla "<Cuenta|>Valor de origen|>Amortización del ejercicio|>Amortización acumulada|>Valor neto", Array(4000, 1700, 1700, 1700, 1700)
+    ColumnasGrilla "<Cuenta|>Valor de origen|>Amortización del ejercicio|>Amortización acumulada|>Valor neto", Array(0, 1700, 1700, 1700, 1700)
 End Sub
 
 Sub fnc_CargarLista()

@@ -20,7 +20,7 @@ End Sub
 
 Sub fnc_InicializarControles()
     PeriodoPorDefecto
-    ColumnasGrilla "<Cuenta|>Importe", Array(4500, 1800)
+    ColumnasGrilla "<Cuenta|>Importe", Array(0, 1800)
 End Sub
 
 Sub fnc_CargarLista()

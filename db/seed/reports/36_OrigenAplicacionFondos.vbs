@@ -23,7 +23,7 @@ End Sub
 
 Sub fnc_InicializarControles()
     PeriodoPorDefecto
-    ColumnasGrilla "<Cuenta|>Origen|>Aplicación", Array(4500, 1800, 1800)
+    ColumnasGrilla "<Cuenta|>Origen|>Aplicación", Array(0, 1800, 1800)
 End Sub
 
 Sub fnc_CargarLista()

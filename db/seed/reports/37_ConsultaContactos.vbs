@@ -20,7 +20,7 @@ Sub fnc_InicializarFiltros()
 End Sub
 
 Sub fnc_InicializarControles()
-    ColumnasGrilla "Id|<Nombre|<Categoría|<Correo", Array(0, 3500, 2000, 3000)
+    ColumnasGrilla "Id|<Nombre|<Categoría|<Correo", Array(0, 0, 2000, 3000)
     vsData.ColHidden(COL_ID) = True
 End Sub
 

@@ -33,7 +33,7 @@ End Sub
 Sub fnc_InicializarControles()
     PeriodoPorDefecto
     CargarTipos
-    ColumnasGrilla "Id|<Fecha|<Tipo|<Número|<Contacto|^Moneda|>Total|>Importe|^Autorizado|>Asiento", Array(0, 1100, 2200, 1300, 3000, 800, 1500, 1500, 1000, 900)
+    ColumnasGrilla "Id|<Fecha|<Tipo|<Número|<Contacto|^Moneda|>Total|>Importe|^Autorizado|>Asiento", Array(0, 1100, 2200, 1300, 0, 800, 1500, 1500, 1000, 900)
     vsData.ColHidden(COL_ID) = True
 End Sub
 

@@ -26,7 +26,7 @@ End Sub
 Sub fnc_InicializarControles()
     PeriodoPorDefecto
     ColumnasGrilla "<Código|<Cuenta|>Debe|>Haber|>Deudor|>Acreedor|>Activo|>Pasivo|>Pérdidas|>Ganancias", _
-        Array(900, 2800, 1400, 1400, 1400, 1400, 1400, 1400, 1400, 1400)
+        Array(900, 0, 1400, 1400, 1400, 1400, 1400, 1400, 1400, 1400)
 End Sub
 
 Sub fnc_CargarLista()

@@ -36,7 +36,7 @@ Sub fnc_InicializarControles()
         Combo.AddItemData 0, v & " comprobantes", v
     Next
     Combo.ListIndex(0) = 1
-    ColumnasGrilla "Id|<Fecha|<Tipo|<Número|<Contacto|>Total|<Modificado", Array(0, 1100, 2200, 1300, 3000, 1700, 1600)
+    ColumnasGrilla "Id|<Fecha|<Tipo|<Número|<Contacto|>Total|<Modificado", Array(0, 1100, 2200, 1300, 0, 1700, 1600)
     vsData.ColHidden(COL_ID) = True
 End Sub
 

@@ -23,7 +23,7 @@ End Sub
 
 Sub fnc_InicializarControles()
     PeriodoPorDefecto
-    ColumnasGrilla "Asiento|<Cuenta|<Fecha|<Leyenda|>Debe|>Haber", Array(0, 3200, 1100, 3200, 1500, 1500)
+    ColumnasGrilla "Asiento|<Cuenta|<Fecha|<Leyenda|>Debe|>Haber", Array(0, 0, 1100, 0, 1500, 1500)
     vsData.ColHidden(COL_ASIENTO) = True
 End Sub
 

@@ -24,7 +24,7 @@ End Sub
 
 Sub fnc_InicializarControles()
     PeriodoPorDefecto
-    ColumnasGrilla "Asiento|<Fecha|<Leyenda|<Código|<Cuenta|>Debe|>Haber", Array(0, 1100, 3200, 900, 3000, 1500, 1500)
+    ColumnasGrilla "Asiento|<Fecha|<Leyenda|<Código|<Cuenta|>Debe|>Haber", Array(0, 1100, 0, 900, 0, 1500, 1500)
     vsData.ColHidden(COL_ASIENTO) = True
 End Sub
 

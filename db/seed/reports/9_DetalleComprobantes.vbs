@@ -38,7 +38,7 @@ End Sub
 Sub fnc_InicializarControles()
     PeriodoPorDefecto
     CargarTipos
-    ColumnasGrilla "Id|<Fecha|<Comprobante|<Contacto|<Artículo|>Cantidad|>Unitario|>Importe", Array(0, 1100, 1500, 2800, 3200, 1000, 1300, 1500)
+    ColumnasGrilla "Id|<Fecha|<Comprobante|<Contacto|<Artículo|>Cantidad|>Unitario|>Importe", Array(0, 1100, 0, 0, 0, 1000, 1300, 1500)
     vsData.ColHidden(COL_ID) = True
 End Sub
 

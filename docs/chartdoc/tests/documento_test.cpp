@@ -676,3 +676,72 @@ TEST_F(ChartDocTest, ScriptsKeepTheLanguagesFunctionsAndTheBoxesAnswerTheUser)
     EXPECT_EQ(doc.titulo(), QStringLiteral("2026|0|1")) << "one click ticks the box";
     EXPECT_TRUE(cajas.isEmpty()) << cajas.join(u'\n').toStdString();
 }
+
+// Enter steps through the filter controls by the tab indexes the script gave them, not by the
+// order it created them in, and draws from the last one.
+TEST_F(ChartDocTest, EnterFollowsTheTabIndexes)
+{
+    guardarScript(
+        996, QStringLiteral("Dim dibujos\r"
+                            "Function fnc_InicializarControles()\r Query.Fil_Filas = 2\r"
+                            " Texto.AddControl 0, 120, 450, 800, 2\r"
+                            " Texto.AddControl 1, 1000, 450, 800, 1\r"
+                            " Texto.AddControl 2, 2000, 450, 800, 3\r"
+                            "End Function\r"
+                            "Function fnc_SetGrafica()\r dibujos = dibujos + 1\r"
+                            " Query.Tit_Caption = dibujos\r fnc_SetGrafica = \"\"\rEnd Function\r"
+                            "Function fnc_AplicarFormato()\r fnc_AplicarFormato = \"\"\rEnd Function"));
+    vymQueryG2008 &doc = abrir(996);
+    ASSERT_TRUE(doc.listo()) << cajas.join(u'\n').toStdString();
+    QWidget *texto[3];
+    for (int i = 0; i < 3; ++i)
+        ASSERT_TRUE(texto[i] = doc.findChild<QWidget *>(QStringLiteral("tTexto%1").arg(i)));
+    doc.activateWindow();
+    texto[1]->setFocus();
+    ASSERT_TRUE(esperar([&] { return texto[1]->hasFocus(); }, 2000));
+    const QString antes = doc.titulo();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_TRUE(texto[0]->hasFocus()) << "tab index 2 follows 1";
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_TRUE(texto[2]->hasFocus()) << "then 3";
+    EXPECT_EQ(doc.titulo(), antes);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_NE(doc.titulo(), antes) << "the last one draws";
+}
+
+// The contact box finds a contact by either of its names and shows the name to show; a page
+// change that cannot be made is told with the document's text.
+TEST_F(ChartDocTest, ContactLookUpByItsNamesAndTheFailedNavigation)
+{
+    conexion->execute(QStringLiteral("DELETE FROM genEntes WHERE EntID = 987654"));
+    conexion->execute(QStringLiteral(
+        "INSERT INTO genEntes (EntID, EntGuardarComo, EntNombre1) "
+        "VALUES (987654, 'Distribuidora Zeta', 'Quintanilla Ximena')"));
+    guardarScript(
+        997, QStringLiteral("Function fnc_InicializarControles()\r Query.Fil_Filas = 2\r"
+                            " tEnte.Top = 450: tEnte.TabIndex = 1: tEnte.Visible = True\r"
+                            " Texto.AddControl 0, 3000, 450, 800, 2\r"
+                            "End Function\r"
+                            "Function fnc_SetGrafica()\r Query.Tit_Caption = tEnte.Ente\r"
+                            " If tEnte.Ente > 0 Then Query.NavigateTo \"vymcod:otra\"\r"
+                            " fnc_SetGrafica = \"\"\rEnd Function\r"
+                            "Function fnc_AplicarFormato()\r fnc_AplicarFormato = \"\"\rEnd Function"));
+    vymQueryG2008 &doc = abrir(997);
+    ASSERT_TRUE(doc.listo()) << cajas.join(u'\n').toStdString();
+    auto *tEnte = doc.findChild<QLineEdit *>(QStringLiteral("tEnte"));
+    ASSERT_TRUE(tEnte);
+    tEnte->setText(QStringLiteral("quintanilla x"));
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+    QApplication::sendEvent(tEnte, &enter);
+    EXPECT_EQ(tEnte->text(), QStringLiteral("Distribuidora Zeta"));
+    doc.setAccion(QStringLiteral("GEN_CONSULTAR"));
+    EXPECT_EQ(doc.titulo(), QStringLiteral("987654"));
+
+    // The script's page change goes through the navigation timer; with no browser pane around
+    // the document it cannot be made.
+    EXPECT_TRUE(esperar([&] { return !cajas.isEmpty(); }, 3000));
+    ASSERT_FALSE(cajas.isEmpty());
+    EXPECT_TRUE(cajas[0].startsWith(QStringLiteral("Error al intentar navegar a la página de error.")))
+        << cajas[0].toStdString();
+    conexion->execute(QStringLiteral("DELETE FROM genEntes WHERE EntID = 987654"));
+}

@@ -11,6 +11,7 @@
 
 #include "db/connection.h"
 #include "db/dbsetup.h"
+#include "db/resultset.h"
 #include "filterctl/ctrfiltros.h"
 #include "grid/flexgrid.h"
 #include "grid/sheetreader.h"
@@ -1315,4 +1316,85 @@ TEST_F(DocumentoTest, PrintingTakesTheScriptsOrientationAndTellsWhenNothingWasPr
     ASSERT_EQ(cajas.size(), 1) << cajas.join('\n').toStdString();
     EXPECT_TRUE(cajas[0].contains(QStringLiteral("No hay ninguna impresora predeterminada")))
         << cajas[0].toStdString();
+}
+
+// A width the script gives is the column's width on the screen (15 twips to the pixel); a
+// column given none fits its content, and the last column reaches the grid's right edge.
+TEST_F(DocumentoTest, ColumnsTakeTheScriptsWidthsOrTheirContentAndFillTheGrid)
+{
+    const QString largo = QStringLiteral("Compra de mercaderías a proveedores del exterior");
+    vymQuery2008 &doc = abrir(QStringLiteral(
+        "Sub fnc_InicializarControles\r vsData.Cols = 3\r vsData.FixedCols = 0\r"
+        " vsData.FormatString = \"<Código|<Cuenta|>Saldo\"\r vsData.ColWidth(0) = 1500\r"
+        " vsData.ColWidth(2) = 1200\rEnd Sub\r"
+        "Sub fnc_CargarLista\r vsData.Rows = 1\r"
+        " vsData.AddItem \"1.1\" & vbTab & \"") + largo + QStringLiteral("\" & vbTab & \"12,00\"\r"
+        "End Sub\r"));
+    ASSERT_EQ(doc.estado(), 2);
+    grid::FlexGrid &g = *doc.grillaActual();
+    const std::vector<grid::FlexGrid::Span> spans = g.visibleColSpans();
+    ASSERT_EQ(spans.size(), 3u);
+    EXPECT_EQ(spans[0].size, 100) << "1500 twips";
+    EXPECT_EQ(g.ColWidth(2), 1200);
+    EXPECT_GT(spans[1].size, g.fontMetrics().horizontalAdvance(largo)) << "the account name is whole";
+    EXPECT_EQ(spans[2].pos + spans[2].size, g.viewport()->width()) << "the grid is filled";
+}
+
+// The preview's filter lines: captions without their access-key "&", each line ending in a blank.
+TEST_F(DocumentoTest, PrintedFilterLinesDropTheAmpersandAndEndInABlank)
+{
+    abrir(kPanel);
+    ASSERT_EQ(documento->estado(), 2) << cajas.join('\n').toStdString();
+    documento->host().control()->executeStatement(QStringLiteral(
+        "Query.Fil_AddFilterPrint = True: Check.Caption(0) = \"Con &saldo\": Check.Value(0) = 1"));
+    documento->RunQuery();
+    documento->host().control()->executeStatement(QStringLiteral("vsData.Rows = 3"));
+    documento->setAccion(QStringLiteral("IMP_VPR1HOJA"));
+    auto *previa = documento->findChild<ui::vymPrintView *>(QStringLiteral("pvPrevia"));
+    ASSERT_NE(previa, nullptr);
+    const QStringList lineas = previa->document().texts();
+    const auto saldo = std::find_if(lineas.begin(), lineas.end(),
+                                    [](const QString &l) { return l.contains(QStringLiteral("saldo")); });
+    ASSERT_NE(saldo, lineas.end()) << lineas.join('\n').toStdString();
+    EXPECT_TRUE(saldo->startsWith(QStringLiteral("Con saldo"))) << saldo->toStdString();
+    EXPECT_TRUE(saldo->endsWith(QLatin1Char(' '))) << saldo->toStdString();
+    EXPECT_FALSE(lineas.join(QString()).contains(QLatin1Char('&'))) << lineas.join('\n').toStdString();
+}
+
+// The stored journal listing's "Incluir borradores": ticking it changes what the panel shows
+// where the box stands, so no other filter control covers its tick.
+TEST_F(DocumentoTest, TheDraftsCheckBoxShowsItsTick)
+{
+    auto fila = conexion->openResultset(QStringLiteral("SELECT QueScript FROM sisQueries WHERE QueID = 5"));
+    ASSERT_FALSE(fila->eof());
+    abrir(vb::CStr(fila->value(0)));
+    fila->close();
+    ASSERT_EQ(documento->estado(), 2) << cajas.join('\n').toStdString();
+    CheckPanel *casilla = documento->filtros()->chCheck()(0);
+    ASSERT_TRUE(casilla->isVisible());
+    ASSERT_EQ(casilla->text(), QStringLiteral("Incluir borradores"));
+    QWidget *panel = casilla->parentWidget();
+    const QImage sinTilde = panel->grab(casilla->geometry()).toImage();
+    casilla->setValor(1);
+    const QImage conTilde = panel->grab(casilla->geometry()).toImage();
+    EXPECT_NE(sinTilde, conTilde) << "the tick shows";
+}
+
+// The preview lies over the document from the title's top down and follows its size.
+TEST_F(DocumentoTest, ThePreviewCoversTheDocumentFromTheTitleAndFollowsResizes)
+{
+    vymQuery2008 &doc = abrir(kGrilla);
+    ASSERT_EQ(doc.estado(), 2);
+    doc.setAccion(QStringLiteral("IMP_VPR1HOJA"));
+    auto *previa = doc.findChild<ui::vymPrintView *>(QStringLiteral("pvPrevia"));
+    ASSERT_NE(previa, nullptr);
+    ASSERT_TRUE(previa->isVisible());
+    const QLabel *titulo = doc.findChild<QLabel *>(QStringLiteral("lbTitle"));
+    auto esperado = [&] {
+        return QRect(2, titulo->y(), doc.width() - 4, doc.height() - titulo->y());
+    };
+    EXPECT_EQ(previa->geometry(), esperado());
+    doc.resize(700, 450);
+    QApplication::processEvents();
+    EXPECT_EQ(previa->geometry(), esperado());
 }

@@ -1,5 +1,6 @@
-' The grid's columns: the format string's captions and alignments, and each column's width (0
-' leaves the width alone, as for a column the report hides).
+' The grid's columns: the format string's captions and alignments, and each column's width in
+' twips. 0 gives none: the document fits such a column to what the report puts in it (names and
+' legends), and a column the report hides needs none.
 Sub ColumnasGrilla(sFormato, aAnchos)
     Dim i
     vsData.Cols = UBound(aAnchos) + 1

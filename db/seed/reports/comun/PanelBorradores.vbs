@@ -3,7 +3,7 @@
 Sub PanelBorradores(sTitulo)
     Encabezado sTitulo, 1, Array(2, 3, 4, 6)
     ControlesPeriodo 0, 800, 460, 1
-    Check.AddControl 0, 6300, 460, 2200, 6
+    Check.AddControl 0, 6700, 460, 2200, 6
     Check.Caption(0) = "Incluir borradores"
     Query.GridTabIndex = 10
 End Sub

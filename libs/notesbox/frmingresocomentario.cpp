@@ -12,6 +12,7 @@
 #include "ui/commandbar.h"
 #include "ui/commandbarcontrol.h"
 #include "ui/commandbars.h"
+#include "ui/imageset.h"
 #include "ui/vymbuttonflat.h"
 #include "ui/vymcomboflat.h"
 #include "vb/conversion.h"
@@ -189,6 +190,7 @@ bool frmIngresoComentario::Procedimiento(const QString &nombre, const std::funct
 void frmIngresoComentario::OpcionesRibbon()
 {
     Procedimiento(QStringLiteral("OpcionesRibbon"), [this] {
+        m_cmdBars->setIcons(&ui::ImageSet::comments());
         ui::CommandBar *menu
             = m_cmdBars->AddContextMenu(kMenuContextual, QStringLiteral("Context Menu"));
         menu->Controls().Add(ui::ControlType::Button, EditarClasificacion, TextoRecurso(507));

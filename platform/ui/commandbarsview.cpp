@@ -636,7 +636,11 @@ void CommandBarsView::fillMenu(CommandBars *host, QMenu *menu, CommandBar *bar)
         action->setStatusTip(control->DescriptionText());
         action->setCheckable(showsCheck(control));
         action->setChecked(control->Checked());
-        if (control->DefaultItem()) {
+        // The caption-and-description style draws every caption in bold, also where no
+        // description follows it.
+        if (control->DefaultItem()
+            || (control->Style() == ButtonStyle::CaptionAndDescription
+                && control->DescriptionText().isEmpty())) {
             QFont bold = action->font();
             bold.setBold(true);
             action->setFont(bold);

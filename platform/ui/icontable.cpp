@@ -261,6 +261,12 @@ constexpr auto kQueryMenuDrawings = std::to_array<IconDrawing>({
     {105, S::Magnifier, T::Blue, B::Next},
 });
 
+// The comment window's menu on its classification box.
+constexpr auto kCommentDrawings = std::to_array<IconDrawing>({
+    {24, S::Tag, T::Amber, B::Pencil}, // edit the classification
+    {25, S::Tag, T::Amber, B::List},   // organise the classifications
+});
+
 template <std::size_t N>
 constexpr std::array<IconDrawing, N> sortedById(std::array<IconDrawing, N> drawings)
 {
@@ -282,7 +288,9 @@ constexpr bool eachOnce(const std::array<IconDrawing, N> &sorted)
 constexpr auto kSorted = sortedById(kDrawings);
 constexpr auto kRecordSorted = sortedById(kRecordDrawings);
 constexpr auto kQueryMenuSorted = sortedById(kQueryMenuDrawings);
-static_assert(eachOnce(kSorted) && eachOnce(kRecordSorted) && eachOnce(kQueryMenuSorted),
+constexpr auto kCommentSorted = sortedById(kCommentDrawings);
+static_assert(eachOnce(kSorted) && eachOnce(kRecordSorted) && eachOnce(kQueryMenuSorted)
+                  && eachOnce(kCommentSorted),
               "each icon number is drawn once");
 
 } // namespace
@@ -292,6 +300,7 @@ std::span<const IconDrawing> drawingsOf(ImageList list)
     switch (list) {
     case ImageList::RecordCommands: return kRecordSorted;
     case ImageList::QueryMenus: return kQueryMenuSorted;
+    case ImageList::Comments: return kCommentSorted;
     case ImageList::Main: break;
     }
     return kSorted;

@@ -20,6 +20,7 @@ enum class ImageList {
     Main,           // the main window: the shell's ribbon, menus and status bar
     RecordCommands, // the record windows: new, change, delete, save, cancel, filter, ...
     QueryMenus,     // the query document's grid menus: filters, find and the totals' functions
+    Comments,       // the comment window: its classification commands
 };
 
 // A list's drawings, in ascending order of number.

@@ -22,6 +22,12 @@ const ImageSet &ImageSet::queryMenus()
     return set;
 }
 
+const ImageSet &ImageSet::comments()
+{
+    static const ImageSet set(icons::ImageList::Comments);
+    return set;
+}
+
 bool ImageSet::draws(int id)
 {
     return icons::findDrawing(id) != nullptr;

@@ -24,6 +24,8 @@ public:
     // The list of the record windows' commands and the query document's grid menus.
     static const ImageSet &recordCommands();
     static const ImageSet &queryMenus();
+    // The list of the comment window's classification commands.
+    static const ImageSet &comments();
     // Whether the main window's list has a drawing for `id`.
     static bool draws(int id);
 

@@ -56,6 +56,13 @@ void BackupLauncher::RespaldarRestaurar(uint8_t modo, const Sesion &sesion)
     const bool servidor = m_s.esSQLServer();
     if (modo == kCompactar && servidor)
         return;
+    // The backup program belongs to the suite; where it is not installed the user is told so,
+    // calmly, before being asked to close the program for it.
+    const QString programa = ProgramaRespaldo(sesion.rootPath);
+    if (!QFileInfo::exists(programa)) {
+        common::AvisarNoInstalado(m_s.dialogs, programa, programa);
+        return;
+    }
     if (modo == kRespaldo && servidor) {
         modo = kRespaldoServidor;
     } else {
@@ -65,15 +72,8 @@ void BackupLauncher::RespaldarRestaurar(uint8_t modo, const Sesion &sesion)
         if (servidor)
             modo = static_cast<uint8_t>(modo + 3);
     }
-    const QString programa = ProgramaRespaldo(sesion.rootPath);
     if (!m_s.utilidades.EjecutarPrograma(
             programa, ArgumentosRespaldo(modo, sesion.idUsuario, sesion.programaShell), false)) {
-        // The backup program belongs to the suite; where it is not installed the user is told
-        // so, calmly. One that is there and does not start is an error.
-        if (!QFileInfo::exists(programa)) {
-            common::AvisarNoInstalado(m_s.dialogs, programa, programa);
-            return;
-        }
         throw vb::Error(vb::err::FileNotFound,
                         QStringLiteral("No se pudo iniciar el programa %1.").arg(programa),
                         QStringLiteral("RespaldarRestaurar"));

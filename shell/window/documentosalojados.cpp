@@ -53,6 +53,11 @@ QWidget *DocumentosAlojados::Crear(const QString &direccion)
     return common::RegistroDocumentos::instance().crear(nombre, direccion);
 }
 
+bool DocumentosAlojados::Instalado(const QString &nombre)
+{
+    return disponible(nombre);
+}
+
 QString DocumentosAlojados::DocumentoFaltante(const QString &direccion)
 {
     const QString nombre = NombreDocumento(direccion);

@@ -17,6 +17,8 @@ public:
     // The pane's document provider: a new document for a document address whose component is
     // present, null for every other address.
     static QWidget *Crear(const QString &direccion);
+    // Whether the document of this name ("vymLedger") can be created.
+    static bool Instalado(const QString &nombre);
     // For a document address whose component is missing, the document's name ("vymLedger");
     // empty when the address names no document or its document can be created.
     static QString DocumentoFaltante(const QString &direccion);

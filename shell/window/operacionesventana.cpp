@@ -1,6 +1,7 @@
 #include "operacionesventana.h"
 
 #include "acciondocumento.h"
+#include "documentosalojados.h"
 #include "lanzadoresventana.h"
 
 #include "shell/launchers/ribbonlaunchers.h"
@@ -11,6 +12,7 @@
 #include "shell/session/clsmain.h"
 #include "shell/session/sessionoperations.h"
 
+#include "common/noinstalado.h"
 #include "common/utilidades.h"
 #include "vb/conversion.h"
 #include "vb/error.h"
@@ -63,6 +65,12 @@ void OperacionesVentana::AbrirDocumentoVBD(const QString &ruta, int32_t reporte,
 
 void OperacionesVentana::AbrirVBDComodin(const QString &documento, bool entrada)
 {
+    // Checked before the page that opens the document is generated: a missing document leaves
+    // the page shown in place and the history as it was.
+    if (!DocumentosAlojados::Instalado(documento)) {
+        common::AvisarNoInstalado(m_context.dialogs, documento, documento + QStringLiteral(".vbd"));
+        return;
+    }
     m_navegacion.auxiliares().AbrirVBDComodin(documento, entrada);
 }
 

@@ -11,8 +11,10 @@
 #include "vb/datetime.h"
 
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QTest>
 #include <QTimer>
@@ -146,6 +148,22 @@ TEST_F(VentanaComentarioTest, PlainEnterMovesOnAndCtrlEnterBreaksTheLine)
     QTest::keyClicks(ventana->detalle(), QStringLiteral("dos"));
     EXPECT_EQ(ventana->detalle()->toPlainText(), QStringLiteral("uno\ndos"));
     EXPECT_EQ(ventana->estado()->text(), texto(512));
+}
+
+TEST_F(VentanaComentarioTest, TheClassificationMenuShowsItsPictures)
+{
+    // A right click on the classification box.
+    ui::vymComboFlat *combo = ventana->clasificacion();
+    const QPoint punto(5, 5);
+    QContextMenuEvent clic(QContextMenuEvent::Mouse, punto, combo->mapToGlobal(punto));
+    QApplication::sendEvent(combo, &clic);
+    auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+    ASSERT_NE(menu, nullptr);
+    const QList<QAction *> entradas = menu->actions();
+    ASSERT_EQ(entradas.size(), 2);
+    for (const QAction *entrada : entradas)
+        EXPECT_FALSE(entrada->icon().isNull()) << entrada->text().toStdString();
+    menu->close();
 }
 
 TEST_F(VentanaComentarioTest, ATypedUnknownClassificationIsCreatedThroughTheList)

@@ -536,10 +536,17 @@ TEST(CommandBars, EntriesWithADescriptionShowItBelowTheirCaption)
     entry->setDescriptionText("Importar asientos a Pelmo desde otros programas.");
     entry->setStyle(ButtonStyle::CaptionAndDescription);
 
+    // An entry of that style without a description still has its caption in bold.
+    CommandBarControl *plain
+        = popup->PopupBar()->Controls().Add(ControlType::Button, 1016, "Respaldar");
+    plain->setStyle(ButtonStyle::CaptionAndDescription);
+
     QMenu menu;
     CommandBarsView::fillMenu(&bars, &menu, popup->PopupBar());
     menu.popup(QPoint(10, 10));
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&menu));
+    ASSERT_EQ(menu.actions().size(), 2);
+    EXPECT_TRUE(menu.actions().back()->font().bold());
     const QImage image = menu.grab().toImage();
     const QRect item = menu.actionGeometry(menu.actions().front());
 

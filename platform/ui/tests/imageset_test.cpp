@@ -43,11 +43,12 @@ TEST(ImageSet, EveryTabledNumberIsDrawnAndOtherNumbersShowNoPicture)
 
 TEST(ImageSet, EachWindowsListDrawsItsOwnNumbersOnly)
 {
-    // The record windows' commands and the query document's grid menus have pictures of their
-    // own; a number from another window's list is not borrowed from the main window's.
+    // The record windows' commands, the query document's grid menus and the comment window's
+    // classification menu have pictures of their own; a number from another window's list is not borrowed from the main window's.
     const std::pair<const ImageSet *, std::vector<int>> lists[] = {
         {&ImageSet::recordCommands(), {3, 4, 5, 6, 7, 8, 10, 13, 14, 15, 17, 18}},
         {&ImageSet::queryMenus(), {81, 82, 83, 84, 85, 100, 101, 102, 103, 104, 105}},
+        {&ImageSet::comments(), {24, 25}},
     };
     for (const auto &[set, ids] : lists) {
         for (int id : ids) {

@@ -6,6 +6,10 @@
 #include "common/utilidades.h"
 #include "db/connection.h"
 
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
 #include <gtest/gtest.h>
 
 namespace ribbon {
@@ -79,16 +83,25 @@ TEST_P(BackupTest, ChecksRightsConfirmsStartsAndCloses)
     dialogs.respuesta = caso.respuesta;
     db::Connection conexion;
     int cierres = 0;
+    // The suite's folder, with the backup program installed; its name has a blank in it.
+    QTemporaryDir carpeta;
+    ASSERT_TRUE(QDir(carpeta.path()).mkpath(QStringLiteral("Pelmo Zodavide/Aplicaciones")));
+    QFile instalado(carpeta.filePath(QStringLiteral("Pelmo Zodavide/Aplicaciones/safekeep")));
+    ASSERT_TRUE(instalado.open(QIODevice::WriteOnly));
+    instalado.close();
     BackupLauncher launcher({seguridad, conexion, utilidades, dialogs,
                              [](int32_t id) { return QStringLiteral("T%1").arg(id); },
                              [&] { return caso.servidor; }, [&] { ++cierres; }});
-    launcher.RespaldarRestaurar(caso.modo, {3, "/opt/Pelmo%20Zodavide", "/opt/pelmo/acctmain"});
+    const QString raiz = carpeta.filePath(QStringLiteral("Pelmo%20Zodavide"));
+    launcher.RespaldarRestaurar(caso.modo, {3, raiz, "/opt/pelmo/acctmain"});
 
     EXPECT_EQ(seguridad.consultas, QStringList{"vym01/BackupRestore/0"});
     EXPECT_EQ(dialogs.mensajes,
               *caso.mensaje ? QStringList{QString::fromLatin1(caso.mensaje)} : QStringList{});
-    EXPECT_EQ(utilidades.programas,
-              *caso.programa ? QStringList{QString::fromUtf8(caso.programa)} : QStringList{});
+    const QString programa = QString::fromUtf8(caso.programa)
+                                 .replace(QStringLiteral("/opt/Pelmo Zodavide"),
+                                          carpeta.filePath(QStringLiteral("Pelmo Zodavide")));
+    EXPECT_EQ(utilidades.programas, *caso.programa ? QStringList{programa} : QStringList{});
     EXPECT_EQ(cierres, caso.cierra ? 1 : 0);
 }
 
@@ -132,6 +145,9 @@ TEST(Backup, AProgramThatIsNotInstalledIsNamedByWhatItIsForAndKeepsTheShellOpen)
         "datos) pertenece a un componente de la suite que no se instala con este sistema.");
     EXPECT_EQ(dialogs.errores, QStringList({aviso, aviso, aviso}));
     EXPECT_EQ(dialogs.detalles.value(0), "No instalado: /no/existe/Aplicaciones/safekeep");
+    // Nobody is asked to close the program for a backup that cannot run.
+    EXPECT_EQ(dialogs.mensajes, QStringList());
+    EXPECT_EQ(utilidades.programas, QStringList());
     EXPECT_EQ(cierres, 0);
 }
 

@@ -248,7 +248,11 @@ protected:
         const QString file = QDir(home.path()).filePath(QStringLiteral("datos.db"));
         dbsetup::createDatabase(file, false);
         conexion = std::make_unique<db::Connection>(dbsetup::connectString(file));
-        main.RootPath = QStringLiteral("/opt/pelmo");
+        // The suite's folder, with the backup program installed.
+        main.RootPath = QDir(home.path()).filePath(QStringLiteral("pelmo"));
+        ASSERT_TRUE(QDir(main.RootPath).mkpath(QStringLiteral("Aplicaciones")));
+        QFile respaldo(QDir(main.RootPath).filePath(QStringLiteral("Aplicaciones/safekeep")));
+        ASSERT_TRUE(respaldo.open(QIODevice::WriteOnly));
         main.MotorBD = QStringLiteral("SQLite");
         ribbon = ribbon::ConfigurarRibbon(bars, texto, 0, dialogs);
     }
@@ -354,8 +358,8 @@ TEST_F(Lanzadores, ABackupOnAServerStartsTheProgramAndKeepsTheShellOpen)
     lanzadores().RespaldarRestaurar(1);
     EXPECT_EQ(main.MotorBD, QStringLiteral("SQL Server"));
     EXPECT_EQ(utilidades.iniciados,
-              QStringList{"/opt/pelmo/Aplicaciones/safekeep "
-                          "app=Pelmo Zodavide|id=4|prm=vym01|uid=7|exeName="});
+              QStringList{main.RootPath + "/Aplicaciones/safekeep "
+                                          "app=Pelmo Zodavide|id=4|prm=vym01|uid=7|exeName="});
     EXPECT_TRUE(log.isEmpty()) << log.join('\n').toStdString();
 }
 

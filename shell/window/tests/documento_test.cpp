@@ -244,8 +244,15 @@ TEST_F(DocumentoTest, DocumentsByNameOpenThroughTheWildcardPage)
     EXPECT_EQ(DocumentosAlojados::DocumentoFaltante(
                   QStringLiteral("file:///opt/pelmo/System/vymNoInstalado.vbd?psidempresa=1")),
               QStringLiteral("vymNoInstalado"));
+    const QStringList historial = ventana->navegacion().history().entries();
+    const QString lugar = ventana->pane().location(clsMain::FrameCentro());
     ejecutar(1056);
     ASSERT_TRUE(waitUntil([&] { return !log.isEmpty(); }));
+    // The page shown stays and the history gains nothing: going back has nothing new to undo.
+    waitUntil([] { return false; }, 300);
+    EXPECT_EQ(ventana->navegacion().history().entries(), historial);
+    EXPECT_EQ(ventana->pane().location(clsMain::FrameCentro()), lugar);
+    EXPECT_TRUE(paginaGenerada(clsMain::FrameComodin()).isEmpty());
     ASSERT_EQ(log.size(), 1) << log.join('\n').toStdString();
     EXPECT_EQ(log.first(), QStringLiteral("MsgError(Esta función (el plan de cuentas) pertenece a "
                                           "un componente de la suite que no se instala con este "

@@ -19,6 +19,8 @@ inline const QString kClaveRenglonVacio = QStringLiteral("-1|0|0|0|999");
 constexpr uint32_t kColorResaltado = 0xC0;
 // Back colour of each entry's header row.
 constexpr uint32_t kColorCabezal = 0xE5E5E5;
+// The debit-account column's width as the grid starts, in twips; it is never narrower on screen.
+constexpr int kAnchoCuentaDebe = 1000;
 
 // The grid's columns.
 enum ColumnaGrilla : int {

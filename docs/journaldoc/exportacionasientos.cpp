@@ -184,23 +184,27 @@ void ExportacionAsientos::componer()
     const int ultima = m_grilla.Rows() - 1;
     m_grilla.setRowHidden(ultima, true);
     m_grilla.setExtendLastCol(false);
-    m_grilla.setColWidth(1, AnchoCuentaImpresion(m_grilla, *m_previa));
+    // The screen widens the debit column with the window; on paper its labels run on over the
+    // empty credit column, and the credit column takes what the paper leaves.
+    m_grilla.setColWidth(kColCuenta, kAnchoCuentaDebe);
+    m_grilla.setColWidth(kColHaberCuenta, AnchoCuentaImpresion(m_grilla, *m_previa));
     m_previa->setEncabezado(m_host.Configuracion().nombreEmpresa + QStringLiteral("||") + titulo());
     m_previa->IniciarDocumento();
     m_previa->setHwndGrilla(&m_grilla);
     m_previa->TerminarDocumento();
 }
 
-void ExportacionAsientos::restaurar(int anchoCuenta)
+void ExportacionAsientos::restaurar(AnchosCuentas anchos)
 {
-    m_grilla.setColWidth(1, anchoCuenta);
+    m_grilla.setColWidth(kColCuenta, anchos.debe);
+    m_grilla.setColWidth(kColHaberCuenta, anchos.haber);
     m_grilla.setExtendLastCol(true);
     m_grilla.setRowHidden(m_grilla.Rows() - 1, false);
 }
 
 void ExportacionAsientos::VistaPrevia()
 {
-    const int anchoCuenta = m_grilla.ColWidth(1);
+    const AnchosCuentas anchos{m_grilla.ColWidth(kColCuenta), m_grilla.ColWidth(kColHaberCuenta)};
     try {
         componer();
         m_previa->setGeometry(m_documento.rect());
@@ -209,12 +213,12 @@ void ExportacionAsientos::VistaPrevia()
     } catch (const vb::Error &) {
         // A printout that fails shows nothing; the grid is put back below.
     }
-    restaurar(anchoCuenta);
+    restaurar(anchos);
 }
 
 void ExportacionAsientos::Imprimir()
 {
-    const int anchoCuenta = m_grilla.ColWidth(1);
+    const AnchosCuentas anchos{m_grilla.ColWidth(kColCuenta), m_grilla.ColWidth(kColHaberCuenta)};
     try {
         componer();
         m_previa->Imprimir(true);
@@ -222,12 +226,12 @@ void ExportacionAsientos::Imprimir()
     } catch (const vb::Error &) {
         // As the preview.
     }
-    restaurar(anchoCuenta);
+    restaurar(anchos);
 }
 
 bool ExportacionAsientos::GuardarPDF(const QString &ruta)
 {
-    const int anchoCuenta = m_grilla.ColWidth(1);
+    const AnchosCuentas anchos{m_grilla.ColWidth(kColCuenta), m_grilla.ColWidth(kColHaberCuenta)};
     bool escrito = false;
     try {
         componer();
@@ -235,7 +239,7 @@ bool ExportacionAsientos::GuardarPDF(const QString &ruta)
     } catch (const vb::Error &) {
         escrito = false;
     }
-    restaurar(anchoCuenta);
+    restaurar(anchos);
     return escrito;
 }
 

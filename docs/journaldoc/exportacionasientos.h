@@ -67,9 +67,14 @@ private:
     // The file of an export, "" when the user cancelled or the dialog failed.
     QString elegir(uint8_t tipo, const QString &extension, int textoTitulo);
     void errorExportar(const QString &detalle);
+    // The widths of the two account columns, which a printout changes and gives back.
+    struct AnchosCuentas {
+        int debe;
+        int haber;
+    };
     // Lays the grid out for the page and composes the printout.
     void componer();
-    void restaurar(int anchoCuenta);
+    void restaurar(AnchosCuentas anchos);
 
     HostAsientos &m_host;
     GrillaAsientos &m_modelo;

@@ -34,7 +34,8 @@ public:
     virtual void setDato(int fila, int col, const vb::Variant &dato) = 0;
     virtual QString Texto(int fila, int col) const = 0;
     virtual void setRedraw(bool redibujar) = 0;
-    // Gives column 1 what the other columns leave of the client width, less `margen` twips.
+    // Columns 0 and 1, the debit and the credit accounts, share what the other columns leave of
+    // the client width, less `margen` twips.
     virtual void AjustarColumnaCuenta(int margen) = 0;
     virtual void Enfocar() = 0;
 

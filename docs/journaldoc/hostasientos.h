@@ -85,6 +85,12 @@ public:
     virtual QString Recientes(int16_t usuario, int32_t empresa) = 0;
 };
 
+// A language text as a message shows it: the texts write some line breaks as "\n".
+inline QString TextoMensaje(QString texto)
+{
+    return texto.replace(QStringLiteral("\\n"), QStringLiteral("\r\n"));
+}
+
 // The rest of the document, as its view, search, rights and posting routines use it.
 class HostAsientos {
 public:

@@ -146,6 +146,8 @@ void LineaVista::Mostrar()
         if (m_moneda->ItemData(i) == m.Seleccionada())
             m_moneda->setListIndex(i);
     }
+    if (AnchoMoneda() > m_cajas.ancho[2])
+        emit MonedaAngosta();
     const auto mostrar = [](calcctl::calcctl *caja, const CajaImporte &valor) {
         caja->setFormato(valor.formato);
         if (valor.TieneValor())
@@ -408,6 +410,16 @@ void LineaVista::setCajas(const CajasLinea &cajas)
 {
     m_cajas = cajas;
     ubicar();
+}
+
+int LineaVista::AnchoMoneda() const
+{
+    // Measured from the line rather than from the combo: the panel is laid out before the combo
+    // is filled.
+    QStringList simbolos;
+    for (int16_t moneda : m_linea.Modelo().Monedas())
+        simbolos << m_linea.Simbolo(moneda);
+    return m_moneda->widthFor(simbolos) * kTwipsPorPixel;
 }
 
 void LineaVista::setHeightAllCtrl(int twips)

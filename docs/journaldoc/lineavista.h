@@ -46,6 +46,8 @@ public:
     const CajasLinea &Cajas() const { return m_cajas; }
     void setCajas(const CajasLinea &cajas);
     int HeightAllCtrl() const { return m_alto; }
+    // The twips the currency box needs to show every symbol the line offers.
+    int AnchoMoneda() const;
     void setHeightAllCtrl(int twips);
     // The editor's own back colour, seen between the boxes; the boxes keep theirs.
     ui::VbColor BackColor() const { return m_backColor; }
@@ -72,6 +74,8 @@ public:
     calcctl::calcctl *ImporteMC() const { return m_importeMC; }
 
 signals:
+    // The currency box is narrower than the symbols it now offers need.
+    void MonedaAngosta();
     // Box `caja` (1 to 6) took or lost the focus, had a key go down (the host may change the
     // key) or a mouse button pressed.
     void GotFocusCtrl(int caja);

@@ -48,6 +48,13 @@ std::optional<long long> EnteroCampo(QStringView campo)
     return negativo ? -valor : valor;
 }
 
+// An amount as a plain number, rounded as `formato` shows it: the column's format shows it and a
+// spreadsheet takes it as a number.
+QString ImporteComoNumero(const vb::Variant &importe, const QString &formato)
+{
+    return vb::CStr(vb::Variant(vb::CDbl(vb::Variant(vb::Format(importe, formato)))));
+}
+
 // A heading's book and authoriser as its cell keeps them, "book:authoriser".
 QString TextoTipoVerificador(int16_t libro, int32_t autoriza)
 {
@@ -63,7 +70,7 @@ ModeloAsientos::ModeloAsientos(grid::GridEngine &grilla, AjustesGrilla ajustes)
     m_grilla.setRows(1);
     m_grilla.setFixedRows(1);
     m_grilla.setFixedCols(0);
-    static const int anchos[] = {1000, 1400, 1500, 1500, 1050, 1200};
+    static const int anchos[] = {kAnchoCuentaDebe, 1400, 1500, 1500, 1050, 1200};
     static const char *const titulos[]
         = {"Cuenta", "", "Debe", "Haber", "T. Cambio", "Importe M/E"};
     for (int c = 0; c < 6; ++c) {
@@ -71,7 +78,9 @@ ModeloAsientos::ModeloAsientos(grid::GridEngine &grilla, AjustesGrilla ajustes)
         m_grilla.setText(0, c, QString::fromLatin1(titulos[c]));
         grid::Column &col = m_grilla.editColumn(c);
         col.alignment = c < 2 ? grid::alignLeftCenter : grid::alignRightCenter;
-        if (c == kColDebe || c == kColHaber)
+        // The amounts are kept as plain numbers under the column's format, so a spreadsheet
+        // takes them as numbers.
+        if (c == kColDebe || c == kColHaber || c == kColImporteME)
             col.format = formatos(m_ajustes.monedaContable).importe;
     }
     m_grilla.columnsChanged();
@@ -135,9 +144,14 @@ void ModeloAsientos::AjustarColumnaCuenta(int margen)
     if (m_anchoCliente <= 0)
         return;
     int otras = margen;
-    for (int c : {0, 2, 3, 4, 5})
+    for (int c : {2, 3, 4, 5})
         otras += std::max(0, m_grilla.column(c).width);
-    m_grilla.setColWidth(1, std::max(0, m_anchoCliente - otras));
+    // The line editor's two account boxes overlap and leave an account in sight only as wide as
+    // column 0: the debit column needs as much room as the credit one.
+    const int cuentas = std::max(0, m_anchoCliente - otras);
+    const int debe = std::max(kAnchoCuentaDebe, cuentas / 2);
+    m_grilla.setColWidth(kColCuenta, debe);
+    m_grilla.setColWidth(kColHaberCuenta, std::max(0, cuentas - debe));
 }
 
 void ModeloAsientos::colorTexto(int fila, int col, uint32_t color)
@@ -230,7 +244,7 @@ void ModeloAsientos::EscribirFilaLinea(const RenglonAsiento &r)
         const FormatosMoneda f = formatos(r.clave.moneda);
         textos[col] = vb::CStr(vb::Variant(r.importe));
         textos[kColTasa] = vb::Format(vb::Variant(r.tasa), f.tasa);
-        textos[kColImporteME] = vb::Format(vb::Variant(r.importeMonedaCuenta), f.importe);
+        textos[kColImporteME] = ImporteComoNumero(vb::Variant(r.importeMonedaCuenta), f.importe);
         importeME = vb::Variant(r.tasa != 0 ? r.importe / r.tasa : 0.0);
     } else {
         textos[col] = vb::CStr(vb::Variant(r.importeMonedaCuenta));
@@ -792,12 +806,12 @@ void ModeloAsientos::AplicarTasaMoneda(int16_t moneda, double tasa, bool mantene
                               : vb::Variant(m_grilla.value(r, col) / tasa));
         } else {
             // The amount as the accounting currency shows it.
-            const QString importe = vb::Format(
-                vb::Variant(tasa * NumeroDato(Dato(r, kColImporteME))), formatoContable);
-            m_grilla.setText(r, col, vb::CStr(vb::Variant(vb::CDbl(vb::Variant(importe)))));
+            m_grilla.setText(r, col,
+                             ImporteComoNumero(vb::Variant(tasa * NumeroDato(Dato(r, kColImporteME))),
+                                               formatoContable));
         }
         m_grilla.setText(r, kColTasa, vb::Format(vb::Variant(tasa), f.tasa));
-        m_grilla.setText(r, kColImporteME, vb::Format(Dato(r, kColImporteME), f.importe));
+        m_grilla.setText(r, kColImporteME, ImporteComoNumero(Dato(r, kColImporteME), f.importe));
     }
 }
 

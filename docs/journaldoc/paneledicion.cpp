@@ -34,7 +34,9 @@ PanelEdicion::PanelEdicion(grid::FlexGrid &grid, ModeloAsientos &modelo, Cabezal
 {
     setAutoFillBackground(true);
     hide();
-    grid.installEventFilter(this);
+    // The viewport, not the grid: its width is the client width the columns share, and it
+    // changes after the grid's own resize.
+    grid.viewport()->installEventFilter(this);
     connect(&grid, &grid::FlexGrid::AfterUserResize, this, [this] { UbicarEdicion(); });
     ajustarColumnas();
 }
@@ -49,7 +51,7 @@ void PanelEdicion::ajustarColumnas()
 
 bool PanelEdicion::eventFilter(QObject *objeto, QEvent *evento)
 {
-    if (objeto == &m_grid && evento->type() == QEvent::Resize) {
+    if (objeto == m_grid.viewport() && evento->type() == QEvent::Resize) {
         ajustarColumnas();
         if (isVisible())
             UbicarEdicion();
@@ -61,6 +63,8 @@ void PanelEdicion::setVistas(CabezalVista *cabezal, LineaVista *linea)
 {
     m_vistaCabezal = cabezal;
     m_vistaLinea = linea;
+    if (linea)
+        connect(linea, &LineaVista::MonedaAngosta, this, [this] { UbicarEdicion(); });
 }
 
 ColumnasGrilla PanelEdicion::columnas() const
@@ -71,6 +75,8 @@ ColumnasGrilla PanelEdicion::columnas() const
         c.ancho[col] = m_grid.ColWidth(col);
     }
     c.anchoCliente = m_grid.ClientWidth();
+    if (m_vistaLinea)
+        c.anchoMoneda = std::max(kAnchoMoneda, m_vistaLinea->AnchoMoneda());
     return c;
 }
 

@@ -1,5 +1,7 @@
 #include "ubicacionedicion.h"
 
+#include <algorithm>
+
 namespace journaldoc {
 
 namespace {
@@ -14,13 +16,14 @@ CajasLinea UbicarEditorLinea(const ColumnasGrilla &g)
 {
     CajasLinea c;
     c.left[1] = g.pos[1];
-    c.ancho[1] = g.ancho[2] + g.ancho[1] - kAnchoMoneda;
+    const int moneda = std::max(g.anchoMoneda, kAnchoMoneda);
+    c.ancho[1] = g.ancho[2] + g.ancho[1] - moneda;
     c.left[0] = 0;
     c.ancho[0] = c.ancho[1];
     if (c.ancho[0] + c.left[0] < c.left[1])
-        c.ancho[0] = c.left[1] - c.left[0] + kAnchoMoneda;
-    c.left[2] = g.pos[3] - kAnchoMoneda;
-    c.ancho[2] = kAnchoMoneda;
+        c.ancho[0] = c.left[1] - c.left[0] + moneda;
+    c.left[2] = g.pos[3] - moneda;
+    c.ancho[2] = moneda;
     for (int caja = 3; caja < 6; ++caja) {
         c.left[caja] = g.pos[caja];
         c.ancho[caja] = g.ancho[caja];

@@ -4,12 +4,17 @@
 
 namespace journaldoc {
 
+// The currency box sits between the credit account and the credit-amount column.
+constexpr int kAnchoMoneda = 630;
+
 // Measures of the edit panel, in twips, as the grid gives them: where each of the six columns
 // starts and how wide it is, and the grid's client width.
 struct ColumnasGrilla {
     std::array<int, 6> pos{};
     std::array<int, 6> ancho{};
     int anchoCliente = 0;
+    // The currency box's width: what its symbols need, never less than kAnchoMoneda.
+    int anchoMoneda = kAnchoMoneda;
 };
 
 // The line editor's six boxes (debit account, credit account, currency, amount, rate, other
@@ -18,9 +23,6 @@ struct CajasLinea {
     std::array<int, 6> left{};
     std::array<int, 6> ancho{};
 };
-
-// The currency box sits between the credit account and the credit-amount column.
-constexpr int kAnchoMoneda = 630;
 
 // The boxes follow the grid's columns, so a typed value lies under the title of its column. The
 // two account boxes overlap: the debit one starts at the left edge and is at least as wide as

@@ -322,6 +322,35 @@ void vymIngAsiento::showEvent(QShowEvent *evento)
     Inicializar(QString());
 }
 
+bool vymIngAsiento::inicializarIngreso()
+{
+    m_permisos = Permisos(kObjetoPermisos, m_cfg.empresa);
+    const Inicio inicio = InicializarIngreso(*this, *m_modelo, *m_derechos, *m_vistas, *m_apertura);
+    m_hlRegistro->setEnabled(inicio.enlaces.registro);
+    m_hlFrecuentes->setEnabled(inicio.enlaces.frecuentes);
+    m_hlGrabar->setEnabled(inicio.enlaces.grabar);
+    m_hlBuscar->setEnabled(inicio.enlaces.buscar);
+    m_hlCargar->setEnabled(inicio.enlaces.cargar);
+    return inicio.estado == 0;
+}
+
+int16_t vymIngAsiento::IDEmpresa() const
+{
+    return vb::CInt(vb::Variant(m_cfg.empresa));
+}
+
+void vymIngAsiento::setLoadDocument(bool)
+{
+    // Before the document has started there is nothing to initialise: showing it does.
+    if (m_preparado)
+        inicializarIngreso();
+}
+
+void vymIngAsiento::GetFechaAsientoApertura()
+{
+    m_cfg.fechaApertura = FechaAsientoApertura(*m_conexion, m_cfg);
+}
+
 void vymIngAsiento::resizeEvent(QResizeEvent *evento)
 {
     QWidget::resizeEvent(evento);
@@ -490,20 +519,13 @@ bool vymIngAsiento::iniciar()
     });
 
     prepararMenus();
-    m_permisos = Permisos(kObjetoPermisos, m_cfg.empresa);
     m_apertura->ActualizarAsientoApertura();
-    const Inicio inicio = InicializarIngreso(*this, *m_modelo, *m_derechos, *m_vistas, *m_apertura);
-    if (inicio.estado != 0) {
+    if (!inicializarIngreso()) {
         Navegar(QStringLiteral("vymcod:inf_AccesoDenegado<prm>[NombreApp]:=") + Texto(0)
                     + QStringLiteral("</prm>"),
                 QString::fromLatin1(kMarcoCentro));
         return false;
     }
-    m_hlRegistro->setEnabled(inicio.enlaces.registro);
-    m_hlFrecuentes->setEnabled(inicio.enlaces.frecuentes);
-    m_hlGrabar->setEnabled(inicio.enlaces.grabar);
-    m_hlBuscar->setEnabled(inicio.enlaces.buscar);
-    m_hlCargar->setEnabled(inicio.enlaces.cargar);
 
     // The rows the user left here last time come back; otherwise the address may ask for an
     // entry.
@@ -916,8 +938,7 @@ common::DialogService &vymIngAsiento::Dialogos()
 
 QString vymIngAsiento::Texto(int numero) const
 {
-    // The language texts write a line break as "\n".
-    return m_idioma->TextoRecurso(numero).replace(QStringLiteral("\\n"), QStringLiteral("\r\n"));
+    return TextoMensaje(m_idioma->TextoRecurso(numero));
 }
 
 std::unique_ptr<common::Asientos> vymIngAsiento::NuevoAsientos()

@@ -103,6 +103,18 @@ public:
     // Where the instance keeps its grid between two showings ("" when it keeps none).
     QString ArchivoEstado() const;
 
+    // For a host that embeds the document directly; the shell's address gives both.
+    int16_t IDUsuario() const { return m_cfg.usuario; }
+    void setIDUsuario(int16_t usuario) { m_cfg.usuario = usuario; }
+    // Fails with the overflow error when the company id does not fit in 16 bits.
+    int16_t IDEmpresa() const;
+    void setIDEmpresa(int16_t empresa) { m_cfg.empresa = empresa; }
+    // Runs the initialisation again (rights, links, the recent entries' view); the value is
+    // not used.
+    void setLoadDocument(bool);
+    // Computes the company's opening date again.
+    void GetFechaAsientoApertura();
+
 protected:
     // The shell calls no member of this document: it starts when it is first shown.
     void showEvent(QShowEvent *evento) override;
@@ -114,6 +126,8 @@ private:
     HostAsientos &host() { return *this; }
     DocumentoEdicion &documento() { return *this; }
     bool iniciar();
+    // Rights, links and the first view; false when the user may not use the document.
+    bool inicializarIngreso();
     void navegarError(const QString &mensaje);
     // Shows the edit panel as the editor left it and syncs the grid's cursor.
     void refrescar();

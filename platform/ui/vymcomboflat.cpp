@@ -9,11 +9,14 @@
 #include <QStyleOptionComboBox>
 #include <QTimer>
 
+#include <algorithm>
+
 namespace ui {
 
 namespace {
 constexpr int kDataRole = Qt::UserRole;
 constexpr int kArrowWidth = 15;
+constexpr int kTextMargin = 4; // between the frame or the arrow and the text
 } // namespace
 
 vymComboFlat::vymComboFlat(QWidget *parent)
@@ -195,6 +198,14 @@ void vymComboFlat::applyColors()
     update();
 }
 
+int vymComboFlat::widthFor(const QStringList &texts) const
+{
+    int widest = 0;
+    for (const QString &text : texts)
+        widest = std::max(widest, fontMetrics().horizontalAdvance(text));
+    return widest + kArrowWidth + 2 * kTextMargin + 2;
+}
+
 void vymComboFlat::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
@@ -215,7 +226,7 @@ void vymComboFlat::paintEvent(QPaintEvent *)
 
     if (!isEditable()) {
         painter.setPen(isEnabled() ? palette().color(QPalette::Text) : toQColor(sys::GrayText));
-        const QRect textRect = rect().adjusted(4, 0, -kArrowWidth - 4, 0);
+        const QRect textRect = rect().adjusted(kTextMargin, 0, -kArrowWidth - kTextMargin, 0);
         painter.drawText(textRect, Qt::AlignVCenter | Qt::AlignLeft,
                          painter.fontMetrics().elidedText(Text(), Qt::ElideRight,
                                                           textRect.width()));

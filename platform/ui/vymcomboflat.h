@@ -60,6 +60,9 @@ public:
     // a control array gets.
     void copyPropertiesFrom(const vymComboFlat &other);
 
+    // The width, in pixels, that shows the widest of `texts` whole beside the arrow.
+    int widthFor(const QStringList &texts) const;
+
 signals:
     void Click();
     void Change();

@@ -122,6 +122,34 @@ TEST_F(ExportacionTest, SpreadsheetAndCsvHoldTheGridRowForRowWithoutTheNewEntryR
     EXPECT_TRUE(host->dialogos.errores.empty());
 }
 
+// Amounts shown with thousands and decimals go to the workbook as numbers, the foreign-currency
+// ones included.
+TEST_F(ExportacionTest, SpreadsheetTakesTheAmountsAsNumbers)
+{
+    QStringList enME;
+    for (int r = 1; r < grilla->Rows() - 1; ++r)
+        if (!grilla->engine().textAt(r, kColImporteME).isEmpty())
+            enME << grilla->engine().displayText(r, kColImporteME);
+    ASSERT_FALSE(enME.isEmpty());
+    EXPECT_TRUE(enME.join(u' ').contains(u',')) << enME.join(u' ').toStdString();
+
+    respuesta = ruta(QStringLiteral("importes.xlsx"));
+    exportacion->ExportarExcel();
+    const grid::Sheet hoja = grid::readSpreadsheet(respuesta);
+    int numeros = 0;
+    for (const grid::SheetCell &celda : hoja.cells) {
+        if (celda.row == 0 || (celda.col != kColDebe && celda.col != kColHaber
+                               && celda.col != kColImporteME))
+            continue;
+        // A number cell reads back as the plain number, not as the text the grid shows.
+        const vb::Variant numero(vb::CDbl(vb::Variant(celda.text)));
+        EXPECT_EQ(celda.text, vb::CStr(numero))
+            << celda.row << "," << celda.col << ": " << celda.text.toStdString();
+        numeros += celda.col == kColImporteME;
+    }
+    EXPECT_EQ(numeros, enME.size());
+}
+
 TEST_F(ExportacionTest, CancelWritesNothingAndAFailedSaveIsToldWithTheGridWhole)
 {
     const int filas = grilla->Rows();

@@ -205,5 +205,29 @@ TEST_F(GrabacionTest, CompletingTheOpeningBalanceEntryReopensAccountsClosedSince
     }
 }
 
+// With a registered opening-balance entry, completing another one offers the default book by
+// name or, without a name, refuses; both messages break their lines.
+TEST_F(GrabacionTest, ASecondOpeningBalanceEntryIsOfferedTheDefaultBookOrRefused)
+{
+    enGrilla(-1, {local(2, true, 100), local(3, false, 100)});
+    modelo->Actual().libro = host->cfg.libros.primeraApertura;
+    const int32_t id = grabacion->GrabarAsientoActual(false);
+    ASSERT_GT(id, 0);
+    grabacion->existeSaldosIniciales = true;
+    grabacion->nombreLibro = [](int16_t) { return QString(); };
+    EXPECT_EQ(grabacion->GrabarAsientoActual(true), 0);
+    grabacion->nombreLibro = [](int16_t) { return QStringLiteral("Diario"); };
+    host->dialogos.respuestas = {7};
+    EXPECT_EQ(grabacion->GrabarAsientoActual(true), 0);
+    EXPECT_EQ(fila(id).left(2), QStringLiteral("2|"));
+    ASSERT_EQ(host->dialogos.infos.size(), 2u);
+    EXPECT_EQ(host->dialogos.infos[0].prompt,
+              QStringLiteral("El asiento de saldos iniciales ya fue realizado.\r\n\r\n No pueden "
+                             "existir dos asientos del tipo saldos iniciales."));
+    EXPECT_EQ(host->dialogos.infos[1].prompt,
+              QString::fromUtf8("Ya existe el asiento de saldos iniciales por lo que el asiento se "
+                                "grabará con el libro 'Diario'.\r\n\r\n¿Desea continuar?"));
+}
+
 } // namespace
 } // namespace journaldoc::testing

@@ -110,7 +110,7 @@ public:
     common::DialogService &Dialogos() override { return dialogos; }
     QString Texto(int n) const override
     {
-        return m_textos.value(QString::number(n + 1000)).toString();
+        return TextoMensaje(m_textos.value(QString::number(n + 1000)).toString());
     }
     std::unique_ptr<common::Asientos> NuevoAsientos() override
     {

@@ -256,7 +256,7 @@ TEST_F(ModeloTest, RatesPerCurrency)
     modelo->AplicarTasaMoneda(kDolares, 40, true); // the pesos stay
     EXPECT_DOUBLE_EQ(NumeroDato(modelo->Dato(3, 5)), 1140.0 / 40);
     EXPECT_EQ(modelo->Texto(3, 4), "40,000");
-    EXPECT_EQ(modelo->Texto(3, 5), "28,50");
+    EXPECT_EQ(engine.displayText(3, 5), "28,50");
     modelo->AplicarTasaMoneda(kDolares, 39, false); // the dollars stay
     EXPECT_DOUBLE_EQ(engine.value(2, 2), 390);
     EXPECT_DOUBLE_EQ(engine.value(3, 2), 1111.5);

@@ -549,6 +549,30 @@ TEST_F(PanelTest, ADollarLineTypedWithTheKeyboardTakesTheCurrencyChosenAndTheAmo
     EXPECT_TRUE(mensajes.empty());
 }
 
+// The account boxes overlap: an account is read in the part of its box the other one leaves.
+TEST_F(PanelTest, TheLineEditorShowsTheAccountAndTheCurrencySymbolWhole)
+{
+    cotizacion = 40;
+    abrirNuevo();
+    cuentaAlDebe(QStringLiteral("1.3"));
+    QLineEdit *debe = vistaLinea->Debe();
+    QLineEdit *haber = vistaLinea->Haber();
+    const QString rotulo = debe->text();
+    ASSERT_GT(rotulo.size(), 8) << rotulo.toStdString();
+    const QObjectList &cajas = vistaLinea->children();
+    ASSERT_GT(cajas.indexOf(haber), cajas.indexOf(debe)) << "the credit box is in front";
+    const int aLaVista = haber->x() - debe->x();
+    EXPECT_GE(aLaVista, debe->fontMetrics().horizontalAdvance(rotulo) + 8)
+        << rotulo.toStdString() << " in " << aLaVista << " pixels";
+    // The grid's debit column is as wide as what the editor shows of the debit box.
+    EXPECT_EQ(grid->ColPos(1) / kTwips, aLaVista);
+
+    // The currency combo shows the whole symbol.
+    ui::vymComboFlat *moneda = vistaLinea->Moneda();
+    ASSERT_EQ(moneda->currentText(), QStringLiteral("U$S"));
+    EXPECT_GE(moneda->width(), moneda->widthFor({QStringLiteral("U$S"), QStringLiteral("$")}));
+}
+
 TEST_F(PanelTest, ACorrectedAccountTakesItsOwnCurrencyAndLeavesNoAmountOfTheOldOne)
 {
     cotizacion = 40;

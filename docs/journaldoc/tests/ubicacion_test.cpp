@@ -45,6 +45,17 @@ TEST(UbicacionTest, TheLineBoxesFollowTheGridColumns)
     // A narrow credit column leaves the debit box wide enough to meet the credit box.
     const CajasLinea angosta = UbicarEditorLinea(columnas({3000, 500, 1400, 1400, 1000, 1400}, 12000));
     EXPECT_EQ(angosta.left[0] + angosta.ancho[0], angosta.left[1] + kAnchoMoneda);
+
+    // Symbols wider than the usual box widen it to the left, at the credit box's cost; a
+    // narrower need keeps the usual width.
+    ColumnasGrilla simbolos = g;
+    simbolos.anchoMoneda = 900;
+    const CajasLinea moneda = UbicarEditorLinea(simbolos);
+    EXPECT_EQ(moneda.ancho[2], 900);
+    EXPECT_EQ(moneda.left[2] + moneda.ancho[2], g.pos[3]);
+    EXPECT_EQ(moneda.left[1] + moneda.ancho[1], moneda.left[2]);
+    simbolos.anchoMoneda = 300;
+    EXPECT_EQ(UbicarEditorLinea(simbolos).ancho[2], kAnchoMoneda);
 }
 
 TEST(UbicacionTest, TheHeaderStripGivesTheLegendTheRoomLeft)

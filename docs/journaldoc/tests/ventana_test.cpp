@@ -18,6 +18,7 @@
 #include "ui/propertybag.h"
 #include "ui/vymcomboflat.h"
 #include "ui/vymhiperlink.h"
+#include "vb/error.h"
 
 #include <QAction>
 #include <QApplication>
@@ -341,6 +342,36 @@ TEST_F(DocumentoVentanaTest, ComingBackThroughTheHistoryBringsTheGridBack)
     abrir();
     EXPECT_EQ(documento->Grilla().Rows(), filas);
     EXPECT_EQ(documento->Grilla().TextMatrix(1, 1), texto);
+}
+
+// What a host that embeds the document reads and sets.
+TEST_F(DocumentoVentanaTest, UserCompanyAndLoadingForAnEmbeddingHost)
+{
+    vymIngAsiento &doc = abrir();
+    ASSERT_NE(doc.Menus(), nullptr) << titulo().toStdString();
+    EXPECT_EQ(doc.IDUsuario(), 1);
+    EXPECT_EQ(doc.IDEmpresa(), 1);
+    doc.setIDUsuario(7);
+    EXPECT_EQ(doc.IDUsuario(), 7);
+    doc.setIDUsuario(1);
+
+    // Loading again sets the links by the user's rights.
+    enlace("hlRegistro")->setEnabled(false);
+    doc.setLoadDocument(true);
+    EXPECT_TRUE(enlace("hlRegistro")->isEnabled());
+
+    // The opening date is computed again from the company's books.
+    EXPECT_NO_THROW(doc.GetFechaAsientoApertura());
+
+    // A company id beyond 16 bits cannot be read as one.
+    documento.reset();
+    vymIngAsiento &otra = abrir(70000);
+    try {
+        (void)otra.IDEmpresa();
+        ADD_FAILURE() << "no overflow";
+    } catch (const vb::Error &e) {
+        EXPECT_EQ(e.number(), vb::err::Overflow);
+    }
 }
 
 TEST_F(DocumentoVentanaTest, EnterWalksANewEntrysStripIntoTheLineEditorOnce)

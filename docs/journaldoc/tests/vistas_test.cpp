@@ -189,7 +189,7 @@ TEST_F(VistasTest, TheGridModelShowsLoadedEntriesWithTheirDifferenceRows)
     ASSERT_EQ(modelo.Rows(), 1 + 3 + 4 + 1);
     EXPECT_EQ(modelo.Texto(2, 0), "1.3 - Banco caja de ahorro en dólares");
     EXPECT_EQ(modelo.Texto(2, 4), "38,480");
-    EXPECT_EQ(modelo.Texto(2, 5), "5.000,00");
+    EXPECT_EQ(engine.displayText(2, 5), "5.000,00");
     EXPECT_EQ(engine.displayText(2, 2), "192.400,00");
     EXPECT_EQ(modelo.IconoFila(4), "inconcluso");
     EXPECT_EQ(TextoDato(modelo.Dato(7, 1)), kClaveRenglonVacio);

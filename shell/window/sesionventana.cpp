@@ -7,6 +7,7 @@
 #include "programasenmarcha.h"
 #include "frmprogress.h"
 
+#include "shell/navigation/navegador.h"
 #include "shell/navigation/shellnavigation.h"
 #include "shell/navigation/urltext.h"
 #include "shell/ribbon/enabling.h"
@@ -68,13 +69,25 @@ bool SesionVentana::EjecutarAplicacion(const QString &ruta, const QString &argum
         const QString programa = RutaPrograma(ruta);
         if (m_sesion.IniciarPrograma(programa, argumentos))
             return true;
-        m_context.dialogs.MsgInfo(QStringLiteral("No se encontró el programa o archivo: ")
-                                      + programa,
-                                  48, kTituloApp);
+        programaNoEncontrado(programa);
     } catch (const vb::Error &error) {
         common::MostrarError(m_context.dialogs, QStringLiteral("Error EjecutarAplicacion: "), error, kTituloApp);
     }
     return false;
+}
+
+bool SesionVentana::EjecutarAplicacionInstalada(const QString &ruta, const QString &argumentos)
+{
+    if (ProgramaInstalado(m_context.main.RootPath, RutaPrograma(ruta)))
+        return EjecutarAplicacion(ruta, argumentos);
+    programaNoEncontrado(RutaPrograma(ruta));
+    return false;
+}
+
+void SesionVentana::programaNoEncontrado(const QString &programa)
+{
+    m_context.dialogs.MsgInfo(QStringLiteral("No se encontró el programa o archivo: ") + programa,
+                              48, kTituloApp);
 }
 
 void SesionVentana::UserLogIn(const QString &usuario, const QString &clave)

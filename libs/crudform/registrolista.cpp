@@ -362,7 +362,6 @@ bool RegistroLista::GrabarDatos(const ValoresCampos &v, const std::vector<FilaGr
                 dialogo().MsgError(TextoRecurso(508), m_def.titulo, QString(), QString());
                 return false;
             }
-            m_idValor = codigo;
         }
         const vb::Variant clave[] = {vb::Variant(m_vista), vb::Variant(codigo)};
         auto rs = m_conexion.openResultset(
@@ -438,6 +437,9 @@ bool RegistroLista::GrabarDatos(const ValoresCampos &v, const std::vector<FilaGr
         rs->update();
         rs->close();
         transaccion->commit();
+        // Only a committed code is the record's: a failed save's code went back to the counter,
+        // and the duplicate checks of a retry must not pass over the row that takes it next.
+        m_idValor = codigo;
         if (m_vista == 10)
             guardarListas(v, filas, nuevo, codigo);
         return true;

@@ -172,12 +172,7 @@ void Navegador::actuar(Esquema esquema, const QString &payload, QString &url,
         m_hub.MainNavigate(payload, targetFrame, true);
         break;
     case Esquema::VymApp:
-        if (ProgramaInstalado(m_context.main.RootPath, RutaPrograma(payload)))
-            m_session.EjecutarAplicacion(payload, QString());
-        else
-            m_context.dialogs.MsgInfo(QStringLiteral("No se encontró el programa o archivo: ")
-                                          + RutaPrograma(payload),
-                                      48, kTituloApp);
+        m_session.EjecutarAplicacionInstalada(payload, QString());
         break;
     case Esquema::VymObj:
         m_timers.Arm(Timer::PopUp, QStringLiteral("vymnav#:") + payload);

@@ -140,8 +140,8 @@ void Dispatcher::ejecutarFila(const FilaComando &fila, const QString &parametro)
         m_shell.cls_OrganizarABM(texto);
         break;
     case Accion::Programa:
-        m_shell.EjecutarAplicacion(QDir(m_shell.RootPath()).filePath(texto),
-                                   expandir(fila.argumentos, parametro));
+        m_shell.EjecutarAplicacionInstalada(QDir(m_shell.RootPath()).filePath(texto),
+                                            expandir(fila.argumentos, parametro));
         break;
     case Accion::Calculadora:
         if (const QString programa = programaDelSistema(texto); !programa.isEmpty())

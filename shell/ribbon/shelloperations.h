@@ -43,6 +43,9 @@ public:
     virtual void RespaldarRestaurar(uint8_t modo) = 0;
     // A program started with one argument text, not waited for.
     virtual void EjecutarAplicacion(const QString &programa, const QString &argumentos) = 0;
+    // The same for a program of the installation's "Aplicaciones" folder; another is refused.
+    virtual void EjecutarAplicacionInstalada(const QString &programa, const QString &argumentos)
+        = 0;
     // The system's own calculator window, for a desktop without a calculator program.
     virtual void AbrirCalculadora() = 0;
 

@@ -14,6 +14,9 @@ public:
 
     // Starts a program or opens a file; false when it could not (the routine reports why).
     virtual bool EjecutarAplicacion(const QString &ruta, const QString &argumentos) = 0;
+    // The same for the programs that links and commands name: only those of the installation's
+    // "Aplicaciones" folder start; another path is refused as not found.
+    virtual bool EjecutarAplicacionInstalada(const QString &ruta, const QString &argumentos) = 0;
     virtual void UserLogIn(const QString &usuario, const QString &clave) = 0;
     virtual void LogOFFUsuario() = 0;
     virtual void EjecutarAccionMenu(const QString &accion, const QString &parametros) = 0;

@@ -73,7 +73,12 @@ public:
     int32_t ColorRGB(int32_t color) override { return color; }
     int32_t ColorVariante(int32_t rgb, int32_t) override { return rgb; }
     QString FormatoPorNumero(int32_t) override { return {}; }
-    bool EjecutarPrograma(const QString &, const QString &, bool) override { return false; }
+    // Records the programs asked for; none starts.
+    bool EjecutarPrograma(const QString &path, const QString &, bool) override
+    {
+        pedidos << path;
+        return false;
+    }
     bool EjecutarProgramaConEntorno(const QString &, const QString &, const QStringList &) override
     {
         return false;
@@ -82,6 +87,7 @@ public:
     {
         m_log << QStringLiteral("MostrarAyuda(%1|%2|%3)").arg(appKey).arg(kind).arg(topic);
     }
+    QStringList pedidos;
 
 private:
     Log &m_log;
@@ -93,6 +99,11 @@ public:
     bool EjecutarAplicacion(const QString &ruta, const QString &argumentos) override
     {
         m_log << QStringLiteral("EjecutarAplicacion(%1|%2)").arg(ruta, argumentos);
+        return programStarts;
+    }
+    bool EjecutarAplicacionInstalada(const QString &ruta, const QString &argumentos) override
+    {
+        m_log << QStringLiteral("EjecutarAplicacionInstalada(%1|%2)").arg(ruta, argumentos);
         return programStarts;
     }
     bool programStarts = true; // false: the program could not be started (and that was said)

@@ -130,6 +130,12 @@ void OperacionesVentana::EjecutarAplicacion(const QString &programa, const QStri
     m_session.EjecutarAplicacion(programa, argumentos);
 }
 
+void OperacionesVentana::EjecutarAplicacionInstalada(const QString &programa,
+                                                     const QString &argumentos)
+{
+    m_session.EjecutarAplicacionInstalada(programa, argumentos);
+}
+
 void OperacionesVentana::CambiarEmpresa(const QString &paginaEmpresa)
 {
     m_session.CambiarEmpresa(paginaEmpresa);

@@ -50,6 +50,8 @@ public:
     void cls_OrganizarABM(const QString &pagina) override;
     void RespaldarRestaurar(uint8_t modo) override;
     void EjecutarAplicacion(const QString &programa, const QString &argumentos) override;
+    void EjecutarAplicacionInstalada(const QString &programa,
+                                     const QString &argumentos) override;
     void AbrirCalculadora() override;
 
     void CambiarEmpresa(const QString &paginaEmpresa) override;

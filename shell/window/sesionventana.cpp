@@ -7,6 +7,7 @@
 #include "programasenmarcha.h"
 #include "frmprogress.h"
 
+#include "shell/navigation/navegador.h"
 #include "shell/navigation/shellnavigation.h"
 #include "shell/navigation/urltext.h"
 #include "shell/ribbon/enabling.h"
@@ -69,17 +70,30 @@ bool SesionVentana::EjecutarAplicacion(const QString &ruta, const QString &argum
         const QString programa = RutaPrograma(ruta);
         if (m_sesion.IniciarPrograma(programa, argumentos))
             return true;
-        // A program of the suite that is not installed here is named by what it is for.
-        if (!common::ParaQueSirve(programa).isEmpty() && !QFileInfo::exists(programa))
-            common::AvisarNoInstalado(m_context.dialogs, programa, programa);
-        else
-            m_context.dialogs.MsgInfo(QStringLiteral("No se encontró el programa o archivo: ")
-                                          + programa,
-                                      48, kTituloApp);
+        programaNoEncontrado(programa);
     } catch (const vb::Error &error) {
         common::MostrarError(m_context.dialogs, QStringLiteral("Error EjecutarAplicacion: "), error, kTituloApp);
     }
     return false;
+}
+
+bool SesionVentana::EjecutarAplicacionInstalada(const QString &ruta, const QString &argumentos)
+{
+    if (ProgramaInstalado(m_context.main.RootPath, RutaPrograma(ruta)))
+        return EjecutarAplicacion(ruta, argumentos);
+    programaNoEncontrado(RutaPrograma(ruta));
+    return false;
+}
+
+void SesionVentana::programaNoEncontrado(const QString &programa)
+{
+    // A program of the suite that is not installed here is named by what it is for.
+    if (!common::ParaQueSirve(programa).isEmpty() && !QFileInfo::exists(programa))
+        common::AvisarNoInstalado(m_context.dialogs, programa, programa);
+    else
+        m_context.dialogs.MsgInfo(QStringLiteral("No se encontró el programa o archivo: ")
+                                      + programa,
+                                  48, kTituloApp);
 }
 
 void SesionVentana::UserLogIn(const QString &usuario, const QString &clave)

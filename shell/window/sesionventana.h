@@ -38,6 +38,7 @@ public:
 
     // SessionOperations
     bool EjecutarAplicacion(const QString &ruta, const QString &argumentos) override;
+    bool EjecutarAplicacionInstalada(const QString &ruta, const QString &argumentos) override;
     void UserLogIn(const QString &usuario, const QString &clave) override;
     void LogOFFUsuario() override;
     void EjecutarAccionMenu(const QString &accion, const QString &parametros) override;
@@ -80,6 +81,8 @@ public:
     void RecargarPreferencias() override;
 
 private:
+    void programaNoEncontrado(const QString &programa);
+
     ShellContext m_context;
     Sesion m_sesion;
     LeerParametros m_leerParametros;

@@ -360,6 +360,7 @@ TEST_F(Registro, ANewTaxTakesTheFirstFreeRecipePosition)
     EXPECT_EQ(columna("SELECT ImpPosTblReceta FROM cceImpuestos WHERE ImpNombre = 'IMESI'"), "4");
     EXPECT_FALSE(grabarNuevo(impuestos, campos("Otro")));
     EXPECT_EQ(ultimoMensaje(), TextoRecurso(118));
+    EXPECT_EQ(impuestos.idValor(), 0) << "the refused save's code stays with the record";
     EXPECT_NE(TextoRecurso(118), "1118");
     EXPECT_EQ(contar("SELECT COUNT(*) FROM cceImpuestos"), 10);
 }

@@ -54,6 +54,10 @@ public:
     {
         log("EjecutarAplicacion", {p, a});
     }
+    void EjecutarAplicacionInstalada(const QString &p, const QString &a) override
+    {
+        log("EjecutarAplicacionInstalada", {p, a});
+    }
     void AbrirCalculadora() override { log("AbrirCalculadora", {}); }
     void CambiarEmpresa(const QString &p) override { log("CambiarEmpresa", {p}); }
     void LogOFFUsuario() override { log("LogOFFUsuario", {}); }

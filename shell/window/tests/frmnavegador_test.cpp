@@ -271,6 +271,37 @@ TEST_F(VentanaTest, ProgramsStartFromPlainPaths)
                        "La agenda de contactos|No instalado: /no/hay/Aplicaciones/diary)")});
 }
 
+// Links of stored pages and the ribbon's program commands start only the installation's own
+// programs: anything else is refused as not found, and never handed to the program starter.
+TEST_F(VentanaTest, StoredLinksAndCommandsStartOnlyTheInstallationsPrograms)
+{
+    const QString raiz = main.RootPath;
+    ASSERT_TRUE(QDir(raiz).mkpath(QStringLiteral("Aplicaciones")));
+    ASSERT_TRUE(QFile::link(QStringLiteral("/bin/sh"),
+                            QDir(raiz).filePath(QStringLiteral("Aplicaciones/tuneup"))));
+    for (const QString &ruta :
+         {QStringLiteral("/bin/sh"), raiz + QStringLiteral("/Aplicaciones/../../../bin/sh"),
+          raiz + QStringLiteral("/Aplicacionesx/sh"), raiz + QStringLiteral("/Aplicaciones"),
+          QStringLiteral("sh"), QStringLiteral("file:///usr/bin/xterm"),
+          raiz + QStringLiteral("/Aplicaciones/tuneup")}) {
+        log.clear();
+        EXPECT_FALSE(session->EjecutarAplicacionInstalada(ruta, QString()));
+        EXPECT_EQ(log.size(), 1) << ruta.toStdString();
+        EXPECT_TRUE(log.value(0).startsWith(
+            QStringLiteral("MsgInfo(No se encontró el programa o archivo: ")))
+            << log.join('\n').toStdString();
+    }
+    // The set-up assistant's command, whose program leads outside the folder.
+    ui::CommandBarControl *asistente = ventana->commandBars().FindControl(1032);
+    ASSERT_NE(asistente, nullptr);
+    asistente->Execute();
+    EXPECT_TRUE(utilidades.pedidos.isEmpty()) << utilidades.pedidos.join('\n').toStdString();
+    // The installation's own program is handed over.
+    const QString diario = QDir(raiz).filePath(QStringLiteral("Aplicaciones/diary"));
+    session->EjecutarAplicacionInstalada(diario, QString());
+    EXPECT_EQ(utilidades.pedidos, QStringList{diario});
+}
+
 // "Ayuda" of the ribbon opens the contents of the help in either help style.
 TEST_F(VentanaTest, HelpCommandOpensTheHelpContents)
 {

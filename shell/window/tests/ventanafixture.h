@@ -9,6 +9,7 @@
 #include "shell/window/frmnavegador.h"
 #include "shell/window/sesionventana.h"
 
+#include "common/carpetasesion.h"
 #include "common/preferencias.h"
 #include "db/connection.h"
 #include "db/dbsetup.h"
@@ -17,6 +18,7 @@
 #include "web/tests/eventwait.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QUrl>
 
@@ -38,8 +40,11 @@ protected:
     void SetUp() override
     {
         vb::setRegional(vb::RegionalSettings::spanishDefaults());
-        ASSERT_TRUE(QDir(home.path()).mkpath(QStringLiteral("Interface")));
-        main.TempDir = QDir(home.path()).filePath(QStringLiteral("Interface"));
+        // Pages are written only inside the session's folders, as the program's are: one of
+        // this test's own there.
+        main.TempDir = QDir(common::CarpetaTemporalSesion())
+                           .filePath(QFileInfo(home.path()).fileName());
+        ASSERT_TRUE(QDir().mkpath(main.TempDir));
         main.RootPath = home.path();
         main.ClaveSesion = QString::fromLatin1(kClave);
         const QString file = QDir(home.path()).filePath(QStringLiteral("datos.db"));
@@ -52,6 +57,7 @@ protected:
     {
         ventana.reset();
         clsCodeScript::Connect(std::shared_ptr<db::Connection>());
+        QDir(main.TempDir).removeRecursively();
     }
 
     // Creates the session and shows the window, with these texts of the language library.

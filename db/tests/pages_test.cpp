@@ -1,5 +1,6 @@
 // The seeded page sources as the shell gets them: stored in a fresh database and expanded by the
 // real page runner with the session's placeholders.
+#include "common/carpetasesion.h"
 #include "db/connection.h"
 #include "db/dbsetup.h"
 #include "db/resultset.h"
@@ -148,6 +149,9 @@ protected:
     }
     void SetUp() override { clsCodeScript::Connect(connection); }
 
+    // Pages are written only inside the session's folders, as the program's are.
+    QTemporaryDir paginas{QDir(common::CarpetaTemporalSesion()).filePath(QStringLiteral("paginas-XXXXXX"))};
+
     static QTemporaryDir *home;
     static std::shared_ptr<db::Connection> connection;
 };
@@ -192,7 +196,7 @@ TEST_F(SeededPages, EveryPageExpandsToAWholeDocumentInEverySession)
                 continue;
             SCOPED_TRACE(std::string(session.label) + " / " + page.name.toStdString());
             clsCodeScript runner;
-            runner.setPrmInFilePath(home->path());
+            runner.setPrmInFilePath(paginas.path());
             runner.setIDAppContenedor("k1");
             for (const auto &[name, value] : session.parameters)
                 runner.AddParameter(name, value);
@@ -221,7 +225,7 @@ TEST_F(SeededPages, PagesCarryTheirLinksFormsAndEscapedTexts)
         for (const PageCase &page : pageCases()) {
             SCOPED_TRACE(std::string(session.label) + " / " + page.request.toStdString());
             clsCodeScript runner;
-            runner.setPrmInFilePath(home->path());
+            runner.setPrmInFilePath(paginas.path());
             runner.setIDAppContenedor("k1");
             for (const auto &[name, value] : session.parameters)
                 runner.AddParameter(name, value);

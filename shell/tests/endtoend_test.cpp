@@ -1,6 +1,7 @@
 // The navigation core against the real page runner and a database built from the schema.
 #include "fakes.h"
 
+#include "common/carpetasesion.h"
 #include "shell/navigation/codescriptrunner.h"
 #include "shell/navigation/shellnavigation.h"
 
@@ -11,6 +12,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -28,7 +30,10 @@ protected:
     {
         vb::setRegional(vb::RegionalSettings::spanishDefaults());
         ASSERT_TRUE(QDir(home.path()).mkpath(QStringLiteral("Interface")));
-        main.TempDir = QDir(home.path()).filePath(QStringLiteral("Interface"));
+        // Pages are written only inside the session's folders, as the program's are: one of
+        // this test's own there.
+        main.TempDir = QDir(common::CarpetaTemporalSesion()).filePath(QFileInfo(home.path()).fileName());
+        QDir().mkpath(main.TempDir);
         const QString file = QDir(home.path()).filePath(QStringLiteral("datos.db"));
         dbsetup::createDatabase(file, false);
         connection = std::make_shared<db::Connection>(dbsetup::connectString(file));

@@ -9,6 +9,7 @@
 #include "chartdoc/panelescala.h"
 #include "chartdoc/vymqueryg2008.h"
 
+#include "common/carpetasesion.h"
 #include "common/dialogservice.h"
 #include "datectl/vymdate.h"
 #include "db/connection.h"
@@ -140,7 +141,8 @@ protected:
 
     static QTemporaryDir *home;
     static QString archivo;
-    QTemporaryDir temporal;
+    // Pages are written only inside the session's folders, as the program's are.
+    QTemporaryDir temporal{QDir(common::CarpetaTemporalSesion()).filePath(QStringLiteral("grafica-XXXXXX"))};
     std::unique_ptr<db::Connection> conexion;
     std::unique_ptr<vymQueryG2008> documento;
     QStringList cajas;

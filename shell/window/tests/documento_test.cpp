@@ -260,15 +260,15 @@ TEST_F(DocumentoTest, DocumentsByNameOpenThroughTheWildcardPage)
                                           "No instalado: vymLedger.vbd)"));
     EXPECT_TRUE(paginaGenerada(QStringLiteral("main_Error")).isEmpty());
     log.clear();
-    // The journal-entry library is there: the command opens its document, no error page.
+    // The journal-entry library is there: the command opens its document.
     ejecutar(1119);
     ASSERT_TRUE(waitUntil([&] {
         QWidget *d = ventana->pane().document();
         return d && QString::fromLatin1(d->metaObject()->className())
                         == QStringLiteral("journaldoc::vymIngAsiento");
     })) << log.join('\n').toStdString();
-    EXPECT_TRUE(paginaGenerada(QStringLiteral("main_Error")).isEmpty());
-    // This fixture gives the document no database: it sends the pane to the error page itself.
+    // This fixture gives the document no database: it sends the pane to the error page itself,
+    // as soon as it has loaded, so any error page from here on is the document's own.
     ASSERT_TRUE(waitUntil([&] {
         QFile pagina(paginaGenerada(QStringLiteral("main_Error")));
         return pagina.open(QIODevice::ReadOnly)

@@ -381,13 +381,7 @@ TEST_F(PanelTest, TheHeaderRowNamesTheFocusedBox)
 
 TEST_F(PanelTest, AnAccountAndAnAmountTypedWithEnterHandTheLineOver)
 {
-    modelo->AgregarFilaNuevoAsiento();
-    clic(1);
-    clic(1);
-    ASSERT_EQ(modelo->MarcaEdicion(), 1);
-    ventana.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&ventana));
-    vistaLinea->Debe()->setFocus();
+    ASSERT_NO_FATAL_FAILURE(abrirNuevo());
     QTest::keyClicks(vistaLinea->Debe(), QStringLiteral("4.1"));
     QTest::keyClick(vistaLinea->Debe(), Qt::Key_Return);
     ASSERT_TRUE(linea->CuentaIngresadaAlDebe()) << "resolved through the picker";

@@ -74,7 +74,7 @@ int AnchoCuentaImpresion(const grid::FlexGrid &grilla, const ui::vymPrintView &p
 ExportacionAsientos::ExportacionAsientos(HostAsientos &host, GrillaAsientos &modelo,
                                          grid::FlexGrid &grilla, QWidget &documento,
                                          ServiciosExportacion servicios)
-    : m_host(host), m_modelo(modelo), m_grilla(grilla), m_documento(documento),
+    : m_host(host), m_modelo(modelo), m_grilla(grilla),
       m_servicios(std::move(servicios)), m_previa(new ui::vymPrintView(&documento))
 {
     m_previa->setObjectName(QStringLiteral("pvPrevia"));
@@ -207,7 +207,6 @@ void ExportacionAsientos::VistaPrevia()
     const AnchosCuentas anchos{m_grilla.ColWidth(kColCuenta), m_grilla.ColWidth(kColHaberCuenta)};
     try {
         componer();
-        m_previa->setGeometry(m_documento.rect());
         m_previa->raise();
         m_previa->show();
     } catch (const vb::Error &) {

@@ -79,7 +79,6 @@ private:
     HostAsientos &m_host;
     GrillaAsientos &m_modelo;
     grid::FlexGrid &m_grilla;
-    QWidget &m_documento;
     ServiciosExportacion m_servicios;
     ui::vymPrintView *m_previa;
 };

@@ -34,6 +34,7 @@
 #include "suite/clsutilidades.h"
 #include "ui/oneshottimer.h"
 #include "ui/twips.h"
+#include "ui/vymprintview.h"
 #include "ui/vymhiperlink.h"
 #include "vb/conversion.h"
 #include "vb/datetime.h"
@@ -52,7 +53,6 @@
 #include <QPointer>
 #include <QStringBuilder>
 #include <QTimer>
-#include <QVBoxLayout>
 
 namespace journaldoc {
 
@@ -62,6 +62,7 @@ constexpr const char *kNavegarAyuda = "vymNav:navhelp?Main|";
 // The frame of the shell's main window where its error and access-denied pages go.
 constexpr const char *kMarcoCentro = "centro";
 constexpr int kAjusteMenu = 60; // twips the pop-up menus overlap the strip
+constexpr int kMargenAviso = 2;  // pixels around the notice's texts
 
 } // namespace
 
@@ -140,12 +141,6 @@ vymIngAsiento::vymIngAsiento(QString direccion, QWidget *parent)
     connect(m_accion, &ui::OneShotTimer::Timer, this, &vymIngAsiento::ejecutarAccionDiferida);
     crearBarra();
     crearAviso();
-    auto *capas = new QVBoxLayout(this);
-    capas->addWidget(m_barra);
-    capas->addWidget(m_aviso);
-    capas->addWidget(m_titulo);
-    capas->addWidget(m_vista);
-    capas->addWidget(m_grid, 1);
     m_titulo->installEventFilter(this);
     m_grid->installEventFilter(this);
     connect(m_grid, &grid::FlexGrid::RowColChange, this, &vymIngAsiento::cambioFila);
@@ -236,28 +231,26 @@ void vymIngAsiento::crearAviso()
 {
     m_aviso = new QWidget(this);
     m_aviso->setObjectName(QStringLiteral("picASI"));
-    auto *fila = new QHBoxLayout(m_aviso);
-    fila->setContentsMargins(4, 2, 4, 2);
-    const auto etiqueta = [this, fila](int indice) {
+    const auto etiqueta = [this](int indice) {
         auto *l = new QLabel(m_aviso);
         l->setObjectName(QStringLiteral("lMsgASI1_%1").arg(indice));
         l->installEventFilter(this);
-        fila->addWidget(l);
         return l;
     };
-    const auto enlace = [this, fila](int indice) {
+    const auto enlace = [this](int indice) {
         auto *link = new ui::vymHiperLink(m_aviso);
         link->setObjectName(QStringLiteral("hlASI_%1").arg(indice));
         link->setIndex(indice);
-        fila->addWidget(link);
         return link;
     };
-    etiqueta(0);
+    m_avisoTexto[0] = etiqueta(0);
     ui::vymHiperLink *aqui = enlace(0);
-    etiqueta(1);
-    fila->addStretch(1);
+    m_avisoTexto[1] = etiqueta(1);
     ui::vymHiperLink *ayuda = enlace(1);
+    m_avisoEnlace[0] = aqui;
+    m_avisoEnlace[1] = ayuda;
     ayuda->setCaption(QStringLiteral("Necesito ayuda ..."));
+    m_aviso->setFixedHeight(m_avisoTexto[0]->sizeHint().height() + 2 * kMargenAviso);
     connect(aqui, &ui::vymHiperLink::Click, this, [this] {
         if (m_operaciones)
             m_operaciones->AsientoSaldosIniciales();
@@ -319,6 +312,7 @@ void vymIngAsiento::prepararGrilla()
 void vymIngAsiento::showEvent(QShowEvent *evento)
 {
     QWidget::showEvent(evento);
+    ubicarAreas();
     Inicializar(QString());
 }
 
@@ -331,7 +325,66 @@ bool vymIngAsiento::inicializarIngreso()
     m_hlGrabar->setEnabled(inicio.enlaces.grabar);
     m_hlBuscar->setEnabled(inicio.enlaces.buscar);
     m_hlCargar->setEnabled(inicio.enlaces.cargar);
-    return inicio.estado == 0;
+    if (inicio.estado != 0)
+        return false;
+    ubicarTextosAviso();
+    ubicarAreas();
+    return true;
+}
+
+void vymIngAsiento::ubicarTextosAviso()
+{
+    // Each piece of the notice follows the one before it on the same line.
+    const auto colocar = [](QWidget *w, int izquierda) {
+        w->setGeometry(izquierda, kMargenAviso, w->sizeHint().width(), w->sizeHint().height());
+    };
+    colocar(m_avisoTexto[0], kMargenAviso);
+    colocar(m_avisoEnlace[0], m_avisoTexto[0]->geometry().right() + 1 + ui::twipsToPixels(120));
+    colocar(m_avisoTexto[1], m_avisoEnlace[0]->geometry().right() + 1 + ui::twipsToPixels(60));
+}
+
+void vymIngAsiento::ubicarAreas()
+{
+    // Labels above the strip: the document's title and the view it shows.
+    const int margen = ui::twipsToPixels(60);
+    m_titulo->setGeometry(margen, 0, width() - 2 * margen, m_titulo->sizeHint().height());
+    m_vista->setGeometry(margen, m_titulo->geometry().bottom() + 1, width() - 2 * margen,
+                         m_vista->sizeHint().height());
+    const auto twips = [](int pixeles) { return static_cast<int>(ui::pixelsToTwips(pixeles)); };
+    MedidasAreas m;
+    m.ancho = twips(width());
+    m.alto = twips(height());
+    m.menu = QRect(0, twips(m_vista->geometry().bottom() + 1), 0, twips(m_barra->height()));
+    m.altoAviso = twips(m_aviso->height());
+    m.hayApertura = m_hayApertura;
+    const QRect texto = m_avisoTexto[1]->geometry();
+    m.finTextoAviso = twips(texto.x() + texto.width());
+    const QRect vista = m_hlCargar->geometry();
+    m.finEnlaceVista = twips(vista.x() + vista.width());
+    const Areas a = UbicarAreas(m);
+    const auto pixeles = [](const QRect &r) {
+        return ui::twipsToPixels(r.x(), r.y(), r.width(), r.height());
+    };
+    // A document smaller than the margins leaves an area where it was.
+    const auto mover = [&pixeles](QWidget *w, const QRect &r) {
+        if (r.width() > 0 && r.height() > 0)
+            w->setGeometry(pixeles(r));
+    };
+    mover(m_barra, a.menu);
+    m_aviso->setVisible(a.avisoVisible);
+    if (a.avisoVisible)
+        mover(m_aviso, a.aviso);
+    mover(m_grid, a.grilla);
+    if (m_exportacion)
+        mover(&m_exportacion->Previa(), a.previa);
+    m_avisoEnlace[1]->setGeometry(ui::twipsToPixels(a.izquierdaAyuda), kMargenAviso,
+                                  ui::twipsToPixels(a.anchoAyuda),
+                                  m_avisoEnlace[1]->sizeHint().height());
+    m_barra->setMaxLeftImg(a.maxLeftImg);
+    ajustarGrilla();
+    // An entry being edited keeps its panel over its row.
+    if (m_modelo && m_modelo->MarcaEdicion() > 0)
+        m_panel->UbicarEdicion();
 }
 
 int16_t vymIngAsiento::IDEmpresa() const
@@ -354,11 +407,7 @@ void vymIngAsiento::GetFechaAsientoApertura()
 void vymIngAsiento::resizeEvent(QResizeEvent *evento)
 {
     QWidget::resizeEvent(evento);
-    // The help image never covers the links.
-    const QRect enlace = m_hlCargar->geometry();
-    m_barra->setMaxLeftImg(
-        static_cast<int16_t>(ui::pixelsToTwips(enlace.x() + enlace.width()) + 30));
-    ajustarGrilla();
+    ubicarAreas();
 }
 
 void vymIngAsiento::ajustarGrilla()
@@ -996,9 +1045,10 @@ void vymIngAsiento::ArmarAccionDiferida(const QString &accion)
 
 void vymIngAsiento::MostrarAvisoApertura(bool visible)
 {
-    m_aviso->setVisible(visible);
+    m_hayApertura = !visible;
     if (m_grabacion)
         m_grabacion->existeSaldosIniciales = !visible;
+    ubicarAreas();
 }
 
 void vymIngAsiento::Navegar(const QString &url, const QString &marco)

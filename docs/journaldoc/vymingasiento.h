@@ -128,6 +128,9 @@ private:
     bool iniciar();
     // Rights, links and the first view; false when the user may not use the document.
     bool inicializarIngreso();
+    // The notice's texts one after the other; then the areas in the document's size.
+    void ubicarTextosAviso();
+    void ubicarAreas();
     void navegarError(const QString &mensaje);
     // Shows the edit panel as the editor left it and syncs the grid's cursor.
     void refrescar();
@@ -215,6 +218,10 @@ private:
     ui::vymHiperLink *m_hlBuscar = nullptr;
     ui::vymHiperLink *m_hlCargar = nullptr;
     QWidget *m_aviso = nullptr;
+    QLabel *m_avisoTexto[2] = {};
+    ui::vymHiperLink *m_avisoEnlace[2] = {};
+    // Until the company's books say otherwise, no notice.
+    bool m_hayApertura = true;
     ui::OneShotTimer *m_accion = nullptr;
     ComandosAsientos m_comandos;
     MenusAsientos *m_menus = nullptr;

@@ -295,14 +295,13 @@ TEST_F(ExportacionTest, TheAccountColumnFillsThePrintableWidth)
     EXPECT_EQ(AnchoCuentaImpresion(*grilla, pagina), 1000);
 }
 
-TEST_F(ExportacionTest, PreviewLiesOverTheDocumentUntilClosedAndLeavesTheGridAsItWas)
+TEST_F(ExportacionTest, PreviewShowsUntilClosedAndLeavesTheGridAsItWas)
 {
     grilla->setColWidth(1, 2000);
     const int filas = grilla->Rows();
     exportacion->VistaPrevia();
     ui::vymPrintView &previa = exportacion->Previa();
     EXPECT_FALSE(previa.isHidden());
-    EXPECT_EQ(previa.geometry(), documento.rect());
     EXPECT_GE(previa.Paginas(), 1);
     EXPECT_EQ(grilla->ColWidth(1), 2000);
     EXPECT_FALSE(grilla->RowHidden(filas - 1));

@@ -344,6 +344,67 @@ TEST_F(DocumentoVentanaTest, ComingBackThroughTheHistoryBringsTheGridBack)
     EXPECT_EQ(documento->Grilla().TextMatrix(1, 1), texto);
 }
 
+// The strip, the notice, the grid and the preview take their places from the document's size,
+// on showing and on every resize, with and without the opening-balance notice.
+TEST_F(DocumentoVentanaTest, AreasTakeTheirPlacesFromTheDocumentsSize)
+{
+    const auto comprobar = [this](bool conAviso) {
+        vymIngAsiento &doc = abrir();
+        ASSERT_NE(doc.Menus(), nullptr) << titulo().toStdString();
+        auto *barra = doc.findChild<QWidget *>(QStringLiteral("tmMenu"));
+        auto *aviso = doc.findChild<QWidget *>(QStringLiteral("picASI"));
+        auto *ayuda = doc.findChild<QWidget *>(QStringLiteral("hlASI_1"));
+        auto *texto = doc.findChild<QWidget *>(QStringLiteral("lMsgASI1_1"));
+        auto *previa = doc.findChild<QWidget *>(QStringLiteral("pvPrevia"));
+        for (const QSize tam : {QSize(1000, 700), QSize(1300, 820), QSize(640, 480)}) {
+            SCOPED_TRACE(tam.width());
+            doc.resize(tam);
+            QApplication::processEvents();
+            // 60 twips (4 pixels) in from both sides.
+            EXPECT_EQ(barra->x(), 4);
+            EXPECT_EQ(barra->width(), tam.width() - 8);
+            EXPECT_EQ(aviso->isVisible(), conAviso);
+            const int bajoBarra = barra->geometry().bottom() + 1 + 4;
+            const QRect grilla = doc.Grilla().geometry();
+            if (conAviso) {
+                EXPECT_EQ(aviso->geometry(), QRect(4, bajoBarra, tam.width() - 8, aviso->height()));
+                EXPECT_EQ(grilla.top(), bajoBarra + aviso->height());
+                // The help link 60 twips in from the notice's right edge, unless the text
+                // reaches that far.
+                const int derecha = aviso->width() - 105 - 4;
+                const int finTexto = texto->geometry().right() + 1;
+                EXPECT_EQ(ayuda->x(), finTexto > derecha ? finTexto + 4 : derecha);
+                EXPECT_EQ(ayuda->width(), 105);
+            } else {
+                EXPECT_EQ(grilla.top(), bajoBarra + 4);
+            }
+            EXPECT_EQ(grilla.left(), 4);
+            EXPECT_EQ(grilla.width(), tam.width() - 8);
+            EXPECT_EQ(grilla.bottom() + 1, tam.height() - 2);
+            EXPECT_EQ(previa->geometry(),
+                      QRect(2, barra->y(), tam.width() - 4, tam.height() - barra->y()));
+        }
+        documento.reset();
+    };
+    auto rs = conexion->openResultset(QStringLiteral(
+        "Select Count(*) From cceAsientos a Inner Join genParametros p On p.ParNombre = "
+        "'sis_libroasientoprimeraapertura' And a.AsiTipo = p.ParValor Where a.AsiEstado = 1 "
+        "And a.AsiEmpresa = 1"));
+    const bool hayApertura = vb::CLng(rs->value(0)) > 0;
+    rs->close();
+    comprobar(!hayApertura);
+    // The other case: the opening-balance entry registered or taken back.
+    conexion->execute(hayApertura
+                          ? QStringLiteral("UPDATE cceAsientos SET AsiEstado = 0 WHERE AsiTipo = "
+                                           "(Select ParValor From genParametros Where ParNombre = "
+                                           "'sis_libroasientoprimeraapertura')")
+                          : QStringLiteral("UPDATE genParametros SET ParValor = (Select "
+                                           "Max(AsiTipo) From cceAsientos Where AsiEstado = 1 "
+                                           "And AsiEmpresa = 1) Where ParNombre = "
+                                           "'sis_libroasientoprimeraapertura'"));
+    comprobar(hayApertura);
+}
+
 // What a host that embeds the document reads and sets.
 TEST_F(DocumentoVentanaTest, UserCompanyAndLoadingForAnEmbeddingHost)
 {

@@ -176,42 +176,45 @@ void LineaVista::Enfocar(int caja)
 
 void LineaVista::SetFocusCtrl(int caja, int caracter)
 {
-    const ModeloLinea &m = m_linea.Modelo();
+    ModeloLinea &m = m_linea.Modelo();
+    const int pedida = caja;
+    const bool tecleadoEnImporte = caracter > 0 && (caja == 3 || caja == 4);
+    m.IniciarFoco();
     // An account box gives way to the other side's when only that side holds an account, and
     // the typed character is then dropped.
     if (caja == 1 && m.haber.id > 0 && m.debe.id == 0)
         caja = 2, caracter = 0;
     else if (caja == 2 && m.haber.id == 0 && m.debe.id > 0)
         caja = 1, caracter = 0;
-    else if ((caja == 5 && !m_tasa->isEnabled()) || (caja == 6 && !m_importeMC->isEnabled()))
+    else if ((caja == 5 && !m.tasa.habilitada) || (caja == 6 && !m.importeMC.habilitada))
         caja = 4, caracter = 0;
     else if (caja < 1 || caja > 6)
         caja = 1;
-    if (caja <= 2) {
-        QLineEdit *cuenta = caja == 1 ? m_debe : m_haber;
-        cuenta->setFocus();
-        if (caracter > 0) {
-            CuentaLinea &lado = caja == 1 ? m_linea.Modelo().debe : m_linea.Modelo().haber;
-            lado = CuentaLinea{};
-            lado.texto = QString(QChar(caracter));
-            cuenta->setText(lado.texto);
-            cuenta->setCursorPosition(1);
-        }
-        return;
-    }
     if (caja == 3)
         caja = 4;
-    ModeloLinea &modelo = m_linea.Modelo();
-    calcctl::calcctl *const importes[] = {m_importe, m_tasa, m_importeMC};
-    CajaImporte *const valores[] = {&modelo.importe, &modelo.tasa, &modelo.importeMC};
-    calcctl::calcctl *importe = importes[caja - 4];
-    if (caracter >= '0' && caracter <= '9') {
+    const bool digito = caja >= 4 && caracter >= '0' && caracter <= '9';
+    if (digito) {
         // The digit that opened the line starts the amount instead of replacing a selection.
-        importe->setSelGotFocus(false);
-        importe->setText(vb::Variant(caracter - '0'));
-        valores[caja - 4]->valor = caracter - '0';
+        cajaImporte(static_cast<ModeloLinea::Caja>(caja - 3))->setSelGotFocus(false);
+        valorImporte(m, static_cast<ModeloLinea::Caja>(caja - 3)).valor = caracter - '0';
     }
+    m.CompletarFoco(pedida, tecleadoEnImporte);
+    Mostrar();
+    if (caja <= 2 && caracter > 0) {
+        QLineEdit *cuenta = caja == 1 ? m_debe : m_haber;
+        CuentaLinea &lado = caja == 1 ? m.debe : m.haber;
+        lado = CuentaLinea{};
+        lado.texto = QString(QChar(caracter));
+        cuenta->setText(lado.texto);
+    }
+    // The digit shows as typed, not in the amount's format, so the next keys follow it.
+    if (digito)
+        if (auto *texto = cajaImporte(static_cast<ModeloLinea::Caja>(caja - 3))
+                              ->findChild<QLineEdit *>())
+            texto->setText(QString(QChar(caracter)));
     Enfocar(caja);
+    if (caja <= 2 && caracter > 0)
+        (caja == 1 ? m_debe : m_haber)->setCursorPosition(1);
 }
 
 void LineaVista::enterCuenta(bool debe)

@@ -179,6 +179,35 @@ bool ModeloLinea::PrepararMoneda()
     return sinMoneda;
 }
 
+void ModeloLinea::IniciarFoco()
+{
+    // A line already paired keeps the operator its rate was taken with: read the other way, a
+    // rate taken as a divisor would multiply the next amount typed.
+    if (m_otra == 0)
+        operador = QStringLiteral("*");
+    HabilitarTasaCambio();
+}
+
+void ModeloLinea::CompletarFoco(int caja, bool tecleadoEnImporte)
+{
+    const int16_t seleccionada = Seleccionada();
+    if (debe.id > 0 || haber.id > 0) {
+        if (importeMC.habilitada && caja != 5)
+            importeMC.formato = formatos(m_otra).importe;
+        if (seleccionada != 0 && !tecleadoEnImporte)
+            importe.formato = formatos(seleccionada).importe;
+        if (!tecleadoEnImporte)
+            ConvertirImportes(kImporte);
+        if (tasa.habilitada && seleccionada != 0)
+            tasa.formato = formatos(seleccionada).tasa;
+        importe.etiqueta = importe.Texto();
+        tasa.etiqueta = tasa.Texto();
+        importeMC.etiqueta = importeMC.Texto();
+    }
+    if (m_otra > 0 && MonedaResultadoTC)
+        MonedaResultadoTC(m_otra, operador);
+}
+
 void ModeloLinea::BorrarCuenta(bool ladoDebe)
 {
     CuentaLinea &lado = ladoDebe ? debe : haber;

@@ -92,6 +92,12 @@ public:
     // When the currency box or an amount box takes the focus; true when the line had no currency
     // chosen (the amount box then takes the focus) or its rate was taken again.
     bool PrepararMoneda();
+    // A focus request into the line starts here: the rate's operator and the rate boxes.
+    void IniciarFoco();
+    // And ends here, once the box `caja` has the focus (`tecleadoEnImporte`: a character that
+    // opened the line was typed over the currency or the amount): the boxes' formats follow
+    // the currencies, an amount changed is converted and every box's value counts as settled.
+    void CompletarFoco(int caja, bool tecleadoEnImporte);
     // Empties one side's account and gives its currency back.
     void BorrarCuenta(bool ladoDebe);
     // An account label edited after it was found: the side, the pairing and the amounts go, and

@@ -543,6 +543,53 @@ TEST_F(PanelTest, ADollarLineTypedWithTheKeyboardTakesTheCurrencyChosenAndTheAmo
     EXPECT_TRUE(mensajes.empty());
 }
 
+// A stored dollar line opened by typing a digit over its amount: the digit starts a new amount,
+// so the dollars follow it at the line's rate rather than the rate following a near amount.
+TEST_F(PanelTest, ADigitTypedOverAStoredAmountStartsANewAmountAtTheLinesRate)
+{
+    RenglonAsiento dolares;
+    dolares.debe = true;
+    dolares.textoCuenta = QStringLiteral("1.3 - Banco U$S");
+    dolares.clave = {4, 0, 0, kDolares, 0};
+    dolares.importeMonedaCuenta = 100;
+    dolares.tasa = 40;
+    dolares.importe = 4000;
+    asiento(7, {dolares, local(2, false, 4000)});
+    ventana.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&ventana));
+    grid->setFocus();
+    grid->Select(2, kColDebe);
+    modelo->setMarcaEdicion(-2);
+    tecla(Qt::Key_1, QStringLiteral("1"));
+    ASSERT_EQ(modelo->MarcaEdicion(), 2);
+    QLineEdit *importe = texto(vistaLinea->Importe());
+    ASSERT_TRUE(QTest::qWaitFor([importe] { return importe->hasFocus(); }));
+    EXPECT_EQ(linea->Modelo().Seleccionada(), kDolares);
+    EXPECT_EQ(importe->text(), QStringLiteral("1"));
+    EXPECT_EQ(importe->cursorPosition(), 1);
+    EXPECT_DOUBLE_EQ(valor(vistaLinea->ImporteMC()), 4000) << "nothing converted yet";
+    QTest::keyClicks(importe, QStringLiteral("01"));
+    QTest::keyClick(importe, Qt::Key_Tab);
+    EXPECT_DOUBLE_EQ(valor(vistaLinea->Importe()), 101);
+    EXPECT_DOUBLE_EQ(valor(vistaLinea->Tasa()), 40);
+    EXPECT_DOUBLE_EQ(valor(vistaLinea->ImporteMC()), 4040);
+
+    // The amount typed in pesos divides by the rate; a later focus request keeps it so.
+    vistaLinea->Moneda()->setFocus();
+    const int pesos = vistaLinea->Moneda()->FindData(kPesos);
+    QTest::keyClick(vistaLinea->Moneda(), pesos == 0 ? Qt::Key_Up : Qt::Key_Down);
+    QTest::keyClick(vistaLinea->Moneda(), Qt::Key_Return);
+    ASSERT_EQ(linea->Modelo().operador, QStringLiteral("/"));
+    vistaLinea->SetFocusCtrl(1);
+    ASSERT_TRUE(vistaLinea->Debe()->hasFocus());
+    importe->setFocus();
+    importe->selectAll();
+    QTest::keyClicks(importe, QStringLiteral("8000"));
+    QTest::keyClick(importe, Qt::Key_Tab);
+    EXPECT_EQ(linea->Modelo().operador, QStringLiteral("/"));
+    EXPECT_DOUBLE_EQ(valor(vistaLinea->ImporteMC()), 200);
+}
+
 // The account boxes overlap: an account is read in the part of its box the other one leaves.
 TEST_F(PanelTest, TheLineEditorShowsTheAccountAndTheCurrencySymbolWhole)
 {

@@ -6,6 +6,7 @@
 #include "common/languagetext.h"
 #include "grid/flexgrid.h"
 #include "ui/gridhtml.h"
+#include "ui/twips.h"
 #include "ui/vymprintview.h"
 #include "vb/datetime.h"
 #include "vb/error.h"
@@ -59,16 +60,20 @@ QString ExportarGrillaHTML(const grid::FlexGrid &grilla, const QString &titulo,
 
 int AnchoCuentaImpresion(const grid::FlexGrid &grilla, const ui::vymPrintView &pagina)
 {
+    // The page is drawn in whole pixels, each column rounded to them: the account column takes
+    // the pixels the others leave, or their rounding would push the last column onto a page of
+    // its own.
     int otras = 0;
     for (int c = grilla.FixedCols(); c < grilla.Cols(); ++c) {
-        if (c != 1 && !grilla.ColHidden(c))
-            otras += grilla.ColWidth(c);
+        if (c != 1)
+            otras += grilla.colWidthPx(c);
     }
     // In landscape the paper's top and bottom margins run along the lines.
     const int imprimible = pagina.Orientacion() == 0
         ? pagina.AnchoPagina() - pagina.MargenIzquierdo() - pagina.MargenDerecho()
         : pagina.AnchoPagina() - pagina.MargenSuperior() - pagina.MargenInferior();
-    return imprimible - otras > 0 ? imprimible - otras : grilla.ColWidth(1);
+    const int resto = imprimible / ui::kTwipsPerPixel - otras;
+    return resto > 0 ? resto * ui::kTwipsPerPixel : grilla.ColWidth(1);
 }
 
 ExportacionAsientos::ExportacionAsientos(HostAsientos &host, GrillaAsientos &modelo,

@@ -278,21 +278,37 @@ TEST_F(ExportacionTest, TheAccountColumnFillsThePrintableWidth)
     pagina.setMargenSuperior(1000);
     pagina.setMargenInferior(2000);
     for (int c = 0; c < grilla->Cols(); ++c)
-        grilla->setColWidth(c, 1000);
+        grilla->setColWidth(c, 1050); // 70 whole pixels
     grilla->setColHidden(5, true);
-    const int otras = 1000 * (grilla->Cols() - grilla->FixedCols() - 2);
+    const int otras = 1050 * (grilla->Cols() - grilla->FixedCols() - 2);
     const struct {
         int orientacion;
         int margenes;
     } casos[] = {{0, 700 + 500}, {1, 1000 + 2000}};
     for (const auto &c : casos) {
         pagina.setOrientacion(c.orientacion);
-        EXPECT_EQ(AnchoCuentaImpresion(*grilla, pagina), pagina.AnchoPagina() - c.margenes - otras)
+        // What the paper leaves, in the whole pixels the page is drawn in.
+        EXPECT_EQ(AnchoCuentaImpresion(*grilla, pagina),
+                  (pagina.AnchoPagina() - c.margenes) / 15 * 15 - otras)
             << c.orientacion;
     }
     // Columns that fill the paper already leave the account column as it is.
     grilla->setColWidth(3, pagina.AnchoPagina());
-    EXPECT_EQ(AnchoCuentaImpresion(*grilla, pagina), 1000);
+    EXPECT_EQ(AnchoCuentaImpresion(*grilla, pagina), 1050);
+
+    // Widths that are no whole number of pixels still fit the paper once each is rounded.
+    const int anchos[] = {1000, 1400, 1500, 1500, 1050, 1200};
+    for (int c = 0; c < 6; ++c)
+        grilla->setColWidth(c, anchos[c]);
+    grilla->setColHidden(5, false);
+    ui::vymPrintView a4;
+    a4.setOrientacion(0);
+    grilla->setColWidth(1, AnchoCuentaImpresion(*grilla, a4));
+    int pixeles = 0;
+    for (int c = 0; c < grilla->Cols(); ++c)
+        pixeles += grilla->colWidthPx(c);
+    EXPECT_LE(pixeles, a4.document().bodyRect().width());
+    EXPECT_GT(pixeles, a4.document().bodyRect().width() - 1);
 }
 
 TEST_F(ExportacionTest, PreviewShowsUntilClosedAndLeavesTheGridAsItWas)

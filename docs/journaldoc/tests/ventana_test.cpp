@@ -18,6 +18,7 @@
 #include "ui/propertybag.h"
 #include "ui/vymcomboflat.h"
 #include "ui/vymhiperlink.h"
+#include "ui/vymprintview.h"
 #include "vb/error.h"
 
 #include <QAction>
@@ -403,6 +404,20 @@ TEST_F(DocumentoVentanaTest, AreasTakeTheirPlacesFromTheDocumentsSize)
                                            "And AsiEmpresa = 1) Where ParNombre = "
                                            "'sis_libroasientoprimeraapertura'"));
     comprobar(hayApertura);
+}
+
+// In portrait the printout holds every column of the grid on the page's width: the last one,
+// "Importe M/E", does not start a page of its own.
+TEST_F(DocumentoVentanaTest, APortraitPrintoutHoldsEveryColumnOnOnePage)
+{
+    vymIngAsiento &doc = abrir();
+    ASSERT_NE(doc.Menus(), nullptr) << titulo().toStdString();
+    doc.Comandos().Ejecutar(QStringLiteral("MnuVieitem"), 2);
+    auto *previa = doc.findChild<ui::vymPrintView *>(QStringLiteral("pvPrevia"));
+    ASSERT_EQ(previa->Orientacion(), 0);
+    doc.Comandos().Ejecutar(QStringLiteral("MnuPriPrevia"));
+    EXPECT_TRUE(previa->isVisible());
+    EXPECT_EQ(previa->Paginas(), 1) << "the rows fit one page, and so must the columns";
 }
 
 // What a host that embeds the document reads and sets.

@@ -78,9 +78,10 @@ ModeloAsientos::ModeloAsientos(grid::GridEngine &grilla, AjustesGrilla ajustes)
         m_grilla.setText(0, c, QString::fromLatin1(titulos[c]));
         grid::Column &col = m_grilla.editColumn(c);
         col.alignment = c < 2 ? grid::alignLeftCenter : grid::alignRightCenter;
-        // The amounts are kept as plain numbers under the column's format, so a spreadsheet
-        // takes them as numbers.
-        if (c == kColDebe || c == kColHaber || c == kColImporteME)
+        // The accounting amounts are kept as plain numbers under the column's format, so a
+        // spreadsheet takes them as numbers; each foreign amount shows in its own currency's
+        // format, which a spreadsheet reads as a number too.
+        if (c == kColDebe || c == kColHaber)
             col.format = formatos(m_ajustes.monedaContable).importe;
     }
     m_grilla.columnsChanged();
@@ -244,7 +245,7 @@ void ModeloAsientos::EscribirFilaLinea(const RenglonAsiento &r)
         const FormatosMoneda f = formatos(r.clave.moneda);
         textos[col] = vb::CStr(vb::Variant(r.importe));
         textos[kColTasa] = vb::Format(vb::Variant(r.tasa), f.tasa);
-        textos[kColImporteME] = ImporteComoNumero(vb::Variant(r.importeMonedaCuenta), f.importe);
+        textos[kColImporteME] = vb::Format(vb::Variant(r.importeMonedaCuenta), f.importe);
         importeME = vb::Variant(r.tasa != 0 ? r.importe / r.tasa : 0.0);
     } else {
         textos[col] = vb::CStr(vb::Variant(r.importeMonedaCuenta));
@@ -811,7 +812,7 @@ void ModeloAsientos::AplicarTasaMoneda(int16_t moneda, double tasa, bool mantene
                                                formatoContable));
         }
         m_grilla.setText(r, kColTasa, vb::Format(vb::Variant(tasa), f.tasa));
-        m_grilla.setText(r, kColImporteME, ImporteComoNumero(Dato(r, kColImporteME), f.importe));
+        m_grilla.setText(r, kColImporteME, vb::Format(Dato(r, kColImporteME), f.importe));
     }
 }
 

@@ -12,6 +12,7 @@
 
 #include "grid/flexgrid.h"
 #include "grid/gridengine.h"
+#include "grid/gridfile.h"
 #include "suite/clsentorno.h"
 #include "suite/clsseguridad.h"
 #include "ui/oneshottimer.h"
@@ -27,6 +28,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
 #include <QTest>
 
 namespace journaldoc::testing {
@@ -418,6 +422,65 @@ TEST_F(DocumentoVentanaTest, APortraitPrintoutHoldsEveryColumnOnOnePage)
     doc.Comandos().Ejecutar(QStringLiteral("MnuPriPrevia"));
     EXPECT_TRUE(previa->isVisible());
     EXPECT_EQ(previa->Paginas(), 1) << "the rows fit one page, and so must the columns";
+}
+
+// A foreign line shows its amount in its own currency's format, and the workbook the spreadsheet
+// export writes holds the rate and that amount as numbers in the formats the grid shows.
+TEST_F(DocumentoVentanaTest, AForeignAmountShowsInItsCurrencysFormatAndExportsAsANumber)
+{
+    conexion->execute(
+        QStringLiteral("UPDATE genMonedas SET MonRedondeo = '#,##0.000' WHERE MonSimbolo = 'U$S'"));
+    vymIngAsiento &doc = abrir();
+    ASSERT_NE(doc.Menus(), nullptr) << titulo().toStdString();
+    doc.Comandos().Ejecutar(QStringLiteral("MnuVieitem"), 3);
+    grid::FlexGrid &grilla = doc.Grilla();
+    int fila = -1;
+    for (int r = 1; r < grilla.Rows() && fila < 0; ++r)
+        if (!grilla.TextMatrix(r, kColImporteME).isEmpty())
+            fila = r;
+    ASSERT_GT(fila, 0) << "the view holds a dollar line";
+    const QString importe = grilla.engine().displayText(fila, kColImporteME);
+    EXPECT_EQ(importe.section(QLatin1Char(','), 1).size(), 3) << importe.toStdString();
+    EXPECT_EQ(grilla.engine().displayText(fila, kColDebe).section(QLatin1Char(','), 1).size(), 2);
+
+    // The export takes the grid as the spreadsheet command does; the workbook's parts are read
+    // as they are written.
+    if (QStandardPaths::findExecutable(QStringLiteral("unzip")).isEmpty())
+        GTEST_SKIP() << "unzip is not installed";
+    const QString libro = QDir(home.path()).filePath(QStringLiteral("asientos.xlsx"));
+    grilla.SaveGrid(libro, grid::fileExcel, vb::Variant(int32_t(5)));
+    const auto parte = [&libro](const QString &nombre) {
+        QProcess unzip;
+        unzip.start(QStringLiteral("unzip"), {QStringLiteral("-p"), libro, nombre});
+        unzip.waitForFinished(30000);
+        return QString::fromUtf8(unzip.readAllStandardOutput());
+    };
+    const QString hoja = parte(QStringLiteral("xl/worksheets/sheet1.xml"));
+    const QString estilos = parte(QStringLiteral("xl/styles.xml"));
+    // "text", or "number" and the cell's number format.
+    const auto celda = [&](QChar columna) {
+        const QRegularExpressionMatch c
+            = QRegularExpression(QStringLiteral("<c r=\"%1%2\"(?: s=\"(\\d+)\")?( t=)?")
+                                     .arg(columna)
+                                     .arg(fila + 1))
+                  .match(hoja);
+        if (!c.hasMatch() || !c.captured(2).isEmpty())
+            return QStringLiteral("text");
+        const QString xfs = estilos.section(QStringLiteral("<cellXfs"), 1)
+                                .section(QStringLiteral("</cellXfs>"), 0, 0);
+        QRegularExpressionMatchIterator xf
+            = QRegularExpression(QStringLiteral("<xf numFmtId=\"(\\d+)\"")).globalMatch(xfs);
+        QString id;
+        for (int i = 0; xf.hasNext() && i <= c.captured(1).toInt(); ++i)
+            id = xf.next().captured(1);
+        return QStringLiteral("number ")
+               + QRegularExpression(
+                     QStringLiteral("<numFmt numFmtId=\"%1\" formatCode=\"([^\"]*)\"").arg(id))
+                     .match(estilos)
+                     .captured(1);
+    };
+    EXPECT_EQ(celda(QLatin1Char('E')), QStringLiteral("number 0.000")) << "the rate";
+    EXPECT_EQ(celda(QLatin1Char('F')), QStringLiteral("number #,##0.000")) << "the dollars";
 }
 
 // What a host that embeds the document reads and sets.

@@ -4,14 +4,34 @@
 #include "calcctl/numbertext.h"
 
 #include "common/inputcontrol.h"
+#include "vb/conversion.h"
 
 #include <QLineEdit>
 
+#include <cmath>
 #include <memory>
 
 namespace calcctl {
 
 namespace {
+
+// A default with more decimals than the box's format shows would be cut to that format, and the
+// answer read back cut: the box shows as many decimals as the default has, up to the four an
+// amount holds.
+QString formatoPara(double valor, const QString &formato)
+{
+    const qsizetype punto = formato.indexOf(QLatin1Char('.'));
+    const int mostrados = punto < 0 ? 0 : static_cast<int>(formato.size() - punto - 1);
+    int decimales = 0;
+    double escala = 1;
+    while (decimales < 4 && std::abs(std::round(valor * escala) - valor * escala) > 1e-6) {
+        ++decimales;
+        escala *= 10;
+    }
+    if (decimales <= mostrados)
+        return formato;
+    return QStringLiteral("#,##0.") + QString(decimales, QLatin1Char('0'));
+}
 
 class AmountInput : public common::InputControl {
 public:
@@ -26,10 +46,12 @@ public:
     }
     void setValue(const vb::Variant &v) override
     {
-        if (v.isEmpty() || v.isNull())
+        if (v.isEmpty() || v.isNull()) {
             m_box->Clean();
-        else
-            m_box->setText(v);
+            return;
+        }
+        m_box->setFormato(formatoPara(vb::CDbl(v), m_box->Formato()));
+        m_box->setText(v);
     }
     QString text() const override { return m_box->display()->text(); }
     void onKeyPress(std::function<void(int)> handler) override

@@ -368,6 +368,11 @@ TEST(AmountInputControl, OffersTheAmountToTheInputBox)
     EXPECT_DOUBLE_EQ(input->value().asDouble(), 1234.5);
     input->setValue(vb::Variant());
     EXPECT_TRUE(input->value().isEmpty());
+
+    // A rate offered with three decimals is shown and answered with them, not cut to two.
+    input->setValue(39.604);
+    EXPECT_EQ(input->text(), "39,604");
+    EXPECT_DOUBLE_EQ(input->value().asDouble(), 39.604);
 }
 
 TEST_F(AmountBox, FocusSelectsAllOrPutsTheCaretAtTheEnd)

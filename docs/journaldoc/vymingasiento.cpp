@@ -394,9 +394,14 @@ int16_t vymIngAsiento::IDEmpresa() const
 
 void vymIngAsiento::setLoadDocument(bool)
 {
-    // Before the document has started there is nothing to initialise: showing it does.
-    if (m_preparado)
+    // A document not started yet starts now, and its start runs the initialisation; showing it
+    // later does not start it again.
+    if (!m_iniciado) {
+        m_iniciado = true;
+        iniciar();
+    } else if (m_preparado) {
         inicializarIngreso();
+    }
 }
 
 void vymIngAsiento::GetFechaAsientoApertura()

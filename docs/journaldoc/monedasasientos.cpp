@@ -70,4 +70,13 @@ FormatosMoneda MonedasAsientos::Formatos(int16_t moneda) const
     return buscar(moneda).formatos;
 }
 
+std::vector<QString> MonedasAsientos::Simbolos() const
+{
+    std::vector<QString> simbolos;
+    for (const Moneda &m : m_monedas)
+        if (!m.simbolo.isEmpty())
+            simbolos.push_back(m.simbolo);
+    return simbolos;
+}
+
 } // namespace journaldoc

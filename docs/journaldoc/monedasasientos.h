@@ -32,6 +32,8 @@ public:
     // An unknown currency answers the currency found last (blank before any was read).
     vb::Variant DatoMoneda(int16_t moneda, int32_t dato) const;
     FormatosMoneda Formatos(int16_t moneda) const;
+    // The symbols of the currencies read.
+    std::vector<QString> Simbolos() const;
 
 private:
     struct Moneda {

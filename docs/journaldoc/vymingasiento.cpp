@@ -45,6 +45,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -307,6 +308,18 @@ void vymIngAsiento::prepararGrilla()
     });
     m_grid->setGridLines(0);
     m_grid->setGridLinesFixed(8);
+    // The last column's title names the line's other currency, in bold while its box has the
+    // focus: the column is never narrower than the widest such title.
+    QFont negrita = m_grid->font();
+    negrita.setBold(true);
+    const QFontMetrics medida(negrita);
+    int titulo = medida.horizontalAdvance(Texto(62));
+    for (const QString &simbolo : m_monedas.Simbolos())
+        titulo = std::max(titulo, medida.horizontalAdvance(Texto(61) + simbolo));
+    constexpr int kMargenTitulo = 6; // pixels: the cell's text margins and its grid line
+    const int ancho = static_cast<int>(ui::pixelsToTwips(titulo + kMargenTitulo));
+    if (ancho > m_grid->ColWidth(kColImporteME))
+        m_grid->setColWidth(kColImporteME, ancho);
 }
 
 void vymIngAsiento::showEvent(QShowEvent *evento)

@@ -483,6 +483,22 @@ TEST_F(DocumentoVentanaTest, AForeignAmountShowsInItsCurrencysFormatAndExportsAs
     EXPECT_EQ(celda(QLatin1Char('F')), QStringLiteral("number #,##0.000")) << "the dollars";
 }
 
+// The last column's title names the other currency of the line being edited, in bold while its
+// box has the focus; it is read whole.
+TEST_F(DocumentoVentanaTest, TheLastColumnHoldsItsBoldCurrencyTitleWhole)
+{
+    vymIngAsiento &doc = abrir();
+    ASSERT_NE(doc.Menus(), nullptr) << titulo().toStdString();
+    QFont negrita = doc.Grilla().font();
+    negrita.setBold(true);
+    for (const char *simbolo : {"U$S", "€"}) {
+        const QString texto = QStringLiteral("Importe en ") + QString::fromUtf8(simbolo);
+        EXPECT_GE(doc.Grilla().colWidthPx(kColImporteME),
+                  QFontMetrics(negrita).horizontalAdvance(texto) + 4)
+            << texto.toStdString();
+    }
+}
+
 // What a host that embeds the document reads and sets.
 TEST_F(DocumentoVentanaTest, UserCompanyAndLoadingForAnEmbeddingHost)
 {

@@ -753,6 +753,10 @@ void EdicionAsientos::AceptarLinea()
     int32_t grabado = 0;
     bool registrado = false;
     bool cierra = false;
+    // A stored entry whose header the database did not take, and its heading row: it is read
+    // again as stored once editing ends, not left in the grid as if it had been saved.
+    int32_t cabezalRechazado = 0;
+    int filaRechazada = -1;
     const auto renglon = [this](int fila, bool alDebe, const ValorCuenta &v) {
         RenglonAsiento r;
         r.fila = fila;
@@ -827,7 +831,10 @@ void EdicionAsientos::AceptarLinea()
         if (a.id == -1) {
             registrado = m_grilla.AsientoCierra(lado, diferencia, diferenciaME);
         } else {
-            m_doc.GrabarCabezalActual();
+            if (!m_doc.GrabarCabezalActual()) {
+                cabezalRechazado = a.id;
+                filaRechazada = a.filaCabezal;
+            }
             registrado = true;
         }
     }
@@ -844,6 +851,10 @@ void EdicionAsientos::AceptarLinea()
         const int marca = m_grilla.MarcaEdicion();
         m_grilla.setRow(marca == m_grilla.Rows() - 1 ? marca : marca + 1);
         SalirEdicion();
+        if (cabezalRechazado > 0) {
+            m_grilla.QuitarFilasAsiento(cabezalRechazado);
+            m_doc.RecargarAsiento(cabezalRechazado, filaRechazada);
+        }
         if (grabado > 0 && agenda > 0) {
             m_grilla.Seleccionar(agenda, 0, 0);
             m_grilla.CargarAsientoActual();

@@ -33,7 +33,7 @@ public:
         m_grilla.setDato(a.filaCabezal, kColHaber, vb::Variant(a.estado));
         return a.id;
     }
-    bool GrabarCabezalActual() override { return ++cabezales, true; }
+    bool GrabarCabezalActual() override { return ++cabezales, cabezalGrabado; }
     void UnificarTasasAsiento() override { ++unificadas; }
     bool AgendarAsiento(bool) override { return ++agendados, false; }
     void EliminarAsientoTransaccion(int32_t) override {}
@@ -58,6 +58,7 @@ public:
     bool verificacionFalla = false;
     std::vector<bool> grabados;
     std::vector<int32_t> recargados;
+    bool cabezalGrabado = true;
     int vistas = 0, cabezales = 0, unificadas = 0, agendados = 0;
     FocoEdicion foco = FocoEdicion::Grilla;
 

@@ -244,6 +244,31 @@ TEST_F(PanelTest, ANewEntryShowsTheStripAboveTheLine)
     EXPECT_TRUE(QTest::qWaitFor([this] { return vistaLinea->Debe()->hasFocus(); }));
 }
 
+// A header the database refuses (another workstation deleted or changed the entry) is not left in
+// the grid as if it had been saved: the entry is read again as it is stored.
+TEST_F(PanelTest, AHeaderTheDatabaseRefusesIsReadAgainAsStored)
+{
+    asiento(7, {local(10, true, 100), local(20, false, 100)});
+    documento->cabezalGrabado = false;
+    clic(1);
+    clic(1);
+    ASSERT_EQ(modelo->MarcaEdicion(), 1);
+    ASSERT_TRUE(vistaCabezal->isVisible());
+    ASSERT_FALSE(vistaLinea->isVisible());
+    ventana.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&ventana));
+    QLineEdit *leyenda = vistaCabezal->Leyenda();
+    leyenda->setFocus();
+    leyenda->end(false);
+    QTest::keyClicks(leyenda, QStringLiteral(" X"));
+    QTest::keyClick(leyenda, Qt::Key_Return);
+    EXPECT_EQ(documento->cabezales, 1);
+    EXPECT_EQ(documento->recargados, std::vector<int32_t>{7});
+    EXPECT_LT(modelo->MarcaEdicion(), 0);
+    for (int r = 1; r < grid->Rows(); ++r)
+        EXPECT_FALSE(grid->TextMatrix(r, 1).contains(QStringLiteral("Cobro X"))) << r;
+}
+
 TEST_F(PanelTest, AHeadingRowOutOfViewPutsTheStripUnderTheLine)
 {
     std::vector<RenglonAsiento> lineas;

@@ -79,8 +79,8 @@ int AnchoCuentaImpresion(const grid::FlexGrid &grilla, const ui::vymPrintView &p
 ExportacionAsientos::ExportacionAsientos(HostAsientos &host, GrillaAsientos &modelo,
                                          grid::FlexGrid &grilla, QWidget &documento,
                                          ServiciosExportacion servicios)
-    : m_host(host), m_modelo(modelo), m_grilla(grilla),
-      m_servicios(std::move(servicios)), m_previa(new ui::vymPrintView(&documento))
+    : m_host(host), m_modelo(modelo), m_grilla(grilla), m_servicios(std::move(servicios)),
+      m_previa(new ui::vymPrintView(&documento))
 {
     m_previa->setObjectName(QStringLiteral("pvPrevia"));
     m_previa->hide();

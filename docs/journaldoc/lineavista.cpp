@@ -209,8 +209,8 @@ void LineaVista::SetFocusCtrl(int caja, int caracter)
     }
     // The digit shows as typed, not in the amount's format, so the next keys follow it.
     if (digito)
-        if (auto *texto = cajaImporte(static_cast<ModeloLinea::Caja>(caja - 3))
-                              ->findChild<QLineEdit *>())
+        if (auto *texto
+            = cajaImporte(static_cast<ModeloLinea::Caja>(caja - 3))->findChild<QLineEdit *>())
             texto->setText(QString(QChar(caracter)));
     Enfocar(caja);
     if (caja <= 2 && caracter > 0)

@@ -25,8 +25,8 @@
 #include "db/rdobinding.h"
 #include "db/resultset.h"
 #include "grid/flexgrid.h"
-#include "suite/asientos/clsasientos.h"
 #include "menuctl/menuctl.h"
+#include "suite/asientos/clsasientos.h"
 #include "suite/clsconversionmoneda.h"
 #include "suite/clsentorno.h"
 #include "suite/clspreferencias.h"
@@ -34,12 +34,12 @@
 #include "suite/clsutilidades.h"
 #include "ui/oneshottimer.h"
 #include "ui/twips.h"
-#include "ui/vymprintview.h"
 #include "ui/vymhiperlink.h"
+#include "ui/vymprintview.h"
 #include "vb/conversion.h"
 #include "vb/datetime.h"
-#include "vb/format.h"
 #include "vb/error.h"
+#include "vb/format.h"
 #include "web/browserpane.h"
 
 #include <QAction>
@@ -63,7 +63,7 @@ constexpr const char *kNavegarAyuda = "vymNav:navhelp?Main|";
 // The frame of the shell's main window where its error and access-denied pages go.
 constexpr const char *kMarcoCentro = "centro";
 constexpr int kAjusteMenu = 60; // twips the pop-up menus overlap the strip
-constexpr int kMargenAviso = 2;  // pixels around the notice's texts
+constexpr int kMargenAviso = 2; // pixels around the notice's texts
 
 } // namespace
 
@@ -375,9 +375,8 @@ void vymIngAsiento::ubicarAreas()
     const QRect vista = m_hlCargar->geometry();
     m.finEnlaceVista = twips(vista.x() + vista.width());
     const Areas a = UbicarAreas(m);
-    const auto pixeles = [](const QRect &r) {
-        return ui::twipsToPixels(r.x(), r.y(), r.width(), r.height());
-    };
+    const auto pixeles
+        = [](const QRect &r) { return ui::twipsToPixels(r.x(), r.y(), r.width(), r.height()); };
     // A document smaller than the margins leaves an area where it was.
     const auto mover = [&pixeles](QWidget *w, const QRect &r) {
         if (r.width() > 0 && r.height() > 0)

@@ -518,13 +518,14 @@ TEST_F(DocumentoVentanaTest, UserCompanyAndLoadingForAnEmbeddingHost)
     // Loading a document not shown yet starts it there and then: the recent entries' view is
     // in the grid and the links follow the rights; showing it afterwards keeps that start.
     {
-        vymIngAsiento oculto(QStringLiteral(
-                                 "file:///opt/System/vymIngAsiento.VBD?psidempresa=1|psidusuario=1|"
-                                 "psckey=vym01|pskeyinit=oculto_1214|pstempdir=")
-                             + home.path() + QStringLiteral("|pshacerasi=no"));
+        vymIngAsiento oculto(
+            QStringLiteral("file:///opt/System/vymIngAsiento.VBD?psidempresa=1|psidusuario=1|"
+                           "psckey=vym01|pskeyinit=oculto_1214|pstempdir=")
+            + home.path() + QStringLiteral("|pshacerasi=no"));
         oculto.setLoadDocument(true);
         ASSERT_NE(oculto.Menus(), nullptr);
-        EXPECT_TRUE(oculto.findChild<ui::vymHiperLink *>(QStringLiteral("hlRegistro"))->isEnabled());
+        EXPECT_TRUE(
+            oculto.findChild<ui::vymHiperLink *>(QStringLiteral("hlRegistro"))->isEnabled());
         const int filas = oculto.Grilla().Rows();
         EXPECT_EQ(oculto.Grilla().TextMatrix(filas - 1, 0), QStringLiteral("Nuevo Asiento"));
         oculto.resize(800, 600);

@@ -93,7 +93,7 @@ void BuscarCuentas(db::Connection &cnn, int32_t empresa, std::vector<FilaImporta
                                       rs->value(2).isNull() ? int16_t(0) : vb::CInt(rs->value(2))});
     }
     for (int r = primeraFila; r < int(filas.size()); ++r) {
-        const auto it = porCodigo.constFind(filas[r].campos.value(columnaCuenta).trimmed());
+        const auto it = porCodigo.constFind(filas[r].campos.value(columnaCuenta - 1).trimmed());
         filas[r].cuenta = it == porCodigo.constEnd() ? 0 : it->id;
         filas[r].monedaCuenta = it == porCodigo.constEnd() ? int16_t(0) : it->moneda;
     }

@@ -55,7 +55,7 @@ struct Preparado {
 
 Preparado preparar(db::Connection &cnn, const QString &ruta)
 {
-    const QStringList lineas = LeerArchivo(ruta).lineas();
+    const QStringList lineas = LeerArchivo(ruta).lineas;
     const Propuesta propuesta = ProponerFormato(lineas.back());
     const std::vector<QStringList> campos
         = SepararColumnas(lineas, Delimitador(propuesta.delimitador), propuesta.cualificador);
@@ -78,7 +78,7 @@ Preparado preparar(db::Connection &cnn, const QString &ruta)
     p.parametros.monedaContable = 1;
     p.parametros.anioActual = 2026;
     for (const QStringList &c : campos)
-        p.filas.push_back({QStringList{QString()} + c});
+        p.filas.push_back({c});
     BuscarCuentas(cnn, 1, p.filas, p.primeraFila, p.parametros.roles.columna(Cuenta));
     return p;
 }
@@ -213,7 +213,7 @@ TEST_F(Archivos, TheSameEntriesFromEveryKindOfFile)
 
 TEST_F(Archivos, AccountsByTrimmedCodeExcludingFolders)
 {
-    std::vector<FilaImportada> filas{{{"", " 1.1 "}}, {{"", "1"}}, {{"", "1.1.1"}}, {{"", "4.1"}}};
+    std::vector<FilaImportada> filas{{{" 1.1 "}}, {{"1"}}, {{"1.1.1"}}, {{"4.1"}}};
     BuscarCuentas(cnn, 1, filas, 0, 1);
     EXPECT_EQ(filas[0].cuenta, 2);
     EXPECT_EQ(filas[1].cuenta, 0) << "a folder takes no postings";
@@ -391,21 +391,21 @@ TEST_F(Archivos, FoundFilesEndInAMessageOrTheirBadRowsListed)
     EXPECT_TRUE(ilegibles("formula-cells.csv").isEmpty());
 
     const ArchivoLeido mezcla = LeerArchivo(ruta("mixed-encoding.csv"));
-    EXPECT_TRUE(mezcla.lineas().at(1).contains(QStringLiteral("Cañería ñandú €")));
-    EXPECT_TRUE(mezcla.lineas().at(2).contains(QStringLiteral("Cañería ñandú €")))
+    EXPECT_TRUE(mezcla.lineas.at(1).contains(QStringLiteral("Cañería ñandú €")));
+    EXPECT_TRUE(mezcla.lineas.at(2).contains(QStringLiteral("Cañería ñandú €")))
         << "the Windows-1252 line read as such, the UTF-8 ones untouched";
 
     // A year Val reads as 2e151 gives no date (and no undefined conversion).
     const ArchivoLeido exponente = LeerArchivo(ruta("year-exponent.txt"));
     FormatoFecha formato;
-    formato.setFormato(exponente.lineas().front());
-    for (const QString &linea : exponente.lineas())
+    formato.setFormato(exponente.lineas.front());
+    for (const QString &linea : exponente.lineas)
         EXPECT_FALSE(formato.ConvertirFecha(linea, 2026)) << linea.toStdString();
 }
 
 TEST_F(Archivos, ASemicolonFileIsProposedAndSplitBySemicolons)
 {
-    const QStringList lineas = LeerArchivo(escribirTexto("puntoycoma.csv", ";", "\n")).lineas();
+    const QStringList lineas = LeerArchivo(escribirTexto("puntoycoma.csv", ";", "\n")).lineas;
     EXPECT_EQ(ProponerFormato(lineas.back()).delimitador, 1);
     EXPECT_EQ(SepararColumnas(lineas, QStringLiteral(";"), QStringLiteral("\"")).at(1),
               kFilas.front());

@@ -161,13 +161,17 @@ ArchivoLeido LeerArchivo(const QString &ruta, const std::function<void()> &pausa
             archivo.separador = separador;
         grid::forEachCsvRow(texto, separador, [&](QStringList &&fila) {
             comprobarFila(ruta, int(archivo.lineas.size()), fila);
+            // A ";" or a quote inside a ";"-separated cell is quoted again, as it was written.
+            const auto citada = [&](const QString &celda) {
+                return separador == u';' && (celda.contains(u';') || celda.contains(u'"'))
+                           ? u'"' + QString(celda).replace(u'"', QStringLiteral("\"\"")) + u'"'
+                           : celda;
+            };
             QString linea;
             for (qsizetype i = 0; i < fila.size(); ++i) {
                 if (i > 0)
                     linea += junta;
-                linea += separador == u';' && fila[i].contains(separador)
-                             ? u'"' + fila[i] + u'"'
-                             : fila[i];
+                linea += citada(fila[i]);
             }
             linea.squeeze();
             agregar(std::move(linea));

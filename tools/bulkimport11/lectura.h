@@ -20,9 +20,9 @@ constexpr size_t kFilasPorPausa = 4096;
 
 // A source file as read, each row held once as the line the format step splits: spreadsheets
 // (.xls, .xlsx, told apart by content) and comma-separated files join their cells by Tab (a
-// ";"-separated file by ";", a cell holding one quoted, as the lines were written, so that the
-// format step proposes and splits by ";"); any other file gives its text lines. A worksheet's
-// rows keep only the cells up to their last one that holds something.
+// ";"-separated file by ";", a cell holding one or a quote quoted, as the lines were written,
+// so that the format step proposes and splits by ";"); any other file gives its text lines. A
+// worksheet's rows keep only the cells up to their last one that holds something.
 struct ArchivoLeido {
     QStringList lineas;
     bool porCeldas = false;

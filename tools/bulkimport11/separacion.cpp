@@ -44,15 +44,27 @@ QStringList SepararLinea(const QString &linea, const QString &delimitador,
     if (delimitador.isEmpty())
         return {cualificador.isEmpty() ? linea : QString(linea).remove(cualificador)};
     const QStringView texto(linea);
+    const qsizetype q = cualificador.size();
     QStringList campos;
     QString actual;
     bool entreCualificadores = false;
+    qsizetype campo = 0; // where the current field starts
     qsizetype desde = 0; // the start of the characters not yet taken into `actual`
     for (qsizetype i = 0; i < texto.size();) {
-        if (!cualificador.isEmpty() && texto.mid(i).startsWith(cualificador)) {
+        if (q > 0 && texto.mid(i).startsWith(cualificador)) {
             actual += texto.mid(desde, i - desde);
-            entreCualificadores = !entreCualificadores;
-            i += cualificador.size();
+            if (entreCualificadores) {
+                // Two qualifiers in a row stand for one inside the quoted text.
+                if (texto.mid(i + q).startsWith(cualificador))
+                    i += q;
+                else
+                    entreCualificadores = false;
+            } else {
+                // Only a qualifier that opens a field and is closed later protects; any other
+                // (an inch mark, an apostrophe) is dropped and swallows nothing.
+                entreCualificadores = i == campo && texto.indexOf(cualificador, i + q) >= 0;
+            }
+            i += q;
             desde = i;
         } else if (!entreCualificadores && texto.mid(i).startsWith(delimitador)) {
             actual += texto.mid(desde, i - desde);
@@ -60,6 +72,7 @@ QStringList SepararLinea(const QString &linea, const QString &delimitador,
             actual.clear();
             i += delimitador.size();
             desde = i;
+            campo = i;
         } else {
             ++i;
         }

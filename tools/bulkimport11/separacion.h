@@ -21,8 +21,10 @@ struct Propuesta {
 Propuesta ProponerFormato(const QString &linea);
 
 // The fields of one line. A qualifier around a field protects the delimiters inside it and is
-// dropped ("Venta, contado" stays one field); an empty delimiter leaves the line one field, an
-// empty line has none. Consecutive delimiters give empty fields.
+// dropped ("Venta, contado" stays one field; two qualifiers inside stand for one, dropped as
+// well); a qualifier elsewhere, or one never closed, is dropped and protects nothing. An empty
+// delimiter leaves the line one field, an empty line has none. Consecutive delimiters give
+// empty fields.
 QStringList SepararLinea(const QString &linea, const QString &delimitador,
                          const QString &cualificador);
 

@@ -682,9 +682,13 @@ void frmImportarAsientos::finalizar()
             = std::count_if(grabadas.begin(), grabadas.end(), [&](int f) { return f >= primera; });
         if (yaGrabados > 0 && m_ctx.dialogs)
             m_ctx.dialogs->MsgInfo(
-                QStringLiteral("%1 asientos de este archivo ya fueron importados y están grabados; "
-                               "no se importarán de nuevo.")
-                    .arg(yaGrabados),
+                yaGrabados == 1
+                    ? QStringLiteral(
+                        "1 asiento de este archivo ya fue importado y está grabado; no "
+                        "se importará de nuevo.")
+                    : QStringLiteral("%1 asientos de este archivo ya fueron importados y están "
+                                     "grabados; no se importarán de nuevo.")
+                          .arg(yaGrabados),
                 kInformacion, m_ctx.titulo);
     }
     if (m_ctx.dialogs && m_ctx.dialogs->MsgInfo(t(100), kSiNoPregunta, m_ctx.titulo) != kSi)
@@ -739,7 +743,8 @@ void frmImportarAsientos::ejecutarImportacion(const ParametrosImportacion &param
             if (db::isBusy(error) && m_ctx.dialogs
                 && common::ReintentarGuardado(
                     *m_ctx.dialogs, QStringLiteral("el asiento en curso ni los siguientes"),
-                    m_ctx.titulo))
+                    m_ctx.titulo,
+                    QStringLiteral("Los asientos grabados hasta ahora quedan grabados.")))
                 continue;
             if (!db::isBusy(error) && m_ctx.dialogs)
                 m_ctx.dialogs->MsgError(t(204), QStringLiteral("Error - BT"), m_ctx.titulo,

@@ -145,6 +145,28 @@ void TransaccionesConexion::VolverAlPunto()
     m_cnn.execute(QStringLiteral("RELEASE SAVEPOINT asiento_importado"));
 }
 
+QString PreguntaAsientosIngresados(db::Connection &cnn, int32_t empresa, const QString &pregunta)
+{
+    const vb::Variant id(empresa);
+    auto rs = cnn.openResultset(
+        QStringLiteral("SELECT COUNT(*) FROM cceAsientosImportados INNER JOIN cceAsientos ON "
+                       "AsiID = AImIDAsiento WHERE AImEmpresa = ?"),
+        db::CursorType::ForwardOnly, db::LockType::ReadOnly, {&id, 1});
+    const int importados = vb::CLng(rs->value(0));
+    if (importados == 0)
+        return pregunta;
+    const QString nota
+        = (importados == 1 ? QStringLiteral("1 de ellos fue importado")
+                           : QStringLiteral("%1 de ellos fueron importados").arg(importados))
+          + QStringLiteral(" con este asistente; de un archivo ya importado solo se importarán "
+                           "los asientos que no estén grabados.");
+    // The note goes before the question that ends the text.
+    const qsizetype final = pregunta.lastIndexOf(QStringLiteral("\r\n\r\n"));
+    if (final < 0)
+        return pregunta + QStringLiteral("\r\n") + nota;
+    return pregunta.left(final) + QStringLiteral("\r\n") + nota + pregunta.mid(final);
+}
+
 RegistroImportacionBD::RegistroImportacionBD(db::Connection &cnn, int32_t empresa,
                                              int32_t usuario, QString digestArchivo)
     : m_cnn(cnn), m_empresa(empresa), m_usuario(usuario), m_digest(std::move(digestArchivo))
@@ -155,7 +177,9 @@ std::set<int> RegistroImportacionBD::FilasGrabadas()
 {
     std::set<int> filas;
     const vb::Variant params[] = {vb::Variant(m_empresa), vb::Variant(m_digest)};
+    // A note whose entry was deleted since holds nothing: that entry may be imported again.
     auto rs = m_cnn.openResultset(QStringLiteral("SELECT AImFila FROM cceAsientosImportados "
+                                                 "INNER JOIN cceAsientos ON AsiID = AImIDAsiento "
                                                  "WHERE AImEmpresa = ? AND AImArchivo = ?"),
                                   db::CursorType::ForwardOnly, db::LockType::ReadOnly, params);
     for (; !rs->eof(); rs->moveNext())
@@ -168,6 +192,9 @@ void RegistroImportacionBD::Anotar(int primeraFila, int32_t idAsiento)
     const vb::Variant params[] = {vb::Variant(m_empresa),         vb::Variant(m_digest),
                                   vb::Variant(int32_t(primeraFila + 1)), vb::Variant(idAsiento),
                                   vb::Variant(vb::Now()),         vb::Variant(m_usuario)};
+    m_cnn.execute(QStringLiteral("DELETE FROM cceAsientosImportados WHERE AImEmpresa = ? AND "
+                                 "AImArchivo = ? AND AImFila = ?"),
+                  std::span(params, 3));
     m_cnn.execute(QStringLiteral("INSERT INTO cceAsientosImportados (AImEmpresa, AImArchivo, "
                                  "AImFila, AImIDAsiento, AImFecha, AImUsuario) "
                                  "VALUES (?, ?, ?, ?, ?, ?)"),

@@ -36,6 +36,11 @@ bool PuedeImportar(const QString &appKey, const QString &permisos);
 // The journal book of the company's parameter string (its "LIB" item; 0 when there is none).
 int16_t LibroDeParametros(const QString &empPrms);
 
+// The question asked when the company already has registered entries (`pregunta`, the
+// program's text): when some of its entries came from this tool, it also says how many, and
+// that of a file imported before only the entries not stored are imported.
+QString PreguntaAsientosIngresados(db::Connection &cnn, int32_t empresa, const QString &pregunta);
+
 // Attaches to each row from `primeraFila` the company's postable account whose code equals the
 // row's code (both trimmed, letter case counting; the first account read wins) and its currency.
 void BuscarCuentas(db::Connection &cnn, int32_t empresa, std::vector<FilaImportada> &filas,

@@ -327,6 +327,18 @@ TEST_F(Archivos, AStopMidRunLeavesWholeGroupsNotedAndASecondImportPostsOnlyTheRe
     }
     const int grabados = contar(lote);
     EXPECT_EQ(grabados, Contabilizador::kAsientosPorGrupo);
+    // The tool's next start says so where it asks about the company's registered entries.
+    const QString pregunta = QStringLiteral(
+        "La empresa seleccionada ya tiene asientos ingresados. \r\nSe aconseja hacer la "
+        "importación de asientos sobre una empresa vacía. \r\n\r\n¿Quiere continuar?");
+    EXPECT_EQ(PreguntaAsientosIngresados(cnn, 1, pregunta),
+              QStringLiteral("La empresa seleccionada ya tiene asientos ingresados. \r\nSe "
+                             "aconseja hacer la importación de asientos sobre una empresa vacía. "
+                             "\r\n%1 de ellos fueron importados con este asistente; de un archivo "
+                             "ya importado solo se importarán los asientos que no estén "
+                             "grabados.\r\n\r\n¿Quiere continuar?")
+                  .arg(grabados));
+    EXPECT_EQ(PreguntaAsientosIngresados(cnn, 2, pregunta), pregunta) << "another company";
     EXPECT_EQ(contar(QStringLiteral("SELECT COUNT(*) FROM cceAsientosImportados")), grabados)
         << "every stored entry is known, and only those";
     EXPECT_EQ(contar(QStringLiteral("SELECT COUNT(*) FROM cceAsientoCuenta WHERE ACuIDAsiento IN "
@@ -409,6 +421,38 @@ TEST_F(Archivos, ASemicolonFileIsProposedAndSplitBySemicolons)
     EXPECT_EQ(ProponerFormato(lineas.back()).delimitador, 1);
     EXPECT_EQ(SepararColumnas(lineas, QStringLiteral(";"), QStringLiteral("\"")).at(1),
               kFilas.front());
+}
+
+// A quote inside a cell (an inch mark, written bare or escaped) swallows none of the row's other
+// cells, from a ";" or "," file alike.
+TEST_F(Archivos, AQuoteInsideACellKeepsTheRowsOtherCells)
+{
+    for (const char *separador : {";", ","}) {
+        const QString s = QString::fromLatin1(separador);
+        QFile f(dir.filePath("comillas.csv"));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(QStringLiteral("Fecha;Cuenta;Concepto;DebeHaber;Monto1;Monto2\n"
+                               "20260110;1.1;Tubo 3\" pulgadas;D;100;0\n"
+                               "20260110;4.1;\"Tubo 4\"\" pulgadas\";H;100;0\n"
+                               "20260111;4.1;\"Caño; 2\"\"\";H;7;0\n")
+                    .replace(u';', s)
+                    .toUtf8());
+        f.close();
+        const QStringList lineas = LeerArchivo(f.fileName()).lineas;
+        const Propuesta p = ProponerFormato(lineas.back());
+        const std::vector<QStringList> filas
+            = SepararColumnas(lineas, Delimitador(p.delimitador), p.cualificador);
+        ASSERT_EQ(filas.size(), 4u) << separador;
+        const QStringList esperados[] = {{"20260110", "1.1", "Tubo 3 pulgadas", "D", "100", "0"},
+                                         {"20260110", "4.1", "Tubo 4 pulgadas", "H", "100", "0"},
+                                         {"20260111", "4.1", "Caño 2", "H", "7", "0"}};
+        for (int r = 0; r < 3; ++r) {
+            QStringList esperado = esperados[r];
+            if (r == 2)
+                esperado[2] = QStringLiteral("Caño%1 2").arg(s);
+            EXPECT_EQ(filas[r + 1], esperado) << separador << " row " << r + 1;
+        }
+    }
 }
 
 } // namespace

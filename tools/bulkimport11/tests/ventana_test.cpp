@@ -265,8 +265,8 @@ TEST_F(Ventana, AStoppedRunThenPreviousNextFinishAndTheSameFileAgainStoreEachEnt
     clic(v, "bSiguiente");
     dialogos.mensajes.clear();
     clic(v, "bFinish");
-    EXPECT_TRUE(dialogos.mensajes.value(0).startsWith("1 asientos de este archivo ya fueron"))
-        << dialogos.mensajes.value(0).toStdString();
+    EXPECT_EQ(dialogos.mensajes.value(0), "1 asiento de este archivo ya fue importado y está "
+                                          "grabado; no se importará de nuevo.");
     EXPECT_EQ(v.resumen().total, 2);
     EXPECT_EQ(asientos("Una vez"), 3);
 
@@ -280,6 +280,22 @@ TEST_F(Ventana, AStoppedRunThenPreviousNextFinishAndTheSameFileAgainStoreEachEnt
     EXPECT_TRUE(dialogos.mensajes.value(0).startsWith("3 asientos de este archivo ya fueron"));
     EXPECT_EQ(otra.resumen().total, 0);
     EXPECT_EQ(asientos("Una vez"), 3);
+
+    // An entry deleted since is no longer stored: the same file brings it back, once.
+    ctx.cnn->execute(QStringLiteral("DELETE FROM cceAsientoCuenta WHERE ACuIDAsiento = (SELECT "
+                                    "MIN(AsiID) FROM cceAsientos WHERE AsiLeyenda = 'Una vez')"));
+    ctx.cnn->execute(QStringLiteral("DELETE FROM cceAsientos WHERE AsiID = (SELECT MIN(AsiID) "
+                                    "FROM cceAsientos WHERE AsiLeyenda = 'Una vez')"));
+    frmImportarAsientos tercera(ctx);
+    ASSERT_TRUE(tercera.CargarArchivo(ruta));
+    for (int i = 0; i < 3; ++i)
+        clic(tercera, "bSiguiente");
+    dialogos.mensajes.clear();
+    clic(tercera, "bFinish");
+    EXPECT_TRUE(dialogos.mensajes.value(0).startsWith("2 asientos de este archivo ya fueron"));
+    EXPECT_EQ(tercera.resumen().total, 1);
+    EXPECT_EQ(asientos("Una vez"), 3);
+    EXPECT_TRUE(dialogos.errores.size() == 1) << dialogos.errores.join('\n').toStdString();
 }
 
 // Another workstation takes the database between two groups of entries: the run stops, the user
@@ -307,6 +323,9 @@ TEST_F(Ventana, ABusyDatabaseStopsTheRunAndRetryingGoesOnWithItsCounters)
     int avisos = 0;
     dialogos.alPreguntar = [&](int botones) {
         if (botones == 53 && otra.transactionDepth() > 0) {
+            EXPECT_TRUE(dialogos.mensajes.back().contains(
+                "Los asientos grabados hasta ahora quedan grabados."))
+                << dialogos.mensajes.back().toStdString();
             ++avisos;
             otra.commitTrans();
         }

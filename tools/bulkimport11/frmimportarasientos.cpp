@@ -338,6 +338,8 @@ bool frmImportarAsientos::CargarArchivo(const QString &ruta)
 
 void frmImportarAsientos::irAlPaso(int paso)
 {
+    // A stopped run's panel goes once the user moves on; a next run shows it afresh.
+    m_progreso->hide();
     m_paso = std::clamp(paso, 0, 3);
     const int titulos[] = {15, 20, 30, 40};
     m_titulo->setText(t(titulos[m_paso]));

@@ -11,6 +11,7 @@
 #include <QRegularExpression>
 
 #include <algorithm>
+#include <thread>
 
 namespace bulkimport {
 
@@ -99,17 +100,25 @@ void BuscarCuentas(db::Connection &cnn, int32_t empresa, std::vector<FilaImporta
     }
 }
 
-TransaccionesConexion::TransaccionesConexion(db::Connection &cnn)
+TransaccionesConexion::TransaccionesConexion(db::Connection &cnn,
+                                             std::chrono::milliseconds turno)
     : m_cnn(cnn),
       m_sqlServer(!cnn.connectString().contains(QStringLiteral("Provider=SQLite"),
                                                 Qt::CaseInsensitive)
                   && !cnn.connectString().contains(QStringLiteral("Translate=Yes"),
-                                                   Qt::CaseInsensitive))
+                                                   Qt::CaseInsensitive)),
+      m_turno(turno)
 {
 }
 
 void TransaccionesConexion::BeginTrans()
 {
+    // Longer than a waiting writer's tenth of a second between two looks at the lock.
+    constexpr auto kPausa = std::chrono::milliseconds(120);
+    if (!m_sqlServer && std::chrono::steady_clock::now() - m_ultimaPausa >= m_turno) {
+        std::this_thread::sleep_for(kPausa);
+        m_ultimaPausa = std::chrono::steady_clock::now();
+    }
     m_cnn.beginTrans();
 }
 

@@ -25,6 +25,10 @@
 
 #include <xlsxwriter.h>
 
+#include <atomic>
+#include <chrono>
+#include <thread>
+
 #include <gtest/gtest.h>
 
 namespace bulkimport {
@@ -298,6 +302,38 @@ TEST(Sesion, CommandLineRightsAndBook)
     for (const auto &[local, idioma] : textos)
         EXPECT_EQ(NumeroIdioma(local), idioma) << local;
     EXPECT_EQ(LibroDeParametros("lib:x|LIB:4"), 0) << "the first item named LIB counts";
+}
+
+// Another workstation that wants to write during a long import gets its turn between two groups,
+// while the import goes on, instead of waiting for its end or past its patience.
+TEST_F(Archivos, AnotherWorkstationWritesBetweenTwoGroupsOfALongImport)
+{
+    const int asientos = Contabilizador::kAsientosPorGrupo * 30;
+    Preparado p = preparar(cnn, escribirAsientos(asientos));
+    TransaccionesConexion transacciones(cnn, std::chrono::milliseconds(100));
+    Contabilizador c(
+        p.filas, p.parametros, [&] { return std::make_unique<clsAsientos>(cnn); }, transacciones);
+    std::atomic<int> vistos = 0;
+    std::atomic<int> alEscribir = -1;
+    const QString conexion = cnn.connectString();
+    std::thread otroPuesto([&] {
+        while (vistos < Contabilizador::kAsientosPorGrupo)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        try {
+            db::Connection otra(conexion);
+            otra.beginTrans();
+            otra.execute(QStringLiteral("UPDATE cceEmpresas SET EmpNombre = EmpNombre"));
+            otra.commitTrans();
+            alEscribir = vistos.load();
+        } catch (const vb::Error &) {
+        }
+    });
+    ResumenImportacion resumen;
+    c.EjecutarImportacion(p.primeraFila, resumen, [&](int) { ++vistos; });
+    otroPuesto.join();
+    EXPECT_EQ(resumen.exito, asientos);
+    EXPECT_GE(alEscribir, Contabilizador::kAsientosPorGrupo) << "the other write got in";
+    EXPECT_LT(alEscribir, asientos) << "while the import went on";
 }
 
 TEST_F(Archivos, AStopMidRunLeavesWholeGroupsNotedAndASecondImportPostsOnlyTheRest)

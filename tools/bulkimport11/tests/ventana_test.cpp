@@ -261,7 +261,9 @@ TEST_F(Ventana, AStoppedRunThenPreviousNextFinishAndTheSameFileAgainStoreEachEnt
     EXPECT_EQ(asientos("Una vez"), 1);
     EXPECT_TRUE(habilitado(v, "bFinish"));
 
+    EXPECT_FALSE(v.control("picProgress")->isHidden()) << "the counters reached stay in view";
     clic(v, "bAnterior");
+    EXPECT_TRUE(v.control("picProgress")->isHidden()) << "the stopped run's panel goes";
     clic(v, "bSiguiente");
     dialogos.mensajes.clear();
     clic(v, "bFinish");

@@ -10,9 +10,12 @@ namespace common {
 
 class DialogService;
 
-// A write that met another workstation's lock: the user is told, in words, what was not saved,
-// that what they typed is still there, and may try again. True when they choose to retry.
+// A write that met another workstation's lock: the user is told, in words, what was not saved
+// and what is kept (by default, that what they typed is still there), and may try again. True
+// when they choose to retry.
 bool ReintentarGuardado(DialogService &dialogos, const QString &queNoSeGuardo,
-                        const QString &titulo);
+                        const QString &titulo,
+                        const QString &queSeConserva
+                        = QStringLiteral("Lo que escribió sigue en la ventana."));
 
 } // namespace common

@@ -385,11 +385,9 @@ QString toCsvLine(const QStringList &fields, QChar separator)
     return line;
 }
 
-std::vector<QStringList> parseCsv(const QString &text, QChar separator,
-                                  const std::function<void()> &betweenRows)
+void forEachCsvRow(const QString &text, QChar separator,
+                   const std::function<void(QStringList &&row)> &eachRow)
 {
-    constexpr size_t kRowsPerPause = 4096;
-    std::vector<QStringList> rows;
     QStringList fields;
     QString field;
     bool quoted = false;
@@ -420,17 +418,14 @@ std::vector<QStringList> parseCsv(const QString &text, QChar separator,
         } else if (ch == QLatin1Char('\r') || ch == QLatin1Char('\n')) {
             if (ch == QLatin1Char('\r') && i + 1 < n && text[i + 1] == QLatin1Char('\n'))
                 ++i;
-            if (lineHasContent || !field.isEmpty()) {
+            if (lineHasContent || !field.isEmpty())
                 fields << field;
-                rows.push_back(fields);
-            } else {
-                rows.push_back(QStringList{QString()});
-            }
-            fields.clear();
+            else
+                fields << QString();
+            eachRow(std::move(fields));
+            fields = QStringList();
             field.clear();
             lineHasContent = false;
-            if (betweenRows && rows.size() % kRowsPerPause == 0)
-                betweenRows();
         } else {
             field += ch;
             lineHasContent = true;
@@ -438,8 +433,14 @@ std::vector<QStringList> parseCsv(const QString &text, QChar separator,
     }
     if (lineHasContent || !field.isEmpty()) {
         fields << field;
-        rows.push_back(fields);
+        eachRow(std::move(fields));
     }
+}
+
+std::vector<QStringList> parseCsv(const QString &text, QChar separator)
+{
+    std::vector<QStringList> rows;
+    forEachCsvRow(text, separator, [&rows](QStringList &&row) { rows.push_back(std::move(row)); });
     return rows;
 }
 

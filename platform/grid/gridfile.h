@@ -45,9 +45,10 @@ QString toCsvLine(const QStringList &fields, QChar separator = QLatin1Char(','))
 // line that is stays UTF-8 and each other line is read as Windows-1252.
 QString decodeText(const QByteArray &bytes);
 // Parses comma-separated text: quoted fields keep commas, quotes ("") and line breaks.
-// `betweenRows`, when given, runs after every few thousand rows (a long read lets the window
-// repaint there).
-std::vector<QStringList> parseCsv(const QString &text, QChar separator = QLatin1Char(','),
-                                  const std::function<void()> &betweenRows = {});
+std::vector<QStringList> parseCsv(const QString &text, QChar separator = QLatin1Char(','));
+// The same, handing each row over as it is parsed, so that a large file need not be held as
+// cells.
+void forEachCsvRow(const QString &text, QChar separator,
+                   const std::function<void(QStringList &&row)> &eachRow);
 
 } // namespace grid

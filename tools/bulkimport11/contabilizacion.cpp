@@ -37,7 +37,7 @@ QString celdaDe(const std::vector<FilaImportada> &filas, const ParametrosImporta
                 RolColumna rol)
 {
     const int c = p.roles.columna(rol);
-    return c > 0 ? filas.at(fila).campos.value(c) : QString();
+    return c > 0 ? filas.at(fila).campos.value(c - 1) : QString();
 }
 
 bool esNumero(const QString &texto)
@@ -64,13 +64,16 @@ int finDeAsiento(const std::vector<FilaImportada> &filas, const ParametrosImport
                  int primera)
 {
     const QString textoFecha = celdaDe(filas, p, primera, Fecha);
+    // An entry whose first date cannot be read is ended by its sides alone.
+    const bool primeraIlegible = fechaIlegibleDe(filas, p, primera);
     bool haber = false;
     int r = primera;
     for (; r < int(filas.size()); ++r) {
         // A row whose date cannot be read stays in the entry: split off, it would make two
         // incomplete entries of one.
-        if (celdaDe(filas, p, r, Fecha) != textoFecha
-            && (r == primera || !fechaIlegibleDe(filas, p, r)))
+        const QString fecha = celdaDe(filas, p, r, Fecha);
+        if (fecha != textoFecha && (r == primera || !fechaIlegibleDe(filas, p, r))
+            && !(primeraIlegible && !fecha.trimmed().isEmpty()))
             break;
         const bool debe = esDebeDe(filas, p, r);
         if (!debe)
@@ -99,7 +102,7 @@ std::vector<CeldaIlegible> ValidarDatos(const std::vector<FilaImportada> &filas,
     std::vector<CeldaIlegible> ilegibles;
     const auto campo = [&](const FilaImportada &f, RolColumna rol) {
         const int c = p.roles.columna(rol);
-        return c > 0 ? f.campos.value(c) : QString();
+        return c > 0 ? f.campos.value(c - 1) : QString();
     };
     const auto agregar = [&](int fila, RolColumna rol, const QString &valor) {
         ilegibles.push_back({fila + 1, titulos.value(p.roles.columna(rol)), valor});
@@ -328,6 +331,24 @@ void Contabilizador::EjecutarImportacion(int primeraFila, ResumenImportacion &re
 {
     resumen = {};
     resumen.yaGrabados = MarcarGrabados(primeraFila);
+    Importar(primeraFila, resumen, avance);
+}
+
+void Contabilizador::ReanudarImportacion(ResumenImportacion &resumen,
+                                         const std::function<void(int)> &avance)
+{
+    while (!resumen.tramos.empty() && resumen.tramos.back().desde >= resumen.reanudar) {
+        --resumen.noImportados;
+        resumen.tramos.pop_back();
+    }
+    Importar(resumen.reanudar, resumen, avance);
+}
+
+void Contabilizador::Importar(int desde, ResumenImportacion &resumen,
+                              const std::function<void(int)> &avance)
+{
+    int fila = desde;
+    resumen.reanudar = fila;
     std::vector<std::size_t> grupo; // entries stored in the open transaction, by their tramo
     bool abierta = false;
     const auto contar = [&resumen](ResultadoAsiento resultado) {
@@ -372,6 +393,7 @@ void Contabilizador::EjecutarImportacion(int primeraFila, ResumenImportacion &re
             throw;
         }
         abierta = false;
+        resumen.reanudar = fila;
         for (const std::size_t t : grupo) {
             const ResumenImportacion::Tramo &tramo = resumen.tramos[t];
             for (int r = tramo.desde; r < tramo.hasta; ++r)
@@ -380,7 +402,6 @@ void Contabilizador::EjecutarImportacion(int primeraFila, ResumenImportacion &re
         }
         grupo.clear();
     };
-    int fila = primeraFila;
     try {
         while (fila < int(m_filas.size())) {
             if (celda(fila, Fecha).trimmed().isEmpty() || m_filas[fila].importada) {
@@ -388,6 +409,7 @@ void Contabilizador::EjecutarImportacion(int primeraFila, ResumenImportacion &re
                 continue;
             }
             if (!abierta) {
+                resumen.reanudar = fila;
                 m_transacciones.BeginTrans();
                 abierta = true;
             }

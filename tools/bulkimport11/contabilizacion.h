@@ -21,8 +21,9 @@ class Asientos;
 
 namespace bulkimport {
 
-// One source row as the posting reads it: its fields by column (index 0 is unused, as the
-// grid's hidden column), and the company account its code names (0 when the code is unknown).
+// One source row as the posting reads it: its fields, column 1 at index 0 (the list is the
+// split row's own, shared), and the company account its code names (0 when the code is
+// unknown).
 struct FilaImportada {
     QStringList campos;
     int32_t cuenta = 0;
@@ -99,6 +100,9 @@ struct ResumenImportacion {
     int exito = 0;
     int borradores = 0;
     int yaGrabados = 0; // entries a run before stored from the same rows; skipped
+    // Where a run stopped by an error goes on when tried again: the first row whose entry is
+    // not stored in a committed group.
+    int reanudar = 0;
     struct Tramo {
         int desde;
         int hasta; // exclusive
@@ -145,8 +149,14 @@ public:
     // committed before stay stored.
     void EjecutarImportacion(int primeraFila, ResumenImportacion &resumen,
                              const std::function<void(int fila)> &avance = {});
+    // Tries again a run that `resumen` says stopped by an error (another workstation held the
+    // database): goes on from the first entry not stored, and adds to the counters reached so
+    // far. The entries the stop left unstored, counted as not stored, are posted again.
+    void ReanudarImportacion(ResumenImportacion &resumen,
+                             const std::function<void(int fila)> &avance = {});
 
 private:
+    void Importar(int desde, ResumenImportacion &resumen, const std::function<void(int)> &avance);
     QString celda(int fila, RolColumna rol) const;
     bool esDebe(int fila) const;
     bool ilegible(int fila) const;

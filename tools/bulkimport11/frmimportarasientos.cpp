@@ -315,26 +315,31 @@ bool frmImportarAsientos::CargarArchivo(const QString &ruta)
     }
     m_archivoTexto->setText(ruta);
     m_roles3->Clear();
-    int columnas = 1;
-    for (const QStringList &fila : m_archivo.filas)
-        columnas = std::max(columnas, int(fila.size()));
+    // The grid shows each row's cells, split again from the one line the file is held as.
+    const int filas = int(m_archivo.lineas.size());
     m_vsFile1->setFixedRows(0);
     m_vsFile1->setFixedCols(1);
-    m_vsFile1->setRows(int(m_archivo.filas.size()));
-    m_vsFile1->setCols(columnas + 1);
+    m_vsFile1->setRows(filas);
+    m_vsFile1->setCols(2);
     m_vsFile1->setColWidth(0, 400);
-    for (int r = 0; r < int(m_archivo.filas.size()); ++r) {
+    TextosRepetidos repetidos;
+    for (int r = 0; r < filas; ++r) {
         pausaCada(r);
         m_vsFile1->setTextMatrix(r, 0, QString::number(r + 1));
-        for (int c = 0; c < m_archivo.filas[r].size(); ++c)
-            m_vsFile1->setTextMatrix(r, c + 1, m_archivo.filas[r][c]);
+        const QStringList celdas = m_archivo.celdas(r);
+        if (celdas.size() + 1 > m_vsFile1->Cols())
+            m_vsFile1->setCols(int(celdas.size()) + 1);
+        for (int c = 0; c < celdas.size(); ++c)
+            m_vsFile1->setTextMatrix(r, c + 1, repetidos.compartir(celdas[c]));
     }
-    m_vsFile1->AutoSize(0, vb::Variant(columnas));
+    m_vsFile1->AutoSize(0, vb::Variant(m_vsFile1->Cols() - 1));
     return true;
 }
 
 void frmImportarAsientos::irAlPaso(int paso)
 {
+    // A stopped run's panel goes once the user moves on; a next run shows it afresh.
+    m_progreso->hide();
     m_paso = std::clamp(paso, 0, 3);
     const int titulos[] = {15, 20, 30, 40};
     m_titulo->setText(t(titulos[m_paso]));
@@ -379,7 +384,7 @@ void frmImportarAsientos::siguiente()
 
 bool frmImportarAsientos::validarPaso()
 {
-    if (m_paso == 0 && m_archivo.filas.empty()) {
+    if (m_paso == 0 && m_archivo.lineas.isEmpty()) {
         if (m_ctx.dialogs)
             m_ctx.dialogs->MsgInfo(t(101), kInformacion, m_ctx.titulo);
         return false;
@@ -405,7 +410,7 @@ bool frmImportarAsientos::validarPaso()
 
 void frmImportarAsientos::pasoFormato()
 {
-    const QStringList lineas = m_archivo.lineas();
+    const QStringList &lineas = m_archivo.lineas;
     m_vsFile2->setFixedRows(0);
     m_vsFile2->setFixedCols(0);
     m_vsFile2->setRows(0);
@@ -434,7 +439,7 @@ void frmImportarAsientos::aplicar()
 
 void frmImportarAsientos::separar(const QString &delimitador, const QString &cualificador)
 {
-    m_campos = SepararColumnas(m_archivo.lineas(), delimitador, cualificador, repintar);
+    m_campos = SepararColumnas(m_archivo.lineas, delimitador, cualificador, repintar);
     const int columnas = m_campos.empty() ? 0 : int(m_campos.front().size());
     m_vsFile2->setFixedRows(0);
     m_vsFile2->setRows(int(m_campos.size()));
@@ -612,8 +617,9 @@ bool frmImportarAsientos::confirmarFormatoFecha()
 void frmImportarAsientos::pasoFinalizar()
 {
     m_filas.clear();
+    m_filas.reserve(m_campos.size());
     for (const QStringList &c : m_campos)
-        m_filas.push_back({QStringList{QString()} + c});
+        m_filas.push_back({c});
     const int primera = m_encabezado->isChecked() ? 1 : 0;
     if (m_ctx.cnn && m_roles.columna(Cuenta))
         BuscarCuentas(*m_ctx.cnn, m_ctx.empresa, m_filas, primera, m_roles.columna(Cuenta));
@@ -626,7 +632,7 @@ void frmImportarAsientos::pasoFinalizar()
         pausaCada(r);
         m_vsFile4->setTextMatrix(r, 0, QString::number(r));
         for (int c = 1; c <= columnas; ++c)
-            m_vsFile4->setTextMatrix(r, c, m_filas[r].campos.value(c));
+            m_vsFile4->setTextMatrix(r, c, m_filas[r].campos.value(c - 1));
         const int cuenta = m_roles.columna(Cuenta);
         if (r >= primera && cuenta && m_filas[r].cuenta == 0) {
             m_vsFile4->setCell(grid::cpForeColor, r, cuenta, r, cuenta,
@@ -678,9 +684,13 @@ void frmImportarAsientos::finalizar()
             = std::count_if(grabadas.begin(), grabadas.end(), [&](int f) { return f >= primera; });
         if (yaGrabados > 0 && m_ctx.dialogs)
             m_ctx.dialogs->MsgInfo(
-                QStringLiteral("%1 asientos de este archivo ya fueron importados y están grabados; "
-                               "no se importarán de nuevo.")
-                    .arg(yaGrabados),
+                yaGrabados == 1
+                    ? QStringLiteral(
+                        "1 asiento de este archivo ya fue importado y está grabado; no "
+                        "se importará de nuevo.")
+                    : QStringLiteral("%1 asientos de este archivo ya fueron importados y están "
+                                     "grabados; no se importarán de nuevo.")
+                          .arg(yaGrabados),
                 kInformacion, m_ctx.titulo);
     }
     if (m_ctx.dialogs && m_ctx.dialogs->MsgInfo(t(100), kSiNoPregunta, m_ctx.titulo) != kSi)
@@ -688,11 +698,11 @@ void frmImportarAsientos::finalizar()
     std::vector<int> malas;
     for (const CeldaIlegible &c : ilegibles)
         malas.push_back(c.fila - 1);
-    ejecutarImportacion(std::move(p), primera, std::move(malas));
+    ejecutarImportacion(p, primera, malas);
 }
 
-void frmImportarAsientos::ejecutarImportacion(ParametrosImportacion parametros, int primeraFila,
-                                              std::vector<int> ilegibles)
+void frmImportarAsientos::ejecutarImportacion(const ParametrosImportacion &parametros,
+                                              int primeraFila, const std::vector<int> &ilegibles)
 {
     for (vymButtonFlat *b : {m_anterior, m_finalizar, m_cancelar})
         b->setEnabled(false);
@@ -715,33 +725,38 @@ void frmImportarAsientos::ejecutarImportacion(ParametrosImportacion parametros, 
     Contabilizador contabilizador(m_filas, parametros, m_ctx.asientos, transacciones);
     contabilizador.setFilasIlegibles(ilegibles);
     contabilizador.setRegistro(registro.get());
-    try {
-        contabilizador.EjecutarImportacion(primeraFila, m_resumen, [&](int fila) {
-            m_avance->setValue(std::min(fila, m_avance->maximum()));
-            mostrar();
-            // The window keeps painting between entries.
-            repintar();
-        });
-    } catch (const vb::Error &error) {
+    const auto avance = [&](int fila) {
+        m_avance->setValue(std::min(fila, m_avance->maximum()));
         mostrar();
-        // Another workstation held the database: the entries stored so far are marked, so
-        // trying again posts only the rest.
-        if (db::isBusy(error) && m_ctx.dialogs) {
-            if (common::ReintentarGuardado(*m_ctx.dialogs,
-                                           QStringLiteral("el asiento en curso ni los siguientes"),
-                                           m_ctx.titulo)) {
-                ejecutarImportacion(parametros, primeraFila, ilegibles);
-                return;
-            }
-        } else if (m_ctx.dialogs) {
-            m_ctx.dialogs->MsgError(t(204), QStringLiteral("Error - BT"), m_ctx.titulo,
-                                    common::TextoError(error));
+        // The window keeps painting between entries.
+        repintar();
+    };
+    for (bool reintento = false;; reintento = true) {
+        try {
+            if (reintento)
+                contabilizador.ReanudarImportacion(m_resumen, avance);
+            else
+                contabilizador.EjecutarImportacion(primeraFila, m_resumen, avance);
+            break;
+        } catch (const vb::Error &error) {
+            mostrar();
+            // Another workstation held the database: trying again goes on with the entries not
+            // stored yet, and the counters go on from where they stood.
+            if (db::isBusy(error) && m_ctx.dialogs
+                && common::ReintentarGuardado(
+                    *m_ctx.dialogs, QStringLiteral("el asiento en curso ni los siguientes"),
+                    m_ctx.titulo,
+                    QStringLiteral("Los asientos grabados hasta ahora quedan grabados.")))
+                continue;
+            if (!db::isBusy(error) && m_ctx.dialogs)
+                m_ctx.dialogs->MsgError(t(204), QStringLiteral("Error - BT"), m_ctx.titulo,
+                                        common::TextoError(error));
+            // Entries stored so far are noted in the database: a second run posts only the rest.
+            for (vymButtonFlat *b : {m_anterior, m_finalizar, m_cancelar})
+                b->setEnabled(true);
+            m_cerrar->show();
+            return;
         }
-        // Entries stored so far are noted in the database: a second run posts only the rest.
-        for (vymButtonFlat *b : {m_anterior, m_finalizar, m_cancelar})
-            b->setEnabled(true);
-        m_cerrar->show();
-        return;
     }
     mostrar();
     for (const ResumenImportacion::Tramo &tramo : m_resumen.tramos) {

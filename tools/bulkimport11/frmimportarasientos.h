@@ -92,8 +92,8 @@ private:
     void liberarColumna(int columna);
     bool confirmarFormatoFecha();
     void pasoFinalizar();
-    void ejecutarImportacion(ParametrosImportacion parametros, int primeraFila,
-                             std::vector<int> ilegibles);
+    void ejecutarImportacion(const ParametrosImportacion &parametros, int primeraFila,
+                             const std::vector<int> &ilegibles);
     std::unique_ptr<RegistroImportacionBD> registroDelArchivo() const;
     QString t(int local) const { return m_ctx.texto ? m_ctx.texto(local) : QString(); }
 

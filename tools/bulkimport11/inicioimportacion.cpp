@@ -89,7 +89,9 @@ bool IniciarImportacion(const QString &lineaComandos, ServiciosImportacion &s,
                     "SELECT TOP 1 AsiID FROM cceAsientos WHERE AsiEmpresa = ? AND AsiEstado = 1"),
                 db::CursorType::ForwardOnly, db::LockType::ReadOnly, {&empresa, 1});
             if (!asientos->eof()
-                && s.dialogs.MsgInfo(ctx.texto(108), kSiNoExclamacion, ctx.titulo) == kNo)
+                && s.dialogs.MsgInfo(PreguntaAsientosIngresados(cnn, ctx.empresa, ctx.texto(108)),
+                                     kSiNoExclamacion, ctx.titulo)
+                       == kNo)
                 return false;
         } catch (const vb::Error &error) {
             s.dialogs.MsgError(QStringLiteral("Error VerificarDatosIniciales: ")

@@ -1,5 +1,7 @@
 #include "lectura.h"
 
+#include "separacion.h"
+
 #include "grid/gridfile.h"
 #include "grid/sheetreader.h"
 #include "vb/error.h"
@@ -9,6 +11,8 @@
 #include <QFileInfo>
 
 #include <algorithm>
+#include <chrono>
+#include <future>
 
 namespace bulkimport {
 
@@ -49,6 +53,20 @@ void recortar(QStringList &celdas)
         celdas.removeLast();
 }
 
+// A spreadsheet is read in one call that can take seconds: another thread reads it while the
+// window, given `pausa`, keeps painting.
+grid::Sheet leerHoja(const QString &ruta, const std::function<void()> &pausa)
+{
+    if (!pausa)
+        return grid::readSpreadsheet(ruta, kMaxBytesHoja);
+    std::future<grid::Sheet> hoja = std::async(
+        std::launch::async, [ruta] { return grid::readSpreadsheet(ruta, kMaxBytesHoja); });
+    do
+        pausa();
+    while (hoja.wait_for(std::chrono::milliseconds(20)) != std::future_status::ready);
+    return hoja.get();
+}
+
 QString digestDe(const QByteArray &bytes)
 {
     return QString::fromLatin1(
@@ -67,35 +85,14 @@ QString digestDe(const QString &ruta)
 
 } // namespace
 
-QStringList ArchivoLeido::lineas() const
+QStringList ArchivoLeido::celdas(int fila) const
 {
-    QStringList resultado;
-    resultado.reserve(qsizetype(filas.size()));
-    if (!porCeldas) {
-        for (const QStringList &fila : filas)
-            resultado << fila.value(0);
-        return resultado;
-    }
-    if (separador.isNull()) {
-        for (const QStringList &fila : filas)
-            resultado << fila.join(u'\t');
-        // The first row gives the split its columns: it reaches as far as the sheet does.
-        if (!resultado.isEmpty()) {
-            const int celdas = std::max(1, int(filas.front().size()));
-            resultado.front() += QString(std::max(0, columnas - celdas), u'\t');
-        }
-        return resultado;
-    }
-    for (const QStringList &fila : filas) {
-        QString linea;
-        for (qsizetype i = 0; i < fila.size(); ++i) {
-            if (i > 0)
-                linea += separador;
-            linea += fila[i].contains(separador) ? u'"' + fila[i] + u'"' : fila[i];
-        }
-        resultado << linea;
-    }
-    return resultado;
+    const QString &linea = lineas.at(fila);
+    if (!porCeldas)
+        return {linea};
+    if (separador.isNull())
+        return linea.split(u'\t');
+    return SepararLinea(linea, QString(separador), QStringLiteral("\""));
 }
 
 ArchivoLeido LeerArchivo(const QString &ruta, const std::function<void()> &pausa)
@@ -105,35 +102,53 @@ ArchivoLeido LeerArchivo(const QString &ruta, const std::function<void()> &pausa
         throw vb::Error(53, QStringLiteral("No se encontró el archivo %1.").arg(ruta));
     const QString extension = info.suffix().toLower();
     ArchivoLeido archivo;
+    const auto agregar = [&](QString linea) {
+        archivo.lineas << std::move(linea);
+        comprobarFilas(ruta, archivo.lineas.size());
+        if (pausa && size_t(archivo.lineas.size()) % kFilasPorPausa == 0)
+            pausa();
+    };
     if (extension == QStringLiteral("xls") || extension == QStringLiteral("xlsx")) {
-        const grid::Sheet hoja = grid::readSpreadsheet(ruta, kMaxBytesHoja);
+        const grid::Sheet hoja = leerHoja(ruta, pausa);
         comprobarFilas(ruta, hoja.rows);
         if (hoja.cols > kMaxColumnasArchivo)
             demasiado(ruta, QStringLiteral("la hoja tiene más de %1 columnas")
                                 .arg(kMaxColumnasArchivo));
         archivo.digest = digestDe(ruta);
         archivo.porCeldas = true;
-        archivo.columnas = hoja.cols;
-        archivo.filas.resize(hoja.rows);
+        // The cells come in file order, row after row; a row the file gives again, or out of
+        // order, is gathered whole before the lines are joined.
+        std::vector<QStringList> filas(hoja.rows);
         for (const grid::SheetCell &celda : hoja.cells) {
             if (celda.text.size() > kMaxLargoCelda)
                 comprobarFila(ruta, celda.row, {celda.text});
-            QStringList &fila = archivo.filas[celda.row];
+            QStringList &fila = filas[celda.row];
             if (fila.size() <= celda.col)
                 fila.resize(celda.col + 1);
             fila[celda.col] = celda.text;
         }
-        for (QStringList &fila : archivo.filas)
+        for (QStringList &fila : filas) {
             recortar(fila);
+            agregar(fila.join(u'\t'));
+            fila = QStringList();
+        }
+        // The first row gives the split its columns: it reaches as far as the sheet does.
+        if (!archivo.lineas.isEmpty()) {
+            const int celdas = std::max(1, int(archivo.lineas.front().count(u'\t')) + 1);
+            archivo.lineas.front() += QString(std::max(0, hoja.cols - celdas), u'\t');
+        }
         return archivo;
     }
     QFile file(ruta);
     if (!file.open(QIODevice::ReadOnly))
         throw vb::Error(
             75, QStringLiteral("No se pudo leer el archivo %1: %2").arg(ruta, file.errorString()));
-    const QByteArray bytes = file.readAll();
-    archivo.digest = digestDe(bytes);
-    const QString texto = grid::decodeText(bytes);
+    QString texto;
+    {
+        const QByteArray bytes = file.readAll();
+        archivo.digest = digestDe(bytes);
+        texto = grid::decodeText(bytes);
+    }
     if (extension == QStringLiteral("csv")) {
         // The first line tells the separator: a ";" file may carry decimal commas (1.234,56).
         const qsizetype fin = texto.indexOf(u'\n');
@@ -141,12 +156,26 @@ ArchivoLeido LeerArchivo(const QString &ruta, const std::function<void()> &pausa
         const QChar separador
             = primera.count(u';') > primera.count(u',') ? QChar(u';') : QChar(u',');
         archivo.porCeldas = true;
+        const QChar junta = separador == u';' ? separador : QChar(u'\t');
         if (separador == u';')
             archivo.separador = separador;
-        archivo.filas = grid::parseCsv(texto, separador, pausa);
-        comprobarFilas(ruta, qsizetype(archivo.filas.size()));
-        for (int r = 0; r < int(archivo.filas.size()); ++r)
-            comprobarFila(ruta, r, archivo.filas[r]);
+        grid::forEachCsvRow(texto, separador, [&](QStringList &&fila) {
+            comprobarFila(ruta, int(archivo.lineas.size()), fila);
+            // A ";" or a quote inside a ";"-separated cell is quoted again, as it was written.
+            const auto citada = [&](const QString &celda) {
+                return separador == u';' && (celda.contains(u';') || celda.contains(u'"'))
+                           ? u'"' + QString(celda).replace(u'"', QStringLiteral("\"\"")) + u'"'
+                           : celda;
+            };
+            QString linea;
+            for (qsizetype i = 0; i < fila.size(); ++i) {
+                if (i > 0)
+                    linea += junta;
+                linea += citada(fila[i]);
+            }
+            linea.squeeze();
+            agregar(std::move(linea));
+        });
         return archivo;
     }
     // Lines end at CRLF, CR or LF; the line end of the last line starts no line.
@@ -157,11 +186,8 @@ ArchivoLeido LeerArchivo(const QString &ruta, const std::function<void()> &pausa
             ++fin;
         if (fin - i > kMaxLargoCelda * kMaxColumnasArchivo / 32)
             demasiado(ruta, QStringLiteral("la línea %1 es demasiado larga")
-                                .arg(archivo.filas.size() + 1));
-        archivo.filas.push_back({texto.mid(i, fin - i)});
-        comprobarFilas(ruta, qsizetype(archivo.filas.size()));
-        if (pausa && archivo.filas.size() % kFilasPorPausa == 0)
-            pausa();
+                                .arg(archivo.lineas.size() + 1));
+        agregar(texto.mid(i, fin - i));
         if (fin < largo && texto[fin] == u'\r' && fin + 1 < largo && texto[fin + 1] == u'\n')
             ++fin;
         i = fin + 1;

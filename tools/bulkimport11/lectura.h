@@ -18,28 +18,28 @@ constexpr qsizetype kMaxBytesHoja = 32 * 1024 * 1024; // a worksheet part as unp
 // The rows a long read or split handles between two pauses for the window.
 constexpr size_t kFilasPorPausa = 4096;
 
-// A source file as read: spreadsheets (.xls, .xlsx, told apart by content) and comma-separated
-// files give their cells; any other file gives its text lines, each one cell. A worksheet's rows
-// keep only the cells up to their last one that holds something.
+// A source file as read, each row held once as the line the format step splits: spreadsheets
+// (.xls, .xlsx, told apart by content) and comma-separated files join their cells by Tab (a
+// ";"-separated file by ";", a cell holding one or a quote quoted, as the lines were written,
+// so that the format step proposes and splits by ";"); any other file gives its text lines. A
+// worksheet's rows keep only the cells up to their last one that holds something.
 struct ArchivoLeido {
-    std::vector<QStringList> filas;
+    QStringList lineas;
     bool porCeldas = false;
-    // A ";"-separated file's cells are joined by ";" again (a cell holding one is quoted), as
-    // the lines were written, so that the format step proposes and splits by ";".
-    QChar separador;
-    int columnas = 0; // the columns a worksheet reaches
+    QChar separador; // the ";" of a ";"-separated file; none when the cells are joined by Tab
     QString digest; // SHA-256 of the file's bytes, in hex
 
-    // Each row as the format step splits it: the cells joined by Tab (or the separator), or the
-    // text line.
-    QStringList lineas() const;
+    // The cells of a row as the file grid shows them: the line split again where its cells
+    // were joined, or the whole text line.
+    QStringList celdas(int fila) const;
 };
 
 // Reads a source file. Comma-separated files use the separator their first line uses most (";"
 // or ","); text lines end at CR, LF or CRLF; text is UTF-8, a line that is not valid UTF-8
 // Windows-1252. Raises vb::Error (53 missing, 75 unreadable, 321 a damaged spreadsheet or a
-// file past the limits above). `pausa`, when given, runs between blocks of rows, so that a
-// window reading a large file can keep painting.
+// file past the limits above). `pausa`, when given, runs between blocks of rows and, while
+// another thread reads a spreadsheet, every few milliseconds, so that a window reading a large
+// file can keep painting.
 ArchivoLeido LeerArchivo(const QString &ruta, const std::function<void()> &pausa = {});
 
 } // namespace bulkimport

@@ -43,23 +43,56 @@ QStringList SepararLinea(const QString &linea, const QString &delimitador,
         return {};
     if (delimitador.isEmpty())
         return {cualificador.isEmpty() ? linea : QString(linea).remove(cualificador)};
+    const QStringView texto(linea);
+    const qsizetype q = cualificador.size();
     QStringList campos;
     QString actual;
     bool entreCualificadores = false;
-    for (qsizetype i = 0; i < linea.size();) {
-        if (!cualificador.isEmpty() && QStringView(linea).mid(i).startsWith(cualificador)) {
-            entreCualificadores = !entreCualificadores;
-            i += cualificador.size();
-        } else if (!entreCualificadores && QStringView(linea).mid(i).startsWith(delimitador)) {
+    qsizetype campo = 0; // where the current field starts
+    qsizetype desde = 0; // the start of the characters not yet taken into `actual`
+    for (qsizetype i = 0; i < texto.size();) {
+        if (q > 0 && texto.mid(i).startsWith(cualificador)) {
+            actual += texto.mid(desde, i - desde);
+            if (entreCualificadores) {
+                // Two qualifiers in a row stand for one inside the quoted text.
+                if (texto.mid(i + q).startsWith(cualificador))
+                    i += q;
+                else
+                    entreCualificadores = false;
+            } else {
+                // Only a qualifier that opens a field and is closed later protects; any other
+                // (an inch mark, an apostrophe) is dropped and swallows nothing.
+                entreCualificadores = i == campo && texto.indexOf(cualificador, i + q) >= 0;
+            }
+            i += q;
+            desde = i;
+        } else if (!entreCualificadores && texto.mid(i).startsWith(delimitador)) {
+            actual += texto.mid(desde, i - desde);
             campos << actual;
             actual.clear();
             i += delimitador.size();
+            desde = i;
+            campo = i;
         } else {
-            actual += linea.at(i++);
+            ++i;
         }
     }
+    actual += texto.mid(desde);
     campos << actual;
     return campos;
+}
+
+QString TextosRepetidos::compartir(QString texto)
+{
+    if (texto.isEmpty())
+        return {};
+    const auto visto = m_textos.constFind(texto);
+    if (visto != m_textos.cend())
+        return *visto;
+    texto.squeeze();
+    if (m_textos.size() < kMaxTextos)
+        m_textos.insert(texto);
+    return texto;
 }
 
 std::vector<QStringList> SepararColumnas(const QStringList &lineas, const QString &delimitador,
@@ -69,6 +102,8 @@ std::vector<QStringList> SepararColumnas(const QStringList &lineas, const QStrin
     std::vector<QStringList> filas;
     if (lineas.isEmpty())
         return filas;
+    filas.reserve(size_t(lineas.size()));
+    TextosRepetidos repetidos;
     const qsizetype columnas = SepararLinea(lineas.front(), delimitador, cualificador).size();
     for (const QString &linea : lineas) {
         const QStringList campos = SepararLinea(linea, delimitador, cualificador);
@@ -79,6 +114,8 @@ std::vector<QStringList> SepararColumnas(const QStringList &lineas, const QStrin
             else
                 fila[columnas - 1] += u' ' + campos[k];
         }
+        for (QString &campo : fila)
+            campo = repetidos.compartir(std::move(campo));
         filas.push_back(std::move(fila));
         if (pausa && filas.size() % kFilasPorPausa == 0)
             pausa();

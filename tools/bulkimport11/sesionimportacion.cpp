@@ -11,6 +11,7 @@
 #include <QRegularExpression>
 
 #include <algorithm>
+#include <thread>
 
 namespace bulkimport {
 
@@ -93,23 +94,31 @@ void BuscarCuentas(db::Connection &cnn, int32_t empresa, std::vector<FilaImporta
                                       rs->value(2).isNull() ? int16_t(0) : vb::CInt(rs->value(2))});
     }
     for (int r = primeraFila; r < int(filas.size()); ++r) {
-        const auto it = porCodigo.constFind(filas[r].campos.value(columnaCuenta).trimmed());
+        const auto it = porCodigo.constFind(filas[r].campos.value(columnaCuenta - 1).trimmed());
         filas[r].cuenta = it == porCodigo.constEnd() ? 0 : it->id;
         filas[r].monedaCuenta = it == porCodigo.constEnd() ? int16_t(0) : it->moneda;
     }
 }
 
-TransaccionesConexion::TransaccionesConexion(db::Connection &cnn)
+TransaccionesConexion::TransaccionesConexion(db::Connection &cnn,
+                                             std::chrono::milliseconds turno)
     : m_cnn(cnn),
       m_sqlServer(!cnn.connectString().contains(QStringLiteral("Provider=SQLite"),
                                                 Qt::CaseInsensitive)
                   && !cnn.connectString().contains(QStringLiteral("Translate=Yes"),
-                                                   Qt::CaseInsensitive))
+                                                   Qt::CaseInsensitive)),
+      m_turno(turno)
 {
 }
 
 void TransaccionesConexion::BeginTrans()
 {
+    // Longer than a waiting writer's tenth of a second between two looks at the lock.
+    constexpr auto kPausa = std::chrono::milliseconds(120);
+    if (!m_sqlServer && std::chrono::steady_clock::now() - m_ultimaPausa >= m_turno) {
+        std::this_thread::sleep_for(kPausa);
+        m_ultimaPausa = std::chrono::steady_clock::now();
+    }
     m_cnn.beginTrans();
 }
 
@@ -145,6 +154,28 @@ void TransaccionesConexion::VolverAlPunto()
     m_cnn.execute(QStringLiteral("RELEASE SAVEPOINT asiento_importado"));
 }
 
+QString PreguntaAsientosIngresados(db::Connection &cnn, int32_t empresa, const QString &pregunta)
+{
+    const vb::Variant id(empresa);
+    auto rs = cnn.openResultset(
+        QStringLiteral("SELECT COUNT(*) FROM cceAsientosImportados INNER JOIN cceAsientos ON "
+                       "AsiID = AImIDAsiento WHERE AImEmpresa = ?"),
+        db::CursorType::ForwardOnly, db::LockType::ReadOnly, {&id, 1});
+    const int importados = vb::CLng(rs->value(0));
+    if (importados == 0)
+        return pregunta;
+    const QString nota
+        = (importados == 1 ? QStringLiteral("1 de ellos fue importado")
+                           : QStringLiteral("%1 de ellos fueron importados").arg(importados))
+          + QStringLiteral(" con este asistente; de un archivo ya importado solo se importarán "
+                           "los asientos que no estén grabados.");
+    // The note goes before the question that ends the text.
+    const qsizetype final = pregunta.lastIndexOf(QStringLiteral("\r\n\r\n"));
+    if (final < 0)
+        return pregunta + QStringLiteral("\r\n") + nota;
+    return pregunta.left(final) + QStringLiteral("\r\n") + nota + pregunta.mid(final);
+}
+
 RegistroImportacionBD::RegistroImportacionBD(db::Connection &cnn, int32_t empresa,
                                              int32_t usuario, QString digestArchivo)
     : m_cnn(cnn), m_empresa(empresa), m_usuario(usuario), m_digest(std::move(digestArchivo))
@@ -155,7 +186,9 @@ std::set<int> RegistroImportacionBD::FilasGrabadas()
 {
     std::set<int> filas;
     const vb::Variant params[] = {vb::Variant(m_empresa), vb::Variant(m_digest)};
+    // A note whose entry was deleted since holds nothing: that entry may be imported again.
     auto rs = m_cnn.openResultset(QStringLiteral("SELECT AImFila FROM cceAsientosImportados "
+                                                 "INNER JOIN cceAsientos ON AsiID = AImIDAsiento "
                                                  "WHERE AImEmpresa = ? AND AImArchivo = ?"),
                                   db::CursorType::ForwardOnly, db::LockType::ReadOnly, params);
     for (; !rs->eof(); rs->moveNext())
@@ -168,6 +201,9 @@ void RegistroImportacionBD::Anotar(int primeraFila, int32_t idAsiento)
     const vb::Variant params[] = {vb::Variant(m_empresa),         vb::Variant(m_digest),
                                   vb::Variant(int32_t(primeraFila + 1)), vb::Variant(idAsiento),
                                   vb::Variant(vb::Now()),         vb::Variant(m_usuario)};
+    m_cnn.execute(QStringLiteral("DELETE FROM cceAsientosImportados WHERE AImEmpresa = ? AND "
+                                 "AImArchivo = ? AND AImFila = ?"),
+                  std::span(params, 3));
     m_cnn.execute(QStringLiteral("INSERT INTO cceAsientosImportados (AImEmpresa, AImArchivo, "
                                  "AImFila, AImIDAsiento, AImFecha, AImUsuario) "
                                  "VALUES (?, ?, ?, ?, ?, ?)"),

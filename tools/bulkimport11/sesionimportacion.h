@@ -4,6 +4,7 @@
 
 #include <QString>
 
+#include <chrono>
 #include <cstdint>
 #include <vector>
 
@@ -36,16 +37,26 @@ bool PuedeImportar(const QString &appKey, const QString &permisos);
 // The journal book of the company's parameter string (its "LIB" item; 0 when there is none).
 int16_t LibroDeParametros(const QString &empPrms);
 
+// The question asked when the company already has registered entries (`pregunta`, the
+// program's text): when some of its entries came from this tool, it also says how many, and
+// that of a file imported before only the entries not stored are imported.
+QString PreguntaAsientosIngresados(db::Connection &cnn, int32_t empresa, const QString &pregunta);
+
 // Attaches to each row from `primeraFila` the company's postable account whose code equals the
 // row's code (both trimmed, letter case counting; the first account read wins) and its currency.
 void BuscarCuentas(db::Connection &cnn, int32_t empresa, std::vector<FilaImportada> &filas,
                    int primeraFila, int columnaCuenta);
 
 // The transactions of the program's connection, with the savepoints of each entry in the
-// engine's own words (SQL Server names them with SAVE TRANSACTION and has no release).
+// engine's own words (SQL Server names them with SAVE TRANSACTION and has no release). On
+// SQLite, whose write lock is the whole file's, a transaction begun `turno` or longer after the
+// last pause first leaves the lock free for a moment: another workstation waiting to write looks
+// for it every tenth of a second, and a group that follows the one before at once would never
+// let it in.
 class TransaccionesConexion : public Transacciones {
 public:
-    explicit TransaccionesConexion(db::Connection &cnn);
+    explicit TransaccionesConexion(db::Connection &cnn,
+                                   std::chrono::milliseconds turno = std::chrono::seconds(1));
     void BeginTrans() override;
     void CommitTrans() override;
     void RollbackTrans() override;
@@ -56,6 +67,8 @@ public:
 private:
     db::Connection &m_cnn;
     bool m_sqlServer;
+    std::chrono::milliseconds m_turno;
+    std::chrono::steady_clock::time_point m_ultimaPausa = std::chrono::steady_clock::now();
 };
 
 // The entries of one file already imported into the company, kept in cceAsientosImportados.

@@ -292,15 +292,23 @@ public:
         const char *tail = utf8.constData();
         const char *end = tail + utf8.size();
         std::size_t nextParam = 0;
-        while (tail < end) {
-            sqlite3_stmt *stmt = nullptr;
-            owner->m_refusal.clear();
-            const int rc = sqlite3_prepare_v2(m_db, tail, int(end - tail), &stmt, &tail);
-            // The engine reports some refusals as plain errors ("not authorized to use function").
-            if (rc != SQLITE_OK && !owner->m_refusal.isEmpty())
-                raise(err::StatementFailed, owner->m_refusal, kSource);
-            if (rc != SQLITE_OK)
-                fail(m_db, rc);
+        sqlite3_stmt *kept = owner->takeKept(utf8);
+        while (kept || tail < end) {
+            sqlite3_stmt *stmt = kept;
+            const bool whole = kept || tail == utf8.constData();
+            if (kept) {
+                kept = nullptr;
+                tail = end;
+            } else {
+                owner->m_refusal.clear();
+                const int rc = sqlite3_prepare_v2(m_db, tail, int(end - tail), &stmt, &tail);
+                // The engine reports some refusals as plain errors ("not authorized to use
+                // function").
+                if (rc != SQLITE_OK && !owner->m_refusal.isEmpty())
+                    raise(err::StatementFailed, owner->m_refusal, kSource);
+                if (rc != SQLITE_OK)
+                    fail(m_db, rc);
+            }
             if (!stmt)
                 continue; // blanks or a comment
             m_stmt.reset(stmt);
@@ -325,7 +333,10 @@ public:
                 throw;
             }
             m_changes += sqlite3_changes(m_db);
-            finish();
+            if (whole && tail == end)
+                owner->keep(utf8, m_stmt.release());
+            else
+                finish();
         }
     }
     ~SqliteCursor() override
@@ -556,7 +567,33 @@ SqliteBackend::~SqliteBackend()
 {
     // The result sets of a closed connection can still be read, and the file must close now.
     settleCursors();
+    forgetKept();
     sqlite3_close_v2(m_db);
+}
+
+sqlite3_stmt *SqliteBackend::takeKept(const QByteArray &sql)
+{
+    return m_confined ? nullptr : m_kept.take(sql);
+}
+
+void SqliteBackend::keep(const QByteArray &sql, sqlite3_stmt *stmt)
+{
+    // Reset, it holds no lock and no snapshot.
+    sqlite3_reset(stmt);
+    sqlite3_clear_bindings(stmt);
+    constexpr qsizetype kKeptStatements = 64;
+    if (m_confined || m_kept.size() >= kKeptStatements) {
+        sqlite3_finalize(stmt);
+        return;
+    }
+    m_kept.insert(sql, stmt);
+}
+
+void SqliteBackend::forgetKept()
+{
+    for (sqlite3_stmt *stmt : std::as_const(m_kept))
+        sqlite3_finalize(stmt);
+    m_kept.clear();
 }
 
 int SqliteBackend::authorize(void *backend, int action, const char *arg3, const char *arg4,
@@ -608,7 +645,10 @@ QString SqliteBackend::nativeSql(const QString &sql)
 std::unique_ptr<Cursor> SqliteBackend::run(const QString &nativeSql,
                                            std::span<const vb::Variant> params)
 {
-    requireLink();
+    // Inside a transaction the link was checked as it began and is checked again before it
+    // commits: what a lost file would take is never reported as stored.
+    if (sqlite3_get_autocommit(m_db))
+        requireLink();
     if (nativeSql.startsWith(kProcedureMarker)) {
         const qsizetype lineEnd = nativeSql.indexOf(u'\n');
         const QString name

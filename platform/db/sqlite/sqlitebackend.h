@@ -2,7 +2,11 @@
 
 #include "db/backend.h"
 
+#include <QByteArray>
+#include <QHash>
+
 struct sqlite3;
+struct sqlite3_stmt;
 
 namespace db::sqlite {
 
@@ -39,6 +43,13 @@ private:
 
     void requireLink();
     void exec(const char *sql);
+    // A statement that returns no rows is kept prepared, by its text, for its next run: an
+    // import runs the same few inserts thousands of times, and preparing one with its table's
+    // triggers and keys costs more than running it. None is kept or reused while statements are
+    // confined, since the confinement is checked as a statement is prepared.
+    sqlite3_stmt *takeKept(const QByteArray &sql);
+    void keep(const QByteArray &sql, sqlite3_stmt *stmt);
+    void forgetKept();
     // Reads the rest of every open cursor into memory and ends its statement.
     void settleCursors();
 
@@ -51,6 +62,7 @@ private:
     bool m_confined = false;
     // Why the authorizer refused the statement being prepared; empty when it did not.
     QString m_refusal;
+    QHash<QByteArray, sqlite3_stmt *> m_kept;
 
     static int authorize(void *backend, int action, const char *arg3, const char *arg4,
                          const char *database, const char *trigger);

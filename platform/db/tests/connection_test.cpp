@@ -727,6 +727,38 @@ TEST(SqliteBackend, AStatementRefusedWhileBindingIsReleased)
     }
 }
 
+// A statement that returns no rows is kept prepared and runs again with new values; kept, it is
+// still refused once statements are confined.
+TEST(SqliteBackend, AStatementKeptPreparedRunsAgainAndIsRefusedOnceConfined)
+{
+    TestDatabase database;
+    db::sqlite::SqliteBackend backend(database.path(), true);
+    backend.run(QStringLiteral("CREATE TABLE t (n int)"), {});
+    for (int i = 1; i <= 3; ++i) {
+        const vb::Variant n(i);
+        EXPECT_EQ(backend.run(QStringLiteral("INSERT INTO t VALUES (?)"), {&n, 1})->rowsAffected(),
+                  1);
+    }
+    auto suma = backend.run(QStringLiteral("SELECT SUM(n) FROM t"), {});
+    db::RowStore rows(1);
+    ASSERT_TRUE(suma->fetch(rows));
+    EXPECT_EQ(rows.at(0, 0).asLong(), 6);
+    const QString pragma = QStringLiteral("PRAGMA user_version = 5");
+    backend.run(pragma, {});
+    backend.confineStatements(true);
+    EXPECT_THROW(backend.run(pragma, {}), vb::Error);
+}
+
+// Whether a statement that gives rows is still open on the connection (a statement kept
+// prepared for its next run gives none, and is reset).
+bool aCursorIsOpen(sqlite3 *db)
+{
+    for (sqlite3_stmt *s = sqlite3_next_stmt(db, nullptr); s; s = sqlite3_next_stmt(db, s))
+        if (sqlite3_column_count(s) > 0 || sqlite3_stmt_busy(s))
+            return true;
+    return false;
+}
+
 // Another statement settles the open cursors: they end their statements, so that a write is
 // committed at once, and give the rest of their rows from memory.
 TEST(SqliteBackend, AnotherStatementSettlesTheOpenCursors)
@@ -740,9 +772,9 @@ TEST(SqliteBackend, AnotherStatementSettlesTheOpenCursors)
     db::RowStore rows(1);
     ASSERT_TRUE(reading->fetch(rows));
     auto nested = backend.run(QStringLiteral("SELECT n FROM t"), {});
-    EXPECT_NE(sqlite3_next_stmt(backend.handle(), nullptr), nullptr);
+    EXPECT_TRUE(aCursorIsOpen(backend.handle()));
     backend.run(QStringLiteral("DELETE FROM t"), {});
-    EXPECT_EQ(sqlite3_next_stmt(backend.handle(), nullptr), nullptr);
+    EXPECT_FALSE(aCursorIsOpen(backend.handle()));
     EXPECT_TRUE(sqlite3_get_autocommit(backend.handle()));
     while (reading->fetch(rows)) {
     }

@@ -25,6 +25,10 @@
 
 #include <xlsxwriter.h>
 
+#include <atomic>
+#include <chrono>
+#include <thread>
+
 #include <gtest/gtest.h>
 
 namespace bulkimport {
@@ -55,7 +59,7 @@ struct Preparado {
 
 Preparado preparar(db::Connection &cnn, const QString &ruta)
 {
-    const QStringList lineas = LeerArchivo(ruta).lineas();
+    const QStringList lineas = LeerArchivo(ruta).lineas;
     const Propuesta propuesta = ProponerFormato(lineas.back());
     const std::vector<QStringList> campos
         = SepararColumnas(lineas, Delimitador(propuesta.delimitador), propuesta.cualificador);
@@ -78,7 +82,7 @@ Preparado preparar(db::Connection &cnn, const QString &ruta)
     p.parametros.monedaContable = 1;
     p.parametros.anioActual = 2026;
     for (const QStringList &c : campos)
-        p.filas.push_back({QStringList{QString()} + c});
+        p.filas.push_back({c});
     BuscarCuentas(cnn, 1, p.filas, p.primeraFila, p.parametros.roles.columna(Cuenta));
     return p;
 }
@@ -213,7 +217,7 @@ TEST_F(Archivos, TheSameEntriesFromEveryKindOfFile)
 
 TEST_F(Archivos, AccountsByTrimmedCodeExcludingFolders)
 {
-    std::vector<FilaImportada> filas{{{"", " 1.1 "}}, {{"", "1"}}, {{"", "1.1.1"}}, {{"", "4.1"}}};
+    std::vector<FilaImportada> filas{{{" 1.1 "}}, {{"1"}}, {{"1.1.1"}}, {{"4.1"}}};
     BuscarCuentas(cnn, 1, filas, 0, 1);
     EXPECT_EQ(filas[0].cuenta, 2);
     EXPECT_EQ(filas[1].cuenta, 0) << "a folder takes no postings";
@@ -300,6 +304,38 @@ TEST(Sesion, CommandLineRightsAndBook)
     EXPECT_EQ(LibroDeParametros("lib:x|LIB:4"), 0) << "the first item named LIB counts";
 }
 
+// Another workstation that wants to write during a long import gets its turn between two groups,
+// while the import goes on, instead of waiting for its end or past its patience.
+TEST_F(Archivos, AnotherWorkstationWritesBetweenTwoGroupsOfALongImport)
+{
+    const int asientos = Contabilizador::kAsientosPorGrupo * 30;
+    Preparado p = preparar(cnn, escribirAsientos(asientos));
+    TransaccionesConexion transacciones(cnn, std::chrono::milliseconds(100));
+    Contabilizador c(
+        p.filas, p.parametros, [&] { return std::make_unique<clsAsientos>(cnn); }, transacciones);
+    std::atomic<int> vistos = 0;
+    std::atomic<int> alEscribir = -1;
+    const QString conexion = cnn.connectString();
+    std::thread otroPuesto([&] {
+        while (vistos < Contabilizador::kAsientosPorGrupo)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        try {
+            db::Connection otra(conexion);
+            otra.beginTrans();
+            otra.execute(QStringLiteral("UPDATE cceEmpresas SET EmpNombre = EmpNombre"));
+            otra.commitTrans();
+            alEscribir = vistos.load();
+        } catch (const vb::Error &) {
+        }
+    });
+    ResumenImportacion resumen;
+    c.EjecutarImportacion(p.primeraFila, resumen, [&](int) { ++vistos; });
+    otroPuesto.join();
+    EXPECT_EQ(resumen.exito, asientos);
+    EXPECT_GE(alEscribir, Contabilizador::kAsientosPorGrupo) << "the other write got in";
+    EXPECT_LT(alEscribir, asientos) << "while the import went on";
+}
+
 TEST_F(Archivos, AStopMidRunLeavesWholeGroupsNotedAndASecondImportPostsOnlyTheRest)
 {
     const int asientos = Contabilizador::kAsientosPorGrupo * 2 + 50;
@@ -327,6 +363,18 @@ TEST_F(Archivos, AStopMidRunLeavesWholeGroupsNotedAndASecondImportPostsOnlyTheRe
     }
     const int grabados = contar(lote);
     EXPECT_EQ(grabados, Contabilizador::kAsientosPorGrupo);
+    // The tool's next start says so where it asks about the company's registered entries.
+    const QString pregunta = QStringLiteral(
+        "La empresa seleccionada ya tiene asientos ingresados. \r\nSe aconseja hacer la "
+        "importación de asientos sobre una empresa vacía. \r\n\r\n¿Quiere continuar?");
+    EXPECT_EQ(PreguntaAsientosIngresados(cnn, 1, pregunta),
+              QStringLiteral("La empresa seleccionada ya tiene asientos ingresados. \r\nSe "
+                             "aconseja hacer la importación de asientos sobre una empresa vacía. "
+                             "\r\n%1 de ellos fueron importados con este asistente; de un archivo "
+                             "ya importado solo se importarán los asientos que no estén "
+                             "grabados.\r\n\r\n¿Quiere continuar?")
+                  .arg(grabados));
+    EXPECT_EQ(PreguntaAsientosIngresados(cnn, 2, pregunta), pregunta) << "another company";
     EXPECT_EQ(contar(QStringLiteral("SELECT COUNT(*) FROM cceAsientosImportados")), grabados)
         << "every stored entry is known, and only those";
     EXPECT_EQ(contar(QStringLiteral("SELECT COUNT(*) FROM cceAsientoCuenta WHERE ACuIDAsiento IN "
@@ -391,24 +439,56 @@ TEST_F(Archivos, FoundFilesEndInAMessageOrTheirBadRowsListed)
     EXPECT_TRUE(ilegibles("formula-cells.csv").isEmpty());
 
     const ArchivoLeido mezcla = LeerArchivo(ruta("mixed-encoding.csv"));
-    EXPECT_TRUE(mezcla.lineas().at(1).contains(QStringLiteral("Cañería ñandú €")));
-    EXPECT_TRUE(mezcla.lineas().at(2).contains(QStringLiteral("Cañería ñandú €")))
+    EXPECT_TRUE(mezcla.lineas.at(1).contains(QStringLiteral("Cañería ñandú €")));
+    EXPECT_TRUE(mezcla.lineas.at(2).contains(QStringLiteral("Cañería ñandú €")))
         << "the Windows-1252 line read as such, the UTF-8 ones untouched";
 
     // A year Val reads as 2e151 gives no date (and no undefined conversion).
     const ArchivoLeido exponente = LeerArchivo(ruta("year-exponent.txt"));
     FormatoFecha formato;
-    formato.setFormato(exponente.lineas().front());
-    for (const QString &linea : exponente.lineas())
+    formato.setFormato(exponente.lineas.front());
+    for (const QString &linea : exponente.lineas)
         EXPECT_FALSE(formato.ConvertirFecha(linea, 2026)) << linea.toStdString();
 }
 
 TEST_F(Archivos, ASemicolonFileIsProposedAndSplitBySemicolons)
 {
-    const QStringList lineas = LeerArchivo(escribirTexto("puntoycoma.csv", ";", "\n")).lineas();
+    const QStringList lineas = LeerArchivo(escribirTexto("puntoycoma.csv", ";", "\n")).lineas;
     EXPECT_EQ(ProponerFormato(lineas.back()).delimitador, 1);
     EXPECT_EQ(SepararColumnas(lineas, QStringLiteral(";"), QStringLiteral("\"")).at(1),
               kFilas.front());
+}
+
+// A quote inside a cell (an inch mark, written bare or escaped) swallows none of the row's other
+// cells, from a ";" or "," file alike.
+TEST_F(Archivos, AQuoteInsideACellKeepsTheRowsOtherCells)
+{
+    for (const char *separador : {";", ","}) {
+        const QString s = QString::fromLatin1(separador);
+        QFile f(dir.filePath("comillas.csv"));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(QStringLiteral("Fecha;Cuenta;Concepto;DebeHaber;Monto1;Monto2\n"
+                               "20260110;1.1;Tubo 3\" pulgadas;D;100;0\n"
+                               "20260110;4.1;\"Tubo 4\"\" pulgadas\";H;100;0\n"
+                               "20260111;4.1;\"Caño; 2\"\"\";H;7;0\n")
+                    .replace(u';', s)
+                    .toUtf8());
+        f.close();
+        const QStringList lineas = LeerArchivo(f.fileName()).lineas;
+        const Propuesta p = ProponerFormato(lineas.back());
+        const std::vector<QStringList> filas
+            = SepararColumnas(lineas, Delimitador(p.delimitador), p.cualificador);
+        ASSERT_EQ(filas.size(), 4u) << separador;
+        const QStringList esperados[] = {{"20260110", "1.1", "Tubo 3 pulgadas", "D", "100", "0"},
+                                         {"20260110", "4.1", "Tubo 4 pulgadas", "H", "100", "0"},
+                                         {"20260111", "4.1", "Caño 2", "H", "7", "0"}};
+        for (int r = 0; r < 3; ++r) {
+            QStringList esperado = esperados[r];
+            if (r == 2)
+                esperado[2] = QStringLiteral("Caño%1 2").arg(s);
+            EXPECT_EQ(filas[r + 1], esperado) << separador << " row " << r + 1;
+        }
+    }
 }
 
 } // namespace

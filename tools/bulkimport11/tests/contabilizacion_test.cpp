@@ -106,8 +106,7 @@ FilaImportada fila(const char *fecha, int32_t cuenta, const char *tipo, const ch
                    const char *texto = "Leyenda", const char *me = "", int16_t moneda = 1)
 {
     FilaImportada f;
-    f.campos = QStringList{QString(),
-                           QString::fromUtf8(fecha),
+    f.campos = QStringList{QString::fromUtf8(fecha),
                            QString::number(cuenta),
                            QString::fromUtf8(texto),
                            QString::fromUtf8(tipo),
@@ -238,7 +237,7 @@ TEST(Contabilizacion, UnreadableCellsAreListedAndTheirEntriesNotStored)
         fila("2006020x", 11, "D", "5"),  fila("2006020x", 0, "H", "5"),
         fila("", 12, "H", "7"),          fila("20060203", 11, "D", "3"),
         fila("20060203", 12, "H", "3")};
-    filas[3].campos[2] = QStringLiteral("9.9.9");
+    filas[3].campos[1] = QStringLiteral("9.9.9");
     const ParametrosImportacion p = estandar();
     const QStringList titulos{"", "Fecha", "Cuenta", "Concepto", "DebeHaber", "Monto1", "Monto2"};
     const std::vector<CeldaIlegible> celdas = ValidarDatos(filas, 0, p, titulos);
@@ -388,6 +387,24 @@ TEST(Contabilizacion, ARowWithAnUnreadableDateKeepsItsEntryWholeAndUnstored)
     EXPECT_EQ(resumen.tramos[0].resultado, kNoImportado);
     EXPECT_EQ(almacen.guardados,
               std::vector<QString>{"1|Leyenda|2026-01-16|1|11 D 5/5, 12 H 5/5"});
+
+    // On the entry's first row the bad date cannot tell where the entry ends: the sides do, and
+    // its credit with another date is not stored as an entry of its own.
+    almacen.guardados.clear();
+    filas = {fila("15/01/2026", 11, "D", "10"), fila("15/01/2026", 12, "H", "10"),
+             fila("32/13/2026", 11, "D", "30"), fila("17/01/2026", 12, "H", "30"),
+             fila("18/01/2026", 11, "D", "5"),  fila("18/01/2026", 12, "H", "5")};
+    ASSERT_EQ(ValidarDatos(filas, 0, p, titulos).size(), 1u);
+    Contabilizador primera(
+        filas, p, [&] { return std::make_unique<AsientosFalsos>(almacen); }, transacciones);
+    primera.setFilasIlegibles({2});
+    primera.EjecutarImportacion(0, resumen);
+    ASSERT_EQ(resumen.tramos.size(), 3u);
+    EXPECT_EQ(resumen.tramos[1].desde, 2);
+    EXPECT_EQ(resumen.tramos[1].hasta, 4) << "the credit stays with the debit whose date is bad";
+    EXPECT_EQ(resumen.tramos[1].resultado, kNoImportado);
+    EXPECT_EQ(resumen.exito, 2);
+    EXPECT_EQ(resumen.inconclusos, 0);
 }
 
 // A register kept in memory, as the database keeps it.

@@ -82,7 +82,7 @@ struct Preparado {
 
 Preparado preparar(db::Connection &cnn, const QString &ruta)
 {
-    const QStringList lineas = bulkimport::LeerArchivo(ruta).lineas();
+    const QStringList lineas = bulkimport::LeerArchivo(ruta).lineas;
     const bulkimport::Propuesta p = bulkimport::ProponerFormato(lineas.back());
     const std::vector<QStringList> campos = bulkimport::SepararColumnas(
         lineas, bulkimport::Delimitador(p.delimitador), p.cualificador);
@@ -102,7 +102,7 @@ Preparado preparar(db::Connection &cnn, const QString &ruta)
     parametros.anioActual = 2026;
     preparado.filas.reserve(campos.size());
     for (const QStringList &c : campos)
-        preparado.filas.push_back({QStringList{QString()} + c});
+        preparado.filas.push_back({c});
     bulkimport::BuscarCuentas(cnn, 1, preparado.filas, 1,
                               parametros.roles.columna(bulkimport::Cuenta));
     return preparado;

@@ -110,6 +110,14 @@ TEST(Separacion, LinesSplitIntoTheFirstLinesColumns)
     EXPECT_TRUE(SepararLinea(QString(), QStringLiteral(";"), {}).isEmpty());
     EXPECT_EQ(SepararLinea(QStringLiteral("a|b"), QStringLiteral("|"), QStringLiteral("\"")),
               (QStringList{"a", "b"}));
+    // A qualifier protects only from a field's start to its closing one; any other is dropped.
+    const QString comilla = QStringLiteral("\"");
+    EXPECT_EQ(SepararLinea(QStringLiteral("1;\"Tubo;D;7;0"), QStringLiteral(";"), comilla),
+              (QStringList{"1", "Tubo", "D", "7", "0"}));
+    EXPECT_EQ(SepararLinea(QStringLiteral("1;Tubo 3\" x;D"), QStringLiteral(";"), comilla),
+              (QStringList{"1", "Tubo 3 x", "D"}));
+    EXPECT_EQ(SepararLinea(QStringLiteral("\"a;\"\"b\";c"), QStringLiteral(";"), comilla),
+              (QStringList{"a;b", "c"}));
 }
 
 TEST(Separacion, StandardHeadingsInAnyCase)

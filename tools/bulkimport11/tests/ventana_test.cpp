@@ -16,6 +16,7 @@
 #include "vb/regional.h"
 
 #include <QApplication>
+#include <QDate>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -25,6 +26,8 @@
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <xlsxwriter.h>
 
 #include <deque>
 
@@ -36,7 +39,10 @@ public:
     int MsgInfo(const QString &prompt, int buttons, const QString &) override
     {
         mensajes << prompt;
-        if ((buttons & 0xF) == 4 && !respuestas.empty()) {
+        if (alPreguntar)
+            alPreguntar(buttons);
+        // Yes/No and Retry/Cancel take the answers given, in turn.
+        if (((buttons & 0xF) == 4 || (buttons & 0xF) == 5) && !respuestas.empty()) {
             const int r = respuestas.front();
             respuestas.pop_front();
             return r;
@@ -63,6 +69,7 @@ public:
     QStringList errores;
     std::deque<int> respuestas;
     std::deque<QString> entradas;
+    std::function<void(int botones)> alPreguntar;
 };
 
 class Entorno : public ::testing::Environment {
@@ -254,12 +261,14 @@ TEST_F(Ventana, AStoppedRunThenPreviousNextFinishAndTheSameFileAgainStoreEachEnt
     EXPECT_EQ(asientos("Una vez"), 1);
     EXPECT_TRUE(habilitado(v, "bFinish"));
 
+    EXPECT_FALSE(v.control("picProgress")->isHidden()) << "the counters reached stay in view";
     clic(v, "bAnterior");
+    EXPECT_TRUE(v.control("picProgress")->isHidden()) << "the stopped run's panel goes";
     clic(v, "bSiguiente");
     dialogos.mensajes.clear();
     clic(v, "bFinish");
-    EXPECT_TRUE(dialogos.mensajes.value(0).startsWith("1 asientos de este archivo ya fueron"))
-        << dialogos.mensajes.value(0).toStdString();
+    EXPECT_EQ(dialogos.mensajes.value(0), "1 asiento de este archivo ya fue importado y está "
+                                          "grabado; no se importará de nuevo.");
     EXPECT_EQ(v.resumen().total, 2);
     EXPECT_EQ(asientos("Una vez"), 3);
 
@@ -273,6 +282,71 @@ TEST_F(Ventana, AStoppedRunThenPreviousNextFinishAndTheSameFileAgainStoreEachEnt
     EXPECT_TRUE(dialogos.mensajes.value(0).startsWith("3 asientos de este archivo ya fueron"));
     EXPECT_EQ(otra.resumen().total, 0);
     EXPECT_EQ(asientos("Una vez"), 3);
+
+    // An entry deleted since is no longer stored: the same file brings it back, once.
+    ctx.cnn->execute(QStringLiteral("DELETE FROM cceAsientoCuenta WHERE ACuIDAsiento = (SELECT "
+                                    "MIN(AsiID) FROM cceAsientos WHERE AsiLeyenda = 'Una vez')"));
+    ctx.cnn->execute(QStringLiteral("DELETE FROM cceAsientos WHERE AsiID = (SELECT MIN(AsiID) "
+                                    "FROM cceAsientos WHERE AsiLeyenda = 'Una vez')"));
+    frmImportarAsientos tercera(ctx);
+    ASSERT_TRUE(tercera.CargarArchivo(ruta));
+    for (int i = 0; i < 3; ++i)
+        clic(tercera, "bSiguiente");
+    dialogos.mensajes.clear();
+    clic(tercera, "bFinish");
+    EXPECT_TRUE(dialogos.mensajes.value(0).startsWith("2 asientos de este archivo ya fueron"));
+    EXPECT_EQ(tercera.resumen().total, 1);
+    EXPECT_EQ(asientos("Una vez"), 3);
+    EXPECT_TRUE(dialogos.errores.size() == 1) << dialogos.errores.join('\n').toStdString();
+}
+
+// Another workstation takes the database between two groups of entries: the run stops, the user
+// tries again once it is free, and the run goes on with the entries not stored, its counters
+// adding to those of the first part.
+TEST_F(Ventana, ABusyDatabaseStopsTheRunAndRetryingGoesOnWithItsCounters)
+{
+    const int total = Contabilizador::kAsientosPorGrupo + 30;
+    QString texto = QStringLiteral("Fecha;Cuenta;Concepto;DebeHaber;Monto1;Monto2\n");
+    for (int a = 0; a < total; ++a) {
+        const QString fecha = QDate(2026, 1, 1).addDays(a).toString(QStringLiteral("yyyyMMdd"));
+        texto += fecha + QStringLiteral(";1.1;Ocupada;D;10;0\n") + fecha
+                 + QStringLiteral(";4.1;Ocupada;H;10;0\n");
+    }
+    const QString ruta = archivo(texto);
+    db::Connection otra(dbsetup::connectString(dir.filePath("demo.db")));
+    std::shared_ptr<db::Connection> cnn = ctx.cnn;
+    int creados = 0;
+    ctx.asientos = [&, cnn] {
+        // Once the first group is committed, the other workstation starts writing.
+        if (++creados == Contabilizador::kAsientosPorGrupo)
+            QTimer::singleShot(0, [&] { otra.beginTrans(); });
+        return std::make_unique<clsAsientos>(*cnn);
+    };
+    int avisos = 0;
+    dialogos.alPreguntar = [&](int botones) {
+        if (botones == 53 && otra.transactionDepth() > 0) {
+            EXPECT_TRUE(dialogos.mensajes.back().contains(
+                "Los asientos grabados hasta ahora quedan grabados."))
+                << dialogos.mensajes.back().toStdString();
+            ++avisos;
+            otra.commitTrans();
+        }
+    };
+    frmImportarAsientos v(ctx);
+    ASSERT_TRUE(v.CargarArchivo(ruta));
+    for (int i = 0; i < 3; ++i)
+        clic(v, "bSiguiente");
+    ASSERT_EQ(v.paso(), 4);
+    dialogos.respuestas = {6, 4}; // confirm, Retry
+    clic(v, "bFinish");
+    EXPECT_EQ(avisos, 1) << "the run met the other workstation's lock";
+    EXPECT_TRUE(dialogos.errores.isEmpty()) << dialogos.errores.join('\n').toStdString();
+    EXPECT_EQ(asientos("Ocupada"), total) << "each entry stored once";
+    EXPECT_EQ(v.resumen().exito, total);
+    EXPECT_EQ(v.resumen().total, total);
+    EXPECT_EQ(v.resumen().noImportados, 0);
+    EXPECT_EQ(static_cast<QLabel *>(v.control("lTotal(1)"))->text(), QString::number(total));
+    EXPECT_EQ(static_cast<QLabel *>(v.control("lTotal(2)"))->text(), "0");
 }
 
 TEST_F(Ventana, ATypedPathIsReadASemicolonFileProposesSemicolonAndEnterOnTheLastStepFinishes)
@@ -330,6 +404,34 @@ TEST_F(Ventana, TheWindowKeepsRunningItsEventsWhileALargeFileIsReadAndSplit)
     EXPECT_EQ(conReloj, 2) << "and while it was split";
     EXPECT_EQ(static_cast<grid::FlexGrid *>(v.control("vsFile2"))->Rows(), 20'001);
     EXPECT_FALSE(QApplication::overrideCursor());
+}
+
+// A spreadsheet is read in one call: the window's timers run while it is read, before the file
+// grid is filled, under the hourglass.
+TEST_F(Ventana, TheWindowKeepsRunningItsEventsWhileASpreadsheetIsRead)
+{
+    const QByteArray ruta = dir.filePath("asientos.xlsx").toUtf8();
+    lxw_workbook *libro = workbook_new(ruta.constData());
+    lxw_worksheet *hoja = workbook_add_worksheet(libro, nullptr);
+    worksheet_write_string(hoja, 0, 0, "Fecha", nullptr);
+    worksheet_write_number(hoja, 1, 0, 20260105, nullptr);
+    ASSERT_EQ(workbook_close(libro), LXW_NO_ERROR);
+    frmImportarAsientos v(ctx);
+    v.show();
+    QApplication::processEvents();
+    auto *vsFile1 = static_cast<grid::FlexGrid *>(v.control("vsFile1"));
+    int filasVistas = -1;
+    bool conReloj = false;
+    QTimer::singleShot(0, &v, [&] {
+        filasVistas = vsFile1->Rows();
+        conReloj = QApplication::overrideCursor()
+                   && QApplication::overrideCursor()->shape() == Qt::WaitCursor;
+    });
+    ASSERT_TRUE(v.CargarArchivo(QString::fromUtf8(ruta)));
+    EXPECT_EQ(filasVistas, 0) << "the timer ran while the sheet was read";
+    EXPECT_TRUE(conReloj);
+    EXPECT_EQ(vsFile1->Rows(), 2);
+    EXPECT_EQ(vsFile1->TextMatrix(1, 1), "20260105");
 }
 
 } // namespace

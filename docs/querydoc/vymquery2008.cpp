@@ -9,6 +9,7 @@
 #include "grilladocumento.h"
 #include "impresiondocumento.h"
 #include "hostscript.h"
+#include "listaimagenes.h"
 #include "manejadorgrilla.h"
 #include "manejadormenu.h"
 #include "parametrosdocumento.h"
@@ -435,6 +436,8 @@ void vymQuery2008::InicializarDocumento()
     m_objetos.asignar(QStringLiteral("vsData"), vb::DispatchRef(m_grillaScript));
     m_menuScript = new clsMenu(m_manejadorMenu.get());
     m_objetos.asignar(QStringLiteral("MnuGrid"), vb::DispatchRef(m_menuScript));
+    m_objetos.asignar(QStringLiteral("imgIcons"),
+                      vb::DispatchRef(new ListaImagenes(ListaImagenes::imagenesDelDocumento())));
     if (!m_filtros)
         m_filtros = new FiltrosDocumento(*this, std::make_unique<ArticuloPanel>());
     m_filtros->asignarObjetos(m_objetos);

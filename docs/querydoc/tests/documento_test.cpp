@@ -7,6 +7,7 @@
 #include "querydoc/filtrosdocumento.h"
 #include "querydoc/frmenviarmail.h"
 #include "querydoc/hostscript.h"
+#include "querydoc/listaimagenes.h"
 #include "querydoc/vymquery2008.h"
 
 #include "db/connection.h"
@@ -25,6 +26,7 @@
 #include "ui/tabcontrol.h"
 #include "ui/twips.h"
 #include "vb/conversion.h"
+#include "vb/error.h"
 #include "vb/regional.h"
 #include "vbscript/scriptcontrol.h"
 
@@ -1397,4 +1399,29 @@ TEST_F(DocumentoTest, ThePreviewCoversTheDocumentFromTheTitleAndFollowsResizes)
     doc.resize(700, 450);
     QApplication::processEvents();
     EXPECT_EQ(previa->geometry(), esperado());
+}
+
+// The document's image list reaches the script as "imgIcons", its members also without the
+// name: a stored report puts the list's second picture into a cell of its grid.
+TEST_F(DocumentoTest, TheScriptPutsAPictureOfTheImageListIntoTheGrid)
+{
+    vymQuery2008 &doc = abrir(QStringLiteral(
+        "Sub fnc_InicializarControles\r vsData.Cols = 2\r vsData.FixedCols = 0\rEnd Sub\r"
+        "Sub fnc_CargarLista\r vsData.Rows = 3\r"
+        " Set vsData.Cell(3, 2, 1) = ListImages(2).Picture\r"
+        " Query.Tit_Caption = ListImages.Count & \"|\" & imgIcons.ImageWidth & \"|\""
+        " & imgIcons.ListImages.Item(2).Index\rEnd Sub\r"));
+    ASSERT_TRUE(cajas.isEmpty()) << cajas.join('\n').toStdString();
+    const QList<QImage> imagenes = ListaImagenes::imagenesDelDocumento();
+    ASSERT_GE(imagenes.size(), 2);
+    EXPECT_EQ(titulo(), QStringLiteral("%1|16|2").arg(imagenes.size()));
+    const grid::CellFormat *celda = doc.grillaActual()->engine().format(2, 1);
+    ASSERT_NE(celda, nullptr);
+    EXPECT_FALSE(celda->picture().isNull());
+    EXPECT_EQ(celda->picture(), imagenes[1]);
+    EXPECT_EQ(doc.grillaActual()->engine().format(1, 1), nullptr) << "no other cell";
+
+    // Past the list's end: an error of the script's statement.
+    EXPECT_THROW(doc.host().control()->executeStatement(QStringLiteral("x = ListImages(99).Index")),
+                 vb::Error);
 }

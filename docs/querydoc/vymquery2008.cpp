@@ -1040,15 +1040,13 @@ void vymQuery2008::AccionMenu(const QString &accion)
             return;
         }
         case AccionResuelta::Tipo::Navegar:
-            m_tmTempo->setTag(resuelta.destino);
+            m_tmTempo->setTag(resuelta.accion);
             m_tmTempo->setEnabled(true);
             return;
         }
     } catch (const vb::Error &error) {
-        const QString comoQuedo = resuelta.tipo == AccionResuelta::Tipo::Navegar
-            ? resuelta.destino : resuelta.procedimiento + resuelta.argumentos;
         dialogos().MsgError(CargarTextoRes(texto::ErrorEjecutarAccion, m_idioma) + QStringLiteral("\r\nIDAccion: ")
-                                + comoQuedo,
+                                + resuelta.accion,
                             QString(), QString(), common::TextoError(error));
     }
 }

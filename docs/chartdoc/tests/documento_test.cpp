@@ -16,6 +16,7 @@
 #include "db/dbsetup.h"
 #include "db/resultset.h"
 #include "itemfinder/vymtarticulo.h"
+#include "scriptrun/clscodescript.h"
 #include "suite/clsentorno.h"
 #include "ui/vymcomboflat.h"
 #include "vb/conversion.h"
@@ -597,6 +598,23 @@ TEST_F(ChartDocTest, PrintPageCarriesTitleCompanyAndChart)
         = QDir(temporal.path()).entryList({QStringLiteral("*a.xml")}, QDir::Files);
     ASSERT_EQ(copias.size(), 1);
     EXPECT_FALSE(LeerArchivoDatos(temporal.filePath(copias[0])).animacion);
+}
+
+// The chart runs its pages on its own connection and closes it when it goes: the shell's pages,
+// run on the shell's connection, still work after a chart was open.
+TEST_F(ChartDocTest, AClosedChartLeavesTheShellsPagesTheirConnection)
+{
+    auto delShell = std::make_shared<db::Connection>(dbsetup::connectString(archivo));
+    clsCodeScript::Connect(delShell);
+    vymQueryG2008 &doc = abrir(501);
+    ASSERT_TRUE(doc.listo()) << cajas.join(u'\n').toStdString();
+    doc.setAccion(QStringLiteral("IMP_VPR1HOJA"));
+    ASSERT_TRUE(QFile::exists(temporal.filePath(QStringLiteral("csctmp_k_1214aa.htm"))));
+    documento.reset();
+    clsCodeScript pagina;
+    EXPECT_TRUE(pagina.Execute(vb::Variant(QStringLiteral("gr_PreviewCaption"))))
+        << pagina.LastError().toStdString();
+    clsCodeScript::Connect(std::shared_ptr<db::Connection>());
 }
 
 // The print page describes the dates by the month box: a chosen month stands for them; without

@@ -520,13 +520,12 @@ bool vymQueryG2008::InicializarCodigo()
         m_host->setSitehWnd(window()->winId());
         m_host->setLanguage(QStringLiteral("VBScript"));
         // The script writes its chart page and data files through the page runner, the one
-        // object it may create.
-        clsCodeScript::Connect(m_conexion);
-        m_host->host().createObject = [](const QString &identificador) -> vb::DispatchRef {
+        // object it may create, on the chart's connection.
+        m_host->host().createObject = [this](const QString &identificador) -> vb::DispatchRef {
             if (identificador.trimmed().compare(QLatin1String("scriptrun.clsCodeScript"),
                                                 Qt::CaseInsensitive)
                 == 0)
-                return vb::DispatchRef(new clsCodeScript);
+                return paginas();
             return {};
         };
         if (!m_vba) {
@@ -1012,10 +1011,19 @@ common::BusquedasFiltro vymQueryG2008::busquedas()
     return common::BusquedasFiltro(std::move(s));
 }
 
+vb::DispatchRef vymQueryG2008::paginas() const
+{
+    auto *runner = new clsCodeScript;
+    vb::DispatchRef referencia(runner);
+    runner->UseConnection(m_conexion);
+    return referencia;
+}
+
 QString vymQueryG2008::CrearPaginaImpresion(const QString &copia)
 {
     // The page puts these texts into script literals: every double quote is doubled.
-    clsCodeScript runner;
+    const vb::DispatchRef referencia(paginas());
+    clsCodeScript &runner = static_cast<clsCodeScript &>(*referencia);
     runner.AddParameter(QStringLiteral("[psTituloGrafica]"), comillasDobladas(m_lbTitle->text()));
     runner.AddParameter(QStringLiteral("[psNombreEmpresa]"), comillasDobladas(m_nombreEmpresa));
     runner.AddParameter(QStringLiteral("[SrcPagina]"), QUrl::fromLocalFile(copia).toString());
@@ -1023,7 +1031,6 @@ QString vymQueryG2008::CrearPaginaImpresion(const QString &copia)
         QStringLiteral("[FiltrosIngresado]"),
         comillasDobladas(TextoFiltrosImpresion(CargarFiltrosImpresion(), m_periodo && m_periodo->visible(),
                                                m_periodo && m_periodo->mesElegido())));
-    clsCodeScript::Connect(m_conexion);
     runner.setPrmInAction(1);
     runner.setPrmInFilePath(m_carpetaTemp);
     runner.setPrmInFileName(QStringLiteral("csctmp_") + m_keyInit + QStringLiteral("aa.htm"));

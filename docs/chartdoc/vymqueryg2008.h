@@ -126,6 +126,8 @@ private:
     void GuardarEstadoFiltros();
     void RestaurarEstadoFiltros();
     void aplicarFormato(uint8_t clsQuery::*campo, uint8_t valor);
+    // A new page runner on the chart's own connection; the shell's runners keep theirs.
+    vb::DispatchRef paginas() const;
     QString CrearPaginaImpresion(const QString &copia);
     QList<FiltroImpresion> CargarFiltrosImpresion() const;
     // The account and contact look-ups on the document's connection and through its dialogs.

@@ -96,11 +96,12 @@ AccionResuelta ResolverAccion(const QString &accion, const FilaActual &fila)
     AccionResuelta resuelta;
     if (!esLlamada) {
         resuelta.tipo = AccionResuelta::Tipo::Navegar;
-        resuelta.destino = texto;
+        resuelta.accion = texto;
         return resuelta;
     }
     texto.remove(kPrefijo, Qt::CaseInsensitive);
     resuelta.tipo = AccionResuelta::Tipo::Procedimiento;
+    resuelta.accion = texto;
     const qsizetype blanco = texto.indexOf(QLatin1Char(' '));
     if (blanco < 0) {
         resuelta.procedimiento = texto;

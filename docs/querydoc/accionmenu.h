@@ -28,7 +28,9 @@ struct AccionResuelta {
     Tipo tipo = Tipo::Nada;
     QString procedimiento; // up to and including the first blank
     QString argumentos;    // from that blank on
-    QString destino;
+    // The action as it stands once filled (a call without its "vymqfs:"): where a navigation
+    // goes, and what a failure names.
+    QString accion;
 };
 
 // Fills the "[C<n>]" placeholders of an action string (only when it holds one written with a

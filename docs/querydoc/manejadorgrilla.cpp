@@ -257,9 +257,11 @@ void ManejadorGrilla::Cell(int32_t setting, const Variant &row1, const Variant &
                            const Variant &row2, const Variant &col2, const Variant &value)
 {
     sinErrores([&] {
-        // A back colour that is not a number is handed over as its text.
-        const Variant valor = (setting == 3 && !vb::IsNumeric(value)) ? Variant(vb::CStr(value))
-                                                                       : value;
+        // A picture that is neither a number nor a picture object is handed over as its text
+        // (a file name).
+        const Variant valor = (setting == 3 && !value.isObject() && !vb::IsNumeric(value))
+            ? Variant(vb::CStr(value))
+            : value;
         grilla().setCell(setting, row1, col1, comoOmitido(row2), comoOmitido(col2), valor);
     });
 }

@@ -9,6 +9,7 @@
 #include "grilladocumento.h"
 #include "impresiondocumento.h"
 #include "hostscript.h"
+#include "listaimagenes.h"
 #include "manejadorgrilla.h"
 #include "manejadormenu.h"
 #include "parametrosdocumento.h"
@@ -435,6 +436,8 @@ void vymQuery2008::InicializarDocumento()
     m_objetos.asignar(QStringLiteral("vsData"), vb::DispatchRef(m_grillaScript));
     m_menuScript = new clsMenu(m_manejadorMenu.get());
     m_objetos.asignar(QStringLiteral("MnuGrid"), vb::DispatchRef(m_menuScript));
+    m_objetos.asignar(QStringLiteral("imgIcons"),
+                      vb::DispatchRef(new ListaImagenes(ListaImagenes::imagenesDelDocumento())));
     if (!m_filtros)
         m_filtros = new FiltrosDocumento(*this, std::make_unique<ArticuloPanel>());
     m_filtros->asignarObjetos(m_objetos);
@@ -1037,15 +1040,13 @@ void vymQuery2008::AccionMenu(const QString &accion)
             return;
         }
         case AccionResuelta::Tipo::Navegar:
-            m_tmTempo->setTag(resuelta.destino);
+            m_tmTempo->setTag(resuelta.accion);
             m_tmTempo->setEnabled(true);
             return;
         }
     } catch (const vb::Error &error) {
-        const QString comoQuedo = resuelta.tipo == AccionResuelta::Tipo::Navegar
-            ? resuelta.destino : resuelta.procedimiento + resuelta.argumentos;
         dialogos().MsgError(CargarTextoRes(texto::ErrorEjecutarAccion, m_idioma) + QStringLiteral("\r\nIDAccion: ")
-                                + comoQuedo,
+                                + resuelta.accion,
                             QString(), QString(), common::TextoError(error));
     }
 }

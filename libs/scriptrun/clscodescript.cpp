@@ -68,6 +68,17 @@ void clsCodeScript::Connect(const vb::DispatchRef &connection)
     threadConnection = scriptrun::SourceConnection{nullptr, connection};
 }
 
+void clsCodeScript::UseConnection(std::shared_ptr<db::Connection> connection)
+{
+    vb::DispatchRef object = connection ? db::connectionObject(connection) : vb::DispatchRef();
+    m_connection = scriptrun::SourceConnection{std::move(connection), std::move(object)};
+}
+
+const scriptrun::SourceConnection &clsCodeScript::connection() const
+{
+    return m_connection ? *m_connection : threadConnection;
+}
+
 bool clsCodeScript::Execute(const Variant &request)
 {
     m_lastError.clear();
@@ -118,9 +129,9 @@ QString clsCodeScript::expand(const Variant &request, int depth)
                 m_parameters.add(item.left(assign), item.mid(assign + 2));
             }
         }
-        text = m_parameters.substitute(m_cache->load(source, threadConnection));
+        text = m_parameters.substitute(m_cache->load(source, connection()));
     }
-    text = scriptrun::EjecutarScripts(text, threadConnection.object,
+    text = scriptrun::EjecutarScripts(text, connection().object,
                                       [this] { return newPageFunctions(m_filePath); });
     if (text.isEmpty())
         return text;

@@ -1,12 +1,14 @@
 #pragma once
 
 #include "parameterlist.h"
+#include "sourcecache.h"
 
 #include "automation/object.h"
 
 #include <QString>
 
 #include <memory>
+#include <optional>
 
 namespace db {
 class Connection;
@@ -34,6 +36,9 @@ public:
     static void Connect(std::shared_ptr<db::Connection> connection);
     // The same, for a connection that a script hands over as its object.
     static void Connect(const vb::DispatchRef &connection);
+    // This runner reads its sources through `connection` and leaves the thread's as it is: a
+    // document with a connection of its own runs its pages on it without taking the shell's.
+    void UseConnection(std::shared_ptr<db::Connection> connection);
     void setPrmInAction(uint8_t action) { m_action = action; }
     QString prmInFileName() const { return m_fileName; }
     void setPrmInFileName(const QString &name) { m_fileName = name; }
@@ -51,6 +56,7 @@ public:
     static const automation::Members<clsCodeScript> &members();
 
 private:
+    const scriptrun::SourceConnection &connection() const;
     QString expand(const vb::Variant &request, int depth);
     QString expandIncludes(QString text, const QString &open, const QString &close, int depth,
                            bool toFile);
@@ -63,5 +69,6 @@ private:
     QString m_result;
     QString m_appKey;
     scriptrun::ParameterList m_parameters;
+    std::optional<scriptrun::SourceConnection> m_connection; // none: the thread's
     std::unique_ptr<scriptrun::SourceCache> m_cache; // only during Execute
 };

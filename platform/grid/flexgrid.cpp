@@ -1,5 +1,6 @@
 #include "flexgrid.h"
 
+#include "cellpicture.h"
 #include "cellvalue.h"
 #include "gridfile.h"
 #include "gridpainter.h"
@@ -777,13 +778,16 @@ void FlexGrid::setCell(int setting, const vb::Variant &row1, const vb::Variant &
         return;
     }
     case cpPicture: {
-        // Scripts name a picture by its file; nothing, 0 or "" clears it. C++ callers pass
-        // images through setCellPicture.
+        // Scripts give a picture object or name a picture by its file; nothing, 0 or "" clears
+        // it. C++ callers pass images through setCellPicture.
         QImage picture;
         const bool clears = value.isEmpty() || value.isNull() || value.isNothing()
             || (value.isString() && value.asString().isEmpty())
             || (value.isNumberType() && vb::CDbl(value) == 0);
-        if (!clears && !(value.isString() && picture.load(value.asString())))
+        if (const auto *object = value.isObject()
+                ? dynamic_cast<const CellPicture *>(value.objectPointer()) : nullptr)
+            picture = object->image();
+        else if (!clears && !(value.isString() && picture.load(value.asString())))
             vb::raise(kInvalidPropertyValue);
         apply([&picture](CellFormat &f) { f.setPicture(picture); });
         return;

@@ -4,11 +4,13 @@
 #include "imageset.h"
 #include "printers.h"
 
+#include <QAbstractScrollArea>
 #include <QLabel>
 #include <QPageSetupDialog>
 #include <QPrintDialog>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
+#include <QScrollBar>
 #include <QToolBar>
 #include <QVBoxLayout>
 
@@ -24,6 +26,11 @@ vymPrintView::vymPrintView(QWidget *parent)
     connect(m_preview, &QPrintPreviewWidget::paintRequested, this,
             [this](QPrinter *printer) { m_document.print(*printer); });
     connect(m_preview, &QPrintPreviewWidget::previewChanged, this, &vymPrintView::updatePageLabel);
+    // Turning or scrolling the pages moves the preview's view and emits nothing of the preview's
+    // own: the label follows the view's scroll bars.
+    if (auto *vista = m_preview->findChild<QAbstractScrollArea *>())
+        for (QScrollBar *barra : {vista->horizontalScrollBar(), vista->verticalScrollBar()})
+            connect(barra, &QScrollBar::valueChanged, this, &vymPrintView::updatePageLabel);
 
     auto *tools = new QToolBar(this);
     tools->setIconSize(QSize(16, 16));

@@ -16,6 +16,7 @@
 #include "db/dbsetup.h"
 #include "db/resultset.h"
 #include "itemfinder/vymtarticulo.h"
+#include "scriptrun/clscodescript.h"
 #include "suite/clsentorno.h"
 #include "ui/vymcomboflat.h"
 #include "vb/conversion.h"
@@ -597,6 +598,70 @@ TEST_F(ChartDocTest, PrintPageCarriesTitleCompanyAndChart)
         = QDir(temporal.path()).entryList({QStringLiteral("*a.xml")}, QDir::Files);
     ASSERT_EQ(copias.size(), 1);
     EXPECT_FALSE(LeerArchivoDatos(temporal.filePath(copias[0])).animacion);
+}
+
+// The chart runs its pages on its own connection and closes it when it goes: the shell's pages,
+// run on the shell's connection, still work after a chart was open.
+TEST_F(ChartDocTest, AClosedChartLeavesTheShellsPagesTheirConnection)
+{
+    auto delShell = std::make_shared<db::Connection>(dbsetup::connectString(archivo));
+    clsCodeScript::Connect(delShell);
+    vymQueryG2008 &doc = abrir(501);
+    ASSERT_TRUE(doc.listo()) << cajas.join(u'\n').toStdString();
+    doc.setAccion(QStringLiteral("IMP_VPR1HOJA"));
+    ASSERT_TRUE(QFile::exists(temporal.filePath(QStringLiteral("csctmp_k_1214aa.htm"))));
+    documento.reset();
+    clsCodeScript pagina;
+    EXPECT_TRUE(pagina.Execute(vb::Variant(QStringLiteral("gr_PreviewCaption"))))
+        << pagina.LastError().toStdString();
+    clsCodeScript::Connect(std::shared_ptr<db::Connection>());
+}
+
+// The print page describes the dates by the month box: a chosen month stands for them; without
+// one the two dates print as one entry.
+TEST_F(ChartDocTest, ThePrintedFiltersFollowTheMonthBox)
+{
+    auto fila = conexion->openResultset(QStringLiteral("SELECT QueScript FROM sisQueries WHERE QueID = 501"));
+    ASSERT_FALSE(fila->eof());
+    QString script = vb::CStr(fila->value(0));
+    fila.reset();
+    const QString filas = QStringLiteral("Query.Fil_Filas = 1");
+    ASSERT_TRUE(script.contains(filas));
+    script.replace(filas,
+                   QStringLiteral(
+                       "Query.Fil_Filas = 2\r"
+                       " cfPeriodo.Left = 120: cfPeriodo.Top = 450: cfPeriodo.Width = 1800\r"
+                       " cfPeriodo.TabIndex = 2: cfPeriodo.Visible = True\r"
+                       " Label.AddControl 0, 2100, 450, 600, 1: Label.Caption(0) = \"Mes\"\r"
+                       " Label.AddControl 1, 2100, 450, 600, 2: Label.Caption(1) = \"Desde\"\r"
+                       " Label.AddControl 2, 2100, 450, 600, 3: Label.Caption(2) = \"Hasta\"\r"
+                       " odFecha.AddControl 0, 4100, 450, 1500, 3\r"
+                       " odFecha.AddControl 1, 5700, 450, 1500, 4\r"));
+    guardarScript(998, script);
+    vymQueryG2008 &doc = abrir(998, QDate(2024, 3, 15));
+    ASSERT_TRUE(doc.listo()) << cajas.join(u'\n').toStdString();
+    auto *mes = doc.findChild<ui::vymComboFlat *>(QStringLiteral("cfPeriodo"));
+    ASSERT_NE(mes, nullptr);
+    mes->setListIndex(1); // Febrero 2024
+    QKeyEvent f5(QEvent::KeyPress, Qt::Key_F5, Qt::NoModifier);
+    QApplication::sendEvent(mes, &f5);
+    auto pagina = [&] {
+        doc.setAccion(QStringLiteral("IMP_VPR1HOJA"));
+        QFile archivo(temporal.filePath(QStringLiteral("csctmp_k_1214aa.htm")));
+        return archivo.open(QIODevice::ReadOnly) ? QString::fromUtf8(archivo.readAll()) : QString();
+    };
+    const QString conMes = pagina();
+    ASSERT_NE(doc.ventanaImpresion(), nullptr);
+    doc.ventanaImpresion()->imprimir = nullptr; // the page is what is looked at, not the printer
+    EXPECT_TRUE(conMes.contains(QStringLiteral("Mes</td><td>Febrero 2024"))) << conMes.toStdString();
+    EXPECT_FALSE(conMes.contains(QStringLiteral("01/02/2024"))) << "the month stands for the dates";
+
+    mes->setText(QString()); // as a typed date leaves it
+    const QString sinMes = pagina();
+    EXPECT_FALSE(sinMes.contains(QStringLiteral("Febrero 2024")));
+    EXPECT_TRUE(sinMes.contains(QStringLiteral("Desde</td><td>01/02/2024 Hasta 29/02/2024</td>")))
+        << sinMes.toStdString();
+    EXPECT_TRUE(cajas.isEmpty()) << cajas.join(u'\n').toStdString();
 }
 
 TEST(DibujoGrafica, ThePrintedChartFillsItsImage)

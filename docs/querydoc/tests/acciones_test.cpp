@@ -146,6 +146,9 @@ TEST(ResolverAccion, ScriptCallsGetValuesAsLiterals)
         EXPECT_EQ(r.procedimiento, QString::fromUtf8(caso.procedimiento)) << caso.accion;
         EXPECT_EQ(r.argumentos, QString::fromUtf8(caso.argumentos)) << caso.accion;
     }
+    // What a failure names: the call as it stood, its one blank kept once.
+    EXPECT_EQ(ResolverAccion(QStringLiteral("vymqfs:Detalle [C0], [C2]"), f).accion,
+              QStringLiteral("Detalle 15, 7"));
     const FilaActual recursiva = fila(true, {{0, QStringLiteral("[C0]")}});
     EXPECT_EQ(ResolverAccion(QStringLiteral("vymqfs:Ver [C0]"), recursiva).argumentos,
               QStringLiteral(" \"[C0]\""));
@@ -156,7 +159,7 @@ TEST(ResolverAccion, NavigationsNoRowAndBadPlaceholders)
     const FilaActual f = fila(true, {{0, QStringLiteral("12")}, {1, QStringLiteral("a;;b")}});
     AccionResuelta r = ResolverAccion(QStringLiteral("vymobj:WCuentas<prm>Ver:=CU[C0]</prm>"), f);
     EXPECT_EQ(r.tipo, AccionResuelta::Tipo::Navegar);
-    EXPECT_EQ(r.destino, QStringLiteral("vymobj:WCuentas<prm>Ver:=CU12</prm>"));
+    EXPECT_EQ(r.accion, QStringLiteral("vymobj:WCuentas<prm>Ver:=CU12</prm>"));
     EXPECT_THROW(ResolverAccion(QStringLiteral("vymcod:pagina<prm>[prmX]:=[C1]</prm>"), f),
                  vb::Error)
         << "a cell cannot add pairs to a request";
@@ -171,5 +174,5 @@ TEST(ResolverAccion, NavigationsNoRowAndBadPlaceholders)
     for (const char *mala : {"vymqfs:Ver [Cx]", "vymqfs:Ver [C9]", "x[C-1]", "x[C 1 2]"})
         EXPECT_THROW(ResolverAccion(QString::fromUtf8(mala), f), vb::Error) << mala;
     // A column written with a leading zero is still column 0, and the filling ends.
-    EXPECT_EQ(ResolverAccion(QStringLiteral("pagina[C00]"), f).destino, QStringLiteral("pagina12"));
+    EXPECT_EQ(ResolverAccion(QStringLiteral("pagina[C00]"), f).accion, QStringLiteral("pagina12"));
 }

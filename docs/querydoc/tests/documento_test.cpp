@@ -7,6 +7,7 @@
 #include "querydoc/filtrosdocumento.h"
 #include "querydoc/frmenviarmail.h"
 #include "querydoc/hostscript.h"
+#include "querydoc/listaimagenes.h"
 #include "querydoc/vymquery2008.h"
 
 #include "db/connection.h"
@@ -25,10 +26,12 @@
 #include "ui/tabcontrol.h"
 #include "ui/twips.h"
 #include "vb/conversion.h"
+#include "vb/error.h"
 #include "vb/regional.h"
 #include "vbscript/scriptcontrol.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QKeyEvent>
@@ -36,6 +39,7 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
@@ -1397,4 +1401,82 @@ TEST_F(DocumentoTest, ThePreviewCoversTheDocumentFromTheTitleAndFollowsResizes)
     doc.resize(700, 450);
     QApplication::processEvents();
     EXPECT_EQ(previa->geometry(), esperado());
+}
+
+// The document's image list reaches the script as "imgIcons", its members also without the
+// name: a stored report puts the list's second picture into a cell of its grid.
+TEST_F(DocumentoTest, TheScriptPutsAPictureOfTheImageListIntoTheGrid)
+{
+    vymQuery2008 &doc = abrir(QStringLiteral(
+        "Sub fnc_InicializarControles\r vsData.Cols = 2\r vsData.FixedCols = 0\rEnd Sub\r"
+        "Sub fnc_CargarLista\r vsData.Rows = 3\r"
+        " Set vsData.Cell(3, 2, 1) = ListImages(2).Picture\r"
+        " Query.Tit_Caption = ListImages.Count & \"|\" & imgIcons.ImageWidth & \"|\""
+        " & imgIcons.ListImages.Item(2).Index\rEnd Sub\r"));
+    ASSERT_TRUE(cajas.isEmpty()) << cajas.join('\n').toStdString();
+    const QList<QImage> imagenes = ListaImagenes::imagenesDelDocumento();
+    ASSERT_GE(imagenes.size(), 2);
+    EXPECT_EQ(titulo(), QStringLiteral("%1|16|2").arg(imagenes.size()));
+    const grid::CellFormat *celda = doc.grillaActual()->engine().format(2, 1);
+    ASSERT_NE(celda, nullptr);
+    EXPECT_FALSE(celda->picture().isNull());
+    EXPECT_EQ(celda->picture(), imagenes[1]);
+    EXPECT_EQ(doc.grillaActual()->engine().format(1, 1), nullptr) << "no other cell";
+
+    // Past the list's end: an error of the script's statement.
+    EXPECT_THROW(doc.host().control()->executeStatement(QStringLiteral("x = ListImages(99).Index")),
+                 vb::Error);
+}
+
+// The contact box hands the typed text to the contact chooser: one match is taken at once (its
+// name in the box, its id in the tag) and Enter moves on; a contact the user may not see or that
+// was deleted is not offered; closing the chooser keeps the typing selected in the box.
+TEST_F(DocumentoTest, TheContactBoxResolvesTheTypedNameThroughTheContactChooser)
+{
+    abrir(kBase + QStringLiteral(
+        "Sub fnc_InicializarFiltros\r Query.Fil_Filas = 2\r Query.GridTabIndex = 20\r"
+        " tEnte.Visible = True\r tEnte.TabIndex = 1\r Texto.AddControl 0, 3000, 100, 1200, 2\r"
+        "End Sub\r"));
+    ASSERT_EQ(documento->estado(), 2) << cajas.join('\n').toStdString();
+    FiltrosDocumento &f = *documento->filtros();
+    CajaTexto &ente = f.tEnte();
+    ASSERT_TRUE(ente.isVisible());
+    documento->activateWindow();
+    ente.setFocus(Qt::TabFocusReason);
+    QApplication::processEvents();
+
+    QTest::keyClicks(&ente, QStringLiteral("estudio"));
+    QTest::keyClick(&ente, Qt::Key_Return);
+    EXPECT_EQ(ente.text(), QStringLiteral("Estudio Contable Ríos"));
+    EXPECT_EQ(ente.tag(), QStringLiteral("302"));
+    EXPECT_TRUE(esperar([&] { return f.tTexto()(0)->hasFocus(); })) << "Enter moves on";
+
+    // Another user's contact and a deleted one are not there: the box stays as typed.
+    for (const QString &texto : {QStringLiteral("transportes"), QStringLiteral("martínez h")}) {
+        ente.setFocus();
+        ente.setText(texto);
+        EXPECT_TRUE(ente.tag().isEmpty()) << "editing drops the contact";
+        QTest::keyClick(&ente, Qt::Key_Return);
+        EXPECT_EQ(ente.text(), texto);
+        EXPECT_TRUE(ente.tag().isEmpty());
+        EXPECT_TRUE(ente.hasFocus());
+    }
+
+    // Several matches: the chooser lists them; closed without a choice, the typing is selected.
+    QStringList listados;
+    QTimer::singleShot(0, [&] {
+        esperar([] { return QApplication::activeModalWidget() != nullptr; }, 3000);
+        if (auto *dialogo = qobject_cast<QDialog *>(QApplication::activeModalWidget())) {
+            listados << dialogo->windowTitle();
+            dialogo->reject();
+        }
+    });
+    ente.setText(QStringLiteral("*a"));
+    QTest::keyClick(&ente, Qt::Key_Return);
+    ASSERT_EQ(listados.size(), 1) << "the chooser was shown";
+    EXPECT_TRUE(ente.tag().isEmpty());
+    // The window that had the focus before the chooser gets it back to the box.
+    EXPECT_EQ(documento->focusWidget(), &ente);
+    EXPECT_EQ(ente.selectedText(), QStringLiteral("*a"));
+    EXPECT_TRUE(cajas.isEmpty()) << cajas.join('\n').toStdString();
 }

@@ -7,10 +7,13 @@
 
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QPrintPreviewWidget>
 #include <QProcess>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QTest>
+#include <QToolBar>
 
 using namespace ui;
 
@@ -200,4 +203,40 @@ TEST(Printers, AnUnknownPrinterHasNoTrays)
     EXPECT_EQ(binNumber("auto", 0), 7);
     EXPECT_EQ(binNumber("manual", 3), 4);
     EXPECT_EQ(binNumber("tray-5", 4), 260);
+}
+
+TEST_F(PrintFixture, ThePageLabelFollowsThePagesTheUserTurns)
+{
+    fillLedger(grid, 200);
+    view.IniciarDocumento();
+    view.setHwndGrilla(&grid);
+    view.TerminarDocumento();
+    view.resize(700, 500);
+    view.show();
+    const int paginas = view.Paginas();
+    ASSERT_GE(paginas, 3);
+    auto *etiqueta = [&]() -> QLabel * {
+        for (QLabel *l : view.findChildren<QLabel *>())
+            if (l->text().startsWith("Página"))
+                return l;
+        return nullptr;
+    }();
+    ASSERT_NE(etiqueta, nullptr);
+    EXPECT_EQ(etiqueta->text().toStdString(), QString("Página 1 de %1").arg(paginas).toStdString());
+    auto boton = [&](const QString &texto) -> QWidget * {
+        auto *barra = view.findChild<QToolBar *>();
+        for (QAction *a : barra->actions())
+            if (a->text() == texto)
+                return barra->widgetForAction(a);
+        return nullptr;
+    };
+    QWidget *siguiente = boton("Siguiente");
+    ASSERT_NE(siguiente, nullptr);
+    QTest::mouseClick(siguiente, Qt::LeftButton);
+    QTest::mouseClick(siguiente, Qt::LeftButton);
+    auto *preview = view.findChild<QPrintPreviewWidget *>();
+    EXPECT_EQ(preview->currentPage(), 3);
+    EXPECT_EQ(etiqueta->text().toStdString(), QString("Página 3 de %1").arg(paginas).toStdString());
+    QTest::mouseClick(boton("Anterior"), Qt::LeftButton);
+    EXPECT_EQ(etiqueta->text().toStdString(), QString("Página 2 de %1").arg(paginas).toStdString());
 }

@@ -4,7 +4,9 @@
 #include "hostasientos.h"
 #include "modeloasientos.h"
 
+#include "common/baseocupada.h"
 #include "common/languagetext.h"
+#include "db/busy.h"
 #include "grid/gridengine.h"
 #include "vb/conversion.h"
 #include "vb/datetime.h"
@@ -135,15 +137,25 @@ void EliminacionAsientos::eliminarAsiento()
         if (mensaje(804, kEstiloPregunta) == kSi) {
             auto asientos = m_host.NuevoAsientos();
             QString quitados;
-            try {
-                quitados = asientos->EnviarAPapelera(
-                    actual.id, m_host.Configuracion().monedaContable, actual.fechaModificado);
-            } catch (const vb::Error &e) {
-                if (!rechazo(e.number()))
-                    throw;
-                // Changed elsewhere: show the stored version rather than the stale rows.
-                if (e.number() == common::errasientos::kModificado)
-                    recargar(actual.id, actual.filaCabezal);
+            for (bool intentar = true; intentar;) {
+                intentar = false;
+                try {
+                    quitados = asientos->EnviarAPapelera(
+                        actual.id, m_host.Configuracion().monedaContable, actual.fechaModificado);
+                } catch (const vb::Error &e) {
+                    // Another workstation held the database: nothing was deleted yet.
+                    if (db::isBusy(e)) {
+                        intentar = common::ReintentarGuardado(
+                            m_host.Dialogos(), QStringLiteral("la eliminación del asiento"),
+                            m_host.Texto(0));
+                        continue;
+                    }
+                    if (!rechazo(e.number()))
+                        throw;
+                    // Changed elsewhere: show the stored version rather than the stale rows.
+                    if (e.number() == common::errasientos::kModificado)
+                        recargar(actual.id, actual.filaCabezal);
+                }
             }
             for (const QString &parte : quitados.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
                 const double id = vb::Val(parte);

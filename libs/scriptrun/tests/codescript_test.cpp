@@ -1,4 +1,5 @@
 #include "scriptrun/clscodescript.h"
+#include "scriptrun/pagefiles.h"
 
 #include "automation/registry.h"
 #include "common/carpetasesion.h"
@@ -387,6 +388,40 @@ TEST_F(RunnerTest, FileNamesCannotLeaveTheFolder)
     ASSERT_TRUE(derived.Execute(QString("hijo<prm>[v]:=../../x</prm>")));
     EXPECT_EQ(derived.prmInFileName().toStdString(), "csctmp__hijo<prm>[v]:=.._.._x<_prm>.htm");
     EXPECT_TRUE(QFileInfo::exists(QDir(out.path()).filePath(derived.prmInFileName())));
+}
+
+// The user's folder keeps the programs the options window starts ("Aplicaciones/pricesheet"): a
+// page can neither create nor replace one there, however the folder is reached.
+TEST_F(RunnerTest, FoldersOfProgramsAreRefused)
+{
+    const QDir usuario(scriptrun::pagefiles::userFolder());
+    const QString programas = usuario.filePath("Aplicaciones");
+    const auto refusedIn = [](const QString &folder) {
+        clsCodeScript runner;
+        runner.setPrmInFilePath(folder);
+        runner.setPrmInFileName("pricesheet");
+        runner.setPrmInAction(1);
+        EXPECT_FALSE(runner.Execute(QString("hijo"))) << folder.toStdString();
+        EXPECT_TRUE(runner.LastError().contains("guarda programas que el sistema inicia"))
+            << runner.LastError().toStdString();
+    };
+    refusedIn(programas);
+    refusedIn(usuario.filePath("x/../Aplicaciones"));
+    EXPECT_FALSE(QFileInfo::exists(programas));
+
+    // An installed program is not overwritten, nor is a folder made beside it.
+    ASSERT_TRUE(QDir().mkpath(programas));
+    QFile programa(QDir(programas).filePath("pricesheet"));
+    ASSERT_TRUE(programa.open(QIODevice::WriteOnly));
+    programa.write("#!/bin/sh\n");
+    programa.close();
+    refusedIn(programas);
+    refusedIn(QDir(programas).filePath("sub"));
+    ASSERT_TRUE(programa.open(QIODevice::ReadOnly));
+    EXPECT_EQ(programa.readAll(), QByteArray("#!/bin/sh\n"));
+    programa.close();
+    EXPECT_FALSE(QFileInfo::exists(QDir(programas).filePath("sub")));
+    QDir(programas).removeRecursively();
 }
 
 TEST_F(RunnerTest, FoldersOutsideTheSessionAreRefused)

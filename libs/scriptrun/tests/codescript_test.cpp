@@ -101,6 +101,18 @@ protected:
                             params);
     }
 
+    // A page of `folder` is not written, and the error says `why`.
+    static void expectRefused(const QString &folder, const char *why)
+    {
+        clsCodeScript runner;
+        runner.setPrmInFilePath(folder);
+        runner.setPrmInFileName("pricesheet");
+        runner.setPrmInAction(1);
+        EXPECT_FALSE(runner.Execute(QString("hijo"))) << folder.toStdString();
+        EXPECT_TRUE(runner.LastError().contains(QString::fromUtf8(why)))
+            << runner.LastError().toStdString();
+    }
+
     // A fresh folder inside the session's temporary one, where pages may be written.
     static QString sessionSubfolder()
     {
@@ -396,17 +408,9 @@ TEST_F(RunnerTest, FoldersOfProgramsAreRefused)
 {
     const QDir usuario(scriptrun::pagefiles::userFolder());
     const QString programas = usuario.filePath("Aplicaciones");
-    const auto refusedIn = [](const QString &folder) {
-        clsCodeScript runner;
-        runner.setPrmInFilePath(folder);
-        runner.setPrmInFileName("pricesheet");
-        runner.setPrmInAction(1);
-        EXPECT_FALSE(runner.Execute(QString("hijo"))) << folder.toStdString();
-        EXPECT_TRUE(runner.LastError().contains("guarda programas que el sistema inicia"))
-            << runner.LastError().toStdString();
-    };
-    refusedIn(programas);
-    refusedIn(usuario.filePath("x/../Aplicaciones"));
+    constexpr const char *kDeProgramas = "guarda programas que el sistema inicia";
+    expectRefused(programas, kDeProgramas);
+    expectRefused(usuario.filePath("x/../Aplicaciones"), kDeProgramas);
     EXPECT_FALSE(QFileInfo::exists(programas));
 
     // An installed program is not overwritten, nor is a folder made beside it.
@@ -415,8 +419,8 @@ TEST_F(RunnerTest, FoldersOfProgramsAreRefused)
     ASSERT_TRUE(programa.open(QIODevice::WriteOnly));
     programa.write("#!/bin/sh\n");
     programa.close();
-    refusedIn(programas);
-    refusedIn(QDir(programas).filePath("sub"));
+    expectRefused(programas, kDeProgramas);
+    expectRefused(QDir(programas).filePath("sub"), kDeProgramas);
     ASSERT_TRUE(programa.open(QIODevice::ReadOnly));
     EXPECT_EQ(programa.readAll(), QByteArray("#!/bin/sh\n"));
     programa.close();
@@ -427,17 +431,9 @@ TEST_F(RunnerTest, FoldersOfProgramsAreRefused)
 TEST_F(RunnerTest, FoldersOutsideTheSessionAreRefused)
 {
     QTemporaryDir outside;
-    for (const QString &folder :
-         {outside.path(), QDir(outside.path()).filePath("nueva"),
-          QDir(common::CarpetaTemporalSesion()).filePath("../fuera")}) {
-        clsCodeScript runner;
-        runner.setPrmInFilePath(folder);
-        runner.setPrmInFileName("pagina.htm");
-        runner.setPrmInAction(1);
-        EXPECT_FALSE(runner.Execute(QString("hijo"))) << folder.toStdString();
-        EXPECT_TRUE(runner.LastError().contains("fuera de las carpetas de la sesión"))
-            << runner.LastError().toStdString();
-    }
+    for (const QString &folder : {outside.path(), QDir(outside.path()).filePath("nueva"),
+                                  QDir(common::CarpetaTemporalSesion()).filePath("../fuera")})
+        expectRefused(folder, "fuera de las carpetas de la sesión");
     EXPECT_TRUE(QDir(outside.path()).isEmpty());
     EXPECT_FALSE(QFileInfo::exists(QDir(common::CarpetaTemporalSesion()).filePath("../fuera")));
 

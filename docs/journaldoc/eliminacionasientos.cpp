@@ -33,6 +33,24 @@ bool esLibroDelSistema(const LibrosSistema &libros, int16_t libro)
                || libro == libros.diferenciaCambio);
 }
 
+// Runs the write `escribir` again while it meets another workstation's lock and the user asks
+// to retry; when the user gives up, nothing was written. Nothing of a failed try stays.
+template <typename Escritura>
+void conReintento(HostAsientos &host, const QString &queNoSeGuardo, Escritura escribir)
+{
+    for (;;) {
+        try {
+            escribir();
+            return;
+        } catch (const vb::Error &e) {
+            if (!db::isBusy(e))
+                throw;
+            if (!common::ReintentarGuardado(host.Dialogos(), queNoSeGuardo, host.Texto(0)))
+                return;
+        }
+    }
+}
+
 } // namespace
 
 EliminacionAsientos::EliminacionAsientos(HostAsientos &host, ModeloAsientos &grilla,
@@ -137,25 +155,17 @@ void EliminacionAsientos::eliminarAsiento()
         if (mensaje(804, kEstiloPregunta) == kSi) {
             auto asientos = m_host.NuevoAsientos();
             QString quitados;
-            for (bool intentar = true; intentar;) {
-                intentar = false;
-                try {
+            try {
+                conReintento(m_host, QStringLiteral("la eliminación del asiento"), [&] {
                     quitados = asientos->EnviarAPapelera(
                         actual.id, m_host.Configuracion().monedaContable, actual.fechaModificado);
-                } catch (const vb::Error &e) {
-                    // Another workstation held the database: nothing was deleted yet.
-                    if (db::isBusy(e)) {
-                        intentar = common::ReintentarGuardado(
-                            m_host.Dialogos(), QStringLiteral("la eliminación del asiento"),
-                            m_host.Texto(0));
-                        continue;
-                    }
-                    if (!rechazo(e.number()))
-                        throw;
-                    // Changed elsewhere: show the stored version rather than the stale rows.
-                    if (e.number() == common::errasientos::kModificado)
-                        recargar(actual.id, actual.filaCabezal);
-                }
+                });
+            } catch (const vb::Error &e) {
+                if (!rechazo(e.number()))
+                    throw;
+                // Changed elsewhere: show the stored version rather than the stale rows.
+                if (e.number() == common::errasientos::kModificado)
+                    recargar(actual.id, actual.filaCabezal);
             }
             for (const QString &parte : quitados.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
                 const double id = vb::Val(parte);
@@ -228,7 +238,8 @@ void EliminacionAsientos::quitarLineaGuardada(int fila, int16_t estado)
             cab.FechaEstado = vb::Now();
             cab.FechaModificado = vb::Now();
             try {
-                asientos->GrabarAsiento();
+                conReintento(m_host, QStringLiteral("la eliminación de la fila del asiento"),
+                             [&] { asientos->GrabarAsiento(); });
             } catch (const vb::Error &e) {
                 if (!rechazo(e.number()))
                     throw;

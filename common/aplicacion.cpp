@@ -33,6 +33,9 @@ bool Aplicacion::notify(QObject *receiver, QEvent *event)
         informar(error);
     } catch (const std::exception &error) {
         informar(vb::Error(kErrorInterno, QString::fromLocal8Bit(error.what())));
+    } catch (...) {
+        // Anything else thrown (a library's own type, a bare value) carries no text of its own.
+        informar(vb::Error(kErrorInterno, QStringLiteral("Error interno")));
     }
     return false;
 }

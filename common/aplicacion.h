@@ -14,7 +14,8 @@ class DialogService;
 // The application object of every program of the system. An error raised inside an event handler
 // (a click, a key, a timer, a queued call, an object deleted later) would otherwise leave the
 // event loop and end the process, losing the work of every open window: here it is shown in the
-// system's error box, with its number and description, and the program goes on.
+// system's error box, with its number and description, and the program goes on. Whatever else
+// is thrown there is shown as VB's internal error.
 class Aplicacion : public QApplication {
 public:
     Aplicacion(int &argc, char **argv);

@@ -140,10 +140,9 @@ uint8_t clsSeguridad::IniciarSesion(db::Connection &connection, const QString &,
     terminarSesion(connection);
     try {
         const std::optional<StoredUser> found = findByNameOrNumber(connection, userNameOrNumber);
-        // An unknown user costs a hash check too, so the timing does not tell users apart.
-        static const QString decoy = suite::hashPassword(QStringLiteral("decoy"));
-        const QString hash = found ? found->hash : decoy;
-        const bool valid = suite::verifyPassword(password, hash);
+        // An unknown user costs a full hash check too (see verifyPassword), so the timing does
+        // not tell users apart.
+        const bool valid = suite::verifyPassword(password, found ? found->hash : QString());
         if (!found || !found->active || !valid)
             return 0;
         if (suite::needsRehash(found->hash))

@@ -5,6 +5,8 @@
 #include <QRandomGenerator>
 #include <QStringList>
 
+#include <algorithm>
+
 namespace suite {
 
 namespace {
@@ -50,15 +52,24 @@ QString hashPassword(const QString &password)
         .arg(QString::fromLatin1(salt.toBase64()), QString::fromLatin1(derive(password, salt, kIterations).toBase64()));
 }
 
-bool verifyPassword(const QString &password, const QString &stored)
+bool verifyPassword(const QString &password, const QString &stored, int *iterationsSpent)
 {
     const QStringList parts = stored.split(u'$');
     const int iterations = iterationsOf(parts);
-    if (iterations == 0)
-        return false;
-    const QByteArray salt = QByteArray::fromBase64(parts[2].toLatin1());
-    const QByteArray expected = QByteArray::fromBase64(parts[3].toLatin1());
-    return sameBytes(derive(password, salt, iterations), expected);
+    bool valid = false;
+    if (iterations > 0) {
+        const QByteArray salt = QByteArray::fromBase64(parts[2].toLatin1());
+        const QByteArray expected = QByteArray::fromBase64(parts[3].toLatin1());
+        valid = sameBytes(derive(password, salt, iterations), expected);
+    }
+    // The work the stored hash did not take is done on a throw-away salt; PBKDF2's cost grows
+    // with the count, so the two parts together take as long as one new hash.
+    const int missing = kIterations - iterations;
+    if (missing > 0)
+        derive(password, QByteArray(kSaltBytes, '\0'), missing);
+    if (iterationsSpent)
+        *iterationsSpent = iterations + std::max(missing, 0);
+    return valid;
 }
 
 bool needsRehash(const QString &stored)

@@ -62,6 +62,8 @@ TEST(Aplicacion, ErrorsFromEventHandlersAreShownAndTheProgramGoesOn)
     // A timer.
     bool despues = false;
     QTimer::singleShot(0, [] { throw std::runtime_error("fallo del temporizador"); });
+    // Something that is no exception class at all.
+    QTimer::singleShot(0, [] { throw 42; });
     QTimer::singleShot(5, [&] {
         despues = true;
         QCoreApplication::exit(0);
@@ -83,6 +85,7 @@ TEST(Aplicacion, ErrorsFromEventHandlersAreShownAndTheProgramGoesOn)
     EXPECT_EQ(dialogs.errors,
               (QStringList{titulo + "3021 - No hay registro actual|3021 - No hay registro actual",
                            titulo + "51 - fallo del temporizador|51 - fallo del temporizador",
+                           titulo + "51 - Error interno|51 - Error interno",
                            titulo + "94 - Uso no válido de Null|94 - Uso no válido de Null",
                            titulo + "3021 - No hay registro actual|3021 - No hay registro actual"}));
     // The widgets still answer.

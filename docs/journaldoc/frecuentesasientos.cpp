@@ -5,7 +5,9 @@
 #include "grillaasientos.h"
 #include "hostasientos.h"
 
+#include "common/baseocupada.h"
 #include "common/languagetext.h"
+#include "db/busy.h"
 #include "db/connection.h"
 #include "db/resultset.h"
 #include "vb/conversion.h"
@@ -91,6 +93,14 @@ void FrecuentesAsientos::EliminarAsiento(int32_t idAsiento)
     db::Connection &conexion = m_host.Conexion();
     const auto fallar = [&](const vb::Error &e, const QString &titulo) {
         m_host.setPunteroEspera(false);
+        // Another workstation held the database: nothing was deleted, and the entry may go now.
+        if (db::isBusy(e)) {
+            if (common::ReintentarGuardado(m_host.Dialogos(),
+                                           QStringLiteral("la eliminación del asiento"),
+                                           m_host.Texto(0)))
+                EliminarAsiento(idAsiento);
+            return;
+        }
         m_host.Dialogos().MsgError(m_host.Texto(921) + common::TextoError(e), titulo,
                                    m_host.Texto(0), common::TextoError(e));
     };

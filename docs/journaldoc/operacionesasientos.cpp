@@ -7,7 +7,9 @@
 #include "hostasientos.h"
 #include "modeloasientos.h"
 
+#include "common/baseocupada.h"
 #include "common/languagetext.h"
+#include "db/busy.h"
 #include "vb/conversion.h"
 #include "vb/datetime.h"
 #include "vb/error.h"
@@ -229,6 +231,15 @@ void OperacionesAsientos::CambiarEstadoAsiento()
         terminar();
     } catch (const vb::Error &e) {
         m_grilla.setRedraw(true);
+        // Another workstation held the database: the state is as it was, and may change now.
+        if (db::isBusy(e)) {
+            terminar();
+            if (common::ReintentarGuardado(m_host.Dialogos(),
+                                           QStringLiteral("el cambio de estado del asiento"),
+                                           m_host.Texto(0)))
+                CambiarEstadoAsiento();
+            return;
+        }
         common::MostrarError(m_host.Dialogos(), m_host.Texto(931), e, QString(), m_host.Texto(0));
     }
 }

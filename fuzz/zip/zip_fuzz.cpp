@@ -24,6 +24,14 @@ public:
 
 } // namespace
 
+// libzip is built without frame pointers: the fast unwinder stops a leak's stack inside it, short
+// of the library's entry point that fuzz/lsan-suppressions.txt names. Stacks of allocations are
+// taken the slow, complete way instead (the options given at run time still apply).
+extern "C" const char *__asan_default_options()
+{
+    return "fast_unwind_on_malloc=0";
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     static QTemporaryDir folder;

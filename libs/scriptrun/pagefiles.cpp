@@ -39,15 +39,25 @@ QString withUtf8Declaration(const QString &text)
     return out;
 }
 
-// Whether `folder` (absolute, links followed) is one of `roots` or inside one.
-bool isInside(const QString &folder, const QStringList &roots)
+// The root of `roots` that `folder` (absolute, links followed) is or lies inside; empty when none.
+QString rootOf(const QString &folder, const QStringList &roots)
 {
     if (folder.isEmpty())
-        return false;
+        return {};
     for (const QString &root : roots)
         if (!root.isEmpty() && (folder == root || folder.startsWith(root + u'/')))
-            return true;
-    return false;
+            return root;
+    return {};
+}
+
+// Whether `folder`, inside `root`, is or lies in a folder of programs: the system starts
+// programs from "Aplicaciones" in the user's folder (the price list formats of the options
+// window), so a page written there could take a program's place.
+bool holdsPrograms(const QString &folder, const QString &root)
+{
+    return folder.mid(root.size())
+        .split(u'/', Qt::SkipEmptyParts)
+        .contains(QLatin1String("Aplicaciones"));
 }
 
 // The session's own folders: the user's, the workstation's and the session's temporary one.
@@ -75,9 +85,15 @@ QString resolved(const QString &folder)
 // able to drop a file elsewhere (a start-up script of the user's shell, say).
 void checkInsideSession(const QString &folder)
 {
-    if (!isInside(resolved(folder), sessionFolders()))
+    const QString real = resolved(folder);
+    const QString root = rootOf(real, sessionFolders());
+    if (root.isEmpty())
         fileError(QStringLiteral("La carpeta «%1» está fuera de las carpetas de la sesión: las "
                                  "páginas solo se escriben en ellas.")
+                      .arg(folder));
+    if (holdsPrograms(real, root))
+        fileError(QStringLiteral("La carpeta «%1» guarda programas que el sistema inicia: las "
+                                 "páginas no se escriben en ella.")
                       .arg(folder));
 }
 

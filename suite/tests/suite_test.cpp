@@ -366,6 +366,25 @@ TEST(PasswordHash, SaltedAndVerified)
     EXPECT_FALSE(suite::verifyPassword("", ""));
 }
 
+// A failed check does the work of a new hash whatever is stored: a current hash, one of the old
+// iteration count, or none (an unknown user, an empty column).
+TEST(PasswordHash, EveryCheckCostsTheWorkOfANewHash)
+{
+    const QString antiguo = QStringLiteral(
+        "pbkdf2-sha256$60000$c2FsLWRlLXBydWViYS0xNg==$lR6xtjCT5hrHvkLazbm7Q+6yC4Pg22/hviIUWYbX1Ec=");
+    const QString almacenados[] = {suite::hashPassword("clave"), antiguo, QString(), "garbage",
+                                   "pbkdf2-sha256$0$AA==$AA=="};
+    for (const QString &almacenado : almacenados) {
+        SCOPED_TRACE(almacenado.toStdString());
+        int iteraciones = 0;
+        EXPECT_FALSE(suite::verifyPassword("otra", almacenado, &iteraciones));
+        EXPECT_EQ(iteraciones, 600000);
+    }
+    int iteraciones = 0;
+    EXPECT_TRUE(suite::verifyPassword("clave", antiguo, &iteraciones));
+    EXPECT_EQ(iteraciones, 600000);
+}
+
 // Hashes made with the old iteration count still let their users in, and are replaced then.
 TEST_F(SuiteTest, OldHashesVerifyAndAreReplacedAtTheNextLogIn)
 {

@@ -312,6 +312,22 @@ TEST_F(PasajeTest, FrequentMovementFromAnEntry)
     EXPECT_EQ(host->frecuentes.grabados.back().libro, 0);
 }
 
+// Deleting a scheduled entry meets another workstation's write: it goes when tried again.
+TEST_F(PasajeTest, ABusyDatabaseOffersToTryTheScheduledEntrysDeleteAgain)
+{
+    cargar(QStringLiteral("5,114"));
+    grilla.setRow(grilla.filaDe(114));
+    grilla.CargarAsientoActual();
+    FrecuentesAsientos frecuentes(*host, grilla);
+    PuestoOcupado otro(*conexion, host->dialogos);
+    host->dialogos.respuestas = {4}; // Retry
+    frecuentes.EliminarAsiento(114);
+    EXPECT_EQ(otro.preguntas, 1);
+    EXPECT_TRUE(host->dialogos.errores.empty());
+    EXPECT_EQ(grilla.ids(), QList<int32_t>{5});
+    EXPECT_TRUE(valor(QStringLiteral("SELECT AsiID FROM cceAsientos WHERE AsiID = 114")).isEmpty());
+}
+
 TEST_F(PasajeTest, DeletingAScheduledEntryAndRecentMovements)
 {
     cargar(QStringLiteral("5,114"));

@@ -254,6 +254,45 @@ public:
     static inline QString respuesta;
 };
 
+// The delete meets another workstation's write: a retry once the other is done deletes the line
+// or sends the entry to the bin without asking to confirm again; Cancel keeps the entry with no
+// further box.
+TEST_F(EliminacionTest, ABusyDatabaseOffersToTryTheDeleteAgain)
+{
+    const int32_t id
+        = guardar(1, 1, {guardada(2, true, 5), guardada(3, false, 5), guardada(9, false, 0)});
+    mostrar(QString::number(id));
+    {
+        PuestoOcupado otro(*conexion, host->dialogos);
+        host->dialogos.respuestas = {6, 4}; // Yes to the question, Retry
+        eliminar(filaCuenta(id, 9), false);
+        EXPECT_EQ(otro.preguntas, 1);
+        EXPECT_TRUE(host->dialogos.infos.back().prompt.contains(
+            QStringLiteral("no se pudo guardar la eliminación de la fila del asiento.")));
+        EXPECT_EQ(cuentas(id), "2,3");
+    }
+    host->dialogos.infos.clear();
+    {
+        PuestoOcupado otro(*conexion, host->dialogos);
+        host->dialogos.respuestas = {6, 2}; // Yes to the question, Cancel
+        eliminar(filaCuenta(id, 2), true);
+        EXPECT_EQ(otro.preguntas, 1);
+        EXPECT_EQ(estado(id), 1);
+        EXPECT_GT(filaCuenta(id, 2), 0);
+    }
+    host->dialogos.infos.clear();
+    PuestoOcupado otro(*conexion, host->dialogos);
+    host->dialogos.respuestas = {6, 4}; // Yes to the question, Retry
+    eliminar(filaCuenta(id, 2), true);
+    ASSERT_EQ(mensajes().size(), 2);
+    EXPECT_EQ(mensajes()[0], host->Texto(804));
+    EXPECT_TRUE(
+        mensajes()[1].contains(QStringLiteral("no se pudo guardar la eliminación del asiento.")));
+    EXPECT_TRUE(host->dialogos.errores.empty());
+    EXPECT_EQ(estado(id), 9);
+    EXPECT_EQ(filaCuenta(id, 2), -1);
+}
+
 TEST_F(EliminacionTest, EveryEntryTheBinReportsLeavesTheGrid)
 {
     const int32_t a = guardar(1, 1, {guardada(2, true, 1), guardada(3, false, 1)});

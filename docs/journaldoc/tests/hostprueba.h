@@ -38,6 +38,8 @@ public:
     int MsgInfo(const QString &prompt, int buttons, const QString &title) override
     {
         infos.push_back({prompt, buttons, title});
+        if (alMostrar)
+            alMostrar();
         if (respuestas.empty())
             return 6;
         const int r = respuestas.front();
@@ -67,6 +69,8 @@ public:
     std::vector<QString> defectos;
     std::vector<Caja> infos;
     std::vector<Caja> errores;
+    // Runs while a box is open, as another workstation would meanwhile.
+    std::function<void()> alMostrar;
 };
 
 class FrecuentesFalsos : public MovimientosFrecuentes {
@@ -87,6 +91,33 @@ public:
 
 // The rest of the document over a fresh demo database and the real journal-entry library,
 // with the document's language texts read from the text library's data.
+// Another workstation in the middle of a write on the same database: it holds the write lock
+// until this one shows its busy-database box (Retry and Cancel), and checks that nothing of
+// this one's is left open while the user is asked.
+class PuestoOcupado {
+public:
+    PuestoOcupado(db::Connection &propia, DialogosFalsos &dialogos) : m_otra(propia.connectString())
+    {
+        m_otra.beginTrans();
+        m_otra.execute(QStringLiteral("UPDATE genParametros SET ParValor = ParValor "
+                                      "WHERE ParNombre = 'sis_MultiUsuario'"));
+        dialogos.alMostrar = [this, &propia, &dialogos] {
+            if (dialogos.infos.back().buttons != kReintentarCancelar)
+                return;
+            ++preguntas;
+            EXPECT_EQ(propia.transactionDepth(), 0) << "the user is asked inside a transaction";
+            if (m_otra.transactionDepth() > 0)
+                m_otra.commitTrans();
+        };
+    }
+
+    static constexpr int kReintentarCancelar = 53;
+    int preguntas = 0;
+
+private:
+    db::Connection m_otra;
+};
+
 class HostPrueba : public HostAsientos {
 public:
     explicit HostPrueba(std::shared_ptr<db::Connection> conexion) : m_conexion(std::move(conexion))

@@ -106,6 +106,23 @@ TEST_F(OperacionesTest, ChangesOfAnotherWorkstationAreNotOverwritten)
     EXPECT_EQ(entero(QStringLiteral("Select AsiEstado From cceAsientos Where AsiID = 2")), 1);
 }
 
+// The switch meets another workstation's write: the user is told what was not saved, and the
+// switch goes through when tried again.
+TEST_F(OperacionesTest, ABusyDatabaseOffersToTryTheStateChangeAgain)
+{
+    cargarEn(2);
+    PuestoOcupado otro(*conexion, host->dialogos);
+    host->dialogos.respuestas = {4}; // Retry
+    operaciones->CambiarEstadoAsiento();
+    ASSERT_EQ(otro.preguntas, 1);
+    EXPECT_TRUE(host->dialogos.infos[0].prompt.contains(
+        QStringLiteral("no se pudo guardar el cambio de estado del asiento.")));
+    EXPECT_TRUE(host->dialogos.errores.empty());
+    EXPECT_EQ(entero(QStringLiteral("Select AsiEstado From cceAsientos Where AsiID = 2")), 0);
+    EXPECT_EQ(modelo->IconoFila(1), QStringLiteral("borrador"));
+    EXPECT_EQ(modelo->Row(), 2);
+}
+
 TEST_F(OperacionesTest, DraftAndRegisteredSwitchAndHidingStoresNothing)
 {
     cargarEn(2);

@@ -2,7 +2,9 @@
 
 #include "recursos.h"
 
+#include "common/baseocupada.h"
 #include "common/dialogservice.h"
+#include "db/busy.h"
 #include "db/connection.h"
 #include "ui/hourglass.h"
 #include "vb/conversion.h"
@@ -21,6 +23,7 @@ constexpr int kEstiloReintentar = 17; // OK and Cancel, critical icon
 constexpr int kEstiloInformacion = 64;
 constexpr int kRespuestaAceptar = 1;
 constexpr int kMaximoPreguntas = 255;
+constexpr const char *kTituloLibreria = "ZEZEdevevidovov";
 
 // One attempt: the connection closed and opened again on the same connect string.
 bool reabrir(db::Connection &conexion, const QString &conexionTexto)
@@ -76,10 +79,18 @@ int16_t RestablecerConexion(db::Connection &conexion, int errorPendiente)
     if (preguntas > 0) {
         dialogo().MsgInfo(
             QStringLiteral("La conexión al servidor de datos se ha restablecido con éxito."),
-            kEstiloInformacion, QStringLiteral("ZEZEdevevidovov"));
+            kEstiloInformacion, QString::fromLatin1(kTituloLibreria));
         QCoreApplication::processEvents();
     }
     return 1;
+}
+
+bool ReintentarSiOcupada(db::Connection &conexion, const vb::Error &error,
+                         const QString &queNoSeGuardo)
+{
+    return conexion.transactionDepth() == 0 && db::isBusy(error)
+           && common::ReintentarGuardado(dialogo(), queNoSeGuardo,
+                                         QString::fromLatin1(kTituloLibreria));
 }
 
 QString ObtenerPermiso(db::Connection &conexion, const QString &objeto, const QString &keyApp,

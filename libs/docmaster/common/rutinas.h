@@ -33,6 +33,12 @@ bool ConexionActiva(db::Connection &conexion, int errorPendiente = 0);
 // asked whether to retry; after a retry that worked the user is told so.
 int16_t RestablecerConexion(db::Connection &conexion, int errorPendiente = 0);
 
+// After a write whose own transaction has been rolled back: when another workstation held the
+// database, the user is told what was not saved and may try again (true). Never asked while a
+// caller's transaction is still open on the connection: that one's locks would stay held.
+bool ReintentarSiOcupada(db::Connection &conexion, const vb::Error &error,
+                         const QString &queNoSeGuardo);
+
 // The rights letters of the session's user on an object, trimmed; the empty text on any failure,
 // which callers read as no rights at all.
 QString ObtenerPermiso(db::Connection &conexion, const QString &objeto, const QString &keyApp,

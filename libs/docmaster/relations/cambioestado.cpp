@@ -162,11 +162,13 @@ void escribirEstado(db::Connection &con, int32_t id, int16_t estado)
 
 } // namespace
 
-uint8_t clsFunciones::CambiarEstadoADocumento(const QString &, int16_t idEmpresa,
+uint8_t clsFunciones::CambiarEstadoADocumento(const QString &clave, int16_t idEmpresa,
                                               int16_t idSucursal, int32_t idComprobante,
                                               int16_t idEstado, int32_t idUsuario,
                                               uint8_t moverStock, uint8_t mapearErrores)
 {
+    // A retry asks for what the caller asked, not for the state as read below.
+    const int16_t estadoPedido = idEstado;
     const bool mapear = mapearErrores == 1;
     m_error.clear();
     std::unique_ptr<db::OwnTransaction> transaccion;
@@ -180,6 +182,10 @@ uint8_t clsFunciones::CambiarEstadoADocumento(const QString &, int16_t idEmpresa
     } catch (const vb::Error &e) {
         if (!mapear)
             throw;
+        if (ReintentarSiOcupada(conexion(), e,
+                                QStringLiteral("el cambio de estado del comprobante")))
+            return CambiarEstadoADocumento(clave, idEmpresa, idSucursal, idComprobante,
+                                           estadoPedido, idUsuario, moverStock, mapearErrores);
         m_error = QStringLiteral("Error BT - CambiarEstadoADocumento") + kSalto + TextoError(e);
         return 9;
     }
@@ -205,6 +211,10 @@ uint8_t clsFunciones::CambiarEstadoADocumento(const QString &, int16_t idEmpresa
         transaccion.reset();
         if (!mapear)
             throw;
+        if (ReintentarSiOcupada(conexion(), e,
+                                QStringLiteral("el cambio de estado del comprobante")))
+            return CambiarEstadoADocumento(clave, idEmpresa, idSucursal, idComprobante,
+                                           estadoPedido, idUsuario, moverStock, mapearErrores);
         m_error = QStringLiteral("Error IT - CambiarEstadoADocumento") + kSalto + texto;
         return 9;
     }

@@ -72,6 +72,8 @@ uint8_t clsFunciones::GrabarNumerosSerie(int32_t comprobante, const automation::
     } catch (const vb::Error &e) {
         if (!mapear)
             throw;
+        if (ReintentarSiOcupada(conexion(), e, QStringLiteral("los números de serie")))
+            return GrabarNumerosSerie(comprobante, numeros, mapearErrores);
         m_error = QStringLiteral("Error BT - GrabarNumerosSerie: ") + TextoError(e);
         return 9;
     }
@@ -83,6 +85,8 @@ uint8_t clsFunciones::GrabarNumerosSerie(int32_t comprobante, const automation::
         transaccion.reset();
         if (!mapear)
             throw;
+        if (ReintentarSiOcupada(conexion(), e, QStringLiteral("los números de serie")))
+            return GrabarNumerosSerie(comprobante, numeros, mapearErrores);
         m_error = QStringLiteral("Error IT - GrabarNumerosSerie: ") + TextoError(e);
         return 9;
     }

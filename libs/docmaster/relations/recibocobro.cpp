@@ -51,6 +51,10 @@ uint8_t clsFunciones::EliminarRelacionReciboCobro(int32_t idRecibo, int32_t idCr
     } catch (const vb::Error &e) {
         if (!mapear)
             throw;
+        if (ReintentarSiOcupada(conexion(), e,
+                                QStringLiteral("la eliminación de la cobranza del crédito")))
+            return EliminarRelacionReciboCobro(idRecibo, idCredito, idUsuario, paraValidar,
+                                               mapearErrores);
         m_error = QStringLiteral("Error BT EliminarRelacionReciboCobro: ") + TextoError(e);
         return 9;
     }
@@ -72,6 +76,10 @@ uint8_t clsFunciones::EliminarRelacionReciboCobro(int32_t idRecibo, int32_t idCr
         transaccion.reset();
         if (!mapear)
             throw;
+        if (ReintentarSiOcupada(conexion(), e,
+                                QStringLiteral("la eliminación de la cobranza del crédito")))
+            return EliminarRelacionReciboCobro(idRecibo, idCredito, idUsuario, paraValidar,
+                                               mapearErrores);
         m_error = QStringLiteral("Error IT EliminarRelacionReciboCobro: ") + texto;
         return 9;
     }

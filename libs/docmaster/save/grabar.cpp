@@ -366,6 +366,8 @@ uint8_t clsDComprobante::Grabar(bool mapearErrores, uint8_t moverStock)
     } catch (const vb::Error &e) {
         if (!mapearErrores)
             throw;
+        if (ReintentarSiOcupada(*conexion(), e, QStringLiteral("el comprobante")))
+            return Grabar(mapearErrores, moverStock);
         m_error = QStringLiteral("Error BT\r\n") + TextoError(e);
         return 9;
     }
@@ -395,6 +397,9 @@ uint8_t clsDComprobante::Grabar(bool mapearErrores, uint8_t moverStock)
         transaccion.reset();
         if (!mapearErrores)
             throw;
+        // Nothing of this attempt stayed: the document is saved again as it stands.
+        if (ReintentarSiOcupada(*conexion(), e, QStringLiteral("el comprobante")))
+            return Grabar(mapearErrores, moverStock);
         m_error = QStringLiteral("Error IT ") + paso + QStringLiteral("\r\n") + TextoError(e);
         return 9;
     }

@@ -4,6 +4,7 @@
 #include "docmaster/relations/clsfunciones.h"
 #include "docmaster/validation/mensajes.h"
 
+#include "db/dbsetup.h"
 #include "db/resultset.h"
 #include "vb/conversion.h"
 
@@ -72,6 +73,27 @@ TEST_F(CambioEstado, BackIntoForceWithANewNumberOpenReferencesAndStock)
     EXPECT_TRUE(campo("SELECT RefEstado FROM cceReferencias").isNull());
     EXPECT_EQ(vb::CDbl(campo("SELECT SUM(MStCantidad) FROM MovimientosStock WHERE MStLocal = 1")),
               -2);
+}
+
+// Another workstation holds the write lock while the state changes: the user may try again
+// once it is done, and the change then goes through.
+TEST_F(CambioEstado, ABusyDatabaseOffersToTryTheChangeAgain)
+{
+    documento(6, 1);
+    db::Connection otra(dbsetup::connectString(dir.filePath(QStringLiteral("demo.db"))));
+    otra.beginTrans();
+    otra.execute(QStringLiteral("UPDATE genParametros SET ParValor = ParValor "
+                                "WHERE ParNombre = 'sis_MultiUsuario'"));
+    dialogos.respuesta = 4; // Retry
+    dialogos.alMostrar = [&] {
+        EXPECT_EQ(conexion->transactionDepth(), 0) << "the question is asked inside a transaction";
+        otra.commitTrans();
+    };
+    EXPECT_EQ(cambiar(4), 1) << funciones.Error().toStdString();
+    ASSERT_EQ(dialogos.mensajes.size(), 1);
+    EXPECT_TRUE(dialogos.mensajes[0].contains(
+        QStringLiteral("no se pudo guardar el cambio de estado del comprobante.")));
+    EXPECT_EQ(vb::CLng(campo("SELECT ComEstado FROM cceComprobantes")), 4);
 }
 
 TEST_F(CambioEstado, NoNumberMeansNoChange)

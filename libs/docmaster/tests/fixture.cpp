@@ -19,6 +19,8 @@ bool UtilidadesPrueba::contadorFalla = false;
 int DialogosFalsos::MsgInfo(const QString &prompt, int buttons, const QString &title)
 {
     mensajes << QStringLiteral("%1 | %2 | %3").arg(prompt).arg(buttons).arg(title);
+    if (alMostrar)
+        alMostrar();
     return respuesta;
 }
 

@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 
 namespace docmaster::prueba {
@@ -30,6 +31,8 @@ public:
     QStringList mensajes; // prompt, " | ", buttons, " | ", title
     QStringList errores;
     int respuesta = 1;
+    // Runs while a box is open, as another workstation would meanwhile.
+    std::function<void()> alMostrar;
 };
 
 // The suite's utility with a counter that the test may make fail.

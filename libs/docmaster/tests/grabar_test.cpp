@@ -235,6 +235,42 @@ TEST_F(Grabar, AFailureInsideTheSaveLeavesEverythingAsItWas)
     EXPECT_EQ(estado(), antes);
 }
 
+// Another workstation holds the write lock: the user is told, with no transaction open here,
+// that the document was not saved; Cancel leaves the failure to the caller with nothing written,
+// and a retry once the other is done stores the document as it stands.
+TEST_F(Grabar, ABusyDatabaseOffersToTryTheSaveAgain)
+{
+    db::Connection otra(dbsetup::connectString(dir.filePath(QStringLiteral("demo.db"))));
+    const QString antes = estado();
+    otra.beginTrans();
+    otra.execute(QStringLiteral("UPDATE genParametros SET ParValor = ParValor "
+                                "WHERE ParNombre = 'sis_MultiUsuario'"));
+    dialogos.alMostrar = [&] {
+        EXPECT_EQ(conexion->transactionDepth(), 0) << "the question is asked inside a transaction";
+    };
+    dialogos.respuesta = 2; // Cancel
+    EXPECT_EQ(doc().Grabar(true, 1), 9);
+    ASSERT_EQ(dialogos.mensajes.size(), 1);
+    EXPECT_TRUE(dialogos.mensajes[0].contains(QStringLiteral("no se pudo guardar el comprobante.")))
+        << dialogos.mensajes[0].toStdString();
+    EXPECT_TRUE(dialogos.mensajes[0].endsWith(QStringLiteral(" | 53 | ZEZEdevevidovov")));
+    EXPECT_TRUE(doc().Error().startsWith(QStringLiteral("Error BT\r\n")));
+    EXPECT_EQ(doc().ID, 0);
+
+    dialogos.respuesta = 4; // Retry
+    dialogos.alMostrar = [&] {
+        EXPECT_EQ(conexion->transactionDepth(), 0);
+        otra.commitTrans();
+    };
+    EXPECT_EQ(doc().Grabar(true, 1), 1) << doc().Error().toStdString();
+    EXPECT_EQ(dialogos.mensajes.size(), 2);
+    EXPECT_GT(doc().ID, 0);
+    EXPECT_NE(estado(), antes);
+    EXPECT_EQ(vb::CStr(valor(QStringLiteral("SELECT ComNumero FROM cceComprobantes WHERE ComID = ")
+                             + QString::number(doc().ID))),
+              doc().Numero);
+}
+
 TEST_F(Grabar, RefusalsAndKeysThatNameNoDocument)
 {
     doc().Empresa = 0;

@@ -1,4 +1,5 @@
 #include "scriptrun/clscodescript.h"
+#include "scriptrun/pagefiles.h"
 
 #include "automation/registry.h"
 #include "common/carpetasesion.h"
@@ -98,6 +99,18 @@ protected:
         connection->execute("DELETE FROM genFuentes WHERE FueID = ?", std::span(params).first(1));
         connection->execute("INSERT INTO genFuentes (FueID, FueNombre, FueDato) VALUES (?, ?, ?)",
                             params);
+    }
+
+    // A page of `folder` is not written, and the error says `why`.
+    static void expectRefused(const QString &folder, const char *why)
+    {
+        clsCodeScript runner;
+        runner.setPrmInFilePath(folder);
+        runner.setPrmInFileName("pricesheet");
+        runner.setPrmInAction(1);
+        EXPECT_FALSE(runner.Execute(QString("hijo"))) << folder.toStdString();
+        EXPECT_TRUE(runner.LastError().contains(QString::fromUtf8(why)))
+            << runner.LastError().toStdString();
     }
 
     // A fresh folder inside the session's temporary one, where pages may be written.
@@ -389,20 +402,38 @@ TEST_F(RunnerTest, FileNamesCannotLeaveTheFolder)
     EXPECT_TRUE(QFileInfo::exists(QDir(out.path()).filePath(derived.prmInFileName())));
 }
 
+// The user's folder keeps the programs the options window starts ("Aplicaciones/pricesheet"): a
+// page can neither create nor replace one there, however the folder is reached.
+TEST_F(RunnerTest, FoldersOfProgramsAreRefused)
+{
+    const QDir usuario(scriptrun::pagefiles::userFolder());
+    const QString programas = usuario.filePath("Aplicaciones");
+    constexpr const char *kDeProgramas = "guarda programas que el sistema inicia";
+    expectRefused(programas, kDeProgramas);
+    expectRefused(usuario.filePath("x/../Aplicaciones"), kDeProgramas);
+    EXPECT_FALSE(QFileInfo::exists(programas));
+
+    // An installed program is not overwritten, nor is a folder made beside it.
+    ASSERT_TRUE(QDir().mkpath(programas));
+    QFile programa(QDir(programas).filePath("pricesheet"));
+    ASSERT_TRUE(programa.open(QIODevice::WriteOnly));
+    programa.write("#!/bin/sh\n");
+    programa.close();
+    expectRefused(programas, kDeProgramas);
+    expectRefused(QDir(programas).filePath("sub"), kDeProgramas);
+    ASSERT_TRUE(programa.open(QIODevice::ReadOnly));
+    EXPECT_EQ(programa.readAll(), QByteArray("#!/bin/sh\n"));
+    programa.close();
+    EXPECT_FALSE(QFileInfo::exists(QDir(programas).filePath("sub")));
+    QDir(programas).removeRecursively();
+}
+
 TEST_F(RunnerTest, FoldersOutsideTheSessionAreRefused)
 {
     QTemporaryDir outside;
-    for (const QString &folder :
-         {outside.path(), QDir(outside.path()).filePath("nueva"),
-          QDir(common::CarpetaTemporalSesion()).filePath("../fuera")}) {
-        clsCodeScript runner;
-        runner.setPrmInFilePath(folder);
-        runner.setPrmInFileName("pagina.htm");
-        runner.setPrmInAction(1);
-        EXPECT_FALSE(runner.Execute(QString("hijo"))) << folder.toStdString();
-        EXPECT_TRUE(runner.LastError().contains("fuera de las carpetas de la sesión"))
-            << runner.LastError().toStdString();
-    }
+    for (const QString &folder : {outside.path(), QDir(outside.path()).filePath("nueva"),
+                                  QDir(common::CarpetaTemporalSesion()).filePath("../fuera")})
+        expectRefused(folder, "fuera de las carpetas de la sesión");
     EXPECT_TRUE(QDir(outside.path()).isEmpty());
     EXPECT_FALSE(QFileInfo::exists(QDir(common::CarpetaTemporalSesion()).filePath("../fuera")));
 

@@ -101,12 +101,10 @@ double realOf(const Variant &v)
     return Variant(r);
 }
 
-Variant otherBinaryOp(BinOp op, const Variant &a, const Variant &b);
-
-// The operators on values. Integer, Long, Double and String pairs take a short path with the same
-// results as the VB runtime; everything else goes to it. The number paths are built into every
-// caller: they are the body of nearly every loop.
-[[gnu::always_inline]] inline Variant binaryOp(BinOp op, const Variant &a, const Variant &b)
+// The operators on Integer, Long and Double pairs, with the same results as the VB runtime: false
+// for any other pair or operator. Built into every caller: they are the body of nearly every loop.
+[[gnu::always_inline]] inline bool numberOp(BinOp op, const Variant &a, const Variant &b,
+                                            Variant &result)
 {
     const VarType ta = a.type(), tb = b.type();
     if (isSmallInt(ta) && isSmallInt(tb) && op != BinOp::Divide) {
@@ -114,56 +112,87 @@ Variant otherBinaryOp(BinOp op, const Variant &a, const Variant &b);
         const bool bothInteger = ta == VarType::Integer && tb == VarType::Integer;
         switch (op) {
         case BinOp::Add:
-            return integerResult(x + y, bothInteger);
+            result = integerResult(x + y, bothInteger);
+            return true;
         case BinOp::Subtract:
-            return integerResult(x - y, bothInteger);
+            result = integerResult(x - y, bothInteger);
+            return true;
         case BinOp::Multiply:
-            return integerResult(x * y, bothInteger);
+            result = integerResult(x * y, bothInteger);
+            return true;
         case BinOp::Equal:
-            return Variant(x == y);
+            result = Variant(x == y);
+            return true;
         case BinOp::NotEqual:
-            return Variant(x != y);
+            result = Variant(x != y);
+            return true;
         case BinOp::Less:
-            return Variant(x < y);
+            result = Variant(x < y);
+            return true;
         case BinOp::Greater:
-            return Variant(x > y);
+            result = Variant(x > y);
+            return true;
         case BinOp::LessEqual:
-            return Variant(x <= y);
+            result = Variant(x <= y);
+            return true;
         case BinOp::GreaterEqual:
-            return Variant(x >= y);
+            result = Variant(x >= y);
+            return true;
         default:
-            break;
+            return false;
         }
-    } else if (isShortPathNumber(ta) && isShortPathNumber(tb)) {
+    }
+    if (isShortPathNumber(ta) && isShortPathNumber(tb)) {
         // At least one Double (or a division): the result is a Double.
         const double x = realOf(a), y = realOf(b);
         switch (op) {
         case BinOp::Add:
-            return realResult(x + y);
+            result = realResult(x + y);
+            return true;
         case BinOp::Subtract:
-            return realResult(x - y);
+            result = realResult(x - y);
+            return true;
         case BinOp::Multiply:
-            return realResult(x * y);
+            result = realResult(x * y);
+            return true;
         case BinOp::Divide:
             if (y == 0.0)
                 vb::raise(x == 0.0 ? vb::err::Overflow : vb::err::DivisionByZero);
-            return realResult(x / y);
+            result = realResult(x / y);
+            return true;
         case BinOp::Equal:
-            return Variant(x == y);
+            result = Variant(x == y);
+            return true;
         case BinOp::NotEqual:
-            return Variant(x != y);
+            result = Variant(x != y);
+            return true;
         case BinOp::Less:
-            return Variant(x < y);
+            result = Variant(x < y);
+            return true;
         case BinOp::Greater:
-            return Variant(x > y);
+            result = Variant(x > y);
+            return true;
         case BinOp::LessEqual:
-            return Variant(x <= y);
+            result = Variant(x <= y);
+            return true;
         case BinOp::GreaterEqual:
-            return Variant(x >= y);
+            result = Variant(x >= y);
+            return true;
         default:
-            break;
+            return false;
         }
     }
+    return false;
+}
+
+Variant otherBinaryOp(BinOp op, const Variant &a, const Variant &b);
+
+// The operators on values: numbers take the short path above, everything else the VB runtime.
+[[gnu::always_inline]] inline Variant binaryOp(BinOp op, const Variant &a, const Variant &b)
+{
+    Variant result;
+    if (numberOp(op, a, b, result))
+        return result;
     return otherBinaryOp(op, a, b);
 }
 
@@ -598,21 +627,22 @@ void Interpreter::checkTimeout()
 template <class F>
 [[gnu::always_inline]] inline auto Interpreter::withOperands(const BinaryExpr &e, Frame &f, F &&use)
 {
-    // Variables and literals on both sides, most operands in loops: both read in place.
-    if (const Variant *left = plainOperand(*e.left, f))
-        if (const Variant *right = plainOperand(*e.right, f))
-            return use(*left, *right);
+    // Variables and literals on both sides, most operands in loops: both read in place. `use` is
+    // called from one place only, so that it is built into the caller.
     std::optional<Variant> leftTemp, rightTemp;
-    // The left operand is read in place only when the right one cannot change it.
-    const bool rightIsSimple
-        = e.right->kind == ExprKind::Literal
-          || (e.right->kind == ExprKind::Name
-              && isVariableBinding(static_cast<const NameExpr &>(*e.right).binding));
-    const Variant &left = rightIsSimple
-                              ? operand(*e.left, f, leftTemp)
-                              : leftTemp.emplace(Deferred{[&] { return eval(*e.left, f); }});
-    const Variant &right = operand(*e.right, f, rightTemp);
-    return use(left, right);
+    const Variant *left = plainOperand(*e.left, f);
+    const Variant *right = left ? plainOperand(*e.right, f) : nullptr;
+    if (!right) [[unlikely]] {
+        // The left operand is read in place only when the right one cannot change it.
+        const bool rightIsSimple
+            = e.right->kind == ExprKind::Literal
+              || (e.right->kind == ExprKind::Name
+                  && isVariableBinding(static_cast<const NameExpr &>(*e.right).binding));
+        left = rightIsSimple ? &operand(*e.left, f, leftTemp)
+                             : &leftTemp.emplace(Deferred{[&] { return eval(*e.left, f); }});
+        right = &operand(*e.right, f, rightTemp);
+    }
+    return use(*left, *right);
 }
 
 void Interpreter::notePosition(const Stmt &s, const Frame &f)
@@ -630,9 +660,15 @@ void Interpreter::notePosition(const Stmt &s, const Frame &f)
 Interpreter::Flow Interpreter::execBlock(const Block &body, Frame &f)
 {
     for (const StmtPtr &s : body) {
-        Flow flow;
+        Flow flow = Flow::Normal;
         try {
-            flow = exec(*s, f);
+            // Assignments, most statements of a loop, skip the general dispatch.
+            if (s->kind == StmtKind::Assign) {
+                const auto &a = static_cast<const AssignStmt &>(*s);
+                if (!quickAssign(a, f))
+                    assign(a, f);
+            } else
+                flow = exec(*s, f);
         } catch (const vb::Error &e) {
             if (!f.resumeNext) {
                 notePosition(*s, f);
@@ -752,6 +788,26 @@ Interpreter::Flow Interpreter::exec(const Stmt &s, Frame &f)
     return Flow::Normal;
 }
 
+// "x = a + b" with numbers from two literals or variables: worked out and stored in place, without
+// a call. False, having done nothing, for any other assignment.
+[[gnu::always_inline]] inline bool Interpreter::quickAssign(const AssignStmt &s, Frame &f)
+{
+    if (s.isResult || s.value->kind != ExprKind::Binary || s.target->kind != ExprKind::Name
+        || s.isSet || s.isConst || s.appendPieces > 0)
+        return false;
+    const auto &b = static_cast<const BinaryExpr &>(*s.value);
+    const Variant *l = plainOperand(*b.left, f);
+    const Variant *r = l ? plainOperand(*b.right, f) : nullptr;
+    Variant value;
+    if (!r || !numberOp(b.op, *l, *r, value))
+        return false;
+    if (Variant *v = assignable(*s.target, f))
+        *v = std::move(value);
+    else
+        assignTo(*s.target, f, std::move(value), false);
+    return true;
+}
+
 void Interpreter::assign(const AssignStmt &s, Frame &f)
 {
     if (s.isResult) {
@@ -773,7 +829,7 @@ void Interpreter::assign(const AssignStmt &s, Frame &f)
     if (s.appendPieces > 0 && !s.isSet && appendInPlace(s, f))
         return;
     if (!s.isSet && s.target->kind == ExprKind::Name) {
-        // A value into a variable, most statements of a loop: moved in place.
+        // A value into a variable: moved in place.
         Variant value = s.value->kind == ExprKind::Binary
                             ? evalBinary(static_cast<const BinaryExpr &>(*s.value), f)
                             : eval(*s.value, f);
@@ -1033,10 +1089,16 @@ Interpreter::Flow Interpreter::execFor(const ForStmt &s, Frame &f)
     const Variant step = s.step ? defaultValue(eval(*s.step, f)) : Variant(static_cast<int16_t>(1));
     const bool down = truth(binaryOp(BinOp::Less, step, Variant(static_cast<int16_t>(0))));
     *counter = from;
+    // Integer and Long bounds, nearly every loop: the counter is compared and stepped directly
+    // while it stays one of them (the body may give it any value).
+    const bool smallBounds = isSmallInt(to.type()) && isSmallInt(step.type());
+    const int32_t last = smallBounds ? smallInt(to) : 0;
+    const int64_t by = smallBounds ? smallInt(step) : 0;
+    const bool integerStep = step.type() == VarType::Integer;
     while (true) {
         const Variant &c = *counter;
-        const bool go = isSmallInt(c.type()) && isSmallInt(to.type())
-                            ? (down ? smallInt(c) >= smallInt(to) : smallInt(c) <= smallInt(to))
+        const bool go = smallBounds && isSmallInt(c.type())
+                            ? (down ? smallInt(c) >= last : smallInt(c) <= last)
                             : truth(binaryOp(down ? BinOp::GreaterEqual : BinOp::LessEqual, c, to));
         if (!go)
             break;
@@ -1045,7 +1107,11 @@ Interpreter::Flow Interpreter::execFor(const ForStmt &s, Frame &f)
             break;
         if (flow != Flow::Normal)
             return flow;
-        *counter = binaryOp(BinOp::Add, *counter, step);
+        if (smallBounds && isSmallInt(counter->type()))
+            *counter = integerResult(smallInt(*counter) + by,
+                                     integerStep && counter->type() == VarType::Integer);
+        else
+            *counter = binaryOp(BinOp::Add, *counter, step);
         tick();
     }
     return Flow::Normal;
@@ -1237,7 +1303,7 @@ Variant Interpreter::eval(const Expr &e, Frame &f)
     return {};
 }
 
-Variant Interpreter::evalBinary(const BinaryExpr &e, Frame &f)
+[[gnu::always_inline]] inline Variant Interpreter::evalBinary(const BinaryExpr &e, Frame &f)
 {
     return withOperands(e, f,
                         [&](const Variant &l, const Variant &r) { return binaryOp(e.op, l, r); });

@@ -114,6 +114,7 @@ private:
     void notePosition(const Stmt &s, const Frame &f);
     Flow execBlock(const Block &body, Frame &f);
     Flow exec(const Stmt &s, Frame &f);
+    bool quickAssign(const AssignStmt &s, Frame &f);
     void assign(const AssignStmt &s, Frame &f);
     bool appendInPlace(const AssignStmt &s, Frame &f);
     void dim(const std::vector<DimVar> &vars, bool redim, bool preserve, Frame &f);

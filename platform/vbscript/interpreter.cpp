@@ -264,6 +264,13 @@ Variant otherBinaryOp(BinOp op, const Variant &a, const Variant &b);
     return {};
 }
 
+// The same out of line, for paths that are not the body of a loop: the loops keep room for their
+// bodies built in.
+[[gnu::noinline]] Variant outlinedBinaryOp(BinOp op, const Variant &a, const Variant &b)
+{
+    return binaryOp(op, a, b);
+}
+
 // The truth of a condition: Null counts as False, as in If and loop conditions.
 bool truth(const Variant &v)
 {
@@ -658,6 +665,12 @@ void Interpreter::notePosition(const Stmt &s, const Frame &f)
 }
 
 Interpreter::Flow Interpreter::execBlock(const Block &body, Frame &f)
+{
+    return runBlock(body, f);
+}
+
+// The statements of a block; built into the loops as well, which run their bodies without a call.
+[[gnu::always_inline]] inline Interpreter::Flow Interpreter::runBlock(const Block &body, Frame &f)
 {
     for (const StmtPtr &s : body) {
         Flow flow = Flow::Normal;
@@ -1087,7 +1100,7 @@ Interpreter::Flow Interpreter::execFor(const ForStmt &s, Frame &f)
     const Variant from = defaultValue(eval(*s.from, f));
     const Variant to = defaultValue(eval(*s.to, f));
     const Variant step = s.step ? defaultValue(eval(*s.step, f)) : Variant(static_cast<int16_t>(1));
-    const bool down = truth(binaryOp(BinOp::Less, step, Variant(static_cast<int16_t>(0))));
+    const bool down = truth(outlinedBinaryOp(BinOp::Less, step, Variant(static_cast<int16_t>(0))));
     *counter = from;
     // Integer and Long bounds, nearly every loop: the counter is compared and stepped directly
     // while it stays one of them (the body may give it any value).
@@ -1099,10 +1112,10 @@ Interpreter::Flow Interpreter::execFor(const ForStmt &s, Frame &f)
         const Variant &c = *counter;
         const bool go = smallBounds && isSmallInt(c.type())
                             ? (down ? smallInt(c) >= last : smallInt(c) <= last)
-                            : truth(binaryOp(down ? BinOp::GreaterEqual : BinOp::LessEqual, c, to));
+                            : truth(outlinedBinaryOp(down ? BinOp::GreaterEqual : BinOp::LessEqual, c, to));
         if (!go)
             break;
-        const Flow flow = execBlock(s.body, f);
+        const Flow flow = runBlock(s.body, f);
         if (flow == Flow::ExitFor)
             break;
         if (flow != Flow::Normal)
@@ -1111,7 +1124,7 @@ Interpreter::Flow Interpreter::execFor(const ForStmt &s, Frame &f)
             *counter = integerResult(smallInt(*counter) + by,
                                      integerStep && counter->type() == VarType::Integer);
         else
-            *counter = binaryOp(BinOp::Add, *counter, step);
+            *counter = outlinedBinaryOp(BinOp::Add, *counter, step);
         tick();
     }
     return Flow::Normal;

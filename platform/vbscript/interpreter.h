@@ -113,6 +113,7 @@ private:
     // statements
     void notePosition(const Stmt &s, const Frame &f);
     Flow execBlock(const Block &body, Frame &f);
+    Flow runBlock(const Block &body, Frame &f);
     Flow exec(const Stmt &s, Frame &f);
     bool quickAssign(const AssignStmt &s, Frame &f);
     void assign(const AssignStmt &s, Frame &f);

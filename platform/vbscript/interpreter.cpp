@@ -1049,29 +1049,13 @@ void Interpreter::dim(const std::vector<DimVar> &vars, bool redim, bool preserve
 bool Interpreter::condition(const Expr &e, Frame &f)
 {
     if (e.kind == ExprKind::Binary) {
+        // A comparison of numbers from two literals or variables, most conditions: no call.
         const auto &b = static_cast<const BinaryExpr &>(e);
-        if (b.op >= BinOp::Equal && b.op <= BinOp::GreaterEqual) {
-            return withOperands(b, f, [&](const Variant &l, const Variant &r) {
-                if (isSmallInt(l.type()) && isSmallInt(r.type())) {
-                    const int32_t x = smallInt(l), y = smallInt(r);
-                    switch (b.op) {
-                    case BinOp::Equal:
-                        return x == y;
-                    case BinOp::NotEqual:
-                        return x != y;
-                    case BinOp::Less:
-                        return x < y;
-                    case BinOp::Greater:
-                        return x > y;
-                    case BinOp::LessEqual:
-                        return x <= y;
-                    default:
-                        return x >= y;
-                    }
-                }
-                return truth(binaryOp(b.op, l, r));
-            });
-        }
+        const Variant *l = plainOperand(*b.left, f);
+        const Variant *r = l ? plainOperand(*b.right, f) : nullptr;
+        Variant value;
+        if (r && numberOp(b.op, *l, *r, value))
+            return truth(value);
     }
     std::optional<Variant> temp;
     return truth(operand(e, f, temp));
@@ -1318,6 +1302,12 @@ Variant Interpreter::eval(const Expr &e, Frame &f)
 
 [[gnu::always_inline]] inline Variant Interpreter::evalBinary(const BinaryExpr &e, Frame &f)
 {
+    // Numbers from two literals or variables, the operands of most loops and calls: worked out here.
+    const Variant *l = plainOperand(*e.left, f);
+    const Variant *r = l ? plainOperand(*e.right, f) : nullptr;
+    Variant value;
+    if (r && numberOp(e.op, *l, *r, value))
+        return value;
     return withOperands(e, f,
                         [&](const Variant &l, const Variant &r) { return binaryOp(e.op, l, r); });
 }

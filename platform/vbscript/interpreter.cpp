@@ -1526,6 +1526,8 @@ Variant Interpreter::callProcedure(const Procedure &proc, ScriptObject *me,
                                    const std::vector<ExprPtr> *args, Frame &caller)
 {
     const size_t n = args ? args->size() : 0;
+    if (n == proc.params.size() && takesArgumentsInFrame(proc, args))
+        return callWithFrame(proc, me, args, caller);
     ArgPack pack(n);
     for (size_t i = 0; i < n; ++i)
         packArgument(pack, i, (*args)[i].get(), caller,
@@ -1568,6 +1570,46 @@ void Interpreter::packArgument(ArgPack &pack, size_t i, const Expr *a, Frame &f,
     pack.refs[i] = &pack.temps[i].emplace(Deferred{[&] { return eval(*a, f); }});
 }
 
+// Whether a call's arguments can go straight into the callee's frame: all but an array element
+// passed by reference, which goes through an ArgPack to be written back after the call.
+bool Interpreter::takesArgumentsInFrame(const Procedure &proc, const std::vector<ExprPtr> *args)
+{
+    if (!args)
+        return true;
+    for (size_t i = 0; i < args->size(); ++i) {
+        const Expr *a = (*args)[i].get();
+        if (a && a->kind == ExprKind::Call && !a->parenthesized && !proc.params[i].byVal)
+            return false;
+    }
+    return true;
+}
+
+// A call whose arguments are evaluated in order straight into the callee's frame: a variable passed
+// by reference is the frame's slot, any other value is the parameter itself.
+Variant Interpreter::callWithFrame(const Procedure &proc, ScriptObject *me,
+                                   const std::vector<ExprPtr> *args, Frame &caller)
+{
+    SmallBuffer<Variant> values(proc.slotCount);
+    SmallBuffer<Variant *> frameSlots(proc.slotCount);
+    for (int i = 0; i < proc.slotCount; ++i)
+        frameSlots[i] = &values[i];
+    for (size_t i = 0; args && i < args->size(); ++i) {
+        const Expr *a = (*args)[i].get();
+        if (!a) {
+            values[i + 1] = Variant::missing();
+            continue;
+        }
+        if (!proc.params[i].byVal && !a->parenthesized)
+            if (Variant *ref = assignable(*a, caller)) {
+                frameSlots[i + 1] = ref;
+                continue;
+            }
+        values[i + 1] = eval(*a, caller);
+    }
+    checkStack();
+    return runFrame(proc, me, values.data(), frameSlots.data());
+}
+
 Variant Interpreter::invokeProcedure(const Procedure &proc, ScriptObject *me,
                                      std::span<Variant *> args)
 {
@@ -1584,8 +1626,14 @@ Variant Interpreter::invokeProcedure(const Procedure &proc, ScriptObject *me,
         else
             frameSlots[i + 1] = args[i];
     }
+    return runFrame(proc, me, values.data(), frameSlots.data());
+}
+
+Variant Interpreter::runFrame(const Procedure &proc, ScriptObject *me, Variant *values,
+                              Variant **frameSlots)
+{
     Frame f;
-    f.frameSlots = frameSlots.data();
+    f.frameSlots = frameSlots;
     f.me = me;
     f.unit = proc.unit;
     f.procedure = &proc;

@@ -801,8 +801,8 @@ Interpreter::Flow Interpreter::exec(const Stmt &s, Frame &f)
     return Flow::Normal;
 }
 
-// "x = a + b" with numbers from two literals or variables: worked out and stored in place, without
-// a call. False, having done nothing, for any other assignment.
+// "x = a + b" with two literals or variables: numbers worked out and stored in place, without a
+// call. False, having done nothing, for any other assignment.
 [[gnu::always_inline]] inline bool Interpreter::quickAssign(const AssignStmt &s, Frame &f)
 {
     if (s.isResult || s.value->kind != ExprKind::Binary || s.target->kind != ExprKind::Name
@@ -811,13 +811,16 @@ Interpreter::Flow Interpreter::exec(const Stmt &s, Frame &f)
     const auto &b = static_cast<const BinaryExpr &>(*s.value);
     const Variant *l = plainOperand(*b.left, f);
     const Variant *r = l ? plainOperand(*b.right, f) : nullptr;
-    Variant value;
-    if (!r || !numberOp(b.op, *l, *r, value))
+    if (!r)
         return false;
-    if (Variant *v = assignable(*s.target, f))
-        *v = std::move(value);
-    else
-        assignTo(*s.target, f, std::move(value), false);
+    Variant value = binaryOp(b.op, *l, *r);
+    if (!value.isObject()) {
+        if (Variant *v = assignable(*s.target, f)) {
+            *v = std::move(value);
+            return true;
+        }
+    }
+    assignTo(*s.target, f, std::move(value), false);
     return true;
 }
 
@@ -1053,9 +1056,8 @@ bool Interpreter::condition(const Expr &e, Frame &f)
         const auto &b = static_cast<const BinaryExpr &>(e);
         const Variant *l = plainOperand(*b.left, f);
         const Variant *r = l ? plainOperand(*b.right, f) : nullptr;
-        Variant value;
-        if (r && numberOp(b.op, *l, *r, value))
-            return truth(value);
+        if (r)
+            return truth(binaryOp(b.op, *l, *r));
     }
     std::optional<Variant> temp;
     return truth(operand(e, f, temp));
@@ -1305,9 +1307,8 @@ Variant Interpreter::eval(const Expr &e, Frame &f)
     // Numbers from two literals or variables, the operands of most loops and calls: worked out here.
     const Variant *l = plainOperand(*e.left, f);
     const Variant *r = l ? plainOperand(*e.right, f) : nullptr;
-    Variant value;
-    if (r && numberOp(e.op, *l, *r, value))
-        return value;
+    if (r)
+        return binaryOp(e.op, *l, *r);
     return withOperands(e, f,
                         [&](const Variant &l, const Variant &r) { return binaryOp(e.op, l, r); });
 }

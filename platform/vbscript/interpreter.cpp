@@ -101,12 +101,10 @@ double realOf(const Variant &v)
     return Variant(r);
 }
 
-Variant otherBinaryOp(BinOp op, const Variant &a, const Variant &b);
-
-// The operators on values. Integer, Long, Double and String pairs take a short path with the same
-// results as the VB runtime; everything else goes to it. The number paths are built into every
-// caller: they are the body of nearly every loop.
-[[gnu::always_inline]] inline Variant binaryOp(BinOp op, const Variant &a, const Variant &b)
+// The operators on Integer, Long and Double pairs, with the same results as the VB runtime: false
+// for any other pair or operator. Built into every caller: they are the body of nearly every loop.
+[[gnu::always_inline]] inline bool numberOp(BinOp op, const Variant &a, const Variant &b,
+                                            Variant &result)
 {
     const VarType ta = a.type(), tb = b.type();
     if (isSmallInt(ta) && isSmallInt(tb) && op != BinOp::Divide) {
@@ -114,56 +112,87 @@ Variant otherBinaryOp(BinOp op, const Variant &a, const Variant &b);
         const bool bothInteger = ta == VarType::Integer && tb == VarType::Integer;
         switch (op) {
         case BinOp::Add:
-            return integerResult(x + y, bothInteger);
+            result = integerResult(x + y, bothInteger);
+            return true;
         case BinOp::Subtract:
-            return integerResult(x - y, bothInteger);
+            result = integerResult(x - y, bothInteger);
+            return true;
         case BinOp::Multiply:
-            return integerResult(x * y, bothInteger);
+            result = integerResult(x * y, bothInteger);
+            return true;
         case BinOp::Equal:
-            return Variant(x == y);
+            result = Variant(x == y);
+            return true;
         case BinOp::NotEqual:
-            return Variant(x != y);
+            result = Variant(x != y);
+            return true;
         case BinOp::Less:
-            return Variant(x < y);
+            result = Variant(x < y);
+            return true;
         case BinOp::Greater:
-            return Variant(x > y);
+            result = Variant(x > y);
+            return true;
         case BinOp::LessEqual:
-            return Variant(x <= y);
+            result = Variant(x <= y);
+            return true;
         case BinOp::GreaterEqual:
-            return Variant(x >= y);
+            result = Variant(x >= y);
+            return true;
         default:
-            break;
+            return false;
         }
-    } else if (isShortPathNumber(ta) && isShortPathNumber(tb)) {
+    }
+    if (isShortPathNumber(ta) && isShortPathNumber(tb)) {
         // At least one Double (or a division): the result is a Double.
         const double x = realOf(a), y = realOf(b);
         switch (op) {
         case BinOp::Add:
-            return realResult(x + y);
+            result = realResult(x + y);
+            return true;
         case BinOp::Subtract:
-            return realResult(x - y);
+            result = realResult(x - y);
+            return true;
         case BinOp::Multiply:
-            return realResult(x * y);
+            result = realResult(x * y);
+            return true;
         case BinOp::Divide:
             if (y == 0.0)
                 vb::raise(x == 0.0 ? vb::err::Overflow : vb::err::DivisionByZero);
-            return realResult(x / y);
+            result = realResult(x / y);
+            return true;
         case BinOp::Equal:
-            return Variant(x == y);
+            result = Variant(x == y);
+            return true;
         case BinOp::NotEqual:
-            return Variant(x != y);
+            result = Variant(x != y);
+            return true;
         case BinOp::Less:
-            return Variant(x < y);
+            result = Variant(x < y);
+            return true;
         case BinOp::Greater:
-            return Variant(x > y);
+            result = Variant(x > y);
+            return true;
         case BinOp::LessEqual:
-            return Variant(x <= y);
+            result = Variant(x <= y);
+            return true;
         case BinOp::GreaterEqual:
-            return Variant(x >= y);
+            result = Variant(x >= y);
+            return true;
         default:
-            break;
+            return false;
         }
     }
+    return false;
+}
+
+Variant otherBinaryOp(BinOp op, const Variant &a, const Variant &b);
+
+// The operators on values: numbers take the short path above, everything else the VB runtime.
+[[gnu::always_inline]] inline Variant binaryOp(BinOp op, const Variant &a, const Variant &b)
+{
+    Variant result;
+    if (numberOp(op, a, b, result))
+        return result;
     return otherBinaryOp(op, a, b);
 }
 
@@ -233,6 +262,13 @@ Variant otherBinaryOp(BinOp op, const Variant &a, const Variant &b);
         break;
     }
     return {};
+}
+
+// The same out of line, for paths that are not the body of a loop: the loops keep room for their
+// bodies built in.
+[[gnu::noinline]] Variant outlinedBinaryOp(BinOp op, const Variant &a, const Variant &b)
+{
+    return binaryOp(op, a, b);
 }
 
 // The truth of a condition: Null counts as False, as in If and loop conditions.
@@ -598,21 +634,22 @@ void Interpreter::checkTimeout()
 template <class F>
 [[gnu::always_inline]] inline auto Interpreter::withOperands(const BinaryExpr &e, Frame &f, F &&use)
 {
-    // Variables and literals on both sides, most operands in loops: both read in place.
-    if (const Variant *left = plainOperand(*e.left, f))
-        if (const Variant *right = plainOperand(*e.right, f))
-            return use(*left, *right);
+    // Variables and literals on both sides, most operands in loops: both read in place. `use` is
+    // called from one place only, so that it is built into the caller.
     std::optional<Variant> leftTemp, rightTemp;
-    // The left operand is read in place only when the right one cannot change it.
-    const bool rightIsSimple
-        = e.right->kind == ExprKind::Literal
-          || (e.right->kind == ExprKind::Name
-              && isVariableBinding(static_cast<const NameExpr &>(*e.right).binding));
-    const Variant &left = rightIsSimple
-                              ? operand(*e.left, f, leftTemp)
-                              : leftTemp.emplace(Deferred{[&] { return eval(*e.left, f); }});
-    const Variant &right = operand(*e.right, f, rightTemp);
-    return use(left, right);
+    const Variant *left = plainOperand(*e.left, f);
+    const Variant *right = left ? plainOperand(*e.right, f) : nullptr;
+    if (!right) [[unlikely]] {
+        // The left operand is read in place only when the right one cannot change it.
+        const bool rightIsSimple
+            = e.right->kind == ExprKind::Literal
+              || (e.right->kind == ExprKind::Name
+                  && isVariableBinding(static_cast<const NameExpr &>(*e.right).binding));
+        left = rightIsSimple ? &operand(*e.left, f, leftTemp)
+                             : &leftTemp.emplace(Deferred{[&] { return eval(*e.left, f); }});
+        right = &operand(*e.right, f, rightTemp);
+    }
+    return use(*left, *right);
 }
 
 void Interpreter::notePosition(const Stmt &s, const Frame &f)
@@ -629,10 +666,22 @@ void Interpreter::notePosition(const Stmt &s, const Frame &f)
 
 Interpreter::Flow Interpreter::execBlock(const Block &body, Frame &f)
 {
+    return runBlock(body, f);
+}
+
+// The statements of a block; built into the loops as well, which run their bodies without a call.
+[[gnu::always_inline]] inline Interpreter::Flow Interpreter::runBlock(const Block &body, Frame &f)
+{
     for (const StmtPtr &s : body) {
-        Flow flow;
+        Flow flow = Flow::Normal;
         try {
-            flow = exec(*s, f);
+            // Assignments, most statements of a loop, skip the general dispatch.
+            if (s->kind == StmtKind::Assign) {
+                const auto &a = static_cast<const AssignStmt &>(*s);
+                if (!quickAssign(a, f))
+                    assign(a, f);
+            } else
+                flow = exec(*s, f);
         } catch (const vb::Error &e) {
             if (!f.resumeNext) {
                 notePosition(*s, f);
@@ -752,6 +801,29 @@ Interpreter::Flow Interpreter::exec(const Stmt &s, Frame &f)
     return Flow::Normal;
 }
 
+// "x = a + b" with two literals or variables: numbers worked out and stored in place, without a
+// call. False, having done nothing, for any other assignment.
+[[gnu::always_inline]] inline bool Interpreter::quickAssign(const AssignStmt &s, Frame &f)
+{
+    if (s.isResult || s.value->kind != ExprKind::Binary || s.target->kind != ExprKind::Name
+        || s.isSet || s.isConst || s.appendPieces > 0)
+        return false;
+    const auto &b = static_cast<const BinaryExpr &>(*s.value);
+    const Variant *l = plainOperand(*b.left, f);
+    const Variant *r = l ? plainOperand(*b.right, f) : nullptr;
+    if (!r)
+        return false;
+    Variant value = binaryOp(b.op, *l, *r);
+    if (!value.isObject()) {
+        if (Variant *v = assignable(*s.target, f)) {
+            *v = std::move(value);
+            return true;
+        }
+    }
+    assignTo(*s.target, f, std::move(value), false);
+    return true;
+}
+
 void Interpreter::assign(const AssignStmt &s, Frame &f)
 {
     if (s.isResult) {
@@ -773,7 +845,7 @@ void Interpreter::assign(const AssignStmt &s, Frame &f)
     if (s.appendPieces > 0 && !s.isSet && appendInPlace(s, f))
         return;
     if (!s.isSet && s.target->kind == ExprKind::Name) {
-        // A value into a variable, most statements of a loop: moved in place.
+        // A value into a variable: moved in place.
         Variant value = s.value->kind == ExprKind::Binary
                             ? evalBinary(static_cast<const BinaryExpr &>(*s.value), f)
                             : eval(*s.value, f);
@@ -980,29 +1052,12 @@ void Interpreter::dim(const std::vector<DimVar> &vars, bool redim, bool preserve
 bool Interpreter::condition(const Expr &e, Frame &f)
 {
     if (e.kind == ExprKind::Binary) {
+        // A comparison of numbers from two literals or variables, most conditions: no call.
         const auto &b = static_cast<const BinaryExpr &>(e);
-        if (b.op >= BinOp::Equal && b.op <= BinOp::GreaterEqual) {
-            return withOperands(b, f, [&](const Variant &l, const Variant &r) {
-                if (isSmallInt(l.type()) && isSmallInt(r.type())) {
-                    const int32_t x = smallInt(l), y = smallInt(r);
-                    switch (b.op) {
-                    case BinOp::Equal:
-                        return x == y;
-                    case BinOp::NotEqual:
-                        return x != y;
-                    case BinOp::Less:
-                        return x < y;
-                    case BinOp::Greater:
-                        return x > y;
-                    case BinOp::LessEqual:
-                        return x <= y;
-                    default:
-                        return x >= y;
-                    }
-                }
-                return truth(binaryOp(b.op, l, r));
-            });
-        }
+        const Variant *l = plainOperand(*b.left, f);
+        const Variant *r = l ? plainOperand(*b.right, f) : nullptr;
+        if (r)
+            return truth(binaryOp(b.op, *l, *r));
     }
     std::optional<Variant> temp;
     return truth(operand(e, f, temp));
@@ -1031,21 +1086,31 @@ Interpreter::Flow Interpreter::execFor(const ForStmt &s, Frame &f)
     const Variant from = defaultValue(eval(*s.from, f));
     const Variant to = defaultValue(eval(*s.to, f));
     const Variant step = s.step ? defaultValue(eval(*s.step, f)) : Variant(static_cast<int16_t>(1));
-    const bool down = truth(binaryOp(BinOp::Less, step, Variant(static_cast<int16_t>(0))));
+    const bool down = truth(outlinedBinaryOp(BinOp::Less, step, Variant(static_cast<int16_t>(0))));
     *counter = from;
+    // Integer and Long bounds, nearly every loop: the counter is compared and stepped directly
+    // while it stays one of them (the body may give it any value).
+    const bool smallBounds = isSmallInt(to.type()) && isSmallInt(step.type());
+    const int32_t last = smallBounds ? smallInt(to) : 0;
+    const int64_t by = smallBounds ? smallInt(step) : 0;
+    const bool integerStep = step.type() == VarType::Integer;
     while (true) {
         const Variant &c = *counter;
-        const bool go = isSmallInt(c.type()) && isSmallInt(to.type())
-                            ? (down ? smallInt(c) >= smallInt(to) : smallInt(c) <= smallInt(to))
-                            : truth(binaryOp(down ? BinOp::GreaterEqual : BinOp::LessEqual, c, to));
+        const bool go = smallBounds && isSmallInt(c.type())
+                            ? (down ? smallInt(c) >= last : smallInt(c) <= last)
+                            : truth(outlinedBinaryOp(down ? BinOp::GreaterEqual : BinOp::LessEqual, c, to));
         if (!go)
             break;
-        const Flow flow = execBlock(s.body, f);
+        const Flow flow = runBlock(s.body, f);
         if (flow == Flow::ExitFor)
             break;
         if (flow != Flow::Normal)
             return flow;
-        *counter = binaryOp(BinOp::Add, *counter, step);
+        if (smallBounds && isSmallInt(counter->type()))
+            *counter = integerResult(smallInt(*counter) + by,
+                                     integerStep && counter->type() == VarType::Integer);
+        else
+            *counter = outlinedBinaryOp(BinOp::Add, *counter, step);
         tick();
     }
     return Flow::Normal;
@@ -1237,8 +1302,13 @@ Variant Interpreter::eval(const Expr &e, Frame &f)
     return {};
 }
 
-Variant Interpreter::evalBinary(const BinaryExpr &e, Frame &f)
+[[gnu::always_inline]] inline Variant Interpreter::evalBinary(const BinaryExpr &e, Frame &f)
 {
+    // Numbers from two literals or variables, the operands of most loops and calls: worked out here.
+    const Variant *l = plainOperand(*e.left, f);
+    const Variant *r = l ? plainOperand(*e.right, f) : nullptr;
+    if (r)
+        return binaryOp(e.op, *l, *r);
     return withOperands(e, f,
                         [&](const Variant &l, const Variant &r) { return binaryOp(e.op, l, r); });
 }
@@ -1457,6 +1527,8 @@ Variant Interpreter::callProcedure(const Procedure &proc, ScriptObject *me,
                                    const std::vector<ExprPtr> *args, Frame &caller)
 {
     const size_t n = args ? args->size() : 0;
+    if (n == proc.params.size() && takesArgumentsInFrame(proc, args))
+        return callWithFrame(proc, me, args, caller);
     ArgPack pack(n);
     for (size_t i = 0; i < n; ++i)
         packArgument(pack, i, (*args)[i].get(), caller,
@@ -1499,6 +1571,46 @@ void Interpreter::packArgument(ArgPack &pack, size_t i, const Expr *a, Frame &f,
     pack.refs[i] = &pack.temps[i].emplace(Deferred{[&] { return eval(*a, f); }});
 }
 
+// Whether a call's arguments can go straight into the callee's frame: all but an array element
+// passed by reference, which goes through an ArgPack to be written back after the call.
+bool Interpreter::takesArgumentsInFrame(const Procedure &proc, const std::vector<ExprPtr> *args)
+{
+    if (!args)
+        return true;
+    for (size_t i = 0; i < args->size(); ++i) {
+        const Expr *a = (*args)[i].get();
+        if (a && a->kind == ExprKind::Call && !a->parenthesized && !proc.params[i].byVal)
+            return false;
+    }
+    return true;
+}
+
+// A call whose arguments are evaluated in order straight into the callee's frame: a variable passed
+// by reference is the frame's slot, any other value is the parameter itself.
+Variant Interpreter::callWithFrame(const Procedure &proc, ScriptObject *me,
+                                   const std::vector<ExprPtr> *args, Frame &caller)
+{
+    SmallBuffer<Variant> values(proc.slotCount);
+    SmallBuffer<Variant *> frameSlots(proc.slotCount);
+    for (int i = 0; i < proc.slotCount; ++i)
+        frameSlots[i] = &values[i];
+    for (size_t i = 0; args && i < args->size(); ++i) {
+        const Expr *a = (*args)[i].get();
+        if (!a) {
+            values[i + 1] = Variant::missing();
+            continue;
+        }
+        if (!proc.params[i].byVal && !a->parenthesized)
+            if (Variant *ref = assignable(*a, caller)) {
+                frameSlots[i + 1] = ref;
+                continue;
+            }
+        values[i + 1] = eval(*a, caller);
+    }
+    checkStack();
+    return runFrame(proc, me, values.data(), frameSlots.data());
+}
+
 Variant Interpreter::invokeProcedure(const Procedure &proc, ScriptObject *me,
                                      std::span<Variant *> args)
 {
@@ -1515,8 +1627,14 @@ Variant Interpreter::invokeProcedure(const Procedure &proc, ScriptObject *me,
         else
             frameSlots[i + 1] = args[i];
     }
+    return runFrame(proc, me, values.data(), frameSlots.data());
+}
+
+Variant Interpreter::runFrame(const Procedure &proc, ScriptObject *me, Variant *values,
+                              Variant **frameSlots)
+{
     Frame f;
-    f.frameSlots = frameSlots.data();
+    f.frameSlots = frameSlots;
     f.me = me;
     f.unit = proc.unit;
     f.procedure = &proc;

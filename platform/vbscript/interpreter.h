@@ -113,7 +113,9 @@ private:
     // statements
     void notePosition(const Stmt &s, const Frame &f);
     Flow execBlock(const Block &body, Frame &f);
+    Flow runBlock(const Block &body, Frame &f);
     Flow exec(const Stmt &s, Frame &f);
+    bool quickAssign(const AssignStmt &s, Frame &f);
     void assign(const AssignStmt &s, Frame &f);
     bool appendInPlace(const AssignStmt &s, Frame &f);
     void dim(const std::vector<DimVar> &vars, bool redim, bool preserve, Frame &f);
@@ -179,6 +181,11 @@ private:
     vb::Variant callProcedure(const Procedure &proc, ScriptObject *me,
                               const std::vector<ExprPtr> *args, Frame &caller);
     void packArgument(ArgPack &pack, size_t index, const Expr *arg, Frame &f, bool byRef);
+    static bool takesArgumentsInFrame(const Procedure &proc, const std::vector<ExprPtr> *args);
+    vb::Variant callWithFrame(const Procedure &proc, ScriptObject *me,
+                              const std::vector<ExprPtr> *args, Frame &caller);
+    vb::Variant runFrame(const Procedure &proc, ScriptObject *me, vb::Variant *values,
+                         vb::Variant **frameSlots);
     vb::Variant invokeProcedure(const Procedure &proc, ScriptObject *me,
                                 std::span<vb::Variant *> args);
     vb::Variant callDispatch(vb::Dispatch *object, int id, vb::CallKind kind,

@@ -8,7 +8,6 @@
 #include "vb/regional.h"
 #include "vb/strings.h"
 
-#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QStringDecoder>
@@ -43,8 +42,12 @@ QString readScript(const QString &path, bool &ok)
 
 int main(int argc, char *argv[])
 {
-    QCoreApplication app(argc, argv);
-    QStringList args = app.arguments().mid(1);
+    // No QCoreApplication: a script here needs no event loop, plugins or settings, and making one
+    // (with the C library's locale set from the environment) is a good part of an empty script's
+    // start-up. Arguments are UTF-8, as Qt reads them.
+    QStringList args;
+    for (int i = 1; i < argc; ++i)
+        args << QString::fromLocal8Bit(argv[i]);
     QTextStream out(stdout);
     QTextStream err(stderr);
     if (args.isEmpty()) {

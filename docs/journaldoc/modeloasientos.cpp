@@ -751,12 +751,7 @@ void ModeloAsientos::QuitarFilasAsiento(int32_t id)
 {
     const bool dibujando = !m_sinDibujo;
     setRedraw(false);
-    for (int r = FixedRows(); r < Rows();) {
-        if (llevaClave(r, id))
-            m_grilla.removeItem(r);
-        else
-            ++r;
-    }
+    m_grilla.removeRows(FixedRows(), [&](int r) { return llevaClave(r, id); });
     if (dibujando)
         setRedraw(true);
 }

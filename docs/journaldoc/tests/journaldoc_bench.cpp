@@ -9,6 +9,7 @@
 #include "db/connection.h"
 #include "db/dbsetup.h"
 #include "db/resultset.h"
+#include "db/sqlite/functions.h"
 #include "grid/gridengine.h"
 #include "suite/asientos/clsasientos.h"
 #include "vb/datetime.h"
@@ -212,7 +213,7 @@ void BM_SoloConsulta(benchmark::State &state)
 BENCHMARK(BM_SoloConsulta)->Arg(100'000)->Arg(1'000'000)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 // The reference: the same statement, as the data layer hands it to SQLite, read by the SQLite C
-// API, every column in its stored type.
+// API, every column in its stored type (with the collations the translated statement names).
 void BM_LecturaSQLite(benchmark::State &state)
 {
     Banco &b = banco(static_cast<int>(state.range(0)));
@@ -220,6 +221,7 @@ void BM_LecturaSQLite(benchmark::State &state)
     sqlite3 *db = nullptr;
     if (sqlite3_open_v2(b.archivo.toUtf8().constData(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK)
         qFatal("%s", sqlite3_errmsg(db));
+    db::sqlite::registerFunctions(db);
     for (auto _ : state) {
         sqlite3_stmt *stmt = nullptr;
         if (sqlite3_prepare_v2(db, sql.constData(), -1, &stmt, nullptr) != SQLITE_OK)

@@ -192,7 +192,9 @@ void BM_VistaMensual(benchmark::State &state)
     state.counters["pico_MB"] = pico / 1e6;
     state.counters["bytes_por_celda"] = (pico - antes) / celdas;
 }
-BENCHMARK(BM_VistaMensual)->Arg(100'000)->Arg(1'000'000)->Unit(benchmark::kMillisecond)->Iterations(3);
+// Three loads each, reported by their median.
+BENCHMARK(BM_VistaMensual)->Arg(100'000)->Arg(1'000'000)->Unit(benchmark::kMillisecond)
+    ->Iterations(1)->Repetitions(3);
 
 // The same view's query read alone through the data layer, every column: the part of the month
 // view the grid cannot make faster.
@@ -253,7 +255,8 @@ void BM_LecturaSQLite(benchmark::State &state)
     }
     sqlite3_close(db);
 }
-BENCHMARK(BM_LecturaSQLite)->Arg(100'000)->Arg(1'000'000)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_LecturaSQLite)->Arg(100'000)->Arg(1'000'000)->Unit(benchmark::kMillisecond)
+    ->Iterations(1)->Repetitions(3);
 
 } // namespace
 

@@ -1,7 +1,8 @@
 // The month view of 100,000 and of 1,000,000 lines (two-line entries), read by the view loader
 // through the grid model's row writers into the grid engine, next to the same statement read by
 // the SQLite C API alone: the time against that read and the memory the view holds per cell.
-// Run one size at a time (--benchmark_filter=/1000000) for its own peak.
+// Run one size at a time (--benchmark_filter=/1000000/) for its own peak: a size read after
+// another reuses the memory the other left behind.
 #include "docs/journaldoc/hostasientos.h"
 #include "docs/journaldoc/modeloasientos.h"
 #include "docs/journaldoc/vistasasientos.h"
@@ -172,8 +173,14 @@ void BM_VistaMensual(benchmark::State &state)
     Banco &b = banco(static_cast<int>(state.range(0)));
     HostBanco host(*b.conexion);
     SinBusqueda busqueda;
-    reiniciarPico();
-    const double antes = memoria("VmRSS");
+    // Measured from before the first load of this size: a later load reuses the memory the
+    // earlier ones left to the process, which its own growth would not show.
+    static std::map<int, double> antesDeCargar;
+    if (!antesDeCargar.count(static_cast<int>(state.range(0)))) {
+        reiniciarPico();
+        antesDeCargar[static_cast<int>(state.range(0))] = memoria("VmRSS");
+    }
+    const double antes = antesDeCargar[static_cast<int>(state.range(0))];
     double celdas = 0;
     for (auto _ : state) {
         grid::GridEngine engine;

@@ -253,7 +253,7 @@ void ModeloAsientos::EscribirFilaLinea(const RenglonAsiento &r)
     for (int c = 0; c < 6; ++c)
         m_grilla.setText(r.fila, c, textos[c]);
     const vb::Variant id(m_actual.id);
-    const vb::Variant clave(TextoClave(r.clave));
+    const vb::Variant &clave = claveCompartida(r.clave);
     const vb::Variant cierre(r.fechaCerrada);
     m_grilla.updateRowFormats(r.fila, 0, 5, [&](int c, grid::CellFormat &f) {
         switch (c) {
@@ -277,6 +277,24 @@ void ModeloAsientos::EscribirFilaLinea(const RenglonAsiento &r)
             break;
         }
     });
+}
+
+const vb::Variant &ModeloAsientos::claveCompartida(const ClaveRenglon &c)
+{
+    // A view holds few distinct keys over many lines: the lines share one text per key. The
+    // table is emptied when it grows past what any entry list needs, so it stays small.
+    constexpr qsizetype kMaximo = 4096;
+    const std::pair<quint64, quint32> k((quint64(quint32(c.cuenta)) << 32)
+                                            | (quint64(quint16(c.proyecto)) << 16)
+                                            | quint16(c.departamento),
+                                        (quint32(quint16(c.moneda)) << 16) | quint16(c.orden));
+    auto it = m_claves.constFind(k);
+    if (it == m_claves.cend()) {
+        if (m_claves.size() >= kMaximo)
+            m_claves.clear();
+        it = m_claves.insert(k, vb::Variant(TextoClave(c)));
+    }
+    return *it;
 }
 
 bool ModeloAsientos::SumarLineaEnFila(const RenglonAsiento &linea)
@@ -752,12 +770,7 @@ void ModeloAsientos::QuitarFilasAsiento(int32_t id)
 {
     const bool dibujando = !m_sinDibujo;
     setRedraw(false);
-    for (int r = FixedRows(); r < Rows();) {
-        if (llevaClave(r, id))
-            m_grilla.removeItem(r);
-        else
-            ++r;
-    }
+    m_grilla.removeRows(FixedRows(), [&](int r) { return llevaClave(r, id); });
     if (dibujando)
         setRedraw(true);
 }

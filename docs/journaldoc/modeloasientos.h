@@ -4,6 +4,7 @@
 
 #include "vb/error.h"
 
+#include <QHash>
 #include <QString>
 
 #include <functional>
@@ -158,6 +159,8 @@ private:
     void colorTexto(int fila, int col, uint32_t color);
     void borde(int fila, int lado, uint32_t color);
     int relleno();
+    // The key text of a line, as a value the rows with that key share.
+    const vb::Variant &claveCompartida(const ClaveRenglon &clave);
 
     grid::GridEngine &m_grilla;
     AjustesGrilla m_ajustes;
@@ -169,6 +172,7 @@ private:
     bool m_cambioFila = true;
     bool m_sinDibujo = false;
     int m_relleno = -1; // the heading rows' padding, measured once
+    QHash<std::pair<quint64, quint32>, vb::Variant> m_claves; // see claveCompartida
 };
 
 } // namespace journaldoc

@@ -11,6 +11,8 @@
 #include "vb/error.h"
 #include "vb/format.h"
 
+#include <QHash>
+
 namespace journaldoc {
 
 namespace {
@@ -146,6 +148,7 @@ void VistasAsientos::CargarAsientos(const Sentencia &sentencia, int filaInicio)
         col[i] = rs->requireColumn(QString::fromLatin1(nombres[i]));
     const auto v = [&](Col c) -> const vb::Variant & { return rs->value(col[c]); };
 
+    QHash<quint64, QString> textosCuenta;
     int r = filaInicio;
     while (!rs->eof()) {
         m_grilla.InsertarFila(r);
@@ -176,9 +179,6 @@ void VistasAsientos::CargarAsientos(const Sentencia &sentencia, int filaInicio)
                 = !moneda.isNull() && vb::CInt(moneda) > 0 ? vb::CInt(moneda) : cfg.monedaContable;
             const vb::Variant &cerrada = v(CueFechaCerrada);
             renglon.fechaCerrada = cerrada.isNull() ? QString() : vb::CStr(vb::CDate(cerrada));
-            renglon.textoCuenta = m_host.TextoCuenta(
-                vb::CStr(v(CueCodigo)), textoRecortado(v(CueNombre)),
-                textoRecortado(v(ProAbreviacion)), textoRecortado(v(DepAbreviacion)));
             renglon.importe = vb::CDbl(v(AcuImporteMC));
             if (renglon.clave.moneda != cfg.monedaContable && renglon.clave.moneda != 0)
                 renglon.importeMonedaCuenta = vb::CDbl(renglon.debe ? v(AcuDebe) : haber);
@@ -191,6 +191,19 @@ void VistasAsientos::CargarAsientos(const Sentencia &sentencia, int filaInicio)
             renglon.clave.proyecto = enteroONada<int16_t>(v(AcuProyecto));
             renglon.clave.departamento = enteroONada<int16_t>(v(AcuDepartamento));
             renglon.clave.orden = enteroONada<int16_t>(v(AcuOrden));
+            // An account's label is made once per account, project and department: the rows
+            // share it instead of each holding a copy.
+            const quint64 cuenta = (quint64(quint32(renglon.clave.cuenta)) << 32)
+                                   | (quint64(quint16(renglon.clave.proyecto)) << 16)
+                                   | quint16(renglon.clave.departamento);
+            auto texto = textosCuenta.constFind(cuenta);
+            if (texto == textosCuenta.cend()) {
+                texto = textosCuenta.insert(
+                    cuenta, m_host.TextoCuenta(vb::CStr(v(CueCodigo)), textoRecortado(v(CueNombre)),
+                                               textoRecortado(v(ProAbreviacion)),
+                                               textoRecortado(v(DepAbreviacion))));
+            }
+            renglon.textoCuenta = *texto;
             m_grilla.EscribirFilaLinea(renglon);
             rs->moveNext();
         }

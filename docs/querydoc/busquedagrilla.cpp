@@ -219,12 +219,10 @@ void BusquedaGrilla::Filtrar(grid::FlexGrid &g, const CriteriosBusqueda &c, uint
 {
     filtrado = 2;
     SinRedibujar redibujo(g);
-    int r = g.FixedRows();
-    while (r <= g.Rows() - 1) {
-        if (g.RowHidden(r)) {
-            ++r;
-            continue;
-        }
+    // The rows that fail go in one pass: a long list filtered down keeps its speed.
+    g.engine().removeRows(g.FixedRows(), [&](int r) {
+        if (g.RowHidden(r))
+            return false;
         bool queda = false;
         if (c.columna >= 0) {
             queda = pasa(g, c, c.comparar, r, c.columna);
@@ -232,13 +230,10 @@ void BusquedaGrilla::Filtrar(grid::FlexGrid &g, const CriteriosBusqueda &c, uint
             for (int col = g.FixedCols(); col < g.Cols() && !queda; ++col)
                 queda = !g.ColHidden(col) && pasa(g, c, c.comparar, r, col);
         }
-        if (queda) {
-            ++r;
-            continue;
-        }
-        filtrado = 1;
-        g.RemoveItem(vb::Variant(r));
-    }
+        if (!queda)
+            filtrado = 1;
+        return !queda;
+    });
 }
 
 } // namespace querydoc

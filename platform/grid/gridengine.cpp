@@ -357,6 +357,37 @@ void GridEngine::removeItem(int row)
     notify(true);
 }
 
+void GridEngine::removeRows(int first, FunctionRef<bool(int row)> drop)
+{
+    // Marked first, against the rows as they stand, then compacted in order: each kept row's
+    // pointer moves once, whatever number of rows goes.
+    first = std::max(first, 0);
+    std::vector<char> drops(static_cast<std::size_t>(std::max(rows() - first, 0)));
+    bool any = false;
+    bool regroups = false;
+    for (int r = first; r < rows(); ++r) {
+        if (!drop(r))
+            continue;
+        drops[static_cast<std::size_t>(r - first)] = 1;
+        any = true;
+        regroups = regroups || r < m_fixedRows || m_rows[r]->subtotal;
+    }
+    if (!any)
+        return;
+    auto out = m_rows.begin() + first;
+    for (auto in = out; in != m_rows.end(); ++in) {
+        if (!drops[static_cast<std::size_t>(in - m_rows.begin() - first)])
+            *out++ = std::move(*in); // frees the dropped row it lands on
+    }
+    m_rows.erase(out, m_rows.end());
+    m_fixedRows = std::min(m_fixedRows, rows());
+    m_frozenRows = std::min(m_frozenRows, rows() - m_fixedRows);
+    // As with one row: only a node or a fixed row regroups the rows left.
+    if (regroups)
+        refold();
+    notify(true);
+}
+
 void GridEngine::moveRow(int from, int to)
 {
     checkRow(from);

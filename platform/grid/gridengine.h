@@ -120,6 +120,10 @@ public:
     // Adds a row from tab-separated fields at `row` (-1 = at the end); returns its index.
     int addItem(const QString &item, int row = -1);
     void removeItem(int row);
+    // Removes, in one pass, every row from `first` on for which `drop(row)` holds; `drop` sees
+    // the grid as it was before any removal. Taking many rows out of a long grid costs one move
+    // per row left, not one per row left and row taken.
+    void removeRows(int first, FunctionRef<bool(int row)> drop);
     // Moves a row or column with everything it holds to a new position.
     void moveRow(int from, int to);
     void moveCol(int from, int to);

@@ -1,5 +1,8 @@
-// The month view of 100,000 lines (50,000 two-line entries), read by the view loader through the
-// grid model's row writers into the grid engine.
+// The month view of 100,000 and of 1,000,000 lines (two-line entries), read by the view loader
+// through the grid model's row writers into the grid engine, next to the same statement read by
+// the SQLite C API alone: the time against that read and the memory the view holds per cell.
+// Run one size at a time (--benchmark_filter=/1000000/) for its own peak: a size read after
+// another reuses the memory the other left behind.
 #include "docs/journaldoc/hostasientos.h"
 #include "docs/journaldoc/modeloasientos.h"
 #include "docs/journaldoc/vistasasientos.h"
@@ -7,6 +10,7 @@
 #include "db/connection.h"
 #include "db/dbsetup.h"
 #include "db/resultset.h"
+#include "db/sqlite/functions.h"
 #include "grid/gridengine.h"
 #include "suite/asientos/clsasientos.h"
 #include "vb/datetime.h"
@@ -15,16 +19,19 @@
 #include <benchmark/benchmark.h>
 
 #include <QDir>
+#include <QFile>
 #include <QStringBuilder>
 #include <QTemporaryDir>
 
+#include <sqlite3.h>
+
+#include <map>
 #include <memory>
 
 namespace {
 
 using namespace journaldoc;
 
-constexpr int kAsientos = 50'000;
 
 class SinDialogos : public common::DialogService {
 public:
@@ -85,10 +92,10 @@ private:
     CriteriosBusqueda m_criterios;
 };
 
-void llenar(db::Connection &c)
+void llenar(db::Connection &c, int asientos)
 {
     c.beginTrans();
-    for (int i = 0; i < kAsientos; ++i) {
+    for (int i = 0; i < asientos; ++i) {
         const int32_t id = 1000 + i;
         const vb::Variant cab[]
             = {vb::Variant(id), vb::Variant(vb::DateSerial(2026, 6, 1 + i % 30)),
@@ -114,19 +121,67 @@ void llenar(db::Connection &c)
     c.commitTrans();
 }
 
+// A bank of `lineas` lines in two-line entries, built once per size for every case.
+struct Banco {
+    QTemporaryDir dir;
+    QString archivo;
+    std::unique_ptr<db::Connection> conexion;
+    QString sql; // the month view's statement
+};
+
+Banco &banco(int lineas)
+{
+    static std::map<int, std::unique_ptr<Banco>> bancos;
+    std::unique_ptr<Banco> &b = bancos[lineas];
+    if (!b) {
+        vb::setRegional(vb::RegionalSettings::spanishDefaults());
+        b = std::make_unique<Banco>();
+        b->archivo = QDir(b->dir.path()).filePath(QStringLiteral("banco.db"));
+        dbsetup::createDatabase(b->archivo, true);
+        b->conexion = std::make_unique<db::Connection>(dbsetup::connectString(b->archivo));
+        llenar(*b->conexion, lineas / 2);
+        b->sql = SentenciaVista(10, vb::Today(), vb::DateSerial(2026, 6, 1), 1, QStringLiteral("'"),
+                                QStringLiteral("yyyymmdd"))
+                 + ColaVistas(1);
+    }
+    return *b;
+}
+
+// A field of /proc/self/status in bytes ("VmRSS", "VmHWM").
+double memoria(const char *campo)
+{
+    QFile f(QStringLiteral("/proc/self/status"));
+    if (!f.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray &linea : f.readAll().split('\n')) {
+        if (linea.startsWith(campo))
+            return linea.mid(linea.indexOf(':') + 1).trimmed().split(' ').value(0).toDouble() * 1024;
+    }
+    return 0;
+}
+
+// Starts the process's peak RSS again from what it holds now.
+void reiniciarPico()
+{
+    QFile f(QStringLiteral("/proc/self/clear_refs"));
+    if (f.open(QIODevice::WriteOnly))
+        f.write("5");
+}
+
 void BM_VistaMensual(benchmark::State &state)
 {
-    vb::setRegional(vb::RegionalSettings::spanishDefaults());
-    QTemporaryDir dir;
-    const QString archivo = QDir(dir.path()).filePath(QStringLiteral("banco.db"));
-    dbsetup::createDatabase(archivo, true);
-    db::Connection conexion(dbsetup::connectString(archivo));
-    llenar(conexion);
-    HostBanco host(conexion);
+    Banco &b = banco(static_cast<int>(state.range(0)));
+    HostBanco host(*b.conexion);
     SinBusqueda busqueda;
-    const QString sql = SentenciaVista(10, vb::Today(), vb::DateSerial(2026, 6, 1), 1,
-                                       QStringLiteral("'"), QStringLiteral("yyyymmdd"))
-                        + ColaVistas(1);
+    // Measured from before the first load of this size: a later load reuses the memory the
+    // earlier ones left to the process, which its own growth would not show.
+    static std::map<int, double> antesDeCargar;
+    if (!antesDeCargar.count(static_cast<int>(state.range(0)))) {
+        reiniciarPico();
+        antesDeCargar[static_cast<int>(state.range(0))] = memoria("VmRSS");
+    }
+    const double antes = antesDeCargar[static_cast<int>(state.range(0))];
+    double celdas = 0;
     for (auto _ : state) {
         grid::GridEngine engine;
         AjustesGrilla ajustes;
@@ -135,27 +190,26 @@ void BM_VistaMensual(benchmark::State &state)
         ModeloAsientos modelo(engine, ajustes);
         VistasAsientos vistas(host, modelo, busqueda);
         vistas.setVista(kVistaPersonalizada);
-        vistas.CargarVista({sql, {}});
+        vistas.CargarVista({b.sql, {}});
         state.counters["filas"] = modelo.Rows();
+        celdas = double(engine.rows()) * engine.cols();
     }
+    // The peak, not the heap's growth: what the loaded view and its reading took from the system.
+    const double pico = memoria("VmHWM");
+    state.counters["pico_MB"] = pico / 1e6;
+    state.counters["bytes_por_celda"] = (pico - antes) / celdas;
 }
-BENCHMARK(BM_VistaMensual)->Unit(benchmark::kMillisecond)->Iterations(3);
+// Three loads each, reported by their median.
+BENCHMARK(BM_VistaMensual)->Arg(100'000)->Arg(1'000'000)->Unit(benchmark::kMillisecond)
+    ->Iterations(1)->Repetitions(3);
 
-// The same view's query read alone, every column: the part of the month view the grid cannot
-// make faster.
+// The same view's query read alone through the data layer, every column: the part of the month
+// view the grid cannot make faster.
 void BM_SoloConsulta(benchmark::State &state)
 {
-    vb::setRegional(vb::RegionalSettings::spanishDefaults());
-    QTemporaryDir dir;
-    const QString archivo = QDir(dir.path()).filePath(QStringLiteral("banco.db"));
-    dbsetup::createDatabase(archivo, true);
-    db::Connection conexion(dbsetup::connectString(archivo));
-    llenar(conexion);
-    const QString sql = SentenciaVista(10, vb::Today(), vb::DateSerial(2026, 6, 1), 1,
-                                       QStringLiteral("'"), QStringLiteral("yyyymmdd"))
-                        + ColaVistas(1);
+    Banco &b = banco(static_cast<int>(state.range(0)));
     for (auto _ : state) {
-        auto rs = conexion.openResultset(sql);
+        auto rs = b.conexion->openResultset(b.sql);
         int n = 0;
         for (; !rs->eof(); rs->moveNext()) {
             for (int c = 0; c < rs->columnCount(); ++c)
@@ -165,7 +219,51 @@ void BM_SoloConsulta(benchmark::State &state)
         state.counters["filas"] = n;
     }
 }
-BENCHMARK(BM_SoloConsulta)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_SoloConsulta)->Arg(100'000)->Arg(1'000'000)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// The reference: the same statement, as the data layer hands it to SQLite, read by the SQLite C
+// API, every column in its stored type (with the collations the translated statement names).
+void BM_LecturaSQLite(benchmark::State &state)
+{
+    Banco &b = banco(static_cast<int>(state.range(0)));
+    const QByteArray sql = b.conexion->nativeSql(b.sql).toUtf8();
+    sqlite3 *db = nullptr;
+    if (sqlite3_open_v2(b.archivo.toUtf8().constData(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK)
+        qFatal("%s", sqlite3_errmsg(db));
+    db::sqlite::registerFunctions(db);
+    for (auto _ : state) {
+        sqlite3_stmt *stmt = nullptr;
+        if (sqlite3_prepare_v2(db, sql.constData(), -1, &stmt, nullptr) != SQLITE_OK)
+            qFatal("%s", sqlite3_errmsg(db));
+        int n = 0;
+        int64_t leidas = 0;
+        const int columnas = sqlite3_column_count(stmt);
+        while (sqlite3_step(stmt) == SQLITE_ROW) {
+            for (int c = 0; c < columnas; ++c) {
+                switch (sqlite3_column_type(stmt, c)) {
+                case SQLITE_INTEGER:
+                    leidas += sqlite3_column_int64(stmt, c) != 0;
+                    break;
+                case SQLITE_FLOAT:
+                    leidas += sqlite3_column_double(stmt, c) != 0;
+                    break;
+                case SQLITE_TEXT:
+                    leidas += sqlite3_column_text(stmt, c) != nullptr;
+                    break;
+                default:
+                    break;
+                }
+            }
+            ++n;
+        }
+        sqlite3_finalize(stmt);
+        benchmark::DoNotOptimize(leidas);
+        state.counters["filas"] = n;
+    }
+    sqlite3_close(db);
+}
+BENCHMARK(BM_LecturaSQLite)->Arg(100'000)->Arg(1'000'000)->Unit(benchmark::kMillisecond)
+    ->Iterations(1)->Repetitions(3);
 
 } // namespace
 

@@ -66,6 +66,49 @@ TEST_F(VistasTest, LinesCarryTheirSideCurrencyRateAndKey)
     EXPECT_EQ(grilla.Texto(1, 0), "Nuevo Asiento");
 }
 
+// A host whose account labels name the line's project.
+class HostConProyecto : public HostPrueba {
+public:
+    using HostPrueba::HostPrueba;
+    QString TextoCuenta(const QString &codigo, const QString &nombre, const QString &proyecto,
+                        const QString &) override
+    {
+        return codigo + QStringLiteral(" - ") + nombre
+               + (proyecto.isEmpty() ? QString() : QStringLiteral(" (") + proyecto + u')');
+    }
+};
+
+TEST_F(VistasTest, LinesOfOneAccountShowTheLabelOfTheirOwnProject)
+{
+    // The view makes each label once: lines of one account under other projects keep theirs.
+    conexion->execute(QStringLiteral("INSERT INTO cceProyectos (ProCodigo, ProNombre, ProAbreviacion) "
+                                     "VALUES (71, 'Norte', 'NOR')"));
+    conexion->execute(QStringLiteral("INSERT INTO cceProyectos (ProCodigo, ProNombre, ProAbreviacion) "
+                                     "VALUES (72, 'Sur', 'SUR')"));
+    conexion->execute(QStringLiteral("UPDATE cceAsientoCuenta SET ACuProyecto = 71 "
+                                     "WHERE ACuIDAsiento = 24 AND ACuOrden = 2"));
+    // Two more lines of that account: one under the other project, one under none.
+    for (const char *const ordenProyecto : {"3, 72", "4, NULL"}) {
+        conexion->execute(QStringLiteral("INSERT INTO cceAsientoCuenta (ACuIDAsiento, ACuOrden, "
+                                         "ACuProyecto, ACuCuenta, ACuHaber, ACuImporteMC) "
+                                         "SELECT 24, %1, ACuCuenta, 1, 1 FROM cceAsientoCuenta "
+                                         "WHERE ACuIDAsiento = 24 AND ACuOrden = 2")
+                              .arg(QLatin1String(ordenProyecto)));
+    }
+    HostConProyecto conProyecto(conexion);
+    VistasAsientos vistasProyecto(conProyecto, grilla, busqueda);
+    vistasProyecto.setVista(kVistaPersonalizada);
+    vistasProyecto.CargarVista(VistaDeAsientos(QStringLiteral("24")));
+    QStringList etiquetas;
+    for (const RenglonAsiento &r : grilla.renglones) {
+        if (r.textoCuenta.startsWith(u"4.1 "))
+            etiquetas << r.textoCuenta;
+    }
+    etiquetas.sort();
+    EXPECT_EQ(etiquetas,
+              QStringList({"4.1 - Ventas", "4.1 - Ventas (NOR)", "4.1 - Ventas (SUR)"}));
+}
+
 TEST_F(VistasTest, RecentViewKeepsOnlyDraftsAndRowsNotStored)
 {
     vistas->setVista(kVistaRecientes);

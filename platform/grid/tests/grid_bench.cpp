@@ -180,15 +180,17 @@ void BM_LayoutAfterFill(benchmark::State &state)
 }
 BENCHMARK(BM_LayoutAfterFill)->Unit(benchmark::kMillisecond);
 
-// Taking k rows one by one out of a collapsed group of n, as deleting an entry's lines or
-// filtering a list does: the outline is not walked again per row, so rows taken from the end
-// cost the same however long the grid is. Rows taken from the middle (`from_middle`) still
-// shift the row pointers after them down, one pointer move per later row.
+// Taking k rows out of a collapsed group of n, as deleting an entry's lines or filtering a list
+// does: the outline is not walked again per row, so rows taken from the end cost the same however
+// long the grid is. Rows taken one by one from the middle (`from_middle`) still shift the row
+// pointers after them down, one pointer move per later row: O(k·n). Taken in one batch
+// (`batch`), every row left moves once: O(n).
 void BM_RemoveFoldedRows(benchmark::State &state)
 {
     const int n = static_cast<int>(state.range(0));
     const int k = static_cast<int>(state.range(1));
     const bool fromMiddle = state.range(2) != 0;
+    const bool batch = state.range(3) != 0;
     for (auto _ : state) {
         state.PauseTiming();
         grid::GridEngine g;
@@ -197,17 +199,22 @@ void BM_RemoveFoldedRows(benchmark::State &state)
         g.setIsSubtotal(1, true);
         g.setCollapsed(1, true);
         state.ResumeTiming();
-        const int at = fromMiddle ? n / 2 : -1;
-        for (int i = 0; i < k; ++i)
-            g.removeItem(at < 0 ? g.rows() - 1 : at);
+        const int at = fromMiddle ? n / 2 : n + 1 - k;
+        if (batch) {
+            g.removeRows(at, [&](int r) { return r < at + k; });
+        } else {
+            for (int i = 0; i < k; ++i)
+                g.removeItem(fromMiddle ? at : g.rows() - 1);
+        }
     }
     state.counters["seconds_per_row"] = benchmark::Counter(double(k), benchmark::Counter::kIsIterationInvariantRate
                                                                      | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_RemoveFoldedRows)
-    ->ArgNames({"n", "k", "from_middle"})
-    ->Args({25'000, 12'500, 0})->Args({50'000, 25'000, 0})->Args({100'000, 50'000, 0})
-    ->Args({25'000, 12'500, 1})->Args({50'000, 25'000, 1})->Args({100'000, 50'000, 1})
+    ->ArgNames({"n", "k", "from_middle", "batch"})
+    ->Args({25'000, 12'500, 0, 0})->Args({50'000, 25'000, 0, 0})->Args({100'000, 50'000, 0, 0})
+    ->Args({25'000, 12'500, 1, 0})->Args({50'000, 25'000, 1, 0})->Args({100'000, 50'000, 1, 0})
+    ->Args({100'000, 50'000, 1, 1})->Args({1'000'000, 500'000, 1, 1})
     ->Unit(benchmark::kMillisecond)->Iterations(1);
 
 } // namespace

@@ -441,6 +441,36 @@ TEST(GridOutline, RemovedRowsFoldAsAFullPassWouldAndKeepTheirData)
     }
 }
 
+TEST(GridOutline, RowsRemovedInOneBatchEndAsRemovedOneByOne)
+{
+    // Sets of plain rows, nodes (a collapsed one among them) and the fixed row: one batch leaves
+    // the same rows, data, folding and fixed rows as taking them out one at a time.
+    const std::vector<std::vector<int>> sets = {
+        {}, {3, 4}, {3, 6, 8}, {2}, {7, 8}, {0, 4}, {1, 2, 3, 4, 5, 6, 7, 8}, {0, 1, 2, 3, 4, 5, 6, 7, 8}};
+    for (const bool above : {true, false}) {
+        for (const std::vector<int> &set : sets) {
+            GridEngine batch, single;
+            for (GridEngine *g : {&batch, &single}) {
+                buildOutline(*g, above);
+                for (int r = 0; r < g->rows(); ++r)
+                    g->setRowData(r, vb::Variant(static_cast<int32_t>(r * 10)));
+                g->setRowHidden(4, true);
+            }
+            batch.removeRows(0, [&](int r) { return std::find(set.begin(), set.end(), r) != set.end(); });
+            for (auto r = set.rbegin(); r != set.rend(); ++r)
+                single.removeItem(*r);
+            const QString what = QStringLiteral("above %1, %2 rows").arg(above).arg(set.size());
+            ASSERT_EQ(batch.rows(), single.rows()) << qPrintable(what);
+            EXPECT_EQ(batch.fixedRows(), single.fixedRows()) << qPrintable(what);
+            EXPECT_EQ(foldedRows(batch), foldedRows(single)) << qPrintable(what);
+            for (int r = 0; r < batch.rows(); ++r) {
+                EXPECT_EQ(batch.rowData(r).asLong(), single.rowData(r).asLong()) << qPrintable(what);
+                EXPECT_EQ(batch.row(r).hidden, single.row(r).hidden) << qPrintable(what);
+            }
+        }
+    }
+}
+
 // A grid replaced by another leaves it its memory, so a view loaded again takes no fresh pages.
 TEST(GridArena, AnArenaGoneLeavesItsChunksToTheNext)
 {

@@ -200,6 +200,7 @@ bool RegistroLista::ValidarSQLDuplicados(const ValoresCampos &v) const
     bool libre = false;
     try {
         ui::HourglassCursor hourglass;
+        const db::ConfinedStatements confinada(m_conexion);
         libre = m_conexion
                     .openResultset(ExpandirSQLDuplicados(m_def.sqlDuplicados, valoresDuplicado(v)))
                     ->eof();

@@ -137,6 +137,7 @@ EntradasLista CargoComboXSQL(db::Connection &conexion, QString sql, int16_t empr
 {
     sql.replace(QLatin1String("[prmIdEmpresa]"), QString::number(empresa), Qt::CaseInsensitive);
     EntradasLista entradas;
+    const db::ConfinedStatements confinada(conexion);
     auto rs = conexion.openResultset(sql);
     for (; !rs->eof(); rs->moveNext())
         entradas.emplace_back(vb::CLng(rs->value(0)), vb::CStr(rs->value(1)).trimmed());

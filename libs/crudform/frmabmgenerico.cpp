@@ -746,7 +746,11 @@ void frmABMGenerico::CargarGrilla()
         const QString sql = m_registro.consultaGrilla();
         if (sql.trimmed().isEmpty() || columnas < 0)
             return;
-        auto rs = m_entrada.conexion->openResultset(sql);
+        std::unique_ptr<db::Resultset> rs;
+        {
+            const db::ConfinedStatements confinada(*m_entrada.conexion);
+            rs = m_entrada.conexion->openResultset(sql);
+        }
         m_grilla->setRedraw(false);
         std::vector<bool> esBit(rs->columnCount());
         for (int i = 0; i < rs->columnCount(); ++i)

@@ -29,6 +29,7 @@ bool HayFilas(const ReglaForanea &regla, int32_t codigo, db::Connection &conexio
     QString sql = regla.sqlForanea;
     sql.replace(QStringLiteral("[prmID]"), QString::number(codigo));
     sql.replace(QStringLiteral("[prmID1]"), QString::number(usuario));
+    const db::ConfinedStatements confinada(conexion);
     return !conexion.openResultset(sql)->eof();
 }
 
@@ -61,6 +62,7 @@ void EfectuarAccionTabla(const ReglaForanea &regla, int32_t codigo, db::Connecti
     QString sql = regla.sqlUpdate;
     sql.replace(QStringLiteral("[prmID]"), QString::number(codigo));
     const QString inicio = regla.sqlUpdate.left(6).toUpper();
+    const db::ConfinedStatements confinada(conexion);
     if (inicio == QLatin1String("SELECT")) {
         auto rs = conexion.openResultset(sql, db::CursorType::Dynamic, db::LockType::Values);
         for (; !rs->eof(); rs->moveNext())
@@ -139,6 +141,7 @@ bool ValidarSQLRegla(db::Connection &conexion, const QString &sql)
                            Qt::CaseInsensitive);
         }
         ui::HourglassCursor hourglass;
+        const db::ConfinedStatements confinada(conexion);
         conexion.openResultset(prueba)->close();
         return true;
     } catch (const vb::Error &) {

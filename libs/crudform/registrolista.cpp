@@ -200,6 +200,7 @@ bool RegistroLista::ValidarSQLDuplicados(const ValoresCampos &v) const
     bool libre = false;
     try {
         ui::HourglassCursor hourglass;
+        const db::ConfinedStatements confinada(m_conexion);
         libre = m_conexion
                     .openResultset(ExpandirSQLDuplicados(m_def.sqlDuplicados, valoresDuplicado(v)))
                     ->eof();
@@ -481,11 +482,17 @@ bool RegistroLista::Eliminar(int32_t codigo)
 {
     try {
         ui::HourglassCursor hourglass;
-        if (EliminarRegistro(m_conexion, m_vista, m_def.nombreVista, codigo, m_def.titulo,
-                             m_usuario)
-            != ResultadoEliminar::Eliminado)
+        switch (EliminarRegistro(m_conexion, m_vista, m_def.nombreVista, codigo, m_def.titulo,
+                                 m_usuario)) {
+        case ResultadoEliminar::Rechazado:
             return false;
-        m_idModificado = codigo;
+        case ResultadoEliminar::NoEncontrado:
+            avisar(113);
+            break;
+        case ResultadoEliminar::Eliminado:
+            m_idModificado = codigo;
+            break;
+        }
         m_idValor = 0;
         return true;
     } catch (const vb::Error &e) {

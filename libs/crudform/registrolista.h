@@ -103,7 +103,8 @@ public:
     // Writes the record; false after the message that stopped it.
     bool GrabarDatos(const ValoresCampos &v, const std::vector<FilaGrilla> &filas, bool &recargar);
 
-    // Deletes record `codigo` after its delete rules; true when it went.
+    // Deletes record `codigo` after its delete rules; true when it is gone: deleted now, or
+    // already by another workstation (the user is told so). The grid is then loaded again.
     bool Eliminar(int32_t codigo);
 
 private:

@@ -39,7 +39,13 @@ void setPendingErrorSource(PendingErrorSource newSource)
 
 QString CargarDetalle(const QString &errDescription)
 {
-    QString detail = takePendingErrors().join(QStringLiteral("\r\n"));
+    // An engine error that the description already carries (the error the caller caught is
+    // usually the last one the engine recorded) is not listed a second time.
+    QStringList pending = takePendingErrors();
+    pending.removeIf([&errDescription](const QString &error) {
+        return !errDescription.isEmpty() && errDescription.contains(error);
+    });
+    QString detail = pending.join(QStringLiteral("\r\n"));
     if (!errDescription.isEmpty()) {
         if (!detail.isEmpty())
             detail += QStringLiteral("\r\n");

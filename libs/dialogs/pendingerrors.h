@@ -16,8 +16,9 @@ using PendingErrorSource = std::function<QStringList()>;
 // a source is set the box finds no pending errors.
 void setPendingErrorSource(PendingErrorSource source);
 
-// The detail text of an error box: the pending database errors, then the caller's description,
-// joined by CR LF. A source that fails counts as one without errors.
+// The detail text of an error box: the pending database errors but those the caller's
+// description already carries, then that description, joined by CR LF. A source that fails
+// counts as one without errors.
 QString CargarDetalle(const QString &errDescription);
 
 } // namespace dialogs

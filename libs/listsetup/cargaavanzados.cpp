@@ -103,6 +103,7 @@ void ConsultarParametrosForaneos(db::Connection &connection, const SesionParamet
                                                   sesion.sucursal, sesion.usuario, fila.texto);
         if (fila.codigo < 0)
             continue;
+        const db::ConfinedStatements confinada(connection);
         auto rs = connection.openResultset(SqlDescripcion(fila.sqlDescripcion, fila.codigo));
         if (!rs->eof() && !rs->value(1).isNull()) {
             fila.texto = vb::CStr(rs->value(1));

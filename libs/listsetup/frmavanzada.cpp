@@ -4,6 +4,7 @@
 #include "listsetup/sesionopciones.h"
 
 #include "common/dialogservice.h"
+#include "db/connection.h"
 #include "grid/flexgrid.h"
 #include "grid/gridtypes.h"
 #include "suite/clsseleccionlista.h"
@@ -41,6 +42,8 @@ bool buscarEnSelector(const QString &sql, const QString &titulo, int32_t &codigo
         selector.Encabezados = QStringLiteral("|") + TextoRecurso(402) + QStringLiteral("|");
         selector.ColumnaBusqueda = 1;
         selector.ColumnaInicial = 1;
+        // The statement is the parameter's search, stored in the database.
+        const db::ConfinedStatements confinada(*contexto().conexion);
         if (selector.Mostrar(*contexto().conexion, sql) != clsSeleccionLista::kChosen)
             return false;
         codigo = vb::CLng(selector.Valor(0));

@@ -72,7 +72,8 @@ public:
     virtual bool streamsRows() const { return false; }
     // While on, statements are held to what a stored script may do: no attaching or detaching a
     // database, no loading an extension, no pragma that changes the connection or the schema.
-    // Such a statement fails to prepare with an error that says why.
+    // Such a statement fails with an error that says why. Calls nest: each "on" is undone by
+    // one "off", and statements stay held until the outermost is.
     virtual void confineStatements(bool) {}
 };
 

@@ -78,7 +78,9 @@ private:
     QString m_connectString;
 };
 
-// Confines the connection's statements for as long as it lives: scripts' statements run inside one.
+// Confines the connection's statements for as long as it lives. Whatever runs a statement whose
+// text comes from the database (a script's, a stored rule or search) runs it inside one: whoever
+// can store such a text must not reach beyond the database. Confinements nest.
 class ConfinedStatements {
 public:
     explicit ConfinedStatements(Connection &connection) : m_connection(connection)

@@ -9,6 +9,8 @@
 #include "db/resultset.h"
 #include "vb/conversion.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QSet>
 
 #include <atomic>
@@ -212,6 +214,29 @@ TEST_F(Eliminar, ASelectStatementDeletesItsRowsAndMalformedRulesAreDropped)
 
     EXPECT_FALSE(ValidarSQLRegla(*conexion, "Select 1 Where 1 = [prmID"));
     EXPECT_TRUE(ValidarSQLRegla(*conexion, "Select 1 Where [PRMID] = [prmid2]"));
+}
+
+// Delete rules are statements stored in the database: whoever can store one must not reach
+// another database through it, neither in the check nor in the statement the delete runs.
+TEST_F(Eliminar, StoredRulesCannotAttachAnotherDatabase)
+{
+    const QString otra = QDir(QFileInfo(archivo).path()).filePath(QStringLiteral("otra.db"));
+    const QString attach = QStringLiteral("ATTACH DATABASE '%1' AS otra").arg(otra);
+    regla("Marcas", 2, attach, "nunca", QString());
+    regla("Marcas", 3, "Select 1 From Marcas Where MarCodigo = [prmID]", QString(),
+          "UPDATE Marcas SET MarNombre = MarNombre WHERE 0 = [prmID]; " + attach);
+    EXPECT_EQ(CargarTablasForaneas(*conexion, "Marcas", "Marcas").size(), 2u)
+        << "a check that cannot run is dropped when the rules are read";
+    dialogos.respuestas = {6};
+    EXPECT_EQ(eliminar(71, "Marcas", 1), ResultadoEliminar::Rechazado);
+    ASSERT_EQ(dialogos.errores.size(), 1);
+    EXPECT_TRUE(dialogos.errores[0].startsWith("Error en la función 'EfectuarAccionTabla'."));
+    EXPECT_TRUE(dialogos.errores[0].contains(
+        "Un script no puede abrir ni cerrar otra base de datos (ATTACH o DETACH)."))
+        << qPrintable(dialogos.errores[0]);
+    EXPECT_FALSE(QFileInfo::exists(otra));
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM pragma_database_list WHERE name = 'otra'"), 0);
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM Marcas"), 1);
 }
 
 TEST_F(Eliminar, AFailingRuleLeavesEverythingAsItWas)

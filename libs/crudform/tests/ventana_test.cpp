@@ -6,6 +6,7 @@
 #include "crudform/frmabmgenerico.h"
 #include "crudform/recursos.h"
 
+#include "db/dbsetup.h"
 #include "db/resultset.h"
 #include "grid/flexgrid.h"
 #include "grid/gridtypes.h"
@@ -218,6 +219,34 @@ TEST_F(Ventana, BarsShowTheWindowsPicturesAndNoBarName)
     EXPECT_GE(vistos, 8); // the toolbar's five and its filter; export and print
     for (const QLabel *etiqueta : v->findChildren<QLabel *>())
         EXPECT_NE(etiqueta->text(), "The Ribbon");
+}
+
+// Another workstation deletes the row while the delete question is open: the delete says so
+// and the grid shows the list as it now is.
+TEST_F(Ventana, ADeleteThatFindsItsRowGoneSaysSoAndReloadsTheList)
+{
+    auto v = abrir(8);
+    const int fila = filaDe(*v, "Vendedor");
+    ASSERT_GE(fila, 0);
+    v->grilla().Select(fila, 0);
+    db::Connection otra(dbsetup::connectString(archivo));
+    dialogos.alMostrar = [&] {
+        if (dialogos.mensajes.back().texto != "¿Confirma eliminar el dato seleccionado?")
+            return;
+        otra.execute("DELETE FROM genCodigoTexto WHERE CTeIDTipoVista = 8 AND CTeTextoCorto = "
+                     "'Vendedor'");
+        int32_t codigo = 0;
+        EXPECT_EQ(AgregarValor(otra, 8, "genOcupaciones", "Auditor", codigo), 1);
+    };
+    v->grilla().setFocus();
+    QTest::keyClick(&v->grilla(), Qt::Key_Delete);
+    ASSERT_EQ(dialogos.mensajes.size(), 2u);
+    EXPECT_EQ(dialogos.mensajes[1].texto,
+              "El registro fue eliminado recientemente.\r\nSe actualizarán los datos.");
+    EXPECT_EQ(dialogos.mensajes[1].botones, 48);
+    EXPECT_EQ(filaDe(*v, "Vendedor"), -1);
+    EXPECT_GE(filaDe(*v, "Auditor"), 0);
+    EXPECT_TRUE(dialogos.errores.isEmpty()) << qPrintable(dialogos.errores.join("\n"));
 }
 
 TEST_F(Ventana, EnterAfterTheLastFieldSaves)

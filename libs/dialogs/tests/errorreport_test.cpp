@@ -89,6 +89,10 @@ TEST_F(ReportFixture, DetailTakesPendingDatabaseErrorsFirstAndOnlyOnce)
               "Violación de clave\r\nTiempo de espera agotado\r\n91 - objeto");
     EXPECT_EQ(dialogs::CargarDetalle("91 - objeto"), "91 - objeto");
     EXPECT_EQ(dialogs::CargarDetalle(""), "");
+    // The engine's record of the error being reported is not repeated above it.
+    pending = {"Violación de clave", "No se puede abrir otra base de datos."};
+    EXPECT_EQ(dialogs::CargarDetalle("40000 - No se puede abrir otra base de datos."),
+              "Violación de clave\r\n40000 - No se puede abrir otra base de datos.");
 }
 
 TEST_F(ReportFixture, FailingErrorSourceCountsAsNoErrors)

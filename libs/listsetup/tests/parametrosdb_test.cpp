@@ -13,6 +13,7 @@
 #include "vb/regional.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -291,6 +292,34 @@ TEST_F(ParametrosGuardados, LinesAreLoadedAndDescribed)
                      [&errores](const vb::Error &) { ++errores; });
     EXPECT_EQ(errores, 1);
     EXPECT_EQ(fila("emp_IMP").texto, QString());
+}
+
+// A look-up's search is a statement stored in the database: whoever can store one must not
+// reach another database through it.
+TEST_F(ParametrosGuardados, AStoredSearchCannotAttachAnotherDatabase)
+{
+    const QString otra = QDir(home.path()).filePath(QStringLiteral("otra.db"));
+    const vb::Variant descriptor[] = {vb::Variant(
+        QStringLiteral("\u00B7|Libro|5|ATTACH DATABASE '%1' AS otra|").arg(otra))};
+    conexion->execute(QStringLiteral("Insert Into genParametros (ParNombre, ParValor, ParTexto, "
+                                     "ParDescripcion) Values ('prueba_Libro', 1, NULL, ?)"),
+                      descriptor);
+    const SesionParametros sesion{1, 0, 1};
+    QList<FilaAvanzada> filas;
+    QString empPrms;
+    CargarParametros(*conexion, sesion, GetFormatoImporte(*conexion, 1), filas, empPrms,
+                     [](const vb::Error &) {});
+    try {
+        ConsultarParametrosForaneos(*conexion, sesion, filas);
+        ADD_FAILURE() << "the stored ATTACH ran";
+    } catch (const vb::Error &e) {
+        EXPECT_EQ(e.description(), QStringLiteral("Un script no puede abrir ni cerrar otra base "
+                                                  "de datos (ATTACH o DETACH)."));
+    }
+    EXPECT_FALSE(QFileInfo::exists(otra));
+    EXPECT_EQ(vb::CLng(valor(QStringLiteral(
+                  "Select Count(*) From pragma_database_list Where name = 'otra'"))),
+              0);
 }
 
 TEST_F(ParametrosGuardados, AmountFormatIsTheAccountingCurrencys)

@@ -280,7 +280,7 @@ struct Finalize {
 class SqliteCursor : public Cursor {
 public:
     SqliteCursor(SqliteBackend *owner, const QString &sql, std::span<const vb::Variant> params)
-        : m_db(owner->m_db)
+        : m_db(owner->m_db), m_backend(owner)
     {
         // Each statement sees the database as it is now, as when every set was read whole: a
         // statement run while a cursor is open would share the cursor's snapshot, and a write
@@ -399,8 +399,12 @@ private:
             return true;
         if (rc == SQLITE_DONE)
             return false;
-        const int code = sqlite3_extended_errcode(m_db);
-        raiseInfo(failure(m_db, code == SQLITE_OK ? rc : code));
+        const int extended = sqlite3_extended_errcode(m_db);
+        const int code = extended == SQLITE_OK ? rc : extended;
+        // Some statements are refused only as they run: VACUUM INTO attaches its copy then.
+        if ((code & 0xff) == SQLITE_AUTH && !m_backend->m_refusal.isEmpty())
+            raise(err::StatementFailed, m_backend->m_refusal, kSource);
+        raiseInfo(failure(m_db, code));
     }
 
     // Steps to the next row and appends its values; false at the end. It may run on the
@@ -443,6 +447,7 @@ private:
     }
 
     sqlite3 *m_db;
+    SqliteBackend *m_backend;
     SqliteBackend *m_owner = nullptr; // while the statement has rows to read
     // Owned, so that a constructor that fails half-way (a parameter missing or refused) leaves
     // no statement behind, which would keep the database file open after the connection closes.
@@ -600,7 +605,7 @@ int SqliteBackend::authorize(void *backend, int action, const char *arg3, const 
                              const char *, const char *)
 {
     auto *self = static_cast<SqliteBackend *>(backend);
-    if (!self->m_confined)
+    if (self->m_confinement == 0)
         return SQLITE_OK;
     const QString refusal = confinedRefusal(action, arg3, arg4);
     if (refusal.isEmpty())

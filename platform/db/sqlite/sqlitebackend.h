@@ -34,7 +34,7 @@ public:
     void releaseSavepoint(const QString &name) override;
     bool isAlive() override;
     bool streamsRows() const override { return m_wal; }
-    void confineStatements(bool on) override { m_confined = on; }
+    void confineStatements(bool on) override { m_confinement += on ? 1 : -1; }
 
     sqlite3 *handle() const { return m_db; }
 
@@ -59,8 +59,8 @@ private:
     // cursor would keep other programs from committing.
     bool m_wal = false;
     std::vector<SqliteCursor *> m_cursors; // statements with rows still to read
-    bool m_confined = false;
-    // Why the authorizer refused the statement being prepared; empty when it did not.
+    int m_confinement = 0; // confinements in force; statements are held while any is
+    // Why the authorizer refused the statement being prepared or run; empty when it did not.
     QString m_refusal;
     QHash<QByteArray, sqlite3_stmt *> m_kept;
 

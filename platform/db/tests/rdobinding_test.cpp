@@ -122,6 +122,7 @@ TEST_F(RdoBindingTest, ScriptStatementsStayInsideTheirDatabase)
     } cases[] = {
         {"ATTACH DATABASE '" + other + "' AS otra", "ATTACH"},
         {QStringLiteral("DETACH DATABASE main"), "ATTACH"},
+        {"VACUUM INTO '" + other + "'", "Un script no puede abrir ni cerrar otra base de datos"},
         {QStringLiteral("SELECT load_extension('/tmp/x.so')"), "extensiones"},
         {QStringLiteral("PRAGMA foreign_keys = OFF"), "PRAGMA foreign_keys"},
         {QStringLiteral("PRAGMA writable_schema = 1"), "PRAGMA writable_schema"},
@@ -143,6 +144,13 @@ TEST_F(RdoBindingTest, ScriptStatementsStayInsideTheirDatabase)
                     << e.description().toStdString();
             }
         }
+    }
+    EXPECT_FALSE(QFileInfo::exists(other));
+    {
+        // A confinement that ends inside another leaves the statements held.
+        const db::ConfinedStatements outer(*connection);
+        { const db::ConfinedStatements inner(*connection); }
+        EXPECT_THROW(connection->execute("ATTACH DATABASE '" + other + "' AS otra"), vb::Error);
     }
     EXPECT_FALSE(QFileInfo::exists(other));
     // The host's own statements are not confined, before or after a script's.

@@ -578,7 +578,7 @@ SqliteBackend::~SqliteBackend()
 
 sqlite3_stmt *SqliteBackend::takeKept(const QByteArray &sql)
 {
-    return m_confined ? nullptr : m_kept.take(sql);
+    return m_confinement > 0 ? nullptr : m_kept.take(sql);
 }
 
 void SqliteBackend::keep(const QByteArray &sql, sqlite3_stmt *stmt)
@@ -587,7 +587,7 @@ void SqliteBackend::keep(const QByteArray &sql, sqlite3_stmt *stmt)
     sqlite3_reset(stmt);
     sqlite3_clear_bindings(stmt);
     constexpr qsizetype kKeptStatements = 64;
-    if (m_confined || m_kept.size() >= kKeptStatements) {
+    if (m_confinement > 0 || m_kept.size() >= kKeptStatements) {
         sqlite3_finalize(stmt);
         return;
     }

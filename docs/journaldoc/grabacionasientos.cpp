@@ -55,6 +55,7 @@ int32_t GrabacionAsientos::GrabarAsientoActual(bool completo)
 {
     int32_t id = 0;
     bool esperando = false;
+    bool guardado = false;
     try {
         AsientoActual &actual = m_grilla.Actual();
         const ConfiguracionAsientos &cfg = m_host.Configuracion();
@@ -184,22 +185,27 @@ int32_t GrabacionAsientos::GrabarAsientoActual(bool completo)
             m_host.setPunteroEspera(false);
             mensaje(924, kEstiloAviso);
         }
+        m_host.setPunteroEspera(false);
+        esperando = false;
+        // From here the entry is stored: what fails afterwards is not the save's failure.
+        guardado = id > 0;
         AperturaAsientos registrada(m_host);
         registrada.ActualizarAsientoApertura();
         existeSaldosIniciales = registrada.HayAsientoApertura();
-        m_host.setPunteroEspera(false);
     } catch (const vb::Error &e) {
         if (esperando)
             m_host.setPunteroEspera(false);
         // Another workstation held the database: nothing was stored and the entry is still in
         // the grid, to be saved again.
-        if (db::isBusy(e))
+        if (!guardado && db::isBusy(e))
             return common::ReintentarGuardado(m_host.Dialogos(), QStringLiteral("el asiento"),
                                               m_host.Texto(0))
                        ? GrabarAsientoActual(completo)
                        : 0;
-        common::MostrarError(m_host.Dialogos(), m_host.Texto(924), e, QString(), m_host.Texto(0));
-        return 0;
+        // The entry is in the database: the error is told as it is, not as a failed save.
+        common::MostrarError(m_host.Dialogos(), guardado ? QString() : m_host.Texto(924), e,
+                             QString(), m_host.Texto(0));
+        return guardado ? id : 0;
     }
     return id > 0 ? id : 0;
 }

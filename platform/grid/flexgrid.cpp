@@ -203,9 +203,10 @@ int FlexGrid::rowHeightPx(int row) const
 
 void FlexGrid::ensureLayout() const
 {
-    if (!m_layoutDirty)
+    if (!m_layoutDirty && m_layoutChanges == m_engine.layoutChanges())
         return;
     m_layoutDirty = false;
+    m_layoutChanges = m_engine.layoutChanges();
     m_scrollRows.clear();
     const int rows = m_engine.rows();
     for (int r = firstScrollableRow(); r < rows; ++r)

@@ -426,6 +426,7 @@ private:
     // Rows the scroll bar walks through (visible scrollable ones), rebuilt after a layout change.
     mutable std::vector<int> m_scrollRows;
     mutable bool m_layoutDirty = true;
+    mutable unsigned m_layoutChanges = 0; // the engine's count the rows were laid out at
     int m_topIndex = 0; // index into m_scrollRows
 };
 

@@ -201,10 +201,10 @@ GridEngine::GridEngine()
 
 void GridEngine::notify(bool layout)
 {
-    if (m_bulk > 0) {
-        m_pendingLayout = m_pendingLayout || layout;
+    if (layout)
+        ++m_layoutChanges;
+    if (m_bulk > 0)
         return;
-    }
     if (m_listener)
         m_listener(layout);
 }
@@ -212,7 +212,6 @@ void GridEngine::notify(bool layout)
 void GridEngine::endBulk()
 {
     if (m_bulk > 0 && --m_bulk == 0) {
-        m_pendingLayout = false;
         if (m_listener)
             m_listener(true);
     }

@@ -212,6 +212,9 @@ public:
     // Suspends change reports; the last resume reports one layout change.
     void beginBulk() { ++m_bulk; }
     void endBulk();
+    // Counts the layout changes, reported or not: a view asked for its geometry while reports
+    // are suspended sees that the rows it laid out are no longer there.
+    unsigned layoutChanges() const { return m_layoutChanges; }
 
 private:
     friend class GridState;
@@ -247,7 +250,7 @@ private:
     bool m_mayFold = true; // a collapsed node was left by the last full folding pass
     std::vector<RowFormats::Entry> m_addedFormats; // reused by every format change
     int m_bulk = 0;
-    bool m_pendingLayout = false;
+    unsigned m_layoutChanges = 0;
     ChangeListener m_listener;
 };
 

@@ -7,6 +7,7 @@
 #include "docs/journaldoc/dialogosasientos.h"
 #include "docs/journaldoc/estadoasientos.h"
 #include "docs/journaldoc/iconosasientos.h"
+#include "docs/journaldoc/lineavista.h"
 #include "docs/journaldoc/modeloasientos.h"
 #include "docs/journaldoc/vymingasiento.h"
 
@@ -594,6 +595,78 @@ TEST_F(DocumentoVentanaTest, EnterWalksANewEntrysStripIntoTheLineEditorOnce)
     EXPECT_NE(destino, leyenda);
     EXPECT_EQ(entradas, 1) << "the line editor takes the keyboard once";
     EXPECT_TRUE(dialogos.errores.empty());
+}
+
+TEST_F(DocumentoVentanaTest, ABalancingLineThatFoldsIntoAnEarlierRowSavesAndClosesTheEntry)
+{
+    vymIngAsiento &doc = abrir();
+    ASSERT_NE(doc.Menus(), nullptr);
+    doc.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&doc));
+    doc.Grilla().setFocus();
+    const int asientos = vb::CLng(
+        conexion->openResultset(QStringLiteral("Select Max(AsiID) From cceAsientos"))->value(0));
+    // Each step goes to whatever box has the keyboard, as a user's keys do.
+    const auto tecla = [](Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier) {
+        QWidget *foco = QApplication::focusWidget();
+        ASSERT_NE(foco, nullptr);
+        QTest::keyClick(foco, k, m);
+        for (int i = 0; i < 3; ++i)
+            QApplication::processEvents();
+    };
+    const auto escribir = [](const char *texto) {
+        QWidget *foco = QApplication::focusWidget();
+        ASSERT_NE(foco, nullptr);
+        QTest::keyClicks(foco, QString::fromLatin1(texto));
+        QApplication::processEvents();
+    };
+    tecla(Qt::Key_N, Qt::ControlModifier);
+    tecla(Qt::Key_Return);
+    tecla(Qt::Key_Return);
+    escribir("Prueba V");
+    tecla(Qt::Key_Return);
+    // A dollar account taken in pesos: 4,000 at the day's rate.
+    escribir("1.3");
+    tecla(Qt::Key_Return);
+    tecla(Qt::Key_Return);
+    tecla(Qt::Key_Tab, Qt::ShiftModifier);
+    tecla(Qt::Key_Down);
+    tecla(Qt::Key_Tab);
+    escribir("4000");
+    tecla(Qt::Key_Tab);
+    tecla(Qt::Key_Tab);
+    tecla(Qt::Key_Return);
+    // A peso line of 2,000 on the other side.
+    tecla(Qt::Key_Return);
+    escribir("1.1");
+    tecla(Qt::Key_Return);
+    escribir("2000");
+    tecla(Qt::Key_Tab);
+    tecla(Qt::Key_Tab, Qt::ShiftModifier);
+    tecla(Qt::Key_Return);
+    // The balance offered on the dollar account again folds into the first line's row.
+    tecla(Qt::Key_Return);
+    escribir("1.3");
+    tecla(Qt::Key_Return);
+    tecla(Qt::Key_Return);
+    tecla(Qt::Key_Return);
+    tecla(Qt::Key_Return);
+
+    for (const auto &e : dialogos.errores)
+        ADD_FAILURE() << e.prompt.toStdString();
+    auto rs = conexion->openResultset(
+        QStringLiteral("Select AsiID, AsiEstado From cceAsientos Where AsiID > %1").arg(asientos));
+    ASSERT_FALSE(rs->eof());
+    const int32_t id = vb::CLng(rs->value(0));
+    EXPECT_EQ(vb::CLng(rs->value(1)), 1);
+    rs = conexion->openResultset(
+        QStringLiteral("Select Count(*) From cceAsientoCuenta Where ACuIDAsiento = %1").arg(id));
+    EXPECT_EQ(vb::CLng(rs->value(0)), 2) << "the balance folded into the dollar line";
+    // The entry is closed: no line editor is left over a row to take the line a second time.
+    LineaVista *linea = doc.findChild<LineaVista *>();
+    ASSERT_NE(linea, nullptr);
+    EXPECT_FALSE(linea->isVisible());
+    EXPECT_EQ(QApplication::focusWidget(), &doc.Grilla());
 }
 
 TEST_F(DocumentoVentanaTest, OnlyActiveUsersHoldingTheRightAuthoriseAndAVerifiedEntryKeepsItsOwn)

@@ -274,6 +274,13 @@ TEST_F(FlexGridTest, ScrollingGeometryFollowsHiddenRowsAndCellTop)
     EXPECT_TRUE(grid.RowIsVisible(999));
     EXPECT_LT(grid.TopRow(), 999) << "the last position still fills the view";
 
+    // Rows taken away while change reports are suspended are not laid out any more.
+    grid.engine().beginBulk();
+    grid.engine().removeItem(999);
+    grid.engine().removeItem(998);
+    EXPECT_NO_THROW(EXPECT_TRUE(grid.RowIsVisible(997)));
+    grid.engine().endBulk();
+
     for (int c = 1; c < cols; ++c)
         grid.setColWidth(c, 3000);
     grid.setLeftCol(3);

@@ -386,13 +386,19 @@ TEST_F(Archivos, AStopMidRunLeavesWholeGroupsNotedAndASecondImportPostsOnlyTheRe
     const QString pregunta = QStringLiteral(
         "La empresa seleccionada ya tiene asientos ingresados. \r\nSe aconseja hacer la "
         "importación de asientos sobre una empresa vacía. \r\n\r\n¿Quiere continuar?");
-    EXPECT_EQ(PreguntaAsientosIngresados(cnn, 1, pregunta),
-              QStringLiteral("La empresa seleccionada ya tiene asientos ingresados. \r\nSe "
-                             "aconseja hacer la importación de asientos sobre una empresa vacía. "
-                             "\r\n%1 de ellos fueron importados con este asistente; de un archivo "
-                             "ya importado solo se importarán los asientos que no estén "
-                             "grabados.\r\n\r\n¿Quiere continuar?")
-                  .arg(grabados));
+    const auto conNota = [](int importados) {
+        return QStringLiteral("La empresa seleccionada ya tiene asientos ingresados. \r\nSe "
+                              "aconseja hacer la importación de asientos sobre una empresa vacía. "
+                              "\r\n%1 de ellos fueron importados con este asistente; de un "
+                              "archivo ya importado solo se importarán los asientos que no estén "
+                              "grabados.\r\n\r\n¿Quiere continuar?")
+            .arg(importados);
+    };
+    EXPECT_EQ(PreguntaAsientosIngresados(cnn, 1, pregunta), conNota(grabados));
+    // The question is asked for registered entries: an imported draft is not one of them.
+    cnn.execute(QStringLiteral("UPDATE cceAsientos SET AsiEstado = 2 WHERE AsiID = (SELECT "
+                               "MIN(AImIDAsiento) FROM cceAsientosImportados)"));
+    EXPECT_EQ(PreguntaAsientosIngresados(cnn, 1, pregunta), conNota(grabados - 1));
     EXPECT_EQ(PreguntaAsientosIngresados(cnn, 2, pregunta), pregunta) << "another company";
     EXPECT_EQ(contar(QStringLiteral("SELECT COUNT(*) FROM cceAsientosImportados")), grabados)
         << "every stored entry is known, and only those";

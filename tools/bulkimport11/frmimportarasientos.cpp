@@ -410,15 +410,14 @@ bool frmImportarAsientos::validarPaso()
 
 void frmImportarAsientos::pasoFormato()
 {
-    const QStringList &lineas = m_archivo.lineas;
     m_vsFile2->setFixedRows(0);
     m_vsFile2->setFixedCols(0);
     m_vsFile2->setRows(0);
     m_vsFile2->setCols(1);
     m_campos.clear();
-    if (lineas.isEmpty())
+    if (m_archivo.lineas.isEmpty())
         return;
-    const Propuesta propuesta = ProponerFormato(lineas.back());
+    const Propuesta propuesta = m_archivo.propuesta();
     m_delimitador->setListIndex(m_delimitador->FindData(propuesta.delimitador));
     m_cualificador->setListIndex(propuesta.cualificador == QStringLiteral("'") ? 1 : 0);
     aplicar();

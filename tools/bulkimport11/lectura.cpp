@@ -10,7 +10,6 @@
 #include <QFile>
 #include <QFileInfo>
 
-#include <algorithm>
 #include <chrono>
 #include <future>
 
@@ -90,9 +89,16 @@ QStringList ArchivoLeido::celdas(int fila) const
     const QString &linea = lineas.at(fila);
     if (!porCeldas)
         return {linea};
-    if (separador.isNull())
-        return linea.split(u'\t');
-    return SepararLinea(linea, QString(separador), QStringLiteral("\""));
+    QStringList celdas;
+    grid::forEachCsvRow(linea, separador, [&](QStringList &&leidas) { celdas = std::move(leidas); });
+    return celdas;
+}
+
+Propuesta ArchivoLeido::propuesta() const
+{
+    if (!porCeldas)
+        return ProponerFormato(lineas.isEmpty() ? QString() : lineas.back());
+    return {separador == u';' ? 1 : 0, QStringLiteral("\"")};
 }
 
 ArchivoLeido LeerArchivo(const QString &ruta, const std::function<void()> &pausa)
@@ -116,6 +122,7 @@ ArchivoLeido LeerArchivo(const QString &ruta, const std::function<void()> &pausa
                                 .arg(kMaxColumnasArchivo));
         archivo.digest = digestDe(ruta);
         archivo.porCeldas = true;
+        archivo.separador = u'\t';
         // The cells come in file order, row after row; a row the file gives again, or out of
         // order, is gathered whole before the lines are joined.
         std::vector<QStringList> filas(hoja.rows);
@@ -127,15 +134,14 @@ ArchivoLeido LeerArchivo(const QString &ruta, const std::function<void()> &pausa
                 fila.resize(celda.col + 1);
             fila[celda.col] = celda.text;
         }
-        for (QStringList &fila : filas) {
+        for (size_t r = 0; r < filas.size(); ++r) {
+            QStringList &fila = filas[r];
             recortar(fila);
-            agregar(fila.join(u'\t'));
+            // The first row gives the split its columns: it reaches as far as the sheet does.
+            if (r == 0 && fila.size() < hoja.cols)
+                fila.resize(hoja.cols);
+            agregar(grid::toCsvLine(fila, archivo.separador));
             fila = QStringList();
-        }
-        // The first row gives the split its columns: it reaches as far as the sheet does.
-        if (!archivo.lineas.isEmpty()) {
-            const int celdas = std::max(1, int(archivo.lineas.front().count(u'\t')) + 1);
-            archivo.lineas.front() += QString(std::max(0, hoja.cols - celdas), u'\t');
         }
         return archivo;
     }
@@ -156,23 +162,10 @@ ArchivoLeido LeerArchivo(const QString &ruta, const std::function<void()> &pausa
         const QChar separador
             = primera.count(u';') > primera.count(u',') ? QChar(u';') : QChar(u',');
         archivo.porCeldas = true;
-        const QChar junta = separador == u';' ? separador : QChar(u'\t');
-        if (separador == u';')
-            archivo.separador = separador;
+        archivo.separador = separador == u';' ? separador : QChar(u'\t');
         grid::forEachCsvRow(texto, separador, [&](QStringList &&fila) {
             comprobarFila(ruta, int(archivo.lineas.size()), fila);
-            // A ";" or a quote inside a ";"-separated cell is quoted again, as it was written.
-            const auto citada = [&](const QString &celda) {
-                return separador == u';' && (celda.contains(u';') || celda.contains(u'"'))
-                           ? u'"' + QString(celda).replace(u'"', QStringLiteral("\"\"")) + u'"'
-                           : celda;
-            };
-            QString linea;
-            for (qsizetype i = 0; i < fila.size(); ++i) {
-                if (i > 0)
-                    linea += junta;
-                linea += citada(fila[i]);
-            }
+            QString linea = grid::toCsvLine(fila, archivo.separador);
             linea.squeeze();
             agregar(std::move(linea));
         });

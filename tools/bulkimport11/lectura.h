@@ -1,5 +1,7 @@
 #pragma once
 
+#include "separacion.h"
+
 #include <QChar>
 #include <QString>
 #include <QStringList>
@@ -20,18 +22,22 @@ constexpr size_t kFilasPorPausa = 4096;
 
 // A source file as read, each row held once as the line the format step splits: spreadsheets
 // (.xls, .xlsx, told apart by content) and comma-separated files join their cells by Tab (a
-// ";"-separated file by ";", a cell holding one or a quote quoted, as the lines were written,
-// so that the format step proposes and splits by ";"); any other file gives its text lines. A
-// worksheet's rows keep only the cells up to their last one that holds something.
+// ";"-separated file by ";", so that the format step proposes and splits by ";"), quoted where a
+// cell needs it as in a comma-separated file; any other file gives its text lines. A worksheet's rows keep only the cells up to their last one that holds
+// something.
 struct ArchivoLeido {
     QStringList lineas;
     bool porCeldas = false;
-    QChar separador; // the ";" of a ";"-separated file; none when the cells are joined by Tab
+    QChar separador; // what joins a row's cells: Tab, or the ";" of a ";"-separated file
     QString digest; // SHA-256 of the file's bytes, in hex
 
     // The cells of a row as the file grid shows them: the line split again where its cells
     // were joined, or the whole text line.
     QStringList celdas(int fila) const;
+    // The format the step proposes: lines joined from cells are split as they were joined, by
+    // their separator and the quote, so that each gives back its cells whatever they hold; text
+    // lines get the format that splits the last one the most.
+    Propuesta propuesta() const;
 };
 
 // Reads a source file. Comma-separated files use the separator their first line uses most (";"

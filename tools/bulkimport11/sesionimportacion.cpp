@@ -157,9 +157,10 @@ void TransaccionesConexion::VolverAlPunto()
 QString PreguntaAsientosIngresados(db::Connection &cnn, int32_t empresa, const QString &pregunta)
 {
     const vb::Variant id(empresa);
+    // The registered ones, the kind of entry the question is asked for.
     auto rs = cnn.openResultset(
         QStringLiteral("SELECT COUNT(*) FROM cceAsientosImportados INNER JOIN cceAsientos ON "
-                       "AsiID = AImIDAsiento WHERE AImEmpresa = ?"),
+                       "AsiID = AImIDAsiento WHERE AImEmpresa = ? AND AsiEstado = 1"),
         db::CursorType::ForwardOnly, db::LockType::ReadOnly, {&id, 1});
     const int importados = vb::CLng(rs->value(0));
     if (importados == 0)

@@ -38,8 +38,8 @@ bool PuedeImportar(const QString &appKey, const QString &permisos);
 int16_t LibroDeParametros(const QString &empPrms);
 
 // The question asked when the company already has registered entries (`pregunta`, the
-// program's text): when some of its entries came from this tool, it also says how many, and
-// that of a file imported before only the entries not stored are imported.
+// program's text): when some of them came from this tool, it also says how many, and that of a
+// file imported before only the entries not stored are imported.
 QString PreguntaAsientosIngresados(db::Connection &cnn, int32_t empresa, const QString &pregunta);
 
 // Attaches to each row from `primeraFila` the company's postable account whose code equals the

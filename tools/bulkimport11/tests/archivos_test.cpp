@@ -59,10 +59,10 @@ struct Preparado {
 
 Preparado preparar(db::Connection &cnn, const QString &ruta)
 {
-    const QStringList lineas = LeerArchivo(ruta).lineas;
-    const Propuesta propuesta = ProponerFormato(lineas.back());
-    const std::vector<QStringList> campos
-        = SepararColumnas(lineas, Delimitador(propuesta.delimitador), propuesta.cualificador);
+    const ArchivoLeido archivo = LeerArchivo(ruta);
+    const Propuesta propuesta = archivo.propuesta();
+    const std::vector<QStringList> campos = SepararColumnas(
+        archivo.lineas, Delimitador(propuesta.delimitador), propuesta.cualificador);
     Preparado p;
     p.primeraFila = EsEncabezadoEstandar(campos.front()) ? 1 : 0;
     const Reconocimiento r = ReconocerFormatoEstandar(
@@ -112,6 +112,13 @@ protected:
         f.write(codificacion == "UTF-8" ? texto.toUtf8() : texto.toLatin1());
         return f.fileName();
     }
+    QString escribirTextoLibre(const QString &nombre, const QString &texto)
+    {
+        QFile f(dir.filePath(nombre));
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(texto.toUtf8());
+        return f.fileName();
+    }
     QString escribirXlsx()
     {
         const QByteArray ruta = dir.filePath("asientos.xlsx").toUtf8();
@@ -127,6 +134,18 @@ protected:
                 else
                     worksheet_write_string(hoja, r + 1, c, v.toUtf8().constData(), nullptr);
             }
+        EXPECT_EQ(workbook_close(libro), LXW_NO_ERROR);
+        return QString::fromUtf8(ruta);
+    }
+    // A worksheet of text cells.
+    QString escribirHoja(const QString &nombre, const QList<QStringList> &filas)
+    {
+        const QByteArray ruta = dir.filePath(nombre).toUtf8();
+        lxw_workbook *libro = workbook_new(ruta.constData());
+        lxw_worksheet *hoja = workbook_add_worksheet(libro, nullptr);
+        for (int r = 0; r < filas.size(); ++r)
+            for (int c = 0; c < filas[r].size(); ++c)
+                worksheet_write_string(hoja, r, c, filas[r][c].toUtf8().constData(), nullptr);
         EXPECT_EQ(workbook_close(libro), LXW_NO_ERROR);
         return QString::fromUtf8(ruta);
     }
@@ -367,13 +386,19 @@ TEST_F(Archivos, AStopMidRunLeavesWholeGroupsNotedAndASecondImportPostsOnlyTheRe
     const QString pregunta = QStringLiteral(
         "La empresa seleccionada ya tiene asientos ingresados. \r\nSe aconseja hacer la "
         "importación de asientos sobre una empresa vacía. \r\n\r\n¿Quiere continuar?");
-    EXPECT_EQ(PreguntaAsientosIngresados(cnn, 1, pregunta),
-              QStringLiteral("La empresa seleccionada ya tiene asientos ingresados. \r\nSe "
-                             "aconseja hacer la importación de asientos sobre una empresa vacía. "
-                             "\r\n%1 de ellos fueron importados con este asistente; de un archivo "
-                             "ya importado solo se importarán los asientos que no estén "
-                             "grabados.\r\n\r\n¿Quiere continuar?")
-                  .arg(grabados));
+    const auto conNota = [](int importados) {
+        return QStringLiteral("La empresa seleccionada ya tiene asientos ingresados. \r\nSe "
+                              "aconseja hacer la importación de asientos sobre una empresa vacía. "
+                              "\r\n%1 de ellos fueron importados con este asistente; de un "
+                              "archivo ya importado solo se importarán los asientos que no estén "
+                              "grabados.\r\n\r\n¿Quiere continuar?")
+            .arg(importados);
+    };
+    EXPECT_EQ(PreguntaAsientosIngresados(cnn, 1, pregunta), conNota(grabados));
+    // The question is asked for registered entries: an imported draft is not one of them.
+    cnn.execute(QStringLiteral("UPDATE cceAsientos SET AsiEstado = 2 WHERE AsiID = (SELECT "
+                               "MIN(AImIDAsiento) FROM cceAsientosImportados)"));
+    EXPECT_EQ(PreguntaAsientosIngresados(cnn, 1, pregunta), conNota(grabados - 1));
     EXPECT_EQ(PreguntaAsientosIngresados(cnn, 2, pregunta), pregunta) << "another company";
     EXPECT_EQ(contar(QStringLiteral("SELECT COUNT(*) FROM cceAsientosImportados")), grabados)
         << "every stored entry is known, and only those";
@@ -453,9 +478,9 @@ TEST_F(Archivos, FoundFilesEndInAMessageOrTheirBadRowsListed)
 
 TEST_F(Archivos, ASemicolonFileIsProposedAndSplitBySemicolons)
 {
-    const QStringList lineas = LeerArchivo(escribirTexto("puntoycoma.csv", ";", "\n")).lineas;
-    EXPECT_EQ(ProponerFormato(lineas.back()).delimitador, 1);
-    EXPECT_EQ(SepararColumnas(lineas, QStringLiteral(";"), QStringLiteral("\"")).at(1),
+    const ArchivoLeido archivo = LeerArchivo(escribirTexto("puntoycoma.csv", ";", "\n"));
+    EXPECT_EQ(archivo.propuesta().delimitador, 1);
+    EXPECT_EQ(SepararColumnas(archivo.lineas, QStringLiteral(";"), QStringLiteral("\"")).at(1),
               kFilas.front());
 }
 
@@ -474,10 +499,10 @@ TEST_F(Archivos, AQuoteInsideACellKeepsTheRowsOtherCells)
                     .replace(u';', s)
                     .toUtf8());
         f.close();
-        const QStringList lineas = LeerArchivo(f.fileName()).lineas;
-        const Propuesta p = ProponerFormato(lineas.back());
+        const ArchivoLeido archivo = LeerArchivo(f.fileName());
+        const Propuesta p = archivo.propuesta();
         const std::vector<QStringList> filas
-            = SepararColumnas(lineas, Delimitador(p.delimitador), p.cualificador);
+            = SepararColumnas(archivo.lineas, Delimitador(p.delimitador), p.cualificador);
         ASSERT_EQ(filas.size(), 4u) << separador;
         const QStringList esperados[] = {{"20260110", "1.1", "Tubo 3 pulgadas", "D", "100", "0"},
                                          {"20260110", "4.1", "Tubo 4 pulgadas", "H", "100", "0"},
@@ -487,6 +512,55 @@ TEST_F(Archivos, AQuoteInsideACellKeepsTheRowsOtherCells)
             if (r == 2)
                 esperado[2] = QStringLiteral("Caño%1 2").arg(s);
             EXPECT_EQ(filas[r + 1], esperado) << separador << " row " << r + 1;
+        }
+    }
+}
+
+} // namespace
+} // namespace bulkimport
+
+namespace bulkimport {
+namespace {
+
+// A cell that starts with a quote or an apostrophe, with another one in a later cell, takes none
+// of the cells between: every file read by cells (";" and "," files, worksheets) shows them in the
+// file grid as read and splits them back as read, the quotes dropped as qualifiers.
+TEST_F(Archivos, ACellStartingWithAQuoteTakesNoLaterCellInAnyFileReadByCells)
+{
+    const QStringList encabezado{"Fecha",     "Cuenta", "Concepto", "DebeHaber",
+                                 "Monto1",    "Monto2", "Nota"};
+    const QList<QList<QStringList>> casos{
+        {encabezado,
+         {"20260122", "1.1", "\"Cita abierta", "D", "90", "0", "caño 3\""},
+         {"20260122", "4.1", "x", "H", "90", "0", "n"}},
+        {encabezado,
+         {"20260122", "1.1", "x", "D", "90", "0", "n"},
+         {"20260122", "4.1", "'89 modelo", "H", "90", "0", "de John's; y\tmás"}}};
+    for (const QList<QStringList> &filas : casos) {
+        QStringList csv[2];
+        for (const QStringList &f : filas) {
+            csv[0] << grid::toCsvLine(f, u';');
+            csv[1] << grid::toCsvLine(f, u',');
+        }
+        const QString rutas[] = {escribirTextoLibre("pyc2.csv", csv[0].join(u'\n')),
+                                 escribirTextoLibre("coma2.csv", csv[1].join(u'\n')),
+                                 escribirHoja("comillas.xlsx", filas)};
+        for (const QString &ruta : rutas) {
+            const ArchivoLeido archivo = LeerArchivo(ruta);
+            ASSERT_EQ(archivo.lineas.size(), filas.size()) << ruta.toStdString();
+            const Propuesta p = archivo.propuesta();
+            const std::vector<QStringList> campos
+                = SepararColumnas(archivo.lineas, Delimitador(p.delimitador), p.cualificador);
+            for (int r = 0; r < filas.size(); ++r) {
+                EXPECT_EQ(archivo.celdas(r).join(u'|').toStdString(),
+                          filas[r].join(u'|').toStdString())
+                    << ruta.toStdString() << " row " << r;
+                QStringList esperado = filas[r];
+                for (QString &celda : esperado)
+                    celda.remove(u'"');
+                EXPECT_EQ(campos[r].join(u'|').toStdString(), esperado.join(u'|').toStdString())
+                    << ruta.toStdString() << " row " << r;
+            }
         }
     }
 }

@@ -82,10 +82,10 @@ struct Preparado {
 
 Preparado preparar(db::Connection &cnn, const QString &ruta)
 {
-    const QStringList lineas = bulkimport::LeerArchivo(ruta).lineas;
-    const bulkimport::Propuesta p = bulkimport::ProponerFormato(lineas.back());
+    const bulkimport::ArchivoLeido archivo = bulkimport::LeerArchivo(ruta);
+    const bulkimport::Propuesta p = archivo.propuesta();
     const std::vector<QStringList> campos = bulkimport::SepararColumnas(
-        lineas, bulkimport::Delimitador(p.delimitador), p.cualificador);
+        archivo.lineas, bulkimport::Delimitador(p.delimitador), p.cualificador);
     const bulkimport::Reconocimiento r = bulkimport::ReconocerFormatoEstandar(
         campos.front(), std::vector<QStringList>(campos.begin() + 1, campos.begin() + 21),
         QStringLiteral("01/2026"));

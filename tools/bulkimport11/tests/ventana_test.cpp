@@ -377,6 +377,28 @@ TEST_F(Ventana, ATypedPathIsReadASemicolonFileProposesSemicolonAndEnterOnTheLast
     EXPECT_TRUE(v.isVisible());
 }
 
+// A "," file's cell that starts with a quote, with another quote in a later cell: the file grid
+// shows the cells as read and step 2 splits the row back into them.
+TEST_F(Ventana, ACellStartingWithAQuoteKeepsTheCellsAfterItInBothGrids)
+{
+    const QString ruta = archivo("Fecha,Cuenta,Concepto,DebeHaber,Monto1,Monto2,Nota\n"
+                                 "20260122,1.1,\"\"\"Cita abierta\",D,90,0,\"caño 3\"\"\"\n"
+                                 "20260122,4.1,x,H,90,0,n\n");
+    frmImportarAsientos v(ctx);
+    ASSERT_TRUE(v.CargarArchivo(ruta));
+    const auto fila = [&](const char *grilla, int r) {
+        auto *g = static_cast<grid::FlexGrid *>(v.control(QString::fromLatin1(grilla)));
+        QStringList celdas;
+        for (int c = 1; c < g->Cols(); ++c)
+            celdas << g->TextMatrix(r, c);
+        return celdas.join(u'|').toStdString();
+    };
+    EXPECT_EQ(fila("vsFile1", 1), "20260122|1.1|\"Cita abierta|D|90|0|caño 3\"");
+    clic(v, "bSiguiente");
+    ASSERT_EQ(v.paso(), 2);
+    EXPECT_EQ(fila("vsFile2", 1), "20260122|1.1|Cita abierta|D|90|0|caño 3");
+}
+
 // A large file is read and split in blocks: between them the window's timers run and it repaints,
 // under the hourglass.
 TEST_F(Ventana, TheWindowKeepsRunningItsEventsWhileALargeFileIsReadAndSplit)

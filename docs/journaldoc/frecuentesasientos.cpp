@@ -97,7 +97,7 @@ void FrecuentesAsientos::EliminarAsiento(int32_t idAsiento)
         if (db::isBusy(e)) {
             if (common::ReintentarGuardado(m_host.Dialogos(),
                                            QStringLiteral("la eliminación del asiento"),
-                                           m_host.Texto(0)))
+                                           m_host.Texto(0), QString()))
                 EliminarAsiento(idAsiento);
             return;
         }

@@ -236,7 +236,7 @@ void OperacionesAsientos::CambiarEstadoAsiento()
             terminar();
             if (common::ReintentarGuardado(m_host.Dialogos(),
                                            QStringLiteral("el cambio de estado del asiento"),
-                                           m_host.Texto(0)))
+                                           m_host.Texto(0), QString()))
                 CambiarEstadoAsiento();
             return;
         }

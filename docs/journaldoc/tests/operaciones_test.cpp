@@ -116,7 +116,7 @@ TEST_F(OperacionesTest, ABusyDatabaseOffersToTryTheStateChangeAgain)
     operaciones->CambiarEstadoAsiento();
     ASSERT_EQ(otro.preguntas, 1);
     EXPECT_TRUE(host->dialogos.infos[0].prompt.contains(
-        QStringLiteral("no se pudo guardar el cambio de estado del asiento.")));
+        QStringLiteral("no se pudo guardar el cambio de estado del asiento.\r\n")));
     EXPECT_TRUE(host->dialogos.errores.empty());
     EXPECT_EQ(entero(QStringLiteral("Select AsiEstado From cceAsientos Where AsiID = 2")), 0);
     EXPECT_EQ(modelo->IconoFila(1), QStringLiteral("borrador"));

@@ -11,12 +11,14 @@ constexpr int kReintentar = 4;
 } // namespace
 
 bool ReintentarGuardado(DialogService &dialogos, const QString &queNoSeGuardo,
-                        const QString &titulo, const QString &queSeConserva)
+                        const QString &titulo, const QString &cierre)
 {
-    const QString texto
-        = QStringLiteral("Otro puesto de trabajo está grabando en la base de datos y no se pudo "
-                         "guardar %1. %2\r\n\r\n¿Desea intentarlo de nuevo?")
-              .arg(queNoSeGuardo, queSeConserva);
+    QString texto = QStringLiteral("Otro puesto de trabajo está grabando en la base de datos y no "
+                                   "se pudo guardar %1.")
+                        .arg(queNoSeGuardo);
+    if (!cierre.isEmpty())
+        texto += QLatin1Char(' ') + cierre;
+    texto += QStringLiteral("\r\n\r\n¿Desea intentarlo de nuevo?");
     return dialogos.MsgInfo(texto, kReintentarCancelar + kAdvertencia, titulo) == kReintentar;
 }
 

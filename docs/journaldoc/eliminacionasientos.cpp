@@ -3,10 +3,9 @@
 #include "edicionasientos.h"
 #include "hostasientos.h"
 #include "modeloasientos.h"
+#include "reintentoasientos.h"
 
-#include "common/baseocupada.h"
 #include "common/languagetext.h"
-#include "db/busy.h"
 #include "grid/gridengine.h"
 #include "vb/conversion.h"
 #include "vb/datetime.h"
@@ -31,24 +30,6 @@ bool esLibroDelSistema(const LibrosSistema &libros, int16_t libro)
     return libro != 0
            && (libro == libros.resumen || libro == libros.apertura || libro == libros.cierre
                || libro == libros.diferenciaCambio);
-}
-
-// Runs the write `escribir` again while it meets another workstation's lock and the user asks
-// to retry; when the user gives up, nothing was written. Nothing of a failed try stays.
-template <typename Escritura>
-void conReintento(HostAsientos &host, const QString &queNoSeGuardo, Escritura escribir)
-{
-    for (;;) {
-        try {
-            escribir();
-            return;
-        } catch (const vb::Error &e) {
-            if (!db::isBusy(e))
-                throw;
-            if (!common::ReintentarGuardado(host.Dialogos(), queNoSeGuardo, host.Texto(0)))
-                return;
-        }
-    }
 }
 
 } // namespace
@@ -156,7 +137,7 @@ void EliminacionAsientos::eliminarAsiento()
             auto asientos = m_host.NuevoAsientos();
             QString quitados;
             try {
-                conReintento(m_host, QStringLiteral("la eliminación del asiento"), [&] {
+                ConReintento(m_host, QStringLiteral("la eliminación del asiento"), QString(), [&] {
                     quitados = asientos->EnviarAPapelera(
                         actual.id, m_host.Configuracion().monedaContable, actual.fechaModificado);
                 });
@@ -238,8 +219,8 @@ void EliminacionAsientos::quitarLineaGuardada(int fila, int16_t estado)
             cab.FechaEstado = vb::Now();
             cab.FechaModificado = vb::Now();
             try {
-                conReintento(m_host, QStringLiteral("la eliminación de la fila del asiento"),
-                             [&] { asientos->GrabarAsiento(); });
+                ConReintento(m_host, QStringLiteral("la eliminación de la fila del asiento"),
+                             QString(), [&] { asientos->GrabarAsiento(); });
             } catch (const vb::Error &e) {
                 if (!rechazo(e.number()))
                     throw;

@@ -4,6 +4,7 @@
 #include "derechosasientos.h"
 #include "grillaasientos.h"
 #include "hostasientos.h"
+#include "reintentoasientos.h"
 
 #include "common/baseocupada.h"
 #include "common/languagetext.h"
@@ -77,7 +78,12 @@ bool FrecuentesAsientos::CrearMovimientoFrecuente(bool agendar)
                                                               m_grilla.Actual().libro, false));
         m_grilla.setRedraw(true);
         m_host.setPunteroEspera(false);
-        ok = m_host.Frecuentes().Grabar(mov, m_host.Configuracion().usuario) > 0;
+        ConReintento(m_host,
+                     agendar ? QStringLiteral("la agenda del asiento")
+                             : QStringLiteral("el movimiento frecuente del asiento"),
+                     QString(), [&] {
+                         ok = m_host.Frecuentes().Grabar(mov, m_host.Configuracion().usuario) > 0;
+                     });
     } catch (const vb::Error &e) {
         m_host.setPunteroEspera(false);
         common::MostrarError(m_host.Dialogos(), m_host.Texto(908), e, QString(), m_host.Texto(0));
@@ -97,7 +103,7 @@ void FrecuentesAsientos::EliminarAsiento(int32_t idAsiento)
         if (db::isBusy(e)) {
             if (common::ReintentarGuardado(m_host.Dialogos(),
                                            QStringLiteral("la eliminación del asiento"),
-                                           m_host.Texto(0)))
+                                           m_host.Texto(0), QString()))
                 EliminarAsiento(idAsiento);
             return;
         }

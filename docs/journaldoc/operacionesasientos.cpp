@@ -6,10 +6,9 @@
 #include "edicionasientos.h"
 #include "hostasientos.h"
 #include "modeloasientos.h"
+#include "reintentoasientos.h"
 
-#include "common/baseocupada.h"
 #include "common/languagetext.h"
-#include "db/busy.h"
 #include "vb/conversion.h"
 #include "vb/datetime.h"
 #include "vb/error.h"
@@ -191,8 +190,12 @@ void OperacionesAsientos::CambiarEstadoAsiento()
             && std::floor(actual.fecha.serial) > vb::Today().serial
             && mensaje(807, kEstiloPregunta) == kSi) {
             if (m_doc.AgendarAsiento(true)) {
-                m_doc.EliminarAsientoTransaccion(actual.id);
+                // The schedule is stored: only the draft's delete may be tried again, never the
+                // schedule a second time.
                 m_grilla.setRedraw(true);
+                ConReintento(m_host, QStringLiteral("la eliminación del asiento en borrador"),
+                             QStringLiteral("El asiento ya quedó agendado."),
+                             [&] { m_doc.EliminarAsientoTransaccion(actual.id); });
                 m_grilla.LimpiarAsientoActual();
                 return;
             }
@@ -202,45 +205,40 @@ void OperacionesAsientos::CambiarEstadoAsiento()
                 return;
             }
         }
-        auto asientos = m_host.NuevoAsientos();
-        asientos->Cargar(actual.id);
-        common::AsientoCabecera &cab = asientos->Asiento().Cabecera;
-        if (!MismoSello(cab.FechaModificado, actual.fechaModificado)) {
-            m_grilla.setRedraw(true);
-            mensaje(820, kEstiloAviso);
-            terminar();
-            return;
-        }
-        if (asientos->HayCuentasCerradas(cab.FechaAsiento)) {
-            m_grilla.setRedraw(true);
-            mensaje(811, kEstiloAviso);
-            terminar();
-            return;
-        }
-        cab.Estado = actual.estado == common::kAsientoNormal ? common::kAsientoBorrador
-                                                             : common::kAsientoNormal;
-        cab.FechaEstado = vb::Now();
-        cab.FechaModificado = vb::Now();
-        if (asientos->GrabarCabezal() != 0) {
-            actual.fechaModificado = cab.FechaModificado;
-            actual.estado = cab.Estado;
-            m_grilla.setDato(actual.filaCabezal, kColTasa, vb::Variant(cab.FechaModificado));
-            m_grilla.setDato(actual.filaCabezal, kColHaber, vb::Variant(cab.Estado));
-            m_grilla.FijarIconoEstado(actual.filaCabezal, cab.Estado);
-        }
+        // A retry reads the entry again: another workstation may have changed it meanwhile.
+        m_grilla.setRedraw(true);
+        ConReintento(m_host, QStringLiteral("el cambio de estado del asiento"), QString(),
+                     [&] { grabarEstado(actual); });
         terminar();
     } catch (const vb::Error &e) {
         m_grilla.setRedraw(true);
-        // Another workstation held the database: the state is as it was, and may change now.
-        if (db::isBusy(e)) {
-            terminar();
-            if (common::ReintentarGuardado(m_host.Dialogos(),
-                                           QStringLiteral("el cambio de estado del asiento"),
-                                           m_host.Texto(0)))
-                CambiarEstadoAsiento();
-            return;
-        }
         common::MostrarError(m_host.Dialogos(), m_host.Texto(931), e, QString(), m_host.Texto(0));
+    }
+}
+
+void OperacionesAsientos::grabarEstado(AsientoActual &actual)
+{
+    auto asientos = m_host.NuevoAsientos();
+    asientos->Cargar(actual.id);
+    common::AsientoCabecera &cab = asientos->Asiento().Cabecera;
+    if (!MismoSello(cab.FechaModificado, actual.fechaModificado)) {
+        mensaje(820, kEstiloAviso);
+        return;
+    }
+    if (asientos->HayCuentasCerradas(cab.FechaAsiento)) {
+        mensaje(811, kEstiloAviso);
+        return;
+    }
+    cab.Estado = actual.estado == common::kAsientoNormal ? common::kAsientoBorrador
+                                                         : common::kAsientoNormal;
+    cab.FechaEstado = vb::Now();
+    cab.FechaModificado = vb::Now();
+    if (asientos->GrabarCabezal() != 0) {
+        actual.fechaModificado = cab.FechaModificado;
+        actual.estado = cab.Estado;
+        m_grilla.setDato(actual.filaCabezal, kColTasa, vb::Variant(cab.FechaModificado));
+        m_grilla.setDato(actual.filaCabezal, kColHaber, vb::Variant(cab.Estado));
+        m_grilla.FijarIconoEstado(actual.filaCabezal, cab.Estado);
     }
 }
 

@@ -7,6 +7,7 @@
 namespace journaldoc {
 
 class AperturaAsientos;
+struct AsientoActual;
 class DocumentoEdicion;
 class EdicionAsientos;
 class HostAsientos;
@@ -40,6 +41,9 @@ public:
 
 private:
     int mensaje(int numero, int estilo, const QString *titulo = nullptr);
+    // Switches the loaded entry between draft and registered unless another workstation
+    // changed it or its accounts are closed (the user is told); the grid shows what was stored.
+    void grabarEstado(AsientoActual &actual);
     void recalcularFechaApertura();
 
     HostAsientos &m_host;

@@ -4,6 +4,7 @@
 #include "docs/journaldoc/frecuentesasientos.h"
 #include "docs/journaldoc/registroasientos.h"
 
+#include "db/owntransaction.h"
 #include "vb/error.h"
 #include "vb/format.h"
 
@@ -326,6 +327,40 @@ TEST_F(PasajeTest, ABusyDatabaseOffersToTryTheScheduledEntrysDeleteAgain)
     EXPECT_TRUE(host->dialogos.errores.empty());
     EXPECT_EQ(grilla.ids(), QList<int32_t>{5});
     EXPECT_TRUE(valor(QStringLiteral("SELECT AsiID FROM cceAsientos WHERE AsiID = 114")).isEmpty());
+}
+
+// Scheduling an entry meets another workstation's write: the box names the schedule; Retry
+// stores it once, Cancel stores nothing and shows no error.
+TEST_F(PasajeTest, ABusyDatabaseOffersToTryTheScheduleAgain)
+{
+    cargar(QStringLiteral("6,24"));
+    grilla.setRow(grilla.filaDe(24));
+    grilla.CargarAsientoActual();
+    FrecuentesAsientos frecuentes(*host, grilla);
+    host->frecuentes.escritura = [this] {
+        db::OwnTransaction transaccion(*conexion);
+        conexion->execute(QStringLiteral(
+            "INSERT INTO genMovimientosFrecuentes (MFrID, MFrNombre, MFrEmpresa) "
+            "SELECT COALESCE(MAX(MFrID), 0) + 1, 'Agendado', 1 FROM genMovimientosFrecuentes"));
+        transaccion.commit();
+    };
+    const auto movimientos = [this] {
+        return vb::CLng(valor(QStringLiteral(
+            "SELECT COUNT(*) FROM genMovimientosFrecuentes WHERE MFrNombre = 'Agendado'")));
+    };
+    for (const int respuesta : {2, 4}) { // Cancel, Retry
+        SCOPED_TRACE(respuesta);
+        host->dialogos.infos.clear();
+        PuestoOcupado otro(*conexion, host->dialogos);
+        host->dialogos.respuestas = {respuesta};
+        EXPECT_EQ(frecuentes.CrearMovimientoFrecuente(true), respuesta == 4);
+        ASSERT_EQ(otro.preguntas, 1);
+        EXPECT_TRUE(host->dialogos.infos[0].prompt.contains(
+            QStringLiteral("no se pudo guardar la agenda del asiento.\r\n")));
+        EXPECT_TRUE(host->dialogos.errores.empty());
+        EXPECT_EQ(movimientos(), respuesta == 4 ? 1 : 0);
+        EXPECT_EQ(host->frecuentes.grabados.size(), respuesta == 4 ? 1u : 0u);
+    }
 }
 
 TEST_F(PasajeTest, DeletingAScheduledEntryAndRecentMovements)

@@ -268,7 +268,7 @@ TEST_F(EliminacionTest, ABusyDatabaseOffersToTryTheDeleteAgain)
         eliminar(filaCuenta(id, 9), false);
         EXPECT_EQ(otro.preguntas, 1);
         EXPECT_TRUE(host->dialogos.infos.back().prompt.contains(
-            QStringLiteral("no se pudo guardar la eliminación de la fila del asiento.")));
+            QStringLiteral("no se pudo guardar la eliminación de la fila del asiento.\r\n")));
         EXPECT_EQ(cuentas(id), "2,3");
     }
     host->dialogos.infos.clear();
@@ -286,8 +286,8 @@ TEST_F(EliminacionTest, ABusyDatabaseOffersToTryTheDeleteAgain)
     eliminar(filaCuenta(id, 2), true);
     ASSERT_EQ(mensajes().size(), 2);
     EXPECT_EQ(mensajes()[0], host->Texto(804));
-    EXPECT_TRUE(
-        mensajes()[1].contains(QStringLiteral("no se pudo guardar la eliminación del asiento.")));
+    EXPECT_TRUE(mensajes()[1].contains(
+        QStringLiteral("no se pudo guardar la eliminación del asiento.\r\n")));
     EXPECT_TRUE(host->dialogos.errores.empty());
     EXPECT_EQ(estado(id), 9);
     EXPECT_EQ(filaCuenta(id, 2), -1);

@@ -77,6 +77,8 @@ class FrecuentesFalsos : public MovimientosFrecuentes {
 public:
     int32_t Grabar(const MovimientoFrecuente &m, int16_t usuario) override
     {
+        if (escritura)
+            escritura();
         grabados.push_back(m);
         usuarioGrabo = usuario;
         return idNuevo;
@@ -87,6 +89,8 @@ public:
     int16_t usuarioGrabo = 0;
     int32_t idNuevo = 7;
     QString recientes;
+    // The store's own write in the database, when set; nothing is kept when it throws.
+    std::function<void()> escritura;
 };
 
 // The rest of the document over a fresh demo database and the real journal-entry library,

@@ -86,11 +86,11 @@ int16_t RestablecerConexion(db::Connection &conexion, int errorPendiente)
 }
 
 bool ReintentarSiOcupada(db::Connection &conexion, const vb::Error &error,
-                         const QString &queNoSeGuardo)
+                         const QString &queNoSeGuardo, const QString &cierre)
 {
     return conexion.transactionDepth() == 0 && db::isBusy(error)
            && common::ReintentarGuardado(dialogo(), queNoSeGuardo,
-                                         QString::fromLatin1(kTituloLibreria));
+                                         QString::fromLatin1(kTituloLibreria), cierre);
 }
 
 QString ObtenerPermiso(db::Connection &conexion, const QString &objeto, const QString &keyApp,

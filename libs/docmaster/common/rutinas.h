@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/baseocupada.h"
 #include "vb/variant.h"
 
 #include <QString>
@@ -36,8 +37,10 @@ int16_t RestablecerConexion(db::Connection &conexion, int errorPendiente = 0);
 // After a write whose own transaction has been rolled back: when another workstation held the
 // database, the user is told what was not saved and may try again (true). Never asked while a
 // caller's transaction is still open on the connection: that one's locks would stay held.
+// `cierre` closes the explanation, as common::ReintentarGuardado takes it.
 bool ReintentarSiOcupada(db::Connection &conexion, const vb::Error &error,
-                         const QString &queNoSeGuardo);
+                         const QString &queNoSeGuardo,
+                         const QString &cierre = common::kLoEscritoSigue);
 
 // The rights letters of the session's user on an object, trimmed; the empty text on any failure,
 // which callers read as no rights at all.

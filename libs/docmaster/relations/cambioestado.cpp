@@ -183,7 +183,7 @@ uint8_t clsFunciones::CambiarEstadoADocumento(const QString &clave, int16_t idEm
         if (!mapear)
             throw;
         if (ReintentarSiOcupada(conexion(), e,
-                                QStringLiteral("el cambio de estado del comprobante")))
+                                QStringLiteral("el cambio de estado del comprobante"), QString()))
             return CambiarEstadoADocumento(clave, idEmpresa, idSucursal, idComprobante,
                                            estadoPedido, idUsuario, moverStock, mapearErrores);
         m_error = QStringLiteral("Error BT - CambiarEstadoADocumento") + kSalto + TextoError(e);
@@ -212,7 +212,7 @@ uint8_t clsFunciones::CambiarEstadoADocumento(const QString &clave, int16_t idEm
         if (!mapear)
             throw;
         if (ReintentarSiOcupada(conexion(), e,
-                                QStringLiteral("el cambio de estado del comprobante")))
+                                QStringLiteral("el cambio de estado del comprobante"), QString()))
             return CambiarEstadoADocumento(clave, idEmpresa, idSucursal, idComprobante,
                                            estadoPedido, idUsuario, moverStock, mapearErrores);
         m_error = QStringLiteral("Error IT - CambiarEstadoADocumento") + kSalto + texto;

@@ -287,8 +287,9 @@ uint8_t clsFunciones::EliminarRelacion(int32_t doc1, int32_t doc2, const QString
         transaccion.reset();
         if (!mapear)
             throw;
-        if (ReintentarSiOcupada(
-                conexion(), e, QStringLiteral("la eliminación de la relación de los comprobantes")))
+        if (ReintentarSiOcupada(conexion(), e,
+                                QStringLiteral("la eliminación de la relación de los comprobantes"),
+                                QString()))
             return EliminarRelacion(doc1, doc2, articulos, nivel, mapearErrores);
         m_error = (dentro ? QStringLiteral("Error IT - EliminarRelacion\r\n")
                           : QStringLiteral("Error BT - EliminarRelacion\r\n"))

@@ -52,7 +52,8 @@ uint8_t clsFunciones::EliminarRelacionReciboCobro(int32_t idRecibo, int32_t idCr
         if (!mapear)
             throw;
         if (ReintentarSiOcupada(conexion(), e,
-                                QStringLiteral("la eliminación de la cobranza del crédito")))
+                                QStringLiteral("la eliminación de la cobranza del crédito"),
+                                QString()))
             return EliminarRelacionReciboCobro(idRecibo, idCredito, idUsuario, paraValidar,
                                                mapearErrores);
         m_error = QStringLiteral("Error BT EliminarRelacionReciboCobro: ") + TextoError(e);
@@ -77,7 +78,8 @@ uint8_t clsFunciones::EliminarRelacionReciboCobro(int32_t idRecibo, int32_t idCr
         if (!mapear)
             throw;
         if (ReintentarSiOcupada(conexion(), e,
-                                QStringLiteral("la eliminación de la cobranza del crédito")))
+                                QStringLiteral("la eliminación de la cobranza del crédito"),
+                                QString()))
             return EliminarRelacionReciboCobro(idRecibo, idCredito, idUsuario, paraValidar,
                                                mapearErrores);
         m_error = QStringLiteral("Error IT EliminarRelacionReciboCobro: ") + texto;

@@ -392,7 +392,8 @@ uint8_t clsFunciones::RelacionarDocumentos(int32_t doc1, int32_t doc2, const QSt
         transaccion.reset();
         if (!mapear)
             throw;
-        if (ReintentarSiOcupada(conexion(), e, QStringLiteral("la relación de los comprobantes")))
+        if (ReintentarSiOcupada(conexion(), e, QStringLiteral("la relación de los comprobantes"),
+                                QString()))
             return RelacionarDocumentos(doc1, doc2, articulos, nivel, paraValidar, mapearErrores);
         m_error = (dentro ? QStringLiteral("Error IT - RelacionarDocumentos\r\n")
                           : QStringLiteral("Error BT - RelacionarDocumentos\r\n"))

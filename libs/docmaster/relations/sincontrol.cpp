@@ -143,7 +143,8 @@ uint8_t clsFunciones::RelacionarDocumentosSinControl(int32_t doc1, int32_t doc2,
     } catch (const vb::Error &e) {
         if (!mapear)
             throw;
-        if (ReintentarSiOcupada(conexion(), e, QStringLiteral("la relación de los comprobantes")))
+        if (ReintentarSiOcupada(conexion(), e, QStringLiteral("la relación de los comprobantes"),
+                                QString()))
             return RelacionarDocumentosSinControl(doc1, doc2, paraValidar, mapearErrores);
         m_error = QStringLiteral("Error BT RelacionarDocumentosSinControl: ") + TextoError(e);
         return 9;
@@ -162,7 +163,8 @@ uint8_t clsFunciones::RelacionarDocumentosSinControl(int32_t doc1, int32_t doc2,
         transaccion.reset();
         if (!mapear)
             throw;
-        if (ReintentarSiOcupada(conexion(), e, QStringLiteral("la relación de los comprobantes")))
+        if (ReintentarSiOcupada(conexion(), e, QStringLiteral("la relación de los comprobantes"),
+                                QString()))
             return RelacionarDocumentosSinControl(doc1, doc2, paraValidar, mapearErrores);
         m_error = QStringLiteral("Error IT RelacionarDocumentosSinControl: ") + TextoError(e);
         return 9;
@@ -193,8 +195,9 @@ uint8_t clsFunciones::EliminarRelacionSinControl(int32_t doc1, int32_t doc2, uin
     } catch (const vb::Error &e) {
         if (!mapear)
             throw;
-        if (ReintentarSiOcupada(
-                conexion(), e, QStringLiteral("la eliminación de la relación de los comprobantes")))
+        if (ReintentarSiOcupada(conexion(), e,
+                                QStringLiteral("la eliminación de la relación de los comprobantes"),
+                                QString()))
             return EliminarRelacionSinControl(doc1, doc2, mapearErrores);
         m_error = QStringLiteral("Error BT EliminarRelacionSinControl: ") + TextoError(e);
         return 9;
@@ -210,8 +213,9 @@ uint8_t clsFunciones::EliminarRelacionSinControl(int32_t doc1, int32_t doc2, uin
         transaccion.reset();
         if (!mapear)
             throw;
-        if (ReintentarSiOcupada(
-                conexion(), e, QStringLiteral("la eliminación de la relación de los comprobantes")))
+        if (ReintentarSiOcupada(conexion(), e,
+                                QStringLiteral("la eliminación de la relación de los comprobantes"),
+                                QString()))
             return EliminarRelacionSinControl(doc1, doc2, mapearErrores);
         m_error = QStringLiteral("Error IT EliminarRelacionSinControl: ") + TextoError(e);
         return 9;

@@ -92,7 +92,8 @@ TEST_F(CambioEstado, ABusyDatabaseOffersToTryTheChangeAgain)
     EXPECT_EQ(cambiar(4), 1) << funciones.Error().toStdString();
     ASSERT_EQ(dialogos.mensajes.size(), 1);
     EXPECT_TRUE(dialogos.mensajes[0].contains(
-        QStringLiteral("no se pudo guardar el cambio de estado del comprobante.")));
+        QStringLiteral("no se pudo guardar el cambio de estado del comprobante.\r\n\r\n")))
+        << "the user typed nothing that the window would keep";
     EXPECT_EQ(vb::CLng(campo("SELECT ComEstado FROM cceComprobantes")), 4);
 }
 

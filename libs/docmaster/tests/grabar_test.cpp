@@ -251,7 +251,8 @@ TEST_F(Grabar, ABusyDatabaseOffersToTryTheSaveAgain)
     dialogos.respuesta = 2; // Cancel
     EXPECT_EQ(doc().Grabar(true, 1), 9);
     ASSERT_EQ(dialogos.mensajes.size(), 1);
-    EXPECT_TRUE(dialogos.mensajes[0].contains(QStringLiteral("no se pudo guardar el comprobante.")))
+    EXPECT_TRUE(dialogos.mensajes[0].contains(
+        QStringLiteral("no se pudo guardar el comprobante. Lo que escribió sigue en la ventana.")))
         << dialogos.mensajes[0].toStdString();
     EXPECT_TRUE(dialogos.mensajes[0].endsWith(QStringLiteral(" | 53 | ZEZEdevevidovov")));
     EXPECT_TRUE(doc().Error().startsWith(QStringLiteral("Error BT\r\n")));

@@ -17,6 +17,7 @@ public:
     virtual ~InputControl() = default;
     virtual QWidget *widget() = 0;                  // the control's widget (parented by the box)
     virtual vb::Variant value() const = 0;          // a Date or a Double; Empty when nothing valid is typed
+    // A Date for a date box; a number, or the input box's default text, for an amount box.
     virtual void setValue(const vb::Variant &v) = 0;
     virtual QString text() const = 0;
     // Calls `handler` with the character code of every key the control's own key press event

@@ -7,30 +7,24 @@
 #include "vb/conversion.h"
 
 #include <QLineEdit>
+#include <QRegularExpression>
 
-#include <cmath>
 #include <memory>
+#include <optional>
 
 namespace calcctl {
 
 namespace {
 
-// A default with more decimals than the box's format shows would be cut to that format, and the
-// answer read back cut: the box shows as many decimals as the default has, up to the four an
-// amount holds.
-QString formatoPara(double valor, const QString &formato)
+// The decimal places a default writes: the digits after the full stop of the number it starts
+// with; nullopt when that number has no full stop.
+std::optional<int> decimalesEscritos(const QString &defecto)
 {
-    const qsizetype punto = formato.indexOf(QLatin1Char('.'));
-    const int mostrados = punto < 0 ? 0 : static_cast<int>(formato.size() - punto - 1);
-    int decimales = 0;
-    double escala = 1;
-    while (decimales < 4 && std::abs(std::round(valor * escala) - valor * escala) > 1e-6) {
-        ++decimales;
-        escala *= 10;
-    }
-    if (decimales <= mostrados)
-        return formato;
-    return QStringLiteral("#,##0.") + QString(decimales, QLatin1Char('0'));
+    static const QRegularExpression numero(QStringLiteral("^\\s*[-+]?[0-9]*\\.([0-9]*)"));
+    const QRegularExpressionMatch m = numero.match(defecto);
+    if (!m.hasMatch())
+        return std::nullopt;
+    return static_cast<int>(m.capturedLength(1));
 }
 
 class AmountInput : public common::InputControl {
@@ -50,8 +44,17 @@ public:
             m_box->Clean();
             return;
         }
-        m_box->setFormato(formatoPara(vb::CDbl(v), m_box->Formato()));
-        m_box->setText(v);
+        if (!v.isString()) {
+            m_box->setText(v);
+            return;
+        }
+        // The input box's default text, read as Val reads it. Its decimal places are the ones
+        // the caller wants shown (a rate in its currency's rate format): cut to the box's own,
+        // the rate would be offered and answered cut.
+        const QString &defecto = v.asString();
+        if (const std::optional<int> decimales = decimalesEscritos(defecto))
+            m_box->setFormato(withDecimals(m_box->Formato(), *decimales));
+        m_box->setText(vb::Val(defecto));
     }
     QString text() const override { return m_box->display()->text(); }
     void onKeyPress(std::function<void(int)> handler) override

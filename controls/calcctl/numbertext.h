@@ -16,5 +16,11 @@ QString numberText(double value);
 std::optional<double> readNumber(const QString &text);
 // The number written with a display pattern such as "#,##0.00".
 QString formatNumber(double value, const QString &pattern);
+// The decimal places a display pattern shows for a positive number: the digit placeholders after
+// the point of its first section; 0 without a point.
+int patternDecimals(const QString &pattern);
+// The display pattern with `decimals` decimal places (zeros) in each of its sections, the rest
+// of it as it was.
+QString withDecimals(const QString &pattern, int decimals);
 
 } // namespace calcctl

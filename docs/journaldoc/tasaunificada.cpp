@@ -5,6 +5,7 @@
 #include "modeloasientos.h"
 #include "monedasasientos.h"
 
+#include "calcctl/numbertext.h"
 #include "common/languagetext.h"
 #include "suite/clsconversionmoneda.h"
 #include "vb/conversion.h"
@@ -89,8 +90,10 @@ void TasaUnificada::PedirTasaUnificada(bool aMonedaCuenta)
             propuesta = 1 / propuesta;
         const QString formatoTasa = m_monedas.Formatos(moneda).tasa;
         propuesta = comoSeMuestra(propuesta, formatoTasa);
-        // The amount box reads its default with a point for decimals, whatever the locale.
-        QString defecto = QStringLiteral("calcctl:") + QString::number(propuesta, 'g', 15);
+        // The amount box reads its default with a point for decimals, whatever the locale, and
+        // shows the decimal places written: those of the rate format.
+        QString defecto = QStringLiteral("calcctl:")
+            + QString::number(propuesta, 'f', calcctl::patternDecimals(formatoTasa));
         const QString respuesta
             = m_host.Dialogos().MsgInPut(m_host.Texto(111), m_host.Texto(112), &defecto, -1, -1);
         if (respuesta.isEmpty())

@@ -34,8 +34,7 @@ vb::Variant initialValue(InputKind kind, const QString &defaultValue)
         if (!vb::IsDate(vb::Variant(defaultValue)))
             return {};
         return vb::Variant(vb::CDate(vb::Variant(defaultValue)));
-    case InputKind::Amount:
-        return vb::Variant(vb::Val(defaultValue));
+    case InputKind::Amount: // the amount box reads the text, decimal places and all
     case InputKind::Text:
         break;
     }

@@ -14,8 +14,9 @@ enum class InputKind : uint8_t { Text = 0, Date = 1, Amount = 2 };
 InputKind takeInputKind(QString &defaultValue);
 
 // The initial value of a date or amount box from the default text: a date read with the
-// workstation's date settings, or the leading number read with a full stop as decimal point.
-// Empty when a date default is no date.
+// workstation's date settings, empty when the default is no date; for an amount the text itself,
+// which the amount box reads with a full stop as decimal point and shows with the decimal places
+// it writes.
 vb::Variant initialValue(InputKind kind, const QString &defaultValue);
 
 // The answer of a date or amount box: the date in the workstation's short date form, the amount

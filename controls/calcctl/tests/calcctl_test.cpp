@@ -1,5 +1,6 @@
 #include "calcctl/calcctl.h"
 #include "calcctl/frmcalculator.h"
+#include "calcctl/numbertext.h"
 
 #include "common/inputcontrol.h"
 #include "ui/propertybag.h"
@@ -368,11 +369,58 @@ TEST(AmountInputControl, OffersTheAmountToTheInputBox)
     EXPECT_DOUBLE_EQ(input->value().asDouble(), 1234.5);
     input->setValue(vb::Variant());
     EXPECT_TRUE(input->value().isEmpty());
+}
 
-    // A rate offered with three decimals is shown and answered with them, not cut to two.
-    input->setValue(39.604);
-    EXPECT_EQ(input->text(), "39,604");
-    EXPECT_DOUBLE_EQ(input->value().asDouble(), 39.604);
+TEST(AmountInputControl, ADefaultTextIsReadWithAFullStopAndShownWithTheDecimalPlacesItWrites)
+{
+    struct Case {
+        const char *defaultText;
+        const char *shown;
+        double value;
+    };
+    // A rate in the format "#,##0.000" is offered and answered whole, not cut to the box's two
+    // places; a default without a full stop keeps them.
+    const Case cases[] = {{"39.600", "39,600", 39.6},       {"39.604", "39,604", 39.604},
+                          {"-39.600", "(39,600)", -39.6},   {" 12.5 pesos", "12,5", 12.5},
+                          {"1234,56", "1.234,00", 1234.0},  {"40", "40,00", 40.0},
+                          {"abc", "0,00", 0.0}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.defaultText);
+        QWidget parent;
+        std::unique_ptr<common::InputControl> input
+            = common::InputControls::create(common::InputControlKind::Amount, &parent);
+        ASSERT_NE(input, nullptr);
+        // Only the decimal places change: the negative section stays.
+        static_cast<calcctl::calcctl *>(input->widget())->setFormato("#,##0.00;(#,##0.00)");
+        input->setValue(vb::Variant(QString::fromUtf8(c.defaultText)));
+        EXPECT_EQ(input->text(), c.shown);
+        EXPECT_DOUBLE_EQ(input->value().asDouble(), c.value);
+    }
+}
+
+TEST(DisplayPattern, DecimalPlacesAreReadAndChangedAloneInEverySection)
+{
+    struct Case {
+        const char *pattern;
+        int decimals;
+        int changedTo;
+        const char *changed;
+    };
+    const Case cases[] = {
+        {"#,##0.00", 2, 3, "#,##0.000"},
+        {"#,##0.000", 3, 0, "#,##0"},
+        {"#,##0", 0, 2, "#,##0.00"},
+        {"0.0#", 2, 4, "0.0000"},
+        {"#,##0.00 \"U$S\"", 2, 4, "#,##0.0000 \"U$S\""},
+        {"#,##0.0;(#,##0.00);\"cero\"", 1, 3, "#,##0.000;(#,##0.000);\"cero\""},
+        {"", 0, 2, ""},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.pattern);
+        EXPECT_EQ(calcctl::patternDecimals(QString::fromUtf8(c.pattern)), c.decimals);
+        EXPECT_EQ(calcctl::withDecimals(QString::fromUtf8(c.pattern), c.changedTo),
+                  QString::fromUtf8(c.changed));
+    }
 }
 
 TEST_F(AmountBox, FocusSelectsAllOrPutsTheCaretAtTheEnd)

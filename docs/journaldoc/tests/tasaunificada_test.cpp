@@ -95,7 +95,7 @@ TEST_F(TasaUnificadaTest, OneRateForEveryLineOfTheCurrencyReadEitherWay)
         comando->PedirTasaUnificada(c.aMonedaCuenta);
         EXPECT_EQ(lineas(id), c.esperado);
         // The quote of the entry's date is offered the same way round in both modes.
-        EXPECT_EQ(host->dialogos.defectos, std::vector<QString>{"calcctl:40"});
+        EXPECT_EQ(host->dialogos.defectos, std::vector<QString>{"calcctl:40.000"});
         // The grid shows the stored entry again, all dollar lines at one rate.
         EXPECT_EQ(doc->recargados.back(), id);
         EXPECT_EQ(modelo->Actual().id, 0);
@@ -212,8 +212,23 @@ TEST_F(TasaUnificadaTest, TheOfferIsTheStoredQuoteOfTheEntrysDateOrOne)
         valor(QStringLiteral("SELECT CMoCompra FROM genCotizacionesMoneda WHERE CMoMoneda = 2 AND "
                              "CMoCotizaEn = 1 AND CMoTipoCotizacion = 1 AND CMoFecha <= '20260310' "
                              "ORDER BY CMoFecha DESC")));
-    const QString cotizacion = QStringLiteral("calcctl:") + QString::number(compra, 'g', 15);
-    EXPECT_EQ(host->dialogos.defectos, (std::vector<QString>{"calcctl:1", cotizacion, cotizacion}));
+    const QString cotizacion = QStringLiteral("calcctl:") + QString::number(compra, 'f', 3);
+    EXPECT_EQ(host->dialogos.defectos,
+              (std::vector<QString>{"calcctl:1.000", cotizacion, cotizacion}));
+}
+
+TEST_F(TasaUnificadaTest, TheRateIsOfferedWithItsFormatsDecimalPlacesAndAppliedWhole)
+{
+    // The dollar's rate format is "#,##0.000": the amount box shows the decimal places written.
+    const int32_t id = asientoEnDolares();
+    comando->tasaCambio = [](int16_t, int16_t, vb::Date) { return 39.6; };
+    comando->PedirTasaUnificada(true);
+    comando->tasaCambio = [](int16_t, int16_t, vb::Date) { return 39.604; };
+    host->dialogos.entradas = {QStringLiteral("39,604")};
+    comando->PedirTasaUnificada(true);
+    EXPECT_EQ(host->dialogos.defectos,
+              (std::vector<QString>{"calcctl:39.600", "calcctl:39.604"}));
+    EXPECT_EQ(lineas(id), (QStringList{"4:3960.4:100", "5:3960.4:100", "3:100:100"}));
 }
 
 } // namespace

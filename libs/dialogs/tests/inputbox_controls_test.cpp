@@ -34,7 +34,8 @@ void PrintTo(const Typed &c, std::ostream *out)
     *out << c.name;
 }
 
-class InputBoxWithControls : public testing::TestWithParam<Typed> {
+// The boxes on a workstation with Spanish number and date settings.
+class InputBox : public testing::Test {
 protected:
     void SetUp() override
     {
@@ -46,6 +47,9 @@ protected:
     vb::RegionalSettings saved;
     dialogs::clsDialog dialog;
 };
+
+class InputBoxWithControls : public InputBox,
+                             public testing::WithParamInterface<Typed> {};
 
 TEST_P(InputBoxWithControls, AnswersWhatWasTyped)
 {
@@ -93,5 +97,33 @@ INSTANTIATE_TEST_SUITE_P(
         Typed{"AmountOverDefaultEnter", "calcctl:10", "2,25", Confirm::EnterInTheControl, "2,25"},
         Typed{"AmountClickOk", "calcctl:", "99", Confirm::ClickOk, "99"}),
     [](const testing::TestParamInfo<Typed> &info) { return std::string(info.param.name); });
+
+TEST_F(InputBox, ARateOfferedInItsFormatIsShownSoAndEnterAnswersItWhole)
+{
+    struct Offer {
+        const char *defaultValue;
+        const char *shown;
+        const char *answer;
+    };
+    // The unify command offers the rate with the decimal places of the rate format "#,##0.000".
+    for (const Offer &o : {Offer{"calcctl:39.600", "39,600", "39,6"},
+                           Offer{"calcctl:39.604", "39,604", "39,604"}}) {
+        SCOPED_TRACE(o.defaultValue);
+        QString value = QString::fromUtf8(o.defaultValue);
+        QString shown;
+        whenOpen<frmInPutBox>([&](frmInPutBox *box) {
+            QLineEdit *entry = box->valueControl()->widget()->findChild<QLineEdit *>();
+            ASSERT_NE(entry, nullptr);
+            shown = entry->text();
+            QTest::keyClick(entry, Qt::Key_Return);
+            if (box->isVisible())
+                box->close();
+        });
+        const QString answer
+            = dialog.MsgInPut(QStringLiteral("Ingrese el valor"), QStringLiteral("Unificar"), &value);
+        EXPECT_EQ(shown, QString::fromUtf8(o.shown));
+        EXPECT_EQ(answer, QString::fromUtf8(o.answer));
+    }
+}
 
 } // namespace

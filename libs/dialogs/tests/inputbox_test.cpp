@@ -149,7 +149,7 @@ TEST_F(InputBoxTest, EmptyDateAnswersNothingAndEnterInTheControlAnswers)
               }, &value), "31/12/2023");
 }
 
-TEST_F(InputBoxTest, AmountStartsAtTheLeadingNumberAndAnswersInTheWorkstationForm)
+TEST_F(InputBoxTest, AmountControlGetsTheDefaultTextAndAnswersInTheWorkstationForm)
 {
     QString value = "calcctl:1234,56";
     vb::Variant initial;
@@ -160,7 +160,7 @@ TEST_F(InputBoxTest, AmountStartsAtTheLeadingNumberAndAnswersInTheWorkstationFor
             QTest::mouseClick(box->okButton(), Qt::LeftButton);
         },
         &value);
-    EXPECT_EQ(initial.asDouble(), 1234.0);
+    EXPECT_EQ(initial.asString(), "1234,56");
     EXPECT_EQ(value, "1234,56");
     EXPECT_EQ(answer, "1500,25");
 }

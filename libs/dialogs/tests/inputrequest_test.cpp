@@ -50,11 +50,14 @@ struct RegionalFixture : testing::Test {
 
 using InputValues = RegionalFixture;
 
-TEST_F(InputValues, AmountDefaultIsTheLeadingNumberWithAFullStop)
+TEST_F(InputValues, AmountDefaultIsHandedOnAsWrittenForTheAmountBoxToRead)
 {
-    EXPECT_EQ(dialogs::initialValue(InputKind::Amount, "1234,56").asDouble(), 1234.0);
-    EXPECT_EQ(dialogs::initialValue(InputKind::Amount, " 12.5 pesos").asDouble(), 12.5);
-    EXPECT_EQ(dialogs::initialValue(InputKind::Amount, "abc").asDouble(), 0.0);
+    // A number would lose the decimal places the caller wrote ("39.600" is a rate of three).
+    for (const QString &text : {QStringLiteral("39.600"), QStringLiteral(" 12.5 pesos")}) {
+        const vb::Variant initial = dialogs::initialValue(InputKind::Amount, text);
+        ASSERT_TRUE(initial.isString());
+        EXPECT_EQ(initial.asString(), text);
+    }
 }
 
 TEST_F(InputValues, DateDefaultIsReadWithTheWorkstationDateSettings)

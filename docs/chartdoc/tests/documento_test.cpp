@@ -33,10 +33,12 @@
 #include <QFile>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QPointer>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QWebEngineView>
 
 #include <gtest/gtest.h>
@@ -598,6 +600,58 @@ TEST_F(ChartDocTest, PrintPageCarriesTitleCompanyAndChart)
         = QDir(temporal.path()).entryList({QStringLiteral("*a.xml")}, QDir::Files);
     ASSERT_EQ(copias.size(), 1);
     EXPECT_FALSE(LeerArchivoDatos(temporal.filePath(copias[0])).animacion);
+}
+
+namespace {
+
+// Warnings about objects' lives (a page outliving its profile, an object gone too soon) Qt
+// reports while a test runs; the offscreen platform's own notices are left out.
+QStringList *g_avisos = nullptr;
+
+void anotarAviso(QtMsgType tipo, const QMessageLogContext &, const QString &mensaje)
+{
+    static const QRegularExpression deVida(QStringLiteral("deleted|destroyed|leak"),
+                                           QRegularExpression::CaseInsensitiveOption);
+    if (g_avisos && tipo != QtDebugMsg && tipo != QtInfoMsg && mensaje.contains(deVida))
+        *g_avisos << mensaje;
+}
+
+} // namespace
+
+// The chart may go while its print preview is shown (the user left it for another page): the
+// preview closes with it, and the web view and its profile go once the engine is done.
+TEST_F(ChartDocTest, ClosingTheChartWhileItsPreviewIsShown)
+{
+    QStringList avisos;
+    g_avisos = &avisos;
+    const QtMessageHandler anterior = qInstallMessageHandler(anotarAviso);
+    vymQueryG2008 &doc = abrir(501);
+    ASSERT_TRUE(doc.listo()) << cajas.join(u'\n').toStdString();
+    doc.setAccion(QStringLiteral("IMP_VPR1HOJA"));
+    QPointer<frmPrintPreview> ventana = doc.ventanaImpresion();
+    ASSERT_FALSE(ventana.isNull());
+    ASSERT_TRUE(esperar([&] { return ventana->dialogo() != nullptr; }, 30000));
+    QPointer<QDialog> dialogo = ventana->dialogo();
+    QPointer<QWebEngineView> vista = ventana->wbPrint();
+    // The chart goes as soon as the preview shows, whatever loop is running then.
+    QTimer sonda;
+    QObject::connect(&sonda, &QTimer::timeout, [&] {
+        if (documento && dialogo && dialogo->isVisible())
+            documento.reset();
+    });
+    sonda.start(0);
+    ASSERT_TRUE(esperar([&] { return !documento; }, 30000));
+    sonda.stop();
+    EXPECT_TRUE(ventana.isNull());
+    const auto todoCerrado = [&] {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        return dialogo.isNull() && vista.isNull();
+    };
+    EXPECT_TRUE(esperar(todoCerrado, 30000));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    qInstallMessageHandler(anterior);
+    g_avisos = nullptr;
+    EXPECT_TRUE(avisos.isEmpty()) << avisos.join(u'\n').toStdString();
 }
 
 // The chart runs its pages on its own connection and closes it when it goes: the shell's pages,

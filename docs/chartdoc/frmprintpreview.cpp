@@ -4,8 +4,8 @@
 
 #include <QApplication>
 #include <QEventLoop>
-#include <QPrintPreviewDialog>
 #include <QPointer>
+#include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QTimer>
 #include <QUrl>
@@ -68,7 +68,8 @@ frmPrintPreview::~frmPrintPreview()
 {
     if (m_esperando)
         QApplication::restoreOverrideCursor();
-    // The preview may be drawing its page right now, deeper in the stack: it goes once that is over.
+    // The preview may be drawing its page right now, deeper in the stack: it goes once that is
+    // over.
     if (m_dialogo) {
         m_dialogo->hide();
         m_dialogo->deleteLater();
@@ -115,10 +116,13 @@ void frmPrintPreview::imprimirPagina()
     m_imprimiendo = true;
     QPointer<frmPrintPreview> ventana(this);
     // The printer lives as long as the engine may draw into it, whatever becomes of this window.
-    connect(m_wbPrint, &QWebEngineView::printFinished, m_wbPrint, [ventana, printer](bool) {
-        if (ventana)
-            ventana->m_imprimiendo = false;
-    }, Qt::SingleShotConnection);
+    connect(
+        m_wbPrint, &QWebEngineView::printFinished, m_wbPrint,
+        [ventana, printer](bool) {
+            if (ventana)
+                ventana->m_imprimiendo = false;
+        },
+        Qt::SingleShotConnection);
     m_wbPrint->print(printer.get());
 }
 
@@ -134,11 +138,10 @@ void frmPrintPreview::vistaPrevia()
     dialogo->setWindowModality(Qt::ApplicationModal);
     dialogo->printer()->setResolution(QPrinter(QPrinter::HighResolution).resolution());
     QPointer<frmPrintPreview> ventana(this);
-    connect(dialogo, &QPrintPreviewDialog::paintRequested, dialogo,
-            [ventana](QPrinter *p) {
-                if (ventana)
-                    ventana->dibujarEn(p);
-            });
+    connect(dialogo, &QPrintPreviewDialog::paintRequested, dialogo, [ventana](QPrinter *p) {
+        if (ventana)
+            ventana->dibujarEn(p);
+    });
     // Opened from the event loop, not from this window's timer: nothing of this window stays
     // on the stack while the page is drawn.
     QMetaObject::invokeMethod(dialogo, &QDialog::open, Qt::QueuedConnection);

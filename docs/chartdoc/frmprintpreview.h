@@ -48,7 +48,7 @@ private:
     QWebEngineProfile *m_perfil;
     QWebEngineView *m_wbPrint;
     QTimer *m_tmWait;
-    bool m_esperando = false; // the hourglass shows from Nav to the tick
+    bool m_esperando = false;   // the hourglass shows from Nav to the tick
     bool m_imprimiendo = false; // the engine draws into a printer
     QPointer<QDialog> m_dialogo;
 };

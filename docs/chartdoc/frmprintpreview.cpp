@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QEventLoop>
+#include <QPointer>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QTimer>
@@ -14,20 +15,13 @@
 #include <QWebEngineView>
 #include <QtWebEngineCore/qtwebenginecoreglobal.h>
 
+#include <memory>
+
 namespace chartdoc {
 
 namespace {
 
 constexpr int kEsperaImpresion = 1000;
-
-// The web view prints asynchronously; the preview paints synchronously: wait here for it.
-void imprimirEn(QWebEngineView &vista, QPrinter *printer)
-{
-    QEventLoop espera;
-    QObject::connect(&vista, &QWebEngineView::printFinished, &espera, &QEventLoop::quit);
-    vista.print(printer);
-    espera.exec();
-}
 
 } // namespace
 
@@ -74,6 +68,24 @@ frmPrintPreview::~frmPrintPreview()
 {
     if (m_esperando)
         QApplication::restoreOverrideCursor();
+    // The preview may be drawing its page right now, deeper in the stack: it goes once that is
+    // over.
+    if (m_dialogo) {
+        m_dialogo->hide();
+        m_dialogo->deleteLater();
+    }
+    if (m_imprimiendo) {
+        // The engine still draws into a printer: the view and its profile outlive this window
+        // until it is done.
+        QWebEngineView *vista = m_wbPrint;
+        QWebEngineProfile *perfil = m_perfil;
+        vista->setParent(nullptr);
+        perfil->setParent(nullptr);
+        vista->hide();
+        connect(vista, &QWebEngineView::printFinished, vista, &QObject::deleteLater);
+        connect(vista, &QObject::destroyed, perfil, &QObject::deleteLater);
+        return;
+    }
     // The page belongs to the profile's life: it goes first.
     delete m_wbPrint;
 }
@@ -98,17 +110,59 @@ void frmPrintPreview::tick()
 
 void frmPrintPreview::imprimirPagina()
 {
-    QPrinter printer(QPrinter::HighResolution);
-    imprimirEn(*m_wbPrint, &printer);
+    if (m_imprimiendo)
+        return;
+    auto printer = std::make_shared<QPrinter>(QPrinter::HighResolution);
+    m_imprimiendo = true;
+    QPointer<frmPrintPreview> ventana(this);
+    // The printer lives as long as the engine may draw into it, whatever becomes of this window.
+    connect(
+        m_wbPrint, &QWebEngineView::printFinished, m_wbPrint,
+        [ventana, printer](bool) {
+            if (ventana)
+                ventana->m_imprimiendo = false;
+        },
+        Qt::SingleShotConnection);
+    m_wbPrint->print(printer.get());
 }
 
 void frmPrintPreview::vistaPrevia()
 {
-    QPrinter printer(QPrinter::HighResolution);
-    QPrintPreviewDialog dialogo(&printer, this);
-    connect(&dialogo, &QPrintPreviewDialog::paintRequested, this,
-            [this](QPrinter *p) { imprimirEn(*m_wbPrint, p); });
-    dialogo.exec();
+    if (m_dialogo)
+        return;
+    // No parent: this window may go while the preview is drawing its page; the preview then
+    // goes on its own once the drawing is over.
+    auto *dialogo = new QPrintPreviewDialog();
+    m_dialogo = dialogo;
+    dialogo->setAttribute(Qt::WA_DeleteOnClose);
+    dialogo->setWindowModality(Qt::ApplicationModal);
+    dialogo->printer()->setResolution(QPrinter(QPrinter::HighResolution).resolution());
+    QPointer<frmPrintPreview> ventana(this);
+    connect(dialogo, &QPrintPreviewDialog::paintRequested, dialogo, [ventana](QPrinter *p) {
+        if (ventana)
+            ventana->dibujarEn(p);
+    });
+    // Opened from the event loop, not from this window's timer: nothing of this window stays
+    // on the stack while the page is drawn.
+    QMetaObject::invokeMethod(dialogo, &QDialog::open, Qt::QueuedConnection);
+}
+
+void frmPrintPreview::dibujarEn(QPrinter *printer)
+{
+    // The web view prints asynchronously; the preview paints synchronously: wait here for it.
+    // Should this window go meanwhile, its view stays until the engine is done with the printer.
+    // The engine takes one print at a time: a repaint asked for meanwhile waits for the next.
+    if (m_imprimiendo)
+        return;
+    QWebEngineView *vista = m_wbPrint;
+    QEventLoop espera;
+    connect(vista, &QWebEngineView::printFinished, &espera, &QEventLoop::quit);
+    m_imprimiendo = true;
+    QPointer<frmPrintPreview> ventana(this);
+    vista->print(printer);
+    espera.exec();
+    if (ventana)
+        m_imprimiendo = false;
 }
 
 } // namespace chartdoc

@@ -1,11 +1,14 @@
 #pragma once
 
+#include <QDialog>
+#include <QPointer>
 #include <QString>
 #include <QWidget>
 
 #include <cstdint>
 #include <functional>
 
+class QPrinter;
 class QTimer;
 class QWebEngineProfile;
 class QWebEngineView;
@@ -26,6 +29,8 @@ public:
     uint8_t ImprimirDirecto = 0;
     void Nav(const QString &archivo);
     QWebEngineView *wbPrint() const { return m_wbPrint; }
+    // The print preview while it is open.
+    QDialog *dialogo() const { return m_dialogo; }
 
     // What the tick does; the print or preview by default, replaced by tests.
     std::function<void(frmPrintPreview &)> imprimir;
@@ -38,11 +43,14 @@ private:
     void tick();
     void imprimirPagina();
     void vistaPrevia();
+    void dibujarEn(QPrinter *printer);
 
     QWebEngineProfile *m_perfil;
     QWebEngineView *m_wbPrint;
     QTimer *m_tmWait;
-    bool m_esperando = false; // the hourglass shows from Nav to the tick
+    bool m_esperando = false;   // the hourglass shows from Nav to the tick
+    bool m_imprimiendo = false; // the engine draws into a printer
+    QPointer<QDialog> m_dialogo;
 };
 
 // The web engine's major version (the part before the first "."); 0 when it does not begin

@@ -33,10 +33,12 @@
 #include <QFile>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QPointer>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QWebEngineView>
 
 #include <gtest/gtest.h>
@@ -143,7 +145,8 @@ protected:
     static QTemporaryDir *home;
     static QString archivo;
     // Pages are written only inside the session's folders, as the program's are.
-    QTemporaryDir temporal{QDir(common::CarpetaTemporalSesion()).filePath(QStringLiteral("grafica-XXXXXX"))};
+    QTemporaryDir temporal{
+        QDir(common::CarpetaTemporalSesion()).filePath(QStringLiteral("grafica-XXXXXX"))};
     std::unique_ptr<db::Connection> conexion;
     std::unique_ptr<vymQueryG2008> documento;
     QStringList cajas;
@@ -600,6 +603,58 @@ TEST_F(ChartDocTest, PrintPageCarriesTitleCompanyAndChart)
     EXPECT_FALSE(LeerArchivoDatos(temporal.filePath(copias[0])).animacion);
 }
 
+namespace {
+
+// Warnings about objects' lives (a page outliving its profile, an object gone too soon) Qt
+// reports while a test runs; the offscreen platform's own notices are left out.
+QStringList *g_avisos = nullptr;
+
+void anotarAviso(QtMsgType tipo, const QMessageLogContext &, const QString &mensaje)
+{
+    static const QRegularExpression deVida(QStringLiteral("deleted|destroyed|leak"),
+                                           QRegularExpression::CaseInsensitiveOption);
+    if (g_avisos && tipo != QtDebugMsg && tipo != QtInfoMsg && mensaje.contains(deVida))
+        *g_avisos << mensaje;
+}
+
+} // namespace
+
+// The chart may go while its print preview is shown (the user left it for another page): the
+// preview closes with it, and the web view and its profile go once the engine is done.
+TEST_F(ChartDocTest, ClosingTheChartWhileItsPreviewIsShown)
+{
+    QStringList avisos;
+    g_avisos = &avisos;
+    const QtMessageHandler anterior = qInstallMessageHandler(anotarAviso);
+    vymQueryG2008 &doc = abrir(501);
+    ASSERT_TRUE(doc.listo()) << cajas.join(u'\n').toStdString();
+    doc.setAccion(QStringLiteral("IMP_VPR1HOJA"));
+    QPointer<frmPrintPreview> ventana = doc.ventanaImpresion();
+    ASSERT_FALSE(ventana.isNull());
+    ASSERT_TRUE(esperar([&] { return ventana->dialogo() != nullptr; }, 30000));
+    QPointer<QDialog> dialogo = ventana->dialogo();
+    QPointer<QWebEngineView> vista = ventana->wbPrint();
+    // The chart goes as soon as the preview shows, whatever loop is running then.
+    QTimer sonda;
+    QObject::connect(&sonda, &QTimer::timeout, [&] {
+        if (documento && dialogo && dialogo->isVisible())
+            documento.reset();
+    });
+    sonda.start(0);
+    ASSERT_TRUE(esperar([&] { return !documento; }, 30000));
+    sonda.stop();
+    EXPECT_TRUE(ventana.isNull());
+    const auto todoCerrado = [&] {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        return dialogo.isNull() && vista.isNull();
+    };
+    EXPECT_TRUE(esperar(todoCerrado, 30000));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    qInstallMessageHandler(anterior);
+    g_avisos = nullptr;
+    EXPECT_TRUE(avisos.isEmpty()) << avisos.join(u'\n').toStdString();
+}
+
 // The chart runs its pages on its own connection and closes it when it goes: the shell's pages,
 // run on the shell's connection, still work after a chart was open.
 TEST_F(ChartDocTest, AClosedChartLeavesTheShellsPagesTheirConnection)
@@ -621,15 +676,16 @@ TEST_F(ChartDocTest, AClosedChartLeavesTheShellsPagesTheirConnection)
 // one the two dates print as one entry.
 TEST_F(ChartDocTest, ThePrintedFiltersFollowTheMonthBox)
 {
-    auto fila = conexion->openResultset(QStringLiteral("SELECT QueScript FROM sisQueries WHERE QueID = 501"));
+    auto fila = conexion->openResultset(
+        QStringLiteral("SELECT QueScript FROM sisQueries WHERE QueID = 501"));
     ASSERT_FALSE(fila->eof());
     QString script = vb::CStr(fila->value(0));
     fila.reset();
     const QString filas = QStringLiteral("Query.Fil_Filas = 1");
     ASSERT_TRUE(script.contains(filas));
-    script.replace(filas,
-                   QStringLiteral(
-                       "Query.Fil_Filas = 2\r"
+    script.replace(
+        filas,
+        QStringLiteral("Query.Fil_Filas = 2\r"
                        " cfPeriodo.Left = 120: cfPeriodo.Top = 450: cfPeriodo.Width = 1800\r"
                        " cfPeriodo.TabIndex = 2: cfPeriodo.Visible = True\r"
                        " Label.AddControl 0, 2100, 450, 600, 1: Label.Caption(0) = \"Mes\"\r"
@@ -653,7 +709,8 @@ TEST_F(ChartDocTest, ThePrintedFiltersFollowTheMonthBox)
     const QString conMes = pagina();
     ASSERT_NE(doc.ventanaImpresion(), nullptr);
     doc.ventanaImpresion()->imprimir = nullptr; // the page is what is looked at, not the printer
-    EXPECT_TRUE(conMes.contains(QStringLiteral("Mes</td><td>Febrero 2024"))) << conMes.toStdString();
+    EXPECT_TRUE(conMes.contains(QStringLiteral("Mes</td><td>Febrero 2024")))
+        << conMes.toStdString();
     EXPECT_FALSE(conMes.contains(QStringLiteral("01/02/2024"))) << "the month stands for the dates";
 
     mes->setText(QString()); // as a typed date leaves it
@@ -716,19 +773,19 @@ int main(int argc, char **argv)
 // boxes lend it their members; added combo entries choose nothing; a click ticks a check box.
 TEST_F(ChartDocTest, ScriptsKeepTheLanguagesFunctionsAndTheBoxesAnswerTheUser)
 {
-    guardarScript(
-        996, QStringLiteral(
-                 "Dim r\r"
-                 "Function fnc_InicializarControles()\r Query.Fil_Filas = 2\r"
-                 " cfPeriodo.Left = 120: cfPeriodo.Top = 450: cfPeriodo.Width = 1800\r"
-                 " cfPeriodo.TabIndex = 1: cfPeriodo.Visible = True\r"
-                 " Check.AddControl 0, 2100, 450, 1500, 2: Check.Caption(0) = \"Incluir\"\r"
-                 " Combo.AddControl 0, 3700, 450, 1500, 3: Combo.AddItemData 0, \"Caja\", 2\r"
-                 " r = Left(\"20260101\", 4) & \"|\" & Combo.ItemData(0)\r"
-                 "End Function\r"
-                 "Function fnc_SetGrafica()\r Query.Tit_Caption = r & \"|\" & Check.Value(0)\r"
-                 " fnc_SetGrafica = \"\"\rEnd Function\r"
-                 "Function fnc_AplicarFormato()\r fnc_AplicarFormato = \"\"\rEnd Function"));
+    guardarScript(996,
+                  QStringLiteral(
+                      "Dim r\r"
+                      "Function fnc_InicializarControles()\r Query.Fil_Filas = 2\r"
+                      " cfPeriodo.Left = 120: cfPeriodo.Top = 450: cfPeriodo.Width = 1800\r"
+                      " cfPeriodo.TabIndex = 1: cfPeriodo.Visible = True\r"
+                      " Check.AddControl 0, 2100, 450, 1500, 2: Check.Caption(0) = \"Incluir\"\r"
+                      " Combo.AddControl 0, 3700, 450, 1500, 3: Combo.AddItemData 0, \"Caja\", 2\r"
+                      " r = Left(\"20260101\", 4) & \"|\" & Combo.ItemData(0)\r"
+                      "End Function\r"
+                      "Function fnc_SetGrafica()\r Query.Tit_Caption = r & \"|\" & Check.Value(0)\r"
+                      " fnc_SetGrafica = \"\"\rEnd Function\r"
+                      "Function fnc_AplicarFormato()\r fnc_AplicarFormato = \"\"\rEnd Function"));
     vymQueryG2008 &doc = abrir(996);
     ASSERT_TRUE(doc.listo()) << cajas.join(u'\n').toStdString();
     EXPECT_EQ(doc.titulo(), QStringLiteral("2026|0|0"));
@@ -749,15 +806,16 @@ TEST_F(ChartDocTest, ScriptsKeepTheLanguagesFunctionsAndTheBoxesAnswerTheUser)
 TEST_F(ChartDocTest, EnterFollowsTheTabIndexes)
 {
     guardarScript(
-        996, QStringLiteral("Dim dibujos\r"
-                            "Function fnc_InicializarControles()\r Query.Fil_Filas = 2\r"
-                            " Texto.AddControl 0, 120, 450, 800, 2\r"
-                            " Texto.AddControl 1, 1000, 450, 800, 1\r"
-                            " Texto.AddControl 2, 2000, 450, 800, 3\r"
-                            "End Function\r"
-                            "Function fnc_SetGrafica()\r dibujos = dibujos + 1\r"
-                            " Query.Tit_Caption = dibujos\r fnc_SetGrafica = \"\"\rEnd Function\r"
-                            "Function fnc_AplicarFormato()\r fnc_AplicarFormato = \"\"\rEnd Function"));
+        996,
+        QStringLiteral("Dim dibujos\r"
+                       "Function fnc_InicializarControles()\r Query.Fil_Filas = 2\r"
+                       " Texto.AddControl 0, 120, 450, 800, 2\r"
+                       " Texto.AddControl 1, 1000, 450, 800, 1\r"
+                       " Texto.AddControl 2, 2000, 450, 800, 3\r"
+                       "End Function\r"
+                       "Function fnc_SetGrafica()\r dibujos = dibujos + 1\r"
+                       " Query.Tit_Caption = dibujos\r fnc_SetGrafica = \"\"\rEnd Function\r"
+                       "Function fnc_AplicarFormato()\r fnc_AplicarFormato = \"\"\rEnd Function"));
     vymQueryG2008 &doc = abrir(996);
     ASSERT_TRUE(doc.listo()) << cajas.join(u'\n').toStdString();
     QWidget *texto[3];
@@ -781,18 +839,19 @@ TEST_F(ChartDocTest, EnterFollowsTheTabIndexes)
 TEST_F(ChartDocTest, ContactLookUpByItsNamesAndTheFailedNavigation)
 {
     conexion->execute(QStringLiteral("DELETE FROM genEntes WHERE EntID = 987654"));
-    conexion->execute(QStringLiteral(
-        "INSERT INTO genEntes (EntID, EntGuardarComo, EntNombre1) "
-        "VALUES (987654, 'Distribuidora Zeta', 'Quintanilla Ximena')"));
+    conexion->execute(
+        QStringLiteral("INSERT INTO genEntes (EntID, EntGuardarComo, EntNombre1) "
+                       "VALUES (987654, 'Distribuidora Zeta', 'Quintanilla Ximena')"));
     guardarScript(
-        997, QStringLiteral("Function fnc_InicializarControles()\r Query.Fil_Filas = 2\r"
-                            " tEnte.Top = 450: tEnte.TabIndex = 1: tEnte.Visible = True\r"
-                            " Texto.AddControl 0, 3000, 450, 800, 2\r"
-                            "End Function\r"
-                            "Function fnc_SetGrafica()\r Query.Tit_Caption = tEnte.Ente\r"
-                            " If tEnte.Ente > 0 Then Query.NavigateTo \"vymcod:otra\"\r"
-                            " fnc_SetGrafica = \"\"\rEnd Function\r"
-                            "Function fnc_AplicarFormato()\r fnc_AplicarFormato = \"\"\rEnd Function"));
+        997,
+        QStringLiteral("Function fnc_InicializarControles()\r Query.Fil_Filas = 2\r"
+                       " tEnte.Top = 450: tEnte.TabIndex = 1: tEnte.Visible = True\r"
+                       " Texto.AddControl 0, 3000, 450, 800, 2\r"
+                       "End Function\r"
+                       "Function fnc_SetGrafica()\r Query.Tit_Caption = tEnte.Ente\r"
+                       " If tEnte.Ente > 0 Then Query.NavigateTo \"vymcod:otra\"\r"
+                       " fnc_SetGrafica = \"\"\rEnd Function\r"
+                       "Function fnc_AplicarFormato()\r fnc_AplicarFormato = \"\"\rEnd Function"));
     vymQueryG2008 &doc = abrir(997);
     ASSERT_TRUE(doc.listo()) << cajas.join(u'\n').toStdString();
     auto *tEnte = doc.findChild<QLineEdit *>(QStringLiteral("tEnte"));
@@ -808,7 +867,8 @@ TEST_F(ChartDocTest, ContactLookUpByItsNamesAndTheFailedNavigation)
     // the document it cannot be made.
     EXPECT_TRUE(esperar([&] { return !cajas.isEmpty(); }, 3000));
     ASSERT_FALSE(cajas.isEmpty());
-    EXPECT_TRUE(cajas[0].startsWith(QStringLiteral("Error al intentar navegar a la página de error.")))
+    EXPECT_TRUE(
+        cajas[0].startsWith(QStringLiteral("Error al intentar navegar a la página de error.")))
         << cajas[0].toStdString();
     conexion->execute(QStringLiteral("DELETE FROM genEntes WHERE EntID = 987654"));
 }

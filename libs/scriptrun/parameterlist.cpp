@@ -7,12 +7,22 @@
 #include <QRegularExpression>
 
 #include <algorithm>
+#include <array>
+#include <optional>
 #include <vector>
 
 namespace scriptrun {
 namespace {
 
 using markup::Context;
+
+constexpr size_t kContexts = size_t(Context::DateLiteral) + 1;
+
+// Where a character of the substituted text came from.
+struct Origin {
+    int inserted = -1;    // the slot whose value it is, -1 for the source
+    int joinedAfter = -1; // the slot whose value, maybe empty, went in right before it; else -1
+};
 
 [[noreturn]] void refuse(const QString &name, const QString &why)
 {
@@ -96,13 +106,11 @@ void ParameterList::add(const QString &name, const QString &value)
 QString ParameterList::substitute(const QString &source) const
 {
     // Contexts are read once from the source; an inserted value takes the context of the place
-    // it went to. For the final marker check each character remembers whose value it is
-    // (`inserted`) and whose value, maybe empty, went in right before it (`joinedAfter`).
+    // it went to. For the final marker check each character remembers where it came from.
     QString text = source;
     std::vector<Context> contexts;
-    std::vector<int> inserted;    // slot index, -1 for the source
-    std::vector<int> joinedAfter; // slot index, -1 when the character follows what preceded it
-    bool classified = false;      // only once a placeholder occurs
+    std::vector<Origin> origins;
+    bool classified = false; // only once a placeholder occurs
 
     // A value may hold the name of a later slot, so repeated names can grow the text
     // exponentially: the text may grow by what the values bring once, and a margin more.
@@ -114,50 +122,66 @@ QString ParameterList::substitute(const QString &source) const
         const Slot &slot = m_slots[index];
         if (slot.name.isEmpty())
             continue;
-        QString out;
-        std::vector<Context> outContexts;
-        std::vector<int> outInserted;
-        std::vector<int> outJoinedAfter;
-        auto keep = [&](qsizetype from, qsizetype to) {
-            out += QStringView(text).mid(from, to - from);
-            outContexts.insert(outContexts.end(), contexts.begin() + from, contexts.begin() + to);
-            outInserted.insert(outInserted.end(), inserted.begin() + from, inserted.begin() + to);
-            outJoinedAfter.insert(outJoinedAfter.end(), joinedAfter.begin() + from,
-                                  joinedAfter.begin() + to);
+        // The occurrences are checked and the result measured before anything is copied, so a
+        // refused slot costs no copy and an accepted one is written once into room made for it.
+        std::vector<qsizetype> found;
+        std::array<std::optional<QString>, kContexts> values; // the value as each context takes it
+        auto valueAt = [&](qsizetype at) -> const QString & {
+            std::optional<QString> &value = values[size_t(contexts[at])];
+            if (!value)
+                value = escaped(slot.name, slot.value, contexts[at]);
+            return *value;
         };
+        qsizetype size = 0;
         qsizetype from = 0;
         for (qsizetype at; (at = text.indexOf(slot.name, from, Qt::CaseInsensitive)) >= 0;
              from = at + slot.name.size()) {
             if (!classified) {
                 contexts = markup::classify(source);
-                inserted.assign(contexts.size(), -1);
-                joinedAfter.assign(contexts.size(), -1);
+                origins.assign(contexts.size(), Origin{});
                 classified = true;
             }
             const Context context = contexts[at];
             for (qsizetype k = at; k < at + slot.name.size(); ++k)
                 if (contexts[k] != context)
                     refuse(slot.name, QStringLiteral("su nombre cruza el límite de un script"));
-            const QString value = escaped(slot.name, slot.value, context);
-            if (out.size() + (at - from) + value.size() > limit)
+            const qsizetype grown = size + (at - from) + valueAt(at).size();
+            if (grown > limit)
                 refuse(slot.name,
                        QStringLiteral("el texto resultante superaría %1 caracteres").arg(limit));
-            keep(from, at);
-            out += value;
-            outContexts.insert(outContexts.end(), size_t(value.size()), context);
-            outInserted.insert(outInserted.end(), size_t(value.size()), index);
-            outJoinedAfter.insert(outJoinedAfter.end(), size_t(value.size()), -1);
-            const qsizetype next = at + slot.name.size();
-            if (next < text.size())
-                joinedAfter[next] = index;
+            size = grown;
+            found.push_back(at);
         }
-        if (from == 0)
+        if (found.empty())
             continue;
+        size += text.size() - from;
+
+        QString out;
+        std::vector<Context> outContexts;
+        std::vector<Origin> outOrigins;
+        out.reserve(size);
+        outContexts.reserve(size_t(size));
+        outOrigins.reserve(size_t(size));
+        auto keep = [&](qsizetype begin, qsizetype end) {
+            out += QStringView(text).mid(begin, end - begin);
+            outContexts.insert(outContexts.end(), contexts.begin() + begin, contexts.begin() + end);
+            outOrigins.insert(outOrigins.end(), origins.begin() + begin, origins.begin() + end);
+        };
+        from = 0;
+        for (const qsizetype at : found) {
+            keep(from, at);
+            const QString &value = valueAt(at);
+            out += value;
+            outContexts.insert(outContexts.end(), size_t(value.size()), contexts[at]);
+            outOrigins.insert(outOrigins.end(), size_t(value.size()), Origin{index, -1});
+            from = at + slot.name.size();
+            if (from < text.size())
+                origins[from].joinedAfter = index;
+        }
         keep(from, text.size());
         text = std::move(out);
         contexts = std::move(outContexts);
-        inserted = std::move(outInserted);
-        joinedAfter = std::move(outJoinedAfter);
+        origins = std::move(outOrigins);
     }
 
     if (!classified)
@@ -170,7 +194,9 @@ QString ParameterList::substitute(const QString &source) const
             continue;
         const qsizetype end = k + std::max<qsizetype>(markerLengthAt(text, k), 1);
         for (qsizetype i = k; i < end; ++i) {
-            const int slot = inserted[i] >= 0 ? inserted[i] : i > k ? joinedAfter[i] : -1;
+            const int slot = origins[i].inserted >= 0 ? origins[i].inserted
+                             : i > k                  ? origins[i].joinedAfter
+                                                      : -1;
             if (slot >= 0)
                 refuse(m_slots[slot].name, QStringLiteral("su valor formaría una marca de script"));
         }

@@ -18,6 +18,7 @@
 #include <memory>
 #include <optional>
 #include <set>
+#include <utility>
 
 namespace grid {
 
@@ -378,7 +379,10 @@ public:
             const quint16 nameBytes = qFromLittleEndian<quint16>(entry + 64);
             if (nameBytes < 2 || nameBytes > 64 || entry[66] != 2)
                 continue;
-            const QString name = QString::fromUtf16(reinterpret_cast<const char16_t *>(entry), nameBytes / 2 - 1);
+            // FreeXL reads a name up to its first NUL, whatever length the entry gives it.
+            QString name = QString::fromUtf16(reinterpret_cast<const char16_t *>(entry), nameBytes / 2 - 1);
+            if (const qsizetype end = name.indexOf(QChar(u'\0')); end >= 0)
+                name.truncate(end);
             if (name != QLatin1String("Workbook") && name != QLatin1String("Book"))
                 continue;
             const quint32 start = qFromLittleEndian<quint32>(entry + 116);
@@ -473,11 +477,21 @@ void checkClaimedDimensions(const QString &fileName, qsizetype maxBytes)
     if (!file.open(QIODevice::ReadOnly))
         badFile(fileName, file.errorString());
     const QByteArray stream = CompoundFile(fileName, file.readAll()).workbook();
+    if (stream.isEmpty())
+        badFile(fileName, QStringLiteral("el libro está dañado o no se puede leer"));
     constexpr quint64 kBytesPerCell = 16; // FreeXL's cell: a type and a value
+    bool dimensionsSeen = false;
     for (qsizetype at = 0; at + 4 <= stream.size();) {
         const quint16 type = qFromLittleEndian<quint16>(stream.constData() + at);
         const quint16 length = qFromLittleEndian<quint16>(stream.constData() + at + 2);
         at += 4;
+        // A sheet begins with its BOF record (0x0809, or 0x0409 / 0x0209 / 0x0009 in older books).
+        if ((type & 0x00FF) == 0x09 && (type >> 8) <= 0x08)
+            dimensionsSeen = false;
+        // FreeXL sizes a new cell table for each DIMENSIONS record and loses or frees the earlier
+        // one wrongly when a damaged sheet repeats it: a sheet has one, or the book is refused.
+        if (type == 0x0200 && std::exchange(dimensionsSeen, true))
+            badFile(fileName, QStringLiteral("una hoja repite sus dimensiones"));
         // Past the first row and column they give: 32-bit rows in BIFF8, 16-bit in the older one.
         const bool biff8 = length >= 14;
         if (type == 0x0200 && length >= 10 && at + length <= stream.size()) {

@@ -109,6 +109,18 @@ TEST_F(SheetReaderTest, DamagedWorkbooksGiveAClearErrorAndLeaveTheGrid)
         EXPECT_TRUE(error.description().contains(QStringLiteral("65536 filas y 256 columnas")))
             << error.description().toStdString();
     }
+    // Damaged sheets that repeat their DIMENSIONS record: FreeXL loses the first cell table, or
+    // frees a pointer it never allocated when the workbook's name runs on past its NUL.
+    for (const char *name : {"xls-repeated-dimensions.xls", "xls-repeated-dimensions-hidden-name.xls"}) {
+        SCOPED_TRACE(name);
+        try {
+            grid::readSpreadsheet(dataFile(name), 32 * 1024 * 1024);
+            ADD_FAILURE() << "read";
+        } catch (const vb::Error &error) {
+            EXPECT_TRUE(error.description().contains(QStringLiteral("una hoja repite sus dimensiones")))
+                << error.description().toStdString();
+        }
+    }
 }
 
 } // namespace

@@ -110,15 +110,18 @@ TEST_F(SheetReaderTest, DamagedWorkbooksGiveAClearErrorAndLeaveTheGrid)
             << error.description().toStdString();
     }
     // Damaged sheets that repeat their DIMENSIONS record: FreeXL loses the first cell table, or
-    // frees a pointer it never allocated when the workbook's name runs on past its NUL.
-    for (const char *name : {"xls-repeated-dimensions.xls", "xls-repeated-dimensions-hidden-name.xls"}) {
+    // frees a pointer it never allocated when the workbook's entry is damaged as well. Both are
+    // refused before FreeXL opens them.
+    const std::pair<const char *, const char *> repeated[] = {
+        {"xls-repeated-dimensions.xls", "una hoja repite sus dimensiones"},
+        {"xls-repeated-dimensions-hidden-name.xls", "el libro está dañado"}};
+    for (const auto &[name, reason] : repeated) {
         SCOPED_TRACE(name);
         try {
             grid::readSpreadsheet(dataFile(name), 32 * 1024 * 1024);
             ADD_FAILURE() << "read";
         } catch (const vb::Error &error) {
-            EXPECT_TRUE(error.description().contains(QStringLiteral("una hoja repite sus dimensiones")))
-                << error.description().toStdString();
+            EXPECT_TRUE(error.description().contains(QString::fromUtf8(reason))) << error.description().toStdString();
         }
     }
 }

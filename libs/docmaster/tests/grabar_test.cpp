@@ -27,18 +27,26 @@ public:
         ref = nuevo();
     }
 
-    vb::DispatchRef nuevo()
+    // A cash invoice of 100 of the first type and branch, with no lines yet.
+    static vb::DispatchRef factura(const std::shared_ptr<db::Connection> &con, const vb::Date &fecha)
     {
         vb::DispatchRef r(new clsDComprobante);
         auto &d = static_cast<clsDComprobante &>(*r);
-        d.setConexionRDO(conexion);
+        d.setConexionRDO(con);
         d.Empresa = 1;
         d.Sucursal = 1;
         d.Tipo = 1;
         d.Moneda = 1;
-        d.Usuario = 3;
-        d.Fecha = vb::DateSerial(2026, 3, 10);
+        d.Fecha = fecha;
         d.ImporteTotal = vb::CCur(vb::Variant(100));
+        return r;
+    }
+
+    vb::DispatchRef nuevo()
+    {
+        vb::DispatchRef r = factura(conexion, vb::DateSerial(2026, 3, 10));
+        auto &d = static_cast<clsDComprobante &>(*r);
+        d.Usuario = 3;
         cuenta(d, 2, true).referencia().ID = 0;
         static_cast<clsDCuenta &>(*d.Cuentas().item(vb::Variant(int32_t(1))).asObject())
             .referencia()
@@ -91,15 +99,8 @@ public:
     static vb::DispatchRef facturaDePuesto(const std::shared_ptr<db::Connection> &puesto,
                                            const vb::Date &fecha)
     {
-        vb::DispatchRef r(new clsDComprobante);
+        vb::DispatchRef r = factura(puesto, fecha);
         auto &d = static_cast<clsDComprobante &>(*r);
-        d.setConexionRDO(puesto);
-        d.Empresa = 1;
-        d.Sucursal = 1;
-        d.Tipo = 1;
-        d.Moneda = 1;
-        d.Fecha = fecha;
-        d.ImporteTotal = vb::CCur(vb::Variant(100));
         cuenta(d, 2, true);
         cuenta(d, 11, false);
         articulo(d, 1, 1, 2, 50);

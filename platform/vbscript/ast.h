@@ -16,6 +16,7 @@ namespace vbscript {
 
 struct Procedure;
 struct ClassInfo;
+struct GlobalSlot;
 
 enum class ExprKind : uint8_t { Literal, Name, Member, Call, Unary, Binary, New, Me };
 
@@ -68,10 +69,21 @@ struct Binding {
     int member = -1;
 };
 
+// How the interpreter reads an expression's value in place, decided once by the resolver so that
+// running it does not sort out the expression again.
+enum class Access : uint8_t {
+    Evaluated, // anything that runs: calls, operators, members
+    Literal,   // the literal's value
+    Local,     // a slot of the running frame
+    Global,    // a global slot (a procedure there is called instead)
+    Other,     // another kind of variable: a field, an enclosing or a Dynamic local, a late global
+};
+
 struct Expr {
     explicit Expr(ExprKind k) : kind(k) {}
     virtual ~Expr() = default;
     ExprKind kind;
+    Access access = Access::Evaluated;
     bool parenthesized = false; // "(x)": passed by value even to a ByRef parameter
     uint16_t depth = 1;         // levels of the tree from here down, leaves counting 1
     int line = 0;
@@ -88,6 +100,7 @@ struct NameExpr : Expr {
     NameExpr() : Expr(ExprKind::Name) {}
     QString name;
     Binding binding;
+    GlobalSlot *global = nullptr; // a Global binding's slot, which never moves
 };
 
 // A remembered member id for one call site: another instance of the same script class skips the
@@ -173,6 +186,8 @@ struct AssignStmt : Stmt {
     bool isResult = false; // Eval's result: any value, objects included, as it is
     // "s = s & a & b": the pieces a left-leaning chain of & adds to the target's own name (0: none).
     uint16_t appendPieces = 0;
+    // "x = a op b", a value into a name from one operator: set by the resolver.
+    bool operatorIntoName = false;
 };
 
 struct DimVar {

@@ -622,7 +622,8 @@ void Interpreter::outOfStack()
 
 void Interpreter::checkTimeout()
 {
-    if (m_clock.elapsed() > m_timeoutMs) {
+    m_ticksLeft = kTicksPerCheck;
+    if (m_timeoutMs >= 0 && m_clock.elapsed() > m_timeoutMs) {
         if (!m_allowUI || !m_host->continueAfterTimeout || !m_host->continueAfterTimeout())
             vbscript::raise(err::Timeout);
         m_clock.restart();
@@ -805,8 +806,7 @@ Interpreter::Flow Interpreter::exec(const Stmt &s, Frame &f)
 // call. False, having done nothing, for any other assignment.
 [[gnu::always_inline]] inline bool Interpreter::quickAssign(const AssignStmt &s, Frame &f)
 {
-    if (s.isResult || s.value->kind != ExprKind::Binary || s.target->kind != ExprKind::Name
-        || s.isSet || s.isConst || s.appendPieces > 0)
+    if (!s.operatorIntoName)
         return false;
     const auto &b = static_cast<const BinaryExpr &>(*s.value);
     const Variant *l = plainOperand(*b.left, f);

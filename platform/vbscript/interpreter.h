@@ -130,17 +130,24 @@ private:
     // Locals and globals, nearly every name a loop reads, are found in place.
     [[gnu::always_inline]] vb::Variant *variable(const Expr &e, Frame &f)
     {
-        if (e.kind != ExprKind::Name || e.parenthesized)
+        if (e.parenthesized)
             return nullptr;
-        const Binding &b = static_cast<const NameExpr &>(e).binding;
-        if (b.kind == Binding::Kind::Local)
-            return f.frameSlots[b.index];
-        if (b.kind == Binding::Kind::Global) {
+        const auto &n = static_cast<const NameExpr &>(e); // the access says it is a name
+        switch (e.access) {
+        case Access::Local:
+            return f.frameSlots[n.binding.index];
+        case Access::Global: {
             // Constants are not variables: ByRef gets a copy, assignment an error.
-            GlobalSlot &g = m_env.global(b.index);
+            GlobalSlot &g = *n.global;
             return g.procedure || g.isConst ? nullptr : &g.value;
         }
-        return otherVariable(static_cast<const NameExpr &>(e), f);
+        case Access::Other:
+            return otherVariable(n, f);
+        case Access::Literal:
+        case Access::Evaluated:
+            break;
+        }
+        return nullptr;
     }
     vb::Variant *otherVariable(const NameExpr &e, Frame &f);
     // The same for a variable a statement writes: script-level code assigning a name it did not
@@ -148,11 +155,8 @@ private:
     [[gnu::always_inline]] vb::Variant *assignable(const Expr &e, Frame &f)
     {
         vb::Variant *v = variable(e, f);
-        if (v) { // a plain name: variable() gives nothing for any other expression
-            const Binding &b = static_cast<const NameExpr &>(e).binding;
-            if (b.kind == Binding::Kind::Global)
-                m_env.global(b.index).exists = true;
-        }
+        if (v && e.access == Access::Global) // a plain name: variable() gives nothing for others
+            static_cast<const NameExpr &>(e).global->exists = true;
         return v;
     }
     // What a name stands for at this moment: late and Dynamic bindings decided now.
@@ -161,9 +165,21 @@ private:
     // A literal or a variable, read in place without running anything; null for anything else.
     [[gnu::always_inline]] const vb::Variant *plainOperand(const Expr &e, Frame &f)
     {
-        if (e.kind == ExprKind::Literal)
+        switch (e.access) {
+        case Access::Literal:
             return &static_cast<const LiteralExpr &>(e).value;
-        return variable(e, f);
+        case Access::Local:
+            return f.frameSlots[static_cast<const NameExpr &>(e).binding.index];
+        case Access::Global: {
+            const GlobalSlot &g = *static_cast<const NameExpr &>(e).global;
+            return g.procedure ? nullptr : &g.value;
+        }
+        case Access::Other:
+            return otherVariable(static_cast<const NameExpr &>(e), f);
+        case Access::Evaluated:
+            break;
+        }
+        return nullptr;
     }
     vb::Variant evalName(const NameExpr &e, Frame &f);
     vb::Variant evalCall(const Expr &callee, const std::vector<ExprPtr> *args, Frame &f);
@@ -208,12 +224,14 @@ private:
         tick();
     }
     [[noreturn]] static void outOfStack();
+    // Counted down on every loop round and call; the clock is read only every kTicksPerCheck.
     void tick()
     {
-        if (m_timeoutMs >= 0 && (++m_ticks & 0xFF) == 0)
+        if (--m_ticksLeft == 0) [[unlikely]]
             checkTimeout();
     }
     void checkTimeout();
+    static constexpr uint32_t kTicksPerCheck = 256;
 
     Environment m_env;
     std::vector<std::shared_ptr<CodeUnit>> m_units;
@@ -224,7 +242,7 @@ private:
     bool m_allowUI = true;
     int m_timeoutMs = -1;
     QElapsedTimer m_clock;
-    uint32_t m_ticks = 0;
+    uint32_t m_ticksLeft = kTicksPerCheck;
     int m_depth = 0;                   // nested entries from the host and the script's own calls
     const char *m_stackBase = nullptr; // the native stack at the outermost entry
     Frame *m_builtinCaller = nullptr;

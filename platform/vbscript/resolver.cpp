@@ -276,6 +276,24 @@ private:
     {
         if (e.binding.kind == Binding::Kind::Unresolved)
             e.binding = bind(e.name, declareIfMissing);
+        switch (e.binding.kind) {
+        case Binding::Kind::Local:
+            e.access = Access::Local;
+            break;
+        case Binding::Kind::Global:
+            e.access = Access::Global;
+            e.global = &m_env.global(e.binding.index);
+            break;
+        case Binding::Kind::Field:
+        case Binding::Kind::Enclosing:
+        case Binding::Kind::Dynamic:
+        case Binding::Kind::EnclosingDynamic:
+        case Binding::Kind::Undefined:
+            e.access = Access::Other;
+            break;
+        default:
+            break;
+        }
     }
 
     void block(Block &body)
@@ -297,6 +315,9 @@ private:
                 name(static_cast<NameExpr &>(*a.target), a.isConst);
             else
                 expr(*a.target);
+            a.operatorIntoName = a.target->kind == ExprKind::Name
+                                 && a.value->kind == ExprKind::Binary && !a.isSet && !a.isConst
+                                 && !a.isResult && a.appendPieces == 0;
             break;
         }
         case StmtKind::Dim:
@@ -385,6 +406,7 @@ private:
     {
         switch (e.kind) {
         case ExprKind::Literal:
+            e.access = Access::Literal;
             break;
         case ExprKind::Name:
             name(static_cast<NameExpr &>(e));

@@ -271,8 +271,18 @@ Variant otherBinaryOp(BinOp op, const Variant &a, const Variant &b);
     return binaryOp(op, a, b);
 }
 
-// The truth of a condition: Null counts as False, as in If and loop conditions.
-bool truth(const Variant &v)
+bool otherTruth(const Variant &v);
+
+// The truth of a condition: Null counts as False, as in If and loop conditions. Comparisons give
+// Booleans, worked out where they are made.
+[[gnu::always_inline]] inline bool truth(const Variant &v)
+{
+    if (v.type() == VarType::Boolean)
+        return v.asBool();
+    return otherTruth(v);
+}
+
+bool otherTruth(const Variant &v)
 {
     switch (v.type()) {
     case VarType::Boolean:
@@ -427,19 +437,16 @@ std::shared_ptr<CodeUnit> Interpreter::compile(std::unique_ptr<CodeUnit> parsed,
 void Interpreter::runTopLevel(const CodeUnit &unit, Variant *result, Frame *enclosing)
 {
     const Procedure &top = *unit.topLevel;
-    SmallBuffer<Variant> values(top.slotCount);
-    SmallBuffer<Variant *> frameSlots(top.slotCount);
-    for (int i = 0; i < top.slotCount; ++i)
-        frameSlots[i] = &values[i];
+    const FrameScope frame(m_frames, top.slotCount);
     Frame f;
-    f.frameSlots = frameSlots.data();
+    f.frameSlots = frame.refs();
     f.unit = &unit;
     f.procedure = &top;
     f.enclosing = enclosing;
     f.me = enclosing ? enclosing->me : nullptr;
     execBlock(top.body, f);
     if (result)
-        *result = std::move(values[0]);
+        *result = std::move(frame.values()[0]);
 }
 
 ScriptError Interpreter::toScriptError(const vb::Error &error) const
@@ -632,27 +639,6 @@ void Interpreter::checkTimeout()
 
 // ---- statements
 
-template <class F>
-[[gnu::always_inline]] inline auto Interpreter::withOperands(const BinaryExpr &e, Frame &f, F &&use)
-{
-    // Variables and literals on both sides, most operands in loops: both read in place. `use` is
-    // called from one place only, so that it is built into the caller.
-    std::optional<Variant> leftTemp, rightTemp;
-    const Variant *left = plainOperand(*e.left, f);
-    const Variant *right = left ? plainOperand(*e.right, f) : nullptr;
-    if (!right) [[unlikely]] {
-        // The left operand is read in place only when the right one cannot change it.
-        const bool rightIsSimple
-            = e.right->kind == ExprKind::Literal
-              || (e.right->kind == ExprKind::Name
-                  && isVariableBinding(static_cast<const NameExpr &>(*e.right).binding));
-        left = rightIsSimple ? &operand(*e.left, f, leftTemp)
-                             : &leftTemp.emplace(Deferred{[&] { return eval(*e.left, f); }});
-        right = &operand(*e.right, f, rightTemp);
-    }
-    return use(*left, *right);
-}
-
 void Interpreter::notePosition(const Stmt &s, const Frame &f)
 {
     if (!m_positionSet) {
@@ -679,7 +665,9 @@ Interpreter::Flow Interpreter::execBlock(const Block &body, Frame &f)
             // Assignments, most statements of a loop, skip the general dispatch.
             if (s->kind == StmtKind::Assign) {
                 const auto &a = static_cast<const AssignStmt &>(*s);
-                if (!quickAssign(a, f))
+                if (a.operatorIntoName)
+                    assignOperator(a, f);
+                else
                     assign(a, f);
             } else
                 flow = exec(*s, f);
@@ -709,26 +697,13 @@ Interpreter::Flow Interpreter::execBlock(const Block &body, Frame &f)
     return Flow::Normal;
 }
 
+// Only dispatches, as eval does: each statement is run by a function of its own.
 Interpreter::Flow Interpreter::exec(const Stmt &s, Frame &f)
 {
     switch (s.kind) {
-    case StmtKind::Call: {
-        const Expr &call = *static_cast<const CallStmt &>(s).call;
-        if (call.kind == ExprKind::Call) {
-            const auto &c = static_cast<const CallExpr &>(call);
-            if (c.callee->kind == ExprKind::Member)
-                evalMemberCall(static_cast<const MemberExpr &>(*c.callee), &c.args, f,
-                               vb::CallKind::Method, nullptr);
-            else
-                evalCall(*c.callee, &c.args, f);
-        } else if (call.kind == ExprKind::Member) {
-            evalMemberCall(static_cast<const MemberExpr &>(call), nullptr, f, vb::CallKind::Method,
-                           nullptr);
-        } else {
-            evalCall(call, nullptr, f);
-        }
+    case StmtKind::Call:
+        execCall(*static_cast<const CallStmt &>(s).call, f);
         return Flow::Normal;
-    }
     case StmtKind::Assign:
         assign(static_cast<const AssignStmt &>(s), f);
         return Flow::Normal;
@@ -740,26 +715,11 @@ Interpreter::Flow Interpreter::exec(const Stmt &s, Frame &f)
         dim(r.vars, true, r.preserve, f);
         return Flow::Normal;
     }
-    case StmtKind::Erase: {
-        const auto &erase = static_cast<const EraseStmt &>(s);
-        Variant *v = variable(*erase.target, f);
-        if (!v || !v->isArray())
-            vb::raise(vb::err::TypeMismatch);
-        if (erase.fixedArray) {
-            for (Variant &item : v->mutableArray().data())
-                item = Variant();
-        } else {
-            *v = Variant(std::make_shared<vb::SafeArray>());
-        }
+    case StmtKind::Erase:
+        erase(static_cast<const EraseStmt &>(s), f);
         return Flow::Normal;
-    }
-    case StmtKind::If: {
-        const auto &i = static_cast<const IfStmt &>(s);
-        for (const auto &b : i.branches)
-            if (branchTaken(*b.condition, f))
-                return execBlock(b.body, f);
-        return execBlock(i.elseBody, f);
-    }
+    case StmtKind::If:
+        return execIf(static_cast<const IfStmt &>(s), f);
     case StmtKind::Select:
         return execSelect(static_cast<const SelectStmt &>(s), f);
     case StmtKind::For:
@@ -778,22 +738,8 @@ Interpreter::Flow Interpreter::exec(const Stmt &s, Frame &f)
             return Flow::ExitProcedure;
         }
         return Flow::Normal;
-    case StmtKind::With: {
-        const auto &w = static_cast<const WithStmt &>(s);
-        Variant &slot = *f.frameSlots[w.slot];
-        slot = eval(*w.object, f);
-        if (!slot.isObject())
-            vb::raise(vb::err::ObjectRequired);
-        Flow flow = Flow::Normal;
-        try {
-            flow = execBlock(w.body, f);
-        } catch (...) {
-            slot = Variant();
-            throw;
-        }
-        slot = Variant();
-        return flow;
-    }
+    case StmtKind::With:
+        return execWith(static_cast<const WithStmt &>(s), f);
     case StmtKind::OnError:
         f.resumeNext = static_cast<const OnErrorStmt &>(s).resumeNext;
         m_err->clear();
@@ -802,26 +748,79 @@ Interpreter::Flow Interpreter::exec(const Stmt &s, Frame &f)
     return Flow::Normal;
 }
 
-// "x = a + b" with two literals or variables: numbers worked out and stored in place, without a
-// call. False, having done nothing, for any other assignment.
-[[gnu::always_inline]] inline bool Interpreter::quickAssign(const AssignStmt &s, Frame &f)
+void Interpreter::execCall(const Expr &call, Frame &f)
 {
-    if (!s.operatorIntoName)
-        return false;
-    const auto &b = static_cast<const BinaryExpr &>(*s.value);
-    const Variant *l = plainOperand(*b.left, f);
-    const Variant *r = l ? plainOperand(*b.right, f) : nullptr;
-    if (!r)
-        return false;
-    Variant value = binaryOp(b.op, *l, *r);
+    if (call.kind == ExprKind::Call) {
+        const auto &c = static_cast<const CallExpr &>(call);
+        if (c.callee->kind == ExprKind::Member)
+            evalMemberCall(static_cast<const MemberExpr &>(*c.callee), &c.args, f,
+                           vb::CallKind::Method, nullptr);
+        else
+            evalCall(*c.callee, &c.args, f);
+    } else if (call.kind == ExprKind::Member) {
+        evalMemberCall(static_cast<const MemberExpr &>(call), nullptr, f, vb::CallKind::Method,
+                       nullptr);
+    } else {
+        evalCall(call, nullptr, f);
+    }
+}
+
+void Interpreter::erase(const EraseStmt &erase, Frame &f)
+{
+    Variant *v = variable(*erase.target, f);
+    if (!v || !v->isArray())
+        vb::raise(vb::err::TypeMismatch);
+    if (erase.fixedArray) {
+        for (Variant &item : v->mutableArray().data())
+            item = Variant();
+    } else {
+        *v = Variant(std::make_shared<vb::SafeArray>());
+    }
+}
+
+Interpreter::Flow Interpreter::execIf(const IfStmt &i, Frame &f)
+{
+    for (const auto &b : i.branches)
+        if (branchTaken(*b.condition, f))
+            return execBlock(b.body, f);
+    return execBlock(i.elseBody, f);
+}
+
+Interpreter::Flow Interpreter::execWith(const WithStmt &w, Frame &f)
+{
+    Variant &slot = *f.frameSlots[w.slot];
+    slot = eval(*w.object, f);
+    if (!slot.isObject())
+        vb::raise(vb::err::ObjectRequired);
+    Flow flow = Flow::Normal;
+    try {
+        flow = execBlock(w.body, f);
+    } catch (...) {
+        slot = Variant();
+        throw;
+    }
+    slot = Variant();
+    return flow;
+}
+
+// "x = a op b": with literals and variables for operands, as in most loops, the value is worked out
+// and stored without a call.
+[[gnu::always_inline]] inline void Interpreter::assignOperator(const AssignStmt &s, Frame &f)
+{
+    storeInName(*s.target, f, evalBinary(static_cast<const BinaryExpr &>(*s.value), f));
+}
+
+// A value into a variable is moved in place; anything else assigns through its binding.
+[[gnu::always_inline]] inline void Interpreter::storeInName(const Expr &target, Frame &f,
+                                                            Variant value)
+{
     if (!value.isObject()) {
-        if (Variant *v = assignable(*s.target, f)) {
+        if (Variant *v = assignable(target, f)) {
             *v = std::move(value);
-            return true;
+            return;
         }
     }
-    assignTo(*s.target, f, std::move(value), false);
-    return true;
+    assignTo(target, f, std::move(value), false);
 }
 
 void Interpreter::assign(const AssignStmt &s, Frame &f)
@@ -845,17 +844,7 @@ void Interpreter::assign(const AssignStmt &s, Frame &f)
     if (s.appendPieces > 0 && !s.isSet && appendInPlace(s, f))
         return;
     if (!s.isSet && s.target->kind == ExprKind::Name) {
-        // A value into a variable: moved in place.
-        Variant value = s.value->kind == ExprKind::Binary
-                            ? evalBinary(static_cast<const BinaryExpr &>(*s.value), f)
-                            : eval(*s.value, f);
-        if (!value.isObject()) {
-            if (Variant *v = assignable(*s.target, f)) {
-                *v = std::move(value);
-                return;
-            }
-        }
-        assignTo(*s.target, f, std::move(value), false);
+        storeInName(*s.target, f, eval(*s.value, f));
         return;
     }
     assignTo(*s.target, f, eval(*s.value, f), s.isSet);
@@ -1254,6 +1243,8 @@ Binding Interpreter::lateBinding(const NameExpr &e) const
     return temp.emplace(Deferred{[&] { return eval(e, f); }});
 }
 
+// Only dispatches: each kind is worked out in a function of its own, so that the values of the
+// commonest ones pass through here without this function saving registers or taking stack.
 Variant Interpreter::eval(const Expr &e, Frame &f)
 {
     switch (e.kind) {
@@ -1262,7 +1253,7 @@ Variant Interpreter::eval(const Expr &e, Frame &f)
     case ExprKind::Name:
         return evalName(static_cast<const NameExpr &>(e), f);
     case ExprKind::Binary:
-        return evalBinary(static_cast<const BinaryExpr &>(e), f);
+        return evalOperator(static_cast<const BinaryExpr &>(e), f);
     case ExprKind::Call: {
         const auto &c = static_cast<const CallExpr &>(e);
         if (c.callee->kind == ExprKind::Member)
@@ -1273,31 +1264,33 @@ Variant Interpreter::eval(const Expr &e, Frame &f)
     case ExprKind::Member:
         return evalMemberCall(static_cast<const MemberExpr &>(e), nullptr, f,
                               vb::CallKind::PropertyGet, nullptr);
-    case ExprKind::Unary: {
-        const auto &u = static_cast<const UnaryExpr &>(e);
-        std::optional<Variant> temp;
-        const Variant &v = operand(*u.operand, f, temp);
-        switch (u.op) {
-        case UnOp::Plus:
-            return v.isObject() ? defaultValue(v) : v;
-        case UnOp::Negate:
-            if (v.type() == VarType::Integer
-                && v.asInteger() != std::numeric_limits<int16_t>::min())
-                return Variant(static_cast<int16_t>(-v.asInteger()));
-            if (v.type() == VarType::Long && v.asLong() != std::numeric_limits<int32_t>::min())
-                return Variant(-v.asLong());
-            if (v.type() == VarType::Double)
-                return Variant(-v.asDouble());
-            return vb::negate(v.isObject() ? defaultValue(v) : v);
-        case UnOp::Not:
-            return vb::logicalNot(v.isObject() ? defaultValue(v) : v);
-        }
-        return {};
-    }
+    case ExprKind::Unary:
+        return evalUnary(static_cast<const UnaryExpr &>(e), f);
     case ExprKind::New:
         return evalNew(static_cast<const NewExpr &>(e));
     case ExprKind::Me:
         return Variant(vb::DispatchRef(f.me));
+    }
+    return {};
+}
+
+Variant Interpreter::evalUnary(const UnaryExpr &u, Frame &f)
+{
+    std::optional<Variant> temp;
+    const Variant &v = operand(*u.operand, f, temp);
+    switch (u.op) {
+    case UnOp::Plus:
+        return v.isObject() ? defaultValue(v) : v;
+    case UnOp::Negate:
+        if (v.type() == VarType::Integer && v.asInteger() != std::numeric_limits<int16_t>::min())
+            return Variant(static_cast<int16_t>(-v.asInteger()));
+        if (v.type() == VarType::Long && v.asLong() != std::numeric_limits<int32_t>::min())
+            return Variant(-v.asLong());
+        if (v.type() == VarType::Double)
+            return Variant(-v.asDouble());
+        return vb::negate(v.isObject() ? defaultValue(v) : v);
+    case UnOp::Not:
+        return vb::logicalNot(v.isObject() ? defaultValue(v) : v);
     }
     return {};
 }
@@ -1309,8 +1302,28 @@ Variant Interpreter::eval(const Expr &e, Frame &f)
     const Variant *r = l ? plainOperand(*e.right, f) : nullptr;
     if (r)
         return binaryOp(e.op, *l, *r);
-    return withOperands(e, f,
-                        [&](const Variant &l, const Variant &r) { return binaryOp(e.op, l, r); });
+    return evalOperands(e, f);
+}
+
+Variant Interpreter::evalOperator(const BinaryExpr &e, Frame &f)
+{
+    return evalBinary(e, f);
+}
+
+// An operator with an operand that runs something (a call, another operator).
+Variant Interpreter::evalOperands(const BinaryExpr &e, Frame &f)
+{
+    std::optional<Variant> leftTemp, rightTemp;
+    // The left operand is read in place only when the right one cannot change it.
+    const bool rightIsSimple
+        = e.right->kind == ExprKind::Literal
+          || (e.right->kind == ExprKind::Name
+              && isVariableBinding(static_cast<const NameExpr &>(*e.right).binding));
+    const Variant &left = rightIsSimple
+                              ? operand(*e.left, f, leftTemp)
+                              : leftTemp.emplace(Deferred{[&] { return eval(*e.left, f); }});
+    const Variant &right = operand(*e.right, f, rightTemp);
+    return binaryOp(e.op, left, right);
 }
 
 Variant Interpreter::evalName(const NameExpr &e, Frame &f)
@@ -1339,6 +1352,8 @@ Variant Interpreter::evalCall(const Expr &callee, const std::vector<ExprPtr> *ar
                               vb::CallKind::PropertyGet, nullptr);
     if (callee.kind == ExprKind::Name) {
         const auto &n = static_cast<const NameExpr &>(callee);
+        if (n.access == Access::Global && n.global->procedure) // most calls: found in place
+            return callProcedure(*n.global->procedure, nullptr, args, f);
         const Binding b = runtimeBinding(n);
         switch (b.kind) {
         case Binding::Kind::Global: {
@@ -1529,6 +1544,14 @@ Variant Interpreter::callProcedure(const Procedure &proc, ScriptObject *me,
     const size_t n = args ? args->size() : 0;
     if (n == proc.params.size() && takesArgumentsInFrame(proc, args))
         return callWithFrame(proc, me, args, caller);
+    return callWithPack(proc, me, args, caller);
+}
+
+// A call whose arguments go through an ArgPack: an array element by reference, a wrong count.
+Variant Interpreter::callWithPack(const Procedure &proc, ScriptObject *me,
+                                  const std::vector<ExprPtr> *args, Frame &caller)
+{
+    const size_t n = args ? args->size() : 0;
     ArgPack pack(n);
     for (size_t i = 0; i < n; ++i)
         packArgument(pack, i, (*args)[i].get(), caller,
@@ -1587,13 +1610,13 @@ bool Interpreter::takesArgumentsInFrame(const Procedure &proc, const std::vector
 
 // A call whose arguments are evaluated in order straight into the callee's frame: a variable passed
 // by reference is the frame's slot, any other value is the parameter itself.
-Variant Interpreter::callWithFrame(const Procedure &proc, ScriptObject *me,
-                                   const std::vector<ExprPtr> *args, Frame &caller)
+[[gnu::always_inline]] inline Variant Interpreter::callWithFrame(const Procedure &proc,
+                                                                ScriptObject *me,
+                                                                const std::vector<ExprPtr> *args,
+                                                                Frame &caller)
 {
-    SmallBuffer<Variant> values(proc.slotCount);
-    SmallBuffer<Variant *> frameSlots(proc.slotCount);
-    for (int i = 0; i < proc.slotCount; ++i)
-        frameSlots[i] = &values[i];
+    const FrameScope frame(m_frames, proc.slotCount);
+    Variant *values = frame.values();
     for (size_t i = 0; args && i < args->size(); ++i) {
         const Expr *a = (*args)[i].get();
         if (!a) {
@@ -1602,13 +1625,18 @@ Variant Interpreter::callWithFrame(const Procedure &proc, ScriptObject *me,
         }
         if (!proc.params[i].byVal && !a->parenthesized)
             if (Variant *ref = assignable(*a, caller)) {
-                frameSlots[i + 1] = ref;
+                frame.refs()[i + 1] = ref;
                 continue;
             }
-        values[i + 1] = eval(*a, caller);
+        if (const Variant *v = plainOperand(*a, caller))
+            values[i + 1] = *v;
+        else
+            values[i + 1] = a->kind == ExprKind::Binary
+                                ? evalBinary(static_cast<const BinaryExpr &>(*a), caller)
+                                : eval(*a, caller);
     }
     checkStack();
-    return runFrame(proc, me, values.data(), frameSlots.data());
+    return runFrame(proc, me, values, frame.refs());
 }
 
 Variant Interpreter::invokeProcedure(const Procedure &proc, ScriptObject *me,
@@ -1617,17 +1645,14 @@ Variant Interpreter::invokeProcedure(const Procedure &proc, ScriptObject *me,
     if (args.size() != proc.params.size())
         vb::raise(vb::err::WrongArgumentCount);
     checkStack();
-    SmallBuffer<Variant> values(proc.slotCount);
-    SmallBuffer<Variant *> frameSlots(proc.slotCount);
-    for (int i = 0; i < proc.slotCount; ++i)
-        frameSlots[i] = &values[i];
+    const FrameScope frame(m_frames, proc.slotCount);
     for (size_t i = 0; i < args.size(); ++i) {
         if (proc.params[i].byVal)
-            values[i + 1] = *args[i];
+            frame.values()[i + 1] = *args[i];
         else
-            frameSlots[i + 1] = args[i];
+            frame.refs()[i + 1] = args[i];
     }
-    return runFrame(proc, me, values.data(), frameSlots.data());
+    return runFrame(proc, me, frame.values(), frame.refs());
 }
 
 Variant Interpreter::runFrame(const Procedure &proc, ScriptObject *me, Variant *values,

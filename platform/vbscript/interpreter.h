@@ -4,6 +4,7 @@
 // frameSlots. Runtime errors travel as vb::Error; the statement they pass first records its
 // position, and the entry points turn them into ScriptError.
 
+#include "framestack.h"
 #include "runtime.h"
 #include "scripterror.h"
 
@@ -115,7 +116,12 @@ private:
     Flow execBlock(const Block &body, Frame &f);
     Flow runBlock(const Block &body, Frame &f);
     Flow exec(const Stmt &s, Frame &f);
-    bool quickAssign(const AssignStmt &s, Frame &f);
+    void execCall(const Expr &call, Frame &f);
+    void erase(const EraseStmt &s, Frame &f);
+    Flow execIf(const IfStmt &s, Frame &f);
+    Flow execWith(const WithStmt &s, Frame &f);
+    void assignOperator(const AssignStmt &s, Frame &f);
+    void storeInName(const Expr &target, Frame &f, vb::Variant value);
     void assign(const AssignStmt &s, Frame &f);
     bool appendInPlace(const AssignStmt &s, Frame &f);
     void dim(const std::vector<DimVar> &vars, bool redim, bool preserve, Frame &f);
@@ -186,7 +192,9 @@ private:
     vb::Variant evalMemberCall(const MemberExpr &m, const std::vector<ExprPtr> *args, Frame &f,
                                vb::CallKind kind, const vb::Variant *assigned);
     vb::Variant evalBinary(const BinaryExpr &e, Frame &f);
-    template <class F> auto withOperands(const BinaryExpr &e, Frame &f, F &&use);
+    vb::Variant evalOperator(const BinaryExpr &e, Frame &f);
+    vb::Variant evalOperands(const BinaryExpr &e, Frame &f);
+    vb::Variant evalUnary(const UnaryExpr &e, Frame &f);
     vb::Variant evalNew(const NewExpr &e);
     bool condition(const Expr &e, Frame &f);
     bool branchTaken(const Expr &condition, Frame &f);
@@ -198,6 +206,8 @@ private:
                               const std::vector<ExprPtr> *args, Frame &caller);
     void packArgument(ArgPack &pack, size_t index, const Expr *arg, Frame &f, bool byRef);
     static bool takesArgumentsInFrame(const Procedure &proc, const std::vector<ExprPtr> *args);
+    vb::Variant callWithPack(const Procedure &proc, ScriptObject *me,
+                             const std::vector<ExprPtr> *args, Frame &caller);
     vb::Variant callWithFrame(const Procedure &proc, ScriptObject *me,
                               const std::vector<ExprPtr> *args, Frame &caller);
     vb::Variant runFrame(const Procedure &proc, ScriptObject *me, vb::Variant *values,
@@ -233,6 +243,7 @@ private:
     void checkTimeout();
     static constexpr uint32_t kTicksPerCheck = 256;
 
+    FrameStack m_frames;
     Environment m_env;
     std::vector<std::shared_ptr<CodeUnit>> m_units;
     static const HostServices kNoServices;

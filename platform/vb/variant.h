@@ -139,6 +139,13 @@ public:
             releaseOwned();
     }
 
+    // A number or a Boolean stored in place, the value held before dropped: no temporary to move
+    // from and drop, for code that works out a value for every round of a loop.
+    [[gnu::always_inline]] void setInteger(int16_t v) { setPlain(VarType::Integer, bitsOf(v)); }
+    [[gnu::always_inline]] void setLong(int32_t v) { setPlain(VarType::Long, bitsOf(v)); }
+    [[gnu::always_inline]] void setDouble(double v) { setPlain(VarType::Double, bitsOf(v)); }
+    [[gnu::always_inline]] void setBool(bool v) { setPlain(VarType::Boolean, bitsOf(v)); }
+
     static Variant null() { Variant v; v.m_type = VarType::Null; return v; }
     static Variant error(int32_t code) { Variant v; v.m_type = VarType::Error; v.m_u.i64 = bitsOf(code); return v; }
     static Variant missing() { return error(kMissingArgument); }
@@ -190,6 +197,13 @@ private:
         int64_t bits = 0;
         std::memcpy(&bits, &v, sizeof v);
         return bits;
+    }
+    [[gnu::always_inline]] void setPlain(VarType type, int64_t bits) noexcept
+    {
+        if (!isPlain(m_type))
+            releaseOwned();
+        m_u.i64 = bits;
+        m_type = type;
     }
     // Strings, objects and arrays own something; every other type is its 8 bytes.
     static bool isPlain(VarType t) { return t != VarType::String && t != VarType::Object && t != VarType::Array; }

@@ -27,20 +27,25 @@ public:
         if (m_current == nullptr || m_current->used + count > m_current->capacity) [[unlikely]]
             nextChunk(count);
         Chunk &c = *m_current;
-        const Slots s{c.values.get() + c.used, c.refs.get() + c.used, count};
+        vb::Variant *values = c.values.get() + c.used;
+        vb::Variant **refs = c.refs.get() + c.used;
         for (int i = 0; i < count; ++i)
-            s.refs[i] = &s.values[i];
+            refs[i] = values + i;
         c.used += count;
-        return s;
+        return {values, refs, count};
     }
 
     // The values are dropped first, while the frame still holds its place: dropping an object may
     // run its Class_Terminate, whose frame goes above.
     [[gnu::always_inline]] void pop(const Slots &s)
     {
-        for (int i = 0; i < s.count; ++i)
-            s.values[i] = vb::Variant();
-        m_current->used -= s.count;
+        vb::Variant *values = s.values;
+        const int count = s.count;
+        for (int i = 0; i < count; ++i) {
+            values[i].~Variant();
+            new (values + i) vb::Variant();
+        }
+        m_current->used -= count;
         if (m_current->used == 0 && m_current != m_chunks.front().get()) [[unlikely]]
             previousChunk();
     }

@@ -73,14 +73,15 @@ int32_t smallInt(const Variant &v)
 }
 
 // Integer and Long results move up a type instead of overflowing, as VB's arithmetic does.
-Variant integerResult(int64_t r, bool bothInteger)
+[[gnu::always_inline]] inline void setIntegerResult(Variant &out, int64_t r, bool bothInteger)
 {
     if (bothInteger && r >= std::numeric_limits<int16_t>::min()
         && r <= std::numeric_limits<int16_t>::max())
-        return Variant(static_cast<int16_t>(r));
-    if (r >= std::numeric_limits<int32_t>::min() && r <= std::numeric_limits<int32_t>::max())
-        return Variant(static_cast<int32_t>(r));
-    return Variant(static_cast<double>(r));
+        out.setInteger(static_cast<int16_t>(r));
+    else if (r >= std::numeric_limits<int32_t>::min() && r <= std::numeric_limits<int32_t>::max())
+        out.setLong(static_cast<int32_t>(r));
+    else
+        out.setDouble(static_cast<double>(r));
 }
 
 bool isShortPathNumber(VarType t)
@@ -94,15 +95,16 @@ double realOf(const Variant &v)
 }
 
 // A Double result, raising Overflow past the range as VB's arithmetic does.
-[[gnu::always_inline]] inline Variant realResult(double r)
+[[gnu::always_inline]] inline void setRealResult(Variant &out, double r)
 {
     if (!std::isfinite(r))
         vb::raise(vb::err::Overflow);
-    return Variant(r);
+    out.setDouble(r);
 }
 
-// The operators on Integer, Long and Double pairs, with the same results as the VB runtime: false
-// for any other pair or operator. Built into every caller: they are the body of nearly every loop.
+// The operators on Integer, Long and Double pairs, with the same results as the VB runtime: false,
+// having written nothing, for any other pair or operator. `result` may be one of the operands: they
+// are read before it is written. Built into every caller: they are the body of nearly every loop.
 [[gnu::always_inline]] inline bool numberOp(BinOp op, const Variant &a, const Variant &b,
                                             Variant &result)
 {
@@ -112,31 +114,31 @@ double realOf(const Variant &v)
         const bool bothInteger = ta == VarType::Integer && tb == VarType::Integer;
         switch (op) {
         case BinOp::Add:
-            result = integerResult(x + y, bothInteger);
+            setIntegerResult(result, x + y, bothInteger);
             return true;
         case BinOp::Subtract:
-            result = integerResult(x - y, bothInteger);
+            setIntegerResult(result, x - y, bothInteger);
             return true;
         case BinOp::Multiply:
-            result = integerResult(x * y, bothInteger);
+            setIntegerResult(result, x * y, bothInteger);
             return true;
         case BinOp::Equal:
-            result = Variant(x == y);
+            result.setBool(x == y);
             return true;
         case BinOp::NotEqual:
-            result = Variant(x != y);
+            result.setBool(x != y);
             return true;
         case BinOp::Less:
-            result = Variant(x < y);
+            result.setBool(x < y);
             return true;
         case BinOp::Greater:
-            result = Variant(x > y);
+            result.setBool(x > y);
             return true;
         case BinOp::LessEqual:
-            result = Variant(x <= y);
+            result.setBool(x <= y);
             return true;
         case BinOp::GreaterEqual:
-            result = Variant(x >= y);
+            result.setBool(x >= y);
             return true;
         default:
             return false;
@@ -147,42 +149,77 @@ double realOf(const Variant &v)
         const double x = realOf(a), y = realOf(b);
         switch (op) {
         case BinOp::Add:
-            result = realResult(x + y);
+            setRealResult(result, x + y);
             return true;
         case BinOp::Subtract:
-            result = realResult(x - y);
+            setRealResult(result, x - y);
             return true;
         case BinOp::Multiply:
-            result = realResult(x * y);
+            setRealResult(result, x * y);
             return true;
         case BinOp::Divide:
             if (y == 0.0)
                 vb::raise(x == 0.0 ? vb::err::Overflow : vb::err::DivisionByZero);
-            result = realResult(x / y);
+            setRealResult(result, x / y);
             return true;
         case BinOp::Equal:
-            result = Variant(x == y);
+            result.setBool(x == y);
             return true;
         case BinOp::NotEqual:
-            result = Variant(x != y);
+            result.setBool(x != y);
             return true;
         case BinOp::Less:
-            result = Variant(x < y);
+            result.setBool(x < y);
             return true;
         case BinOp::Greater:
-            result = Variant(x > y);
+            result.setBool(x > y);
             return true;
         case BinOp::LessEqual:
-            result = Variant(x <= y);
+            result.setBool(x <= y);
             return true;
         case BinOp::GreaterEqual:
-            result = Variant(x >= y);
+            result.setBool(x >= y);
             return true;
         default:
             return false;
         }
     }
     return false;
+}
+
+// A comparison of two Integer, Long or Double values as a truth value, the same as the Boolean that
+// numberOp gives: false, having set nothing, for other values or operators.
+[[gnu::always_inline]] inline bool compareNumbers(BinOp op, const Variant &a, const Variant &b,
+                                                  bool &result)
+{
+    const VarType ta = a.type(), tb = b.type();
+    if (!isShortPathNumber(ta) || !isShortPathNumber(tb))
+        return false;
+    const bool bothSmall = isSmallInt(ta) && isSmallInt(tb);
+    const int32_t x = bothSmall ? smallInt(a) : 0, y = bothSmall ? smallInt(b) : 0;
+    const double dx = bothSmall ? 0.0 : realOf(a), dy = bothSmall ? 0.0 : realOf(b);
+    switch (op) {
+    case BinOp::Equal:
+        result = bothSmall ? x == y : dx == dy;
+        return true;
+    case BinOp::NotEqual:
+        result = bothSmall ? x != y : dx != dy;
+        return true;
+    case BinOp::Less:
+        result = bothSmall ? x < y : dx < dy;
+        return true;
+    case BinOp::Greater:
+        result = bothSmall ? x > y : dx > dy;
+        return true;
+    case BinOp::LessEqual:
+        result = bothSmall ? x <= y : dx <= dy;
+        return true;
+    case BinOp::GreaterEqual:
+        result = bothSmall ? x >= y : dx >= dy;
+        return true;
+    default:
+        return false;
+    }
 }
 
 Variant otherBinaryOp(BinOp op, const Variant &a, const Variant &b);
@@ -807,7 +844,20 @@ Interpreter::Flow Interpreter::execWith(const WithStmt &w, Frame &f)
 // and stored without a call.
 [[gnu::always_inline]] inline void Interpreter::assignOperator(const AssignStmt &s, Frame &f)
 {
-    storeInName(*s.target, f, evalBinary(static_cast<const BinaryExpr &>(*s.value), f));
+    const auto &b = static_cast<const BinaryExpr &>(*s.value);
+    const Variant *l = plainOperand(*b.left, f);
+    const Variant *r = l ? plainOperand(*b.right, f) : nullptr;
+    if (!r) {
+        storeInName(*s.target, f, evalOperands(b, f));
+        return;
+    }
+    // Numbers go straight into the variable: the operands are read before it is written, and
+    // an overflow leaves it as it was.
+    if (Variant *v = variable(*s.target, f); v && numberOp(b.op, *l, *r, *v)) {
+        assigned(*s.target);
+        return;
+    }
+    storeInName(*s.target, f, outlinedBinaryOp(b.op, *l, *r));
 }
 
 // A value into a variable is moved in place; anything else assigns through its binding.
@@ -1045,8 +1095,12 @@ bool Interpreter::condition(const Expr &e, Frame &f)
         const auto &b = static_cast<const BinaryExpr &>(e);
         const Variant *l = plainOperand(*b.left, f);
         const Variant *r = l ? plainOperand(*b.right, f) : nullptr;
-        if (r)
-            return truth(binaryOp(b.op, *l, *r));
+        if (r) {
+            bool yes;
+            if (compareNumbers(b.op, *l, *r, yes))
+                return yes;
+            return truth(outlinedBinaryOp(b.op, *l, *r));
+        }
     }
     std::optional<Variant> temp;
     return truth(operand(e, f, temp));
@@ -1096,8 +1150,8 @@ Interpreter::Flow Interpreter::execFor(const ForStmt &s, Frame &f)
         if (flow != Flow::Normal)
             return flow;
         if (smallBounds && isSmallInt(counter->type()))
-            *counter = integerResult(smallInt(*counter) + by,
-                                     integerStep && counter->type() == VarType::Integer);
+            setIntegerResult(*counter, smallInt(*counter) + by,
+                             integerStep && counter->type() == VarType::Integer);
         else
             *counter = outlinedBinaryOp(BinOp::Add, *counter, step);
         tick();
@@ -1256,6 +1310,10 @@ Variant Interpreter::eval(const Expr &e, Frame &f)
         return evalOperator(static_cast<const BinaryExpr &>(e), f);
     case ExprKind::Call: {
         const auto &c = static_cast<const CallExpr &>(e);
+        if (c.callee->access == Access::Global) { // a script procedure, most calls: called at once
+            if (const Procedure *p = static_cast<const NameExpr &>(*c.callee).global->procedure)
+                return callProcedure(*p, nullptr, &c.args, f);
+        }
         if (c.callee->kind == ExprKind::Member)
             return evalMemberCall(static_cast<const MemberExpr &>(*c.callee), &c.args, f,
                                   vb::CallKind::PropertyGet, nullptr);

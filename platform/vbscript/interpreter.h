@@ -161,9 +161,14 @@ private:
     [[gnu::always_inline]] vb::Variant *assignable(const Expr &e, Frame &f)
     {
         vb::Variant *v = variable(e, f);
-        if (v && e.access == Access::Global) // a plain name: variable() gives nothing for others
-            static_cast<const NameExpr &>(e).global->exists = true;
+        if (v) // a plain name: variable() gives nothing for others
+            assigned(e);
         return v;
+    }
+    [[gnu::always_inline]] static void assigned(const Expr &name)
+    {
+        if (name.access == Access::Global)
+            static_cast<const NameExpr &>(name).global->exists = true;
     }
     // What a name stands for at this moment: late and Dynamic bindings decided now.
     Binding runtimeBinding(const NameExpr &e) const;

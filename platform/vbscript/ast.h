@@ -186,8 +186,8 @@ struct AssignStmt : Stmt {
     bool isResult = false; // Eval's result: any value, objects included, as it is
     // "s = s & a & b": the pieces a left-leaning chain of & adds to the target's own name (0: none).
     uint16_t appendPieces = 0;
-    // "x = a op b", a value into a name from one operator: set by the resolver.
-    bool operatorIntoName = false;
+    // "x = value": a value into a name (no Set, Const, append or Eval result). Set by the resolver.
+    bool intoName = false;
 };
 
 struct DimVar {

@@ -702,10 +702,12 @@ Interpreter::Flow Interpreter::execBlock(const Block &body, Frame &f)
             // Assignments, most statements of a loop, skip the general dispatch.
             if (s->kind == StmtKind::Assign) {
                 const auto &a = static_cast<const AssignStmt &>(*s);
-                if (a.operatorIntoName)
+                if (!a.intoName)
+                    assign(a, f);
+                else if (a.value->kind == ExprKind::Binary)
                     assignOperator(a, f);
                 else
-                    assign(a, f);
+                    storeInName(*a.target, f, eval(*a.value, f));
             } else
                 flow = exec(*s, f);
         } catch (const vb::Error &e) {
@@ -1353,19 +1355,24 @@ Variant Interpreter::evalUnary(const UnaryExpr &u, Frame &f)
     return {};
 }
 
-[[gnu::always_inline]] inline Variant Interpreter::evalBinary(const BinaryExpr &e, Frame &f)
+// Numbers from two literals or variables, the operands of most loops and calls, are worked out here
+// and written straight into `out`, which holds nothing of its own yet.
+[[gnu::always_inline]] inline void Interpreter::evalBinaryInto(const BinaryExpr &e, Frame &f,
+                                                               Variant &out)
 {
-    // Numbers from two literals or variables, the operands of most loops and calls: worked out here.
     const Variant *l = plainOperand(*e.left, f);
     const Variant *r = l ? plainOperand(*e.right, f) : nullptr;
-    if (r)
-        return binaryOp(e.op, *l, *r);
-    return evalOperands(e, f);
+    if (!r)
+        out = evalOperands(e, f);
+    else if (!numberOp(e.op, *l, *r, out))
+        out = otherBinaryOp(e.op, *l, *r);
 }
 
 Variant Interpreter::evalOperator(const BinaryExpr &e, Frame &f)
 {
-    return evalBinary(e, f);
+    Variant result;
+    evalBinaryInto(e, f, result);
+    return result;
 }
 
 // An operator with an operand that runs something (a call, another operator).
@@ -1688,10 +1695,10 @@ bool Interpreter::takesArgumentsInFrame(const Procedure &proc, const std::vector
             }
         if (const Variant *v = plainOperand(*a, caller))
             values[i + 1] = *v;
+        else if (a->kind == ExprKind::Binary)
+            evalBinaryInto(static_cast<const BinaryExpr &>(*a), caller, values[i + 1]);
         else
-            values[i + 1] = a->kind == ExprKind::Binary
-                                ? evalBinary(static_cast<const BinaryExpr &>(*a), caller)
-                                : eval(*a, caller);
+            values[i + 1] = eval(*a, caller);
     }
     checkStack();
     return runFrame(proc, me, values, frame.refs());

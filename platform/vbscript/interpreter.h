@@ -196,7 +196,7 @@ private:
     vb::Variant evalCall(const Expr &callee, const std::vector<ExprPtr> *args, Frame &f);
     vb::Variant evalMemberCall(const MemberExpr &m, const std::vector<ExprPtr> *args, Frame &f,
                                vb::CallKind kind, const vb::Variant *assigned);
-    vb::Variant evalBinary(const BinaryExpr &e, Frame &f);
+    void evalBinaryInto(const BinaryExpr &e, Frame &f, vb::Variant &out);
     vb::Variant evalOperator(const BinaryExpr &e, Frame &f);
     vb::Variant evalOperands(const BinaryExpr &e, Frame &f);
     vb::Variant evalUnary(const UnaryExpr &e, Frame &f);

@@ -315,9 +315,8 @@ private:
                 name(static_cast<NameExpr &>(*a.target), a.isConst);
             else
                 expr(*a.target);
-            a.operatorIntoName = a.target->kind == ExprKind::Name
-                                 && a.value->kind == ExprKind::Binary && !a.isSet && !a.isConst
-                                 && !a.isResult && a.appendPieces == 0;
+            a.intoName = a.target->kind == ExprKind::Name && !a.isSet && !a.isConst
+                         && !a.isResult && a.appendPieces == 0;
             break;
         }
         case StmtKind::Dim:

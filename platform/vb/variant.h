@@ -206,7 +206,13 @@ private:
         m_type = type;
     }
     // Strings, objects and arrays own something; every other type is its 8 bytes.
-    static bool isPlain(VarType t) { return t != VarType::String && t != VarType::Object && t != VarType::Array; }
+    // Empty, Null and the numbers, nearly every value a loop handles, come before String: one test.
+    static bool isPlain(VarType t)
+    {
+        if (t < VarType::String) [[likely]]
+            return true;
+        return t != VarType::String && t != VarType::Object && t != VarType::Array;
+    }
     // The out-of-line halves for values that own something: `this` holds nothing yet (copyOwned,
     // moveOwned: construction) or anything (the assignments, releaseOwned).
     void copyOwned(const Variant &other);

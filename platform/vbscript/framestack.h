@@ -62,7 +62,7 @@ private:
         int capacity;
         int used = 0;
     };
-    static constexpr int kChunkSlots = 1024;
+    static constexpr int kChunkSlots = 256;
 
     // The frame does not fit in the chunk on top: the next one takes it (made, or made bigger, for a
     // procedure with more locals than a chunk holds).

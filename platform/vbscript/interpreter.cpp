@@ -708,8 +708,11 @@ Interpreter::Flow Interpreter::execBlock(const Block &body, Frame &f)
                     assignOperator(a, f);
                 else
                     storeInName(*a.target, f, eval(*a.value, f));
-            } else
+            } else if (s->kind == StmtKind::If) {
+                flow = execIf(static_cast<const IfStmt &>(*s), f);
+            } else {
                 flow = exec(*s, f);
+            }
         } catch (const vb::Error &e) {
             if (!f.resumeNext) {
                 notePosition(*s, f);
@@ -1688,6 +1691,13 @@ bool Interpreter::takesArgumentsInFrame(const Procedure &proc, const std::vector
             values[i + 1] = Variant::missing();
             continue;
         }
+        if (a->access == Access::Evaluated) {
+            if (a->kind == ExprKind::Binary)
+                evalBinaryInto(static_cast<const BinaryExpr &>(*a), caller, values[i + 1]);
+            else
+                values[i + 1] = eval(*a, caller);
+            continue;
+        }
         if (!proc.params[i].byVal && !a->parenthesized)
             if (Variant *ref = assignable(*a, caller)) {
                 frame.refs()[i + 1] = ref;
@@ -1695,8 +1705,6 @@ bool Interpreter::takesArgumentsInFrame(const Procedure &proc, const std::vector
             }
         if (const Variant *v = plainOperand(*a, caller))
             values[i + 1] = *v;
-        else if (a->kind == ExprKind::Binary)
-            evalBinaryInto(static_cast<const BinaryExpr &>(*a), caller, values[i + 1]);
         else
             values[i + 1] = eval(*a, caller);
     }

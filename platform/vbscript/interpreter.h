@@ -179,8 +179,12 @@ private:
         switch (e.access) {
         case Access::Literal:
             return &static_cast<const LiteralExpr &>(e).value;
-        case Access::Local:
-            return f.frameSlots[static_cast<const NameExpr &>(e).binding.index];
+        case Access::Local: {
+            const vb::Variant *v = f.frameSlots[static_cast<const NameExpr &>(e).binding.index];
+            if (!v) // a frame slot always refers to a value: callers need not test it
+                __builtin_unreachable();
+            return v;
+        }
         case Access::Global: {
             const GlobalSlot &g = *static_cast<const NameExpr &>(e).global;
             return g.procedure ? nullptr : &g.value;

@@ -1093,27 +1093,30 @@ void Interpreter::dim(const std::vector<DimVar> &vars, bool redim, bool preserve
     }
 }
 
-bool Interpreter::condition(const Expr &e, Frame &f)
+// A comparison of numbers from two literals or variables, most conditions, is worked out where the
+// condition is tested.
+[[gnu::always_inline]] inline bool Interpreter::condition(const Expr &e, Frame &f)
 {
     if (e.kind == ExprKind::Binary) {
-        // A comparison of numbers from two literals or variables, most conditions: no call.
         const auto &b = static_cast<const BinaryExpr &>(e);
         const Variant *l = plainOperand(*b.left, f);
         const Variant *r = l ? plainOperand(*b.right, f) : nullptr;
-        if (r) {
-            bool yes;
-            if (compareNumbers(b.op, *l, *r, yes))
-                return yes;
-            return truth(outlinedBinaryOp(b.op, *l, *r));
-        }
+        bool yes;
+        if (r && compareNumbers(b.op, *l, *r, yes))
+            return yes;
     }
+    return otherCondition(e, f);
+}
+
+bool Interpreter::otherCondition(const Expr &e, Frame &f)
+{
     std::optional<Variant> temp;
     return truth(operand(e, f, temp));
 }
 
 // Under On Error Resume Next, execution goes on with the statement after the one that failed; for
 // a failing If condition that is the first statement of its block, as the language has always done.
-bool Interpreter::branchTaken(const Expr &conditionExpr, Frame &f)
+[[gnu::always_inline]] inline bool Interpreter::branchTaken(const Expr &conditionExpr, Frame &f)
 {
     if (!f.resumeNext)
         return condition(conditionExpr, f);

@@ -206,6 +206,7 @@ private:
     vb::Variant evalUnary(const UnaryExpr &e, Frame &f);
     vb::Variant evalNew(const NewExpr &e);
     bool condition(const Expr &e, Frame &f);
+    bool otherCondition(const Expr &e, Frame &f);
     bool branchTaken(const Expr &condition, Frame &f);
     const vb::Variant &objectOf(const MemberExpr &m, Frame &f, std::optional<vb::Variant> &temp);
     Binding lateBinding(const NameExpr &e) const;

@@ -694,7 +694,8 @@ Interpreter::Flow Interpreter::execBlock(const Block &body, Frame &f)
 }
 
 // The statements of a block; built into the loops as well, which run their bodies without a call.
-[[gnu::always_inline]] inline Interpreter::Flow Interpreter::runBlock(const Block &body, Frame &f)
+[[gnu::always_inline]] inline Interpreter::Flow Interpreter::runBlock(std::span<const StmtPtr> body,
+                                                                      Frame &f)
 {
     for (const StmtPtr &s : body) {
         Flow flow = Flow::Normal;
@@ -1140,28 +1141,35 @@ Interpreter::Flow Interpreter::execFor(const ForStmt &s, Frame &f)
     const bool down = truth(outlinedBinaryOp(BinOp::Less, step, Variant(static_cast<int16_t>(0))));
     *counter = from;
     // Integer and Long bounds, nearly every loop: the counter is compared and stepped directly
-    // while it stays one of them (the body may give it any value).
+    // while it stays one of them (the body may give it any value). The counter stepped past Long
+    // becomes a Double, which compares with the end as the exact sum does.
     const bool smallBounds = isSmallInt(to.type()) && isSmallInt(step.type());
-    const int32_t last = smallBounds ? smallInt(to) : 0;
+    const int64_t last = smallBounds ? smallInt(to) : 0;
     const int64_t by = smallBounds ? smallInt(step) : 0;
+    const int64_t direction = down ? -1 : 1; // past the end: (counter - last) * direction > 0
     const bool integerStep = step.type() == VarType::Integer;
-    while (true) {
+    auto pastEnd = [&] {
         const Variant &c = *counter;
-        const bool go = smallBounds && isSmallInt(c.type())
-                            ? (down ? smallInt(c) >= last : smallInt(c) <= last)
-                            : truth(outlinedBinaryOp(down ? BinOp::GreaterEqual : BinOp::LessEqual, c, to));
-        if (!go)
-            break;
-        const Flow flow = runBlock(s.body, f);
+        if (smallBounds && isSmallInt(c.type()))
+            return (smallInt(c) - last) * direction > 0;
+        return !truth(outlinedBinaryOp(down ? BinOp::GreaterEqual : BinOp::LessEqual, c, to));
+    };
+    const std::span<const StmtPtr> body(s.body);
+    bool past = pastEnd();
+    while (!past) {
+        const Flow flow = runBlock(body, f);
         if (flow == Flow::ExitFor)
             break;
         if (flow != Flow::Normal)
             return flow;
-        if (smallBounds && isSmallInt(counter->type()))
-            setIntegerResult(*counter, smallInt(*counter) + by,
-                             integerStep && counter->type() == VarType::Integer);
-        else
+        if (smallBounds && isSmallInt(counter->type())) {
+            const int64_t next = smallInt(*counter) + by;
+            setIntegerResult(*counter, next, integerStep && counter->type() == VarType::Integer);
+            past = (next - last) * direction > 0;
+        } else {
             *counter = outlinedBinaryOp(BinOp::Add, *counter, step);
+            past = pastEnd();
+        }
         tick();
     }
     return Flow::Normal;

@@ -114,7 +114,7 @@ private:
     // statements
     void notePosition(const Stmt &s, const Frame &f);
     Flow execBlock(const Block &body, Frame &f);
-    Flow runBlock(const Block &body, Frame &f);
+    Flow runBlock(std::span<const StmtPtr> body, Frame &f);
     Flow exec(const Stmt &s, Frame &f);
     void execCall(const Expr &call, Frame &f);
     void erase(const EraseStmt &s, Frame &f);

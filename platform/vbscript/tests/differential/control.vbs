@@ -30,6 +30,11 @@ Loops CLng(2147483640), CLng(2147483647), 1
 Loops CLng(2147483640), CDbl(2147483650), 1
 Loops -2147483647, CDbl(-2147483648), -1
 Loops CInt(-32760), CInt(-32768), CInt(-1)
+Loops CLng(2147483600), CLng(2147483647), 30
+Loops CLng(-2147483600), CLng(-2147483648), -30
+Loops CInt(32700), CInt(32767), CInt(60)
+Loops CInt(-32700), CInt(-32768), CInt(-60)
+Loops CInt(1), CLng(100000), CInt(30000)
 Loops 1.5, 4, 1
 Loops 0.1, 1, 0.1
 Loops 1, 2, 0.3

@@ -422,6 +422,24 @@ TEST_F(ScriptControlTest, UserInterfaceAndTimeout)
               vbscript::err::Timeout);
 }
 
+// Every kind of loop checks the clock, the ones whose bodies take the engine's short paths too:
+// each of these would run for minutes.
+TEST_F(ScriptControlTest, TimeoutStopsEveryKindOfLoop)
+{
+    control.addCode(QStringLiteral("Function Add(a, b)\nAdd = a + b\nEnd Function"));
+    control.setTimeout(50);
+    const char *loops[] = {
+        "Dim i, s\ns = 0\nFor i = 1 To 2000000000\ns = s + i\nNext",
+        "Dim i, s\ns = 0\nFor i = 2000000000 To 1 Step -1\ns = Add(s, i)\nNext",
+        "Dim i\ni = 0\nDo While i < 2000000000\ni = i + 1\nLoop",
+        "Dim i\ni = 0\nWhile i < 2000000000\nIf i >= 0 Then i = i + 1\nWend",
+    };
+    for (const char *code : loops)
+        EXPECT_EQ(failure([&] { control.addCode(QString::fromLatin1(code)); }).number(),
+                  vbscript::err::Timeout)
+            << code;
+}
+
 // A program that runs scripts without widgets (vbsrun) starts without Qt Widgets and what it
 // drags in (GL, X11): the dialogs come from a library loaded on the first box shown.
 TEST_F(ScriptControlTest, RunningScriptsLoadsNoWidgets)

@@ -821,12 +821,16 @@ void Interpreter::erase(const EraseStmt &erase, Frame &f)
     }
 }
 
+// The chosen block runs here, not through execBlock: a call less for every If.
 Interpreter::Flow Interpreter::execIf(const IfStmt &i, Frame &f)
 {
+    const Block *chosen = &i.elseBody;
     for (const auto &b : i.branches)
-        if (branchTaken(*b.condition, f))
-            return execBlock(b.body, f);
-    return execBlock(i.elseBody, f);
+        if (branchTaken(*b.condition, f)) {
+            chosen = &b.body;
+            break;
+        }
+    return runBlock(*chosen, f);
 }
 
 Interpreter::Flow Interpreter::execWith(const WithStmt &w, Frame &f)

@@ -139,20 +139,16 @@ private:
         if (e.parenthesized)
             return nullptr;
         const auto &n = static_cast<const NameExpr &>(e); // the access says it is a name
-        switch (e.access) {
-        case Access::Local:
+        const Access access = e.access;
+        if (access == Access::Local)
             return f.frameSlots[n.binding.index];
-        case Access::Global: {
+        if (access == Access::Global) {
             // Constants are not variables: ByRef gets a copy, assignment an error.
             GlobalSlot &g = *n.global;
             return g.procedure || g.isConst ? nullptr : &g.value;
         }
-        case Access::Other:
+        if (access == Access::Other)
             return otherVariable(n, f);
-        case Access::Literal:
-        case Access::Evaluated:
-            break;
-        }
         return nullptr;
     }
     vb::Variant *otherVariable(const NameExpr &e, Frame &f);
@@ -176,24 +172,22 @@ private:
     // A literal or a variable, read in place without running anything; null for anything else.
     [[gnu::always_inline]] const vb::Variant *plainOperand(const Expr &e, Frame &f)
     {
-        switch (e.access) {
-        case Access::Literal:
-            return &static_cast<const LiteralExpr &>(e).value;
-        case Access::Local: {
+        // Tested in this order: locals and globals, most operands, take one test each.
+        const Access access = e.access;
+        if (access == Access::Local) {
             const vb::Variant *v = f.frameSlots[static_cast<const NameExpr &>(e).binding.index];
             if (!v) // a frame slot always refers to a value: callers need not test it
                 __builtin_unreachable();
             return v;
         }
-        case Access::Global: {
+        if (access == Access::Global) {
             const GlobalSlot &g = *static_cast<const NameExpr &>(e).global;
             return g.procedure ? nullptr : &g.value;
         }
-        case Access::Other:
+        if (access == Access::Literal)
+            return &static_cast<const LiteralExpr &>(e).value;
+        if (access == Access::Other)
             return otherVariable(static_cast<const NameExpr &>(e), f);
-        case Access::Evaluated:
-            break;
-        }
         return nullptr;
     }
     vb::Variant evalName(const NameExpr &e, Frame &f);

@@ -1,6 +1,7 @@
 // vbsrun: runs a .vbs file with a WScript object, printing what it echoes. Exit code 0, or 1 with
 // the error on stderr as "file(line, col) Microsoft VBScript runtime error: description".
 
+#include "console.h"
 #include "wscript.h"
 
 #include "vbscript/scriptcontrol.h"
@@ -8,22 +9,33 @@
 #include "vb/regional.h"
 #include "vb/strings.h"
 
-#include <QFile>
 #include <QFileInfo>
 #include <QStringDecoder>
+#include <QTextStream>
 
 #include <cstdio>
+#include <optional>
 
 namespace {
 
-QString readScript(const QString &path, bool &ok)
+// The file's bytes, or nothing when it cannot be read (a folder opens but cannot be read).
+std::optional<QByteArray> readFile(const char *path)
 {
-    QFile file(path);
-    ok = file.open(QIODevice::ReadOnly);
-    if (!ok)
-        return {};
-    const QByteArray bytes = file.readAll();
-    // UTF-8 when it decodes cleanly (or has a BOM), otherwise the Windows code page of the scripts.
+    std::FILE *file = std::fopen(path, "rb");
+    if (!file)
+        return std::nullopt;
+    QByteArray bytes;
+    char buffer[16384];
+    while (const size_t n = std::fread(buffer, 1, sizeof buffer, file))
+        bytes.append(buffer, static_cast<qsizetype>(n));
+    const bool failed = std::ferror(file);
+    std::fclose(file);
+    return failed ? std::nullopt : std::optional(bytes);
+}
+
+// UTF-8 when it decodes cleanly (or has a BOM), otherwise the Windows code page of the scripts.
+QString scriptText(const QByteArray &bytes)
+{
     QStringDecoder utf8(QStringDecoder::Utf8);
     QString text = utf8.decode(bytes);
     if (utf8.hasError()) {
@@ -48,31 +60,31 @@ int main(int argc, char *argv[])
     QStringList args;
     for (int i = 1; i < argc; ++i)
         args << QString::fromLocal8Bit(argv[i]);
-    QTextStream out(stdout);
-    QTextStream err(stderr);
+    Console out(stdout);
+    Console err(stderr);
     if (args.isEmpty()) {
-        err << "usage: vbsrun script.vbs [arguments...]\n";
+        err << u"usage: vbsrun script.vbs [arguments...]\n";
         return 2;
     }
     const QString path = args.takeFirst();
-    bool ok = false;
-    const QString code = readScript(path, ok);
-    if (!ok) {
-        err << path << ": cannot open the file\n";
+    const std::optional<QByteArray> bytes = readFile(argv[1]);
+    if (!bytes) {
+        err << path << u": cannot open the file\n";
         return 2;
     }
+    const QString code = scriptText(*bytes);
     // Pinned regional settings, so that scripts print the same on every machine.
     vb::setRegional(vb::RegionalSettings::spanishDefaults());
 
     vbscript::ScriptControl control;
     control.host().messageBox = [&](const QString &prompt, int, const QString &) {
-        out << prompt << '\n';
+        out << prompt << u'\n';
         out.flush();
         return 1;
     };
     control.host().inputBox = [&](const QString &prompt, const QString &,
                                   const QString &defaultText) -> std::optional<QString> {
-        out << prompt << ' ';
+        out << prompt << u' ';
         out.flush();
         QTextStream in(stdin);
         const QString line = in.readLine();
@@ -87,9 +99,9 @@ int main(int argc, char *argv[])
         return quit.exitCode;
     } catch (const vbscript::ScriptError &e) {
         out.flush();
-        const char *what = e.kind() == vbscript::ErrorKind::Syntax ? "compilation" : "runtime";
-        err << QFileInfo(path).fileName() << '(' << e.line() << ", " << e.column()
-            << ") Microsoft VBScript " << what << " error: " << e.description() << '\n';
+        const char16_t *what = e.kind() == vbscript::ErrorKind::Syntax ? u"compilation" : u"runtime";
+        err << QFileInfo(path).fileName() << u'(' << e.line() << u", " << e.column()
+            << u") Microsoft VBScript " << what << u" error: " << e.description() << u'\n';
         return 1;
     }
     return 0;

@@ -50,9 +50,7 @@ QString scriptText(const QByteArray &bytes)
     return text;
 }
 
-} // namespace
-
-int main(int argc, char *argv[])
+int run(int argc, char *argv[])
 {
     // No QCoreApplication: a script here needs no event loop, plugins or settings, and making one
     // (with the C library's locale set from the environment) is a good part of an empty script's
@@ -105,4 +103,15 @@ int main(int argc, char *argv[])
         return 1;
     }
     return 0;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    const int code = run(argc, argv);
+    // What exit() would do beyond flushing is to destroy the statics of some twenty libraries,
+    // touching pages of each for nothing: a good part of an empty script's time.
+    std::fflush(nullptr);
+    std::_Exit(code);
 }

@@ -13,24 +13,46 @@
 #include <QStringDecoder>
 #include <QTextStream>
 
+#include <cerrno>
 #include <cstdio>
 #include <optional>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace {
 
-// The file's bytes, or nothing when it cannot be read (a folder opens but cannot be read).
+// The file's bytes, or nothing when it cannot be read (a folder opens but cannot be read). Plain
+// read() into the text's own buffer: no stdio buffer, no stack buffer.
 std::optional<QByteArray> readFile(const char *path)
 {
-    std::FILE *file = std::fopen(path, "rb");
-    if (!file)
+    const int fd = ::open(path, O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
         return std::nullopt;
-    QByteArray bytes;
-    char buffer[16384];
-    while (const size_t n = std::fread(buffer, 1, sizeof buffer, file))
-        bytes.append(buffer, static_cast<qsizetype>(n));
-    const bool failed = std::ferror(file);
-    std::fclose(file);
-    return failed ? std::nullopt : std::optional(bytes);
+    struct stat info {};
+    if (::fstat(fd, &info) != 0)
+        info.st_size = 0;
+    // One byte more than the file's size, so that the read that finds the end needs no growth.
+    QByteArray bytes(info.st_size + 1, Qt::Uninitialized);
+    qsizetype size = 0;
+    bool failed = false;
+    for (;;) {
+        if (size == bytes.size())
+            bytes.resize(2 * size);
+        const ssize_t n = ::read(fd, bytes.data() + size, static_cast<size_t>(bytes.size() - size));
+        if (n < 0 && errno == EINTR)
+            continue;
+        failed = n < 0;
+        if (n <= 0)
+            break;
+        size += n;
+    }
+    ::close(fd);
+    if (failed)
+        return std::nullopt;
+    bytes.truncate(size);
+    return bytes;
 }
 
 // UTF-8 when it decodes cleanly (or has a BOM), otherwise the Windows code page of the scripts.
@@ -54,10 +76,10 @@ int run(int argc, char *argv[])
 {
     // No QCoreApplication: a script here needs no event loop, plugins or settings, and making one
     // (with the C library's locale set from the environment) is a good part of an empty script's
-    // start-up. Arguments are UTF-8, as Qt reads them.
+    // start-up. Arguments are UTF-8, as Qt 6 reads them on Linux.
     QStringList args;
     for (int i = 1; i < argc; ++i)
-        args << QString::fromLocal8Bit(argv[i]);
+        args << QString::fromUtf8(argv[i]);
     Console out(stdout);
     Console err(stderr);
     if (args.isEmpty()) {

@@ -18,6 +18,8 @@
 #include <optional>
 
 #include <fcntl.h>
+#include <link.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -70,6 +72,28 @@ QString scriptText(const QByteArray &bytes)
     if (text.startsWith(QChar(0xFEFF)))
         text.remove(0, 1);
     return text;
+}
+
+// Maps the program's code and read-only data in one call. The engine's code lies spread over
+// half a megabyte, and even an empty script reaches into most of its 64 KB windows, each costing
+// a page fault (tens of microseconds in a virtual machine) where mapping it all costs less than
+// two. Kernels before 5.14 refuse the advice, and the pages fault in as they are used.
+void mapProgram()
+{
+    dl_iterate_phdr(
+        [](dl_phdr_info *program, size_t, void *) {
+            const uintptr_t pageMask = ~static_cast<uintptr_t>(::getpagesize() - 1);
+            for (int i = 0; i < program->dlpi_phnum; ++i) {
+                const ElfW(Phdr) &segment = program->dlpi_phdr[i];
+                if (segment.p_type != PT_LOAD || (segment.p_flags & PF_W))
+                    continue;
+                const uintptr_t begin = (program->dlpi_addr + segment.p_vaddr) & pageMask;
+                const uintptr_t end = program->dlpi_addr + segment.p_vaddr + segment.p_memsz;
+                ::madvise(reinterpret_cast<void *>(begin), end - begin, MADV_POPULATE_READ);
+            }
+            return 1; // the first object is the program itself
+        },
+        nullptr);
 }
 
 int run(int argc, char *argv[])
@@ -131,6 +155,7 @@ int run(int argc, char *argv[])
 
 int main(int argc, char *argv[])
 {
+    mapProgram();
     const int code = run(argc, argv);
     // What exit() would do beyond flushing is to destroy the statics of some twenty libraries,
     // touching pages of each for nothing: a good part of an empty script's time.

@@ -76,8 +76,8 @@ QString scriptText(const QByteArray &bytes)
 
 // Maps the program's code and read-only data in one call. The engine's code lies spread over
 // half a megabyte, and even an empty script reaches into most of its 64 KB windows, each costing
-// a page fault (tens of microseconds in a virtual machine) where mapping it all costs less than
-// two. Kernels before 5.14 refuse the advice, and the pages fault in as they are used.
+// a page fault of tens of microseconds in a virtual machine; the one call costs about as much as
+// a few of them. Kernels before 5.14 refuse the advice, and the pages fault in as they are used.
 void mapProgram()
 {
     dl_iterate_phdr(
@@ -143,7 +143,8 @@ int run(int argc, char *argv[])
         return quit.exitCode;
     } catch (const vbscript::ScriptError &e) {
         out.flush();
-        const char16_t *what = e.kind() == vbscript::ErrorKind::Syntax ? u"compilation" : u"runtime";
+        const char16_t *what
+            = e.kind() == vbscript::ErrorKind::Syntax ? u"compilation" : u"runtime";
         err << QFileInfo(path).fileName() << u'(' << e.line() << u", " << e.column()
             << u") Microsoft VBScript " << what << u" error: " << e.description() << u'\n';
         return 1;

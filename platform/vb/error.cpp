@@ -7,7 +7,9 @@ Error::Error(int number, QString description, QString source)
       m_description(description.isEmpty() ? standardDescription(number) : std::move(description)),
       m_source(std::move(source))
 {
-    m_what = QStringLiteral("%1 - %2").arg(m_number).arg(m_description).toUtf8();
+    // Not QString::arg: every ScriptControl makes a few empty errors, and arg() costs an empty
+    // script several pages of Qt Core touched for the first time.
+    m_what = QByteArray::number(m_number) + " - " + m_description.toUtf8();
 }
 
 QString Error::standardDescription(int number)

@@ -59,7 +59,7 @@ private:
 
 class TextStreamObject : public automation::Object<TextStreamObject> {
 public:
-    explicit TextStreamObject(QTextStream &stream) : m_stream(stream) {}
+    explicit TextStreamObject(Console &stream) : m_stream(stream) {}
     static const automation::Members<TextStreamObject> &members()
     {
         static const auto table
@@ -73,7 +73,7 @@ public:
                           })
                   .method(QStringLiteral("WriteLine"), [](TextStreamObject &s, Args a) {
                       a.expect(0, 1);
-                      s.m_stream << (a.isMissing(0) ? QString() : vb::CStr(a.at(0))) << '\n';
+                      s.m_stream << (a.isMissing(0) ? QString() : vb::CStr(a.at(0))) << u'\n';
                       s.m_stream.flush();
                       return Variant();
                   });
@@ -81,7 +81,7 @@ public:
     }
 
 private:
-    QTextStream &m_stream;
+    Console &m_stream;
 };
 
 QString echoText(const Variant &v)
@@ -93,7 +93,7 @@ QString echoText(const Variant &v)
 
 } // namespace
 
-WScript::WScript(QString scriptPath, QStringList arguments, QTextStream &out, QTextStream &err)
+WScript::WScript(QString scriptPath, QStringList arguments, Console &out, Console &err)
     : m_scriptPath(std::move(scriptPath)), m_arguments(new ArgumentList(std::move(arguments))),
       m_stdOut(new TextStreamObject(out)), m_stdErr(new TextStreamObject(err)), m_out(out)
 {
@@ -108,7 +108,7 @@ const automation::Members<WScript> &WScript::members()
                           QStringList parts;
                           for (int i = 0; i < a.count(); ++i)
                               parts.append(echoText(a.at(i)));
-                          w.m_out << parts.join(u' ') << '\n';
+                          w.m_out << parts.join(u' ') << u'\n';
                           w.m_out.flush();
                           return Variant();
                       })

@@ -1,14 +1,15 @@
 #pragma once
 
+#include "console.h"
+
 #include "automation/object.h"
 
 #include <QStringList>
-#include <QTextStream>
 
 // The WScript object of vbsrun: Echo, Arguments, Quit, StdOut/StdErr, Sleep, ScriptName.
 class WScript : public automation::Object<WScript> {
 public:
-    WScript(QString scriptPath, QStringList arguments, QTextStream &out, QTextStream &err);
+    WScript(QString scriptPath, QStringList arguments, Console &out, Console &err);
     static const automation::Members<WScript> &members();
 
     // Thrown by Quit to end the run at once with an exit code.
@@ -21,5 +22,5 @@ private:
     vb::DispatchRef m_arguments;
     vb::DispatchRef m_stdOut;
     vb::DispatchRef m_stdErr;
-    QTextStream &m_out;
+    Console &m_out;
 };

@@ -10,5 +10,10 @@ WScript.StdOut.WriteLine "line"
 WScript.Echo
 WScript.Echo "several", 1, True, Null
 WScript.Echo "name:", WScript.ScriptName
+' A surrogate pair written in two halves is one character; a lone half does not stop the output.
+WScript.StdOut.Write ChrW(&HD83D)
+WScript.StdOut.WriteLine ChrW(&HDE00)
+WScript.StdOut.Write ChrW(&HD800)
+WScript.Echo "after a lone half"
 WScript.Quit 0
 WScript.Echo "not reached"

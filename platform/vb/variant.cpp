@@ -262,6 +262,10 @@ static std::size_t elementCount(const std::vector<ArrayBound> &bounds)
     for (const ArrayBound &b : bounds) {
         if (b.count < 0)
             raise(err::SubscriptOutOfRange);
+        // Checked before multiplying: a product that wrapped round would leave subscripts within
+        // their bounds pointing past the storage.
+        if (b.count != 0 && total > SafeArray::kMaxElements / std::size_t(b.count))
+            raise(err::OutOfMemory);
         total *= std::size_t(b.count);
     }
     return bounds.empty() ? 0 : total;

@@ -63,6 +63,34 @@ TEST(Variant, ObjectReferencesAreCounted)
     EXPECT_EQ(alive, 0);
 }
 
+// A size past what memory can hold, or one whose product wraps round, is error 7 before anything
+// is allocated: a wrapped size would leave in-bounds subscripts pointing past the storage.
+TEST(SafeArray, OversizedBoundsAreOutOfMemory)
+{
+    const std::vector<std::vector<vb::ArrayBound>> cases = {
+        {{0, 211111112}, {0, 4}},
+        {{0, INT32_MAX}, {0, INT32_MAX}, {0, 4}},
+        {{0, 65536}, {0, 65536}, {0, 65536}, {0, 65536}},
+    };
+    for (const auto &bounds : cases) {
+        try {
+            vb::SafeArray a(bounds);
+            ADD_FAILURE() << "allocated " << a.size() << " elements";
+        } catch (const vb::Error &e) {
+            EXPECT_EQ(e.number(), vb::err::OutOfMemory);
+        }
+    }
+    vb::SafeArray kept({{0, 3}});
+    kept.at(2) = vb::Variant(QStringLiteral("kept"));
+    try {
+        kept.redimPreserve({{0, INT32_MAX}});
+        ADD_FAILURE() << "grew to " << kept.size() << " elements";
+    } catch (const vb::Error &e) {
+        EXPECT_EQ(e.number(), vb::err::OutOfMemory);
+    }
+    EXPECT_EQ(kept.at(2).asString(), QStringLiteral("kept"));
+}
+
 TEST(SafeArray, MultiDimensionalBoundsAndPreserve)
 {
     vb::SafeArray a({{1, 2}, {0, 3}});

@@ -60,3 +60,13 @@ Sub TakesByReference(v)
 End Sub
 TakesByReference unsized()
 WScript.Echo "passed by reference:", Err.Number
+Err.Clear
+ReDim huge(211111111, 3)
+WScript.Echo "an array too large for memory:", Err.Number
+Err.Clear
+ReDim wraps(2147483646, 2147483646, 3)
+WScript.Echo "an array whose size overflows:", Err.Number
+Err.Clear
+ReDim wraps(2)
+wraps(2) = "kept"
+WScript.Echo "redim after the refusal:", wraps(2), Err.Number

@@ -1021,7 +1021,7 @@ int FlexGrid::autoSizeWidthPx(int col) const
     for (int r = 0; r < m_engine.rows(); ++r) {
         if (!m_engine.row(r).isVisible())
             continue;
-        const CellFormat *f = m_engine.format(r, col);
+        const CellFormat *f = m_engine.look(r, col);
         const bool isBold = f && f->bold > 0;
         const QString text = m_engine.displayText(r, col);
         int width = (isBold ? boldMetrics : metrics).horizontalAdvance(text);

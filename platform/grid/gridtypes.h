@@ -158,6 +158,10 @@ struct CellFormat {
     bool hasBorder() const { return border[0] || border[1] || border[2] || border[3]; }
     bool isDefault() const;
     friend bool operator==(const CellFormat &, const CellFormat &);
+    // Whether two cells look the same, whatever data they hold.
+    friend bool sameLook(const CellFormat &, const CellFormat &);
+    // A hash of the look, agreeing with sameLook.
+    friend std::size_t lookHash(const CellFormat &);
 
 private:
     const CellFormatExtras &extras() const;

@@ -33,9 +33,6 @@ void normalize(int &a, int &b)
 
 } // namespace
 
-// A long grid holds one of these per formatted cell: growing it costs memory on every row.
-static_assert(sizeof(CellFormat) <= 64, "CellFormat grew; keep rarely used fields in the extras block");
-
 const CellFormatExtras &CellFormat::extras() const
 {
     static const CellFormatExtras none;
@@ -95,18 +92,6 @@ bool sameLook(const CellFormat &a, const CellFormat &b)
         && a.borderColor == b.borderColor && a.alignment == b.alignment && a.checked == b.checked
         && a.bold == b.bold && a.italic == b.italic && a.underline == b.underline
         && a.strikeout == b.strikeout && std::equal(a.border, a.border + 4, b.border);
-}
-
-std::size_t lookHash(const CellFormat &f)
-{
-    // The picture is left out: comparing two is what tells equal ones apart, and few cells have
-    // one.
-    const CellFormatExtras &e = f.extras();
-    std::size_t seed = qHashMulti(0, f.backColor, f.foreColor, f.borderColor, f.alignment,
-                                  f.checked, f.bold, f.italic, f.underline, f.strikeout);
-    seed = qHashMulti(seed, f.border[0], f.border[1], f.border[2], f.border[3], e.fontName,
-                      e.fontSize, e.pictureAlignment, e.picture.isNull());
-    return seed;
 }
 
 bool operator==(const CellFormat &a, const CellFormat &b)
@@ -481,11 +466,17 @@ const CellFormat *GridEngine::format(int row, int col) const
     checkRow(row);
     checkCol(col);
     const RowFormats &cells = m_rows[row]->cells;
-    const int i = cells.find(col);
+    const vb::Variant *data = nullptr;
+    const int i = cells.find(col, &data);
     if (i < 0)
         return nullptr;
-    m_formatCopy = m_looks[cells.look(i)];
-    m_formatCopy.data = cells.data(i);
+    // The look is copied only when it is not the one copied last: a reader of cell data (a row
+    // loop asking each line for its key) keeps meeting the same few.
+    if (m_formatCopyLook != cells.look(i)) {
+        m_formatCopy = m_looks[cells.look(i)];
+        m_formatCopyLook = cells.look(i);
+    }
+    m_formatCopy.data = *data;
     return &m_formatCopy;
 }
 
@@ -505,9 +496,9 @@ const vb::Variant &GridEngine::cellData(int row, int col) const
     static const vb::Variant none;
     checkRow(row);
     checkCol(col);
-    const RowFormats &cells = m_rows[row]->cells;
-    const int i = cells.find(col);
-    return i < 0 ? none : cells.data(i);
+    const vb::Variant *data = &none;
+    m_rows[row]->cells.find(col, &data);
+    return *data;
 }
 
 void GridEngine::updateFormat(int row, int col, FunctionRef<void(CellFormat &)> change)
@@ -543,44 +534,75 @@ void GridEngine::updateRowFormats(int row, int col1, int col2,
 template <typename Change>
 void GridEngine::changeRowFormats(int row, int col1, int col2, const Change &change)
 {
-    // Built aside and stored at once: the row is untouched until every change went through, and
-    // its block is laid out once, to the size it needs. Cells keep their look number while a
-    // change leaves their look as it was (a row writer setting data): no look is sought then.
-    Row &r = *m_rows[row];
-    const RowFormats &cells = r.cells;
+    // The range's cells are changed aside first, so the row is untouched until every change went
+    // through. When no cell comes or goes and each keeps having data or not, they are written
+    // back in place (a second pass over a row, a colour or a border); otherwise the row's block
+    // is laid out once, to the size it needs.
+    RowFormats &cells = m_rows[row]->cells;
     std::vector<FormattedCell> &changed = m_changedCells;
     changed.clear();
     int i = 0;
+    int k = 0; // data before cell i
     for (; i < cells.size() && cells.col(i) < col1; ++i)
-        changed.push_back({cells.col(i), cells.look(i), cells.data(i)});
+        k += cells.hasData(i);
+    const int first = i;
+    bool inPlace = true;
+    // One format serves every cell: it is set to a cell's look only when the last cell's change
+    // left it as another look.
+    CellFormat &f = m_changing;
+    uint32_t last = kNoCopy; // the look `f` holds, its data aside
     for (int c = col1; c <= col2; ++c) {
-        CellFormat f;
         uint32_t look = LookTable::kPlain;
-        if (i < cells.size() && cells.col(i) == c) {
+        const bool had = i < cells.size() && cells.col(i) == c;
+        bool hadData = false;
+        if (had) {
             look = cells.look(i);
-            if (look != LookTable::kPlain)
-                f = m_looks[look];
-            f.data = cells.data(i);
+            hadData = cells.hasData(i);
             ++i;
         }
+        if (look != last)
+            f = m_looks[look];
+        f.data = hadData ? cells.dataAt(k++) : vb::Variant();
         change(c, f);
-        if (!sameLook(f, m_looks[look]))
-            look = m_looks.intern(f);
-        if (look != LookTable::kPlain || !f.data.isEmpty())
+        look = m_looks.intern(f, look);
+        last = look; // what `f` looks like now
+        const bool hasData = !f.data.isEmpty();
+        const bool kept = look != LookTable::kPlain || hasData;
+        inPlace = inPlace && had == kept && (!kept || hadData == hasData);
+        if (kept)
             changed.push_back({c, look, std::move(f.data)});
     }
-    for (; i < cells.size(); ++i)
-        changed.push_back({cells.col(i), cells.look(i), cells.data(i)});
-    r.cells.assign(changed, *m_arena);
+    if (cells.empty()) {
+        cells.assign(changed, *m_arena);
+        return;
+    }
+    if (inPlace) {
+        for (std::size_t j = 0; j < changed.size(); ++j)
+            cells.set(first + static_cast<int>(j), changed[j].look, std::move(changed[j].data));
+        return;
+    }
+    std::vector<FormattedCell> &all = m_rowCells;
+    all.clear();
+    cells.forEach([&](int col, uint32_t look, const vb::Variant &data) {
+        if (col < col1)
+            all.push_back({col, look, data});
+    });
+    std::move(changed.begin(), changed.end(), std::back_inserter(all));
+    cells.forEach([&](int col, uint32_t look, const vb::Variant &data) {
+        if (col > col2)
+            all.push_back({col, look, data});
+    });
+    cells.assign(all, *m_arena);
 }
 
 template <typename Edit>
 void GridEngine::editRowFormats(Row &row, const Edit &edit)
 {
-    std::vector<FormattedCell> &cells = m_changedCells;
+    std::vector<FormattedCell> &cells = m_rowCells;
     cells.clear();
-    for (int i = 0; i < row.cells.size(); ++i)
-        cells.push_back({row.cells.col(i), row.cells.look(i), row.cells.data(i)});
+    row.cells.forEach([&cells](int col, uint32_t look, const vb::Variant &data) {
+        cells.push_back({col, look, data});
+    });
     edit(cells);
     row.cells.assign(cells, *m_arena);
 }
@@ -1039,6 +1061,7 @@ void GridEngine::swap(GridEngine &other)
     std::swap(m_arena, other.m_arena);
     std::swap(m_rows, other.m_rows);
     std::swap(m_looks, other.m_looks);
+    m_formatCopyLook = other.m_formatCopyLook = kNoCopy;
     std::swap(m_cols, other.m_cols);
     std::swap(m_fixedRows, other.m_fixedRows);
     std::swap(m_fixedCols, other.m_fixedCols);

@@ -235,8 +235,14 @@ private:
     bool m_subtotalAbove = true;
     bool m_mayFold = true; // a collapsed node was left by the last full folding pass
     LookTable m_looks;
-    std::vector<FormattedCell> m_changedCells; // reused by every format change
-    mutable CellFormat m_formatCopy;           // what format() hands out
+    // Reused by every format change.
+    std::vector<FormattedCell> m_changedCells;
+    std::vector<FormattedCell> m_rowCells;
+    CellFormat m_changing;
+    // What format() hands out, and the look it was last copied from.
+    static constexpr uint32_t kNoCopy = UINT32_MAX;
+    mutable CellFormat m_formatCopy;
+    mutable uint32_t m_formatCopyLook = kNoCopy;
     int m_bulk = 0;
     unsigned m_layoutChanges = 0;
     ChangeListener m_listener;

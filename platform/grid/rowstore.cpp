@@ -9,32 +9,46 @@ namespace grid {
 LookTable::LookTable()
 {
     m_looks.emplace_back();
-    m_byHash.emplace(lookHash(m_looks.front()), kPlain);
+    m_keys.push_back(keyOf(m_looks.front()));
+    m_byKey.emplace(m_keys.front(), kPlain);
 }
 
-uint32_t LookTable::intern(const CellFormat &format)
+bool LookTable::matches(const CellFormat &format, const Key &key, uint32_t look) const
 {
-    if (sameLook(format, m_looks[m_last]))
-        return m_last;
-    const std::size_t hash = lookHash(format);
-    for (auto [it, end] = m_byHash.equal_range(hash); it != end; ++it) {
-        if (sameLook(format, m_looks[it->second]))
-            return m_last = it->second;
+    return m_keys[look] == key && (!format.hasExtras() || sameLook(format, m_looks[look]));
+}
+
+uint32_t LookTable::find(const CellFormat &format, const Key &key)
+{
+    const std::size_t hash = KeyHash()(key);
+    uint32_t &recent = m_recent[hash % m_recent.size()];
+    if (matches(format, key, recent))
+        return recent;
+    for (auto [it, end] = m_byKey.equal_range(key); it != end; ++it) {
+        if (matches(format, key, it->second))
+            return recent = it->second;
     }
     m_looks.push_back(format);
     m_looks.back().data = vb::Variant();
-    m_last = static_cast<uint32_t>(m_looks.size() - 1);
-    m_byHash.emplace(hash, m_last);
-    return m_last;
+    m_keys.push_back(key);
+    recent = static_cast<uint32_t>(m_looks.size() - 1);
+    m_byKey.emplace(key, recent);
+    return recent;
 }
 
-int RowFormats::find(int col) const
+int RowFormats::find(int col, const vb::Variant **data) const
 {
-    const Entry *first = m_entries;
-    const Entry *end = first + m_size;
-    const Entry *it = std::lower_bound(first, end, col,
-                                       [](const Entry &e, int c) { return e.col < c; });
-    return it != end && it->col == col ? static_cast<int>(it - first) : -1;
+    // A row has a few cells: one walk finds the cell and counts the data before it.
+    static const vb::Variant none;
+    for (uint32_t i = 0, k = 0; i < m_size && m_entries[i].col <= col; ++i) {
+        if (m_entries[i].col == col) {
+            if (data)
+                *data = m_entries[i].hasData ? &dataBlock()[k] : &none;
+            return static_cast<int>(i);
+        }
+        k += m_entries[i].hasData;
+    }
+    return -1;
 }
 
 const vb::Variant &RowFormats::data(int i) const
@@ -69,6 +83,17 @@ void RowFormats::assign(std::vector<FormattedCell> &cells, RowArena &arena)
         m_entries[i] = Entry{cell.col, cell.look, hasData};
         if (hasData)
             *data++ = std::move(cell.data);
+    }
+}
+
+void RowFormats::set(int i, uint32_t look, vb::Variant &&data)
+{
+    m_entries[i].look = look;
+    if (m_entries[i].hasData) {
+        int k = 0;
+        for (int j = 0; j < i; ++j)
+            k += m_entries[j].hasData;
+        dataBlock()[k] = std::move(data);
     }
 }
 

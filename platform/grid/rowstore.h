@@ -7,6 +7,7 @@
 
 #include <QString>
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <deque>
@@ -25,14 +26,55 @@ public:
 
     LookTable();
 
-    // The number of the look of `format` (its data aside), added when new.
-    uint32_t intern(const CellFormat &format);
+    // The number of the look of `format` (its data aside), added when new. `likely` (a cell's
+    // look before a change) is tried first.
+    uint32_t intern(const CellFormat &format, uint32_t likely = kPlain)
+    {
+        const Key key = keyOf(format);
+        if (!format.hasExtras() && m_keys[likely] == key)
+            return likely;
+        const uint32_t recent = m_recent[KeyHash()(key) % m_recent.size()];
+        if (!format.hasExtras() && m_keys[recent] == key)
+            return recent;
+        return find(format, key);
+    }
     const CellFormat &operator[](uint32_t look) const { return m_looks[look]; }
 
 private:
+    // The settings of a look packed in three words, a picture or a font of its own aside (only
+    // whether it has any): comparing and hashing these costs a row writer little per cell.
+    struct Key {
+        uint64_t words[3];
+        friend bool operator==(const Key &, const Key &) = default;
+    };
+    struct KeyHash {
+        std::size_t operator()(const Key &key) const noexcept
+        {
+            uint64_t h = key.words[0] * 0x9E3779B97F4A7C15ull;
+            h = (h ^ (h >> 29) ^ key.words[1]) * 0xBF58476D1CE4E5B9ull;
+            h = (h ^ (h >> 31) ^ key.words[2]) * 0x94D049BB133111EBull;
+            return static_cast<std::size_t>(h ^ (h >> 32));
+        }
+    };
+    static Key keyOf(const CellFormat &f)
+    {
+        auto byte = [](int8_t v) { return static_cast<uint64_t>(static_cast<uint8_t>(v)); };
+        return {{f.backColor | uint64_t(f.foreColor) << 32,
+                 f.borderColor | byte(f.alignment) << 32 | byte(f.checked) << 40
+                     | byte(f.bold) << 48 | byte(f.italic) << 56,
+                 byte(f.underline) | byte(f.strikeout) << 8 | byte(f.border[0]) << 16
+                     | byte(f.border[1]) << 24 | byte(f.border[2]) << 32 | byte(f.border[3]) << 40
+                     | uint64_t(f.hasExtras()) << 48}};
+    }
+    bool matches(const CellFormat &format, const Key &key, uint32_t look) const;
+    uint32_t find(const CellFormat &format, const Key &key);
+
     std::deque<CellFormat> m_looks; // their data always Empty
-    std::unordered_multimap<std::size_t, uint32_t> m_byHash;
-    uint32_t m_last = kPlain; // cells written together repeat their looks: tried first
+    std::vector<Key> m_keys;        // by look
+    std::unordered_multimap<Key, uint32_t, KeyHash> m_byKey;
+    // Looks found lately, by the low bits of their key's hash: cells written together repeat a
+    // few looks, which are found here without a walk through the table's buckets.
+    std::array<uint32_t, 64> m_recent{};
 };
 
 // A formatted cell on its way in or out of a row.
@@ -54,12 +96,26 @@ public:
 
     bool empty() const { return m_size == 0; }
     int size() const { return static_cast<int>(m_size); }
-    // The index of the column's cell; -1 when it has no format.
-    int find(int col) const;
+    // The index of the column's cell; -1 when it has no format. With `data`, also the cell's
+    // data (an Empty one when it has none).
+    int find(int col, const vb::Variant **data = nullptr) const;
     int col(int i) const { return m_entries[i].col; }
     uint32_t look(int i) const { return m_entries[i].look; }
+    bool hasData(int i) const { return m_entries[i].hasData; }
     // The cell's data; an Empty one when it has none.
     const vb::Variant &data(int i) const;
+    // The data of the k-th cell that has some, for walks over the row that count them.
+    const vb::Variant &dataAt(int k) const { return dataBlock()[k]; }
+    // Changes cell i in place, which keeps having data or not having it.
+    void set(int i, uint32_t look, vb::Variant &&data);
+    // Calls f(col, look, data) for each cell in column order.
+    template <typename F>
+    void forEach(const F &f) const
+    {
+        static const vb::Variant none;
+        for (uint32_t i = 0, k = 0; i < m_size; ++i)
+            f(m_entries[i].col, m_entries[i].look, m_entries[i].hasData ? dataBlock()[k++] : none);
+    }
 
     // Replaces the cells with `cells`, in column order, moving their data. The block is reused
     // when it has the same shape, as when a second pass over a row changes only its looks.

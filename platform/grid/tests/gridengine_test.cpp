@@ -8,6 +8,7 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 using grid::GridEngine;
@@ -118,6 +119,72 @@ TEST(GridFormats, RowFormatsChangeEachColumnAndDropDefaults)
     EXPECT_EQ(g.format(2, 0), nullptr);
     EXPECT_THROW(g.updateRowFormats(3, 0, 1, [](int, grid::CellFormat &) {}), vb::Error);
     EXPECT_THROW(g.updateRowFormats(1, 0, 4, [](int, grid::CellFormat &) {}), vb::Error);
+}
+
+// Cells of one look share it: changing one leaves the others as they were, and a cell changed
+// back looks like them again. Its data stays its own throughout.
+TEST(GridFormats, CellsSharingALookChangeOneByOne)
+{
+    GridEngine g;
+    fill(g, 3, 3);
+    g.updateFormat(1, 1, 2, 2, [](grid::CellFormat &f) {
+        f.bold = 1;
+        f.backColor = 0x30;
+    });
+    g.updateFormat(2, 1, [](grid::CellFormat &f) { f.data = vb::Variant(QStringLiteral("k")); });
+    g.updateFormat(1, 1, [](grid::CellFormat &f) { f.foreColor = 0x40; });
+
+    ASSERT_NE(g.format(1, 1), nullptr);
+    EXPECT_EQ(g.format(1, 1)->foreColor, 0x40);
+    EXPECT_EQ(g.format(1, 1)->bold, 1);
+    for (auto [row, col] : {std::pair(1, 2), std::pair(2, 1), std::pair(2, 2)}) {
+        const grid::CellFormat *f = g.format(row, col);
+        ASSERT_NE(f, nullptr) << row << "," << col;
+        EXPECT_EQ(f->foreColor, 0) << row << "," << col;
+        EXPECT_EQ(f->bold, 1) << row << "," << col;
+        EXPECT_EQ(f->backColor, 0x30) << row << "," << col;
+    }
+    EXPECT_EQ(g.cellData(2, 1).asString(), QStringLiteral("k"));
+    EXPECT_TRUE(g.cellData(2, 2).isEmpty());
+
+    g.updateFormat(1, 1, [](grid::CellFormat &f) { f.foreColor = 0; });
+    const grid::CellFormat changedBack = *g.format(1, 1);
+    EXPECT_TRUE(changedBack == *g.format(2, 2));
+    EXPECT_EQ(g.look(1, 1), g.look(2, 2));
+
+    // Without a look the data keeps the cell; without either the cell has no format.
+    g.clearFormats(2, 1, 2, 1);
+    EXPECT_EQ(g.look(2, 1), nullptr);
+    ASSERT_NE(g.format(2, 1), nullptr);
+    EXPECT_EQ(g.format(2, 1)->data.asString(), QStringLiteral("k"));
+    EXPECT_EQ(g.format(2, 1)->bold, -1);
+    g.updateFormat(2, 1, [](grid::CellFormat &f) { f.data = vb::Variant(); });
+    EXPECT_EQ(g.format(2, 1), nullptr);
+    EXPECT_EQ(g.format(2, 2)->bold, 1);
+}
+
+// Columns cut off take their cells' formats and data along; the columns kept keep theirs, and
+// columns added again start plain.
+TEST(GridFormats, ColumnsCutOffTakeTheirFormats)
+{
+    GridEngine g;
+    fill(g, 2, 4);
+    g.updateRowFormats(1, 0, 3, [](int c, grid::CellFormat &f) {
+        f.data = vb::Variant(int32_t(c));
+        f.alignment = static_cast<int8_t>(c);
+    });
+    g.setCols(2);
+    g.setCols(4);
+    for (int c = 0; c < 4; ++c) {
+        const grid::CellFormat *f = g.format(1, c);
+        if (c >= 2) {
+            EXPECT_EQ(f, nullptr) << c;
+            continue;
+        }
+        ASSERT_NE(f, nullptr) << c;
+        EXPECT_EQ(f->data.asLong(), c);
+        EXPECT_EQ(f->alignment, c);
+    }
 }
 
 TEST(GridStructure, ShrinkingLowersFixedCountsAndDropsTheLastColumns)

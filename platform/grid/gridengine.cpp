@@ -546,6 +546,7 @@ void GridEngine::changeRowFormats(int row, int col1, int col2, const Change &cha
     for (; i < cells.size() && cells.col(i) < col1; ++i)
         k += cells.hasData(i);
     const int first = i;
+    const int firstData = k;
     bool inPlace = true;
     // One format serves every cell: it is set to a cell's look only when the last cell's change
     // left it as another look.
@@ -577,8 +578,13 @@ void GridEngine::changeRowFormats(int row, int col1, int col2, const Change &cha
         return;
     }
     if (inPlace) {
-        for (std::size_t j = 0; j < changed.size(); ++j)
-            cells.set(first + static_cast<int>(j), changed[j].look, std::move(changed[j].data));
+        k = firstData;
+        for (std::size_t j = 0; j < changed.size(); ++j) {
+            const int at = first + static_cast<int>(j);
+            const bool hasData = cells.hasData(at);
+            cells.set(at, k, changed[j].look, std::move(changed[j].data));
+            k += hasData;
+        }
         return;
     }
     std::vector<FormattedCell> &all = m_rowCells;

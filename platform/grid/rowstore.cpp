@@ -86,17 +86,6 @@ void RowFormats::assign(std::vector<FormattedCell> &cells, RowArena &arena)
     }
 }
 
-void RowFormats::set(int i, uint32_t look, vb::Variant &&data)
-{
-    m_entries[i].look = look;
-    if (m_entries[i].hasData) {
-        int k = 0;
-        for (int j = 0; j < i; ++j)
-            k += m_entries[j].hasData;
-        dataBlock()[k] = std::move(data);
-    }
-}
-
 void RowFormats::release(RowArena &arena) noexcept
 {
     if (!m_entries)

@@ -106,8 +106,14 @@ public:
     const vb::Variant &data(int i) const;
     // The data of the k-th cell that has some, for walks over the row that count them.
     const vb::Variant &dataAt(int k) const { return dataBlock()[k]; }
-    // Changes cell i in place, which keeps having data or not having it.
-    void set(int i, uint32_t look, vb::Variant &&data);
+    // Changes cell i in place, which keeps having data or not having it; `k` counts the data
+    // before it.
+    void set(int i, int k, uint32_t look, vb::Variant &&data)
+    {
+        m_entries[i].look = look;
+        if (m_entries[i].hasData)
+            dataBlock()[k] = std::move(data);
+    }
     // Calls f(col, look, data) for each cell in column order.
     template <typename F>
     void forEach(const F &f) const

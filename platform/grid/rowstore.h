@@ -58,9 +58,11 @@ private:
     };
     static Key keyOf(const CellFormat &f)
     {
+        // Colours are signed (system colours have the high bit set): widened without their sign.
+        auto word = [](VbColor v) { return static_cast<uint64_t>(static_cast<uint32_t>(v)); };
         auto byte = [](int8_t v) { return static_cast<uint64_t>(static_cast<uint8_t>(v)); };
-        return {{f.backColor | uint64_t(f.foreColor) << 32,
-                 f.borderColor | byte(f.alignment) << 32 | byte(f.checked) << 40
+        return {{word(f.backColor) | word(f.foreColor) << 32,
+                 word(f.borderColor) | byte(f.alignment) << 32 | byte(f.checked) << 40
                      | byte(f.bold) << 48 | byte(f.italic) << 56,
                  byte(f.underline) | byte(f.strikeout) << 8 | byte(f.border[0]) << 16
                      | byte(f.border[1]) << 24 | byte(f.border[2]) << 32 | byte(f.border[3]) << 40

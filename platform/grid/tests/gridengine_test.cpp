@@ -8,6 +8,7 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <functional>
 #include <utility>
 #include <vector>
 
@@ -161,6 +162,45 @@ TEST(GridFormats, CellsSharingALookChangeOneByOne)
     g.updateFormat(2, 1, [](grid::CellFormat &f) { f.data = vb::Variant(); });
     EXPECT_EQ(g.format(2, 1), nullptr);
     EXPECT_EQ(g.format(2, 2)->bold, 1);
+}
+
+// Looks are told apart by every setting, system colours (their high bit set) among them.
+TEST(GridFormats, LooksDifferingInOneSettingStayApart)
+{
+    constexpr grid::VbColor kSystem = static_cast<grid::VbColor>(0x80000005);
+    GridEngine g;
+    fill(g, 3, 9);
+    const std::vector<std::function<void(grid::CellFormat &)>> changes = {
+        [](grid::CellFormat &) {},
+        [](grid::CellFormat &f) { f.foreColor = 0x10; },
+        [](grid::CellFormat &f) { f.foreColor = 0x20; },
+        [](grid::CellFormat &f) { f.borderColor = kSystem; },
+        [](grid::CellFormat &f) { f.borderColor = kSystem; f.border[3] = 1; },
+        [](grid::CellFormat &f) { f.alignment = grid::alignLeftCenter; },
+        [](grid::CellFormat &f) { f.checked = grid::checkGrayed; },
+        [](grid::CellFormat &f) { f.setFontSize(9); },
+        [](grid::CellFormat &f) { f.setFontSize(10); },
+    };
+    for (int c = 0; c < 9; ++c) {
+        g.updateFormat(1, c, [&](grid::CellFormat &f) {
+            f.backColor = kSystem;
+            changes[c](f);
+        });
+        g.updateFormat(2, c, [&](grid::CellFormat &f) {
+            f.backColor = kSystem;
+            changes[c](f);
+        });
+    }
+    for (int c = 0; c < 9; ++c) {
+        for (int other = 0; other < 9; ++other) {
+            grid::CellFormat expected;
+            expected.backColor = kSystem;
+            changes[c](expected);
+            const grid::CellFormat a = *g.format(1, c);
+            EXPECT_TRUE(a == expected) << c;
+            EXPECT_EQ(a == *g.format(2, other), c == other) << c << " vs " << other;
+        }
+    }
 }
 
 // Columns cut off take their cells' formats and data along; the columns kept keep theirs, and

@@ -42,7 +42,6 @@ namespace {
 
 using namespace journaldoc;
 
-
 class SinDialogos : public common::DialogService {
 public:
     int MsgInfo(const QString &, int, const QString &) override { return 6; }
@@ -217,7 +216,9 @@ std::map<int, std::vector<double>> g_vista, g_sqlite;
 double mediana(std::vector<double> v)
 {
     std::sort(v.begin(), v.end());
-    return v.empty() ? 0 : v.size() % 2 ? v[v.size() / 2] : (v[v.size() / 2 - 1] + v[v.size() / 2]) / 2;
+    return v.empty()      ? 0
+           : v.size() % 2 ? v[v.size() / 2]
+                          : (v[v.size() / 2 - 1] + v[v.size() / 2]) / 2;
 }
 
 // A field of /proc/self/status in bytes ("VmRSS", "VmHWM").
@@ -228,7 +229,8 @@ double memoria(const char *campo)
         return 0;
     for (const QByteArray &linea : f.readAll().split('\n')) {
         if (linea.startsWith(campo))
-            return linea.mid(linea.indexOf(':') + 1).trimmed().split(' ').value(0).toDouble() * 1024;
+            return linea.mid(linea.indexOf(':') + 1).trimmed().split(' ').value(0).toDouble()
+                   * 1024;
     }
     return 0;
 }
@@ -291,8 +293,12 @@ void BM_VistaMensual(benchmark::State &state)
     state.counters["bytes_por_celda"] = pico[lineas].second;
 }
 // Three loads each, each followed by a reference read; reported by their median.
-BENCHMARK(BM_VistaMensual)->Arg(100'000)->Arg(1'000'000)->Unit(benchmark::kMillisecond)
-    ->Iterations(1)->Repetitions(3);
+BENCHMARK(BM_VistaMensual)
+    ->Arg(100'000)
+    ->Arg(1'000'000)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1)
+    ->Repetitions(3);
 
 // The same view's query read alone through the data layer, every column: the part of the month
 // view the grid cannot make faster.
@@ -310,7 +316,11 @@ void BM_SoloConsulta(benchmark::State &state)
         state.counters["filas"] = n;
     }
 }
-BENCHMARK(BM_SoloConsulta)->Arg(100'000)->Arg(1'000'000)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_SoloConsulta)
+    ->Arg(100'000)
+    ->Arg(1'000'000)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
 
 // The reference read alone, for its profile.
 void BM_LecturaSQLite(benchmark::State &state)
@@ -321,8 +331,12 @@ void BM_LecturaSQLite(benchmark::State &state)
     for (auto _ : state)
         state.counters["filas"] = leerConSQLite(db, sql);
 }
-BENCHMARK(BM_LecturaSQLite)->Arg(100'000)->Arg(1'000'000)->Unit(benchmark::kMillisecond)
-    ->Iterations(1)->Repetitions(3);
+BENCHMARK(BM_LecturaSQLite)
+    ->Arg(100'000)
+    ->Arg(1'000'000)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1)
+    ->Repetitions(3);
 
 // The growth from the smaller size to the larger of the view and of the reference, by their
 // medians, when both sizes ran.

@@ -15,6 +15,7 @@
 #include <cmath>
 #include <limits>
 #include <optional>
+#include <string>
 
 namespace db::sqlite {
 namespace {
@@ -99,12 +100,6 @@ vb::Variant integerVariant(sqlite3_int64 v)
     return vb::Variant(double(v));
 }
 
-QString columnText(sqlite3_stmt *stmt, int i)
-{
-    return QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(stmt, i)),
-                             sqlite3_column_bytes(stmt, i));
-}
-
 // Text that has exactly the stored date form: an expression column (MAX of a date column and
 // the like) carries no declared type, and SQL Server would have typed it datetime.
 bool isStoredDateForm(const QString &s)
@@ -112,9 +107,28 @@ bool isStoredDateForm(const QString &s)
     return (s.size() == 10 || s.size() == 19 || s.size() == 23) && s[4] == u'-' && s[7] == u'-';
 }
 
-vb::Variant decodeValue(sqlite3_stmt *stmt, int i, Decode decode)
+// Whether a stored text becomes its value without the engine converting it: every decoding but
+// the small integer and Boolean ones, which take the engine's reading of the text as a number.
+bool decodesText(Decode decode)
 {
-    const int storage = sqlite3_column_type(stmt, i);
+    return decode != Decode::Boolean && decode != Decode::Byte && decode != Decode::Integer;
+}
+
+// The value of a stored text, for a decoding that decodesText.
+vb::Variant textValue(QByteArrayView bytes, Decode decode)
+{
+    if (decode == Decode::Date)
+        if (const auto date = parseDateUtf8(bytes))
+            return vb::Variant(*date);
+    QString text = QString::fromUtf8(bytes);
+    if (decode == Decode::Auto && isStoredDateForm(text))
+        if (const auto date = parseDateText(text))
+            return vb::Variant(*date);
+    return vb::Variant(std::move(text));
+}
+
+vb::Variant decodeValue(sqlite3_stmt *stmt, int i, Decode decode, int storage)
+{
     if (storage == SQLITE_NULL)
         return vb::Variant::null();
     switch (decode) {
@@ -140,17 +154,7 @@ vb::Variant decodeValue(sqlite3_stmt *stmt, int i, Decode decode)
                 vb::Currency{std::llround(sqlite3_column_double(stmt, i) * vb::Currency::scale)});
         break;
     case Decode::Date:
-        if (storage == SQLITE_TEXT) {
-            const QByteArrayView bytes(sqlite3_column_text(stmt, i), sqlite3_column_bytes(stmt, i));
-            if (const auto date = parseDateUtf8(bytes))
-                return vb::Variant(*date);
-            return vb::Variant(columnText(stmt, i));
-        }
-        break;
     case Decode::Text:
-        if (storage == SQLITE_TEXT)
-            return vb::Variant(columnText(stmt, i));
-        break;
     case Decode::Auto:
         break;
     }
@@ -160,11 +164,11 @@ vb::Variant decodeValue(sqlite3_stmt *stmt, int i, Decode decode)
     case SQLITE_FLOAT:
         return vb::Variant(sqlite3_column_double(stmt, i));
     default: {
-        const QString text = columnText(stmt, i);
-        if (decode == Decode::Auto && isStoredDateForm(text))
-            if (const auto date = parseDateText(text))
-                return vb::Variant(*date);
-        return vb::Variant(text);
+        // Stored text other than a number's; a blob reads as text, and a date only in a column of
+        // no declared type.
+        const auto *text = reinterpret_cast<const char *>(sqlite3_column_text(stmt, i));
+        return textValue(QByteArrayView(text, sqlite3_column_bytes(stmt, i)),
+                         storage == SQLITE_TEXT || decode == Decode::Auto ? decode : Decode::Text);
     }
     }
 }
@@ -414,8 +418,29 @@ private:
         if (!step())
             return false;
         for (int i = 0; i < int(m_decode.size()); ++i)
-            rows.pushMade([&] { return decodeValue(m_stmt.get(), i, m_decode[i]); });
+            rows.pushMade([&] { return decodeColumn(i); });
         return true;
+    }
+
+    // The current row's value of column `i`. A text that is the same as the column's on the row
+    // before shares its value: lines of one entry repeat its date and legend, and a set of many
+    // rows would otherwise make and free a string or parse a date for each of them again.
+    vb::Variant decodeColumn(int i)
+    {
+        sqlite3_stmt *stmt = m_stmt.get();
+        const Decode decode = m_decode[i];
+        const int storage = sqlite3_column_type(stmt, i);
+        if (storage != SQLITE_TEXT || !decodesText(decode))
+            return decodeValue(stmt, i, decode, storage);
+        const auto *text = reinterpret_cast<const char *>(sqlite3_column_text(stmt, i));
+        const QByteArrayView bytes(text, sqlite3_column_bytes(stmt, i));
+        PreviousText &previous = m_previous[i];
+        if (!previous.known || bytes != QByteArrayView(previous.bytes)) {
+            previous.value = textValue(bytes, decode);
+            previous.bytes.assign(bytes.data(), std::size_t(bytes.size()));
+            previous.known = true;
+        }
+        return previous.value;
     }
 
     void describe()
@@ -434,6 +459,7 @@ private:
             m_columns.push_back(info);
             m_decode.push_back(d.decode);
         }
+        m_previous.resize(m_decode.size());
     }
 
     // Ends the statement, so that it holds no snapshot and no lock.
@@ -454,6 +480,13 @@ private:
     std::unique_ptr<sqlite3_stmt, Finalize> m_stmt;
     std::vector<ColumnInfo> m_columns;
     std::vector<Decode> m_decode;
+    // By column, the last text read and its value (see decodeColumn).
+    struct PreviousText {
+        bool known = false;
+        std::string bytes;
+        vb::Variant value;
+    };
+    std::vector<PreviousText> m_previous;
     long m_changes = 0;
     // The statement's rows; stays after the statement ends with those read ahead of the caller.
     std::optional<ReadAhead> m_rows;

@@ -12,6 +12,7 @@
 
 #include <sqlite3.h>
 
+#include <array>
 #include <cmath>
 #include <limits>
 #include <optional>
@@ -127,31 +128,35 @@ vb::Variant textValue(QByteArrayView bytes, Decode decode)
     return vb::Variant(std::move(text));
 }
 
-vb::Variant decodeValue(sqlite3_stmt *stmt, int i, Decode decode, int storage)
+// A column's value as the statement's current row holds it. Read through the value rather than
+// the statement's column functions, which check the statement again for each call, three calls
+// for each of a long set's values; the value is the engine's own, valid until the statement
+// steps, and the connection runs on one thread at a time.
+vb::Variant decodeValue(sqlite3_value *value, Decode decode, int storage)
 {
     if (storage == SQLITE_NULL)
         return vb::Variant::null();
     switch (decode) {
     case Decode::Boolean:
-        return vb::Variant(sqlite3_column_int64(stmt, i) != 0);
+        return vb::Variant(sqlite3_value_int64(value) != 0);
     case Decode::Byte:
-        return vb::Variant(uint8_t(sqlite3_column_int(stmt, i)));
+        return vb::Variant(uint8_t(sqlite3_value_int(value)));
     case Decode::Integer:
-        return vb::Variant(int16_t(sqlite3_column_int(stmt, i)));
+        return vb::Variant(int16_t(sqlite3_value_int(value)));
     case Decode::Long:
         if (storage == SQLITE_INTEGER)
-            return integerVariant(sqlite3_column_int64(stmt, i));
+            return integerVariant(sqlite3_value_int64(value));
         break;
     case Decode::Double:
         if (storage == SQLITE_INTEGER || storage == SQLITE_FLOAT)
-            return vb::Variant(sqlite3_column_double(stmt, i));
+            return vb::Variant(sqlite3_value_double(value));
         break;
     case Decode::Currency:
         if (storage == SQLITE_INTEGER)
-            return vb::Variant(vb::Currency{sqlite3_column_int64(stmt, i) * vb::Currency::scale});
+            return vb::Variant(vb::Currency{sqlite3_value_int64(value) * vb::Currency::scale});
         if (storage == SQLITE_FLOAT)
             return vb::Variant(
-                vb::Currency{std::llround(sqlite3_column_double(stmt, i) * vb::Currency::scale)});
+                vb::Currency{std::llround(sqlite3_value_double(value) * vb::Currency::scale)});
         break;
     case Decode::Date:
     case Decode::Text:
@@ -160,18 +165,47 @@ vb::Variant decodeValue(sqlite3_stmt *stmt, int i, Decode decode, int storage)
     }
     switch (storage) {
     case SQLITE_INTEGER:
-        return integerVariant(sqlite3_column_int64(stmt, i));
+        return integerVariant(sqlite3_value_int64(value));
     case SQLITE_FLOAT:
-        return vb::Variant(sqlite3_column_double(stmt, i));
+        return vb::Variant(sqlite3_value_double(value));
     default: {
         // Stored text other than a number's; a blob reads as text, and a date only in a column of
         // no declared type.
-        const auto *text = reinterpret_cast<const char *>(sqlite3_column_text(stmt, i));
-        return textValue(QByteArrayView(text, sqlite3_column_bytes(stmt, i)),
+        const auto *text = reinterpret_cast<const char *>(sqlite3_value_text(value));
+        return textValue(QByteArrayView(text, sqlite3_value_bytes(value)),
                          storage == SQLITE_TEXT || decode == Decode::Auto ? decode : Decode::Text);
     }
     }
 }
+
+// The last few texts read in a column and their values: the lines of an entry repeat its date
+// and legend, and a month's lines come back to a few accounts, so that a long set would
+// otherwise make and free the same strings and parse the same dates row after row.
+class RecentTexts {
+public:
+    // The value of `bytes`, a stored text, for a decoding that decodesText.
+    const vb::Variant &value(QByteArrayView bytes, Decode decode)
+    {
+        for (const Entry &e : m_entries)
+            if (e.known && bytes == QByteArrayView(e.bytes))
+                return e.value;
+        Entry &e = m_entries[m_next];
+        m_next = (m_next + 1) % m_entries.size();
+        e.value = textValue(bytes, decode);
+        e.bytes.assign(bytes.data(), std::size_t(bytes.size()));
+        e.known = true;
+        return e.value;
+    }
+
+private:
+    struct Entry {
+        bool known = false;
+        std::string bytes;
+        vb::Variant value;
+    };
+    std::array<Entry, 4> m_entries;
+    std::size_t m_next = 0;
+};
 
 bool isLinkFailure(int rc)
 {
@@ -422,25 +456,16 @@ private:
         return true;
     }
 
-    // The current row's value of column `i`. A text that is the same as the column's on the row
-    // before shares its value: lines of one entry repeat its date and legend, and a set of many
-    // rows would otherwise make and free a string or parse a date for each of them again.
+    // The current row's value of column `i`.
     vb::Variant decodeColumn(int i)
     {
-        sqlite3_stmt *stmt = m_stmt.get();
+        sqlite3_value *value = sqlite3_column_value(m_stmt.get(), i);
         const Decode decode = m_decode[i];
-        const int storage = sqlite3_column_type(stmt, i);
+        const int storage = sqlite3_value_type(value);
         if (storage != SQLITE_TEXT || !decodesText(decode))
-            return decodeValue(stmt, i, decode, storage);
-        const auto *text = reinterpret_cast<const char *>(sqlite3_column_text(stmt, i));
-        const QByteArrayView bytes(text, sqlite3_column_bytes(stmt, i));
-        PreviousText &previous = m_previous[i];
-        if (!previous.known || bytes != QByteArrayView(previous.bytes)) {
-            previous.value = textValue(bytes, decode);
-            previous.bytes.assign(bytes.data(), std::size_t(bytes.size()));
-            previous.known = true;
-        }
-        return previous.value;
+            return decodeValue(value, decode, storage);
+        const auto *text = reinterpret_cast<const char *>(sqlite3_value_text(value));
+        return m_recent[i].value(QByteArrayView(text, sqlite3_value_bytes(value)), decode);
     }
 
     void describe()
@@ -459,7 +484,7 @@ private:
             m_columns.push_back(info);
             m_decode.push_back(d.decode);
         }
-        m_previous.resize(m_decode.size());
+        m_recent.resize(m_decode.size());
     }
 
     // Ends the statement, so that it holds no snapshot and no lock.
@@ -480,13 +505,7 @@ private:
     std::unique_ptr<sqlite3_stmt, Finalize> m_stmt;
     std::vector<ColumnInfo> m_columns;
     std::vector<Decode> m_decode;
-    // By column, the last text read and its value (see decodeColumn).
-    struct PreviousText {
-        bool known = false;
-        std::string bytes;
-        vb::Variant value;
-    };
-    std::vector<PreviousText> m_previous;
+    std::vector<RecentTexts> m_recent; // by column
     long m_changes = 0;
     // The statement's rows; stays after the statement ends with those read ahead of the caller.
     std::optional<ReadAhead> m_rows;

@@ -601,12 +601,12 @@ TEST_F(StreamedSetTest, ARowThatFailsRaisesOnTheMoveThatReachesIt)
     }
 }
 
-// Rows that repeat the row before's text or date, or come back to it after another value, read
-// as their own values.
+// Rows that repeat a text or a date read a row or a few rows before, in the same column, read as
+// their own values.
 TEST_F(StreamedSetTest, RepeatedValuesReadAsEachRowHoldsThem)
 {
-    const char *const rows[][2] = {{"a", "20260601"}, {"a", "20260601"},    {nullptr, nullptr},
-                                   {"a", "20260601"}, {"b", "no es fecha"}, {"b", "2026-06-02"}};
+    const char *const rows[][2] = {{"a", "20260601"},   {"b", "20260601"},    {nullptr, nullptr},
+                                   {"a", "2026-06-02"}, {"b", "no es fecha"}, {"a", "20260601"}};
     for (int n = 1; n <= kRows; ++n) {
         const auto valor = [](const char *t) {
             return t ? vb::Variant(QString::fromLatin1(t)) : vb::Variant::null();
@@ -630,9 +630,9 @@ TEST_F(StreamedSetTest, RepeatedValuesReadAsEachRowHoldsThem)
         }
         read << row.join(u' ');
     }
-    EXPECT_EQ(read, QStringList({"String=a Date=2026-06-01", "String=a Date=2026-06-01",
-                                 "Null Null", "String=a Date=2026-06-01",
-                                 "String=b String=no es fecha", "String=b Date=2026-06-02"}));
+    EXPECT_EQ(read, QStringList({"String=a Date=2026-06-01", "String=b Date=2026-06-01",
+                                 "Null Null", "String=a Date=2026-06-02",
+                                 "String=b String=no es fecha", "String=a Date=2026-06-01"}));
 }
 
 // A set long enough to be read on a thread of its own behaves as a short one.

@@ -55,12 +55,6 @@ QString ImporteComoNumero(const vb::Variant &importe, const QString &formato)
     return vb::CStr(vb::Variant(vb::CDbl(vb::Variant(vb::Format(importe, formato)))));
 }
 
-// A heading's book and authoriser as its cell keeps them, "book:authoriser".
-QString TextoTipoVerificador(int16_t libro, int32_t autoriza)
-{
-    return UnirEnteros({libro, autoriza}, ':');
-}
-
 } // namespace
 
 ModeloAsientos::ModeloAsientos(grid::GridEngine &grilla, AjustesGrilla ajustes)
@@ -138,6 +132,8 @@ void ModeloAsientos::setRedraw(bool redibujar)
     else if (redibujar && m_sinDibujo)
         m_grilla.endBulk();
     m_sinDibujo = !redibujar;
+    if (redibujar)
+        m_fechaCabezal.reset();
 }
 
 void ModeloAsientos::AjustarColumnaCuenta(int margen)
@@ -207,6 +203,15 @@ void ModeloAsientos::LeerClaveLinea(int fila, ClaveRenglon &clave) const
     const grid::CellFormat *f = m_grilla.format(fila, kColHaberCuenta);
     if (!f)
         return;
+    // A key the rows share is known by its text's identity, without reading the text.
+    if (f->data.isString()) {
+        const auto compartida = m_clavesPorTexto.constFind(f->data.asString().constData());
+        if (compartida != m_clavesPorTexto.cend()) {
+            if (compartida->cuenta != 0)
+                clave = *compartida;
+            return;
+        }
+    }
     // Read twice for every line of every entry a view loads: the fields are read in place, and
     // whether the key leads with 0 (no line's key) is told by its first field when that is a
     // plain whole number, as keys are written, rather than by reading the whole text as a
@@ -290,11 +295,36 @@ const vb::Variant &ModeloAsientos::claveCompartida(const ClaveRenglon &c)
                                         (quint32(quint16(c.moneda)) << 16) | quint16(c.orden));
     auto it = m_claves.constFind(k);
     if (it == m_claves.cend()) {
-        if (m_claves.size() >= kMaximo)
+        if (m_claves.size() >= kMaximo) {
             m_claves.clear();
+            m_clavesPorTexto.clear();
+        }
         it = m_claves.insert(k, vb::Variant(TextoClave(c)));
+        m_clavesPorTexto.insert(it->asString().constData(), c);
     }
     return *it;
+}
+
+const vb::Variant &ModeloAsientos::datoTipoVerificador(int16_t libro, int32_t autoriza)
+{
+    // Most headings of a view share their book and authoriser, and so one text.
+    if (!m_tipoVerificador || m_tipoVerificador->libro != libro
+        || m_tipoVerificador->autoriza != autoriza)
+        m_tipoVerificador = {libro, autoriza, vb::Variant(UnirEnteros({libro, autoriza}, ':'))};
+    return m_tipoVerificador->dato;
+}
+
+QString ModeloAsientos::textoFechaCabezal(vb::Date fecha)
+{
+    if (!m_sinDibujo)
+        return vb::Format(vb::Variant(fecha), m_ajustes.formatoFecha);
+    // While rows are written with drawing off (a view's load) the headings of one day share its
+    // text; drawing again forgets it, so that a new format or regional setting shows.
+    if (!m_fechaCabezal || m_fechaCabezal->serial != fecha.serial
+        || m_fechaCabezal->formato != m_ajustes.formatoFecha)
+        m_fechaCabezal = {fecha.serial, m_ajustes.formatoFecha,
+                          vb::Format(vb::Variant(fecha), m_ajustes.formatoFecha)};
+    return m_fechaCabezal->texto;
 }
 
 bool ModeloAsientos::SumarLineaEnFila(const RenglonAsiento &linea)
@@ -353,7 +383,7 @@ void ModeloAsientos::EscribirFilaCabezal(const QString &nombreLibro)
 {
     const int fila = m_actual.filaCabezal;
     QString textos[6];
-    const QString fecha = vb::Format(vb::Variant(m_actual.fecha), m_ajustes.formatoFecha);
+    const QString fecha = textoFechaCabezal(m_actual.fecha);
     const QString leyenda = m_actual.leyenda.trimmed();
     const int blancos = relleno() + 5;
     QString &titulo = textos[kColHaberCuenta];
@@ -385,7 +415,7 @@ void ModeloAsientos::EscribirFilaCabezal(const QString &nombreLibro)
             f.alignment = grid::alignLeftCenter;
             break;
         case kColImporteME:
-            f.data = vb::Variant(TextoTipoVerificador(m_actual.libro, m_actual.autoriza));
+            f.data = datoTipoVerificador(m_actual.libro, m_actual.autoriza);
             break;
         default:
             break;
@@ -534,7 +564,7 @@ int32_t ModeloAsientos::VerificadorAsientoFila(int fila) const
 
 void ModeloAsientos::FijarTipoVerificadorFila(int fila, int16_t libro, int32_t autoriza)
 {
-    setDato(fila, kColImporteME, vb::Variant(TextoTipoVerificador(libro, autoriza)));
+    setDato(fila, kColImporteME, datoTipoVerificador(libro, autoriza));
 }
 
 bool ModeloAsientos::CuentaCerradaFila(int fila) const

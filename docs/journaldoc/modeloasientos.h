@@ -8,6 +8,7 @@
 #include <QString>
 
 #include <functional>
+#include <optional>
 
 namespace grid {
 class GridEngine;
@@ -161,6 +162,10 @@ private:
     int relleno();
     // The key text of a line, as a value the rows with that key share.
     const vb::Variant &claveCompartida(const ClaveRenglon &clave);
+    // A heading's book and authoriser as its cell keeps them, "book:authoriser".
+    const vb::Variant &datoTipoVerificador(int16_t libro, int32_t autoriza);
+    // A heading's date as the document's format shows it.
+    QString textoFechaCabezal(vb::Date fecha);
 
     grid::GridEngine &m_grilla;
     AjustesGrilla m_ajustes;
@@ -173,6 +178,20 @@ private:
     bool m_sinDibujo = false;
     int m_relleno = -1; // the heading rows' padding, measured once
     QHash<std::pair<quint64, quint32>, vb::Variant> m_claves; // see claveCompartida
+    // The keys of m_claves by the address of their text, which is theirs while m_claves holds it.
+    QHash<const QChar *, ClaveRenglon> m_clavesPorTexto;
+    struct TipoVerificador {
+        int16_t libro;
+        int32_t autoriza;
+        vb::Variant dato;
+    };
+    std::optional<TipoVerificador> m_tipoVerificador; // the last one made
+    struct FechaCabezal {
+        double serial;
+        QString formato;
+        QString texto;
+    };
+    std::optional<FechaCabezal> m_fechaCabezal; // see textoFechaCabezal
 };
 
 } // namespace journaldoc

@@ -14,6 +14,7 @@
 
 #include <array>
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <optional>
 #include <string>
@@ -187,7 +188,8 @@ public:
     const vb::Variant &value(QByteArrayView bytes, Decode decode)
     {
         for (const Entry &e : m_entries)
-            if (e.known && bytes == QByteArrayView(e.bytes))
+            if (e.known && e.bytes.size() == std::size_t(bytes.size())
+                && std::memcmp(e.bytes.data(), bytes.data(), e.bytes.size()) == 0)
                 return e.value;
         Entry &e = m_entries[m_next];
         m_next = (m_next + 1) % m_entries.size();

@@ -11,6 +11,7 @@
 #include <QVarLengthArray>
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <optional>
 #include <vector>
@@ -132,8 +133,10 @@ void ModeloAsientos::setRedraw(bool redibujar)
     else if (redibujar && m_sinDibujo)
         m_grilla.endBulk();
     m_sinDibujo = !redibujar;
-    if (redibujar)
+    if (redibujar) {
         m_fechaCabezal.reset();
+        m_tasaLinea.reset();
+    }
 }
 
 void ModeloAsientos::AjustarColumnaCuenta(int margen)
@@ -249,7 +252,7 @@ void ModeloAsientos::EscribirFilaLinea(const RenglonAsiento &r)
     if (extranjera(r.clave.moneda)) {
         const FormatosMoneda f = formatos(r.clave.moneda);
         textos[col] = vb::CStr(vb::Variant(r.importe));
-        textos[kColTasa] = vb::Format(vb::Variant(r.tasa), f.tasa);
+        textos[kColTasa] = formatoEnCarga(m_tasaLinea, vb::Variant(r.tasa), f.tasa);
         textos[kColImporteME] = vb::Format(vb::Variant(r.importeMonedaCuenta), f.importe);
         importeME = vb::Variant(r.tasa != 0 ? r.importe / r.tasa : 0.0);
     } else {
@@ -314,17 +317,22 @@ const vb::Variant &ModeloAsientos::datoTipoVerificador(int16_t libro, int32_t au
     return m_tipoVerificador->dato;
 }
 
-QString ModeloAsientos::textoFechaCabezal(vb::Date fecha)
+QString ModeloAsientos::formatoEnCarga(std::optional<TextoFormateado> &ultimo,
+                                       const vb::Variant &valor, const QString &formato) const
 {
     if (!m_sinDibujo)
-        return vb::Format(vb::Variant(fecha), m_ajustes.formatoFecha);
-    // While rows are written with drawing off (a view's load) the headings of one day share its
-    // text; drawing again forgets it, so that a new format or regional setting shows.
-    if (!m_fechaCabezal || m_fechaCabezal->serial != fecha.serial
-        || m_fechaCabezal->formato != m_ajustes.formatoFecha)
-        m_fechaCabezal = {fecha.serial, m_ajustes.formatoFecha,
-                          vb::Format(vb::Variant(fecha), m_ajustes.formatoFecha)};
-    return m_fechaCabezal->texto;
+        return vb::Format(valor, formato);
+    // While rows are written with drawing off (a view's load) a value formatted as the one before
+    // it takes its text: the headings of one day share it, the lines of a currency their day's
+    // rate. Drawing again forgets it, so that a new regional setting shows.
+    const auto bits = [](const vb::Variant &v) {
+        return std::bit_cast<uint64_t>(v.type() == vb::VarType::Date ? v.asDate().serial
+                                                                     : v.asDouble());
+    };
+    if (!ultimo || ultimo->valor.type() != valor.type() || bits(ultimo->valor) != bits(valor)
+        || ultimo->formato != formato)
+        ultimo = {valor, formato, vb::Format(valor, formato)};
+    return ultimo->texto;
 }
 
 bool ModeloAsientos::SumarLineaEnFila(const RenglonAsiento &linea)
@@ -383,7 +391,8 @@ void ModeloAsientos::EscribirFilaCabezal(const QString &nombreLibro)
 {
     const int fila = m_actual.filaCabezal;
     QString textos[6];
-    const QString fecha = textoFechaCabezal(m_actual.fecha);
+    const QString fecha
+        = formatoEnCarga(m_fechaCabezal, vb::Variant(m_actual.fecha), m_ajustes.formatoFecha);
     const QString leyenda = m_actual.leyenda.trimmed();
     const int blancos = relleno() + 5;
     QString &titulo = textos[kColHaberCuenta];

@@ -164,8 +164,14 @@ private:
     const vb::Variant &claveCompartida(const ClaveRenglon &clave);
     // A heading's book and authoriser as its cell keeps them, "book:authoriser".
     const vb::Variant &datoTipoVerificador(int16_t libro, int32_t autoriza);
-    // A heading's date as the document's format shows it.
-    QString textoFechaCabezal(vb::Date fecha);
+    // A value as `formato` shows it: a Date or a Double, the last one formatted in `ultimo`.
+    struct TextoFormateado {
+        vb::Variant valor;
+        QString formato;
+        QString texto;
+    };
+    QString formatoEnCarga(std::optional<TextoFormateado> &ultimo, const vb::Variant &valor,
+                           const QString &formato) const;
 
     grid::GridEngine &m_grilla;
     AjustesGrilla m_ajustes;
@@ -186,12 +192,8 @@ private:
         vb::Variant dato;
     };
     std::optional<TipoVerificador> m_tipoVerificador; // the last one made
-    struct FechaCabezal {
-        double serial;
-        QString formato;
-        QString texto;
-    };
-    std::optional<FechaCabezal> m_fechaCabezal; // see textoFechaCabezal
+    std::optional<TextoFormateado> m_fechaCabezal;    // the heading's date (formatoEnCarga)
+    std::optional<TextoFormateado> m_tasaLinea;       // a foreign line's rate (formatoEnCarga)
 };
 
 } // namespace journaldoc

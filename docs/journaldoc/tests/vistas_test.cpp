@@ -243,6 +243,15 @@ TEST_F(VistasTest, TheGridModelShowsLoadedEntriesWithTheirDifferenceRows)
     modelo.CargarAsientoActual();
     EXPECT_EQ(modelo.Actual().id, 116);
     EXPECT_EQ(modelo.Actual().leyenda, "Pago de servicios, incompleto");
+
+    // Dollar lines of two days show each its own day's rate.
+    conModelo.CargarVista(
+        {QStringLiteral("Select * ") + ClausulaFromAsientos()
+             + QStringLiteral(" Where AsiID IN (24, 52) Order By AsiFechaAsiento, AsiID"),
+         {}});
+    ASSERT_EQ(modelo.Rows(), 1 + 3 + 3 + 1);
+    EXPECT_EQ(modelo.Texto(2, 4), "38,480");
+    EXPECT_EQ(modelo.Texto(5, 4), "38,744");
 }
 
 } // namespace

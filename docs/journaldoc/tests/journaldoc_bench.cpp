@@ -2,10 +2,12 @@
 // through the grid model's row writers into the grid engine, against the reference: the same
 // statement, as the data layer hands it to SQLite, stepped through the SQLite C API alone on a
 // connection opened as the data layer opens its own (same pragmas, page cache, threading mode and
-// collations) and warmed by one read, as the view's connection is by the loads before. Each load
-// of the view is followed by a reference read, so the two alternate and their ratio
-// (veces_SQLite) holds even when the machine's speed drifts; when both sizes run, the growth from
-// 100,000 to 1,000,000 lines of each is printed at the end.
+// collations) and warmed by one read, as the view's connection is by the loads before (a fresh
+// connection with SQLite's defaults, a 2 MB page cache and a mutex taken on every call, read the
+// statement slower than the data layer reads it for the whole view). Each load of the view is
+// followed by a reference read, so the two alternate and their ratio (veces_SQLite) holds even
+// when the machine's speed drifts; when both sizes run, the growth from 100,000 to 1,000,000
+// lines of each is printed at the end.
 // Run one size at a time (--benchmark_filter='BM_VistaMensual/1000000/') for its own peak: a size
 // read after another reuses the memory the other left behind. The peak is taken at a size's
 // first load, before the reference connection fills its own page cache.
@@ -292,13 +294,13 @@ void BM_VistaMensual(benchmark::State &state)
     state.counters["pico_MB"] = pico[lineas].first / 1e6;
     state.counters["bytes_por_celda"] = pico[lineas].second;
 }
-// Three loads each, each followed by a reference read; reported by their median.
-BENCHMARK(BM_VistaMensual)
-    ->Arg(100'000)
-    ->Arg(1'000'000)
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(1)
-    ->Repetitions(3);
+// Both sizes, three repetitions of one load or read each, reported by their median.
+void tamanos(benchmark::internal::Benchmark *b)
+{
+    b->Arg(100'000)->Arg(1'000'000)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
+}
+// Each load is followed by a reference read.
+BENCHMARK(BM_VistaMensual)->Apply(tamanos);
 
 // The same view's query read alone through the data layer, every column: the part of the month
 // view the grid cannot make faster.
@@ -331,12 +333,7 @@ void BM_LecturaSQLite(benchmark::State &state)
     for (auto _ : state)
         state.counters["filas"] = leerConSQLite(db, sql);
 }
-BENCHMARK(BM_LecturaSQLite)
-    ->Arg(100'000)
-    ->Arg(1'000'000)
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(1)
-    ->Repetitions(3);
+BENCHMARK(BM_LecturaSQLite)->Apply(tamanos);
 
 // The growth from the smaller size to the larger of the view and of the reference, by their
 // medians, when both sizes ran.

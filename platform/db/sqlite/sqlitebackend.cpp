@@ -181,12 +181,16 @@ vb::Variant decodeValue(sqlite3_value *value, Decode decode, int storage)
 
 // The last few texts read in a column and their values: the lines of an entry repeat its date
 // and legend, and a month's lines come back to a few accounts, so that a long set would
-// otherwise make and free the same strings and parse the same dates row after row.
+// otherwise make and free the same strings and parse the same dates row after row. Long texts
+// (notes, documents) are not kept: they seldom repeat, and copying them costs what it saves.
 class RecentTexts {
 public:
     // The value of `bytes`, a stored text, for a decoding that decodesText.
-    const vb::Variant &value(QByteArrayView bytes, Decode decode)
+    vb::Variant value(QByteArrayView bytes, Decode decode)
     {
+        constexpr qsizetype kLongest = 256;
+        if (bytes.size() > kLongest)
+            return textValue(bytes, decode);
         for (const Entry &e : m_entries)
             if (e.known && e.bytes.size() == std::size_t(bytes.size())
                 && std::memcmp(e.bytes.data(), bytes.data(), e.bytes.size()) == 0)

@@ -345,8 +345,8 @@ void resumen()
     const auto &[mayor, vistaMayor] = *g_vista.rbegin();
     const double vista = mediana(vistaMayor) / mediana(vistaMenor);
     const double sqlite = mediana(g_sqlite[mayor]) / mediana(g_sqlite[menor]);
-    std::printf("De %d a %d líneas: la vista %.2f veces, SQLite %.2f veces (%.2f la de SQLite)\n",
-                menor, mayor, vista, sqlite, vista / sqlite);
+    std::printf("De %d a %d líneas: la vista tarda %.2f veces más; la lectura de SQLite, %.2f\n",
+                menor, mayor, vista, sqlite);
 }
 
 } // namespace

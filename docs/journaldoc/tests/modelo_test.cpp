@@ -376,6 +376,15 @@ TEST_F(ModeloTest, KeysHeadingRowsAndTheRecord)
     EXPECT_EQ(modelo->Rows(), 5);
     EXPECT_EQ(NumeroDato(modelo->Dato(1, 0)), 2);
     EXPECT_EQ(modelo->Texto(4, 0), "Nuevo Asiento");
+
+    // A line written without an account carries no line's key, as a stored key leading with 0.
+    RenglonAsiento sinCuenta;
+    sinCuenta.fila = 3;
+    sinCuenta.clave = {0, 1, 1, 1, 1};
+    modelo->EscribirFilaLinea(sinCuenta);
+    ClaveRenglon leida{9, 9, 9, 9, 9};
+    modelo->LeerClaveLinea(3, leida);
+    EXPECT_EQ(TextoClave(leida), "9|9|9|9|9");
 }
 
 TEST_F(ModeloTest, ClosedAccountsAndDuplicates)

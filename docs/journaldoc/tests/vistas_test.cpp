@@ -224,10 +224,14 @@ TEST_F(VistasTest, TheGridModelShowsLoadedEntriesWithTheirDifferenceRows)
     ModeloAsientos modelo(engine, ajustes);
     VistasAsientos conModelo(*host, modelo, busqueda);
     conModelo.setVista(kVistaPersonalizada);
-    conModelo.CargarVista(
-        {QStringLiteral("Select * ") + ClausulaFromAsientos()
-             + QStringLiteral(" Where AsiID IN (24, 116) Order By AsiFechaAsiento, AsiID"),
-         {}});
+    const auto cargar = [&](const char *ids) {
+        conModelo.CargarVista({QStringLiteral("Select * ") + ClausulaFromAsientos()
+                                   + QStringLiteral(" Where AsiID IN (%1) Order By "
+                                                    "AsiFechaAsiento, AsiID")
+                                         .arg(QLatin1String(ids)),
+                               {}});
+    };
+    cargar("24, 116");
     // 24: heading and two lines; 116: heading, two lines and its difference row; new-entry row.
     ASSERT_EQ(modelo.Rows(), 1 + 3 + 4 + 1);
     EXPECT_EQ(modelo.Texto(2, 0), "1.3 - Banco caja de ahorro en dólares");
@@ -243,6 +247,12 @@ TEST_F(VistasTest, TheGridModelShowsLoadedEntriesWithTheirDifferenceRows)
     modelo.CargarAsientoActual();
     EXPECT_EQ(modelo.Actual().id, 116);
     EXPECT_EQ(modelo.Actual().leyenda, "Pago de servicios, incompleto");
+
+    // Dollar lines of two days show each its own day's rate.
+    cargar("24, 52");
+    ASSERT_EQ(modelo.Rows(), 1 + 3 + 3 + 1);
+    EXPECT_EQ(modelo.Texto(2, 4), "38,480");
+    EXPECT_EQ(modelo.Texto(5, 4), "38,744");
 }
 
 } // namespace

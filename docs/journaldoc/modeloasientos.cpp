@@ -111,8 +111,7 @@ void ModeloAsientos::InsertarFila(int fila)
 
 vb::Variant ModeloAsientos::Dato(int fila, int col) const
 {
-    const grid::CellFormat *f = m_grilla.format(fila, col);
-    return f ? f->data : vb::Variant();
+    return m_grilla.cellData(fila, col);
 }
 
 void ModeloAsientos::setDato(int fila, int col, const vb::Variant &dato)
@@ -203,12 +202,12 @@ void ModeloAsientos::LeerClaveLinea(int fila, ClaveRenglon &clave) const
 {
     if (fila <= FixedRows() || fila >= Rows())
         return;
-    const grid::CellFormat *f = m_grilla.format(fila, kColHaberCuenta);
-    if (!f)
+    const vb::Variant &dato = m_grilla.cellData(fila, kColHaberCuenta);
+    if (dato.isEmpty())
         return;
     // A key the rows share is known by its text's identity, without reading the text.
-    if (f->data.isString()) {
-        const auto compartida = m_clavesPorTexto.constFind(f->data.asString().constData());
+    if (dato.isString()) {
+        const auto compartida = m_clavesPorTexto.constFind(dato.asString().constData());
         if (compartida != m_clavesPorTexto.cend()) {
             if (compartida->cuenta != 0)
                 clave = *compartida;
@@ -221,7 +220,7 @@ void ModeloAsientos::LeerClaveLinea(int fila, ClaveRenglon &clave) const
     // number once more.
     long long campos[5] = {0, 0, 0, 0, 0};
     std::optional<long long> primero;
-    const QString texto = TextoDato(f->data);
+    const QString texto = TextoDato(dato);
     // Split by hand: a tokenizer's general text search costs more than the fields' reading.
     qsizetype inicio = 0;
     for (qsizetype k = 0, i = 0; k <= texto.size() && i < 5; ++k) {
@@ -234,7 +233,7 @@ void ModeloAsientos::LeerClaveLinea(int fila, ClaveRenglon &clave) const
         campos[i++] = campo.value_or(0);
         inicio = k + 1;
     }
-    if (primero ? *primero == 0 : NumeroDato(f->data) == 0)
+    if (primero ? *primero == 0 : NumeroDato(dato) == 0)
         return;
     clave = {static_cast<int32_t>(campos[0]), static_cast<int16_t>(campos[1]),
              static_cast<int16_t>(campos[2]), static_cast<int16_t>(campos[3]),

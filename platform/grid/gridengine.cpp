@@ -461,7 +461,7 @@ int GridEngine::findRowData(const vb::Variant &data, int from) const
     return -1;
 }
 
-const CellFormat *GridEngine::format(int row, int col) const
+std::optional<CellFormat> GridEngine::format(int row, int col) const
 {
     checkRow(row);
     checkCol(col);
@@ -469,15 +469,10 @@ const CellFormat *GridEngine::format(int row, int col) const
     const vb::Variant *data = nullptr;
     const int i = cells.find(col, &data);
     if (i < 0)
-        return nullptr;
-    // The look is copied only when it is not the one copied last: a reader of cell data (a row
-    // loop asking each line for its key) keeps meeting the same few.
-    if (m_formatCopyLook != cells.look(i)) {
-        m_formatCopy = m_looks[cells.look(i)];
-        m_formatCopyLook = cells.look(i);
-    }
-    m_formatCopy.data = *data;
-    return &m_formatCopy;
+        return std::nullopt;
+    std::optional<CellFormat> f(m_looks[cells.look(i)]);
+    f->data = *data;
+    return f;
 }
 
 const CellFormat *GridEngine::look(int row, int col) const
@@ -551,7 +546,7 @@ void GridEngine::changeRowFormats(int row, int col1, int col2, const Change &cha
     // One format serves every cell: it is set to a cell's look only when the last cell's change
     // left it as another look.
     CellFormat &f = m_changing;
-    uint32_t last = kNoCopy; // the look `f` holds, its data aside
+    uint32_t last = UINT32_MAX; // the look `f` holds, its data aside (none yet)
     for (int c = col1; c <= col2; ++c) {
         uint32_t look = LookTable::kPlain;
         const bool had = i < cells.size() && cells.col(i) == c;
@@ -1067,7 +1062,6 @@ void GridEngine::swap(GridEngine &other)
     std::swap(m_arena, other.m_arena);
     std::swap(m_rows, other.m_rows);
     std::swap(m_looks, other.m_looks);
-    m_formatCopyLook = other.m_formatCopyLook = kNoCopy;
     std::swap(m_cols, other.m_cols);
     std::swap(m_fixedRows, other.m_fixedRows);
     std::swap(m_fixedCols, other.m_fixedCols);

@@ -12,6 +12,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace grid {
@@ -119,10 +120,10 @@ public:
     // First row at or after `from` whose RowData equals `data` (same type and value); -1 if none.
     int findRowData(const vb::Variant &data, int from = 0) const;
 
-    // The cell's format with its data, or nullptr when nothing is set on it. The engine keeps
-    // looks and data apart, so this is a copy it holds for the caller: it lasts until the next
-    // call of format() on this engine.
-    const CellFormat *format(int row, int col) const;
+    // The cell's format with its data, or none when nothing is set on it. The engine keeps looks
+    // and data apart, so this puts the two together in a copy of the caller's own; a caller that
+    // needs only one of them reads look() or cellData().
+    std::optional<CellFormat> format(int row, int col) const;
     // The cell's look (its data Empty), or nullptr when it has the plain one. It lasts as long
     // as the engine's contents (until swap()).
     const CellFormat *look(int row, int col) const;
@@ -239,10 +240,6 @@ private:
     std::vector<FormattedCell> m_changedCells;
     std::vector<FormattedCell> m_rowCells;
     CellFormat m_changing;
-    // What format() hands out, and the look it was last copied from.
-    static constexpr uint32_t kNoCopy = UINT32_MAX;
-    mutable CellFormat m_formatCopy;
-    mutable uint32_t m_formatCopyLook = kNoCopy;
     int m_bulk = 0;
     unsigned m_layoutChanges = 0;
     ChangeListener m_listener;

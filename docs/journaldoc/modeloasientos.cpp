@@ -283,6 +283,10 @@ void ModeloAsientos::EscribirFilaLinea(const RenglonAsiento &r)
         default:
             break;
         }
+        if (r.bordeBlanco) {
+            f.border[kAbajo] = 1;
+            f.borderColor = kBlanco;
+        }
     });
 }
 

@@ -67,6 +67,9 @@ struct RenglonAsiento {
     double importe = 0; // in the accounting currency
     double tasa = 0;
     QString fechaCerrada; // the account's closing date as text, "" when open
+    // The entry's finish follows (a line a view loads): the line takes the white bottom border
+    // the finish gives every line with its data, and the finish finds nothing more to change.
+    bool bordeBlanco = false;
 };
 
 // Whole numbers joined by `separador`, as the grid's data texts keep them.

@@ -11,6 +11,7 @@
 #include <QVarLengthArray>
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <optional>
 #include <vector>
@@ -53,12 +54,6 @@ std::optional<long long> EnteroCampo(QStringView campo)
 QString ImporteComoNumero(const vb::Variant &importe, const QString &formato)
 {
     return vb::CStr(vb::Variant(vb::CDbl(vb::Variant(vb::Format(importe, formato)))));
-}
-
-// A heading's book and authoriser as its cell keeps them, "book:authoriser".
-QString TextoTipoVerificador(int16_t libro, int32_t autoriza)
-{
-    return UnirEnteros({libro, autoriza}, ':');
 }
 
 } // namespace
@@ -116,8 +111,7 @@ void ModeloAsientos::InsertarFila(int fila)
 
 vb::Variant ModeloAsientos::Dato(int fila, int col) const
 {
-    const grid::CellFormat *f = m_grilla.format(fila, col);
-    return f ? f->data : vb::Variant();
+    return m_grilla.cellData(fila, col);
 }
 
 void ModeloAsientos::setDato(int fila, int col, const vb::Variant &dato)
@@ -138,6 +132,10 @@ void ModeloAsientos::setRedraw(bool redibujar)
     else if (redibujar && m_sinDibujo)
         m_grilla.endBulk();
     m_sinDibujo = !redibujar;
+    if (redibujar) {
+        m_fechaCabezal.reset();
+        m_tasaLinea.reset();
+    }
 }
 
 void ModeloAsientos::AjustarColumnaCuenta(int margen)
@@ -204,16 +202,25 @@ void ModeloAsientos::LeerClaveLinea(int fila, ClaveRenglon &clave) const
 {
     if (fila <= FixedRows() || fila >= Rows())
         return;
-    const grid::CellFormat *f = m_grilla.format(fila, kColHaberCuenta);
-    if (!f)
+    const vb::Variant &dato = m_grilla.cellData(fila, kColHaberCuenta);
+    if (dato.isEmpty())
         return;
+    // A key the rows share is known by its text's identity, without reading the text.
+    if (dato.isString()) {
+        const auto compartida = m_clavesPorTexto.constFind(dato.asString().constData());
+        if (compartida != m_clavesPorTexto.cend()) {
+            if (compartida->cuenta != 0)
+                clave = *compartida;
+            return;
+        }
+    }
     // Read twice for every line of every entry a view loads: the fields are read in place, and
     // whether the key leads with 0 (no line's key) is told by its first field when that is a
     // plain whole number, as keys are written, rather than by reading the whole text as a
     // number once more.
     long long campos[5] = {0, 0, 0, 0, 0};
     std::optional<long long> primero;
-    const QString texto = TextoDato(f->data);
+    const QString texto = TextoDato(dato);
     // Split by hand: a tokenizer's general text search costs more than the fields' reading.
     qsizetype inicio = 0;
     for (qsizetype k = 0, i = 0; k <= texto.size() && i < 5; ++k) {
@@ -226,7 +233,7 @@ void ModeloAsientos::LeerClaveLinea(int fila, ClaveRenglon &clave) const
         campos[i++] = campo.value_or(0);
         inicio = k + 1;
     }
-    if (primero ? *primero == 0 : NumeroDato(f->data) == 0)
+    if (primero ? *primero == 0 : NumeroDato(dato) == 0)
         return;
     clave = {static_cast<int32_t>(campos[0]), static_cast<int16_t>(campos[1]),
              static_cast<int16_t>(campos[2]), static_cast<int16_t>(campos[3]),
@@ -244,7 +251,7 @@ void ModeloAsientos::EscribirFilaLinea(const RenglonAsiento &r)
     if (extranjera(r.clave.moneda)) {
         const FormatosMoneda f = formatos(r.clave.moneda);
         textos[col] = vb::CStr(vb::Variant(r.importe));
-        textos[kColTasa] = vb::Format(vb::Variant(r.tasa), f.tasa);
+        textos[kColTasa] = formatoEnCarga(m_tasaLinea, vb::Variant(r.tasa), f.tasa);
         textos[kColImporteME] = vb::Format(vb::Variant(r.importeMonedaCuenta), f.importe);
         importeME = vb::Variant(r.tasa != 0 ? r.importe / r.tasa : 0.0);
     } else {
@@ -276,6 +283,10 @@ void ModeloAsientos::EscribirFilaLinea(const RenglonAsiento &r)
         default:
             break;
         }
+        if (r.bordeBlanco) {
+            f.border[kAbajo] = 1;
+            f.borderColor = kBlanco;
+        }
     });
 }
 
@@ -290,11 +301,41 @@ const vb::Variant &ModeloAsientos::claveCompartida(const ClaveRenglon &c)
                                         (quint32(quint16(c.moneda)) << 16) | quint16(c.orden));
     auto it = m_claves.constFind(k);
     if (it == m_claves.cend()) {
-        if (m_claves.size() >= kMaximo)
+        if (m_claves.size() >= kMaximo) {
             m_claves.clear();
+            m_clavesPorTexto.clear();
+        }
         it = m_claves.insert(k, vb::Variant(TextoClave(c)));
+        m_clavesPorTexto.insert(it->asString().constData(), c);
     }
     return *it;
+}
+
+const vb::Variant &ModeloAsientos::datoTipoVerificador(int16_t libro, int32_t autoriza)
+{
+    // Most headings of a view share their book and authoriser, and so one text.
+    if (!m_tipoVerificador || m_tipoVerificador->libro != libro
+        || m_tipoVerificador->autoriza != autoriza)
+        m_tipoVerificador = {libro, autoriza, vb::Variant(UnirEnteros({libro, autoriza}, ':'))};
+    return m_tipoVerificador->dato;
+}
+
+QString ModeloAsientos::formatoEnCarga(std::optional<TextoFormateado> &ultimo,
+                                       const vb::Variant &valor, const QString &formato) const
+{
+    if (!m_sinDibujo)
+        return vb::Format(valor, formato);
+    // While rows are written with drawing off (a view's load) a value formatted as the one before
+    // it takes its text: the headings of one day share it, the lines of a currency their day's
+    // rate. Drawing again forgets it, so that a new regional setting shows.
+    const auto bits = [](const vb::Variant &v) {
+        return std::bit_cast<uint64_t>(v.type() == vb::VarType::Date ? v.asDate().serial
+                                                                     : v.asDouble());
+    };
+    if (!ultimo || ultimo->valor.type() != valor.type() || bits(ultimo->valor) != bits(valor)
+        || ultimo->formato != formato)
+        ultimo = {valor, formato, vb::Format(valor, formato)};
+    return ultimo->texto;
 }
 
 bool ModeloAsientos::SumarLineaEnFila(const RenglonAsiento &linea)
@@ -353,7 +394,8 @@ void ModeloAsientos::EscribirFilaCabezal(const QString &nombreLibro)
 {
     const int fila = m_actual.filaCabezal;
     QString textos[6];
-    const QString fecha = vb::Format(vb::Variant(m_actual.fecha), m_ajustes.formatoFecha);
+    const QString fecha
+        = formatoEnCarga(m_fechaCabezal, vb::Variant(m_actual.fecha), m_ajustes.formatoFecha);
     const QString leyenda = m_actual.leyenda.trimmed();
     const int blancos = relleno() + 5;
     QString &titulo = textos[kColHaberCuenta];
@@ -385,7 +427,7 @@ void ModeloAsientos::EscribirFilaCabezal(const QString &nombreLibro)
             f.alignment = grid::alignLeftCenter;
             break;
         case kColImporteME:
-            f.data = vb::Variant(TextoTipoVerificador(m_actual.libro, m_actual.autoriza));
+            f.data = datoTipoVerificador(m_actual.libro, m_actual.autoriza);
             break;
         default:
             break;
@@ -534,7 +576,7 @@ int32_t ModeloAsientos::VerificadorAsientoFila(int fila) const
 
 void ModeloAsientos::FijarTipoVerificadorFila(int fila, int16_t libro, int32_t autoriza)
 {
-    setDato(fila, kColImporteME, vb::Variant(TextoTipoVerificador(libro, autoriza)));
+    setDato(fila, kColImporteME, datoTipoVerificador(libro, autoriza));
 }
 
 bool ModeloAsientos::CuentaCerradaFila(int fila) const

@@ -8,6 +8,7 @@
 #include <QString>
 
 #include <functional>
+#include <optional>
 
 namespace grid {
 class GridEngine;
@@ -161,6 +162,16 @@ private:
     int relleno();
     // The key text of a line, as a value the rows with that key share.
     const vb::Variant &claveCompartida(const ClaveRenglon &clave);
+    // A heading's book and authoriser as its cell keeps them, "book:authoriser".
+    const vb::Variant &datoTipoVerificador(int16_t libro, int32_t autoriza);
+    // A value as `formato` shows it: a Date or a Double, the last one formatted in `ultimo`.
+    struct TextoFormateado {
+        vb::Variant valor;
+        QString formato;
+        QString texto;
+    };
+    QString formatoEnCarga(std::optional<TextoFormateado> &ultimo, const vb::Variant &valor,
+                           const QString &formato) const;
 
     grid::GridEngine &m_grilla;
     AjustesGrilla m_ajustes;
@@ -173,6 +184,16 @@ private:
     bool m_sinDibujo = false;
     int m_relleno = -1; // the heading rows' padding, measured once
     QHash<std::pair<quint64, quint32>, vb::Variant> m_claves; // see claveCompartida
+    // The keys of m_claves by the address of their text, which is theirs while m_claves holds it.
+    QHash<const QChar *, ClaveRenglon> m_clavesPorTexto;
+    struct TipoVerificador {
+        int16_t libro;
+        int32_t autoriza;
+        vb::Variant dato;
+    };
+    std::optional<TipoVerificador> m_tipoVerificador; // the last one made
+    std::optional<TextoFormateado> m_fechaCabezal;    // the heading's date (formatoEnCarga)
+    std::optional<TextoFormateado> m_tasaLinea;       // a foreign line's rate (formatoEnCarga)
 };
 
 } // namespace journaldoc

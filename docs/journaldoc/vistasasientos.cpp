@@ -204,6 +204,7 @@ void VistasAsientos::CargarAsientos(const Sentencia &sentencia, int filaInicio)
                                                textoRecortado(v(DepAbreviacion))));
             }
             renglon.textoCuenta = *texto;
+            renglon.bordeBlanco = true;
             m_grilla.EscribirFilaLinea(renglon);
             rs->moveNext();
         }

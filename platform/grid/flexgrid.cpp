@@ -701,7 +701,7 @@ vb::Variant FlexGrid::Cell(int setting, const vb::Variant &row1, const vb::Varia
 {
     int r1, c1, r2, c2;
     resolveRange(row1, col1, row2, col2, r1, c1, r2, c2);
-    const CellFormat *f = m_engine.format(r1, c1);
+    const CellFormat *f = m_engine.look(r1, c1);
     const CellFormat plain;
     const CellFormat &format = f ? *f : plain;
     const QFont font = this->font();
@@ -736,7 +736,7 @@ vb::Variant FlexGrid::Cell(int setting, const vb::Variant &row1, const vb::Varia
     case cpTextDisplay:
         return vb::Variant(m_engine.displayText(r1, c1));
     case cpData:
-        return format.data;
+        return m_engine.cellData(r1, c1);
     case cpLeft:
         return vb::Variant(static_cast<int32_t>(ColPos(c1)));
     case cpTop:
@@ -1021,7 +1021,7 @@ int FlexGrid::autoSizeWidthPx(int col) const
     for (int r = 0; r < m_engine.rows(); ++r) {
         if (!m_engine.row(r).isVisible())
             continue;
-        const CellFormat *f = m_engine.format(r, col);
+        const CellFormat *f = m_engine.look(r, col);
         const bool isBold = f && f->bold > 0;
         const QString text = m_engine.displayText(r, col);
         int width = (isBold ? boldMetrics : metrics).horizontalAdvance(text);

@@ -33,9 +33,6 @@ void normalize(int &a, int &b)
 
 } // namespace
 
-// A long grid holds one of these per formatted cell: growing it costs memory on every row.
-static_assert(sizeof(CellFormat) <= 64, "CellFormat grew; keep rarely used fields in the extras block");
-
 const CellFormatExtras &CellFormat::extras() const
 {
     static const CellFormatExtras none;
@@ -85,112 +82,48 @@ bool CellFormat::isDefault() const
         && !hasBorder();
 }
 
-bool operator==(const CellFormat &a, const CellFormat &b)
+bool sameLook(const CellFormat &a, const CellFormat &b)
 {
     // A block is never left at its defaults, so a cell with one differs from a cell without.
     const CellFormatExtras *ea = a.m_extras.constData();
     const CellFormatExtras *eb = b.m_extras.constData();
     const bool sameExtras = ea == eb || (ea && eb && *ea == *eb);
-    return sameExtras && a.data.sameAs(b.data) && a.backColor == b.backColor
-        && a.foreColor == b.foreColor && a.borderColor == b.borderColor
-        && a.alignment == b.alignment && a.checked == b.checked && a.bold == b.bold
-        && a.italic == b.italic && a.underline == b.underline && a.strikeout == b.strikeout
-        && std::equal(a.border, a.border + 4, b.border);
+    return sameExtras && a.backColor == b.backColor && a.foreColor == b.foreColor
+        && a.borderColor == b.borderColor && a.alignment == b.alignment && a.checked == b.checked
+        && a.bold == b.bold && a.italic == b.italic && a.underline == b.underline
+        && a.strikeout == b.strikeout && std::equal(a.border, a.border + 4, b.border);
 }
 
-RowFormats::Entries::iterator RowFormats::lowerBound(int col)
+bool operator==(const CellFormat &a, const CellFormat &b)
 {
-    return std::lower_bound(m_cells.begin(), m_cells.end(), col,
-                            [](const Entry &e, int c) { return e.first < c; });
+    return sameLook(a, b) && a.data.sameAs(b.data);
 }
 
-const CellFormat *RowFormats::find(int col) const
-{
-    for (const Entry &e : m_cells) {
-        if (e.first == col)
-            return &e.second;
-        if (e.first > col)
-            break;
-    }
-    return nullptr;
-}
+// A month view holds one per row; its text slots, formats and RowData sit in blocks of their own.
+static_assert(sizeof(Row) <= 64, "Row grew; a long grid pays for every byte of it");
 
-CellFormat &RowFormats::get(int col)
+Row::~Row()
 {
-    auto it = lowerBound(col);
-    if (it == m_cells.end() || it->first != col)
-        it = m_cells.insert(it, Entry(col, CellFormat()));
-    return it->second;
-}
-
-template <typename Change>
-void RowFormats::update(int col1, int col2, const Change &change, std::size_t hint,
-                        std::vector<Entry> &added)
-{
-    // A row without formats (what a row writer meets) takes the new ones straight, in column
-    // order: no gathering and merging, which a long grid pays on every row. Its first format
-    // makes room for the rest of the range (a change is mostly the same for every cell of it).
-    if (m_cells.empty()) {
-        for (int c = col1; c <= col2; ++c) {
-            CellFormat f;
-            change(c, f);
-            if (f.isDefault())
-                continue;
-            if (m_cells.capacity() == 0)
-                m_cells.reserve(std::max(hint, static_cast<std::size_t>(col2 - c + 1)));
-            m_cells.emplace_back(c, std::move(f));
-        }
-        return;
-    }
-    // Formats already there change in place; new ones are gathered first and only those left
-    // set are added, so the array grows once, to what it needs.
-    added.clear();
-    std::size_t i = static_cast<std::size_t>(lowerBound(col1) - m_cells.begin());
-    for (int c = col1; c <= col2; ++c) {
-        if (i < m_cells.size() && m_cells[i].first == c) {
-            change(c, m_cells[i].second);
-            if (m_cells[i].second.isDefault())
-                m_cells.erase(m_cells.begin() + static_cast<std::ptrdiff_t>(i));
-            else
-                ++i;
-        } else {
-            CellFormat f;
-            change(c, f);
-            if (!f.isDefault())
-                added.emplace_back(c, std::move(f));
-        }
-    }
-    if (added.empty()) {
-        if (m_cells.empty())
-            m_cells = Entries(m_cells.get_allocator()); // a row left plain keeps no memory
-        return;
-    }
-    const std::size_t needed = m_cells.size() + added.size();
-    if (m_cells.capacity() < needed) {
-        Entries merged(m_cells.get_allocator());
-        merged.reserve(std::max(needed, hint));
-        std::merge(std::make_move_iterator(m_cells.begin()), std::make_move_iterator(m_cells.end()),
-                   std::make_move_iterator(added.begin()), std::make_move_iterator(added.end()),
-                   std::back_inserter(merged),
-                   [](const Entry &a, const Entry &b) { return a.first < b.first; });
-        m_cells = std::move(merged);
-    } else {
-        for (Entry &e : added)
-            m_cells.insert(lowerBound(e.first), std::move(e));
+    text.release(*arena);
+    cells.release(*arena);
+    if (dataBox) {
+        dataBox->~Variant();
+        arena->deallocate(dataBox, sizeof(vb::Variant));
     }
 }
 
-void RowFormats::truncate(int count)
+const vb::Variant &Row::data() const
 {
-    m_cells.erase(lowerBound(count), m_cells.end());
+    static const vb::Variant none;
+    return dataBox ? *dataBox : none;
 }
 
-void RowFormats::renumber(FunctionRef<int(int)> newCol)
+void Row::setData(const vb::Variant &data)
 {
-    for (Entry &e : m_cells)
-        e.first = newCol(e.first);
-    std::sort(m_cells.begin(), m_cells.end(),
-              [](const Entry &a, const Entry &b) { return a.first < b.first; });
+    if (dataBox)
+        *dataBox = data;
+    else if (!data.isEmpty())
+        dataBox = new (arena->allocate(sizeof(vb::Variant))) vb::Variant(data);
 }
 
 GridEngine::GridEngine()
@@ -229,7 +162,7 @@ void GridEngine::checkCol(int col) const
 
 void RowDeleter::operator()(Row *row) const noexcept
 {
-    RowArena *arena = row->text.get_allocator().arena;
+    RowArena *arena = row->arena;
     row->~Row();
     arena->deallocate(row, sizeof(Row));
 }
@@ -238,7 +171,7 @@ RowPtr GridEngine::newRow() const
 {
     RowArena *arena = m_arena.get();
     RowPtr row(new (arena->allocate(sizeof(Row))) Row(arena));
-    row->text.resize(m_cols.size());
+    row->text.resize(m_cols.size(), *arena);
     return row;
 }
 
@@ -270,8 +203,12 @@ void GridEngine::setCols(int count)
         vb::raise(kInvalidPropertyValue);
     m_cols.resize(static_cast<std::size_t>(count));
     for (const auto &row : m_rows) {
-        row->text.resize(static_cast<std::size_t>(count));
-        row->cells.truncate(count);
+        row->text.resize(static_cast<std::size_t>(count), *m_arena);
+        if (!row->cells.empty() && row->cells.col(row->cells.size() - 1) >= count) {
+            editRowFormats(*row, [count](std::vector<FormattedCell> &cells) {
+                std::erase_if(cells, [count](const FormattedCell &c) { return c.col >= count; });
+            });
+        }
     }
     m_fixedCols = std::min(m_fixedCols, count);
     m_frozenCols = std::min(m_frozenCols, count - m_fixedCols);
@@ -424,8 +361,14 @@ void GridEngine::moveCol(int from, int to)
     rotate(m_cols);
     for (const auto &row : m_rows) {
         rotate(row->text);
-        if (!row->cells.empty())
-            row->cells.renumber(newIndex);
+        if (!row->cells.empty()) {
+            editRowFormats(*row, [&newIndex](std::vector<FormattedCell> &cells) {
+                for (FormattedCell &c : cells)
+                    c.col = newIndex(c.col);
+                std::sort(cells.begin(), cells.end(),
+                          [](const FormattedCell &a, const FormattedCell &b) { return a.col < b.col; });
+            });
+        }
     }
     notify(true);
 }
@@ -494,13 +437,13 @@ void GridEngine::setRangeText(int row1, int col1, int row2, int col2, const QStr
 const vb::Variant &GridEngine::rowData(int row) const
 {
     checkRow(row);
-    return m_rows[row]->data;
+    return m_rows[row]->data();
 }
 
 void GridEngine::setRowData(int row, const vb::Variant &data)
 {
     checkRow(row);
-    m_rows[row]->data = data;
+    m_rows[row]->setData(data);
 }
 
 int GridEngine::findRowData(const vb::Variant &data, int from) const
@@ -508,7 +451,7 @@ int GridEngine::findRowData(const vb::Variant &data, int from) const
     if (from < 0)
         from = 0;
     for (int r = from; r < rows(); ++r) {
-        const vb::Variant &candidate = m_rows[r]->data;
+        const vb::Variant &candidate = m_rows[r]->data();
         if (candidate.sameAs(data))
             return r;
         if (candidate.isNumberType() && data.isNumberType()
@@ -518,11 +461,39 @@ int GridEngine::findRowData(const vb::Variant &data, int from) const
     return -1;
 }
 
-const CellFormat *GridEngine::format(int row, int col) const
+std::optional<CellFormat> GridEngine::format(int row, int col) const
 {
     checkRow(row);
     checkCol(col);
-    return m_rows[row]->cells.find(col);
+    const RowFormats &cells = m_rows[row]->cells;
+    const vb::Variant *data = nullptr;
+    const int i = cells.find(col, &data);
+    if (i < 0)
+        return std::nullopt;
+    std::optional<CellFormat> f(m_looks[cells.look(i)]);
+    f->data = *data;
+    return f;
+}
+
+const CellFormat *GridEngine::look(int row, int col) const
+{
+    checkRow(row);
+    checkCol(col);
+    const RowFormats &cells = m_rows[row]->cells;
+    const int i = cells.find(col);
+    if (i < 0 || cells.look(i) == LookTable::kPlain)
+        return nullptr;
+    return &m_looks[cells.look(i)];
+}
+
+const vb::Variant &GridEngine::cellData(int row, int col) const
+{
+    static const vb::Variant none;
+    checkRow(row);
+    checkCol(col);
+    const vb::Variant *data = &none;
+    m_rows[row]->cells.find(col, &data);
+    return *data;
 }
 
 void GridEngine::updateFormat(int row, int col, FunctionRef<void(CellFormat &)> change)
@@ -558,22 +529,83 @@ void GridEngine::updateRowFormats(int row, int col1, int col2,
 template <typename Change>
 void GridEngine::changeRowFormats(int row, int col1, int col2, const Change &change)
 {
-    // A row written one cell at a time takes room for as many formats as its neighbour has at
-    // once (rows filled together tend to look alike) instead of growing cell by cell. A change
-    // over several cells takes room for all of them (up to a few): a row writer that sets some
-    // of a row's cells is often followed by a pass over the whole row (a border, a colour), and
-    // growing every row a second time costs a month view more than the room.
-    constexpr std::size_t kRoomForARange = 8;
-    std::size_t hint = 0;
-    if (col1 == col2) {
-        if (row > 0)
-            hint = m_rows[row - 1]->cells.size();
-        if (hint == 0 && row + 1 < rows())
-            hint = m_rows[row + 1]->cells.size();
-    } else {
-        hint = std::min(static_cast<std::size_t>(col2 - col1 + 1), kRoomForARange);
+    // The range's cells are changed aside first, so the row is untouched until every change went
+    // through. When no cell comes or goes and each keeps having data or not, they are written
+    // back in place (a second pass over a row, a colour or a border); otherwise the row's block
+    // is laid out once, to the size it needs.
+    RowFormats &cells = m_rows[row]->cells;
+    std::vector<FormattedCell> &changed = m_changedCells;
+    changed.clear();
+    int i = 0;
+    int k = 0; // data before cell i
+    for (; i < cells.size() && cells.col(i) < col1; ++i)
+        k += cells.hasData(i);
+    const int first = i;
+    const int firstData = k;
+    bool inPlace = true;
+    // One format serves every cell: it is set to a cell's look only when the last cell's change
+    // left it as another look.
+    CellFormat &f = m_changing;
+    uint32_t last = UINT32_MAX; // the look `f` holds, its data aside (none yet)
+    for (int c = col1; c <= col2; ++c) {
+        uint32_t look = LookTable::kPlain;
+        const bool had = i < cells.size() && cells.col(i) == c;
+        bool hadData = false;
+        if (had) {
+            look = cells.look(i);
+            hadData = cells.hasData(i);
+            ++i;
+        }
+        if (look != last)
+            f = m_looks[look];
+        f.data = hadData ? cells.dataAt(k++) : vb::Variant();
+        change(c, f);
+        look = m_looks.intern(f, look);
+        last = look; // what `f` looks like now
+        const bool hasData = !f.data.isEmpty();
+        const bool kept = look != LookTable::kPlain || hasData;
+        inPlace = inPlace && had == kept && (!kept || hadData == hasData);
+        if (kept)
+            changed.push_back({c, look, std::move(f.data)});
     }
-    m_rows[row]->cells.update(col1, col2, change, hint, m_addedFormats);
+    if (cells.empty()) {
+        cells.assign(changed, *m_arena);
+        return;
+    }
+    if (inPlace) {
+        k = firstData;
+        for (std::size_t j = 0; j < changed.size(); ++j) {
+            const int at = first + static_cast<int>(j);
+            const bool hasData = cells.hasData(at);
+            cells.set(at, k, changed[j].look, std::move(changed[j].data));
+            k += hasData;
+        }
+        return;
+    }
+    std::vector<FormattedCell> &all = m_rowCells;
+    all.clear();
+    cells.forEach([&](int col, uint32_t look, const vb::Variant &data) {
+        if (col < col1)
+            all.push_back({col, look, data});
+    });
+    std::move(changed.begin(), changed.end(), std::back_inserter(all));
+    cells.forEach([&](int col, uint32_t look, const vb::Variant &data) {
+        if (col > col2)
+            all.push_back({col, look, data});
+    });
+    cells.assign(all, *m_arena);
+}
+
+template <typename Edit>
+void GridEngine::editRowFormats(Row &row, const Edit &edit)
+{
+    std::vector<FormattedCell> &cells = m_rowCells;
+    cells.clear();
+    row.cells.forEach([&cells](int col, uint32_t look, const vb::Variant &data) {
+        cells.push_back({col, look, data});
+    });
+    edit(cells);
+    row.cells.assign(cells, *m_arena);
 }
 
 void GridEngine::clearFormats(int row1, int col1, int row2, int col2)
@@ -601,7 +633,7 @@ double GridEngine::value(int row, int col) const
 
 int GridEngine::checkState(int row, int col) const
 {
-    if (const CellFormat *f = format(row, col); f && f->checked != checkNone)
+    if (const CellFormat *f = look(row, col); f && f->checked != checkNone)
         return f->checked;
     if (row < m_fixedRows || !isBooleanColumn(col))
         return checkNone;
@@ -1029,6 +1061,7 @@ void GridEngine::swap(GridEngine &other)
 {
     std::swap(m_arena, other.m_arena);
     std::swap(m_rows, other.m_rows);
+    std::swap(m_looks, other.m_looks);
     std::swap(m_cols, other.m_cols);
     std::swap(m_fixedRows, other.m_fixedRows);
     std::swap(m_fixedCols, other.m_fixedCols);

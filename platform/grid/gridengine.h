@@ -3,6 +3,7 @@
 #include "functionref.h"
 #include "gridtypes.h"
 #include "rowarena.h"
+#include "rowstore.h"
 
 #include "vb/variant.h"
 
@@ -11,6 +12,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace grid {
@@ -29,49 +31,24 @@ struct Column {
     QString comboList;          // "a|b|c" for a drop-down, "..." for a cell button
 };
 
-// The formatted cells of one row, by column. A row has a handful of them at most, so they sit
-// in one small sorted array, from the engine's row arena: a long grid's formats cost one block
-// per row instead of one per cell. A pointer to a format lasts until the row's formats change.
-class RowFormats {
-public:
-    using Entry = std::pair<int, CellFormat>;
-    using Entries = std::vector<Entry, ArenaAllocator<Entry>>;
-
-    explicit RowFormats(RowArena *arena) : m_cells(ArenaAllocator<Entry>(arena)) {}
-
-    bool empty() const { return m_cells.empty(); }
-    std::size_t size() const { return m_cells.size(); }
-    auto begin() const { return m_cells.begin(); }
-    auto end() const { return m_cells.end(); }
-
-    const CellFormat *find(int col) const;
-    // The cell's format, added at its defaults when it had none.
-    CellFormat &get(int col);
-    // Applies change(col, format) to columns col1..col2, keeping only the formats left set. A
-    // row that needs more room takes at least `hint` entries; `added` is scratch space.
-    template <typename Change>
-    void update(int col1, int col2, const Change &change, std::size_t hint,
-                std::vector<Entry> &added);
-    // Drops the formats of columns from `count` on.
-    void truncate(int count);
-    // Moves every format to the column `newCol` gives for its old one (a permutation).
-    void renumber(FunctionRef<int(int)> newCol);
-
-private:
-    Entries::iterator lowerBound(int col);
-    Entries m_cells;
-};
-
-// One row. A row owns its cells, so inserting, removing,
-// moving and sorting rows carries texts, data and formats along without touching them. The row
-// and its pieces live in its engine's arena (see GridEngine::newRow).
+// One row. A row owns its cells, so inserting, removing, moving and sorting rows carries texts,
+// data and formats along without touching them. The row and its pieces live in its engine's
+// arena (see GridEngine::newRow); a month view holds 150,000 of these, so every field counts.
 struct Row {
-    explicit Row(RowArena *arena) : text(ArenaAllocator<QString>(arena)), cells(arena) {}
+    explicit Row(RowArena *arena) : arena(arena) {}
+    ~Row();
+    Row(const Row &) = delete;
+    Row &operator=(const Row &) = delete;
 
-    std::vector<QString, ArenaAllocator<QString>> text;
-    vb::Variant data; // RowData
+    // RowData.
+    const vb::Variant &data() const;
+    void setData(const vb::Variant &data);
+
+    RowArena *arena;
+    RowTexts text;
     RowFormats cells; // formatted cells only
-    int height = -1;                                   // twips; -1 = the default height
+    vb::Variant *dataBox = nullptr; // RowData, boxed: few rows have one
+    int height = -1;               // twips; -1 = the default height
     int16_t outlineLevel = 0;
     bool hidden = false;    // hidden by the caller
     bool folded = false;    // hidden inside a collapsed outline node
@@ -143,8 +120,15 @@ public:
     // First row at or after `from` whose RowData equals `data` (same type and value); -1 if none.
     int findRowData(const vb::Variant &data, int from = 0) const;
 
-    // The cell's format, or nullptr when nothing is set on it.
-    const CellFormat *format(int row, int col) const;
+    // The cell's format with its data, or none when nothing is set on it. The engine keeps looks
+    // and data apart, so this puts the two together in a copy of the caller's own; a caller that
+    // needs only one of them reads look() or cellData().
+    std::optional<CellFormat> format(int row, int col) const;
+    // The cell's look (its data Empty), or nullptr when it has the plain one. It lasts as long
+    // as the engine's contents (until swap()).
+    const CellFormat *look(int row, int col) const;
+    // The cell's data; an Empty one when none is set.
+    const vb::Variant &cellData(int row, int col) const;
     // Changes a cell's format; a format left at its defaults is dropped.
     void updateFormat(int row, int col, FunctionRef<void(CellFormat &)> change);
     void updateFormat(int row1, int col1, int row2, int col2,
@@ -222,6 +206,9 @@ private:
     RowPtr newRow() const;
     template <typename Change>
     void changeRowFormats(int row, int col1, int col2, const Change &change);
+    // Rebuilds a row's formats from `edit(cells)`, which may drop cells or renumber them.
+    template <typename Edit>
+    void editRowFormats(Row &row, const Edit &edit);
     void resizeRows(int rows);
     void recomputeFolding();
     // Row changes that cannot collapse a node (adding, removing, moving rows) refold only while
@@ -248,7 +235,11 @@ private:
     int m_mergeMode = mergeNever;
     bool m_subtotalAbove = true;
     bool m_mayFold = true; // a collapsed node was left by the last full folding pass
-    std::vector<RowFormats::Entry> m_addedFormats; // reused by every format change
+    LookTable m_looks;
+    // Reused by every format change.
+    std::vector<FormattedCell> m_changedCells;
+    std::vector<FormattedCell> m_rowCells;
+    CellFormat m_changing;
     int m_bulk = 0;
     unsigned m_layoutChanges = 0;
     ChangeListener m_listener;

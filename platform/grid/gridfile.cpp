@@ -258,7 +258,7 @@ private:
                 format_set_num_format(format, numberFormat.constData());
             });
         }
-        const CellFormat *cell = e.format(row, col);
+        const CellFormat *cell = e.look(row, col);
         const bool fixed = row < e.fixedRows() || col < e.fixedCols();
         const bool bold = cell && cell->bold >= 0 ? cell->bold : fixed;
         const bool italic = cell && cell->italic > 0;

@@ -88,7 +88,7 @@ std::vector<GridPainter::CellBox> GridPainter::layoutCells(const std::vector<Spa
             if (cs.size <= 0)
                 continue;
             CellBox box{rs.index, cs.index, QRect(cs.pos, rs.pos, cs.size, rs.size), {},
-                        m_engine.format(rs.index, cs.index)};
+                        m_engine.look(rs.index, cs.index)};
             if (merging) {
                 const QRect range = m_engine.mergedRange(rs.index, cs.index);
                 if (range.width() > 1 || range.height() > 1) {

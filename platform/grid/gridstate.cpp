@@ -179,12 +179,14 @@ QByteArray GridState::write(const FlexGrid &grid)
             const Row &r = *row;
             for (const QString &text : r.text)
                 out << text;
-            writeVariant(out, r.data);
+            writeVariant(out, r.data());
             out << qint32(r.height) << r.outlineLevel << r.hidden << r.subtotal << r.collapsed
                 << r.merge;
             out << qint32(r.cells.size());
-            for (const auto &[col, format] : r.cells) {
-                out << qint32(col);
+            for (int i = 0; i < r.cells.size(); ++i) {
+                out << qint32(r.cells.col(i));
+                CellFormat format = e.m_looks[r.cells.look(i)];
+                format.data = r.cells.data(i);
                 writeFormat(out, format);
             }
         }
@@ -278,7 +280,7 @@ void GridState::read(FlexGrid &grid, const QByteArray &data)
         Row &r = *row;
         for (QString &text : r.text)
             in >> text;
-        r.data = readVariant(in);
+        r.setData(readVariant(in));
         qint32 height, cellCount;
         in >> height >> r.outlineLevel >> r.hidden >> r.subtotal >> r.collapsed >> r.merge >> cellCount;
         r.height = height;
@@ -287,14 +289,14 @@ void GridState::read(FlexGrid &grid, const QByteArray &data)
         // A cell is its column number and at least the type tag of its value.
         requireBytes(in, cellCount, sizeof(qint32) + sizeof(quint16),
                      QStringLiteral("una fila está dañada"));
+        state.m_rows.push_back(std::move(row));
         for (qint32 k = 0; k < cellCount && in.status() == QDataStream::Ok; ++k) {
             qint32 col;
             in >> col;
             if (col < 0 || col >= cols)
                 fail(QStringLiteral("una celda está fuera de la grilla"));
-            readFormat(in, r.cells.get(col));
+            state.updateRowFormats(i, col, col, [&in](int, CellFormat &f) { readFormat(in, f); });
         }
-        state.m_rows.push_back(std::move(row));
     }
     GridLook look;
     Reader reader{in};

@@ -111,8 +111,9 @@ enum MergeMode {
     mergeSpill = 6,
 };
 
-// What few cells set: a picture, a font face or size of their own. Kept apart so every other
-// formatted cell stays small; shared between copies until one of them changes it.
+// What few cells set: a picture, a font face or size of their own. Kept apart so that the other
+// settings pack into a few words, which the engine compares to find a look it already keeps;
+// shared between copies until one of them changes it.
 struct CellFormatExtras : QSharedData {
     QImage picture;
     QString fontName;
@@ -130,7 +131,8 @@ struct CellFormatExtras : QSharedData {
     }
 };
 
-// What one cell holds beyond its text. Only cells with something set have one.
+// What one cell holds beyond its text: its look and its data. Only cells with something set
+// have one; the engine keeps each look once and hands changes a copy to edit.
 struct CellFormat {
     vb::Variant data;
     VbColor backColor = 0;       // 0 = unset, the grid's colour applies
@@ -158,6 +160,8 @@ struct CellFormat {
     bool hasBorder() const { return border[0] || border[1] || border[2] || border[3]; }
     bool isDefault() const;
     friend bool operator==(const CellFormat &, const CellFormat &);
+    // Whether two cells look the same, whatever data they hold.
+    friend bool sameLook(const CellFormat &, const CellFormat &);
 
 private:
     const CellFormatExtras &extras() const;

@@ -3,7 +3,6 @@
 #include <array>
 #include <cstddef>
 #include <memory>
-#include <type_traits>
 #include <vector>
 
 namespace grid {
@@ -37,29 +36,6 @@ private:
     std::vector<std::unique_ptr<char[]>> m_chunks;
     char *m_next = nullptr; // the unused rest of the last chunk
     char *m_end = nullptr;
-};
-
-// Hands a container's memory to an arena; every container of one engine shares its arena.
-template <typename T>
-struct ArenaAllocator {
-    using value_type = T;
-    using propagate_on_container_move_assignment = std::true_type;
-    using propagate_on_container_swap = std::true_type;
-
-    explicit ArenaAllocator(RowArena *arena) noexcept : arena(arena) {}
-    template <typename U>
-    ArenaAllocator(const ArenaAllocator<U> &other) noexcept : arena(other.arena) {}
-
-    T *allocate(std::size_t n) { return static_cast<T *>(arena->allocate(n * sizeof(T))); }
-    void deallocate(T *p, std::size_t n) noexcept { arena->deallocate(p, n * sizeof(T)); }
-
-    template <typename U>
-    friend bool operator==(const ArenaAllocator &a, const ArenaAllocator<U> &b) noexcept
-    {
-        return a.arena == b.arena;
-    }
-
-    RowArena *arena;
 };
 
 } // namespace grid

@@ -1,8 +1,16 @@
 // The month view of 100,000 and of 1,000,000 lines (two-line entries), read by the view loader
-// through the grid model's row writers into the grid engine, next to the same statement read by
-// the SQLite C API alone: the time against that read and the memory the view holds per cell.
-// Run one size at a time (--benchmark_filter=/1000000/) for its own peak: a size read after
-// another reuses the memory the other left behind.
+// through the grid model's row writers into the grid engine, against the reference: the same
+// statement, as the data layer hands it to SQLite, stepped through the SQLite C API alone on a
+// connection opened as the data layer opens its own (same pragmas, page cache, threading mode and
+// collations) and warmed by one read, as the view's connection is by the loads before (a fresh
+// connection with SQLite's defaults, a 2 MB page cache and a mutex taken on every call, read the
+// statement slower than the data layer reads it for the whole view). Each load of the view is
+// followed by a reference read, so the two alternate and their ratio (veces_SQLite) holds even
+// when the machine's speed drifts; when both sizes run, the growth from 100,000 to 1,000,000
+// lines of each is printed at the end.
+// Run one size at a time (--benchmark_filter='BM_VistaMensual/1000000/') for its own peak: a size
+// read after another reuses the memory the other left behind. The peak is taken at a size's
+// first load, before the reference connection fills its own page cache.
 #include "docs/journaldoc/hostasientos.h"
 #include "docs/journaldoc/modeloasientos.h"
 #include "docs/journaldoc/vistasasientos.h"
@@ -10,7 +18,7 @@
 #include "db/connection.h"
 #include "db/dbsetup.h"
 #include "db/resultset.h"
-#include "db/sqlite/functions.h"
+#include "db/sqlite/sqlitebackend.h"
 #include "grid/gridengine.h"
 #include "suite/asientos/clsasientos.h"
 #include "vb/datetime.h"
@@ -25,13 +33,16 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
 #include <map>
 #include <memory>
+#include <vector>
 
 namespace {
 
 using namespace journaldoc;
-
 
 class SinDialogos : public common::DialogService {
 public:
@@ -127,6 +138,8 @@ struct Banco {
     QString archivo;
     std::unique_ptr<db::Connection> conexion;
     QString sql; // the month view's statement
+    // The reference's own connection, opened and warmed at its first read.
+    std::unique_ptr<db::sqlite::SqliteBackend> lector;
 };
 
 Banco &banco(int lineas)
@@ -147,6 +160,69 @@ Banco &banco(int lineas)
     return *b;
 }
 
+// The reference read: every row of the translated statement, every column in its stored type,
+// through the SQLite C API. Kept out of line so that a profiler can take it alone.
+[[gnu::noinline]] int leerConSQLite(sqlite3 *db, const QByteArray &sql)
+{
+    sqlite3_stmt *stmt = nullptr;
+    if (sqlite3_prepare_v2(db, sql.constData(), -1, &stmt, nullptr) != SQLITE_OK)
+        qFatal("%s", sqlite3_errmsg(db));
+    int n = 0;
+    int64_t leidas = 0;
+    const int columnas = sqlite3_column_count(stmt);
+    while (sqlite3_step(stmt) == SQLITE_ROW) {
+        for (int c = 0; c < columnas; ++c) {
+            switch (sqlite3_column_type(stmt, c)) {
+            case SQLITE_INTEGER:
+                leidas += sqlite3_column_int64(stmt, c) != 0;
+                break;
+            case SQLITE_FLOAT:
+                leidas += sqlite3_column_double(stmt, c) != 0;
+                break;
+            case SQLITE_TEXT:
+                leidas += sqlite3_column_text(stmt, c) != nullptr;
+                break;
+            default:
+                break;
+            }
+        }
+        ++n;
+    }
+    sqlite3_finalize(stmt);
+    benchmark::DoNotOptimize(leidas);
+    return n;
+}
+
+// The reference's connection for `b`, as the data layer opens its own, warm from a first read.
+sqlite3 *lector(Banco &b)
+{
+    if (!b.lector) {
+        b.lector = std::make_unique<db::sqlite::SqliteBackend>(b.archivo, false);
+        leerConSQLite(b.lector->handle(), b.conexion->nativeSql(b.sql).toUtf8());
+    }
+    return b.lector->handle();
+}
+
+// The milliseconds `f` takes.
+template <class F> double milisegundos(F &&f)
+{
+    const auto inicio = std::chrono::steady_clock::now();
+    f();
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - inicio)
+        .count();
+}
+
+// The times of every load and every reference read, by size, for the summary at the end.
+std::map<int, std::vector<double>> g_vista, g_sqlite;
+
+double mediana(std::vector<double> v)
+{
+    std::sort(v.begin(), v.end());
+    return v.empty()      ? 0
+           : v.size() % 2 ? v[v.size() / 2]
+                          : (v[v.size() / 2 - 1] + v[v.size() / 2]) / 2;
+}
+
 // A field of /proc/self/status in bytes ("VmRSS", "VmHWM").
 double memoria(const char *campo)
 {
@@ -155,7 +231,8 @@ double memoria(const char *campo)
         return 0;
     for (const QByteArray &linea : f.readAll().split('\n')) {
         if (linea.startsWith(campo))
-            return linea.mid(linea.indexOf(':') + 1).trimmed().split(' ').value(0).toDouble() * 1024;
+            return linea.mid(linea.indexOf(':') + 1).trimmed().split(' ').value(0).toDouble()
+                   * 1024;
     }
     return 0;
 }
@@ -168,40 +245,62 @@ void reiniciarPico()
         f.write("5");
 }
 
-void BM_VistaMensual(benchmark::State &state)
+// One load of the month view into a fresh grid, torn down again (as the next view's load clears
+// the grid); the grid's size in cells. Kept out of line so that a profiler can take it alone.
+[[gnu::noinline]] double cargarVista(Banco &b, int &filas)
 {
-    Banco &b = banco(static_cast<int>(state.range(0)));
     HostBanco host(*b.conexion);
     SinBusqueda busqueda;
-    // Measured from before the first load of this size: a later load reuses the memory the
-    // earlier ones left to the process, which its own growth would not show.
-    static std::map<int, double> antesDeCargar;
-    if (!antesDeCargar.count(static_cast<int>(state.range(0)))) {
-        reiniciarPico();
-        antesDeCargar[static_cast<int>(state.range(0))] = memoria("VmRSS");
-    }
-    const double antes = antesDeCargar[static_cast<int>(state.range(0))];
-    double celdas = 0;
-    for (auto _ : state) {
-        grid::GridEngine engine;
-        AjustesGrilla ajustes;
-        ajustes.monedaContable = 1;
-        ajustes.anchoTexto = [](const QString &t) { return static_cast<int>(t.size()) * 60; };
-        ModeloAsientos modelo(engine, ajustes);
-        VistasAsientos vistas(host, modelo, busqueda);
-        vistas.setVista(kVistaPersonalizada);
-        vistas.CargarVista({b.sql, {}});
-        state.counters["filas"] = modelo.Rows();
-        celdas = double(engine.rows()) * engine.cols();
-    }
-    // The peak, not the heap's growth: what the loaded view and its reading took from the system.
-    const double pico = memoria("VmHWM");
-    state.counters["pico_MB"] = pico / 1e6;
-    state.counters["bytes_por_celda"] = (pico - antes) / celdas;
+    grid::GridEngine engine;
+    AjustesGrilla ajustes;
+    ajustes.monedaContable = 1;
+    ajustes.anchoTexto = [](const QString &t) { return static_cast<int>(t.size()) * 60; };
+    ModeloAsientos modelo(engine, ajustes);
+    VistasAsientos vistas(host, modelo, busqueda);
+    vistas.setVista(kVistaPersonalizada);
+    vistas.CargarVista({b.sql, {}});
+    filas = modelo.Rows();
+    return double(engine.rows()) * engine.cols();
 }
-// Three loads each, reported by their median.
-BENCHMARK(BM_VistaMensual)->Arg(100'000)->Arg(1'000'000)->Unit(benchmark::kMillisecond)
-    ->Iterations(1)->Repetitions(3);
+
+void BM_VistaMensual(benchmark::State &state)
+{
+    const int lineas = static_cast<int>(state.range(0));
+    Banco &b = banco(lineas);
+    // The peak from before the first load of this size to its end: a later load reuses the
+    // memory the earlier ones left to the process, which its own growth would not show, and the
+    // reference's connection holds a page cache of its own afterwards.
+    static std::map<int, std::pair<double, double>> pico; // peak, bytes per cell
+    const bool primera = !pico.count(lineas);
+    const double antes = primera ? (reiniciarPico(), memoria("VmRSS")) : 0;
+    double vista = 0;
+    int filas = 0;
+    for (auto _ : state) {
+        double celdas = 0;
+        vista = milisegundos([&] { celdas = cargarVista(b, filas); });
+        if (primera) {
+            const double alto = memoria("VmHWM");
+            pico[lineas] = {alto, (alto - antes) / celdas};
+        }
+    }
+    const QByteArray sql = b.conexion->nativeSql(b.sql).toUtf8();
+    sqlite3 *db = lector(b);
+    const double referencia = milisegundos([&] { leerConSQLite(db, sql); });
+    g_vista[lineas].push_back(vista);
+    g_sqlite[lineas].push_back(referencia);
+    state.counters["filas"] = filas;
+    state.counters["SQLite_ms"] = referencia;
+    state.counters["veces_SQLite"] = vista / referencia;
+    state.counters["pico_MB"] = pico[lineas].first / 1e6;
+    state.counters["bytes_por_celda"] = pico[lineas].second;
+}
+// Both sizes, three repetitions of one load or read each, reported by their median.
+void tamanos(benchmark::internal::Benchmark *b)
+{
+    b->Arg(100'000)->Arg(1'000'000)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
+}
+// Each load is followed by a reference read.
+BENCHMARK(BM_VistaMensual)->Apply(tamanos);
 
 // The same view's query read alone through the data layer, every column: the part of the month
 // view the grid cannot make faster.
@@ -219,52 +318,46 @@ void BM_SoloConsulta(benchmark::State &state)
         state.counters["filas"] = n;
     }
 }
-BENCHMARK(BM_SoloConsulta)->Arg(100'000)->Arg(1'000'000)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_SoloConsulta)
+    ->Arg(100'000)
+    ->Arg(1'000'000)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
 
-// The reference: the same statement, as the data layer hands it to SQLite, read by the SQLite C
-// API, every column in its stored type (with the collations the translated statement names).
+// The reference read alone, for its profile.
 void BM_LecturaSQLite(benchmark::State &state)
 {
     Banco &b = banco(static_cast<int>(state.range(0)));
     const QByteArray sql = b.conexion->nativeSql(b.sql).toUtf8();
-    sqlite3 *db = nullptr;
-    if (sqlite3_open_v2(b.archivo.toUtf8().constData(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK)
-        qFatal("%s", sqlite3_errmsg(db));
-    db::sqlite::registerFunctions(db);
-    for (auto _ : state) {
-        sqlite3_stmt *stmt = nullptr;
-        if (sqlite3_prepare_v2(db, sql.constData(), -1, &stmt, nullptr) != SQLITE_OK)
-            qFatal("%s", sqlite3_errmsg(db));
-        int n = 0;
-        int64_t leidas = 0;
-        const int columnas = sqlite3_column_count(stmt);
-        while (sqlite3_step(stmt) == SQLITE_ROW) {
-            for (int c = 0; c < columnas; ++c) {
-                switch (sqlite3_column_type(stmt, c)) {
-                case SQLITE_INTEGER:
-                    leidas += sqlite3_column_int64(stmt, c) != 0;
-                    break;
-                case SQLITE_FLOAT:
-                    leidas += sqlite3_column_double(stmt, c) != 0;
-                    break;
-                case SQLITE_TEXT:
-                    leidas += sqlite3_column_text(stmt, c) != nullptr;
-                    break;
-                default:
-                    break;
-                }
-            }
-            ++n;
-        }
-        sqlite3_finalize(stmt);
-        benchmark::DoNotOptimize(leidas);
-        state.counters["filas"] = n;
-    }
-    sqlite3_close(db);
+    sqlite3 *db = lector(b);
+    for (auto _ : state)
+        state.counters["filas"] = leerConSQLite(db, sql);
 }
-BENCHMARK(BM_LecturaSQLite)->Arg(100'000)->Arg(1'000'000)->Unit(benchmark::kMillisecond)
-    ->Iterations(1)->Repetitions(3);
+BENCHMARK(BM_LecturaSQLite)->Apply(tamanos);
+
+// The growth from the smaller size to the larger of the view and of the reference, by their
+// medians, when both sizes ran.
+void resumen()
+{
+    if (g_vista.size() < 2)
+        return;
+    const auto &[menor, vistaMenor] = *g_vista.begin();
+    const auto &[mayor, vistaMayor] = *g_vista.rbegin();
+    const double vista = mediana(vistaMayor) / mediana(vistaMenor);
+    const double sqlite = mediana(g_sqlite[mayor]) / mediana(g_sqlite[menor]);
+    std::printf("De %d a %d líneas: la vista tarda %.2f veces más; la lectura de SQLite, %.2f\n",
+                menor, mayor, vista, sqlite);
+}
 
 } // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char **argv)
+{
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    resumen();
+    return 0;
+}

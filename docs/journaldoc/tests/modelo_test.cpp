@@ -161,7 +161,7 @@ TEST_F(ModeloTest, UnbalancedEntryGetsItsDifferenceRowLastAndRed)
     asiento(7, {{11, false, 50, kPesos, 0, 1}, {2, true, 80, kPesos, 0, 2}});
     EXPECT_TRUE(modelo->ActualizarAsiento());
     EXPECT_EQ(etiquetas(1), (QStringList{"D:Cuenta 2", "H:Cuenta 11", "H:................?"}));
-    EXPECT_EQ(engine.format(4, 3)->foreColor, kColorResaltado);
+    EXPECT_EQ(engine.look(4, 3)->foreColor, kColorResaltado);
     // Once written, the difference row is not added again and stays last under both orders,
     // even on the debit side.
     modelo->setDato(4, 0, vb::Variant(int32_t(7)));
@@ -350,7 +350,7 @@ TEST_F(ModeloTest, KeysHeadingRowsAndTheRecord)
 
     // The heading row shows the state's picture in its first column; a line row shows none.
     const auto imagen = [this](int fila) {
-        const grid::CellFormat *f = modelo->Engine().format(fila, kColCuenta);
+        const grid::CellFormat *f = modelo->Engine().look(fila, kColCuenta);
         return f ? f->picture() : QImage();
     };
     modelo->FijarIconoEstado(1, 0);
@@ -376,6 +376,15 @@ TEST_F(ModeloTest, KeysHeadingRowsAndTheRecord)
     EXPECT_EQ(modelo->Rows(), 5);
     EXPECT_EQ(NumeroDato(modelo->Dato(1, 0)), 2);
     EXPECT_EQ(modelo->Texto(4, 0), "Nuevo Asiento");
+
+    // A line written without an account carries no line's key, as a stored key leading with 0.
+    RenglonAsiento sinCuenta;
+    sinCuenta.fila = 3;
+    sinCuenta.clave = {0, 1, 1, 1, 1};
+    modelo->EscribirFilaLinea(sinCuenta);
+    ClaveRenglon leida{9, 9, 9, 9, 9};
+    modelo->LeerClaveLinea(3, leida);
+    EXPECT_EQ(TextoClave(leida), "9|9|9|9|9");
 }
 
 TEST_F(ModeloTest, ClosedAccountsAndDuplicates)

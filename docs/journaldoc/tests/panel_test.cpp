@@ -374,7 +374,7 @@ TEST_F(PanelTest, TheHeaderRowNamesTheFocusedBox)
     const auto negritas = [&e] {
         QString r;
         for (int c = 0; c < 6; ++c) {
-            const grid::CellFormat *f = e.format(0, c);
+            const grid::CellFormat *f = e.look(0, c);
             r += f && f->bold == 1 ? QLatin1Char('B') : QLatin1Char('.');
         }
         return r;
@@ -460,7 +460,7 @@ TEST_F(PanelTest, AfterThePickerWindowTheAmountTakesTheKeysReadyToBeTypedOver)
     EXPECT_EQ(QApplication::focusWidget(), importe);
     // The header row names the amount, and what is typed replaces the offered amount.
     EXPECT_EQ(grid->TextMatrix(0, kColHaber), host->Texto(67));
-    const grid::CellFormat *titulo = grid->engine().format(0, kColHaber);
+    const grid::CellFormat *titulo = grid->engine().look(0, kColHaber);
     EXPECT_TRUE(titulo && titulo->bold == 1);
     QTest::keyClicks(importe, QStringLiteral("75"));
     EXPECT_EQ(importe->text(), QStringLiteral("75"));

@@ -173,12 +173,12 @@ TEST_F(VentanaTest, StateFileBringsTheWholeGridBack)
     EXPECT_EQ(NumeroDato(modelo.Dato(1, kColCuenta)), 31);
     EXPECT_EQ(vb::CDate(modelo.Dato(1, kColTasa)), vb::DateSerial(2026, 5, 12));
     EXPECT_EQ(vb::CLng(grilla.Cell(6, vb::Variant(int32_t(2)), vb::Variant(int32_t(2)))), 0xC0);
-    const grid::CellFormat *formato = grilla.engine().format(2, 0);
+    const grid::CellFormat *formato = grilla.engine().look(2, 0);
     ASSERT_NE(formato, nullptr);
     EXPECT_EQ(formato->picture().pixelColor(3, 3), QColor(Qt::red));
     // Heading rows get the picture of their state back.
     EXPECT_EQ(modelo.IconoFila(1), QStringLiteral("inconcluso"));
-    const grid::CellFormat *cabezal = grilla.engine().format(1, 0);
+    const grid::CellFormat *cabezal = grilla.engine().look(1, 0);
     ASSERT_NE(cabezal, nullptr);
     EXPECT_EQ(cabezal->picture(), IconoAsiento(QStringLiteral("inconcluso")));
     EXPECT_EQ(modelo.IconoFila(2), QString());

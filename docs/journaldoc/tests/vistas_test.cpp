@@ -224,10 +224,14 @@ TEST_F(VistasTest, TheGridModelShowsLoadedEntriesWithTheirDifferenceRows)
     ModeloAsientos modelo(engine, ajustes);
     VistasAsientos conModelo(*host, modelo, busqueda);
     conModelo.setVista(kVistaPersonalizada);
-    conModelo.CargarVista(
-        {QStringLiteral("Select * ") + ClausulaFromAsientos()
-             + QStringLiteral(" Where AsiID IN (24, 116) Order By AsiFechaAsiento, AsiID"),
-         {}});
+    const auto cargar = [&](const char *ids) {
+        conModelo.CargarVista({QStringLiteral("Select * ") + ClausulaFromAsientos()
+                                   + QStringLiteral(" Where AsiID IN (%1) Order By "
+                                                    "AsiFechaAsiento, AsiID")
+                                         .arg(QLatin1String(ids)),
+                               {}});
+    };
+    cargar("24, 116");
     // 24: heading and two lines; 116: heading, two lines and its difference row; new-entry row.
     ASSERT_EQ(modelo.Rows(), 1 + 3 + 4 + 1);
     EXPECT_EQ(modelo.Texto(2, 0), "1.3 - Banco caja de ahorro en dólares");
@@ -239,10 +243,53 @@ TEST_F(VistasTest, TheGridModelShowsLoadedEntriesWithTheirDifferenceRows)
     EXPECT_EQ(modelo.Texto(7, 1), "................?");
     EXPECT_EQ(engine.displayText(7, 3), "200,00");
     EXPECT_EQ(modelo.Texto(8, 0), "Nuevo Asiento");
+    // Each row's looks, cell by cell: top and bottom border, border, text and back colours.
+    QStringList looks;
+    for (int fila = 0; fila < modelo.Rows(); ++fila) {
+        QStringList celdas;
+        for (int c = 0; c < 6; ++c) {
+            const grid::CellFormat *f = engine.look(fila, c);
+            celdas << (f ? QStringLiteral("%1%2:%3:%4:%5")
+                               .arg(f->border[1])
+                               .arg(f->border[3])
+                               .arg(uint32_t(f->borderColor), 0, 16)
+                               .arg(uint32_t(f->foreColor), 0, 16)
+                               .arg(uint32_t(f->backColor), 0, 16)
+                         : QStringLiteral("-"));
+        }
+        looks << celdas.join(u' ');
+    }
+    // Headings shaded, the second with its top border; lines with a white bottom border, an
+    // entry's last one with a blue one; debits in the window's text colour, credits blue, the
+    // unbalanced entry's amounts and its difference row red; the new-entry row plain.
+    const QStringList esperados = {
+        "- - - - - -",
+        "00:0:0:e5e5e5 00:0:0:e5e5e5 00:0:0:e5e5e5 00:0:0:e5e5e5 00:0:0:e5e5e5 00:0:0:e5e5e5",
+        "01:ffffff:0:0 01:ffffff:800000:0 01:ffffff:80000008:0 01:ffffff:800000:0 01:ffffff:0:0 "
+        "01:ffffff:0:0",
+        "01:800000:0:0 01:800000:800000:0 01:800000:0:0 01:800000:800000:0 01:800000:0:0 "
+        "01:800000:0:0",
+        "10:eadbb9:0:e5e5e5 10:eadbb9:0:e5e5e5 10:eadbb9:0:e5e5e5 10:eadbb9:0:e5e5e5 "
+        "10:eadbb9:0:e5e5e5 10:eadbb9:0:e5e5e5",
+        "01:ffffff:0:0 01:ffffff:800000:0 01:ffffff:c0:0 01:ffffff:800000:0 01:ffffff:0:0 "
+        "01:ffffff:0:0",
+        "01:ffffff:0:0 01:ffffff:800000:0 01:ffffff:0:0 01:ffffff:c0:0 01:ffffff:0:0 "
+        "01:ffffff:0:0",
+        "01:800000:0:0 01:800000:800000:0 01:800000:0:0 01:800000:c0:0 01:800000:0:0 "
+        "01:800000:0:0",
+        "- - - - - -",
+    };
+    EXPECT_EQ(looks.join(u'\n').toStdString(), esperados.join(u'\n').toStdString());
     modelo.setRow(5);
     modelo.CargarAsientoActual();
     EXPECT_EQ(modelo.Actual().id, 116);
     EXPECT_EQ(modelo.Actual().leyenda, "Pago de servicios, incompleto");
+
+    // Dollar lines of two days show each its own day's rate.
+    cargar("24, 52");
+    ASSERT_EQ(modelo.Rows(), 1 + 3 + 3 + 1);
+    EXPECT_EQ(modelo.Texto(2, 4), "38,480");
+    EXPECT_EQ(modelo.Texto(5, 4), "38,744");
 }
 
 } // namespace

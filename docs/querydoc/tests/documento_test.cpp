@@ -1417,11 +1417,11 @@ TEST_F(DocumentoTest, TheScriptPutsAPictureOfTheImageListIntoTheGrid)
     const QList<QImage> imagenes = ListaImagenes::imagenesDelDocumento();
     ASSERT_GE(imagenes.size(), 2);
     EXPECT_EQ(titulo(), QStringLiteral("%1|16|2").arg(imagenes.size()));
-    const grid::CellFormat *celda = doc.grillaActual()->engine().format(2, 1);
+    const grid::CellFormat *celda = doc.grillaActual()->engine().look(2, 1);
     ASSERT_NE(celda, nullptr);
     EXPECT_FALSE(celda->picture().isNull());
     EXPECT_EQ(celda->picture(), imagenes[1]);
-    EXPECT_EQ(doc.grillaActual()->engine().format(1, 1), nullptr) << "no other cell";
+    EXPECT_FALSE(doc.grillaActual()->engine().format(1, 1)) << "no other cell";
 
     // Past the list's end: an error of the script's statement.
     EXPECT_THROW(doc.host().control()->executeStatement(QStringLiteral("x = ListImages(99).Index")),

@@ -12,9 +12,12 @@
 
 #include <sqlite3.h>
 
+#include <array>
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <optional>
+#include <string>
 
 namespace db::sqlite {
 namespace {
@@ -99,12 +102,6 @@ vb::Variant integerVariant(sqlite3_int64 v)
     return vb::Variant(double(v));
 }
 
-QString columnText(sqlite3_stmt *stmt, int i)
-{
-    return QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(stmt, i)),
-                             sqlite3_column_bytes(stmt, i));
-}
-
 // Text that has exactly the stored date form: an expression column (MAX of a date column and
 // the like) carries no declared type, and SQL Server would have typed it datetime.
 bool isStoredDateForm(const QString &s)
@@ -112,62 +109,109 @@ bool isStoredDateForm(const QString &s)
     return (s.size() == 10 || s.size() == 19 || s.size() == 23) && s[4] == u'-' && s[7] == u'-';
 }
 
-vb::Variant decodeValue(sqlite3_stmt *stmt, int i, Decode decode)
+// Whether a stored text becomes its value without the engine converting it: every decoding but
+// the small integer and Boolean ones, which take the engine's reading of the text as a number.
+bool decodesText(Decode decode)
 {
-    const int storage = sqlite3_column_type(stmt, i);
+    return decode != Decode::Boolean && decode != Decode::Byte && decode != Decode::Integer;
+}
+
+// The value of a stored text, for a decoding that decodesText.
+vb::Variant textValue(QByteArrayView bytes, Decode decode)
+{
+    if (decode == Decode::Date)
+        if (const auto date = parseDateUtf8(bytes))
+            return vb::Variant(*date);
+    QString text = QString::fromUtf8(bytes);
+    if (decode == Decode::Auto && isStoredDateForm(text))
+        if (const auto date = parseDateText(text))
+            return vb::Variant(*date);
+    return vb::Variant(std::move(text));
+}
+
+// A column's value as the statement's current row holds it. Read through the value rather than
+// the statement's column functions, which check the statement again for each call, three calls
+// for each of a long set's values; the value is the engine's own, valid until the statement
+// steps, and the connection runs on one thread at a time.
+vb::Variant decodeValue(sqlite3_value *value, Decode decode, int storage)
+{
     if (storage == SQLITE_NULL)
         return vb::Variant::null();
     switch (decode) {
     case Decode::Boolean:
-        return vb::Variant(sqlite3_column_int64(stmt, i) != 0);
+        return vb::Variant(sqlite3_value_int64(value) != 0);
     case Decode::Byte:
-        return vb::Variant(uint8_t(sqlite3_column_int(stmt, i)));
+        return vb::Variant(uint8_t(sqlite3_value_int(value)));
     case Decode::Integer:
-        return vb::Variant(int16_t(sqlite3_column_int(stmt, i)));
+        return vb::Variant(int16_t(sqlite3_value_int(value)));
     case Decode::Long:
         if (storage == SQLITE_INTEGER)
-            return integerVariant(sqlite3_column_int64(stmt, i));
+            return integerVariant(sqlite3_value_int64(value));
         break;
     case Decode::Double:
         if (storage == SQLITE_INTEGER || storage == SQLITE_FLOAT)
-            return vb::Variant(sqlite3_column_double(stmt, i));
+            return vb::Variant(sqlite3_value_double(value));
         break;
     case Decode::Currency:
         if (storage == SQLITE_INTEGER)
-            return vb::Variant(vb::Currency{sqlite3_column_int64(stmt, i) * vb::Currency::scale});
+            return vb::Variant(vb::Currency{sqlite3_value_int64(value) * vb::Currency::scale});
         if (storage == SQLITE_FLOAT)
             return vb::Variant(
-                vb::Currency{std::llround(sqlite3_column_double(stmt, i) * vb::Currency::scale)});
+                vb::Currency{std::llround(sqlite3_value_double(value) * vb::Currency::scale)});
         break;
     case Decode::Date:
-        if (storage == SQLITE_TEXT) {
-            const QByteArrayView bytes(sqlite3_column_text(stmt, i), sqlite3_column_bytes(stmt, i));
-            if (const auto date = parseDateUtf8(bytes))
-                return vb::Variant(*date);
-            return vb::Variant(columnText(stmt, i));
-        }
-        break;
     case Decode::Text:
-        if (storage == SQLITE_TEXT)
-            return vb::Variant(columnText(stmt, i));
-        break;
     case Decode::Auto:
         break;
     }
     switch (storage) {
     case SQLITE_INTEGER:
-        return integerVariant(sqlite3_column_int64(stmt, i));
+        return integerVariant(sqlite3_value_int64(value));
     case SQLITE_FLOAT:
-        return vb::Variant(sqlite3_column_double(stmt, i));
+        return vb::Variant(sqlite3_value_double(value));
     default: {
-        const QString text = columnText(stmt, i);
-        if (decode == Decode::Auto && isStoredDateForm(text))
-            if (const auto date = parseDateText(text))
-                return vb::Variant(*date);
-        return vb::Variant(text);
+        // Stored text other than a number's; a blob reads as text, and a date only in a column of
+        // no declared type.
+        const auto *text = reinterpret_cast<const char *>(sqlite3_value_text(value));
+        return textValue(QByteArrayView(text, sqlite3_value_bytes(value)),
+                         storage == SQLITE_TEXT || decode == Decode::Auto ? decode : Decode::Text);
     }
     }
 }
+
+// The last few texts read in a column and their values: the lines of an entry repeat its date
+// and legend, and a month's lines come back to a few accounts, so that a long set would
+// otherwise make and free the same strings and parse the same dates row after row. Long texts
+// (notes, documents) are not kept: they seldom repeat, and copying them costs what it saves.
+class RecentTexts {
+public:
+    // The value of `bytes`, a stored text, for a decoding that decodesText.
+    vb::Variant value(QByteArrayView bytes, Decode decode)
+    {
+        constexpr qsizetype kLongest = 256;
+        if (bytes.size() > kLongest)
+            return textValue(bytes, decode);
+        for (const Entry &e : m_entries)
+            if (e.known && e.bytes.size() == std::size_t(bytes.size())
+                && std::memcmp(e.bytes.data(), bytes.data(), e.bytes.size()) == 0)
+                return e.value;
+        Entry &e = m_entries[m_next];
+        m_next = (m_next + 1) % m_entries.size();
+        e.value = textValue(bytes, decode);
+        e.bytes.assign(bytes.data(), std::size_t(bytes.size()));
+        e.known = true;
+        return e.value;
+    }
+
+private:
+    struct Entry {
+        bool known = false;
+        std::string bytes;
+        vb::Variant value;
+    };
+    std::array<Entry, 4> m_entries;
+    std::size_t m_next = 0;
+};
 
 bool isLinkFailure(int rc)
 {
@@ -414,8 +458,20 @@ private:
         if (!step())
             return false;
         for (int i = 0; i < int(m_decode.size()); ++i)
-            rows.pushMade([&] { return decodeValue(m_stmt.get(), i, m_decode[i]); });
+            rows.pushMade([&] { return decodeColumn(i); });
         return true;
+    }
+
+    // The current row's value of column `i`.
+    vb::Variant decodeColumn(int i)
+    {
+        sqlite3_value *value = sqlite3_column_value(m_stmt.get(), i);
+        const Decode decode = m_decode[i];
+        const int storage = sqlite3_value_type(value);
+        if (storage != SQLITE_TEXT || !decodesText(decode))
+            return decodeValue(value, decode, storage);
+        const auto *text = reinterpret_cast<const char *>(sqlite3_value_text(value));
+        return m_recent[i].value(QByteArrayView(text, sqlite3_value_bytes(value)), decode);
     }
 
     void describe()
@@ -434,6 +490,7 @@ private:
             m_columns.push_back(info);
             m_decode.push_back(d.decode);
         }
+        m_recent.resize(m_decode.size());
     }
 
     // Ends the statement, so that it holds no snapshot and no lock.
@@ -454,6 +511,7 @@ private:
     std::unique_ptr<sqlite3_stmt, Finalize> m_stmt;
     std::vector<ColumnInfo> m_columns;
     std::vector<Decode> m_decode;
+    std::vector<RecentTexts> m_recent; // by column
     long m_changes = 0;
     // The statement's rows; stays after the statement ends with those read ahead of the caller.
     std::optional<ReadAhead> m_rows;

@@ -601,6 +601,40 @@ TEST_F(StreamedSetTest, ARowThatFailsRaisesOnTheMoveThatReachesIt)
     }
 }
 
+// Rows that repeat a text or a date read a row or a few rows before, in the same column, read as
+// their own values.
+TEST_F(StreamedSetTest, RepeatedValuesReadAsEachRowHoldsThem)
+{
+    const char *const rows[][2] = {{"a", "20260601"},   {"b", "20260601"},    {nullptr, nullptr},
+                                   {"a", "2026-06-02"}, {"b", "no es fecha"}, {"a", "20260601"}};
+    for (int n = 1; n <= kRows; ++n) {
+        const auto valor = [](const char *t) {
+            return t ? vb::Variant(QString::fromLatin1(t)) : vb::Variant::null();
+        };
+        const vb::Variant values[]
+            = {valor(rows[n - 1][0]), valor(rows[n - 1][1]), vb::Variant(int32_t(n))};
+        connection->execute(QStringLiteral("UPDATE Numeros SET Texto = ?, Fecha = ? WHERE N = ?"),
+                            values);
+    }
+    auto rs
+        = connection->openResultset(QStringLiteral("SELECT Texto, Fecha FROM Numeros ORDER BY N"));
+    QStringList read;
+    for (; !rs->eof(); rs->moveNext()) {
+        QStringList row;
+        for (int c = 0; c < 2; ++c) {
+            const vb::Variant &v = rs->value(c);
+            row << (v.isNull() ? QStringLiteral("Null")
+                    : v.type() == vb::VarType::Date
+                        ? QStringLiteral("Date=") + db::dateText(v.asDate())
+                        : v.typeName() + u'=' + v.asString());
+        }
+        read << row.join(u' ');
+    }
+    EXPECT_EQ(read, QStringList({"String=a Date=2026-06-01", "String=b Date=2026-06-01",
+                                 "Null Null", "String=a Date=2026-06-02",
+                                 "String=b String=no es fecha", "String=a Date=2026-06-01"}));
+}
+
 // A set long enough to be read on a thread of its own behaves as a short one.
 TEST_F(StreamedSetTest, ALongSetReadAheadBehavesAsAShortOne)
 {

@@ -80,7 +80,7 @@ TEST_F(FlexGridTest, CellReadsAndWritesRangesWithOmittedArguments)
     grid.setCell(grid::cpBackColor, v(5), v(1), v(6), v(3), v(0x0000FF));
     EXPECT_EQ(grid.Cell(grid::cpBackColor, v(6), v(3)).asLong(), 0x0000FF);
     grid.setCell(grid::cpBackColor, v(5), v(1), v(6), v(3), v(0));
-    EXPECT_EQ(grid.engine().format(5, 1), nullptr);
+    EXPECT_FALSE(grid.engine().format(5, 1));
 
     grid.setCell(grid::cpFontBold, v(7), v(2), missing, missing, vb::Variant(true));
     EXPECT_TRUE(grid.Cell(grid::cpFontBold, v(7), v(2)).asBool());

@@ -8,6 +8,8 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <functional>
+#include <utility>
 #include <vector>
 
 using grid::GridEngine;
@@ -56,9 +58,9 @@ TEST(GridStructure, RowsCarryTextDataAndFormatsThroughInsertRemoveAndMove)
     EXPECT_EQ(g.text(1, 2), QStringLiteral("c"));
     EXPECT_EQ(g.text(3, 0), QStringLiteral("r2c0"));
     EXPECT_EQ(g.rowData(3).asLong(), 42);
-    ASSERT_NE(g.format(3, 1), nullptr);
+    ASSERT_TRUE(g.format(3, 1));
     EXPECT_EQ(g.format(3, 1)->data.asString(), QStringLiteral("key"));
-    EXPECT_EQ(g.format(2, 1), nullptr);
+    EXPECT_FALSE(g.format(2, 1));
 
     g.moveRow(3, 1);
     EXPECT_EQ(g.text(1, 0), QStringLiteral("r2c0"));
@@ -84,9 +86,9 @@ TEST(GridStructure, ColumnMoveTakesSettingsTextsAndFormats)
     EXPECT_EQ(g.text(2, 3), QStringLiteral("r2c1"));
     EXPECT_EQ(g.text(2, 1), QStringLiteral("r2c2"));
     EXPECT_EQ(g.column(3).format, QStringLiteral("0.00"));
-    ASSERT_NE(g.format(2, 3), nullptr);
+    ASSERT_TRUE(g.format(2, 3));
     EXPECT_EQ(g.format(2, 3)->bold, 1);
-    EXPECT_EQ(g.format(2, 1), nullptr);
+    EXPECT_FALSE(g.format(2, 1));
 
     g.moveCol(3, 0);
     EXPECT_EQ(g.text(2, 0), QStringLiteral("r2c1"));
@@ -108,16 +110,143 @@ TEST(GridFormats, RowFormatsChangeEachColumnAndDropDefaults)
             f.bold = -1; // back to its default: the cell keeps no format
         f.backColor = c == 3 ? 0x20 : 0;
     });
-    ASSERT_NE(g.format(1, 0), nullptr);
+    ASSERT_TRUE(g.format(1, 0));
     EXPECT_EQ(g.format(1, 0)->data.asLong(), 7);
-    EXPECT_EQ(g.format(1, 1), nullptr);
-    EXPECT_EQ(g.format(1, 2), nullptr);
-    ASSERT_NE(g.format(1, 3), nullptr);
+    EXPECT_FALSE(g.format(1, 1));
+    EXPECT_FALSE(g.format(1, 2));
+    ASSERT_TRUE(g.format(1, 3));
     EXPECT_EQ(g.format(1, 3)->foreColor, 0x10);
     EXPECT_EQ(g.format(1, 3)->backColor, 0x20);
-    EXPECT_EQ(g.format(2, 0), nullptr);
+    EXPECT_FALSE(g.format(2, 0));
     EXPECT_THROW(g.updateRowFormats(3, 0, 1, [](int, grid::CellFormat &) {}), vb::Error);
     EXPECT_THROW(g.updateRowFormats(1, 0, 4, [](int, grid::CellFormat &) {}), vb::Error);
+}
+
+// Cells of one look share it: changing one leaves the others as they were, and a cell changed
+// back looks like them again. Its data stays its own throughout.
+TEST(GridFormats, CellsSharingALookChangeOneByOne)
+{
+    GridEngine g;
+    fill(g, 3, 3);
+    g.updateFormat(1, 1, 2, 2, [](grid::CellFormat &f) {
+        f.bold = 1;
+        f.backColor = 0x30;
+    });
+    g.updateFormat(2, 1, [](grid::CellFormat &f) { f.data = vb::Variant(QStringLiteral("k")); });
+    g.updateFormat(1, 1, [](grid::CellFormat &f) { f.foreColor = 0x40; });
+
+    ASSERT_TRUE(g.format(1, 1));
+    EXPECT_EQ(g.format(1, 1)->foreColor, 0x40);
+    EXPECT_EQ(g.format(1, 1)->bold, 1);
+    for (auto [row, col] : {std::pair(1, 2), std::pair(2, 1), std::pair(2, 2)}) {
+        const grid::CellFormat *f = g.look(row, col);
+        ASSERT_NE(f, nullptr) << row << "," << col;
+        EXPECT_EQ(f->foreColor, 0) << row << "," << col;
+        EXPECT_EQ(f->bold, 1) << row << "," << col;
+        EXPECT_EQ(f->backColor, 0x30) << row << "," << col;
+    }
+    EXPECT_EQ(g.cellData(2, 1).asString(), QStringLiteral("k"));
+    EXPECT_TRUE(g.cellData(2, 2).isEmpty());
+
+    g.updateFormat(1, 1, [](grid::CellFormat &f) { f.foreColor = 0; });
+    const grid::CellFormat changedBack = *g.format(1, 1);
+    EXPECT_TRUE(changedBack == *g.format(2, 2));
+    EXPECT_EQ(g.look(1, 1), g.look(2, 2));
+
+    // Without a look the data keeps the cell; without either the cell has no format.
+    g.clearFormats(2, 1, 2, 1);
+    EXPECT_EQ(g.look(2, 1), nullptr);
+    ASSERT_TRUE(g.format(2, 1));
+    EXPECT_EQ(g.format(2, 1)->data.asString(), QStringLiteral("k"));
+    EXPECT_EQ(g.format(2, 1)->bold, -1);
+    g.updateFormat(2, 1, [](grid::CellFormat &f) { f.data = vb::Variant(); });
+    EXPECT_FALSE(g.format(2, 1));
+    EXPECT_EQ(g.format(2, 2)->bold, 1);
+}
+
+// Each format read is the caller's own: two held at once, or compared in one expression, keep
+// their cells' looks and data apart.
+TEST(GridFormats, FormatsHeldAtOnceStayApart)
+{
+    GridEngine g;
+    fill(g, 3, 3);
+    g.updateFormat(1, 1, [](grid::CellFormat &f) {
+        f.bold = 1;
+        f.data = vb::Variant(QStringLiteral("a"));
+    });
+    g.updateFormat(1, 2, [](grid::CellFormat &f) { f.foreColor = 0x10; });
+    const std::optional<grid::CellFormat> a = g.format(1, 1);
+    const std::optional<grid::CellFormat> b = g.format(1, 2);
+    ASSERT_TRUE(a && b);
+    EXPECT_EQ(a->bold, 1);
+    EXPECT_EQ(a->foreColor, 0);
+    EXPECT_EQ(a->data.asString(), QStringLiteral("a"));
+    EXPECT_EQ(b->foreColor, 0x10);
+    EXPECT_TRUE(b->data.isEmpty());
+    EXPECT_FALSE(*g.format(1, 1) == *g.format(1, 2));
+}
+
+// Looks are told apart by every setting, system colours (their high bit set) among them.
+TEST(GridFormats, LooksDifferingInOneSettingStayApart)
+{
+    constexpr grid::VbColor kSystem = static_cast<grid::VbColor>(0x80000005);
+    GridEngine g;
+    fill(g, 3, 9);
+    const std::vector<std::function<void(grid::CellFormat &)>> changes = {
+        [](grid::CellFormat &) {},
+        [](grid::CellFormat &f) { f.foreColor = 0x10; },
+        [](grid::CellFormat &f) { f.foreColor = 0x20; },
+        [](grid::CellFormat &f) { f.borderColor = kSystem; },
+        [](grid::CellFormat &f) { f.borderColor = kSystem; f.border[3] = 1; },
+        [](grid::CellFormat &f) { f.alignment = grid::alignLeftCenter; },
+        [](grid::CellFormat &f) { f.checked = grid::checkGrayed; },
+        [](grid::CellFormat &f) { f.setFontSize(9); },
+        [](grid::CellFormat &f) { f.setFontSize(10); },
+    };
+    for (int c = 0; c < 9; ++c) {
+        g.updateFormat(1, c, [&](grid::CellFormat &f) {
+            f.backColor = kSystem;
+            changes[c](f);
+        });
+        g.updateFormat(2, c, [&](grid::CellFormat &f) {
+            f.backColor = kSystem;
+            changes[c](f);
+        });
+    }
+    for (int c = 0; c < 9; ++c) {
+        for (int other = 0; other < 9; ++other) {
+            grid::CellFormat expected;
+            expected.backColor = kSystem;
+            changes[c](expected);
+            const grid::CellFormat a = *g.format(1, c);
+            EXPECT_TRUE(a == expected) << c;
+            EXPECT_EQ(a == *g.format(2, other), c == other) << c << " vs " << other;
+        }
+    }
+}
+
+// Columns cut off take their cells' formats and data along; the columns kept keep theirs, and
+// columns added again start plain.
+TEST(GridFormats, ColumnsCutOffTakeTheirFormats)
+{
+    GridEngine g;
+    fill(g, 2, 4);
+    g.updateRowFormats(1, 0, 3, [](int c, grid::CellFormat &f) {
+        f.data = vb::Variant(int32_t(c));
+        f.alignment = static_cast<int8_t>(c);
+    });
+    g.setCols(2);
+    g.setCols(4);
+    for (int c = 0; c < 4; ++c) {
+        const std::optional<grid::CellFormat> f = g.format(1, c);
+        if (c >= 2) {
+            EXPECT_FALSE(f) << c;
+            continue;
+        }
+        ASSERT_TRUE(f) << c;
+        EXPECT_EQ(f->data.asLong(), c);
+        EXPECT_EQ(f->alignment, c);
+    }
 }
 
 TEST(GridStructure, ShrinkingLowersFixedCountsAndDropsTheLastColumns)
@@ -240,7 +369,7 @@ TEST(GridSort, IsStableAndCarriesRowsWhole)
         data << QString::number(g.rowData(r).asLong());
     EXPECT_EQ(data, QStringList({"2", "4", "1", "3", "5"}));
     EXPECT_EQ(column(g, 2), data);
-    ASSERT_NE(g.format(3, 2), nullptr); // the old row 1 is now third
+    ASSERT_TRUE(g.format(3, 2)); // the old row 1 is now third
     EXPECT_EQ(g.format(3, 2)->foreColor, 0x123);
 
     // Second key column breaks ties; a range leaves the rows outside it alone.

@@ -115,9 +115,9 @@ TEST_F(GridFileTest, StateRoundTripsEverythingAndIgnoresTrailingData)
     EXPECT_TRUE(loaded.Cell(grid::cpFontBold, v(2), v(2)).asBool());
     for (int r = 1; r < 5; ++r)
         for (int c = 0; c < 4; ++c) {
-            const grid::CellFormat *a = original.engine().format(r, c);
-            const grid::CellFormat *b = loaded.engine().format(r, c);
-            ASSERT_EQ(a == nullptr, b == nullptr) << r << "," << c;
+            const std::optional<grid::CellFormat> a = original.engine().format(r, c);
+            const std::optional<grid::CellFormat> b = loaded.engine().format(r, c);
+            ASSERT_EQ(a.has_value(), b.has_value()) << r << "," << c;
             if (a) {
                 EXPECT_TRUE(*a == *b) << r << "," << c;
             }
@@ -148,7 +148,7 @@ TEST_F(GridFileTest, PictureAndFontOfACellTravelWithItAndClearOneByOne)
     g.setCell(grid::cpBackColor, v(2), v(2), missing, missing, v(0x00FF00));
 
     const auto expectLook = [&](const FlexGrid &grid, int row) {
-        const grid::CellFormat *f = grid.engine().format(row, 2);
+        const grid::CellFormat *f = grid.engine().look(row, 2);
         ASSERT_NE(f, nullptr) << row;
         EXPECT_EQ(f->picture().pixelColor(1, 1), QColor(Qt::red)) << row;
         EXPECT_EQ(grid.Cell(grid::cpPictureAlignment, v(row), v(2)).asInteger(), grid::alignRightCenter);
@@ -157,11 +157,11 @@ TEST_F(GridFileTest, PictureAndFontOfACellTravelWithItAndClearOneByOne)
         EXPECT_EQ(f->backColor, 0x00FF00);
     };
     g.engine().moveRow(2, 3);
-    EXPECT_EQ(g.engine().format(2, 2), nullptr);
+    EXPECT_FALSE(g.engine().format(2, 2));
     expectLook(g, 3);
     g.engine().sort(grid::sortStringDescending, 1, 1, 3, 1); // "c", the moved row, goes first
     expectLook(g, 1);
-    EXPECT_EQ(g.engine().format(3, 2), nullptr);
+    EXPECT_FALSE(g.engine().format(3, 2));
 
     g.SaveGrid(path("celda.qgr"), grid::fileAll);
     FlexGrid loaded;
@@ -180,17 +180,17 @@ TEST_F(GridFileTest, PictureAndFontOfACellTravelWithItAndClearOneByOne)
     g.setCell(grid::cpPicture, v(1), v(2), missing, missing, vb::Variant(QString()));
     g.setCell(grid::cpFontName, v(1), v(2), missing, missing, vb::Variant(QString()));
     g.setCell(grid::cpPictureAlignment, v(1), v(2), missing, missing, v(0));
-    ASSERT_NE(g.engine().format(1, 2), nullptr);
+    ASSERT_TRUE(g.engine().format(1, 2));
     EXPECT_TRUE(g.engine().format(1, 2)->hasExtras());
     EXPECT_TRUE(g.engine().format(1, 2)->picture().isNull());
     g.setCell(grid::cpFontSize, v(1), v(2), missing, missing, vb::Variant(0.0f));
-    ASSERT_NE(g.engine().format(1, 2), nullptr);
+    ASSERT_TRUE(g.engine().format(1, 2));
     EXPECT_FALSE(g.engine().format(1, 2)->hasExtras());
     grid::CellFormat colourOnly;
     colourOnly.backColor = 0x00FF00;
     EXPECT_TRUE(*g.engine().format(1, 2) == colourOnly);
     g.setCell(grid::cpBackColor, v(1), v(2), missing, missing, v(0));
-    EXPECT_EQ(g.engine().format(1, 2), nullptr);
+    EXPECT_FALSE(g.engine().format(1, 2));
 }
 
 TEST_F(GridFileTest, DamagedOrForeignStateFilesFailAndLeaveTheGridAlone)

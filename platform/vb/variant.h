@@ -253,9 +253,10 @@ struct ArrayBound {
 class SafeArray {
 public:
     static constexpr int kMaxDimensions = 60;
-    // A script's ReDim of a few hundred million elements would take the whole program down when
-    // the memory runs out; past this it is error 7 (out of memory), as a script can handle.
-    static constexpr std::size_t kMaxElements = (std::size_t(256) << 20) / sizeof(Variant);
+    // A script's ReDim of hundreds of millions of elements would take the whole program down
+    // when the memory runs out; past 2 GB of elements it is error 7 (out of memory), which a
+    // script can handle.
+    static constexpr std::size_t kMaxElements = (std::size_t(2) << 30) / sizeof(Variant);
 
     SafeArray() = default;
     explicit SafeArray(std::vector<ArrayBound> bounds);

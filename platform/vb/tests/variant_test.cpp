@@ -68,6 +68,7 @@ TEST(Variant, ObjectReferencesAreCounted)
 TEST(SafeArray, OversizedBoundsAreOutOfMemory)
 {
     const std::vector<std::vector<vb::ArrayBound>> cases = {
+        {{0, int32_t(vb::SafeArray::kMaxElements + 1)}},
         {{0, 211111112}, {0, 4}},
         {{0, INT32_MAX}, {0, INT32_MAX}, {0, 4}},
         {{0, 65536}, {0, 65536}, {0, 65536}, {0, 65536}},
@@ -80,6 +81,8 @@ TEST(SafeArray, OversizedBoundsAreOutOfMemory)
             EXPECT_EQ(e.number(), vb::err::OutOfMemory);
         }
     }
+    // An ordinary large matrix is still made.
+    EXPECT_EQ(vb::SafeArray({{0, 3000}, {0, 3000}}).size(), 9'000'000u);
     vb::SafeArray kept({{0, 3}});
     kept.at(2) = vb::Variant(QStringLiteral("kept"));
     try {

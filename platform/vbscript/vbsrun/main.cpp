@@ -11,7 +11,6 @@
 
 #include <QFileInfo>
 #include <QStringDecoder>
-#include <QTextStream>
 
 #include <cerrno>
 #include <cstdio>
@@ -55,6 +54,21 @@ std::optional<QByteArray> readFile(const char *path)
         return std::nullopt;
     bytes.truncate(size);
     return bytes;
+}
+
+// One line of standard input, without its line end; nothing at the end of the input. Read a byte
+// at a time through stdio so that nothing past the line is taken from the next box's answer.
+std::optional<QString> readInputLine()
+{
+    QByteArray line;
+    int c = 0;
+    while ((c = std::getc(stdin)) != EOF && c != '\n')
+        line.append(static_cast<char>(c));
+    if (c == EOF && line.isEmpty())
+        return std::nullopt;
+    if (line.endsWith('\r'))
+        line.chop(1);
+    return QString::fromUtf8(line);
 }
 
 // UTF-8 when it decodes cleanly (or has a BOM), otherwise the Windows code page of the scripts.
@@ -130,9 +144,8 @@ int run(int argc, char *argv[])
                                   const QString &defaultText) -> std::optional<QString> {
         out << prompt << u' ';
         out.flush();
-        QTextStream in(stdin);
-        const QString line = in.readLine();
-        return line.isNull() ? std::optional<QString>() : (line.isEmpty() ? defaultText : line);
+        const std::optional<QString> line = readInputLine();
+        return !line ? line : (line->isEmpty() ? defaultText : *line);
     };
     control.setTimeout(vbscript::ScriptControl::kNoTimeout);
     try {

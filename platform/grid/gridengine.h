@@ -198,6 +198,8 @@ public:
     // Counts the layout changes, reported or not: a view asked for its geometry while reports
     // are suspended sees that the rows it laid out are no longer there.
     unsigned layoutChanges() const { return m_layoutChanges; }
+    // The cell looks the engine keeps, for tests of their upkeep.
+    std::size_t lookCount() const { return m_looks.count(); }
 
 private:
     friend class GridState;

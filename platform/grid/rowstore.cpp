@@ -93,17 +93,6 @@ int RowFormats::find(int col, const vb::Variant **data) const
     return -1;
 }
 
-const vb::Variant &RowFormats::data(int i) const
-{
-    static const vb::Variant none;
-    if (!m_entries[i].hasData)
-        return none;
-    int k = 0;
-    for (int j = 0; j < i; ++j)
-        k += m_entries[j].hasData;
-    return dataBlock()[k];
-}
-
 void RowFormats::assign(std::vector<FormattedCell> &cells, RowArena &arena)
 {
     const auto size = static_cast<uint32_t>(cells.size());

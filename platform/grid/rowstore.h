@@ -144,8 +144,6 @@ public:
     int col(int i) const { return m_entries[i].col; }
     uint32_t look(int i) const { return m_entries[i].look; }
     bool hasData(int i) const { return m_entries[i].hasData; }
-    // The cell's data; an Empty one when it has none.
-    const vb::Variant &data(int i) const;
     // The data of the k-th cell that has some, for walks over the row that count them.
     const vb::Variant &dataAt(int k) const { return dataBlock()[k]; }
     // Changes cell i in place, which keeps having data or not having it; `k` counts the data

@@ -124,7 +124,7 @@ public:
     // call of format() on this engine.
     const CellFormat *format(int row, int col) const;
     // The cell's look (its data Empty), or nullptr when it has the plain one. It lasts as long
-    // as the engine's contents (until swap()).
+    // as some cell has that look: once none has, a change of formats may reuse its place.
     const CellFormat *look(int row, int col) const;
     // The cell's data; an Empty one when none is set.
     const vb::Variant &cellData(int row, int col) const;

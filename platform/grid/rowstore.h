@@ -24,11 +24,12 @@ namespace grid {
 //
 // Looks no cell uses any more are freed by a sweep: the engine marks the looks its rows use and
 // the rest are dropped, their numbers reused by later looks. A sweep is due once the looks added
-// since the last one weigh as much as the looks kept then (a picture weighs by its bytes) and
-// more than a floor or an eighth of the rows: a cell whose colour or picture keeps changing
-// holds the table to the looks in use plus that much, and the walks over the rows stay linear in
-// the changes. A look in use keeps its number and its place, so a reference to one stays valid
-// while some cell uses it; one to a look that has gone shows it plain or as another look.
+// since the last one weigh at least as much as the looks it kept, as 4,096 looks and as an eighth
+// of the rows (a kilobyte of picture weighs a look): a cell whose colour or picture keeps
+// changing holds the table to the looks in use plus that much, and a sweep's walk over the rows
+// is paid for by the looks added before it. A look in use keeps its number and its place, so a
+// reference to one stays valid while some cell uses it; one to a look that has gone shows it
+// plain or as another look.
 class LookTable {
 public:
     static constexpr uint32_t kPlain = 0;
@@ -48,7 +49,7 @@ public:
         return find(format, key);
     }
     const CellFormat &operator[](uint32_t look) const { return m_looks[look]; }
-    // The looks kept, swept or not.
+    // The looks kept: those in use and those unused since the last sweep.
     std::size_t count() const { return m_looks.size() - m_free.size(); }
 
     // Whether a sweep is due on a grid of `rows` rows.

@@ -533,6 +533,14 @@ void GridEngine::changeRowFormats(int row, int col1, int col2, const Change &cha
     // through. When no cell comes or goes and each keeps having data or not, they are written
     // back in place (a second pass over a row, a colour or a border); otherwise the row's block
     // is laid out once, to the size it needs.
+    if (m_looks.sweepDue(m_rows.size())) {
+        m_looks.sweep([this](const auto &mark) {
+            for (const RowPtr &r : m_rows)
+                for (int i = 0; i < r->cells.size(); ++i)
+                    mark(r->cells.look(i));
+        });
+        m_formatCopyLook = kNoCopy;
+    }
     RowFormats &cells = m_rows[row]->cells;
     std::vector<FormattedCell> &changed = m_changedCells;
     changed.clear();
@@ -563,7 +571,8 @@ void GridEngine::changeRowFormats(int row, int col1, int col2, const Change &cha
         look = m_looks.intern(f, look);
         last = look; // what `f` looks like now
         const bool hasData = !f.data.isEmpty();
-        const bool kept = look != LookTable::kPlain || hasData;
+        // A border colour alone, without widths, keeps no cell.
+        const bool kept = hasData || (look != LookTable::kPlain && !f.isDefault());
         inPlace = inPlace && had == kept && (!kept || hadData == hasData);
         if (kept)
             changed.push_back({c, look, std::move(f.data)});

@@ -125,7 +125,7 @@ public:
     // needs only one of them reads look() or cellData().
     std::optional<CellFormat> format(int row, int col) const;
     // The cell's look (its data Empty), or nullptr when it has the plain one. It lasts as long
-    // as the engine's contents (until swap()).
+    // as some cell has that look: once none has, a change of formats may reuse its place.
     const CellFormat *look(int row, int col) const;
     // The cell's data; an Empty one when none is set.
     const vb::Variant &cellData(int row, int col) const;
@@ -199,6 +199,8 @@ public:
     // Counts the layout changes, reported or not: a view asked for its geometry while reports
     // are suspended sees that the rows it laid out are no longer there.
     unsigned layoutChanges() const { return m_layoutChanges; }
+    // The cell looks the engine keeps, for tests of their upkeep.
+    std::size_t lookCount() const { return m_looks.count(); }
 
 private:
     friend class GridState;

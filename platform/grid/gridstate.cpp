@@ -7,7 +7,10 @@
 #include <QDataStream>
 #include <QIODevice>
 
+#include <algorithm>
 #include <limits>
+#include <utility>
+#include <vector>
 
 namespace grid {
 
@@ -183,12 +186,12 @@ QByteArray GridState::write(const FlexGrid &grid)
             out << qint32(r.height) << r.outlineLevel << r.hidden << r.subtotal << r.collapsed
                 << r.merge;
             out << qint32(r.cells.size());
-            for (int i = 0; i < r.cells.size(); ++i) {
-                out << qint32(r.cells.col(i));
-                CellFormat format = e.m_looks[r.cells.look(i)];
-                format.data = r.cells.data(i);
+            r.cells.forEach([&](int col, uint32_t look, const vb::Variant &data) {
+                out << qint32(col);
+                CellFormat format = e.m_looks[look];
+                format.data = data;
                 writeFormat(out, format);
-            }
+            });
         }
         GridLook look = grid.look();
         Writer writer{out};
@@ -275,6 +278,7 @@ void GridState::read(FlexGrid &grid, const QByteArray &data)
     }
     state.m_rows.clear();
     state.m_rows.reserve(static_cast<std::size_t>(rows));
+    std::vector<std::pair<int, CellFormat>> cells;
     for (qint32 i = 0; i < rows && in.status() == QDataStream::Ok; ++i) {
         RowPtr row = state.newRow(); // with a slot for each of the columns read above
         Row &r = *row;
@@ -290,13 +294,26 @@ void GridState::read(FlexGrid &grid, const QByteArray &data)
         requireBytes(in, cellCount, sizeof(qint32) + sizeof(quint16),
                      QStringLiteral("una fila está dañada"));
         state.m_rows.push_back(std::move(row));
+        // The row's cells are read first and stored in one pass over the row; a column stored
+        // twice takes its last cell.
+        cells.clear();
         for (qint32 k = 0; k < cellCount && in.status() == QDataStream::Ok; ++k) {
             qint32 col;
             in >> col;
             if (col < 0 || col >= cols)
                 fail(QStringLiteral("una celda está fuera de la grilla"));
-            state.updateRowFormats(i, col, col, [&in](int, CellFormat &f) { readFormat(in, f); });
+            readFormat(in, cells.emplace_back(col, CellFormat()).second);
         }
+        if (cells.empty())
+            continue;
+        std::stable_sort(cells.begin(), cells.end(),
+                         [](const auto &a, const auto &b) { return a.first < b.first; });
+        std::size_t next = 0;
+        state.updateRowFormats(i, cells.front().first, cells.back().first,
+                               [&cells, &next](int col, CellFormat &f) {
+                                   for (; next < cells.size() && cells[next].first == col; ++next)
+                                       f = std::move(cells[next].second);
+                               });
     }
     GridLook look;
     Reader reader{in};

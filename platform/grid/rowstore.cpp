@@ -1,6 +1,7 @@
 #include "rowstore.h"
 
 #include <algorithm>
+#include <bit>
 #include <memory>
 #include <new>
 
@@ -11,6 +12,23 @@ LookTable::LookTable()
     m_looks.emplace_back();
     m_keys.push_back(keyOf(m_looks.front()));
     m_byKey.emplace(m_keys.front(), kPlain);
+}
+
+uint64_t LookTable::extrasHash(const CellFormat &f)
+{
+    const QImage &picture = f.picture();
+    uint64_t h = qHash(f.fontName());
+    h = h * 0x9E3779B97F4A7C15ull ^ std::bit_cast<uint32_t>(f.fontSize())
+        ^ uint64_t(static_cast<uint8_t>(f.pictureAlignment())) << 32;
+    h = h * 0xBF58476D1CE4E5B9ull ^ static_cast<uint64_t>(picture.cacheKey());
+    return h * 0x94D049BB133111EBull ^ (uint64_t(uint32_t(picture.width())) << 32)
+        ^ uint32_t(picture.height());
+}
+
+std::size_t LookTable::weightOf(const CellFormat &look)
+{
+    // A kilobyte of picture weighs as much as a look.
+    return 1 + static_cast<std::size_t>(look.picture().sizeInBytes()) / 1024;
 }
 
 bool LookTable::matches(const CellFormat &format, const Key &key, uint32_t look) const
@@ -28,12 +46,36 @@ uint32_t LookTable::find(const CellFormat &format, const Key &key)
         if (matches(format, key, it->second))
             return recent = it->second;
     }
-    m_looks.push_back(format);
-    m_looks.back().data = vb::Variant();
-    m_keys.push_back(key);
-    recent = static_cast<uint32_t>(m_looks.size() - 1);
+    if (m_free.empty()) {
+        recent = static_cast<uint32_t>(m_looks.size());
+        m_looks.push_back(format);
+        m_keys.push_back(key);
+    } else {
+        recent = m_free.back();
+        m_free.pop_back();
+        m_looks[recent] = format;
+        m_keys[recent] = key;
+    }
+    m_looks[recent].data = vb::Variant();
     m_byKey.emplace(key, recent);
+    m_addedWeight += weightOf(m_looks[recent]);
     return recent;
+}
+
+void LookTable::dropUnused(const std::vector<bool> &used)
+{
+    m_keptWeight = 0;
+    for (uint32_t look = 0; look < m_looks.size(); ++look) {
+        if (used[look])
+            m_keptWeight += weightOf(m_looks[look]);
+        else if (m_keys[look] != kFreed) {
+            m_looks[look] = CellFormat();
+            m_keys[look] = kFreed;
+            m_free.push_back(look);
+        }
+    }
+    std::erase_if(m_byKey, [this](const auto &entry) { return m_keys[entry.second] == kFreed; });
+    m_addedWeight = 0;
 }
 
 int RowFormats::find(int col, const vb::Variant **data) const
@@ -49,17 +91,6 @@ int RowFormats::find(int col, const vb::Variant **data) const
         k += m_entries[i].hasData;
     }
     return -1;
-}
-
-const vb::Variant &RowFormats::data(int i) const
-{
-    static const vb::Variant none;
-    if (!m_entries[i].hasData)
-        return none;
-    int k = 0;
-    for (int j = 0; j < i; ++j)
-        k += m_entries[j].hasData;
-    return dataBlock()[k];
 }
 
 void RowFormats::assign(std::vector<FormattedCell> &cells, RowArena &arena)

@@ -5,8 +5,10 @@
 
 #include "vb/variant.h"
 
+#include <QHashFunctions>
 #include <QString>
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -18,8 +20,16 @@ namespace grid {
 
 // The looks of one engine's cells, each kept once: a long grid has a handful of looks over many
 // cells (a month view's lines share three or four), so a cell refers to its look by number
-// instead of carrying colours, font flags and borders of its own. Look 0 is the plain one. A
-// look stays while the engine lasts, so a reference to one stays valid.
+// instead of carrying colours, font flags and borders of its own. Look 0 is the plain one.
+//
+// Looks no cell uses any more are freed by a sweep: the engine marks the looks its rows use and
+// the rest are dropped, their numbers reused by later looks. A sweep is due once the looks added
+// since the last one weigh at least as much as the looks it kept, as 4,096 looks and as an eighth
+// of the rows (a kilobyte of picture weighs a look): a cell whose colour or picture keeps
+// changing holds the table to the looks in use plus that much, and a sweep's walk over the rows
+// is paid for by the looks added before it. A look in use keeps its number and its place, so a
+// reference to one stays valid while some cell uses it; one to a look that has gone shows it
+// plain or as another look.
 class LookTable {
 public:
     static constexpr uint32_t kPlain = 0;
@@ -31,7 +41,7 @@ public:
     uint32_t intern(const CellFormat &format, uint32_t likely = kPlain)
     {
         const Key key = keyOf(format);
-        if (!format.hasExtras() && m_keys[likely] == key)
+        if (m_keys[likely] == key && (!format.hasExtras() || sameLook(format, m_looks[likely])))
             return likely;
         const uint32_t recent = m_recent[KeyHash()(key) % m_recent.size()];
         if (!format.hasExtras() && m_keys[recent] == key)
@@ -39,12 +49,31 @@ public:
         return find(format, key);
     }
     const CellFormat &operator[](uint32_t look) const { return m_looks[look]; }
+    // The looks kept: those in use and those unused since the last sweep.
+    std::size_t count() const { return m_looks.size() - m_free.size(); }
+
+    // Whether a sweep is due on a grid of `rows` rows.
+    bool sweepDue(std::size_t rows) const
+    {
+        return m_addedWeight >= std::max({kSweepFloor, m_keptWeight, rows / 8});
+    }
+    // Drops every look but the plain one and those `markUsed(mark)` passes to `mark`.
+    template <typename MarkUsed>
+    void sweep(const MarkUsed &markUsed)
+    {
+        std::vector<bool> used(m_looks.size());
+        used[kPlain] = true;
+        markUsed([&used](uint32_t look) { used[look] = true; });
+        dropUnused(used);
+    }
 
 private:
-    // The settings of a look packed in three words, a picture or a font of its own aside (only
-    // whether it has any): comparing and hashing these costs a row writer little per cell.
+    static constexpr std::size_t kSweepFloor = 4096;
+
+    // The settings of a look packed in four words, a picture or a font of its own by a hash of
+    // it: comparing and hashing these costs a row writer little per cell.
     struct Key {
-        uint64_t words[3];
+        uint64_t words[4];
         friend bool operator==(const Key &, const Key &) = default;
     };
     struct KeyHash {
@@ -53,6 +82,7 @@ private:
             uint64_t h = key.words[0] * 0x9E3779B97F4A7C15ull;
             h = (h ^ (h >> 29) ^ key.words[1]) * 0xBF58476D1CE4E5B9ull;
             h = (h ^ (h >> 31) ^ key.words[2]) * 0x94D049BB133111EBull;
+            h = (h ^ (h >> 29) ^ key.words[3]) * 0x9E3779B97F4A7C15ull;
             return static_cast<std::size_t>(h ^ (h >> 32));
         }
     };
@@ -66,14 +96,25 @@ private:
                      | byte(f.bold) << 48 | byte(f.italic) << 56,
                  byte(f.underline) | byte(f.strikeout) << 8 | byte(f.border[0]) << 16
                      | byte(f.border[1]) << 24 | byte(f.border[2]) << 32 | byte(f.border[3]) << 40
-                     | uint64_t(f.hasExtras()) << 48}};
+                     | uint64_t(f.hasExtras()) << 48,
+                 f.hasExtras() ? extrasHash(f) : 0}};
     }
+    // Hashes a picture by its size and cache key, not its pixels: copies of one picture share
+    // the key, and equal pictures under two keys are merely kept twice.
+    static uint64_t extrasHash(const CellFormat &f);
+    // A key no look has: that of a freed number, which nothing finds.
+    static constexpr Key kFreed{{~0ull, ~0ull, ~0ull, ~0ull}};
+    static std::size_t weightOf(const CellFormat &look);
     bool matches(const CellFormat &format, const Key &key, uint32_t look) const;
     uint32_t find(const CellFormat &format, const Key &key);
+    void dropUnused(const std::vector<bool> &used);
 
     std::deque<CellFormat> m_looks; // their data always Empty
     std::vector<Key> m_keys;        // by look
     std::unordered_multimap<Key, uint32_t, KeyHash> m_byKey;
+    std::vector<uint32_t> m_free;   // numbers of swept looks, for new ones
+    std::size_t m_addedWeight = 0;  // of the looks added since the last sweep
+    std::size_t m_keptWeight = 0;   // of the looks the last sweep kept
     // Looks found lately, by the low bits of their key's hash: cells written together repeat a
     // few looks, which are found here without a walk through the table's buckets.
     std::array<uint32_t, 64> m_recent{};
@@ -104,8 +145,6 @@ public:
     int col(int i) const { return m_entries[i].col; }
     uint32_t look(int i) const { return m_entries[i].look; }
     bool hasData(int i) const { return m_entries[i].hasData; }
-    // The cell's data; an Empty one when it has none.
-    const vb::Variant &data(int i) const;
     // The data of the k-th cell that has some, for walks over the row that count them.
     const vb::Variant &dataAt(int k) const { return dataBlock()[k]; }
     // Changes cell i in place, which keeps having data or not having it; `k` counts the data

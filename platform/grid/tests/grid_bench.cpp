@@ -2,6 +2,7 @@
 // the same texts in the same run. Memory is the heap growth per cell (glibc's mallinfo2).
 #include "grid/flexgrid.h"
 #include "grid/gridengine.h"
+#include "grid/gridstate.h"
 
 #include "vb/regional.h"
 
@@ -14,6 +15,7 @@
 #include <malloc.h>
 
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -215,6 +217,69 @@ BENCHMARK(BM_RemoveFoldedRows)
     ->Args({25'000, 12'500, 0, 0})->Args({50'000, 25'000, 0, 0})->Args({100'000, 50'000, 0, 0})
     ->Args({25'000, 12'500, 1, 0})->Args({50'000, 25'000, 1, 0})->Args({100'000, 50'000, 1, 0})
     ->Args({100'000, 50'000, 1, 1})->Args({1'000'000, 500'000, 1, 1})
+    ->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// Looks of their own on every row: a picture each (`pictures` 1) or a font size each (0), n
+// rows. Finding whether a look is new stays constant per row, so time per row holds as n grows.
+void BM_DistinctLooks(benchmark::State &state)
+{
+    const int n = static_cast<int>(state.range(0));
+    const bool pictures = state.range(1) != 0;
+    std::vector<QImage> images;
+    if (pictures) {
+        for (int i = 0; i < n; ++i) {
+            images.emplace_back(32, 32, QImage::Format_ARGB32);
+            images.back().fill(0xff000000u);
+            images.back().setPixel(31, 31, 0xff000000u + i + 1);
+        }
+    }
+    for (auto _ : state) {
+        state.PauseTiming();
+        grid::GridEngine g;
+        g.setCols(3);
+        g.setRows(n + 1);
+        state.ResumeTiming();
+        for (int i = 0; i < n; ++i)
+            g.updateFormat(i + 1, 1, [&](grid::CellFormat &f) {
+                if (pictures)
+                    f.setPicture(images[i]);
+                else
+                    f.setFontSize(8 + i * 0.001f);
+            });
+    }
+    state.counters["seconds_per_row"] = benchmark::Counter(double(n), benchmark::Counter::kIsIterationInvariantRate
+                                                                     | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_DistinctLooks)
+    ->ArgNames({"n", "pictures"})
+    ->Args({2'000, 1})->Args({8'000, 1})->Args({2'000, 0})->Args({8'000, 0})
+    ->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// A saved grid read back: `rows` x `cols`, every cell with a colour and a number. Reading a
+// row stores its cells in one pass, so a wide row costs as much per cell as a narrow one.
+void BM_StateRoundTrip(benchmark::State &state)
+{
+    const int rows = static_cast<int>(state.range(0));
+    const int cols = static_cast<int>(state.range(1));
+    grid::FlexGrid source;
+    source.setCols(cols);
+    source.setRows(rows);
+    for (int r = 1; r < rows; ++r)
+        source.engine().updateRowFormats(r, 0, cols - 1, [r](int c, grid::CellFormat &f) {
+            f.backColor = 0x100 + c % 5;
+            f.data = vb::Variant(int32_t(r * c));
+        });
+    for (auto _ : state) {
+        const QByteArray saved = grid::GridState::write(source);
+        grid::FlexGrid loaded;
+        grid::GridState::read(loaded, saved);
+    }
+    state.counters["seconds_per_cell"] = benchmark::Counter(double(rows) * cols, benchmark::Counter::kIsIterationInvariantRate
+                                                                     | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_StateRoundTrip)
+    ->ArgNames({"rows", "cols"})
+    ->Args({2'000, 50})->Args({100, 2'000})
     ->Unit(benchmark::kMillisecond)->Iterations(1);
 
 } // namespace

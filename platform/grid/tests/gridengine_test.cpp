@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QImage>
 #include <QStringList>
 
 #include <algorithm>
@@ -223,6 +224,79 @@ TEST(GridFormats, LooksDifferingInOneSettingStayApart)
             EXPECT_EQ(a == *g.format(2, other), c == other) << c << " vs " << other;
         }
     }
+}
+
+// A cell whose look keeps changing leaves the table to the looks in use (plus a bounded rest),
+// and the sweeps that free the others leave every other cell's look where it was.
+TEST(GridFormats, LooksNoCellUsesAreFreed)
+{
+    struct Case {
+        const char *name;
+        int changes;
+        std::size_t bound; // looks kept at most, beside the 100 rows' own
+        std::function<void(grid::CellFormat &, int)> change;
+    };
+    const std::vector<Case> cases = {
+        {"colour", 100000, 2 * 4096,
+         [](grid::CellFormat &f, int i) { f.backColor = 0x100000 + i; }},
+        {"picture", 300, 64,
+         [](grid::CellFormat &f, int i) {
+             QImage picture(200, 200, QImage::Format_ARGB32);
+             picture.fill(0xff000000u + i);
+             f.setPicture(picture);
+         }},
+    };
+    for (const Case &c : cases) {
+        GridEngine g;
+        g.setCols(3);
+        g.setRows(200);
+        std::vector<const grid::CellFormat *> kept;
+        for (int r = 1; r <= 100; ++r) {
+            g.updateFormat(r, 1, [r](grid::CellFormat &f) { f.backColor = 0x1000 + r; });
+            kept.push_back(g.look(r, 1));
+        }
+        for (int i = 0; i < c.changes; ++i)
+            g.updateFormat(150, 2, [&](grid::CellFormat &f) { c.change(f, i); });
+
+        EXPECT_LE(g.lookCount(), 101 + c.bound) << c.name;
+        grid::CellFormat last;
+        c.change(last, c.changes - 1);
+        EXPECT_TRUE(*g.format(150, 2) == last) << c.name;
+        for (int r = 1; r <= 100; ++r) {
+            ASSERT_EQ(g.look(r, 1), kept[r - 1]) << c.name << " row " << r;
+            EXPECT_EQ(g.look(r, 1)->backColor, 0x1000 + r) << c.name << " row " << r;
+        }
+        g.clearFormats(150, 2, 150, 2);
+        EXPECT_EQ(g.format(150, 2), nullptr) << c.name;
+    }
+}
+
+// A border colour without border widths is no format of its own: such a cell has none unless
+// it holds data or some other setting.
+TEST(GridFormats, BorderColourAloneKeepsNoCell)
+{
+    GridEngine g;
+    fill(g, 2, 4);
+    g.updateRowFormats(1, 0, 3, [](int c, grid::CellFormat &f) {
+        f.borderColor = 0x20;
+        if (c == 1)
+            f.data = vb::Variant(int32_t(7));
+        if (c == 2)
+            f.bold = 1;
+    });
+    EXPECT_EQ(g.format(1, 0), nullptr);
+    EXPECT_EQ(g.format(1, 3), nullptr);
+    ASSERT_NE(g.format(1, 1), nullptr);
+    EXPECT_EQ(g.format(1, 1)->borderColor, 0x20);
+    EXPECT_EQ(g.format(1, 2)->borderColor, 0x20);
+
+    // Left with the colour alone, the cells go.
+    g.updateRowFormats(1, 1, 2, [](int, grid::CellFormat &f) {
+        f.data = vb::Variant();
+        f.bold = -1;
+    });
+    EXPECT_EQ(g.format(1, 1), nullptr);
+    EXPECT_EQ(g.format(1, 2), nullptr);
 }
 
 // Columns cut off take their cells' formats and data along; the columns kept keep theirs, and

@@ -12,6 +12,8 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
+#include <optional>
+
 using grid::FlexGrid;
 
 namespace {
@@ -127,6 +129,43 @@ TEST_F(GridFileTest, StateRoundTripsEverythingAndIgnoresTrailingData)
     EXPECT_TRUE(loaded.ColHidden(0));
     EXPECT_TRUE(loaded.IsSubtotal(1));
     EXPECT_EQ(loaded.BackColorAlternate(), 0x00EEEEEE);
+}
+
+// A wide row's cells, with gaps between them and looks, data or both, all come back.
+TEST_F(GridFileTest, StateRoundTripsEveryCellOfAWideRow)
+{
+    constexpr int kCols = 400;
+    FlexGrid original;
+    original.setCols(kCols);
+    original.setRows(3);
+    QImage picture(4, 4, QImage::Format_ARGB32);
+    picture.fill(Qt::blue);
+    original.engine().updateRowFormats(1, 0, kCols - 1, [&](int c, grid::CellFormat &f) {
+        if (c % 4 == 1 || c % 4 == 3)
+            f.backColor = 0x100 + c % 7;
+        if (c % 4 >= 2)
+            f.data = v(c);
+        if (c % 12 == 3)
+            f.setFontSize(8.0f + c % 5);
+        if (c % 50 == 1)
+            f.setPicture(picture);
+    });
+    original.SaveGrid(path("ancha.qgr"), grid::fileAll);
+    FlexGrid loaded;
+    loaded.LoadGrid(path("ancha.qgr"), grid::fileAll);
+
+    int formatted = 0;
+    for (int c = 0; c < kCols; ++c) {
+        const grid::CellFormat *a = original.engine().format(1, c);
+        const std::optional<grid::CellFormat> expected = a ? std::optional(*a) : std::nullopt;
+        const grid::CellFormat *b = loaded.engine().format(1, c);
+        ASSERT_EQ(expected.has_value(), b != nullptr) << c;
+        if (b) {
+            EXPECT_TRUE(*expected == *b) << c;
+            ++formatted;
+        }
+    }
+    EXPECT_EQ(formatted, kCols * 3 / 4);
 }
 
 // A picture and a font of a cell's own live in a block apart from its other settings: they

@@ -539,7 +539,6 @@ void GridEngine::changeRowFormats(int row, int col1, int col2, const Change &cha
                 for (int i = 0; i < r->cells.size(); ++i)
                     mark(r->cells.look(i));
         });
-        m_formatCopyLook = kNoCopy;
     }
     RowFormats &cells = m_rows[row]->cells;
     std::vector<FormattedCell> &changed = m_changedCells;

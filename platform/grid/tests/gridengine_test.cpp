@@ -267,7 +267,7 @@ TEST(GridFormats, LooksNoCellUsesAreFreed)
             EXPECT_EQ(g.look(r, 1)->backColor, 0x1000 + r) << c.name << " row " << r;
         }
         g.clearFormats(150, 2, 150, 2);
-        EXPECT_EQ(g.format(150, 2), nullptr) << c.name;
+        EXPECT_FALSE(g.format(150, 2)) << c.name;
     }
 }
 
@@ -284,9 +284,9 @@ TEST(GridFormats, BorderColourAloneKeepsNoCell)
         if (c == 2)
             f.bold = 1;
     });
-    EXPECT_EQ(g.format(1, 0), nullptr);
-    EXPECT_EQ(g.format(1, 3), nullptr);
-    ASSERT_NE(g.format(1, 1), nullptr);
+    EXPECT_FALSE(g.format(1, 0));
+    EXPECT_FALSE(g.format(1, 3));
+    ASSERT_TRUE(g.format(1, 1));
     EXPECT_EQ(g.format(1, 1)->borderColor, 0x20);
     EXPECT_EQ(g.format(1, 2)->borderColor, 0x20);
 
@@ -295,8 +295,8 @@ TEST(GridFormats, BorderColourAloneKeepsNoCell)
         f.data = vb::Variant();
         f.bold = -1;
     });
-    EXPECT_EQ(g.format(1, 1), nullptr);
-    EXPECT_EQ(g.format(1, 2), nullptr);
+    EXPECT_FALSE(g.format(1, 1));
+    EXPECT_FALSE(g.format(1, 2));
 }
 
 // Columns cut off take their cells' formats and data along; the columns kept keep theirs, and

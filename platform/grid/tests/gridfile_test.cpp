@@ -156,12 +156,11 @@ TEST_F(GridFileTest, StateRoundTripsEveryCellOfAWideRow)
 
     int formatted = 0;
     for (int c = 0; c < kCols; ++c) {
-        const grid::CellFormat *a = original.engine().format(1, c);
-        const std::optional<grid::CellFormat> expected = a ? std::optional(*a) : std::nullopt;
-        const grid::CellFormat *b = loaded.engine().format(1, c);
-        ASSERT_EQ(expected.has_value(), b != nullptr) << c;
-        if (b) {
-            EXPECT_TRUE(*expected == *b) << c;
+        const std::optional<grid::CellFormat> expected = original.engine().format(1, c);
+        const std::optional<grid::CellFormat> read = loaded.engine().format(1, c);
+        ASSERT_EQ(expected.has_value(), read.has_value()) << c;
+        if (read) {
+            EXPECT_TRUE(*expected == *read) << c;
             ++formatted;
         }
     }

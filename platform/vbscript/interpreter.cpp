@@ -413,6 +413,7 @@ public:
         if (in.m_depth++ == 0) {
             in.m_stackBase = static_cast<const char *>(__builtin_frame_address(0));
             in.m_positionSet = false;
+            in.m_timedOut = false;
             in.m_clock.start();
         }
     }
@@ -666,12 +667,20 @@ void Interpreter::outOfStack()
 
 void Interpreter::checkTimeout()
 {
-    m_ticksLeft = kTicksPerCheck;
-    if (m_timeoutMs >= 0 && m_clock.elapsed() > m_timeoutMs) {
-        if (!m_allowUI || !m_host->continueAfterTimeout || !m_host->continueAfterTimeout())
-            vbscript::raise(err::Timeout);
-        m_clock.restart();
+    if (!m_timedOut) {
+        m_ticksLeft = kTicksPerCheck;
+        if (m_timeoutMs < 0 || m_clock.elapsed() <= m_timeoutMs)
+            return;
+        if (m_allowUI && m_host->continueAfterTimeout && m_host->continueAfterTimeout()) {
+            m_clock.restart();
+            return;
+        }
+        m_timedOut = true;
     }
+    // From now on every round and call raises it again: Class_Terminate, which has to swallow
+    // errors, cannot carry the run on either.
+    m_ticksLeft = 1;
+    vbscript::raise(err::Timeout);
 }
 
 // ---- statements
@@ -715,7 +724,7 @@ Interpreter::Flow Interpreter::execBlock(const Block &body, Frame &f)
                 flow = exec(*s, f);
             }
         } catch (const vb::Error &e) {
-            if (!f.resumeNext) {
+            if (!resumesAfterError(f)) {
                 notePosition(*s, f);
                 throw;
             }
@@ -1128,6 +1137,8 @@ bool Interpreter::otherCondition(const Expr &e, Frame &f)
     try {
         return condition(conditionExpr, f);
     } catch (const vb::Error &e) {
+        if (!resumesAfterError(f))
+            throw;
         m_positionSet = false;
         m_err->set(e);
         return true;

@@ -245,6 +245,9 @@ private:
             checkTimeout();
     }
     void checkTimeout();
+    // Whether an error lets this frame go on with the next statement (On Error Resume Next). The
+    // timeout stops the run: no handler resumes after it.
+    bool resumesAfterError(const Frame &f) const { return f.resumeNext && !m_timedOut; }
     static constexpr uint32_t kTicksPerCheck = 256;
 
     FrameStack m_frames;
@@ -258,6 +261,7 @@ private:
     int m_timeoutMs = -1;
     QElapsedTimer m_clock;
     uint32_t m_ticksLeft = kTicksPerCheck;
+    bool m_timedOut = false;           // the timeout has stopped this call from the host
     int m_depth = 0;                   // nested entries from the host and the script's own calls
     const char *m_stackBase = nullptr; // the native stack at the outermost entry
     Frame *m_builtinCaller = nullptr;

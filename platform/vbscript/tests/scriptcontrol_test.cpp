@@ -6,6 +6,8 @@
 #include "vb/conversion.h"
 #include "vb/regional.h"
 
+#include <QElapsedTimer>
+
 #include <gtest/gtest.h>
 
 #include <dlfcn.h>
@@ -438,6 +440,49 @@ TEST_F(ScriptControlTest, TimeoutStopsEveryKindOfLoop)
         EXPECT_EQ(failure([&] { control.addCode(QString::fromLatin1(code)); }).number(),
                   vbscript::err::Timeout)
             << code;
+}
+
+// The timeout stops the run whatever handles errors on the way: On Error Resume Next does not go
+// on after it (nor a failing If condition into its block), and neither do Class_Terminate, which
+// swallows its errors, or code run by Execute. Each endless loop calls Hook.Fire, which gives up
+// on a run still going after 10 s, so that a run the timeout misses fails instead of hanging.
+TEST_F(ScriptControlTest, TimeoutStopsScriptsThatHandleErrors)
+{
+    struct StillRunning {};
+    QElapsedTimer clock;
+    auto *hook = new Hook;
+    hook->onFire = [&] {
+        if (clock.elapsed() > 10000)
+            throw StillRunning{};
+    };
+    control.addObject(QStringLiteral("Hook"), vb::DispatchRef(hook));
+    control.addCode(QStringLiteral("Function Endless()\nDo : Hook.Fire : Loop\nEnd Function\n"
+                                   "Class Slow\nSub Class_Terminate\nDim j\n"
+                                   "For j = 1 To 1000 : Next\nEnd Sub\nEnd Class"));
+    control.setAllowUI(false);
+    control.setTimeout(200);
+    const char *scripts[] = {
+        // The fuzzed script: a For loop whose text bound never ends it, each round recursing
+        // through Execute until the timeout or the stack stops the recursion.
+        "On Error Resume Next\nDim runsItself : runsItself = \"Execute runsItself\"\n"
+        "For i = 1 To \" \"\nHook.Fire\nExecute runsItself\nNext",
+        "On Error Resume Next\nDo\nHook.Fire\nFor j = 1 To 1000 : Next\nLoop",
+        "Do\nHook.Fire\nSet o = New Slow\nSet o = Nothing\nLoop",
+        "On Error Resume Next\nDo : Loop",
+        "On Error Resume Next\nIf Endless() Then Title = \"went into the If\"",
+    };
+    for (const char *script : scripts) {
+        host->title.clear();
+        clock.start();
+        const QString code = QString::fromLatin1(script) + QStringLiteral("\nTitle = \"went on\"");
+        try {
+            EXPECT_EQ(failure([&] { control.addCode(code); }).number(), vbscript::err::Timeout)
+                << script;
+        } catch (const StillRunning &) {
+            ADD_FAILURE() << "still running after 10 s: " << script;
+        }
+        EXPECT_EQ(host->title, QString()) << script;
+    }
 }
 
 // A program that runs scripts without widgets (vbsrun) starts without Qt Widgets and what it

@@ -294,10 +294,10 @@ void BM_VistaMensual(benchmark::State &state)
     state.counters["pico_MB"] = pico[lineas].first / 1e6;
     state.counters["bytes_por_celda"] = pico[lineas].second;
 }
-// Both sizes, three repetitions of one load or read each, reported by their median.
+// Both sizes, five repetitions of one load or read each, reported by their median.
 void tamanos(benchmark::internal::Benchmark *b)
 {
-    b->Arg(100'000)->Arg(1'000'000)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
+    b->Arg(100'000)->Arg(1'000'000)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(5);
 }
 // Each load is followed by a reference read.
 BENCHMARK(BM_VistaMensual)->Apply(tamanos);

@@ -606,10 +606,14 @@ SqliteBackend::SqliteBackend(const QString &path, bool create) : m_path(path)
     try {
         m_wal = useWal(m_db) == "wal";
         exec("PRAGMA foreign_keys = ON");
-        // Reports walk every line of a year; in SQLite's default 2 MB of cache the entries and
-        // their lines of a large company evict each other, and each row costs a read from the
-        // operating system. The cache grows only as far as pages are actually read.
-        exec("PRAGMA cache_size = -65536");
+        // Reports walk every line of a year, and views walk one index while they fetch rows in
+        // another order (a month's entries by date, each entry's row and lines by number), passing
+        // over the same tables again and again. Once the tables outgrow the cache, eviction of the
+        // least recently used page drops each page just before it is wanted again, and every row
+        // costs a read from the operating system: a month of 1,000,000 lines, about 100 MB of
+        // tables, took 540,000 reads in a 64 MB cache and none in this one. The cache grows only as
+        // far as pages are actually read, so a smaller company never holds more than its file.
+        exec("PRAGMA cache_size = -262144");
         // SQL Server's list of database files, which the system shows in its about box.
         exec("CREATE TEMP VIEW sysfiles AS SELECT seq + 1 AS fileid, name, file AS filename "
              "FROM pragma_database_list WHERE name = 'main'");

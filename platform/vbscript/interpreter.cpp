@@ -678,7 +678,7 @@ void Interpreter::checkTimeout()
         m_timedOut = true;
     }
     // From now on every round and call raises it again: Class_Terminate, which has to swallow
-    // errors, cannot carry the run on either.
+    // errors, cannot carry the run on either (it gets one period's rounds to clean up).
     m_ticksLeft = 1;
     vbscript::raise(err::Timeout);
 }
@@ -1846,12 +1846,19 @@ void Interpreter::destruct(ScriptObject &object)
     if (!term)
         return;
     Entry entry(*this);
+    // Objects dropped while a timed-out run unwinds still get to clean up (close what they
+    // opened), within the rounds and calls of one timeout period; the run then stops again.
+    const bool timedOut = m_timedOut;
+    if (timedOut)
+        m_ticksLeft = kTicksPerCheck;
     try {
         invokeProcedure(*term, &object, {});
     } catch (const vb::Error &) {
         // An error in Class_Terminate has nowhere to go: the statement that dropped the last
         // reference has finished.
     }
+    if (timedOut)
+        m_ticksLeft = 1;
 }
 
 // ---- ProcedureReference

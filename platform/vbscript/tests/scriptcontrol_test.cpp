@@ -485,6 +485,27 @@ TEST_F(ScriptControlTest, TimeoutStopsScriptsThatHandleErrors)
     }
 }
 
+// Objects a timed-out run drops still clean up, and one whose cleanup loops on is cut short.
+TEST_F(ScriptControlTest, TimeoutLetsDroppedObjectsCleanUp)
+{
+    control.addCode(QStringLiteral("Class Tidy\nSub Class_Terminate\nTitle = Title & \"closed \"\n"
+                                   "End Sub\nEnd Class\n"
+                                   "Class Stubborn\nSub Class_Terminate\nTitle = Title & \"closing \"\n"
+                                   "Do : Loop\nEnd Sub\nEnd Class\n"
+                                   "Sub Run(kind)\nDim o\nIf kind = 1 Then Set o = New Tidy "
+                                   "Else Set o = New Stubborn\nDo : Loop\nEnd Sub"));
+    control.setAllowUI(false);
+    control.setTimeout(200);
+    const std::pair<int, QString> cases[] = {{1, QStringLiteral("closed ")},
+                                             {2, QStringLiteral("closing ")}};
+    for (const auto &[kind, title] : cases) {
+        host->title.clear();
+        EXPECT_EQ(failure([&] { control.addCode(QStringLiteral("Run %1").arg(kind)); }).number(),
+                  vbscript::err::Timeout);
+        EXPECT_EQ(host->title, title);
+    }
+}
+
 // A program that runs scripts without widgets (vbsrun) starts without Qt Widgets and what it
 // drags in (GL, X11): the dialogs come from a library loaded on the first box shown.
 TEST_F(ScriptControlTest, RunningScriptsLoadsNoWidgets)

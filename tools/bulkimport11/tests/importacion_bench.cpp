@@ -1,6 +1,8 @@
 // The import's reading, split and posting: a 40,000-line spreadsheet and a 50 MB comma-separated
 // file into a fresh demo database, with the peak memory of each (run each alone:
-// --benchmark_filter=<name>, since the peak is the process's).
+// --benchmark_filter=<name>, since the peak is the process's) and the disk syncs of the posting.
+#include "contadorsincronizaciones.h"
+
 #include "../contabilizacion.h"
 #include "../lectura.h"
 #include "../roles.h"
@@ -108,21 +110,35 @@ Preparado preparar(db::Connection &cnn, const QString &ruta)
     return preparado;
 }
 
-int postear(db::Connection &cnn, Preparado &p)
+struct Posteo {
+    int asientos = 0;
+    std::uint64_t sincronizaciones = 0;
+};
+
+Posteo postear(db::Connection &cnn, Preparado &p)
 {
     bulkimport::TransaccionesConexion transacciones(cnn);
     bulkimport::Contabilizador contabilizador(
         p.filas, p.parametros, [&cnn] { return std::make_unique<clsAsientos>(cnn); },
         transacciones);
     bulkimport::ResumenImportacion resumen;
+    const std::uint64_t antes = SincronizacionesContadas();
     contabilizador.EjecutarImportacion(1, resumen);
-    return resumen.exito;
+    return {resumen.exito, SincronizacionesContadas() - antes};
+}
+
+void informarSincronizaciones(benchmark::State &state, const Posteo &posteo)
+{
+    state.counters["sincronizaciones"] = double(posteo.sincronizaciones);
+    state.counters["sinc_por_asiento"]
+        = posteo.asientos ? double(posteo.sincronizaciones) / posteo.asientos : 0.0;
 }
 
 // A 40,000-line spreadsheet (10,000 entries) read, split, looked up and posted on a fresh demo
 // database.
 void ImportarPlanilla(benchmark::State &state)
 {
+    InstalarContadorSincronizaciones();
     vb::setRegional(vb::RegionalSettings::spanishDefaults());
     QTemporaryDir dir;
     const QString planilla = escribirPlanilla(dir.filePath(QStringLiteral("asientos.xlsx")));
@@ -134,8 +150,10 @@ void ImportarPlanilla(benchmark::State &state)
         db::Connection cnn(dbsetup::connectString(base));
         state.ResumeTiming();
         Preparado p = preparar(cnn, planilla);
-        if (postear(cnn, p) != kAsientos)
+        const Posteo posteo = postear(cnn, p);
+        if (posteo.asientos != kAsientos)
             state.SkipWithError("not every entry was posted");
+        informarSincronizaciones(state, posteo);
     }
     state.counters["pico_MB"] = picoMB();
 }
@@ -164,6 +182,7 @@ BENCHMARK(LeerCsvGrande)->Unit(benchmark::kMillisecond)->Iterations(1);
 // The same 50 MB file posted whole.
 void PostearCsvGrande(benchmark::State &state)
 {
+    InstalarContadorSincronizaciones();
     vb::setRegional(vb::RegionalSettings::spanishDefaults());
     QTemporaryDir dir;
     const QString ruta = escribirCsv(dir.filePath(QStringLiteral("grande.csv")), 50'000'000);
@@ -172,7 +191,9 @@ void PostearCsvGrande(benchmark::State &state)
     db::Connection cnn(dbsetup::connectString(base));
     for (auto _ : state) {
         Preparado p = preparar(cnn, ruta);
-        state.counters["asientos"] = postear(cnn, p);
+        const Posteo posteo = postear(cnn, p);
+        state.counters["asientos"] = posteo.asientos;
+        informarSincronizaciones(state, posteo);
     }
     state.counters["pico_MB"] = picoMB();
 }

@@ -112,6 +112,9 @@ Variant defaultValue(const Variant &value)
 
 std::optional<double> parseNumber(QStringView text)
 {
+    // Grids read every amount they total and sort this way.
+    if (const auto plain = numbertext::parsePlain(text, regional()))
+        return plain;
     const auto n = numbertext::parseRegional(text, regional());
     if (!n)
         return std::nullopt;

@@ -229,6 +229,49 @@ std::optional<ParsedNumber> parseRegional(QStringView text, const RegionalSettin
     return n;
 }
 
+std::optional<double> parsePlain(QStringView text, const RegionalSettings &settings)
+{
+    // parseRegional would take a currency symbol that begins like a number.
+    const QString &symbol = settings.currencySymbol;
+    if (!symbol.isEmpty() && (isDigit(symbol[0]) || symbol[0] == u'-'))
+        return std::nullopt;
+    constexpr int kMaxDigits = 15; // below 2^53, and 10^15 is exact
+    qsizetype pos = 0;
+    const bool negative = !text.isEmpty() && text[0] == u'-';
+    if (negative)
+        ++pos;
+    if (pos == text.size() || !isDigit(text[pos]))
+        return std::nullopt;
+    // The characters in parseRegional's order of tests, so that separators that are also
+    // digits or blanks mean the same here.
+    uint64_t value = 0;
+    int significant = 0;
+    int decimals = 0;
+    bool afterPoint = false;
+    for (; pos < text.size(); ++pos) {
+        const QChar c = text[pos];
+        if (isDigit(c)) {
+            value = value * 10 + (c.unicode() - u'0');
+            if (value != 0 && ++significant > kMaxDigits)
+                return std::nullopt;
+            if (afterPoint && ++decimals > kMaxDigits)
+                return std::nullopt;
+        } else if (c == settings.decimalSeparator && !afterPoint) {
+            afterPoint = true;
+        } else if (c == settings.thousandsSeparator && !afterPoint) {
+            continue; // a digit came first
+        } else {
+            return std::nullopt;
+        }
+    }
+    if (afterPoint && decimals == 0)
+        return std::nullopt;
+    static constexpr double kPowers[kMaxDigits + 1]
+        = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+    const double magnitude = double(value) / kPowers[decimals];
+    return negative ? -magnitude : magnitude;
+}
+
 double parseVal(QStringView text)
 {
     return parseValNumber(text).toDouble();
@@ -296,7 +339,26 @@ void appendInteger(QString &out, int value, int minDigits)
     out.append(p, end - p);
 }
 
+std::optional<Currency> exactAmount(double value)
+{
+    if (!(std::fabs(value) < 1e13)) // NaN too
+        return std::nullopt;
+    const long long hundredths = std::llround(value * 100);
+    if (double(hundredths) / 100 != value)
+        return std::nullopt;
+    return Currency{hundredths * (Currency::scale / 100)};
+}
+
 QString fromDouble(double value, int significantDigits, QChar decimalSeparator)
+{
+    if (significantDigits == 15) {
+        if (const auto amount = exactAmount(value))
+            return fromCurrency(*amount, decimalSeparator);
+    }
+    return fromDoubleGeneral(value, significantDigits, decimalSeparator);
+}
+
+QString fromDoubleGeneral(double value, int significantDigits, QChar decimalSeparator)
 {
     char buffer[40];
     if (value == 0.0)
@@ -336,6 +398,15 @@ QString fromCurrency(Currency value, QChar decimalSeparator)
 }
 
 Digits Digits::fromDouble(double value, int significantDigits)
+{
+    if (significantDigits == 15) {
+        if (const auto amount = exactAmount(value))
+            return fromCurrency(*amount);
+    }
+    return fromDoubleGeneral(value, significantDigits);
+}
+
+Digits Digits::fromDoubleGeneral(double value, int significantDigits)
 {
     Digits d;
     d.negative = std::signbit(value) && value != 0.0;

@@ -376,25 +376,31 @@ QString fromDoubleGeneral(double value, int significantDigits, QChar decimalSepa
 
 QString fromCurrency(Currency value, QChar decimalSeparator)
 {
+    // Built backwards in a local buffer and made a string at once: CStr of every amount of a
+    // grid comes here.
     const bool negative = value.scaled < 0;
-    uint64_t magnitude = negative ? uint64_t(0) - uint64_t(value.scaled) : uint64_t(value.scaled);
-    char buffer[32];
-    char *p = buffer;
-    if (negative)
-        *p++ = '-';
-    p = std::to_chars(p, buffer + sizeof buffer, magnitude / 10000).ptr;
+    const uint64_t magnitude
+        = negative ? uint64_t(0) - uint64_t(value.scaled) : uint64_t(value.scaled);
+    QChar buffer[32]; // sign, 15 integer digits, separator, 4 decimals
+    QChar *const end = buffer + std::size(buffer);
+    QChar *p = end;
     uint64_t fraction = magnitude % 10000;
-    QString text;
-    text.reserve(int(p - buffer) + 5);
-    text += QLatin1String(buffer, p - buffer);
     if (fraction != 0) {
-        text += decimalSeparator;
-        for (uint64_t unit = 1000; fraction != 0; unit /= 10) {
-            text += QChar(u'0' + char16_t(fraction / unit));
-            fraction %= unit;
-        }
+        int decimals = 4;
+        for (; fraction % 10 == 0; fraction /= 10)
+            --decimals;
+        for (; decimals > 0; --decimals, fraction /= 10)
+            *--p = QChar(u'0' + char16_t(fraction % 10));
+        *--p = decimalSeparator;
     }
-    return text;
+    uint64_t whole = magnitude / 10000;
+    do {
+        *--p = QChar(u'0' + char16_t(whole % 10));
+        whole /= 10;
+    } while (whole != 0);
+    if (negative)
+        *--p = u'-';
+    return QString(p, end - p);
 }
 
 Digits Digits::fromDouble(double value, int significantDigits)

@@ -34,6 +34,8 @@ std::optional<bool> booleanWord(const QString &text)
 
 double stringToDouble(const QString &text)
 {
+    if (const auto plain = numbertext::parsePlain(text, regional()))
+        return *plain;
     const auto n = numbertext::parseRegional(text, regional());
     if (!n)
         raise(err::TypeMismatch);

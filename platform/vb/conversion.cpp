@@ -34,6 +34,8 @@ std::optional<bool> booleanWord(const QString &text)
 
 double stringToDouble(const QString &text)
 {
+    if (const auto plain = numbertext::parsePlain(text, regional()))
+        return *plain;
     const auto n = numbertext::parseRegional(text, regional());
     if (!n)
         raise(err::TypeMismatch);
@@ -112,6 +114,9 @@ Variant defaultValue(const Variant &value)
 
 std::optional<double> parseNumber(QStringView text)
 {
+    // Grids read every amount they total and sort this way.
+    if (const auto plain = numbertext::parsePlain(text, regional()))
+        return plain;
     const auto n = numbertext::parseRegional(text, regional());
     if (!n)
         return std::nullopt;

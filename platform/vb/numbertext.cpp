@@ -229,6 +229,49 @@ std::optional<ParsedNumber> parseRegional(QStringView text, const RegionalSettin
     return n;
 }
 
+std::optional<double> parsePlain(QStringView text, const RegionalSettings &settings)
+{
+    // parseRegional would take a currency symbol that begins like a number.
+    const QString &symbol = settings.currencySymbol;
+    if (!symbol.isEmpty() && (isDigit(symbol[0]) || symbol[0] == u'-'))
+        return std::nullopt;
+    constexpr int kMaxDigits = 15; // below 2^53, and 10^15 is exact
+    qsizetype pos = 0;
+    const bool negative = !text.isEmpty() && text[0] == u'-';
+    if (negative)
+        ++pos;
+    if (pos == text.size() || !isDigit(text[pos]))
+        return std::nullopt;
+    // The characters in parseRegional's order of tests, so that separators that are also
+    // digits or blanks mean the same here.
+    uint64_t value = 0;
+    int significant = 0;
+    int decimals = 0;
+    bool afterPoint = false;
+    for (; pos < text.size(); ++pos) {
+        const QChar c = text[pos];
+        if (isDigit(c)) {
+            value = value * 10 + (c.unicode() - u'0');
+            if (value != 0 && ++significant > kMaxDigits)
+                return std::nullopt;
+            if (afterPoint && ++decimals > kMaxDigits)
+                return std::nullopt;
+        } else if (c == settings.decimalSeparator && !afterPoint) {
+            afterPoint = true;
+        } else if (c == settings.thousandsSeparator && !afterPoint) {
+            continue; // a digit came first
+        } else {
+            return std::nullopt;
+        }
+    }
+    if (afterPoint && decimals == 0)
+        return std::nullopt;
+    static constexpr double kPowers[kMaxDigits + 1]
+        = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+    const double magnitude = double(value) / kPowers[decimals];
+    return negative ? -magnitude : magnitude;
+}
+
 double parseVal(QStringView text)
 {
     return parseValNumber(text).toDouble();
@@ -296,7 +339,26 @@ void appendInteger(QString &out, int value, int minDigits)
     out.append(p, end - p);
 }
 
+std::optional<Currency> exactAmount(double value)
+{
+    if (!(std::fabs(value) < 1e13)) // NaN too
+        return std::nullopt;
+    const long long hundredths = std::llround(value * 100);
+    if (double(hundredths) / 100 != value)
+        return std::nullopt;
+    return Currency{hundredths * (Currency::scale / 100)};
+}
+
 QString fromDouble(double value, int significantDigits, QChar decimalSeparator)
+{
+    if (significantDigits == 15) {
+        if (const auto amount = exactAmount(value))
+            return fromCurrency(*amount, decimalSeparator);
+    }
+    return fromDoubleGeneral(value, significantDigits, decimalSeparator);
+}
+
+QString fromDoubleGeneral(double value, int significantDigits, QChar decimalSeparator)
 {
     char buffer[40];
     if (value == 0.0)
@@ -314,28 +376,43 @@ QString fromDouble(double value, int significantDigits, QChar decimalSeparator)
 
 QString fromCurrency(Currency value, QChar decimalSeparator)
 {
+    // Built backwards in a local buffer and made a string at once: CStr of every amount of a
+    // grid comes here.
     const bool negative = value.scaled < 0;
-    uint64_t magnitude = negative ? uint64_t(0) - uint64_t(value.scaled) : uint64_t(value.scaled);
-    char buffer[32];
-    char *p = buffer;
-    if (negative)
-        *p++ = '-';
-    p = std::to_chars(p, buffer + sizeof buffer, magnitude / 10000).ptr;
+    const uint64_t magnitude
+        = negative ? uint64_t(0) - uint64_t(value.scaled) : uint64_t(value.scaled);
+    QChar buffer[32]; // sign, 15 integer digits, separator, 4 decimals
+    QChar *const end = buffer + std::size(buffer);
+    QChar *p = end;
     uint64_t fraction = magnitude % 10000;
-    QString text;
-    text.reserve(int(p - buffer) + 5);
-    text += QLatin1String(buffer, p - buffer);
     if (fraction != 0) {
-        text += decimalSeparator;
-        for (uint64_t unit = 1000; fraction != 0; unit /= 10) {
-            text += QChar(u'0' + char16_t(fraction / unit));
-            fraction %= unit;
-        }
+        int decimals = 4;
+        for (; fraction % 10 == 0; fraction /= 10)
+            --decimals;
+        for (; decimals > 0; --decimals, fraction /= 10)
+            *--p = QChar(u'0' + char16_t(fraction % 10));
+        *--p = decimalSeparator;
     }
-    return text;
+    uint64_t whole = magnitude / 10000;
+    do {
+        *--p = QChar(u'0' + char16_t(whole % 10));
+        whole /= 10;
+    } while (whole != 0);
+    if (negative)
+        *--p = u'-';
+    return QString(p, end - p);
 }
 
 Digits Digits::fromDouble(double value, int significantDigits)
+{
+    if (significantDigits == 15) {
+        if (const auto amount = exactAmount(value))
+            return fromCurrency(*amount);
+    }
+    return fromDoubleGeneral(value, significantDigits);
+}
+
+Digits Digits::fromDoubleGeneral(double value, int significantDigits)
 {
     Digits d;
     d.negative = std::signbit(value) && value != 0.0;

@@ -6,8 +6,8 @@
 // connection with SQLite's defaults, a 2 MB page cache and a mutex taken on every call, read the
 // statement slower than the data layer reads it for the whole view). Each load of the view is
 // followed by a reference read, so the two alternate and their ratio (veces_SQLite) holds even
-// when the machine's speed drifts; when both sizes run, the growth from 100,000 to 1,000,000
-// lines of each is printed at the end.
+// when the machine's speed drifts. The growth from 100,000 to 1,000,000 lines is measured apart,
+// the two sizes taking turns (BM_Crecimiento).
 // Run one size at a time (--benchmark_filter='BM_VistaMensual/1000000/') for its own peak: a size
 // read after another reuses the memory the other left behind. The peak is taken at a size's
 // first load, before the reference connection fills its own page cache.
@@ -35,7 +35,6 @@
 
 #include <algorithm>
 #include <chrono>
-#include <cstdio>
 #include <map>
 #include <memory>
 #include <vector>
@@ -212,9 +211,6 @@ template <class F> double milisegundos(F &&f)
         .count();
 }
 
-// The times of every load and every reference read, by size, for the summary at the end.
-std::map<int, std::vector<double>> g_vista, g_sqlite;
-
 double mediana(std::vector<double> v)
 {
     std::sort(v.begin(), v.end());
@@ -286,8 +282,6 @@ void BM_VistaMensual(benchmark::State &state)
     const QByteArray sql = b.conexion->nativeSql(b.sql).toUtf8();
     sqlite3 *db = lector(b);
     const double referencia = milisegundos([&] { leerConSQLite(db, sql); });
-    g_vista[lineas].push_back(vista);
-    g_sqlite[lineas].push_back(referencia);
     state.counters["filas"] = filas;
     state.counters["SQLite_ms"] = referencia;
     state.counters["veces_SQLite"] = vista / referencia;
@@ -335,19 +329,47 @@ void BM_LecturaSQLite(benchmark::State &state)
 }
 BENCHMARK(BM_LecturaSQLite)->Apply(tamanos);
 
-// The growth from the smaller size to the larger of the view and of the reference, by their
-// medians, when both sizes ran.
-void resumen()
+// The growth from 100,000 to 1,000,000 lines of the view and of the reference. Run one after
+// the other, the sizes met the machine at different speeds (on a shared machine the reference
+// alone grew 7x in one run and 20x in the next); here each round loads both views and reads both
+// references, the larger size first in every other round, and the growth is the median of the
+// rounds' ratios.
+void BM_Crecimiento(benchmark::State &state)
 {
-    if (g_vista.size() < 2)
-        return;
-    const auto &[menor, vistaMenor] = *g_vista.begin();
-    const auto &[mayor, vistaMayor] = *g_vista.rbegin();
-    const double vista = mediana(vistaMayor) / mediana(vistaMenor);
-    const double sqlite = mediana(g_sqlite[mayor]) / mediana(g_sqlite[menor]);
-    std::printf("De %d a %d líneas: la vista tarda %.2f veces más; la lectura de SQLite, %.2f\n",
-                menor, mayor, vista, sqlite);
+    Banco &menor = banco(100'000);
+    Banco &mayor = banco(1'000'000);
+    const QByteArray sqlMenor = menor.conexion->nativeSql(menor.sql).toUtf8();
+    const QByteArray sqlMayor = mayor.conexion->nativeSql(mayor.sql).toUtf8();
+    sqlite3 *const lectorMenor = lector(menor);
+    sqlite3 *const lectorMayor = lector(mayor);
+    std::vector<double> vista, sqlite;
+    bool mayorPrimero = false;
+    for (auto _ : state) {
+        int filas = 0;
+        double vistaMenor = 0, vistaMayor = 0, sqliteMenor = 0, sqliteMayor = 0;
+        const auto medirMenor = [&] {
+            vistaMenor = milisegundos([&] { cargarVista(menor, filas); });
+            sqliteMenor = milisegundos([&] { leerConSQLite(lectorMenor, sqlMenor); });
+        };
+        const auto medirMayor = [&] {
+            vistaMayor = milisegundos([&] { cargarVista(mayor, filas); });
+            sqliteMayor = milisegundos([&] { leerConSQLite(lectorMayor, sqlMayor); });
+        };
+        if (mayorPrimero) {
+            medirMayor();
+            medirMenor();
+        } else {
+            medirMenor();
+            medirMayor();
+        }
+        mayorPrimero = !mayorPrimero;
+        vista.push_back(vistaMayor / vistaMenor);
+        sqlite.push_back(sqliteMayor / sqliteMenor);
+    }
+    state.counters["vista_crece"] = mediana(vista);
+    state.counters["SQLite_crece"] = mediana(sqlite);
 }
+BENCHMARK(BM_Crecimiento)->Unit(benchmark::kSecond)->Iterations(7);
 
 } // namespace
 
@@ -358,6 +380,5 @@ int main(int argc, char **argv)
         return 1;
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    resumen();
     return 0;
 }

@@ -50,8 +50,11 @@ ChunkPool &chunkPool()
     return *pool;
 }
 
-// About the rows of two month views of a large company.
-constexpr std::size_t kPooledBytes = 256u << 20;
+// The rows of a month view of a million journal lines (about 700 MB). The pool holds only what
+// grids gave back, so a smaller company never keeps more than its own grids used; a bound below
+// the largest view made each reload of it fault in the rest afresh, which took as long again as
+// laying out its rows.
+constexpr std::size_t kPooledBytes = std::size_t(1) << 30;
 
 } // namespace
 

@@ -495,8 +495,21 @@ ScriptError Interpreter::toScriptError(const vb::Error &error) const
 
 template <class F> auto Interpreter::reported(F &&body) -> decltype(body())
 {
+    // A timeout that a Class_Terminate swallowed after the run's last round still ends the run
+    // as stopped, not as done.
+    const auto stopIfTimedOut = [this] {
+        if (m_timedOut)
+            vbscript::raise(err::Timeout);
+    };
     try {
-        return body();
+        if constexpr (std::is_void_v<decltype(body())>) {
+            body();
+            stopIfTimedOut();
+        } else {
+            auto result = body();
+            stopIfTimedOut();
+            return result;
+        }
     } catch (const ScriptError &) {
         throw;
     } catch (const vb::Error &e) {
@@ -678,7 +691,7 @@ void Interpreter::checkTimeout()
         m_timedOut = true;
     }
     // From now on every round and call raises it again: Class_Terminate, which has to swallow
-    // errors, cannot carry the run on either (it gets one period's rounds to clean up).
+    // errors, cannot carry the run on either (it gets kTicksPerCheck rounds to clean up).
     m_ticksLeft = 1;
     vbscript::raise(err::Timeout);
 }
@@ -1847,18 +1860,21 @@ void Interpreter::destruct(ScriptObject &object)
         return;
     Entry entry(*this);
     // Objects dropped while a timed-out run unwinds still get to clean up (close what they
-    // opened), within the rounds and calls of one timeout period; the run then stops again.
+    // opened), within kTicksPerCheck rounds and calls each; the code that dropped them, another
+    // Class_Terminate among them, then goes on with the rounds it had left.
     const bool timedOut = m_timedOut;
+    const uint32_t ticksLeft = m_ticksLeft;
     if (timedOut)
         m_ticksLeft = kTicksPerCheck;
     try {
         invokeProcedure(*term, &object, {});
     } catch (const vb::Error &) {
         // An error in Class_Terminate has nowhere to go: the statement that dropped the last
-        // reference has finished.
+        // reference has finished. A timeout it met stops the run at its next round or call, or
+        // when it returns to the host.
     }
     if (timedOut)
-        m_ticksLeft = 1;
+        m_ticksLeft = ticksLeft;
 }
 
 // ---- ProcedureReference

@@ -485,24 +485,36 @@ TEST_F(ScriptControlTest, TimeoutStopsScriptsThatHandleErrors)
     }
 }
 
-// Objects a timed-out run drops still clean up, and one whose cleanup loops on is cut short.
+// Objects a timed-out run drops still clean up, also when their cleanup drops other objects;
+// one whose cleanup loops on is cut short; and a timeout that a cleanup met after the run's last
+// round still ends the run as stopped.
 TEST_F(ScriptControlTest, TimeoutLetsDroppedObjectsCleanUp)
 {
-    control.addCode(QStringLiteral("Class Tidy\nSub Class_Terminate\nTitle = Title & \"closed \"\n"
-                                   "End Sub\nEnd Class\n"
-                                   "Class Stubborn\nSub Class_Terminate\nTitle = Title & \"closing \"\n"
-                                   "Do : Loop\nEnd Sub\nEnd Class\n"
-                                   "Sub Run(kind)\nDim o\nIf kind = 1 Then Set o = New Tidy "
-                                   "Else Set o = New Stubborn\nDo : Loop\nEnd Sub"));
+    control.addCode(QStringLiteral(
+        "Class Tidy\nSub Class_Terminate\nTitle = Title & \"closed \"\nEnd Sub\nEnd Class\n"
+        "Class Stubborn\nSub Class_Terminate\nTitle = Title & \"closing \"\nDo : Loop\n"
+        "End Sub\nEnd Class\n"
+        "Class Outer\nDim inner\nSub Class_Initialize\nSet inner = New Tidy\nEnd Sub\n"
+        "Sub Class_Terminate\nTitle = Title & \"outer \"\nSet inner = Nothing\n"
+        "For k = 1 To 3 : Title = Title & k : Next\nTitle = Title & \" done\"\nEnd Sub\n"
+        "End Class\n"
+        "Sub Run(kind)\nDim o\nIf kind = 1 Then Set o = New Tidy\n"
+        "If kind = 2 Then Set o = New Stubborn\nIf kind = 3 Then Set o = New Outer\n"
+        "Do : Loop\nEnd Sub"));
     control.setAllowUI(false);
     control.setTimeout(200);
-    const std::pair<int, QString> cases[] = {{1, QStringLiteral("closed ")},
-                                             {2, QStringLiteral("closing ")}};
-    for (const auto &[kind, title] : cases) {
+    const std::pair<const char *, QString> cases[] = {
+        {"Run 1", QStringLiteral("closed ")},
+        {"Run 2", QStringLiteral("closing ")},
+        {"Run 3", QStringLiteral("outer closed 123 done")},
+        {"Set s = New Stubborn : Set s = Nothing", QStringLiteral("closing ")},
+    };
+    for (const auto &[script, title] : cases) {
         host->title.clear();
-        EXPECT_EQ(failure([&] { control.addCode(QStringLiteral("Run %1").arg(kind)); }).number(),
-                  vbscript::err::Timeout);
-        EXPECT_EQ(host->title, title);
+        EXPECT_EQ(failure([&] { control.addCode(QString::fromLatin1(script)); }).number(),
+                  vbscript::err::Timeout)
+            << script;
+        EXPECT_EQ(host->title, title) << script;
     }
 }
 

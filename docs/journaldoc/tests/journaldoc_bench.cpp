@@ -342,10 +342,14 @@ void BM_Crecimiento(benchmark::State &state)
     const QByteArray sqlMayor = mayor.conexion->nativeSql(mayor.sql).toUtf8();
     sqlite3 *const lectorMenor = lector(menor);
     sqlite3 *const lectorMayor = lector(mayor);
+    // Each size loaded once first: the rounds then compare loads that meet the memory a view
+    // before them left, as every load after a session's first does.
+    int filas = 0;
+    cargarVista(menor, filas);
+    cargarVista(mayor, filas);
     std::vector<double> vista, sqlite;
     bool mayorPrimero = false;
     for (auto _ : state) {
-        int filas = 0;
         double vistaMenor = 0, vistaMayor = 0, sqliteMenor = 0, sqliteMayor = 0;
         const auto medirMenor = [&] {
             vistaMenor = milisegundos([&] { cargarVista(menor, filas); });

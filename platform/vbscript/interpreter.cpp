@@ -414,6 +414,7 @@ public:
             in.m_stackBase = static_cast<const char *>(__builtin_frame_address(0));
             in.m_positionSet = false;
             in.m_timedOut = false;
+            in.m_cleaningUp = false;
             in.m_clock.start();
         }
     }
@@ -495,12 +496,6 @@ ScriptError Interpreter::toScriptError(const vb::Error &error) const
 
 template <class F> auto Interpreter::reported(F &&body) -> decltype(body())
 {
-    // A timeout that a Class_Terminate swallowed after the run's last round still ends the run
-    // as stopped, not as done.
-    const auto stopIfTimedOut = [this] {
-        if (m_timedOut)
-            vbscript::raise(err::Timeout);
-    };
     try {
         if constexpr (std::is_void_v<decltype(body())>) {
             body();
@@ -614,7 +609,9 @@ Variant Interpreter::invokeReference(const Procedure &procedure, std::span<Varia
     SmallBuffer<Variant *> refs(args.size());
     for (size_t i = 0; i < args.size(); ++i)
         refs[i] = &args[i];
-    return invokeProcedure(procedure, nullptr, {refs.data(), refs.size()});
+    Variant result = invokeProcedure(procedure, nullptr, {refs.data(), refs.size()});
+    stopIfTimedOut();
+    return result;
 }
 
 vb::DispatchRef Interpreter::createObject(const QString &identifier)
@@ -694,6 +691,14 @@ void Interpreter::checkTimeout()
     // errors, cannot carry the run on either (it gets kTicksPerCheck rounds to clean up).
     m_ticksLeft = 1;
     vbscript::raise(err::Timeout);
+}
+
+void Interpreter::stopIfTimedOut() const
+{
+    // Only the outermost call: one the host makes while a script runs (a Class_Terminate
+    // calling out among them) leaves the stop to the run.
+    if (m_timedOut && m_depth == 1)
+        vbscript::raise(err::Timeout);
 }
 
 // ---- statements
@@ -1860,12 +1865,15 @@ void Interpreter::destruct(ScriptObject &object)
         return;
     Entry entry(*this);
     // Objects dropped while a timed-out run unwinds still get to clean up (close what they
-    // opened), within kTicksPerCheck rounds and calls each; the code that dropped them, another
-    // Class_Terminate among them, then goes on with the rounds it had left.
-    const bool timedOut = m_timedOut;
+    // opened), within kTicksPerCheck rounds and calls, shared with the cleanups theirs set off
+    // (a Class_Terminate that drops objects of its own class would otherwise branch on for
+    // ever); the code that dropped them then goes on with the rounds it had left.
+    const bool budget = m_timedOut && !m_cleaningUp;
     const uint32_t ticksLeft = m_ticksLeft;
-    if (timedOut)
+    if (budget) {
         m_ticksLeft = kTicksPerCheck;
+        m_cleaningUp = true;
+    }
     try {
         invokeProcedure(*term, &object, {});
     } catch (const vb::Error &) {
@@ -1873,8 +1881,10 @@ void Interpreter::destruct(ScriptObject &object)
         // reference has finished. A timeout it met stops the run at its next round or call, or
         // when it returns to the host.
     }
-    if (timedOut)
+    if (budget) {
+        m_cleaningUp = false;
         m_ticksLeft = ticksLeft;
+    }
 }
 
 // ---- ProcedureReference

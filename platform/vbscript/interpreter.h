@@ -245,6 +245,9 @@ private:
             checkTimeout();
     }
     void checkTimeout();
+    // At the end of a call from the host: a timeout that a Class_Terminate swallowed after the
+    // run's last round still ends the call as stopped, not as done.
+    void stopIfTimedOut() const;
     // Whether an error lets this frame go on with the next statement (On Error Resume Next). The
     // timeout stops the run: no handler resumes after it.
     bool resumesAfterError(const Frame &f) const { return f.resumeNext && !m_timedOut; }
@@ -262,6 +265,7 @@ private:
     QElapsedTimer m_clock;
     uint32_t m_ticksLeft = kTicksPerCheck;
     bool m_timedOut = false;           // the timeout has stopped this call from the host
+    bool m_cleaningUp = false;         // in a Class_Terminate run after the timeout
     int m_depth = 0;                   // nested entries from the host and the script's own calls
     const char *m_stackBase = nullptr; // the native stack at the outermost entry
     Frame *m_builtinCaller = nullptr;

@@ -486,21 +486,24 @@ TEST_F(ScriptControlTest, TimeoutStopsScriptsThatHandleErrors)
 }
 
 // Objects a timed-out run drops still clean up, also when their cleanup drops other objects;
-// one whose cleanup loops on is cut short; and a timeout that a cleanup met after the run's last
-// round still ends the run as stopped.
+// one whose cleanup loops on, or sets off ever more cleanups, is cut short; and a timeout that a
+// cleanup met after the run's last round still ends the run as stopped.
 TEST_F(ScriptControlTest, TimeoutLetsDroppedObjectsCleanUp)
 {
     control.addCode(QStringLiteral(
-        "Class Tidy\nSub Class_Terminate\nTitle = Title & \"closed \"\nEnd Sub\nEnd Class\n"
+        "Dim made\nClass Tidy\nSub Class_Terminate\nTitle = Title & \"closed \"\nEnd Sub\nEnd Class\n"
         "Class Stubborn\nSub Class_Terminate\nTitle = Title & \"closing \"\nDo : Loop\n"
         "End Sub\nEnd Class\n"
         "Class Outer\nDim inner\nSub Class_Initialize\nSet inner = New Tidy\nEnd Sub\n"
         "Sub Class_Terminate\nTitle = Title & \"outer \"\nSet inner = Nothing\n"
         "For k = 1 To 3 : Title = Title & k : Next\nTitle = Title & \" done\"\nEnd Sub\n"
         "End Class\n"
+        "Class Branching\nDim depth\nSub Class_Terminate\nmade = made + 1\nDim y, i\n"
+        "If depth < 18 Then\nFor i = 1 To 2\nSet y = New Branching\ny.depth = depth + 1\n"
+        "Set y = Nothing\nNext\nEnd If\nEnd Sub\nEnd Class\n"
         "Sub Run(kind)\nDim o\nIf kind = 1 Then Set o = New Tidy\n"
         "If kind = 2 Then Set o = New Stubborn\nIf kind = 3 Then Set o = New Outer\n"
-        "Do : Loop\nEnd Sub"));
+        "If kind = 4 Then Set o = New Branching\nDo : Loop\nEnd Sub"));
     control.setAllowUI(false);
     control.setTimeout(200);
     const std::pair<const char *, QString> cases[] = {
@@ -516,6 +519,11 @@ TEST_F(ScriptControlTest, TimeoutLetsDroppedObjectsCleanUp)
             << script;
         EXPECT_EQ(host->title, title) << script;
     }
+    // Cleanups that set off more cleanups share one allowance: 2^19 of them untimed.
+    control.addCode(QStringLiteral("made = 0"));
+    EXPECT_EQ(failure([&] { control.addCode(QStringLiteral("Run 4")); }).number(),
+              vbscript::err::Timeout);
+    EXPECT_LT(vb::CLng(control.eval(QStringLiteral("made"))), 1000);
 }
 
 // A program that runs scripts without widgets (vbsrun) starts without Qt Widgets and what it

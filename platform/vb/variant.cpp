@@ -64,11 +64,13 @@ void Variant::moveOwned(Variant &other) noexcept
     moveFrom(other);
 }
 
+// The value held before is released only once the new one is in place: releasing an object can
+// run script code (Class_Terminate) that reads or assigns this same variable.
 Variant &Variant::assignOwned(const Variant &other)
 {
     if (this != &other) {
         Variant copy(other); // the source may live inside this value (an array element)
-        clear();
+        const Variant old(std::move(*this));
         moveFrom(copy);
     }
     return *this;
@@ -78,10 +80,17 @@ Variant &Variant::moveAssignOwned(Variant &other) noexcept
 {
     if (this != &other) {
         Variant taken(std::move(other));
-        clear();
+        const Variant old(std::move(*this));
         moveFrom(taken);
     }
     return *this;
+}
+
+void Variant::replaceOwned(VarType type, int64_t bits) noexcept
+{
+    const Variant old(std::move(*this));
+    m_u.i64 = bits;
+    m_type = type;
 }
 
 void Variant::releaseOwned() noexcept
@@ -91,13 +100,25 @@ void Variant::releaseOwned() noexcept
 
 void Variant::clear() noexcept
 {
+    // Empty before an object or an array of them is released, for the Class_Terminate that may
+    // run and read or assign this same variable.
     switch (m_type) {
     case VarType::String: m_u.str.~QString(); break;
-    case VarType::Array: m_u.arr.~shared_ptr(); break;
-    case VarType::Object:
-        if (m_u.obj)
-            m_u.obj->release();
-        break;
+    case VarType::Array: {
+        const std::shared_ptr<SafeArray> array(std::move(m_u.arr));
+        m_u.arr.~shared_ptr();
+        m_type = VarType::Empty;
+        m_u.i64 = 0;
+        return;
+    }
+    case VarType::Object: {
+        const auto object = m_u.obj;
+        m_type = VarType::Empty;
+        m_u.i64 = 0;
+        if (object)
+            object->release();
+        return;
+    }
     default: break;
     }
     m_type = VarType::Empty;

@@ -200,8 +200,10 @@ private:
     }
     [[gnu::always_inline]] void setPlain(VarType type, int64_t bits) noexcept
     {
-        if (!isPlain(m_type))
-            releaseOwned();
+        if (!isPlain(m_type)) [[unlikely]] {
+            replaceOwned(type, bits);
+            return;
+        }
         m_u.i64 = bits;
         m_type = type;
     }
@@ -219,6 +221,7 @@ private:
     void moveOwned(Variant &other) noexcept;
     Variant &assignOwned(const Variant &other);
     Variant &moveAssignOwned(Variant &other) noexcept;
+    void replaceOwned(VarType type, int64_t bits) noexcept;
     void releaseOwned() noexcept;
     void clear() noexcept;
     void copyFrom(const Variant &other);

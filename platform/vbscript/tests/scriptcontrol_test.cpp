@@ -526,6 +526,38 @@ TEST_F(ScriptControlTest, TimeoutLetsDroppedObjectsCleanUp)
     EXPECT_LT(vb::CLng(control.eval(QStringLiteral("made"))), 1000);
 }
 
+// Class_Terminate runs when a variable lets its object go, and may read or assign that same
+// variable: it sees the variable's new value, and what it assigns stays.
+TEST_F(ScriptControlTest, ClassTerminateMayAssignTheVariableBeingCleared)
+{
+    control.addCode(QStringLiteral(
+        "Dim g, seen\nClass Y\nEnd Class\n"
+        "Class ClearsIt\nSub Class_Terminate\nseen = TypeName(g)\nSet g = Nothing\nEnd Sub\nEnd Class\n"
+        "Class Replaces\nSub Class_Terminate\nseen = TypeName(g)\nSet g = New Y\nEnd Sub\nEnd Class\n"
+        "Class Numbers\nSub Class_Terminate\nseen = TypeName(g)\ng = 7\nEnd Sub\nEnd Class"));
+    const struct {
+        const char *script;
+        const char *seen;
+        const char *after;
+    } cases[] = {
+        {"Set g = New ClearsIt : Set g = Nothing", "Nothing", "Nothing"},
+        {"Set g = New Replaces : Set g = Nothing", "Nothing", "Y"},
+        {"Set g = New Replaces : g = 5", "Integer", "Y"},
+        {"Set g = New Numbers : g = \"text\"", "String", "Integer"},
+        {"g = Array(New ClearsIt) : g = Empty", "Empty", "Nothing"},
+        {"Set g = New Numbers : g = Empty", "Empty", "Integer"},
+    };
+    for (const auto &c : cases) {
+        control.addCode(QStringLiteral("seen = \"\" : g = Empty"));
+        control.addCode(QString::fromLatin1(c.script));
+        EXPECT_EQ(control.eval(QStringLiteral("seen")).asString(), QString::fromLatin1(c.seen))
+            << c.script;
+        EXPECT_EQ(control.eval(QStringLiteral("TypeName(g)")).asString(),
+                  QString::fromLatin1(c.after))
+            << c.script;
+    }
+}
+
 // A program that runs scripts without widgets (vbsrun) starts without Qt Widgets and what it
 // drags in (GL, X11): the dialogs come from a library loaded on the first box shown.
 TEST_F(ScriptControlTest, RunningScriptsLoadsNoWidgets)

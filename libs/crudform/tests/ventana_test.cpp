@@ -264,6 +264,56 @@ TEST_F(Ventana, EnterAfterTheLastFieldSaves)
     EXPECT_GE(filaDe(*v, "Nativa"), 0);
 }
 
+// A rate typed with keys is stored as it was meant, or refused with the field's name and kept
+// for the user to mend; a point is never taken for a thousands separator that scales it.
+TEST_F(Ventana, ANumberFieldStoresWhatWasMeantOrNamesTheFieldAndKeepsTheText)
+{
+    struct Caso {
+        const char *tecleado;
+        const char *guardado; // null: refused
+    };
+    const Caso casos[] = {
+        {"10,5", "10,5"}, {"1.234,5", "1234,5"}, {"10.5", nullptr},
+        {"1,234.5", nullptr}, {"1.234", nullptr}, {"abc", nullptr},
+    };
+    auto v = abrir(17);
+    QApplication::setActiveWindow(v.get());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(v.get()));
+    int n = 0;
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.tecleado);
+        const QString nombre = QStringLiteral("Tasa %1").arg(++n);
+        v->ejecutarComando(3);
+        QTest::keyClicks(&v->txtTexto(1), nombre);
+        QTest::keyClick(&v->txtTexto(1), Qt::Key_Return);
+        v->cmbValor(1).setListIndex(0);
+        QTest::keyClick(&v->cmbValor(1), Qt::Key_Return);
+        ASSERT_EQ(QApplication::focusWidget(), &v->txtValor(2));
+        QTest::keyClicks(&v->txtValor(2), c.tecleado);
+        dialogos.mensajes.clear();
+        QTest::keyClick(&v->txtValor(2), Qt::Key_Return); // the last field: the save
+        const QString guardado = columna(
+            QStringLiteral("SELECT TImTasa FROM cceTasasImpuestos WHERE TImNombre = '%1'")
+                .arg(nombre));
+        if (c.guardado) {
+            EXPECT_EQ(guardado, c.guardado);
+            EXPECT_EQ(v->registro().estado(), "0");
+            continue;
+        }
+        EXPECT_EQ(guardado, "");
+        ASSERT_FALSE(dialogos.mensajes.empty());
+        EXPECT_EQ(dialogos.mensajes.back().texto,
+                  "El valor del campo Porcentaje: debe ser numérico.");
+        EXPECT_EQ(v->registro().estado(), "1");
+        EXPECT_EQ(v->txtValor(2).text(), c.tecleado);
+        EXPECT_EQ(QApplication::focusWidget(), &v->txtValor(2));
+        // Leaving the field keeps what was typed, too.
+        QTest::keyClick(&v->txtValor(2), Qt::Key_Tab);
+        EXPECT_EQ(v->txtValor(2).text(), c.tecleado);
+        v->ejecutarComando(7);
+    }
+}
+
 TEST_F(Ventana, FilterSortAndTheAlignmentOfTheNextLoad)
 {
     for (int i = 0; i < 3; ++i)

@@ -273,6 +273,9 @@ void frmABMGenerico::crearBarras()
         for (int id : {3, 4, 5, 6, 7})
             contextual->Controls().Add(ControlType::Button, id, QString())->setBeginGroup(id == 6);
 
+        // Ctrl+C stays the copy of a text field: a text box claims its standard keys before
+        // the window's bindings, so the cancel command takes it only where no text is edited
+        // (a list, a check, the grid). Cancelling there would throw away the typed record.
         const int letras[] = {246, 247, 248, 249, 250};
         for (int i = 0; i < 5; ++i) {
             const QString letra = TextoRecurso(letras[i]).left(1).toUpper();

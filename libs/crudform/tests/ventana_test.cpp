@@ -20,6 +20,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -312,6 +313,30 @@ TEST_F(Ventana, ANumberFieldStoresWhatWasMeantOrNamesTheFieldAndKeepsTheText)
         EXPECT_EQ(v->txtValor(2).text(), c.tecleado);
         v->ejecutarComando(7);
     }
+}
+
+// Ctrl+C copies in a text field, as every text field does, and keeps the edit; on any other
+// field it is the cancel command.
+TEST_F(Ventana, CtrlCCopiesInATextFieldAndCancelsOnAnyOtherField)
+{
+    auto v = abrir(17);
+    QApplication::setActiveWindow(v.get());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(v.get()));
+    v->ejecutarComando(3);
+    QTest::keyClicks(&v->txtTexto(1), "IVA cero");
+    v->txtTexto(1).selectAll();
+    QTest::keyClick(&v->txtTexto(1), Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QApplication::clipboard()->text(), "IVA cero");
+    v->txtTexto(1).deselect();
+    QTest::keyClick(&v->txtTexto(1), Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(v->registro().estado(), "1");
+    EXPECT_EQ(v->txtTexto(1).text(), "IVA cero");
+
+    v->cmbValor(1).setFocus();
+    QTest::keyClick(&v->cmbValor(1), Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(v->registro().estado(), "0");
+    EXPECT_TRUE(v->txtTexto(1).text().isEmpty());
+    EXPECT_TRUE(v->grilla().isEnabled());
 }
 
 TEST_F(Ventana, FilterSortAndTheAlignmentOfTheNextLoad)

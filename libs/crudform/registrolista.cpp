@@ -367,6 +367,8 @@ bool RegistroLista::GrabarDatos(const ValoresCampos &v, const std::vector<FilaGr
         int32_t codigo = m_idValor;
         if (nuevo) {
             codigo = nuevasUtilidades()->TableCounter(m_conexion, m_def.nombreVista);
+            // Texts 508 and 118 carry wording of their own in the library: a box saying only
+            // "1508" or "1118" would give the user no reason and no way on.
             if (codigo == -1) {
                 transaccion.reset();
                 dialogo().MsgError(TextoRecurso(508), m_def.titulo, QString(), QString());

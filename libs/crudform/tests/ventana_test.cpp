@@ -339,6 +339,39 @@ TEST_F(Ventana, CtrlCCopiesInATextFieldAndCancelsOnAnyOtherField)
     EXPECT_TRUE(v->grilla().isEnabled());
 }
 
+// The two refusals whose texts the library's section first lacked tell the user why, in words,
+// and keep the record as typed.
+TEST_F(Ventana, ATaxTooManyAndAMissingCodeAreToldInWords)
+{
+    for (int posicion = 2; posicion <= 10; ++posicion)
+        conexion->execute(
+            QStringLiteral("INSERT INTO cceImpuestos (ImpCodigo, ImpNombre, ImpPosTblReceta) "
+                           "VALUES (%1, 'I%1', %1)")
+                .arg(posicion));
+    auto impuestos = abrir(16);
+    impuestos->ejecutarComando(3);
+    impuestos->txtTexto(1).setText("IMESI");
+    impuestos->ejecutarComando(6);
+    ASSERT_FALSE(dialogos.mensajes.empty());
+    EXPECT_EQ(dialogos.mensajes.back().texto,
+              "Ya hay diez impuestos: la tabla de recetas no admite más. Elimine un impuesto que "
+              "no use para agregar otro.");
+    EXPECT_EQ(dialogos.mensajes.back().botones, 48);
+    EXPECT_EQ(impuestos->registro().estado(), "1");
+    EXPECT_EQ(impuestos->txtTexto(1).text(), "IMESI");
+
+    auto marcas = abrir(71);
+    marcas->ejecutarComando(3);
+    marcas->txtTexto(1).setText("Nueva");
+    UtilidadesPrueba::contadorFalla = true;
+    marcas->ejecutarComando(6);
+    ASSERT_EQ(dialogos.errores.size(), 1);
+    EXPECT_EQ(dialogos.errores[0],
+              "No se pudo obtener un código nuevo para el registro. Inténtelo nuevamente. | ");
+    EXPECT_EQ(marcas->registro().estado(), "1");
+    EXPECT_EQ(marcas->txtTexto(1).text(), "Nueva");
+}
+
 TEST_F(Ventana, FilterSortAndTheAlignmentOfTheNextLoad)
 {
     for (int i = 0; i < 3; ++i)

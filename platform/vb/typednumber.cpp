@@ -1,9 +1,7 @@
 #include "typednumber.h"
 
-#include "numbertext.h"
+#include "conversion.h"
 #include "regional.h"
-
-#include <cmath>
 
 namespace vb {
 
@@ -76,13 +74,7 @@ std::optional<double> parseTypedNumber(QStringView text)
     if (separators == 1 && !pointed && pointLike)
         return std::nullopt;
 
-    const auto number = numbertext::parseRegional(text, settings);
-    if (!number)
-        return std::nullopt;
-    const double value = number->toDouble();
-    if (!std::isfinite(value))
-        return std::nullopt;
-    return value;
+    return parseNumber(text);
 }
 
 } // namespace vb

@@ -273,6 +273,9 @@ void frmABMGenerico::crearBarras()
         for (int id : {3, 4, 5, 6, 7})
             contextual->Controls().Add(ControlType::Button, id, QString())->setBeginGroup(id == 6);
 
+        // Ctrl+C stays the copy of a text field: a text box claims its standard keys before
+        // the window's bindings, so the cancel command takes it only where no text is edited
+        // (a list, a check, the grid). Cancelling there would throw away the typed record.
         const int letras[] = {246, 247, 248, 249, 250};
         for (int i = 0; i < 5; ++i) {
             const QString letra = TextoRecurso(letras[i]).left(1).toUpper();
@@ -1053,15 +1056,6 @@ void frmABMGenerico::PasarSiguienteCampo(int paso)
     }
 }
 
-void frmABMGenerico::chequeoNumerico(int n, bool desdeEnter)
-{
-    const QString texto = m_txtValor[n]->text().trimmed();
-    if (!texto.isEmpty() && !vb::IsNumeric(vb::Variant(texto)))
-        m_txtValor[n]->clear();
-    if (desdeEnter)
-        PasarSiguienteCampo(n + 3);
-}
-
 void frmABMGenerico::AccionF2(int16_t vista, int combo, int32_t codigo)
 {
     try {
@@ -1121,11 +1115,14 @@ bool frmABMGenerico::teclaEnCampo(QObject *campo, QKeyEvent *evento)
         } else if (campo == m_chkSiNo) {
             PasarSiguienteCampo(6);
         }
+        // A value text box keeps whatever was typed, number or not: emptying it here would lose
+        // "10.5" or "abc" without a word, while the save refuses it naming the field and puts
+        // the focus back in it.
         for (int n = 0; n < 3; ++n) {
             const bool obligatorio = campos[Valor1 + n].obligatorio == 1;
             if (campo == m_txtValor[n]
                 && (!m_txtValor[n]->text().trimmed().isEmpty() || !obligatorio))
-                chequeoNumerico(n, true);
+                PasarSiguienteCampo(n + 3);
             else if (campo == m_cmbValor[n] && (m_cmbValor[n]->ListIndex() >= 0 || !obligatorio))
                 PasarSiguienteCampo(n + 3);
             else if (campo == m_chkValor[n])
@@ -1150,11 +1147,6 @@ bool frmABMGenerico::eventFilter(QObject *watched, QEvent *event)
              {m_txtTexto[0], m_txtTexto[1], m_txtValor[0], m_txtValor[1], m_txtValor[2]})
             if (watched == t)
                 QTimer::singleShot(0, t, &QLineEdit::selectAll);
-        break;
-    case QEvent::FocusOut:
-        for (int n = 0; n < 3; ++n)
-            if (watched == m_txtValor[n] && m_txtValor[n]->isVisible())
-                chequeoNumerico(n, false);
         break;
     default:
         break;

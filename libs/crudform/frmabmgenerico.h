@@ -109,7 +109,6 @@ private:
     void PasarSiguienteCampo(int paso);
     void AccionF2(int16_t vista, int combo, int32_t codigo);
     bool teclaEnCampo(QObject *campo, QKeyEvent *evento);
-    void chequeoNumerico(int n, bool desdeEnter);
     void GuardarAnchoColumnas();
     void GuardarListaVisible();
     QString ObtenerDirInicial();

@@ -15,6 +15,7 @@
 #include "vb/conversion.h"
 #include "vb/datetime.h"
 #include "vb/error.h"
+#include "vb/typednumber.h"
 
 #include <QStringList>
 
@@ -27,6 +28,15 @@ namespace {
 
 // A stamp read back as text keeps whole seconds; anything within half a second is the same.
 constexpr double kMedioSegundo = 0.5 / 86400.0;
+
+// The number a value text box holds, as the checks before the save have let it through.
+vb::Variant numeroCampo(const QString &texto)
+{
+    const std::optional<double> numero = vb::parseTypedNumber(texto);
+    if (!numero)
+        vb::raise(vb::err::TypeMismatch);
+    return vb::Variant(*numero);
+}
 
 QString unirCodigos(const std::vector<int32_t> &codigos)
 {
@@ -165,7 +175,7 @@ int RegistroLista::ValidarDatosNumericos(const ValoresCampos &v) const
     for (int n = 0; n < 3; ++n) {
         const DefinicionCampo &campo = m_def.campos[Valor1 + n];
         const QString texto = v.textoValor[n].trimmed();
-        if (campo.tipo() != 1 || texto.isEmpty() || vb::IsNumeric(vb::Variant(texto)))
+        if (campo.tipo() != 1 || texto.isEmpty() || vb::parseTypedNumber(texto))
             continue;
         dialogo().MsgInfo(TextoRecurso(106).replace(QStringLiteral("[p1]"), campo.caption), 48,
                           m_def.titulo);
@@ -254,8 +264,7 @@ int RegistroLista::VerificarValDuplicados(const ValoresCampos &v) const
         const QString sufijo = QStringLiteral("Valor%1").arg(n + 1);
         const QString texto = v.textoValor[n].trimmed();
         if (campo.tipo() == 1 && !texto.isEmpty())
-            pruebas.push_back(
-                {Valor1 + n, sufijo, vb::Variant(vb::CDbl(vb::Variant(texto))), texto});
+            pruebas.push_back({Valor1 + n, sufijo, numeroCampo(texto), texto});
         else if (campo.tipo() == 2 && v.listIndex[n] >= 0)
             // The code of the chosen entry: what the save stores.
             pruebas.push_back(
@@ -358,6 +367,8 @@ bool RegistroLista::GrabarDatos(const ValoresCampos &v, const std::vector<FilaGr
         int32_t codigo = m_idValor;
         if (nuevo) {
             codigo = nuevasUtilidades()->TableCounter(m_conexion, m_def.nombreVista);
+            // Texts 508 and 118 carry wording of their own in the library: a box saying only
+            // "1508" or "1118" would give the user no reason and no way on.
             if (codigo == -1) {
                 transaccion.reset();
                 dialogo().MsgError(TextoRecurso(508), m_def.titulo, QString(), QString());
@@ -419,7 +430,7 @@ bool RegistroLista::GrabarDatos(const ValoresCampos &v, const std::vector<FilaGr
                 continue;
             vb::Variant valor = vb::Variant::null();
             if (campo.tipo() == 1 && !v.textoValor[n].isEmpty())
-                valor = vb::Variant(vb::CDbl(vb::Variant(v.textoValor[n])));
+                valor = numeroCampo(v.textoValor[n]);
             else if (campo.tipo() == 2 && v.listIndex[n] >= 0)
                 valor = vb::Variant(v.itemData[n]);
             else if (campo.tipo() >= 3)

@@ -1,7 +1,6 @@
 #include "textosql.h"
 
-#include "vb/conversion.h"
-#include "vb/error.h"
+#include "vb/typednumber.h"
 
 namespace crudform {
 
@@ -21,10 +20,8 @@ void reemplazarSiExacto(QString &sql, const QString &marca, const QString &valor
 
 QString valorNumerico(const QString &texto)
 {
-    const QString t = texto.trimmed();
-    if (t.isEmpty() || !vb::IsNumeric(vb::Variant(t)))
-        return QStringLiteral("0");
-    return NumeroSQL(vb::CDbl(vb::Variant(t)));
+    const std::optional<double> numero = vb::parseTypedNumber(texto);
+    return numero ? NumeroSQL(*numero) : QStringLiteral("0");
 }
 
 } // namespace

@@ -33,12 +33,14 @@ constexpr int kExclamation = 48;
 constexpr int32_t kGris = vbcolor::rgb(224, 224, 224);
 constexpr int32_t kBlanco = vbcolor::rgb(255, 255, 255);
 constexpr int32_t kNegro = 0;
+constexpr int32_t kOro = vbcolor::rgb(255, 215, 0);
 constexpr int kColCodigo = 0;
 constexpr int kColNombre = 1;
 constexpr int kColFormato = 2;
 // Explorer-bar modes: sorting with the indicator, and without it.
 constexpr int kOrdenConIndicador = 5;
 constexpr int kOrdenSinIndicador = 1;
+constexpr int kSeleccionPorFila = 1;
 
 vb::Variant celda(const grid::FlexGrid &g, int setting, int row, int col)
 {
@@ -251,6 +253,10 @@ void frmClasificacionComentario::InicializarGrilla()
     m_grid->setBorderStyle(0);
     m_grid->setExplorerBar(kOrdenConIndicador);
     m_grid->setExtendLastCol(true);
+    // The whole current row shows in gold, as in the generic list windows: modify and delete
+    // act on it, and a focus frame alone does not tell which row that is.
+    m_grid->setSelectionMode(kSeleccionPorFila);
+    m_grid->setBackColorSel(kOro);
 }
 
 void frmClasificacionComentario::CargarGrilla()

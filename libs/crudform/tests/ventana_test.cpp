@@ -20,6 +20,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -262,6 +263,113 @@ TEST_F(Ventana, EnterAfterTheLastFieldSaves)
     QTest::keyClick(&v->txtTexto(2), Qt::Key_Return);
     EXPECT_EQ(v->registro().estado(), "0");
     EXPECT_GE(filaDe(*v, "Nativa"), 0);
+}
+
+// A rate typed with keys is stored as it was meant, or refused with the field's name and kept
+// for the user to mend; a point is never taken for a thousands separator that scales it.
+TEST_F(Ventana, ANumberFieldStoresWhatWasMeantOrNamesTheFieldAndKeepsTheText)
+{
+    struct Caso {
+        const char *tecleado;
+        const char *guardado; // null: refused
+    };
+    const Caso casos[] = {
+        {"10,5", "10,5"}, {"1.234,5", "1234,5"}, {"10.5", nullptr},
+        {"1,234.5", nullptr}, {"1.234", nullptr}, {"abc", nullptr},
+    };
+    auto v = abrir(17);
+    QApplication::setActiveWindow(v.get());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(v.get()));
+    int n = 0;
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.tecleado);
+        const QString nombre = QStringLiteral("Tasa %1").arg(++n);
+        v->ejecutarComando(3);
+        QTest::keyClicks(&v->txtTexto(1), nombre);
+        QTest::keyClick(&v->txtTexto(1), Qt::Key_Return);
+        v->cmbValor(1).setListIndex(0);
+        QTest::keyClick(&v->cmbValor(1), Qt::Key_Return);
+        ASSERT_EQ(QApplication::focusWidget(), &v->txtValor(2));
+        QTest::keyClicks(&v->txtValor(2), c.tecleado);
+        dialogos.mensajes.clear();
+        QTest::keyClick(&v->txtValor(2), Qt::Key_Return); // the last field: the save
+        const QString guardado = columna(
+            QStringLiteral("SELECT TImTasa FROM cceTasasImpuestos WHERE TImNombre = '%1'")
+                .arg(nombre));
+        if (c.guardado) {
+            EXPECT_EQ(guardado, c.guardado);
+            EXPECT_EQ(v->registro().estado(), "0");
+            continue;
+        }
+        EXPECT_EQ(guardado, "");
+        ASSERT_FALSE(dialogos.mensajes.empty());
+        EXPECT_EQ(dialogos.mensajes.back().texto,
+                  "El valor del campo Porcentaje: debe ser numérico.");
+        EXPECT_EQ(v->registro().estado(), "1");
+        EXPECT_EQ(v->txtValor(2).text(), c.tecleado);
+        EXPECT_EQ(QApplication::focusWidget(), &v->txtValor(2));
+        // Leaving the field keeps what was typed, too.
+        QTest::keyClick(&v->txtValor(2), Qt::Key_Tab);
+        EXPECT_EQ(v->txtValor(2).text(), c.tecleado);
+        v->ejecutarComando(7);
+    }
+}
+
+// Ctrl+C copies in a text field, as every text field does, and keeps the edit; on any other
+// field it is the cancel command.
+TEST_F(Ventana, CtrlCCopiesInATextFieldAndCancelsOnAnyOtherField)
+{
+    auto v = abrir(17);
+    QApplication::setActiveWindow(v.get());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(v.get()));
+    v->ejecutarComando(3);
+    QTest::keyClicks(&v->txtTexto(1), "IVA cero");
+    v->txtTexto(1).selectAll();
+    QTest::keyClick(&v->txtTexto(1), Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QApplication::clipboard()->text(), "IVA cero");
+    v->txtTexto(1).deselect();
+    QTest::keyClick(&v->txtTexto(1), Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(v->registro().estado(), "1");
+    EXPECT_EQ(v->txtTexto(1).text(), "IVA cero");
+
+    v->cmbValor(1).setFocus();
+    QTest::keyClick(&v->cmbValor(1), Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(v->registro().estado(), "0");
+    EXPECT_TRUE(v->txtTexto(1).text().isEmpty());
+    EXPECT_TRUE(v->grilla().isEnabled());
+}
+
+// The two refusals whose texts the library's section first lacked tell the user why, in words,
+// and keep the record as typed.
+TEST_F(Ventana, ATaxTooManyAndAMissingCodeAreToldInWords)
+{
+    for (int posicion = 2; posicion <= 10; ++posicion)
+        conexion->execute(
+            QStringLiteral("INSERT INTO cceImpuestos (ImpCodigo, ImpNombre, ImpPosTblReceta) "
+                           "VALUES (%1, 'I%1', %1)")
+                .arg(posicion));
+    auto impuestos = abrir(16);
+    impuestos->ejecutarComando(3);
+    impuestos->txtTexto(1).setText("IMESI");
+    impuestos->ejecutarComando(6);
+    ASSERT_FALSE(dialogos.mensajes.empty());
+    EXPECT_EQ(dialogos.mensajes.back().texto,
+              "Ya hay diez impuestos: la tabla de recetas no admite más. Elimine un impuesto que "
+              "no use para agregar otro.");
+    EXPECT_EQ(dialogos.mensajes.back().botones, 48);
+    EXPECT_EQ(impuestos->registro().estado(), "1");
+    EXPECT_EQ(impuestos->txtTexto(1).text(), "IMESI");
+
+    auto marcas = abrir(71);
+    marcas->ejecutarComando(3);
+    marcas->txtTexto(1).setText("Nueva");
+    UtilidadesPrueba::contadorFalla = true;
+    marcas->ejecutarComando(6);
+    ASSERT_EQ(dialogos.errores.size(), 1);
+    EXPECT_EQ(dialogos.errores[0],
+              "No se pudo obtener un código nuevo para el registro. Inténtelo nuevamente. | ");
+    EXPECT_EQ(marcas->registro().estado(), "1");
+    EXPECT_EQ(marcas->txtTexto(1).text(), "Nueva");
 }
 
 TEST_F(Ventana, FilterSortAndTheAlignmentOfTheNextLoad)

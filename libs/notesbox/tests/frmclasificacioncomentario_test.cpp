@@ -129,6 +129,36 @@ TEST_F(ListaClasificacionesTest, BrowsingAndEditingStatesAndColoursSavedAsShown)
     EXPECT_EQ(w->IDClasificacion, 6); // the classification saved last
 }
 
+// The row the commands act on is marked on screen; Delete removes the row the user sees marked.
+TEST_F(ListaClasificacionesTest, TheCurrentRowIsMarkedAndDeleteActsOnIt)
+{
+    auto w = abrir();
+    grid::FlexGrid *g = w->grilla();
+    QApplication::setActiveWindow(w.get());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
+    g->setFocus();
+    const QColor oro(255, 215, 0);
+    // The colour of a row's name cell, beyond its text.
+    const auto fondoNombre = [g](int row) {
+        const QRect cell = g->cellRect(row, 1);
+        return g->viewport()->grab().toImage().pixelColor(cell.right() - 3, cell.center().y());
+    };
+    ASSERT_EQ(g->TextMatrix(1, 1), QStringLiteral("Cobranza"));
+    EXPECT_EQ(fondoNombre(1), oro);
+    EXPECT_NE(fondoNombre(2), oro);
+    QTest::keyClick(g, Qt::Key_Down);
+    EXPECT_EQ(fondoNombre(2), oro);
+    EXPECT_NE(fondoNombre(1), oro);
+    QTest::keyClick(g, Qt::Key_Up);
+    EXPECT_EQ(fondoNombre(1), oro);
+
+    QTest::keyClick(g, Qt::Key_Delete);
+    EXPECT_EQ(dialogs.infos.last().prompt, texto(102));
+    EXPECT_EQ(count("SELECT COUNT(*) FROM ClasificacionComentarios WHERE CCoNombre = 'Cobranza'"),
+              0);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM ClasificacionComentarios"), 4);
+}
+
 TEST_F(ListaClasificacionesTest, OpeningModesAndRefusals)
 {
     // An existing id: editing it at once, the header cell current.

@@ -95,18 +95,20 @@ GO
 CREATE INDEX IX_cceAsientoCuenta_Cuenta ON cceAsientoCuenta (ACuCuenta)
 GO
 
--- An entry the import tool stored from a file: the file by the SHA-256 digest of its bytes (in
--- hex) and the entry by its first row (1-based), so that importing the same rows again skips
--- what is already stored. Written in the entry's own transaction step, never without it.
+-- An entry the import tool stored, with what it held: AImHuella is the SHA-256 (in hex) of its
+-- company, date, text and lines as the books got them, so that an entry imported before is
+-- known again whatever file brings it back (corrected, re-saved, converted). A note written
+-- before entries were known so has none: its stored entry stands for what it held. Written in
+-- the entry's own transaction step, never without it.
 CREATE TABLE cceAsientosImportados (
+    AImIDAsiento int NOT NULL PRIMARY KEY,
     AImEmpresa int NOT NULL,
-    AImArchivo char(64) NOT NULL,
-    AImFila int NOT NULL,
-    AImIDAsiento int NOT NULL,
+    AImHuella char(64) NULL,
     AImFecha datetime NOT NULL,
-    AImUsuario int NULL,
-    CONSTRAINT PK_cceAsientosImportados PRIMARY KEY (AImEmpresa, AImArchivo, AImFila)
+    AImUsuario int NULL
 )
+GO
+CREATE INDEX IX_cceAsientosImportados_Huella ON cceAsientosImportados (AImEmpresa, AImHuella)
 GO
 
 CREATE TABLE genMovimientosFrecuentes (

@@ -25,14 +25,6 @@ vb::Currency operator-(vb::Currency a, vb::Currency b)
     return {a.scaled - b.scaled};
 }
 
-// A line being built: amounts kept exact until they go to the library.
-struct LineaImportada {
-    int32_t cuenta = 0;
-    bool debe = true;
-    vb::Currency importe;
-    vb::Currency importeME;
-};
-
 QString celdaDe(const std::vector<FilaImportada> &filas, const ParametrosImportacion &p, int fila,
                 RolColumna rol)
 {
@@ -202,6 +194,73 @@ int Contabilizador::FinDeAsiento(int primera) const
     return finDeAsiento(m_filas, m_p, primera);
 }
 
+// The lines keep their amounts exact until they go to the library.
+struct Contabilizador::AsientoArmado {
+    std::optional<vb::Date> fecha;
+    QString leyenda;
+    std::vector<LineaImportada> lineas;
+    vb::Currency totalDebe;
+    vb::Currency totalHaber;
+    bool legible = true; // no unreadable cell and no sum past the money type
+    int fin = 0;         // the first row after the entry
+
+    bool grabable() const { return fecha && legible && !lineas.empty(); }
+};
+
+Contabilizador::AsientoArmado Contabilizador::Armar(int primera) const
+{
+    AsientoArmado a;
+    a.leyenda = celda(primera, Leyenda).trimmed();
+    a.fecha = m_p.formato.ConvertirFecha(celda(primera, Fecha), m_p.anioActual);
+    a.fin = FinDeAsiento(primera);
+    // An entry with a cell that cannot be read, a date among them, is not stored at all.
+    for (int r = primera; r < a.fin && a.fecha && a.legible; ++r) {
+        const bool debe = esDebe(r);
+        a.legible = !ilegible(r);
+        const FilaImportada &fila = m_filas[r];
+        if (fila.cuenta == 0 || !a.legible)
+            continue;
+        const vb::Currency importe = importeDe(m_filas, m_p, r, debe).value_or(vb::Currency{});
+        vb::Currency importeME = importe;
+        if (m_p.roles.columna(MonedaExtranjera) && fila.monedaCuenta != 0
+            && fila.monedaCuenta != m_p.monedaContable)
+            importeME = LeerImporte(celda(r, MonedaExtranjera)).value_or(importe);
+        // A sum past the money type would wrap round into a wrong balanced entry.
+        if (!SumarImporte(debe ? a.totalDebe : a.totalHaber, importe)) {
+            a.legible = false;
+            continue;
+        }
+
+        auto it = std::find_if(a.lineas.begin(), a.lineas.end(),
+                               [&](const LineaImportada &l) { return l.cuenta == fila.cuenta; });
+        if (it == a.lineas.end()) {
+            a.lineas.push_back({fila.cuenta, debe, importe, importeME});
+            continue;
+        }
+        LineaImportada linea = *it;
+        if (linea.debe == debe) {
+            a.legible
+                = SumarImporte(linea.importe, importe) && SumarImporte(linea.importeME, importeME);
+        } else if (linea.importe.scaled >= importe.scaled) {
+            linea.importe = linea.importe - importe;
+            linea.importeME = linea.importeME - importeME;
+        } else {
+            linea.importe = importe - linea.importe;
+            linea.importeME = importeME - linea.importeME;
+            linea.debe = debe;
+        }
+        // A changed line goes to the end: the lines keep the order of their last change.
+        a.lineas.erase(it);
+        a.lineas.push_back(linea);
+    }
+    return a;
+}
+
+QString Contabilizador::Huella(const AsientoArmado &asiento) const
+{
+    return HuellaAsiento(m_p.empresa, *asiento.fecha, asiento.leyenda, asiento.lineas);
+}
+
 AsientoImportado Contabilizador::ImportarAsiento(int primera)
 {
     AsientoImportado salida;
@@ -217,71 +276,25 @@ AsientoImportado Contabilizador::ImportarAsiento(int primera)
     cabecera.Estado = common::kAsientoNormal;
     cabecera.Libro = m_p.libro;
 
-    const QString textoFecha = celda(primera, Fecha);
-    cabecera.Leyenda = celda(primera, Leyenda).trimmed();
-    const std::optional<vb::Date> fecha = m_p.formato.ConvertirFecha(textoFecha, m_p.anioActual);
-    cabecera.FechaAsiento = fecha.value_or(vb::Date{});
-
-    const int fin = FinDeAsiento(primera);
-    salida.siguiente = fin;
-    // An entry with a cell that cannot be read, a date among them, is not stored at all.
-    bool conIlegibles = !fecha;
-    vb::Currency totalDebe;
-    vb::Currency totalHaber;
-    std::vector<LineaImportada> lineas;
-    for (int r = primera; r < fin && !conIlegibles; ++r) {
-        const bool debe = esDebe(r);
-        conIlegibles = ilegible(r);
-        const FilaImportada &fila = m_filas[r];
-        if (fila.cuenta == 0 || conIlegibles)
-            continue;
-        const vb::Currency importe = importeDe(m_filas, m_p, r, debe).value_or(vb::Currency{});
-        vb::Currency importeME = importe;
-        if (m_p.roles.columna(MonedaExtranjera) && fila.monedaCuenta != 0
-            && fila.monedaCuenta != m_p.monedaContable)
-            importeME = LeerImporte(celda(r, MonedaExtranjera)).value_or(importe);
-        // A sum past the money type would wrap round into a wrong balanced entry.
-        if (!SumarImporte(debe ? totalDebe : totalHaber, importe)) {
-            conIlegibles = true;
-            continue;
-        }
-
-        auto it = std::find_if(lineas.begin(), lineas.end(),
-                               [&](const LineaImportada &l) { return l.cuenta == fila.cuenta; });
-        if (it == lineas.end()) {
-            lineas.push_back({fila.cuenta, debe, importe, importeME});
-            continue;
-        }
-        LineaImportada linea = *it;
-        if (linea.debe == debe) {
-            conIlegibles = !SumarImporte(linea.importe, importe)
-                           || !SumarImporte(linea.importeME, importeME);
-        } else if (linea.importe.scaled >= importe.scaled) {
-            linea.importe = linea.importe - importe;
-            linea.importeME = linea.importeME - importeME;
-        } else {
-            linea.importe = importe - linea.importe;
-            linea.importeME = importeME - linea.importeME;
-            linea.debe = debe;
-        }
-        // A changed line goes to the end: the lines keep the order of their last change.
-        lineas.erase(it);
-        lineas.push_back(linea);
-    }
-
+    const AsientoArmado armado = Armar(primera);
+    salida.siguiente = armado.fin;
+    if (!armado.grabable())
+        return salida;
+    cabecera.Leyenda = armado.leyenda;
+    cabecera.FechaAsiento = *armado.fecha;
     const auto deLado = [&](bool debe) {
-        return std::count_if(lineas.begin(), lineas.end(),
+        return std::count_if(armado.lineas.begin(), armado.lineas.end(),
                              [&](const LineaImportada &l) { return l.debe == debe; });
     };
-    if (lineas.empty() || conIlegibles)
-        return salida;
     salida.resultado
-        = totalDebe == totalHaber && deLado(true) > 0 && deLado(false) > 0 ? kNormal : kInconcluso;
+        = armado.totalDebe == armado.totalHaber && deLado(true) > 0 && deLado(false) > 0
+              ? kNormal
+              : kInconcluso;
     if (salida.resultado == kInconcluso)
         cabecera.Estado = common::kAsientoInconcluso;
     std::vector<common::AsientoLinea> &destino = asientos->Asiento().Lineas;
     destino.clear();
-    for (const LineaImportada &l : lineas) {
+    for (const LineaImportada &l : armado.lineas) {
         common::AsientoLinea linea;
         linea.Cuenta = l.cuenta;
         linea.Debe = l.debe;
@@ -298,7 +311,7 @@ AsientoImportado Contabilizador::ImportarAsiento(int primera)
     try {
         const int32_t id = asientos->GrabarAsiento();
         if (m_registro)
-            m_registro->Anotar(primera, id);
+            m_registro->Anotar(Huella(armado), id);
         m_transacciones.LiberarPunto();
     } catch (const vb::Error &) {
         m_transacciones.VolverAlPunto();
@@ -312,16 +325,24 @@ int Contabilizador::MarcarGrabados(int primeraFila)
 {
     if (!m_registro)
         return 0;
+    QHash<QString, int> porSaltar = m_registro->AsientosGrabados();
     int asientos = 0;
-    for (const int primera : m_registro->FilasGrabadas()) {
-        if (primera < primeraFila || primera >= int(m_filas.size()))
+    for (int primera = primeraFila; primera < int(m_filas.size());) {
+        if (celda(primera, Fecha).trimmed().isEmpty()) {
+            ++primera;
             continue;
-        ++asientos;
-        if (m_filas[primera].importada)
-            continue;
-        const int fin = std::max(FinDeAsiento(primera), primera + 1);
+        }
+        const AsientoArmado armado = Armar(primera);
+        const auto grabados = armado.grabable() ? porSaltar.find(Huella(armado)) : porSaltar.end();
+        const bool grabado = grabados != porSaltar.end() && grabados.value() > 0;
+        if (grabado) {
+            --grabados.value();
+            ++asientos;
+        }
+        const int fin = std::max(armado.fin, primera + 1);
         for (int r = primera; r < fin; ++r)
-            m_filas[r].importada = true;
+            m_filas[r].importada = grabado;
+        primera = fin;
     }
     return asientos;
 }

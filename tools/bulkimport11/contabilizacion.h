@@ -1,10 +1,12 @@
 #pragma once
 
 #include "formatofecha.h"
+#include "huellaasiento.h"
 #include "roles.h"
 
 #include "vb/variant.h"
 
+#include <QHash>
 #include <QString>
 #include <QStringList>
 
@@ -12,7 +14,6 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
-#include <set>
 #include <vector>
 
 namespace common {
@@ -73,14 +74,15 @@ public:
     virtual void VolverAlPunto() = 0;   // the entry is undone, the group goes on
 };
 
-// What was imported from this file before: the first rows (0-based) of its entries already
-// stored, and the note of each new one, written inside that entry's savepoint so that the
-// entry and its note are stored together or not at all.
+// What was imported into the company before, known by what each entry held (HuellaAsiento),
+// not by the file that brought it: how many stored entries hold each content, and the note of
+// each new one, written inside that entry's savepoint so that the entry and its note are stored
+// together or not at all.
 class RegistroImportacion {
 public:
     virtual ~RegistroImportacion() = default;
-    virtual std::set<int> FilasGrabadas() = 0;
-    virtual void Anotar(int primeraFila, int32_t idAsiento) = 0;
+    virtual QHash<QString, int> AsientosGrabados() = 0;
+    virtual void Anotar(const QString &huella, int32_t idAsiento) = 0;
 };
 
 // Outcome of one entry: 0 normal, 1 incomplete, 2 draft (closed accounts at its date), 3 not
@@ -99,7 +101,7 @@ struct ResumenImportacion {
     int noImportados = 0;
     int exito = 0;
     int borradores = 0;
-    int yaGrabados = 0; // entries a run before stored from the same rows; skipped
+    int yaGrabados = 0; // entries stored before with the same content; skipped
     // Where a run stopped by an error goes on when tried again: the first row whose entry is
     // not stored in a committed group.
     int reanudar = 0;
@@ -131,8 +133,10 @@ public:
     // Where the imported entries are noted (may be none; it outlives the posting).
     void setRegistro(RegistroImportacion *registro) { m_registro = registro; }
 
-    // Marks the rows of the entries from `primeraFila` on that the register holds as stored
-    // and answers how many entries they are.
+    // Marks the rows of the entries from `primeraFila` on that are stored already, and only
+    // those, and answers how many entries they are. The k-th entry of the file with a content is
+    // stored when the register holds k or more entries with it: two equal entries of one file
+    // are two entries, and a third one added later is the only one still to post.
     int MarcarGrabados(int primeraFila);
 
     // The first row after the entry that starts at `primera`.
@@ -142,11 +146,10 @@ public:
     // the library fails before storing.
     AsientoImportado ImportarAsiento(int primera);
 
-    // Every entry from `primeraFila` (the first row under a heading row) to the end; rows of
-    // entries stored before (marked, or held by the register) are skipped. `avance` (may be
-    // empty) hears each row reached. Raises vb::Error as ImportarAsiento, or when a group
-    // cannot be committed, with the counters so far in `resumen`; the entries of the groups
-    // committed before stay stored.
+    // Every entry from `primeraFila` (the first row under a heading row) to the end; the
+    // entries stored before (MarcarGrabados) are skipped. `avance` (may be empty) hears each row
+    // reached. Raises vb::Error as ImportarAsiento, or when a group cannot be committed, with
+    // the counters so far in `resumen`; the entries of the groups committed before stay stored.
     void EjecutarImportacion(int primeraFila, ResumenImportacion &resumen,
                              const std::function<void(int fila)> &avance = {});
     // Tries again a run that `resumen` says stopped by an error (another workstation held the
@@ -156,6 +159,10 @@ public:
                              const std::function<void(int fila)> &avance = {});
 
 private:
+    struct AsientoArmado;
+    // The entry that starts at `primera` as its rows build it, before the library gets it.
+    AsientoArmado Armar(int primera) const;
+    QString Huella(const AsientoArmado &asiento) const;
     void Importar(int desde, ResumenImportacion &resumen, const std::function<void(int)> &avance);
     QString celda(int fila, RolColumna rol) const;
     bool esDebe(int fila) const;

@@ -675,33 +675,31 @@ void frmImportarAsientos::finalizar()
         if (m_ctx.dialogs->MsgInfo(texto, kSiNoPregunta, m_ctx.titulo) != kSi)
             return;
     }
-    // Entries an earlier run stored from these rows are told and skipped, never posted again.
-    if (m_ctx.cnn) {
-        std::unique_ptr<RegistroImportacionBD> registro = registroDelArchivo();
-        const std::set<int> grabadas = registro->FilasGrabadas();
-        const auto yaGrabados
-            = std::count_if(grabadas.begin(), grabadas.end(), [&](int f) { return f >= primera; });
-        if (yaGrabados > 0 && m_ctx.dialogs)
-            m_ctx.dialogs->MsgInfo(
-                yaGrabados == 1
-                    ? QStringLiteral(
-                        "1 asiento de este archivo ya fue importado y está grabado; no "
-                        "se importará de nuevo.")
-                    : QStringLiteral("%1 asientos de este archivo ya fueron importados y están "
-                                     "grabados; no se importarán de nuevo.")
-                          .arg(yaGrabados),
-                kInformacion, m_ctx.titulo);
-    }
-    if (m_ctx.dialogs && m_ctx.dialogs->MsgInfo(t(100), kSiNoPregunta, m_ctx.titulo) != kSi)
-        return;
     std::vector<int> malas;
     for (const CeldaIlegible &c : ilegibles)
         malas.push_back(c.fila - 1);
-    ejecutarImportacion(p, primera, malas);
+    TransaccionesConexion transacciones(*m_ctx.cnn);
+    RegistroImportacionBD registro(*m_ctx.cnn, m_ctx.empresa, m_ctx.usuario);
+    Contabilizador contabilizador(m_filas, p, m_ctx.asientos, transacciones);
+    contabilizador.setFilasIlegibles(malas);
+    contabilizador.setRegistro(&registro);
+    // Entries stored before with what these hold are told and skipped, never posted again.
+    const int yaGrabados = contabilizador.MarcarGrabados(primera);
+    if (yaGrabados > 0 && m_ctx.dialogs)
+        m_ctx.dialogs->MsgInfo(
+            yaGrabados == 1
+                ? QStringLiteral("1 asiento de este archivo ya fue importado y está grabado; no "
+                                 "se importará de nuevo.")
+                : QStringLiteral("%1 asientos de este archivo ya fueron importados y están "
+                                 "grabados; no se importarán de nuevo.")
+                      .arg(yaGrabados),
+            kInformacion, m_ctx.titulo);
+    if (m_ctx.dialogs && m_ctx.dialogs->MsgInfo(t(100), kSiNoPregunta, m_ctx.titulo) != kSi)
+        return;
+    ejecutarImportacion(contabilizador, primera);
 }
 
-void frmImportarAsientos::ejecutarImportacion(const ParametrosImportacion &parametros,
-                                              int primeraFila, const std::vector<int> &ilegibles)
+void frmImportarAsientos::ejecutarImportacion(Contabilizador &contabilizador, int primeraFila)
 {
     for (vymButtonFlat *b : {m_anterior, m_finalizar, m_cancelar})
         b->setEnabled(false);
@@ -719,11 +717,6 @@ void frmImportarAsientos::ejecutarImportacion(const ParametrosImportacion &param
         for (int i = 0; i < 5; ++i)
             m_totales[i]->setText(QString::number(valores[i]));
     };
-    TransaccionesConexion transacciones(*m_ctx.cnn);
-    const std::unique_ptr<RegistroImportacionBD> registro = registroDelArchivo();
-    Contabilizador contabilizador(m_filas, parametros, m_ctx.asientos, transacciones);
-    contabilizador.setFilasIlegibles(ilegibles);
-    contabilizador.setRegistro(registro.get());
     const auto avance = [&](int fila) {
         m_avance->setValue(std::min(fila, m_avance->maximum()));
         mostrar();
@@ -770,12 +763,6 @@ void frmImportarAsientos::ejecutarImportacion(const ParametrosImportacion &param
     m_cerrar->show();
     m_cancelar->setEnabled(true);
     m_cancelar->setCaption(t(9));
-}
-
-std::unique_ptr<RegistroImportacionBD> frmImportarAsientos::registroDelArchivo() const
-{
-    return std::make_unique<RegistroImportacionBD>(*m_ctx.cnn, m_ctx.empresa, m_ctx.usuario,
-                                                   m_archivo.digest);
 }
 
 void frmImportarAsientos::closeEvent(QCloseEvent *event)

@@ -31,8 +31,6 @@ class vymHiperLink;
 
 namespace bulkimport {
 
-class RegistroImportacionBD;
-
 // What the window needs of the program: the company's values, the connection, the texts, the
 // boxes and the journal library.
 struct ContextoImportacion {
@@ -92,9 +90,7 @@ private:
     void liberarColumna(int columna);
     bool confirmarFormatoFecha();
     void pasoFinalizar();
-    void ejecutarImportacion(const ParametrosImportacion &parametros, int primeraFila,
-                             const std::vector<int> &ilegibles);
-    std::unique_ptr<RegistroImportacionBD> registroDelArchivo() const;
+    void ejecutarImportacion(Contabilizador &contabilizador, int primeraFila);
     QString t(int local) const { return m_ctx.texto ? m_ctx.texto(local) : QString(); }
 
     ContextoImportacion m_ctx;

@@ -6,7 +6,6 @@
 #include "grid/sheetreader.h"
 #include "vb/error.h"
 
-#include <QCryptographicHash>
 #include <QFile>
 #include <QFileInfo>
 
@@ -66,22 +65,6 @@ grid::Sheet leerHoja(const QString &ruta, const std::function<void()> &pausa)
     return hoja.get();
 }
 
-QString digestDe(const QByteArray &bytes)
-{
-    return QString::fromLatin1(
-        QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex());
-}
-
-QString digestDe(const QString &ruta)
-{
-    QFile file(ruta);
-    QCryptographicHash hash(QCryptographicHash::Sha256);
-    if (!file.open(QIODevice::ReadOnly) || !hash.addData(&file))
-        throw vb::Error(
-            75, QStringLiteral("No se pudo leer el archivo %1: %2").arg(ruta, file.errorString()));
-    return QString::fromLatin1(hash.result().toHex());
-}
-
 } // namespace
 
 QStringList ArchivoLeido::celdas(int fila) const
@@ -120,7 +103,6 @@ ArchivoLeido LeerArchivo(const QString &ruta, const std::function<void()> &pausa
         if (hoja.cols > kMaxColumnasArchivo)
             demasiado(ruta, QStringLiteral("la hoja tiene más de %1 columnas")
                                 .arg(kMaxColumnasArchivo));
-        archivo.digest = digestDe(ruta);
         archivo.porCeldas = true;
         archivo.separador = u'\t';
         // The cells come in file order, row after row; a row the file gives again, or out of
@@ -149,12 +131,7 @@ ArchivoLeido LeerArchivo(const QString &ruta, const std::function<void()> &pausa
     if (!file.open(QIODevice::ReadOnly))
         throw vb::Error(
             75, QStringLiteral("No se pudo leer el archivo %1: %2").arg(ruta, file.errorString()));
-    QString texto;
-    {
-        const QByteArray bytes = file.readAll();
-        archivo.digest = digestDe(bytes);
-        texto = grid::decodeText(bytes);
-    }
+    QString texto = grid::decodeText(file.readAll());
     if (extension == QStringLiteral("csv")) {
         // The first line tells the separator: a ";" file may carry decimal commas (1.234,56).
         const qsizetype fin = texto.indexOf(u'\n');

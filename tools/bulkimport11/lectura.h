@@ -29,7 +29,6 @@ struct ArchivoLeido {
     QStringList lineas;
     bool porCeldas = false;
     QChar separador; // what joins a row's cells: Tab, or the ";" of a ";"-separated file
-    QString digest; // SHA-256 of the file's bytes, in hex
 
     // The cells of a row as the file grid shows them: the line split again where its cells
     // were joined, or the whole text line.

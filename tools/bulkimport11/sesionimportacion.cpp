@@ -177,37 +177,52 @@ QString PreguntaAsientosIngresados(db::Connection &cnn, int32_t empresa, const Q
     return pregunta.left(final) + QStringLiteral("\r\n") + nota + pregunta.mid(final);
 }
 
-RegistroImportacionBD::RegistroImportacionBD(db::Connection &cnn, int32_t empresa,
-                                             int32_t usuario, QString digestArchivo)
-    : m_cnn(cnn), m_empresa(empresa), m_usuario(usuario), m_digest(std::move(digestArchivo))
+RegistroImportacionBD::RegistroImportacionBD(db::Connection &cnn, int32_t empresa, int32_t usuario)
+    : m_cnn(cnn), m_empresa(empresa), m_usuario(usuario)
 {
 }
 
-std::set<int> RegistroImportacionBD::FilasGrabadas()
+QHash<QString, int> RegistroImportacionBD::AsientosGrabados()
 {
-    std::set<int> filas;
-    const vb::Variant params[] = {vb::Variant(m_empresa), vb::Variant(m_digest)};
+    QHash<QString, int> grabados;
+    const vb::Variant empresa(m_empresa);
     // A note whose entry was deleted since holds nothing: that entry may be imported again.
-    auto rs = m_cnn.openResultset(QStringLiteral("SELECT AImFila FROM cceAsientosImportados "
-                                                 "INNER JOIN cceAsientos ON AsiID = AImIDAsiento "
-                                                 "WHERE AImEmpresa = ? AND AImArchivo = ?"),
-                                  db::CursorType::ForwardOnly, db::LockType::ReadOnly, params);
-    for (; !rs->eof(); rs->moveNext())
-        filas.insert(vb::CLng(rs->value(0)) - 1);
-    return filas;
+    auto conHuella = m_cnn.openResultset(
+        QStringLiteral("SELECT AImHuella, COUNT(*) FROM cceAsientosImportados INNER JOIN "
+                       "cceAsientos ON AsiID = AImIDAsiento WHERE AImEmpresa = ? AND AImHuella "
+                       "IS NOT NULL GROUP BY AImHuella"),
+        db::CursorType::ForwardOnly, db::LockType::ReadOnly, {&empresa, 1});
+    for (; !conHuella->eof(); conHuella->moveNext())
+        grabados[vb::CStr(conHuella->value(0)).trimmed()] += vb::CLng(conHuella->value(1));
+    // A line keeps its amount in the account's currency on its side, the other side Null.
+    auto rs = m_cnn.openResultset(
+        QStringLiteral("SELECT AsiID, AsiFechaAsiento, AsiLeyenda, ACuCuenta, ACuDebe, ACuHaber, "
+                       "ACuImporteMC FROM cceAsientosImportados INNER JOIN cceAsientos ON AsiID = "
+                       "AImIDAsiento INNER JOIN cceAsientoCuenta ON ACuIDAsiento = AsiID WHERE "
+                       "AImEmpresa = ? AND AImHuella IS NULL ORDER BY AsiID, ACuOrden"),
+        db::CursorType::ForwardOnly, db::LockType::ReadOnly, {&empresa, 1});
+    while (!rs->eof()) {
+        const int32_t id = vb::CLng(rs->value(0));
+        const vb::Date fecha = vb::CDate(rs->value(1));
+        const QString leyenda = rs->value(2).isNull() ? QString() : vb::CStr(rs->value(2));
+        std::vector<LineaImportada> lineas;
+        for (; !rs->eof() && vb::CLng(rs->value(0)) == id; rs->moveNext()) {
+            const bool debe = rs->value(5).isNull();
+            lineas.push_back({vb::CLng(rs->value(3)), debe, vb::CCur(rs->value(6)),
+                              vb::CCur(rs->value(debe ? 4 : 5))});
+        }
+        ++grabados[HuellaAsiento(m_empresa, fecha, leyenda, std::move(lineas))];
+    }
+    return grabados;
 }
 
-void RegistroImportacionBD::Anotar(int primeraFila, int32_t idAsiento)
+void RegistroImportacionBD::Anotar(const QString &huella, int32_t idAsiento)
 {
-    const vb::Variant params[] = {vb::Variant(m_empresa),         vb::Variant(m_digest),
-                                  vb::Variant(int32_t(primeraFila + 1)), vb::Variant(idAsiento),
-                                  vb::Variant(vb::Now()),         vb::Variant(m_usuario)};
-    m_cnn.execute(QStringLiteral("DELETE FROM cceAsientosImportados WHERE AImEmpresa = ? AND "
-                                 "AImArchivo = ? AND AImFila = ?"),
-                  std::span(params, 3));
-    m_cnn.execute(QStringLiteral("INSERT INTO cceAsientosImportados (AImEmpresa, AImArchivo, "
-                                 "AImFila, AImIDAsiento, AImFecha, AImUsuario) "
-                                 "VALUES (?, ?, ?, ?, ?, ?)"),
+    const vb::Variant params[]
+        = {vb::Variant(idAsiento), vb::Variant(m_empresa), vb::Variant(huella),
+           vb::Variant(vb::Now()), vb::Variant(m_usuario)};
+    m_cnn.execute(QStringLiteral("INSERT INTO cceAsientosImportados (AImIDAsiento, AImEmpresa, "
+                                 "AImHuella, AImFecha, AImUsuario) VALUES (?, ?, ?, ?, ?)"),
                   params);
 }
 

@@ -71,19 +71,19 @@ private:
     std::chrono::steady_clock::time_point m_ultimaPausa = std::chrono::steady_clock::now();
 };
 
-// The entries of one file already imported into the company, kept in cceAsientosImportados.
+// The entries imported into the company, kept in cceAsientosImportados with what each held. A
+// note written before entries were known by what they held has no content of its own: the
+// entry the books keep stands for it.
 class RegistroImportacionBD : public RegistroImportacion {
 public:
-    RegistroImportacionBD(db::Connection &cnn, int32_t empresa, int32_t usuario,
-                          QString digestArchivo);
-    std::set<int> FilasGrabadas() override;
-    void Anotar(int primeraFila, int32_t idAsiento) override;
+    RegistroImportacionBD(db::Connection &cnn, int32_t empresa, int32_t usuario);
+    QHash<QString, int> AsientosGrabados() override;
+    void Anotar(const QString &huella, int32_t idAsiento) override;
 
 private:
     db::Connection &m_cnn;
     int32_t m_empresa;
     int32_t m_usuario;
-    QString m_digest;
 };
 
 } // namespace bulkimport

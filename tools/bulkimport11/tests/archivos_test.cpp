@@ -198,6 +198,22 @@ protected:
         void LiberarPunto() override {}
         void VolverAlPunto() override {}
     } sinTransaccion;
+    // Posts the file through the real library as the wizard does, the entries noted in the
+    // company's register; `avance` hears each row reached.
+    ResumenImportacion importarConRegistro(db::Connection &con, const QString &ruta,
+                                           const std::function<void(int)> &avance = {})
+    {
+        Preparado p = preparar(con, ruta);
+        TransaccionesConexion transacciones(con);
+        RegistroImportacionBD registro(con, 1, 1);
+        Contabilizador c(
+            p.filas, p.parametros, [&] { return std::make_unique<clsAsientos>(con); },
+            transacciones);
+        c.setRegistro(&registro);
+        ResumenImportacion resumen;
+        c.EjecutarImportacion(p.primeraFila, resumen, avance);
+        return resumen;
+    }
     int contar(const QString &sql)
     {
         return vb::CLng(cnn.openResultset(sql)->value(0));
@@ -364,20 +380,12 @@ TEST_F(Archivos, AStopMidRunLeavesWholeGroupsNotedAndASecondImportPostsOnlyTheRe
     {
         // The program killed in the middle: the open group is never committed.
         db::Connection otra(cnn.connectString());
-        Preparado p = preparar(otra, ruta);
-        TransaccionesConexion transacciones(otra);
-        RegistroImportacionBD registro(otra, 1, 1, LeerArchivo(ruta).digest);
-        Contabilizador c(
-            p.filas, p.parametros, [&] { return std::make_unique<clsAsientos>(otra); },
-            transacciones);
-        c.setRegistro(&registro);
-        ResumenImportacion resumen;
         int vistos = 0;
-        EXPECT_THROW(c.EjecutarImportacion(p.primeraFila, resumen,
-                                           [&](int) {
-                                               if (++vistos == asientos / 2)
-                                                   throw std::runtime_error("muerto");
-                                           }),
+        EXPECT_THROW(importarConRegistro(otra, ruta,
+                                         [&](int) {
+                                             if (++vistos == asientos / 2)
+                                                 throw std::runtime_error("muerto");
+                                         }),
                      std::runtime_error);
     }
     const int grabados = contar(lote);
@@ -408,14 +416,7 @@ TEST_F(Archivos, AStopMidRunLeavesWholeGroupsNotedAndASecondImportPostsOnlyTheRe
         << "each whole";
 
     // The same file again, with the grid rebuilt: the stored entries are told and skipped.
-    Preparado p = preparar(cnn, ruta);
-    TransaccionesConexion transacciones(cnn);
-    RegistroImportacionBD registro(cnn, 1, 1, LeerArchivo(ruta).digest);
-    Contabilizador c(
-        p.filas, p.parametros, [&] { return std::make_unique<clsAsientos>(cnn); }, transacciones);
-    c.setRegistro(&registro);
-    ResumenImportacion resumen;
-    c.EjecutarImportacion(p.primeraFila, resumen);
+    ResumenImportacion resumen = importarConRegistro(cnn, ruta);
     EXPECT_EQ(resumen.yaGrabados, grabados);
     EXPECT_EQ(resumen.total, asientos - grabados);
     EXPECT_EQ(contar(lote), asientos);
@@ -424,9 +425,32 @@ TEST_F(Archivos, AStopMidRunLeavesWholeGroupsNotedAndASecondImportPostsOnlyTheRe
                                     "HAVING COUNT(*) > 1) AS d")),
               0)
         << "no entry stored twice";
-    c.EjecutarImportacion(p.primeraFila, resumen);
+    resumen = importarConRegistro(cnn, ruta);
     EXPECT_EQ(resumen.total, 0);
     EXPECT_EQ(resumen.yaGrabados, asientos);
+}
+
+// Notes that carry no content (AImHuella Null, as the ones written before entries were known by
+// what they held) still keep their entries from being posted again: the entries the books keep
+// stand for them, a foreign amount and a line of each side included. A note whose entry was
+// deleted since keeps nothing.
+TEST_F(Archivos, NotesWithoutContentAreKnownByTheEntriesTheBooksKeep)
+{
+    const QString ruta = escribirTextoLibre(
+        QStringLiteral("viejas.csv"),
+        QStringLiteral("Fecha;Cuenta;Concepto;DebeHaber;Monto1;Monto2\n"
+                       "20260105;1.3;Dólares;D;3900,25;100\n20260105;4.1;Dólares;H;3900,25;0\n"
+                       "20260106;5.1;Compra;D;400;0\n20260106;1.1;Compra;H;400;0\n"
+                       "20260107;5.1;Borrada;D;9;0\n20260107;1.1;Borrada;H;9;0\n"));
+    ASSERT_EQ(importarConRegistro(cnn, ruta).exito, 3);
+    cnn.execute(QStringLiteral("UPDATE cceAsientosImportados SET AImHuella = NULL"));
+    cnn.execute(QStringLiteral("DELETE FROM cceAsientos WHERE AsiLeyenda = 'Borrada'"));
+    const ResumenImportacion otraVez = importarConRegistro(cnn, ruta);
+    EXPECT_EQ(otraVez.yaGrabados, 2);
+    EXPECT_EQ(otraVez.exito, 1);
+    EXPECT_EQ(contar(QStringLiteral("SELECT COUNT(*) FROM cceAsientos WHERE AsiLeyenda IN "
+                                    "('Dólares', 'Compra', 'Borrada')")),
+              3);
 }
 
 // The hostile and mistaken files found by fuzzing and by users: each ends quickly with a clear

@@ -13,7 +13,6 @@
 #include <gtest/gtest.h>
 
 #include <limits>
-#include <set>
 
 namespace bulkimport {
 namespace {
@@ -407,17 +406,13 @@ TEST(Contabilizacion, ARowWithAnUnreadableDateKeepsItsEntryWholeAndUnstored)
     EXPECT_EQ(resumen.inconclusos, 0);
 }
 
-// A register kept in memory, as the database keeps it.
+// A register kept in memory: the notes written, and what the database is said to hold.
 class RegistroFalso : public RegistroImportacion {
 public:
-    explicit RegistroFalso(Almacen &a) : m_almacen(a) {}
-    std::set<int> FilasGrabadas() override { return grabadas; }
-    void Anotar(int fila, int32_t) override { pendientes.push_back(fila); }
-    std::set<int> grabadas;
-    std::vector<int> pendientes;
-
-private:
-    Almacen &m_almacen;
+    QHash<QString, int> AsientosGrabados() override { return grabados; }
+    void Anotar(const QString &huella, int32_t) override { notas.push_back(huella); }
+    QHash<QString, int> grabados;
+    std::vector<QString> notas;
 };
 
 TEST(Contabilizacion, EntriesCommitInGroupsEachAllOrNothingAndStoredOnlyOnceCommitted)
@@ -434,7 +429,7 @@ TEST(Contabilizacion, EntriesCommitInGroupsEachAllOrNothingAndStoredOnlyOnceComm
     almacen.fallarEnGrabacion = 3;   // one entry of the first group fails alone
     almacen.fallarEnConfirmacion = 2; // the second group cannot be committed
     const ParametrosImportacion p = estandar();
-    RegistroFalso registro(almacen);
+    RegistroFalso registro;
     Contabilizador c(
         filas, p, [&] { return std::make_unique<AsientosFalsos>(almacen); }, transacciones);
     c.setRegistro(&registro);
@@ -448,11 +443,10 @@ TEST(Contabilizacion, EntriesCommitInGroupsEachAllOrNothingAndStoredOnlyOnceComm
     EXPECT_FALSE(filas[4].importada) << "the entry undone alone";
     EXPECT_FALSE(filas[2 * (primerGrupo + 1)].importada) << "the group that did not commit";
 
-    // The rows the register holds are skipped by a second run: say the database kept the first
-    // group's notes.
-    for (int i = 0; i < primerGrupo + 1; ++i)
-        if (i != 2)
-            registro.grabadas.insert(2 * i);
+    // The entries the register holds are skipped by a second run: say the database kept the
+    // first group's notes.
+    for (int i = 0; i < primerGrupo; ++i)
+        ++registro.grabados[registro.notas[i]];
     for (FilaImportada &f : filas)
         f.importada = false; // the grid rebuilt by Previous and Next
     almacen.guardados.clear();
@@ -462,6 +456,72 @@ TEST(Contabilizacion, EntriesCommitInGroupsEachAllOrNothingAndStoredOnlyOnceComm
     EXPECT_EQ(int(almacen.guardados.size()), asientos - primerGrupo);
     EXPECT_TRUE(almacen.guardados.front().contains("2026-01-03")) << "the entry that failed";
     EXPECT_EQ(almacen.confirmaciones, 2 + 2) << "groups, not entries, are committed";
+}
+
+// An entry posted before is known by what reaches the books, however its cells were written:
+// each variant of the entry is posted after it, and is skipped only when it is the same entry.
+TEST(Contabilizacion, AnEntryIsKnownByWhatReachesTheBooks)
+{
+    // Account 11 is kept in another currency: its foreign amount reaches the books too.
+    const auto entrada = [](const char *fecha, const char *texto, const char *debe11,
+                            const char *me11, const char *debe12, const char *haber13) {
+        return std::vector<FilaImportada>{fila(fecha, 11, "D", debe11, texto, me11, 2),
+                                          fila(fecha, 12, "D", debe12, texto),
+                                          fila(fecha, 13, "H", haber13, texto)};
+    };
+    const std::vector<FilaImportada> base
+        = entrada("20260105", "Venta", "1000", "40", "250,5", "1250,5");
+    struct Variante {
+        const char *nombre;
+        std::vector<FilaImportada> filas;
+        bool misma;
+        int32_t empresa = 1;
+    };
+    const Variante variantes[] = {
+        {"amounts written otherwise",
+         entrada("20260105", "Venta", "1.000,00", "40,0000", "250,50", "1.250,5"), true},
+        {"a blank around the text",
+         entrada("20260105", " Venta  ", "1000", "40", "250,5", "1250,5"), true},
+        {"the debit lines in another order", {base[1], base[0], base[2]}, true},
+        {"one account's rows joined into its line",
+         {fila("20260105", 11, "D", "600", "Venta", "15", 2),
+          fila("20260105", 11, "D", "400", "Venta", "25", 2), base[1], base[2]},
+         true},
+        {"another date", entrada("20260106", "Venta", "1000", "40", "250,5", "1250,5"), false},
+        {"another text", entrada("20260105", "venta", "1000", "40", "250,5", "1250,5"), false},
+        {"another amount", entrada("20260105", "Venta", "1000", "40", "250,51", "1250,51"), false},
+        {"another foreign amount", entrada("20260105", "Venta", "1000", "41", "250,5", "1250,5"),
+         false},
+        {"another account",
+         {base[0], base[1], fila("20260105", 14, "H", "1250,5", "Venta")},
+         false},
+        {"other sides",
+         {fila("20260105", 13, "D", "1250,5", "Venta"),
+          fila("20260105", 11, "H", "1000", "Venta", "40", 2),
+          fila("20260105", 12, "H", "250,5", "Venta")},
+         false},
+        {"another company", base, false, 2},
+    };
+    for (const Variante &v : variantes) {
+        Almacen almacen;
+        TransaccionesFalsas transacciones(almacen);
+        RegistroFalso registro;
+        const auto postear = [&](std::vector<FilaImportada> filas, int32_t empresa) {
+            ParametrosImportacion p = estandar();
+            p.empresa = empresa;
+            Contabilizador c(
+                filas, p, [&] { return std::make_unique<AsientosFalsos>(almacen); }, transacciones);
+            c.setRegistro(&registro);
+            ResumenImportacion resumen;
+            c.EjecutarImportacion(0, resumen);
+            return resumen;
+        };
+        ASSERT_EQ(postear(base, 1).exito, 1) << v.nombre;
+        ++registro.grabados[registro.notas.at(0)];
+        const ResumenImportacion resumen = postear(v.filas, v.empresa);
+        EXPECT_EQ(resumen.yaGrabados, v.misma ? 1 : 0) << v.nombre;
+        EXPECT_EQ(resumen.total, v.misma ? 0 : 1) << v.nombre;
+    }
 }
 
 } // namespace

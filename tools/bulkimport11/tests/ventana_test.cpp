@@ -12,6 +12,7 @@
 #include "ui/vymbuttonflat.h"
 #include "ui/vymcomboflat.h"
 #include "vb/conversion.h"
+#include "vb/datetime.h"
 #include "vb/error.h"
 #include "vb/regional.h"
 
@@ -107,7 +108,7 @@ protected:
     QString archivo(const QString &texto)
     {
         QFile f(dir.filePath("asientos.csv"));
-        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
         f.write(texto.toUtf8());
         return f.fileName();
     }
@@ -129,10 +130,64 @@ protected:
                 ->value(0));
     }
 
+    // A new window takes the file through its four steps and Finish, every question answered
+    // Yes: what the user is told before the run and what the run counted.
+    struct Importacion {
+        QStringList mensajes;
+        ResumenImportacion resumen;
+        QString totalImportados; // "Total de Asientos Importados:" as the panel shows it
+    };
+    Importacion importar(const QString &ruta)
+    {
+        frmImportarAsientos v(ctx);
+        EXPECT_TRUE(v.CargarArchivo(ruta));
+        for (int i = 0; i < 3; ++i)
+            clic(v, "bSiguiente");
+        EXPECT_EQ(v.paso(), 4);
+        dialogos.mensajes.clear();
+        clic(v, "bFinish");
+        return {dialogos.mensajes, v.resumen(),
+                static_cast<QLabel *>(v.control("lTotal(1)"))->text()};
+    }
+    // The company's entries whose text starts with `prefijo`, one "date text: account side
+    // amount/foreign amount, ..." each, in the order of their dates and lines.
+    QStringList libros(const QString &prefijo)
+    {
+        const vb::Variant patron(prefijo + u'%');
+        auto rs = ctx.cnn->openResultset(
+            QStringLiteral("SELECT AsiID, AsiFechaAsiento, AsiLeyenda, ACuCuenta, ACuDebe, "
+                           "ACuHaber, ACuImporteMC FROM cceAsientos INNER JOIN cceAsientoCuenta "
+                           "ON ACuIDAsiento = AsiID WHERE AsiLeyenda LIKE ? "
+                           "ORDER BY AsiFechaAsiento, AsiID, ACuOrden"),
+            db::CursorType::ForwardOnly, db::LockType::ReadOnly, {&patron, 1});
+        QStringList asientos;
+        int32_t id = 0;
+        for (; !rs->eof(); rs->moveNext()) {
+            const bool debe = rs->value(5).isNull();
+            const QString linea = QStringLiteral("%1 %2 %3/%4")
+                                      .arg(vb::CLng(rs->value(3)))
+                                      .arg(debe ? "D" : "H")
+                                      .arg(vb::CDbl(rs->value(6)))
+                                      .arg(vb::CDbl(rs->value(debe ? 4 : 5)));
+            if (vb::CLng(rs->value(0)) == id) {
+                asientos.back() += QStringLiteral(", ") + linea;
+                continue;
+            }
+            id = vb::CLng(rs->value(0));
+            asientos << vb::toQDate(vb::CDate(rs->value(1))).toString(Qt::ISODate) + u' '
+                            + vb::CStr(rs->value(2)) + QStringLiteral(": ") + linea;
+        }
+        return asientos;
+    }
+
     QTemporaryDir dir;
     Dialogos dialogos;
     ContextoImportacion ctx;
 };
+
+const QString kYaGrabados = QStringLiteral(
+    "%1 asientos de este archivo ya fueron importados y están grabados; no se importarán de "
+    "nuevo.");
 
 TEST_F(Ventana, StandardFileThroughTheFourStepsAndTheRun)
 {
@@ -298,6 +353,137 @@ TEST_F(Ventana, AStoppedRunThenPreviousNextFinishAndTheSameFileAgainStoreEachEnt
     EXPECT_EQ(tercera.resumen().total, 1);
     EXPECT_EQ(asientos("Una vez"), 3);
     EXPECT_TRUE(dialogos.errores.size() == 1) << dialogos.errores.join('\n').toStdString();
+}
+
+// The unreadable cell the wizard listed is mended after the rest was imported: the corrected
+// file brings only the entry that was left out.
+TEST_F(Ventana, ACorrectedFilePostsOnlyTheEntryItsBadCellKeptOut)
+{
+    const QString encabezado = QStringLiteral("Fecha;Cuenta;Concepto;DebeHaber;Monto1;Monto2\n");
+    const QString filas = QStringLiteral("20260105;1.1;Corregido A;D;100;0\n"
+                                         "20260105;4.1;Corregido A;H;100;0\n"
+                                         "20260106;5.1;Corregido B;D;200;0\n"
+                                         "20260106;1.1;Corregido B;H;%1;0\n"
+                                         "20260107;1.1;Corregido C;D;300;0\n"
+                                         "20260107;4.1;Corregido C;H;300;0\n"
+                                         "20260108;1.1;Corregido D;D;400;0\n"
+                                         "20260108;4.1;Corregido D;H;400;0\n");
+    const Importacion primera = importar(archivo(encabezado + filas.arg("2OO")));
+    ASSERT_TRUE(primera.mensajes.value(0).contains(QStringLiteral("Fila 5, L66: «2OO»")))
+        << primera.mensajes.value(0).toStdString();
+    EXPECT_EQ(primera.totalImportados, "3");
+
+    const Importacion corregida = importar(archivo(encabezado + filas.arg("200")));
+    EXPECT_EQ(corregida.mensajes.value(0).toStdString(), kYaGrabados.arg(3).toStdString());
+    EXPECT_EQ(corregida.resumen.yaGrabados, 3);
+    EXPECT_EQ(corregida.totalImportados, "1");
+    EXPECT_EQ(libros("Corregido").join('\n').toStdString(),
+              "2026-01-05 Corregido A: 2 D 100/100, 11 H 100/100\n"
+              "2026-01-06 Corregido B: 13 D 200/200, 2 H 200/200\n"
+              "2026-01-07 Corregido C: 2 D 300/300, 11 H 300/300\n"
+              "2026-01-08 Corregido D: 2 D 400/400, 11 H 400/400");
+    EXPECT_TRUE(dialogos.errores.isEmpty()) << dialogos.errores.join('\n').toStdString();
+}
+
+// The same file saved again with CRLF line ends: nothing is new. Two equal entries of one file
+// are two entries: both were posted, both are skipped, and a third one added later is the only
+// one posted.
+TEST_F(Ventana, ACrlfResaveIsKnownAndEqualEntriesCountByTheirPlace)
+{
+    const QString igual = QStringLiteral("20260110;1.1;Igual;D;50;0\n20260110;4.1;Igual;H;50;0\n");
+    const QString texto = QStringLiteral("Fecha;Cuenta;Concepto;DebeHaber;Monto1;Monto2\n") + igual
+                          + igual
+                          + QStringLiteral("20260111;5.1;Otro;D;7;0\n20260111;1.1;Otro;H;7;0\n");
+    const auto crlf
+        = [](QString t) { return t.replace(QStringLiteral("\n"), QStringLiteral("\r\n")); };
+    EXPECT_EQ(importar(archivo(texto)).totalImportados, "3");
+
+    const Importacion otraVez = importar(archivo(crlf(texto)));
+    EXPECT_EQ(otraVez.mensajes.value(0).toStdString(), kYaGrabados.arg(3).toStdString());
+    EXPECT_EQ(otraVez.totalImportados, "0");
+    EXPECT_EQ(libros("Igual").size(), 2);
+    EXPECT_EQ(libros("Otro").size(), 1);
+
+    const Importacion conTercera = importar(archivo(crlf(texto + igual)));
+    EXPECT_EQ(conTercera.mensajes.value(0).toStdString(), kYaGrabados.arg(3).toStdString());
+    EXPECT_EQ(conTercera.totalImportados, "1");
+    EXPECT_EQ(libros("Igual").join('\n').toStdString(),
+              QStringList(3, "2026-01-10 Igual: 2 D 50/50, 11 H 50/50").join('\n').toStdString());
+    EXPECT_EQ(libros("Otro").size(), 1);
+}
+
+// A worksheet written again by another program: number cells where there was text ("1.000,00"
+// becomes 1000 with a thousands format, the date a number), styles, the text's trailing blank
+// gone and an entry's debit lines in another order. Its entries are the ones already stored.
+TEST_F(Ventana, AResavedWorksheetWithOtherCellTypesAndStylesPostsNothingAgain)
+{
+    const QByteArray primera = dir.filePath("asientos.xlsx").toUtf8();
+    {
+        const char *filas[][6] = {{"Fecha", "Cuenta", "Concepto", "DebeHaber", "Monto1", "Monto2"},
+                                  {"20260115", "1.1", "Hoja de cálculo ", "D", "1.000,00", "0"},
+                                  {"20260115", "5.1", "Hoja de cálculo ", "D", "250,5", "0"},
+                                  {"20260115", "4.1", "Hoja de cálculo ", "H", "1.250,50", "0"},
+                                  {"20260116", "1.3", "Dólares", "D", "3.900", "100"},
+                                  {"20260116", "4.1", "Dólares", "H", "3.900", "0"}};
+        lxw_workbook *libro = workbook_new(primera.constData());
+        lxw_worksheet *hoja = workbook_add_worksheet(libro, nullptr);
+        for (int r = 0; r < 6; ++r)
+            for (int c = 0; c < 6; ++c)
+                worksheet_write_string(hoja, r, c, filas[r][c], nullptr);
+        ASSERT_EQ(workbook_close(libro), LXW_NO_ERROR);
+    }
+    EXPECT_EQ(importar(QString::fromUtf8(primera)).totalImportados, "2");
+    const QStringList guardados = libros("");
+    ASSERT_TRUE(guardados.contains("2026-01-15 Hoja de cálculo: 2 D 1000/1000, 13 D 250.5/250.5, "
+                                   "11 H 1250.5/1250.5"))
+        << guardados.join('\n').toStdString();
+    ASSERT_TRUE(guardados.contains("2026-01-16 Dólares: 4 D 3900/100, 11 H 3900/3900"));
+
+    const QByteArray segunda = dir.filePath("guardada de nuevo.xlsx").toUtf8();
+    {
+        lxw_workbook *libro = workbook_new(segunda.constData());
+        lxw_worksheet *hoja = workbook_add_worksheet(libro, "Asientos");
+        lxw_format *titulo = workbook_add_format(libro);
+        format_set_bold(titulo);
+        format_set_bg_color(titulo, LXW_COLOR_YELLOW);
+        lxw_format *entero = workbook_add_format(libro);
+        format_set_num_format(entero, "0");
+        lxw_format *importe = workbook_add_format(libro);
+        format_set_num_format(importe, "#,##0.00");
+        const char *encabezado[] = {"Fecha", "Cuenta", "Concepto", "DebeHaber", "Monto1", "Monto2"};
+        for (int c = 0; c < 6; ++c)
+            worksheet_write_string(hoja, 0, c, encabezado[c], titulo);
+        struct Fila {
+            const char *cuenta;
+            const char *texto;
+            const char *lado;
+            double monto1;
+            double monto2;
+            double fecha;
+        };
+        const Fila filas[] = {{"5.1", "Hoja de cálculo", "D", 250.5, 0, 20260115},
+                              {"1.1", "Hoja de cálculo", "D", 1000, 0, 20260115},
+                              {"4.1", "Hoja de cálculo", "H", 1250.5, 0, 20260115},
+                              {"1.3", "Dólares", "D", 3900, 100, 20260116},
+                              {"4.1", "Dólares", "H", 3900, 0, 20260116}};
+        for (int r = 0; r < 5; ++r) {
+            const Fila &f = filas[r];
+            worksheet_write_number(hoja, r + 1, 0, f.fecha, entero);
+            worksheet_write_string(hoja, r + 1, 1, f.cuenta, nullptr);
+            worksheet_write_string(hoja, r + 1, 2, f.texto, nullptr);
+            worksheet_write_string(hoja, r + 1, 3, f.lado, nullptr);
+            worksheet_write_number(hoja, r + 1, 4, f.monto1, importe);
+            worksheet_write_number(hoja, r + 1, 5, f.monto2, importe);
+        }
+        worksheet_set_column(hoja, 0, 5, 16, nullptr);
+        ASSERT_EQ(workbook_close(libro), LXW_NO_ERROR);
+    }
+    const Importacion otraVez = importar(QString::fromUtf8(segunda));
+    EXPECT_EQ(otraVez.mensajes.value(0).toStdString(), kYaGrabados.arg(2).toStdString());
+    EXPECT_EQ(otraVez.totalImportados, "0");
+    EXPECT_EQ(otraVez.resumen.noImportados, 0);
+    EXPECT_EQ(libros("").join('\n').toStdString(), guardados.join('\n').toStdString());
+    EXPECT_TRUE(dialogos.errores.isEmpty()) << dialogos.errores.join('\n').toStdString();
 }
 
 // Another workstation takes the database between two groups of entries: the run stops, the user

@@ -4,6 +4,7 @@
 #include "estadofiltros.h"
 #include "focofiltros.h"
 #include "hostscript.h"
+#include "sinerrores.h"
 #include "common/periodos.h"
 #include "vymquery2008.h"
 
@@ -39,16 +40,6 @@ bool esEnter(const QEvent *event)
         return false;
     const int tecla = static_cast<const QKeyEvent *>(event)->key();
     return tecla == Qt::Key_Return || tecla == Qt::Key_Enter;
-}
-
-// Runs a step and forgets its failure, as the handlers that ignore errors do.
-template <typename Paso>
-void sinErrores(Paso &&paso)
-{
-    try {
-        paso();
-    } catch (const std::exception &) {
-    }
 }
 
 // The placement names every special box answers.

@@ -15,6 +15,7 @@
 #include "parametrosdocumento.h"
 #include "prologo.h"
 #include "reconexion.h"
+#include "sinerrores.h"
 #include "textosconsulta.h"
 
 #include "common/carpetasesion.h"
@@ -798,14 +799,16 @@ void vymQuery2008::navegar()
 
 // --- The report's run ----------------------------------------------------------------------
 
+// Each step goes on when the one before it failed: a text missing in the workstation's language
+// must not keep the report from running.
 void vymQuery2008::Consultar()
 {
     if (!m_host->control())
         return;
-    MostrarEspera(true, false);
-    MostrarAvance(CargarTextoRes(texto::GenerandoReporte, m_idioma));
-    RunQuery();
-    MostrarEspera(false, false);
+    sinErrores([&] { MostrarEspera(true, false); });
+    sinErrores([&] { MostrarAvance(CargarTextoRes(texto::GenerandoReporte, m_idioma)); });
+    sinErrores([&] { RunQuery(); });
+    sinErrores([&] { MostrarEspera(false, false); });
 }
 
 namespace {

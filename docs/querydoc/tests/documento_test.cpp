@@ -18,6 +18,7 @@
 #include "grid/sheetreader.h"
 #include "mailctl/vymsmail.h"
 #include "suite/clsentorno.h"
+#include "suite/suitesettings.h"
 #include "ui/commandbar.h"
 #include "ui/commandbarcontrol.h"
 #include "ui/commandbars.h"
@@ -1545,4 +1546,22 @@ TEST_F(DocumentoTest, WithoutButtonsTheStripStaysHidden)
     ASSERT_NE(tira, nullptr);
     EXPECT_TRUE(tira->isHidden());
     EXPECT_NEAR(doc.tabs().y() + doc.tabs().height(), doc.height() - ui::twipsToPixels(90 + 360), 1);
+}
+
+// A workstation whose language has no text of its own still refreshes the report with F5.
+TEST_F(DocumentoTest, F5RunsTheReportWhateverTheWorkstationsLanguage)
+{
+    suite::openSettings()->setValue(suite::keyGroup(QString()) + QStringLiteral("/Idioma"),
+                                    QStringLiteral("2"));
+    vymQuery2008 &doc = abrir(kBase);
+    ASSERT_EQ(doc.estado(), 2) << cajas.join('\n').toStdString();
+    ASSERT_EQ(doc.idioma(), 2);
+    EXPECT_EQ(eval(QStringLiteral("corridas")), QStringLiteral("1"));
+    doc.activateWindow();
+    QTest::keyClick(&doc, Qt::Key_F5);
+    EXPECT_EQ(eval(QStringLiteral("corridas")), QStringLiteral("2"));
+    EXPECT_EQ(titulo(), QStringLiteral("Corrida 2"));
+    EXPECT_TRUE(doc.findChild<QWidget *>(QStringLiteral("picShow"))->isHidden())
+        << "the wait panel goes again";
+    EXPECT_TRUE(cajas.isEmpty()) << cajas.join('\n').toStdString();
 }

@@ -824,7 +824,9 @@ bool FiltrosDocumento::eventFilter(QObject *watched, QEvent *event)
     if (auto *caja = dynamic_cast<CajaTexto *>(watched)) {
         if (event->type() == QEvent::FocusIn)
             QTimer::singleShot(0, caja, [caja] { caja->selectAll(); });
-        else if (event->type() == QEvent::FocusOut)
+        // The script validates the box when the user leaves it for another control, as the
+        // account and contact boxes are looked up: not on switching windows or closing.
+        else if (ui::leavesForAnotherControl(*caja, *event))
             sinErrores([&] { script(QStringLiteral("Texto_Validate"), QString::number(caja->Index())); });
         else if (event->type() == QEvent::KeyPress) {
             auto *tecla = static_cast<QKeyEvent *>(event);

@@ -1565,3 +1565,44 @@ TEST_F(DocumentoTest, F5RunsTheReportWhateverTheWorkstationsLanguage)
         << "the wait panel goes again";
     EXPECT_TRUE(cajas.isEmpty()) << cajas.join('\n').toStdString();
 }
+
+// The script validates a filter text box when the user leaves it for another control of the
+// document, and only then: not on switching windows, not when the document goes away.
+TEST_F(DocumentoTest, TheTextBoxIsValidatedOnlyWhenTheUserLeavesItForAnotherControl)
+{
+    abrir(kPanel + QStringLiteral("Dim validados\r"
+                                  "Sub Texto_Validate(i)\r validados = validados & \"|\" & i\rEnd Sub\r"));
+    ASSERT_EQ(documento->estado(), 2) << cajas.join('\n').toStdString();
+    FiltrosDocumento &f = *documento->filtros();
+    const auto validados = [this] { return eval(QStringLiteral("validados")); };
+    documento->activateWindow();
+    CajaTexto &texto = *f.tTexto()(0);
+    texto.setFocus(Qt::TabFocusReason);
+    ASSERT_TRUE(esperar([&] { return texto.hasFocus(); }));
+    QTest::keyClicks(&texto, QStringLiteral("abc"));
+
+    // Alt+Tab: another window takes the focus, then gives it back.
+    QWidget otra;
+    otra.show();
+    otra.activateWindow();
+    ASSERT_TRUE(esperar([&] { return QApplication::activeWindow() == &otra; }, 2000));
+    documento->activateWindow();
+    ASSERT_TRUE(esperar([&] { return texto.hasFocus(); }, 2000));
+    EXPECT_EQ(validados(), QString()) << "switching windows is not leaving the box";
+
+    QTest::keyClick(&texto, Qt::Key_Tab);
+    EXPECT_FALSE(texto.hasFocus());
+    EXPECT_EQ(validados(), QStringLiteral("|0")) << "leaving for the next control validates";
+
+    texto.setFocus(Qt::MouseFocusReason);
+    ASSERT_TRUE(esperar([&] { return texto.hasFocus(); }));
+    documento->hide();
+    QApplication::processEvents();
+    EXPECT_EQ(validados(), QStringLiteral("|0")) << "hiding the document is not leaving the box";
+    documento->show();
+    documento->activateWindow();
+    texto.setFocus();
+    QApplication::processEvents();
+    documento.reset();
+    EXPECT_TRUE(cajas.isEmpty()) << cajas.join('\n').toStdString();
+}

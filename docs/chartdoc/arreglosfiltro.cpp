@@ -4,6 +4,7 @@
 #include "datectl/vymdate.h"
 #include "ui/checkbox.h"
 #include "ui/colors.h"
+#include "ui/focusrules.h"
 #include "ui/twips.h"
 #include "ui/vymcomboflat.h"
 #include "vb/conversion.h"
@@ -201,8 +202,10 @@ bool ArregloFiltro::eventFilter(QObject *objeto, QEvent *evento)
                                               + QString::number(letra.at(0).unicode()));
         }
     } else if (evento->type() == QEvent::FocusOut && m_clase == Clase::Texto) {
+        // The script validates the box when the user leaves it for another control, not on
+        // switching windows or closing the document.
         for (const auto &[indice, w] : m_elementos)
-            if (w == objeto && m_servicios.procedimiento)
+            if (w == objeto && m_servicios.procedimiento && ui::leavesForAnotherControl(*w, *evento))
                 m_servicios.procedimiento(QStringLiteral("Texto_Validate"),
                                           QString::number(indice));
     }

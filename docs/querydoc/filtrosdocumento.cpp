@@ -4,6 +4,7 @@
 #include "estadofiltros.h"
 #include "focofiltros.h"
 #include "hostscript.h"
+#include "sinerrores.h"
 #include "common/periodos.h"
 #include "vymquery2008.h"
 
@@ -16,6 +17,7 @@
 #include "suite/clscuentas.h"
 #include "suite/clsseleccionlista.h"
 #include "ui/focusrules.h"
+#include "ui/twips.h"
 #include "vb/conversion.h"
 #include "vb/error.h"
 
@@ -38,16 +40,6 @@ bool esEnter(const QEvent *event)
         return false;
     const int tecla = static_cast<const QKeyEvent *>(event)->key();
     return tecla == Qt::Key_Return || tecla == Qt::Key_Enter;
-}
-
-// Runs a step and forgets its failure, as the handlers that ignore errors do.
-template <typename Paso>
-void sinErrores(Paso &&paso)
-{
-    try {
-        paso();
-    } catch (const std::exception &) {
-    }
 }
 
 // The placement names every special box answers.
@@ -268,19 +260,21 @@ private:
     FiltrosDocumento &m_f;
 };
 
-// The buttons: AddControl and the action never fail; the other setters let errors through.
+// The buttons on the document's button strip: AddControl and the action never fail; the other
+// setters let errors through.
 class BotonesDocumento : public EventosBotones {
 public:
     BotonesDocumento(ui::ControlArray<ui::vymButtonFlat> &botones,
                      std::function<std::array<int32_t, 3>()> colores, std::function<void()> tabulacion,
-                     std::function<void(ui::vymButtonFlat &)> creado)
+                     std::function<void(ui::vymButtonFlat &)> creado, std::function<void()> mostrarBarra)
         : m_botones(botones), m_colores(std::move(colores)), m_tabulacion(std::move(tabulacion)),
-          m_creado(std::move(creado))
+          m_creado(std::move(creado)), m_mostrarBarra(std::move(mostrarBarra))
     {
     }
     void evento(EventoBoton e, uint8_t indice, const Variant &v) override
     {
         if (e == EventoBoton::AddControl) {
+            sinErrores(m_mostrarBarra);
             if (indice > 0)
                 sinErrores([&] { m_creado(*m_botones.Load(indice)); });
             sinErrores([&] {
@@ -323,6 +317,7 @@ private:
     std::function<std::array<int32_t, 3>()> m_colores;
     std::function<void()> m_tabulacion;
     std::function<void(ui::vymButtonFlat &)> m_creado;
+    std::function<void()> m_mostrarBarra;
 };
 
 // --- The panel ------------------------------------------------------------------------------
@@ -344,7 +339,7 @@ FiltrosDocumento::FiltrosDocumento(vymQuery2008 &documento, std::unique_ptr<Caja
       m_tTexto(primero<CajaTexto>(m_area)), m_cfCombo(primero<ComboPanel>(m_area)),
       m_odFecha(primero<FechaPanel>(m_area)), m_ocImporte(primero<ImportePanel>(m_area)),
       m_chCheck(primero<CheckPanel>(m_area)), m_lbLabel(primero<EtiquetaPanel>(m_area)),
-      m_bMenu(primero<ui::vymButtonFlat>(m_area)), m_tCuenta(primero<CajaTexto>(m_area)),
+      m_bMenu(primero<ui::vymButtonFlat>(documento.picBotones())), m_tCuenta(primero<CajaTexto>(m_area)),
       m_tEnte(primero<CajaTexto>(m_area)), m_cfPeriodo(primero<ComboPanel>(m_area)),
       m_articulo(articulo.release()),
       m_objCombo(m_cfCombo, tipoCombo(), [this] { ordenarTabulacion(); }),
@@ -357,6 +352,7 @@ FiltrosDocumento::FiltrosDocumento(vymQuery2008 &documento, std::unique_ptr<Caja
       m_objPeriodo(std::make_unique<Periodo>(*this)), m_objArticulo(std::make_unique<Articulo>(*this))
 {
     m_bMenu(0)->setCaption(QStringLiteral("&Opciones"));
+    m_bMenu(0)->setGeometry(ui::twipsToPixels(60, 60, 1200, 360));
     m_articulo->widget().setParent(&m_area);
     m_articulo->widget().hide();
 
@@ -383,7 +379,7 @@ FiltrosDocumento::FiltrosDocumento(vymQuery2008 &documento, std::unique_ptr<Caja
     }
     m_eventosBotones = std::make_unique<BotonesDocumento>(
         m_bMenu, [this] { return m_documento.coloresBotones(); }, [this] { ordenarTabulacion(); },
-        [this](ui::vymButtonFlat &b) { conectarBoton(b); });
+        [this](ui::vymButtonFlat &b) { conectarBoton(b); }, [this] { m_documento.MostrarBotones(); });
     m_objCombo.alCrear([this](ComboPanel &c) { conectarCombo(c); });
     m_objFecha.alCrear([this](FechaPanel &c) { conectarFecha(c); });
     m_objImporte.alCrear([this](ImportePanel &c) { conectarImporte(c); });
@@ -828,7 +824,9 @@ bool FiltrosDocumento::eventFilter(QObject *watched, QEvent *event)
     if (auto *caja = dynamic_cast<CajaTexto *>(watched)) {
         if (event->type() == QEvent::FocusIn)
             QTimer::singleShot(0, caja, [caja] { caja->selectAll(); });
-        else if (event->type() == QEvent::FocusOut)
+        // The script validates the box when the user leaves it for another control, as the
+        // account and contact boxes are looked up: not on switching windows or closing.
+        else if (ui::leavesForAnotherControl(*caja, *event))
             sinErrores([&] { script(QStringLiteral("Texto_Validate"), QString::number(caja->Index())); });
         else if (event->type() == QEvent::KeyPress) {
             auto *tecla = static_cast<QKeyEvent *>(event);

@@ -4,6 +4,8 @@
 #include "ui/twips.h"
 
 #include <QComboBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -13,10 +15,8 @@ namespace querydoc {
 
 namespace {
 
-constexpr int kAltoTexto = 1725;       // twips, the text modes
-constexpr int kAltoComparacion = 2535; // twips, the comparison mode
-constexpr int kAncho = 5400;
-constexpr int kModoComparacion = 1;    // position of the comparison in the mode list
+constexpr int kAnchoCampos = 3900;  // twips, the fields' least width
+constexpr int kModoComparacion = 1; // position of the comparison in the mode list
 
 int px(double twips) { return ui::twipsToPixels(twips); }
 
@@ -49,17 +49,24 @@ frmFind::frmFind(QWidget *parent)
         m_cfFindEn->addItem(QString::fromUtf8(texto), codigo);
     m_cfFindEn->setCurrentIndex(2);
 
-    // Labels on the left, fields on the right; the bounds below, shown in the comparison.
-    const int etiqueta = px(1300), campo = px(kAncho - 1500), fila = px(400);
-    int y = px(90);
+    // Labels on the left, fields on the right, the bounds below them (shown in the comparison)
+    // and the buttons at the bottom right. The dialog takes the height its rows need in each
+    // mode, at every font size, so that no control is cut off.
+    auto *rejilla = new QGridLayout(this);
+    rejilla->setSizeConstraint(QLayout::SetFixedSize);
+    rejilla->setColumnMinimumWidth(1, px(kAnchoCampos));
+    int fila = 0;
     for (auto [lb, w] : {std::pair<QWidget *, QWidget *>{m_lbFind, m_cfFind}, {m_lbCol, m_cfCol},
                          {m_lbCoincidir, m_cfFindEn}, {m_lbMayor, m_tMayor}, {m_lbMenor, m_tMenor}}) {
-        lb->setGeometry(px(90), y, etiqueta, fila - px(60));
-        w->setGeometry(px(90) + etiqueta, y, campo, fila - px(60));
-        y += fila;
+        rejilla->addWidget(lb, fila, 0);
+        rejilla->addWidget(w, fila, 1);
+        ++fila;
     }
-    m_bfNext->setGeometry(px(kAncho - 2700), 0, px(1200), px(330));
-    m_bfCancel->setGeometry(px(kAncho - 1400), 0, px(1200), px(330));
+    auto *botones = new QHBoxLayout;
+    botones->addStretch();
+    botones->addWidget(m_bfNext);
+    botones->addWidget(m_bfCancel);
+    rejilla->addLayout(botones, fila, 0, 1, 2);
     m_bfNext->setAutoDefault(false);
     m_bfCancel->setAutoDefault(false);
 
@@ -140,8 +147,6 @@ void frmFind::accion()
 void frmFind::cambiarModo()
 {
     const bool comparar = m_cfFindEn->currentIndex() == kModoComparacion;
-    const int alto = px(comparar ? kAltoComparacion : kAltoTexto);
-    setFixedSize(px(kAncho), alto - px(300));
     m_cfFind->setEnabled(!comparar);
     QPalette paleta = m_cfFind->palette();
     paleta.setColor(QPalette::Base, palette().color(comparar ? QPalette::Button : QPalette::Base));
@@ -152,9 +157,6 @@ void frmFind::cambiarModo()
     m_tMayor->setVisible(comparar);
     m_lbMenor->setVisible(comparar);
     m_tMenor->setVisible(comparar);
-    const int pie = comparar ? px(5 * 400 + 90) : px(3 * 400 + 90);
-    m_bfNext->move(m_bfNext->x(), pie);
-    m_bfCancel->move(m_bfCancel->x(), pie);
 }
 
 void frmFind::aplicarColores()

@@ -15,6 +15,7 @@
 #include "parametrosdocumento.h"
 #include "prologo.h"
 #include "reconexion.h"
+#include "sinerrores.h"
 #include "textosconsulta.h"
 
 #include "common/carpetasesion.h"
@@ -95,6 +96,7 @@ namespace {
 const QChar kCR(13);
 constexpr int kAltoTituloPanel = 360; // twips the row count's height keeps above the rows
 constexpr int kMargen = 80;
+constexpr int kAltoBotones = 480; // the button strip: a button of 360 twips and its margins
 
 std::vector<vymQuery2008::Extension> &extensiones()
 {
@@ -141,7 +143,8 @@ void vymQuery2008::registrarExtension(Extension extension)
 vymQuery2008::vymQuery2008(QString direccion, Servicios servicios, QWidget *parent)
     : QWidget(parent), m_direccion(std::move(direccion)), m_servicios(std::move(servicios)),
       m_lbTitle(new QLabel(this)), m_ofFiltros(new filterctl::ctrFiltros(this)),
-      m_tabQuery(new ui::TabControl(this)), m_picShow(new QWidget(this)),
+      m_tabQuery(new ui::TabControl(this)), m_picBotones(new QWidget(this)),
+      m_picShow(new QWidget(this)),
       m_picProgress(new QLabel(m_picShow)), m_lMSGTitulo1(new QLabel(m_picProgress)),
       m_lMsgAvance(new QLabel(m_picProgress)), m_tmMnu(new ui::OneShotTimer(this)),
       m_tmTempo(new ui::OneShotTimer(this))
@@ -191,6 +194,9 @@ vymQuery2008::vymQuery2008(QString direccion, Servicios servicios, QWidget *pare
     connect(m_ofFiltros, &filterctl::ctrFiltros::ExpandirContraer, this,
             [this] { AcomodarControles(); });
 
+    m_picBotones->hide();
+    m_picBotones->resize(m_picBotones->width(), px(kAltoBotones));
+
     // The wait panel covers the document until it has started.
     m_picProgress->setFixedSize(px(4200), px(1200));
     m_picProgress->setFrameShape(QFrame::Box);
@@ -204,6 +210,7 @@ vymQuery2008::vymQuery2008(QString direccion, Servicios servicios, QWidget *pare
     m_lbTitle->setObjectName(QStringLiteral("lbTitle"));
     m_ofFiltros->setObjectName(QStringLiteral("ofFiltros"));
     m_tabQuery->setObjectName(QStringLiteral("tabQuery"));
+    m_picBotones->setObjectName(QStringLiteral("picBotones"));
     m_picShow->setObjectName(QStringLiteral("picShow"));
     m_tmMnu->setObjectName(QStringLiteral("tmMnu"));
     m_tmTempo->setObjectName(QStringLiteral("tmTempo"));
@@ -693,12 +700,11 @@ void vymQuery2008::AcomodarControles()
     if (auto *previa = findChild<QWidget *>(QStringLiteral("pvPrevia"), Qt::FindDirectChildrenOnly))
         previa->setGeometry(px(30), m_lbTitle->y(), std::max(0, px(W - 60)),
                             std::max(0, height() - m_lbTitle->y()));
-    // The totals and painting strip, when the grid's features put one, sits under the grids.
+    // Under the grids the totals and painting strip, when the grid's features put one, and at
+    // the bottom the script's buttons, when it added any.
     const double altoPie = pieGrilla ? 360 : 0;
-    const double reserva = 60 + altoPie;
-    if (pieGrilla)
-        pieGrilla->setGeometry(px(kMargen), px(H - altoPie - 30), std::max(0, px(W - 160)),
-                               px(altoPie));
+    const double altoBotones = tw(m_picBotones->height());
+    const double reserva = (m_picBotones->isHidden() ? 60 : altoBotones) + altoPie;
     double arriba = pieTitulo + 30;
     double alto = H - reserva - (pieTitulo + 60);
     if (m_verFiltros) {
@@ -711,11 +717,24 @@ void vymQuery2008::AcomodarControles()
     }
     m_tabQuery->setGeometry(px(kMargen), px(arriba), std::max(0, px(W - 160)),
                             std::max(0, px(alto)));
+    if (pieGrilla)
+        pieGrilla->setGeometry(px(kMargen), px(arriba + alto + 40), std::max(0, px(W - 160)),
+                               px(altoPie));
+    m_picBotones->setGeometry(px(30), px(H - altoBotones), std::max(0, px(W - 60)),
+                              m_picBotones->height());
     const QRect cliente = m_tabQuery->ClientRect();
     for (auto &[indice, hoja] : m_hojas) {
         if (hoja.grilla)
             hoja.grilla->setGeometry(0, 0, cliente.width(), cliente.height());
     }
+}
+
+void vymQuery2008::MostrarBotones()
+{
+    if (!m_picBotones->isHidden())
+        return;
+    m_picBotones->show();
+    AcomodarControles();
 }
 
 void vymQuery2008::MostrarAvance(const QString &mensaje)
@@ -780,14 +799,16 @@ void vymQuery2008::navegar()
 
 // --- The report's run ----------------------------------------------------------------------
 
+// Each step goes on when the one before it failed: a text missing in the workstation's language
+// must not keep the report from running.
 void vymQuery2008::Consultar()
 {
     if (!m_host->control())
         return;
-    MostrarEspera(true, false);
-    MostrarAvance(CargarTextoRes(texto::GenerandoReporte, m_idioma));
-    RunQuery();
-    MostrarEspera(false, false);
+    sinErrores([&] { MostrarEspera(true, false); });
+    sinErrores([&] { MostrarAvance(CargarTextoRes(texto::GenerandoReporte, m_idioma)); });
+    sinErrores([&] { RunQuery(); });
+    sinErrores([&] { MostrarEspera(false, false); });
 }
 
 namespace {

@@ -166,6 +166,10 @@ public:
     QString titulo() const;
     ui::TabControl &tabs() const { return *m_tabQuery; }
     filterctl::ctrFiltros &panelFiltros() const { return *m_ofFiltros; }
+    // The strip of the script's buttons at the bottom of the document; hidden until the script
+    // adds its first button.
+    QWidget &picBotones() const { return *m_picBotones; }
+    void MostrarBotones();
     // The filter panel's controls; null before the document has connected.
     FiltrosDocumento *filtros() const { return m_filtros; }
     // The result grids' features; null before the document has connected.
@@ -321,6 +325,7 @@ private:
     QLabel *m_lbTitle;
     filterctl::ctrFiltros *m_ofFiltros;
     ui::TabControl *m_tabQuery;
+    QWidget *m_picBotones;
     QWidget *m_picShow;
     QLabel *m_picProgress;
     QLabel *m_lMSGTitulo1;

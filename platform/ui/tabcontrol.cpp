@@ -166,7 +166,7 @@ void TabControl::itemChanged(TabControlItem *item)
     const int index = indexOf(item);
     if (index < 0)
         return;
-    m_bar->setTabText(index, item->Pseudo() ? QStringLiteral("+") : item->Caption());
+    m_bar->setTabText(index, item->Caption());
     m_bar->setTabToolTip(index, item->ToolTip());
     m_bar->setTabIcon(index, item->IconId() > 0 ? ImageSet::shared().icon(item->IconId()) : QIcon());
     if (QWidget *page = item->Page()) {

@@ -31,7 +31,8 @@ public:
     void setPage(QWidget *page);
     VbColor BackColor() const { return m_backColor; }
     void setBackColor(VbColor color);
-    // A pseudo tab is drawn as an action ("+") rather than a page; it has no close button.
+    // A pseudo tab stands for an action (adding a tab) rather than a page; it shows its caption
+    // like any other, and its owner decides what a click on it does.
     bool Pseudo() const { return m_pseudo; }
     void setPseudo(bool pseudo);
     int Index() const;

@@ -834,6 +834,49 @@ TEST_F(ChartDocTest, EnterFollowsTheTabIndexes)
     EXPECT_NE(doc.titulo(), antes) << "the last one draws";
 }
 
+namespace {
+
+// A chart script that draws nothing: its own code and the two drawing entry points, empty.
+QString sinGrafica(const QString &codigo)
+{
+    return codigo + QStringLiteral("Function fnc_SetGrafica()\r fnc_SetGrafica = \"\"\rEnd Function\r"
+                                   "Function fnc_AplicarFormato()\r fnc_AplicarFormato = \"\"\rEnd Function");
+}
+
+} // namespace
+
+// The script validates a filter text box when the user leaves it for another control, and not
+// when another window takes the focus.
+TEST_F(ChartDocTest, TheTextBoxIsValidatedOnlyWhenTheUserLeavesItForAnotherControl)
+{
+    guardarScript(996, sinGrafica(QStringLiteral(
+                           "Dim validados\r"
+                           "Function fnc_InicializarControles()\r Query.Fil_Filas = 2\r"
+                           " Texto.AddControl 0, 120, 450, 800, 1\r Texto.AddControl 1, 1000, 450, 800, 2\r"
+                           "End Function\r"
+                           "Sub Texto_Validate(i)\r validados = validados & \"|\" & i\r"
+                           " Query.Tit_Caption = validados\rEnd Sub\r")));
+    vymQueryG2008 &doc = abrir(996);
+    ASSERT_TRUE(doc.listo()) << cajas.join(u'\n').toStdString();
+    QWidget *texto = doc.findChild<QWidget *>(QStringLiteral("tTexto0"));
+    ASSERT_NE(texto, nullptr);
+    doc.activateWindow();
+    texto->setFocus(Qt::TabFocusReason);
+    ASSERT_TRUE(esperar([&] { return texto->hasFocus(); }, 2000));
+    const QString antes = doc.titulo();
+
+    QWidget otra;
+    otra.show();
+    otra.activateWindow();
+    ASSERT_TRUE(esperar([&] { return QApplication::activeWindow() == &otra; }, 2000));
+    doc.activateWindow();
+    ASSERT_TRUE(esperar([&] { return texto->hasFocus(); }, 2000));
+    EXPECT_EQ(doc.titulo(), antes) << "switching windows is not leaving the box";
+
+    QTest::keyClick(texto, Qt::Key_Tab);
+    EXPECT_EQ(doc.titulo(), QStringLiteral("|0")) << "leaving for the next box validates";
+}
+
 // The contact box finds a contact by either of its names and shows the name to show; a page
 // change that cannot be made is told with the document's text.
 TEST_F(ChartDocTest, ContactLookUpByItsNamesAndTheFailedNavigation)

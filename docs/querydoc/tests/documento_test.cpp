@@ -18,6 +18,7 @@
 #include "grid/sheetreader.h"
 #include "mailctl/vymsmail.h"
 #include "suite/clsentorno.h"
+#include "suite/suitesettings.h"
 #include "ui/commandbar.h"
 #include "ui/commandbarcontrol.h"
 #include "ui/commandbars.h"
@@ -38,6 +39,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QTabBar>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QToolButton>
@@ -158,6 +160,8 @@ TEST_F(DocumentoTest, StartsRunsAndTakesTheShellsCommands)
     EXPECT_EQ(doc.tabs().ItemCount(), 2);
     EXPECT_TRUE(doc.tabs().Item(1)->Pseudo());
     EXPECT_EQ(doc.tabs().Item(1)->Caption(), QStringLiteral("Nueva"));
+    EXPECT_EQ(doc.tabs().findChild<QTabBar *>()->tabText(1), QStringLiteral("Nueva"))
+        << "the add-tab item shows its caption";
 
     doc.setProperty("accion", QStringLiteral("GEN_CONSULTAR"));
     EXPECT_EQ(eval(QStringLiteral("corridas")), QStringLiteral("2"));
@@ -1478,5 +1482,127 @@ TEST_F(DocumentoTest, TheContactBoxResolvesTheTypedNameThroughTheContactChooser)
     // The window that had the focus before the chooser gets it back to the box.
     EXPECT_EQ(documento->focusWidget(), &ente);
     EXPECT_EQ(ente.selectedText(), QStringLiteral("*a"));
+    EXPECT_TRUE(cajas.isEmpty()) << cajas.join('\n').toStdString();
+}
+
+namespace {
+
+// Whether the user sees all of `w`: inside every widget it sits in, up to its window.
+bool enteroALaVista(const QWidget &w)
+{
+    for (const QWidget *dentro = w.parentWidget(); dentro; dentro = dentro->parentWidget()) {
+        const QRect rect(w.mapTo(dentro, QPoint(0, 0)), w.size());
+        if (!dentro->rect().contains(rect))
+            return false;
+        if (dentro->isWindow())
+            break;
+    }
+    return w.isVisible();
+}
+
+} // namespace
+
+// The authorising reports put their button on the strip at the bottom of the document: it shows
+// whether the filter panel is open or folded, and the tabs end above it.
+TEST_F(DocumentoTest, TheScriptsButtonsStayOnTheBottomStripWhenThePanelFolds)
+{
+    auto guion = conexion->openResultset(QStringLiteral("SELECT QueScript FROM sisQueries WHERE QueID = 12"));
+    ASSERT_FALSE(guion->eof());
+    vymQuery2008 &doc = abrir(vb::CStr(guion->value(QStringLiteral("QueScript"))));
+    ASSERT_EQ(doc.estado(), 2) << cajas.join('\n').toStdString();
+    ui::vymButtonFlat &autorizar = *doc.filtros()->bMenu()(0);
+    EXPECT_EQ(autorizar.Caption(), QStringLiteral("Autorizar"));
+    auto *tira = doc.findChild<QWidget *>(QStringLiteral("picBotones"));
+    ASSERT_NE(tira, nullptr);
+    EXPECT_EQ(autorizar.parentWidget(), tira);
+    EXPECT_EQ(tira->geometry(), QRect(ui::twipsToPixels(30), doc.height() - tira->height(),
+                                      doc.width() - ui::twipsToPixels(60), tira->height()));
+    const QWidget &tabs = doc.tabs();
+    const auto finDeTabs = [&] { return tabs.y() + tabs.height(); };
+    // The tabs end the strips' heights and 30 twips above the bottom: the totals strip (360) and
+    // the button strip.
+    EXPECT_NEAR(finDeTabs(), doc.height() - tira->height() - ui::twipsToPixels(360 + 30), 1);
+    EXPECT_TRUE(enteroALaVista(autorizar));
+
+    filterctl::ctrFiltros &panel = doc.panelFiltros();
+    clic(panel.findChild<QLabel *>(QStringLiteral("lbTitFiltros")));
+    ASSERT_EQ(panel.State(), filterctl::ctrFiltros::sClose);
+    EXPECT_TRUE(enteroALaVista(autorizar)) << "folding the panel leaves the button in sight";
+    EXPECT_NEAR(finDeTabs(), doc.height() - tira->height() - ui::twipsToPixels(360 + 30), 1);
+    EXPECT_LT(tabs.y(), panel.y() + ui::twipsToPixels(panel.HeightMax()));
+
+    doc.resize(doc.width() + 100, doc.height() + 60);
+    EXPECT_EQ(tira->y() + tira->height(), doc.height()) << "the strip follows the document's bottom";
+    EXPECT_TRUE(enteroALaVista(autorizar));
+    EXPECT_TRUE(cajas.isEmpty()) << cajas.join('\n').toStdString();
+}
+
+// A report without buttons keeps the strip hidden and the tabs reach down to the totals strip.
+TEST_F(DocumentoTest, WithoutButtonsTheStripStaysHidden)
+{
+    vymQuery2008 &doc = abrir(kBase);
+    ASSERT_EQ(doc.estado(), 2);
+    const QWidget *tira = doc.findChild<QWidget *>(QStringLiteral("picBotones"));
+    ASSERT_NE(tira, nullptr);
+    EXPECT_TRUE(tira->isHidden());
+    EXPECT_NEAR(doc.tabs().y() + doc.tabs().height(), doc.height() - ui::twipsToPixels(90 + 360), 1);
+}
+
+// A workstation whose language has no text of its own still refreshes the report with F5.
+TEST_F(DocumentoTest, F5RunsTheReportWhateverTheWorkstationsLanguage)
+{
+    suite::openSettings()->setValue(suite::keyGroup(QString()) + QStringLiteral("/Idioma"),
+                                    QStringLiteral("2"));
+    vymQuery2008 &doc = abrir(kBase);
+    ASSERT_EQ(doc.estado(), 2) << cajas.join('\n').toStdString();
+    ASSERT_EQ(doc.idioma(), 2);
+    EXPECT_EQ(eval(QStringLiteral("corridas")), QStringLiteral("1"));
+    doc.activateWindow();
+    QTest::keyClick(&doc, Qt::Key_F5);
+    EXPECT_EQ(eval(QStringLiteral("corridas")), QStringLiteral("2"));
+    EXPECT_EQ(titulo(), QStringLiteral("Corrida 2"));
+    EXPECT_TRUE(doc.findChild<QWidget *>(QStringLiteral("picShow"))->isHidden())
+        << "the wait panel goes again";
+    EXPECT_TRUE(cajas.isEmpty()) << cajas.join('\n').toStdString();
+}
+
+// The script validates a filter text box when the user leaves it for another control of the
+// document, and only then: not on switching windows, not when the document goes away.
+TEST_F(DocumentoTest, TheTextBoxIsValidatedOnlyWhenTheUserLeavesItForAnotherControl)
+{
+    abrir(kPanel + QStringLiteral("Dim validados\r"
+                                  "Sub Texto_Validate(i)\r validados = validados & \"|\" & i\rEnd Sub\r"));
+    ASSERT_EQ(documento->estado(), 2) << cajas.join('\n').toStdString();
+    FiltrosDocumento &f = *documento->filtros();
+    const auto validados = [this] { return eval(QStringLiteral("validados")); };
+    documento->activateWindow();
+    CajaTexto &texto = *f.tTexto()(0);
+    texto.setFocus(Qt::TabFocusReason);
+    ASSERT_TRUE(esperar([&] { return texto.hasFocus(); }));
+    QTest::keyClicks(&texto, QStringLiteral("abc"));
+
+    // Alt+Tab: another window takes the focus, then gives it back.
+    QWidget otra;
+    otra.show();
+    otra.activateWindow();
+    ASSERT_TRUE(esperar([&] { return QApplication::activeWindow() == &otra; }, 2000));
+    documento->activateWindow();
+    ASSERT_TRUE(esperar([&] { return texto.hasFocus(); }, 2000));
+    EXPECT_EQ(validados(), QString()) << "switching windows is not leaving the box";
+
+    QTest::keyClick(&texto, Qt::Key_Tab);
+    EXPECT_FALSE(texto.hasFocus());
+    EXPECT_EQ(validados(), QStringLiteral("|0")) << "leaving for the next control validates";
+
+    texto.setFocus(Qt::MouseFocusReason);
+    ASSERT_TRUE(esperar([&] { return texto.hasFocus(); }));
+    documento->hide();
+    QApplication::processEvents();
+    EXPECT_EQ(validados(), QStringLiteral("|0")) << "hiding the document is not leaving the box";
+    documento->show();
+    documento->activateWindow();
+    texto.setFocus();
+    QApplication::processEvents();
+    documento.reset();
     EXPECT_TRUE(cajas.isEmpty()) << cajas.join('\n').toStdString();
 }

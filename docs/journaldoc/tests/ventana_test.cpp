@@ -16,6 +16,7 @@
 #include "grid/gridfile.h"
 #include "suite/clsentorno.h"
 #include "suite/clsseguridad.h"
+#include "suite/frmelegircuenta.h"
 #include "ui/oneshottimer.h"
 #include "ui/propertybag.h"
 #include "ui/vymcomboflat.h"
@@ -29,6 +30,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPointer>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
@@ -234,6 +236,62 @@ protected:
     {
         return documento->findChild<QLabel *>(QStringLiteral("lbTitle"))->text();
     }
+    // A key or a text to whatever box has the keyboard, as a user's keys go.
+    static void tecla(Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier)
+    {
+        QWidget *foco = QApplication::focusWidget();
+        ASSERT_NE(foco, nullptr);
+        QTest::keyClick(foco, k, m);
+        for (int i = 0; i < 3; ++i)
+            QApplication::processEvents();
+    }
+    static void escribir(const char *texto)
+    {
+        QWidget *foco = QApplication::focusWidget();
+        ASSERT_NE(foco, nullptr);
+        QTest::keyClicks(foco, QString::fromUtf8(texto));
+        QApplication::processEvents();
+    }
+    // A new entry's header through the keyboard: its day `dias` after today, the default book
+    // and the legend; the line editor has the keyboard then.
+    static void nuevoAsiento(const char *leyenda, int dias = 0)
+    {
+        tecla(Qt::Key_N, Qt::ControlModifier);
+        for (int i = 0; i < dias; ++i)
+            tecla(Qt::Key_Up);
+        tecla(Qt::Key_Return);
+        tecla(Qt::Key_Return);
+        escribir(leyenda);
+        tecla(Qt::Key_Return);
+    }
+    // A line in pesos on the entry being typed: the account's code, then the amount.
+    static void lineaEnPesos(bool debe, const char *codigo, const char *importe)
+    {
+        if (!debe)
+            tecla(Qt::Key_Return);
+        escribir(codigo);
+        tecla(Qt::Key_Return);
+        if (debe)
+            tecla(Qt::Key_Return);
+        escribir(importe);
+        tecla(Qt::Key_Tab);
+        tecla(Qt::Key_Tab, Qt::ShiftModifier);
+        tecla(Qt::Key_Return);
+    }
+    // Without projects and cost centres there is nothing to ask with an account: a whole code
+    // is taken at once.
+    void sinProyectosNiCentros()
+    {
+        conexion->execute(QStringLiteral("DELETE FROM cceProyectos"));
+        conexion->execute(QStringLiteral("DELETE FROM cceDepartamentos"));
+    }
+    int32_t ultimoAsiento()
+    {
+        return vb::CLng(
+            conexion->openResultset(QStringLiteral("Select Max(AsiID) From cceAsientos"))
+                ->value(0));
+    }
+    long contar(const QString &sql) { return vb::CLng(conexion->openResultset(sql)->value(0)); }
     ui::vymHiperLink *enlace(const char *nombre) const
     {
         return documento->findChild<ui::vymHiperLink *>(QString::fromLatin1(nombre));
@@ -604,27 +662,9 @@ TEST_F(DocumentoVentanaTest, ABalancingLineThatFoldsIntoAnEarlierRowSavesAndClos
     doc.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&doc));
     doc.Grilla().setFocus();
-    const int asientos = vb::CLng(
-        conexion->openResultset(QStringLiteral("Select Max(AsiID) From cceAsientos"))->value(0));
-    // Each step goes to whatever box has the keyboard, as a user's keys do.
-    const auto tecla = [](Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier) {
-        QWidget *foco = QApplication::focusWidget();
-        ASSERT_NE(foco, nullptr);
-        QTest::keyClick(foco, k, m);
-        for (int i = 0; i < 3; ++i)
-            QApplication::processEvents();
-    };
-    const auto escribir = [](const char *texto) {
-        QWidget *foco = QApplication::focusWidget();
-        ASSERT_NE(foco, nullptr);
-        QTest::keyClicks(foco, QString::fromLatin1(texto));
-        QApplication::processEvents();
-    };
-    tecla(Qt::Key_N, Qt::ControlModifier);
-    tecla(Qt::Key_Return);
-    tecla(Qt::Key_Return);
-    escribir("Prueba V");
-    tecla(Qt::Key_Return);
+    sinProyectosNiCentros();
+    const int asientos = ultimoAsiento();
+    nuevoAsiento("Prueba V");
     // A dollar account taken in pesos: 4,000 at the day's rate.
     escribir("1.3");
     tecla(Qt::Key_Return);
@@ -637,13 +677,7 @@ TEST_F(DocumentoVentanaTest, ABalancingLineThatFoldsIntoAnEarlierRowSavesAndClos
     tecla(Qt::Key_Tab);
     tecla(Qt::Key_Return);
     // A peso line of 2,000 on the other side.
-    tecla(Qt::Key_Return);
-    escribir("1.1");
-    tecla(Qt::Key_Return);
-    escribir("2000");
-    tecla(Qt::Key_Tab);
-    tecla(Qt::Key_Tab, Qt::ShiftModifier);
-    tecla(Qt::Key_Return);
+    lineaEnPesos(false, "1.1", "2000");
     // The balance offered on the dollar account again folds into the first line's row.
     tecla(Qt::Key_Return);
     escribir("1.3");
@@ -667,6 +701,67 @@ TEST_F(DocumentoVentanaTest, ABalancingLineThatFoldsIntoAnEarlierRowSavesAndClos
     ASSERT_NE(linea, nullptr);
     EXPECT_FALSE(linea->isVisible());
     EXPECT_EQ(QApplication::focusWidget(), &doc.Grilla());
+}
+
+// Answers every account chooser the document opens while it lives, once each.
+class SelectorCuentas {
+public:
+    explicit SelectorCuentas(std::function<void(suite::frmElegirCuenta &)> responder)
+    {
+        QObject::connect(&m_reloj, &QTimer::timeout, [this, responder] {
+            auto *form = qobject_cast<suite::frmElegirCuenta *>(QApplication::activeModalWidget());
+            if (!form || form == m_atendido)
+                return;
+            m_atendido = form;
+            ++abiertos;
+            responder(*form);
+        });
+        m_reloj.start(10);
+    }
+
+    int abiertos = 0;
+
+private:
+    QTimer m_reloj;
+    QPointer<suite::frmElegirCuenta> m_atendido;
+};
+
+// The line of a project and cost centre is typed again by its whole code: the chooser still
+// asks for them, and the line keeps what the user chose there.
+TEST_F(DocumentoVentanaTest, AWholeAccountCodeStillAsksForItsProjectAndCostCentre)
+{
+    vymIngAsiento &doc = abrir();
+    ASSERT_NE(doc.Menus(), nullptr);
+    doc.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&doc));
+    doc.Grilla().setFocus();
+    const int32_t antes = ultimoAsiento();
+    // The fees take Obra Norte and Administración; the cash, neither.
+    SelectorCuentas selector([](suite::frmElegirCuenta &form) {
+        if (form.filter()->text() == QStringLiteral("5.6")) {
+            QTest::keyClicks(form.projects(), QStringLiteral("O"));
+            QTest::keyClicks(form.costCentres(), QStringLiteral("A"));
+        }
+        QTest::keyClick(form.focusWidget(), Qt::Key_Return);
+    });
+    nuevoAsiento("Honorarios de obra");
+    lineaEnPesos(true, "5.6", "300");
+    lineaEnPesos(false, "1.1", "300");
+
+    for (const auto &e : dialogos.errores)
+        ADD_FAILURE() << e.prompt.toStdString();
+    EXPECT_EQ(selector.abiertos, 2);
+    auto rs = conexion->openResultset(
+        QStringLiteral("Select ACuCuenta, Coalesce(ACuProyecto, 0), Coalesce(ACuDepartamento, 0) "
+                       "From cceAsientoCuenta Where ACuIDAsiento > %1 Order By ACuCuenta")
+            .arg(antes));
+    QStringList lineas;
+    for (; !rs->eof(); rs->moveNext())
+        lineas << QStringLiteral("%1:%2:%3")
+                      .arg(vb::CLng(rs->value(0)))
+                      .arg(vb::CLng(rs->value(1)))
+                      .arg(vb::CLng(rs->value(2)));
+    EXPECT_EQ(lineas, (QStringList{"2:0:0", "22:1:1"}));
 }
 
 TEST_F(DocumentoVentanaTest, OnlyActiveUsersHoldingTheRightAuthoriseAndAVerifiedEntryKeepsItsOwn)

@@ -363,6 +363,55 @@ TEST_F(PasajeTest, ABusyDatabaseOffersToTryTheScheduleAgain)
     }
 }
 
+// Moving an entry into the schedule is one unit: a delete that fails undoes the schedule too,
+// and one that succeeds leaves the entry in the schedule alone.
+TEST_F(PasajeTest, AnEntryMovesIntoTheScheduleWholeOrNotAtAll)
+{
+    cargar(QStringLiteral("5,114"));
+    grilla.setRow(grilla.filaDe(114));
+    grilla.CargarAsientoActual();
+    FrecuentesAsientos frecuentes(*host, grilla);
+    host->frecuentes.escritura = [this] {
+        db::OwnTransaction transaccion(*conexion);
+        conexion->execute(QStringLiteral(
+            "INSERT INTO genMovimientosFrecuentes (MFrID, MFrNombre, MFrEmpresa) "
+            "SELECT COALESCE(MAX(MFrID), 0) + 1, 'Agendado', 1 FROM genMovimientosFrecuentes"));
+        transaccion.commit();
+    };
+    const auto estado = [this] {
+        return QStringLiteral("%1 agendado, %2 en el diario")
+            .arg(vb::CLng(valor(QStringLiteral(
+                "SELECT COUNT(*) FROM genMovimientosFrecuentes WHERE MFrNombre = 'Agendado'"))))
+            .arg(vb::CLng(
+                valor(QStringLiteral("SELECT COUNT(*) FROM cceAsientos WHERE AsiID = 114"))));
+    };
+
+    struct Falla : clsAsientos {
+        using clsAsientos::clsAsientos;
+        void EliminarAsiento(int32_t) override
+        {
+            vb::raise(vb::err::Overflow, QStringLiteral("prueba"));
+        }
+    };
+    host->fabrica = [](db::Connection &c) { return std::make_unique<Falla>(c); };
+    EXPECT_FALSE(frecuentes.AgendarYEliminarAsiento(114));
+    EXPECT_EQ(estado(), QStringLiteral("0 agendado, 1 en el diario"));
+    ASSERT_EQ(host->dialogos.errores.size(), 1u);
+    EXPECT_TRUE(host->dialogos.errores[0].prompt.startsWith(host->Texto(921)));
+    EXPECT_EQ(host->dialogos.errores[0].title, QStringLiteral("Error - BT"));
+    EXPECT_EQ(grilla.ids(), (QList<int32_t>{5, 114}));
+    EXPECT_EQ(conexion->transactionDepth(), 0);
+
+    host->fabrica = nullptr;
+    host->dialogos.errores.clear();
+    EXPECT_TRUE(frecuentes.AgendarYEliminarAsiento(114));
+    EXPECT_EQ(estado(), QStringLiteral("1 agendado, 0 en el diario"));
+    EXPECT_TRUE(host->dialogos.errores.empty());
+    EXPECT_EQ(grilla.ids(), QList<int32_t>{5});
+    ASSERT_FALSE(host->frecuentes.grabados.empty());
+    EXPECT_FALSE(host->frecuentes.grabados.back().fechaAgenda.isEmpty());
+}
+
 TEST_F(PasajeTest, DeletingAScheduledEntryAndRecentMovements)
 {
     cargar(QStringLiteral("5,114"));

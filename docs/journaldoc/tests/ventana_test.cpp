@@ -11,12 +11,15 @@
 #include "docs/journaldoc/modeloasientos.h"
 #include "docs/journaldoc/vymingasiento.h"
 
+#include "automation/registry.h"
+#include "db/busy.h"
 #include "grid/flexgrid.h"
 #include "grid/gridengine.h"
 #include "grid/gridfile.h"
 #include "suite/clsentorno.h"
 #include "suite/clsseguridad.h"
 #include "suite/frmelegircuenta.h"
+#include "suite/vymobjects/clsmovfrecuentes.h"
 #include "ui/oneshottimer.h"
 #include "ui/propertybag.h"
 #include "ui/vymcomboflat.h"
@@ -762,6 +765,147 @@ TEST_F(DocumentoVentanaTest, AWholeAccountCodeStillAsksForItsProjectAndCostCentr
                       .arg(vb::CLng(rs->value(1)))
                       .arg(vb::CLng(rs->value(2)));
     EXPECT_EQ(lineas, (QStringList{"2:0:0", "22:1:1"}));
+}
+
+// Another workstation writing on the same database file: its write holds the database from
+// `Entrar` to `Salir`. It cannot enter while this one's write holds the database.
+class OtroPuesto {
+public:
+    explicit OtroPuesto(const QString &conexion) : m_conexion(conexion) {}
+    ~OtroPuesto() { Salir(); }
+
+    bool Entrar()
+    {
+        try {
+            m_conexion.beginTrans();
+            m_conexion.execute(QStringLiteral("UPDATE genParametros SET ParValor = ParValor "
+                                              "WHERE ParNombre = 'sis_MultiUsuario'"));
+            return true;
+        } catch (const vb::Error &e) {
+            if (!db::isBusy(e))
+                throw;
+            return false;
+        }
+    }
+    void Salir()
+    {
+        if (m_conexion.transactionDepth() > 0)
+            m_conexion.commitTrans();
+    }
+
+private:
+    db::Connection m_conexion;
+};
+
+// The suite's frequent-movements store, after whose write `despues` runs: another workstation
+// may come in there, between the schedule and the entry's delete.
+class FrecuentesConEspera : public vb::Dispatch {
+public:
+    explicit FrecuentesConEspera(std::function<void()> despues)
+        : m_real(new vymobjects::clsMovFrecuentes), m_despues(std::move(despues))
+    {
+    }
+    int memberId(const QString &name) const override { return m_real->memberId(name); }
+    vb::Variant invoke(int id, vb::CallKind kind, std::span<vb::Variant> args) override
+    {
+        vb::Variant resultado = m_real->invoke(id, kind, args);
+        if (id == m_real->memberId(QStringLiteral("Grabar")))
+            m_despues();
+        return resultado;
+    }
+    QString className() const override { return m_real->className(); }
+
+private:
+    vb::DispatchRef m_real;
+    std::function<void()> m_despues;
+};
+
+// A future entry typed in the line editor is scheduled while another workstation writes. Its
+// schedule and its delete are one: whoever holds the database, the entry ends up either in the
+// schedule alone or in the journal alone, never in both, and a busy database is named.
+TEST_F(DocumentoVentanaTest, SchedulingFromTheLineEditorStoresTheScheduleAndDeletesTheEntryAsOne)
+{
+    sinProyectosNiCentros();
+    const QString frecuentes = QStringLiteral("vymobjects.clsMovFrecuentes");
+    struct Restaurar {
+        QString id;
+        ~Restaurar()
+        {
+            automation::Registry::instance().registerClass(
+                id, [] { return new vymobjects::clsMovFrecuentes; });
+        }
+    } restaurar{frecuentes};
+    enum Momento { AlPreguntar, TrasLaAgenda };
+    const struct {
+        const char *leyenda;
+        Momento entra;
+        int respuesta; // to the busy box: 4 Retry, 2 Cancel
+        bool suelta;   // the other workstation ends its write while the box is open
+        bool agendado;
+    } casos[] = {
+        {"Agenda soltada", AlPreguntar, 4, true, true},
+        {"Agenda retenida", AlPreguntar, 2, false, false},
+        {"Agenda interrumpida", TrasLaAgenda, 2, false, true},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.leyenda);
+        OtroPuesto otro(conexion->connectString());
+        bool entro = false;
+        automation::Registry::instance().registerClass(frecuentes, [&] {
+            return new FrecuentesConEspera([&] {
+                if (c.entra == TrasLaAgenda)
+                    entro = otro.Entrar();
+            });
+        });
+        dialogos.infos.clear();
+        dialogos.errores.clear();
+        dialogos.respuestas = {6, c.respuesta};
+        int ocupada = 0;
+        dialogos.alMostrar = [&] {
+            const QString &texto = dialogos.infos.back().prompt;
+            if (texto.endsWith(QStringLiteral("¿Ud. quiere agendar el asiento?"))
+                && c.entra == AlPreguntar)
+                entro = otro.Entrar();
+            if (texto.startsWith(QStringLiteral("Otro puesto de trabajo"))) {
+                ++ocupada;
+                EXPECT_TRUE(texto.contains(
+                    QStringLiteral("no se pudo guardar la agenda del asiento. El asiento sigue en "
+                                   "el diario y no quedó agendado.")))
+                    << texto.toStdString();
+                if (c.suelta)
+                    otro.Salir();
+            }
+        };
+        vymIngAsiento &doc = abrir();
+        ASSERT_NE(doc.Menus(), nullptr);
+        doc.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&doc));
+        doc.Grilla().setFocus();
+        nuevoAsiento(c.leyenda, 3);
+        lineaEnPesos(true, "5.2", "100");
+        lineaEnPesos(false, "1.1", "100");
+        otro.Salir();
+        dialogos.alMostrar = nullptr;
+
+        // In the middle of the path the other workstation waits until both are done.
+        EXPECT_EQ(entro, c.entra == AlPreguntar);
+        EXPECT_EQ(ocupada, c.entra == AlPreguntar ? 1 : 0);
+        EXPECT_TRUE(dialogos.errores.empty());
+        const QString leyenda = QString::fromUtf8(c.leyenda);
+        EXPECT_EQ(
+            contar(QStringLiteral("Select Count(*) From genMovimientosFrecuentes m Inner Join "
+                                  "genAgendaMovFrecuentes a On a.AMFIDMovimiento = m.MFrID "
+                                  "Where m.MFrNombre = '%1'")
+                       .arg(leyenda)),
+            c.agendado ? 1 : 0);
+        EXPECT_EQ(contar(QStringLiteral("Select Count(*) From cceAsientos Where AsiLeyenda = '%1'")
+                             .arg(leyenda)),
+                  c.agendado ? 0 : 1);
+        bool enGrilla = false;
+        for (int f = 1; f < doc.Grilla().Rows(); ++f)
+            enGrilla = enGrilla || doc.Grilla().TextMatrix(f, kColHaberCuenta).contains(leyenda);
+        EXPECT_EQ(enGrilla, !c.agendado);
+    }
 }
 
 TEST_F(DocumentoVentanaTest, OnlyActiveUsersHoldingTheRightAuthoriseAndAVerifiedEntryKeepsItsOwn)

@@ -235,6 +235,19 @@ protected:
         QApplication::processEvents();
         return *documento;
     }
+    // The document opened with the keyboard on its grid, as a user starts typing; false when
+    // it did not open or did not take the keyboard.
+    bool abrirParaTeclear()
+    {
+        vymIngAsiento &doc = abrir();
+        if (!doc.Menus())
+            return false;
+        doc.activateWindow();
+        if (!QTest::qWaitForWindowActive(&doc))
+            return false;
+        doc.Grilla().setFocus();
+        return true;
+    }
     QString titulo() const
     {
         return documento->findChild<QLabel *>(QStringLiteral("lbTitle"))->text();
@@ -612,11 +625,8 @@ TEST_F(DocumentoVentanaTest, UserCompanyAndLoadingForAnEmbeddingHost)
 
 TEST_F(DocumentoVentanaTest, EnterWalksANewEntrysStripIntoTheLineEditorOnce)
 {
-    vymIngAsiento &doc = abrir();
-    ASSERT_NE(doc.Menus(), nullptr);
-    doc.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&doc));
-    doc.Grilla().setFocus();
+    ASSERT_TRUE(abrirParaTeclear()) << titulo().toStdString();
+    vymIngAsiento &doc = *documento;
     QTest::keyClick(&doc.Grilla(), Qt::Key_N, Qt::ControlModifier);
     QApplication::processEvents();
     // Day, book, legend: Enter from each, and from the legend into the line's first box.
@@ -660,11 +670,8 @@ TEST_F(DocumentoVentanaTest, EnterWalksANewEntrysStripIntoTheLineEditorOnce)
 
 TEST_F(DocumentoVentanaTest, ABalancingLineThatFoldsIntoAnEarlierRowSavesAndClosesTheEntry)
 {
-    vymIngAsiento &doc = abrir();
-    ASSERT_NE(doc.Menus(), nullptr);
-    doc.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&doc));
-    doc.Grilla().setFocus();
+    ASSERT_TRUE(abrirParaTeclear()) << titulo().toStdString();
+    vymIngAsiento &doc = *documento;
     sinProyectosNiCentros();
     const int asientos = ultimoAsiento();
     nuevoAsiento("Prueba V");
@@ -733,11 +740,7 @@ private:
 // asks for them, and the line keeps what the user chose there.
 TEST_F(DocumentoVentanaTest, AWholeAccountCodeStillAsksForItsProjectAndCostCentre)
 {
-    vymIngAsiento &doc = abrir();
-    ASSERT_NE(doc.Menus(), nullptr);
-    doc.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&doc));
-    doc.Grilla().setFocus();
+    ASSERT_TRUE(abrirParaTeclear()) << titulo().toStdString();
     const int32_t antes = ultimoAsiento();
     // The fees take Obra Norte and Administración; the cash, neither.
     SelectorCuentas selector([](suite::frmElegirCuenta &form) {
@@ -876,11 +879,7 @@ TEST_F(DocumentoVentanaTest, SchedulingFromTheLineEditorStoresTheScheduleAndDele
                     otro.Salir();
             }
         };
-        vymIngAsiento &doc = abrir();
-        ASSERT_NE(doc.Menus(), nullptr);
-        doc.activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&doc));
-        doc.Grilla().setFocus();
+        ASSERT_TRUE(abrirParaTeclear()) << titulo().toStdString();
         nuevoAsiento(c.leyenda, 3);
         lineaEnPesos(true, "5.2", "100");
         lineaEnPesos(false, "1.1", "100");
@@ -902,8 +901,9 @@ TEST_F(DocumentoVentanaTest, SchedulingFromTheLineEditorStoresTheScheduleAndDele
                              .arg(leyenda)),
                   c.agendado ? 0 : 1);
         bool enGrilla = false;
-        for (int f = 1; f < doc.Grilla().Rows(); ++f)
-            enGrilla = enGrilla || doc.Grilla().TextMatrix(f, kColHaberCuenta).contains(leyenda);
+        const grid::FlexGrid &grilla = documento->Grilla();
+        for (int f = 1; f < grilla.Rows(); ++f)
+            enGrilla = enGrilla || grilla.TextMatrix(f, kColHaberCuenta).contains(leyenda);
         EXPECT_EQ(enGrilla, !c.agendado);
     }
 }

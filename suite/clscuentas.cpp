@@ -27,6 +27,18 @@ std::vector<suite::AnalyticOption> analyticOptions(db::Connection &connection, c
     return options;
 }
 
+// The row whose code is `code` as a whole, without regard to case; -1 when none.
+int rowOfCode(const suite::ChoiceList &accounts, const QString &code)
+{
+    if (code.isEmpty())
+        return -1;
+    for (int r = 0; r < accounts.rowCount(); ++r) {
+        if (vb::CStr(accounts.row(r)[1]).trimmed().compare(code, Qt::CaseInsensitive) == 0)
+            return r;
+    }
+    return -1;
+}
+
 } // namespace
 
 suite::ChoiceList clsCuentas::cuentas(db::Connection &connection, int32_t companyId,
@@ -62,24 +74,24 @@ int16_t clsCuentas::ElegirCuenta(db::Connection &connection, int32_t companyId, 
     const QString &typed = busqueda.texto;
     if (accounts.matching(typed, {1, 2}).empty())
         return -1;
-    // A code typed whole names its one account (codes are unique in a company) and is taken
-    // without the chooser, with no project or cost centre; a part of a code or name opens it.
-    if (!typed.isEmpty()) {
-        for (int r = 0; r < accounts.rowCount(); ++r) {
-            if (vb::CStr(accounts.row(r)[1]).trimmed().compare(typed, Qt::CaseInsensitive) == 0) {
-                m_chosen = vb::CLng(accounts.row(r)[0]);
-                return 1;
-            }
-        }
-    }
     std::vector<suite::AnalyticOption> projects;
     std::vector<suite::AnalyticOption> costCentres;
     if (askProjectAndCostCentre) {
         projects = analyticOptions(connection, QStringLiteral("SELECT ProCodigo, ProNombre FROM cceProyectos ORDER BY ProNombre"));
         costCentres = analyticOptions(connection, QStringLiteral("SELECT DepCodigo, DepNombre FROM cceDepartamentos ORDER BY DepNombre"));
     }
+    // A code typed whole names its one account (codes are unique in a company). It is taken
+    // without the chooser while there is no project or cost centre to ask for; otherwise the
+    // chooser opens on that account, so that the line does not lose its project and cost centre.
+    const int whole = rowOfCode(accounts, typed);
+    if (whole >= 0 && projects.empty() && costCentres.empty()) {
+        m_chosen = vb::CLng(accounts.row(whole)[0]);
+        return 1;
+    }
     suite::frmElegirCuenta form(accounts, typed, projects, costCentres, askProjectAndCostCentre,
                                 QApplication::activeWindow());
+    if (whole >= 0)
+        form.takeAccount(whole);
     if (form.exec() != QDialog::Accepted || form.chosenRow() < 0)
         return 0;
     m_chosen = vb::CLng(accounts.row(form.chosenRow())[0]);

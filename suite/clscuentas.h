@@ -28,9 +28,10 @@ public:
 
     // Shows the picker for the typed text: 1 when an account was chosen (IDCuenta), -1 without a
     // window when no account matches the search, 0 when the window closed without a choice. A
-    // text equal to one account's code picks it without a window unless a project or cost centre
-    // is asked for. The four analytic arguments are filled when `askProjectAndCostCentre`. Raises
-    // vb::Error 5 for a filter it does not admit.
+    // text equal to one account's code picks it without a window unless there are projects or
+    // cost centres to ask for; then the window opens with that account chosen. The four analytic
+    // arguments are filled when `askProjectAndCostCentre`. Raises vb::Error 5 for a filter it
+    // does not admit.
     int16_t ElegirCuenta(db::Connection &connection, int32_t companyId, QString &searchText, int16_t &project,
                          QString &projectName, int16_t &costCentre, QString &costCentreName,
                          bool askProjectAndCostCentre, bool option);

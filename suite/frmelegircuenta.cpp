@@ -11,6 +11,8 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace suite {
 
 frmElegirCuenta::frmElegirCuenta(const ChoiceList &accounts, const QString &typed,
@@ -89,6 +91,16 @@ AnalyticOption frmElegirCuenta::costCentre() const
 {
     const int i = m_costCentres->currentIndex();
     return i > 0 ? m_costCentreOptions[size_t(i - 1)] : AnalyticOption{};
+}
+
+void frmElegirCuenta::takeAccount(int accountRow)
+{
+    const auto shown = std::find(m_visibleRows.begin(), m_visibleRows.end(), accountRow);
+    if (shown == m_visibleRows.end())
+        return;
+    m_table->selectRow(int(shown - m_visibleRows.begin()));
+    (m_projectOptions.empty() && !m_costCentreOptions.empty() ? m_costCentres : m_projects)
+        ->setFocus();
 }
 
 void frmElegirCuenta::accept()

@@ -28,6 +28,9 @@ public:
     int chosenRow() const { return m_chosen; }
     AnalyticOption project() const;
     AnalyticOption costCentre() const;
+    // The account of row `accountRow` is already known: it is chosen in the list and the
+    // keyboard goes to the project or cost centre, which is what is left to ask.
+    void takeAccount(int accountRow);
 
     QLineEdit *filter() const { return m_filter; }
     QTableWidget *table() const { return m_table; }

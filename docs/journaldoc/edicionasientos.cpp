@@ -859,8 +859,8 @@ void EdicionAsientos::AceptarLinea()
             m_grilla.Seleccionar(agenda, 0, 0);
             m_grilla.CargarAsientoActual();
             m_grilla.setRedraw(true);
-            if (mensaje(807, 36) == kSi && m_doc.AgendarAsiento(true))
-                m_doc.EliminarAsientoTransaccion(m_grilla.Actual().id);
+            if (mensaje(807, 36) == kSi)
+                m_doc.AgendarYEliminarAsiento(m_grilla.Actual().id);
             m_grilla.LimpiarAsientoActual();
         }
         m_grilla.setCambioFila(true);

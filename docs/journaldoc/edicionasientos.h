@@ -146,6 +146,8 @@ public:
     virtual void UnificarTasasAsiento() = 0;
     virtual bool AgendarAsiento(bool preguntar) = 0;
     virtual void EliminarAsientoTransaccion(int32_t id) = 0;
+    // Moves the current entry, stored as `id`, into the schedule: both or neither are stored.
+    virtual bool AgendarYEliminarAsiento(int32_t id) = 0;
     // Reads the entry again from the database into the grid at `fila`.
     virtual void RecargarAsiento(int32_t id, int fila) = 0;
     // Fills the book combo, system and opening-balance books left out.

@@ -10,6 +10,7 @@
 #include "common/languagetext.h"
 #include "db/busy.h"
 #include "db/connection.h"
+#include "db/owntransaction.h"
 #include "db/resultset.h"
 #include "vb/conversion.h"
 #include "vb/error.h"
@@ -68,16 +69,21 @@ MovimientoFrecuente FrecuentesAsientos::MovimientoDelAsiento(bool agendar, bool 
     return mov;
 }
 
+MovimientoFrecuente FrecuentesAsientos::MovimientoActual(bool agendar)
+{
+    m_host.setPunteroEspera(true);
+    MovimientoFrecuente mov = MovimientoDelAsiento(
+        agendar, EsLibroDelSistema(m_host.Configuracion().libros, m_grilla.Actual().libro, false));
+    m_grilla.setRedraw(true);
+    m_host.setPunteroEspera(false);
+    return mov;
+}
+
 bool FrecuentesAsientos::CrearMovimientoFrecuente(bool agendar)
 {
     bool ok = false;
     try {
-        m_host.setPunteroEspera(true);
-        const MovimientoFrecuente mov
-            = MovimientoDelAsiento(agendar, EsLibroDelSistema(m_host.Configuracion().libros,
-                                                              m_grilla.Actual().libro, false));
-        m_grilla.setRedraw(true);
-        m_host.setPunteroEspera(false);
+        const MovimientoFrecuente mov = MovimientoActual(agendar);
         ConReintento(m_host,
                      agendar ? QStringLiteral("la agenda del asiento")
                              : QStringLiteral("el movimiento frecuente del asiento"),
@@ -131,6 +137,38 @@ void FrecuentesAsientos::EliminarAsiento(int32_t idAsiento)
         return;
     }
     m_host.setPunteroEspera(false);
+}
+
+bool FrecuentesAsientos::AgendarYEliminarAsiento(int32_t idAsiento)
+{
+    bool agendado = false;
+    // The step that failed names the error: the schedule's, or the delete's as the entry's
+    // delete does.
+    int mensaje = 908;
+    try {
+        const MovimientoFrecuente mov = MovimientoActual(true);
+        db::Connection &conexion = m_host.Conexion();
+        ConReintento(m_host, QStringLiteral("la agenda del asiento"),
+                     QStringLiteral("El asiento sigue en el diario y no quedó agendado."), [&] {
+                         db::OwnTransaction unidad(conexion);
+                         mensaje = 908;
+                         if (m_host.Frecuentes().Grabar(mov, m_host.Configuracion().usuario) <= 0)
+                             return;
+                         mensaje = 921;
+                         m_host.NuevoAsientos()->EliminarAsiento(idAsiento);
+                         unidad.commit();
+                         agendado = true;
+                     });
+        if (agendado)
+            m_grilla.QuitarFilasAsiento(idAsiento);
+    } catch (const vb::Error &e) {
+        m_host.setPunteroEspera(false);
+        common::MostrarError(m_host.Dialogos(), m_host.Texto(mensaje), e,
+                             mensaje == 921 ? QStringLiteral("Error - BT") : QString(),
+                             m_host.Texto(0));
+    }
+    m_grilla.Enfocar();
+    return agendado;
 }
 
 void FrecuentesAsientos::RegistrarFrecuente(int32_t idMovimiento)

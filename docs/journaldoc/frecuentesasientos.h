@@ -31,6 +31,11 @@ public:
     bool CrearMovimientoFrecuente(bool agendar);
     // Deletes a stored entry in its own transaction and takes the current entry out of the grid.
     void EliminarAsiento(int32_t idAsiento);
+    // Moves the current entry, stored as `idAsiento`, into the schedule: the scheduled movement
+    // is stored and the entry deleted in one transaction, since either one alone would post the
+    // entry twice or lose it. A busy database offers to try both again. True when the entry now
+    // lives only in the schedule; its rows have then left the grid.
+    bool AgendarYEliminarAsiento(int32_t idAsiento);
     // Asks (for a movement id above 0) and hands the registration to the deferred-action timer.
     void RegistrarFrecuente(int32_t idMovimiento);
     // The recent movements that have a name and no recurrence, in the component's order.
@@ -38,6 +43,9 @@ public:
     QString ObtenerFrecuentesRecientes();
 
 private:
+    // The current entry's movement, built with the hourglass showing.
+    MovimientoFrecuente MovimientoActual(bool agendar);
+
     HostAsientos &m_host;
     GrillaAsientos &m_grilla;
 };

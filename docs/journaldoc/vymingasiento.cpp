@@ -1134,6 +1134,11 @@ void vymIngAsiento::EliminarAsientoTransaccion(int32_t id)
     m_modelo->QuitarFilasAsiento(id);
 }
 
+bool vymIngAsiento::AgendarYEliminarAsiento(int32_t id)
+{
+    return m_frecuentes->AgendarYEliminarAsiento(id);
+}
+
 void vymIngAsiento::RecargarAsiento(int32_t id, int fila)
 {
     m_vistas->CargarAsientoPorID(id, fila);

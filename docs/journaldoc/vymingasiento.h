@@ -190,6 +190,7 @@ private:
     void UnificarTasasAsiento() override;
     bool AgendarAsiento(bool preguntar) override;
     void EliminarAsientoTransaccion(int32_t id) override;
+    bool AgendarYEliminarAsiento(int32_t id) override;
     void RecargarAsiento(int32_t id, int fila) override;
     void CargarComboLibros(ComboCabezal &libros) override;
     int16_t LibroPorDefecto() const override { return m_cfg.libroDefecto; }

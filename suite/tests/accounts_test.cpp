@@ -138,12 +138,40 @@ TEST_F(AccountsTest, NoMatchingAccountAnswersMinusOneWithoutAWindow)
     }
 }
 
-// The journal asks for project and cost centre too: a whole code still needs no chooser, a part
-// of one opens it.
-TEST_F(AccountsTest, AWholeCodeIsTakenWithoutTheChooser)
+// The journal asks for project and cost centre too. A whole code is taken at once while there is
+// neither to ask for; otherwise the chooser opens with that account chosen, even when an account
+// listed before it holds the code too, and the keyboard waits on the project.
+TEST_F(AccountsTest, AWholeCodeAsksOnlyForTheProjectAndCostCentreLeftToChoose)
 {
+    connection.execute(
+        "INSERT INTO cceCuentas (CueID, CueIDEmpresa, CueCodigo, CueNombre, CueTipo, "
+        "CueMoneda, CueHijaDe, CueEsCarpeta) VALUES (90, 1, '01.1', 'Caja chica', 8, "
+        "1, 1, 0)");
+    bool shown = false;
+    whenShown([&shown](suite::frmElegirCuenta &form) {
+        shown = true;
+        EXPECT_EQ(form.filter()->text(), "1.1");
+        ASSERT_GE(form.table()->rowCount(), 2);
+        EXPECT_EQ(form.table()->item(0, 0)->text(), "01.1");
+        EXPECT_EQ(form.table()->item(form.table()->currentRow(), 0)->text(), "1.1");
+        EXPECT_EQ(form.focusWidget(), form.projects());
+        form.projects()->setCurrentIndex(1);
+        QTest::keyClick(form.projects(), Qt::Key_Return);
+    });
+    clsCuentas cuentas;
+    int16_t project = 0;
+    QString projectName;
+    EXPECT_EQ(pick(cuentas, QStringLiteral("1.1"), true, project, projectName), 1);
+    EXPECT_TRUE(shown);
+    EXPECT_EQ(cuentas.IDCuenta(), 2);
+    EXPECT_EQ(project, 3);
+    EXPECT_EQ(projectName, "Obra Norte");
+
+    // Neither a project nor a cost centre to choose: no chooser for a whole code.
+    connection.execute("DELETE FROM cceProyectos");
+    connection.execute("DELETE FROM cceDepartamentos");
     for (const QString codigo : {QStringLiteral("1.1"), QStringLiteral("5.3")}) {
-        bool shown = false;
+        shown = false;
         QTimer::singleShot(0, [&shown] {
             if (auto *form
                 = qobject_cast<suite::frmElegirCuenta *>(QApplication::activeModalWidget())) {
@@ -151,9 +179,7 @@ TEST_F(AccountsTest, AWholeCodeIsTakenWithoutTheChooser)
                 form->reject();
             }
         });
-        clsCuentas cuentas;
-        int16_t project = 0;
-        QString projectName;
+        project = 0;
         EXPECT_EQ(pick(cuentas, codigo, true, project, projectName), 1) << codigo.toStdString();
         EXPECT_EQ(cuentas.IDCuenta(),
                   vb::CLng(connection
@@ -165,14 +191,12 @@ TEST_F(AccountsTest, AWholeCodeIsTakenWithoutTheChooser)
         EXPECT_FALSE(shown) << codigo.toStdString();
     }
 
-    bool shown = false;
+    // A part of a code still opens it.
+    shown = false;
     whenShown([&shown](suite::frmElegirCuenta &form) {
         shown = true;
         form.reject();
     });
-    clsCuentas cuentas;
-    int16_t project = 0;
-    QString projectName;
     EXPECT_EQ(pick(cuentas, QStringLiteral("1."), true, project, projectName), 0);
     EXPECT_TRUE(shown);
 }

@@ -18,7 +18,24 @@ QString sqlFecha(vb::Date d)
     return vb::Format(vb::Variant(d), QStringLiteral("yyyymmdd"));
 }
 
-using PasajeTest = DocumentoTest;
+class PasajeTest : public DocumentoTest {
+protected:
+    // The frequent-movements store's own write, in a unit of work of its own: a movement named
+    // "Agendado".
+    void grabarAgendado()
+    {
+        db::OwnTransaction transaccion(*conexion);
+        conexion->execute(QStringLiteral(
+            "INSERT INTO genMovimientosFrecuentes (MFrID, MFrNombre, MFrEmpresa) "
+            "SELECT COALESCE(MAX(MFrID), 0) + 1, 'Agendado', 1 FROM genMovimientosFrecuentes"));
+        transaccion.commit();
+    }
+    int32_t agendados()
+    {
+        return vb::CLng(valor(QStringLiteral(
+            "SELECT COUNT(*) FROM genMovimientosFrecuentes WHERE MFrNombre = 'Agendado'")));
+    }
+};
 
 TEST_F(PasajeTest, RegisteringDraftsSkipsFutureAndChangedEntries)
 {
@@ -337,17 +354,7 @@ TEST_F(PasajeTest, ABusyDatabaseOffersToTryTheScheduleAgain)
     grilla.setRow(grilla.filaDe(24));
     grilla.CargarAsientoActual();
     FrecuentesAsientos frecuentes(*host, grilla);
-    host->frecuentes.escritura = [this] {
-        db::OwnTransaction transaccion(*conexion);
-        conexion->execute(QStringLiteral(
-            "INSERT INTO genMovimientosFrecuentes (MFrID, MFrNombre, MFrEmpresa) "
-            "SELECT COALESCE(MAX(MFrID), 0) + 1, 'Agendado', 1 FROM genMovimientosFrecuentes"));
-        transaccion.commit();
-    };
-    const auto movimientos = [this] {
-        return vb::CLng(valor(QStringLiteral(
-            "SELECT COUNT(*) FROM genMovimientosFrecuentes WHERE MFrNombre = 'Agendado'")));
-    };
+    host->frecuentes.escritura = [this] { grabarAgendado(); };
     for (const int respuesta : {2, 4}) { // Cancel, Retry
         SCOPED_TRACE(respuesta);
         host->dialogos.infos.clear();
@@ -358,9 +365,51 @@ TEST_F(PasajeTest, ABusyDatabaseOffersToTryTheScheduleAgain)
         EXPECT_TRUE(host->dialogos.infos[0].prompt.contains(
             QStringLiteral("no se pudo guardar la agenda del asiento.\r\n")));
         EXPECT_TRUE(host->dialogos.errores.empty());
-        EXPECT_EQ(movimientos(), respuesta == 4 ? 1 : 0);
+        EXPECT_EQ(agendados(), respuesta == 4 ? 1 : 0);
         EXPECT_EQ(host->frecuentes.grabados.size(), respuesta == 4 ? 1u : 0u);
     }
+}
+
+// Moving an entry into the schedule is one unit: a delete that fails undoes the schedule too,
+// and one that succeeds leaves the entry in the schedule alone.
+TEST_F(PasajeTest, AnEntryMovesIntoTheScheduleWholeOrNotAtAll)
+{
+    cargar(QStringLiteral("5,114"));
+    grilla.setRow(grilla.filaDe(114));
+    grilla.CargarAsientoActual();
+    FrecuentesAsientos frecuentes(*host, grilla);
+    host->frecuentes.escritura = [this] { grabarAgendado(); };
+    const auto estado = [this] {
+        return QStringLiteral("%1 agendado, %2 en el diario")
+            .arg(agendados())
+            .arg(vb::CLng(
+                valor(QStringLiteral("SELECT COUNT(*) FROM cceAsientos WHERE AsiID = 114"))));
+    };
+
+    struct Falla : clsAsientos {
+        using clsAsientos::clsAsientos;
+        void EliminarAsiento(int32_t) override
+        {
+            vb::raise(vb::err::Overflow, QStringLiteral("prueba"));
+        }
+    };
+    host->fabrica = [](db::Connection &c) { return std::make_unique<Falla>(c); };
+    EXPECT_FALSE(frecuentes.AgendarYEliminarAsiento(114));
+    EXPECT_EQ(estado(), QStringLiteral("0 agendado, 1 en el diario"));
+    ASSERT_EQ(host->dialogos.errores.size(), 1u);
+    EXPECT_TRUE(host->dialogos.errores[0].prompt.startsWith(host->Texto(921)));
+    EXPECT_EQ(host->dialogos.errores[0].title, QStringLiteral("Error - BT"));
+    EXPECT_EQ(grilla.ids(), (QList<int32_t>{5, 114}));
+    EXPECT_EQ(conexion->transactionDepth(), 0);
+
+    host->fabrica = nullptr;
+    host->dialogos.errores.clear();
+    EXPECT_TRUE(frecuentes.AgendarYEliminarAsiento(114));
+    EXPECT_EQ(estado(), QStringLiteral("1 agendado, 0 en el diario"));
+    EXPECT_TRUE(host->dialogos.errores.empty());
+    EXPECT_EQ(grilla.ids(), QList<int32_t>{5});
+    ASSERT_FALSE(host->frecuentes.grabados.empty());
+    EXPECT_FALSE(host->frecuentes.grabados.back().fechaAgenda.isEmpty());
 }
 
 TEST_F(PasajeTest, DeletingAScheduledEntryAndRecentMovements)

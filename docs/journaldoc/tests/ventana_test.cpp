@@ -11,11 +11,15 @@
 #include "docs/journaldoc/modeloasientos.h"
 #include "docs/journaldoc/vymingasiento.h"
 
+#include "automation/registry.h"
+#include "db/busy.h"
 #include "grid/flexgrid.h"
 #include "grid/gridengine.h"
 #include "grid/gridfile.h"
 #include "suite/clsentorno.h"
 #include "suite/clsseguridad.h"
+#include "suite/frmelegircuenta.h"
+#include "suite/vymobjects/clsmovfrecuentes.h"
 #include "ui/oneshottimer.h"
 #include "ui/propertybag.h"
 #include "ui/vymcomboflat.h"
@@ -29,6 +33,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPointer>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
@@ -230,10 +235,79 @@ protected:
         QApplication::processEvents();
         return *documento;
     }
+    // The document opened with the keyboard on its grid, as a user starts typing; false when
+    // it did not open or did not take the keyboard.
+    bool abrirParaTeclear()
+    {
+        vymIngAsiento &doc = abrir();
+        if (!doc.Menus())
+            return false;
+        doc.activateWindow();
+        if (!QTest::qWaitForWindowActive(&doc))
+            return false;
+        doc.Grilla().setFocus();
+        return true;
+    }
     QString titulo() const
     {
         return documento->findChild<QLabel *>(QStringLiteral("lbTitle"))->text();
     }
+    // A key or a text to whatever box has the keyboard, as a user's keys go.
+    static void tecla(Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier)
+    {
+        QWidget *foco = QApplication::focusWidget();
+        ASSERT_NE(foco, nullptr);
+        QTest::keyClick(foco, k, m);
+        for (int i = 0; i < 3; ++i)
+            QApplication::processEvents();
+    }
+    static void escribir(const char *texto)
+    {
+        QWidget *foco = QApplication::focusWidget();
+        ASSERT_NE(foco, nullptr);
+        QTest::keyClicks(foco, QString::fromUtf8(texto));
+        QApplication::processEvents();
+    }
+    // A new entry's header through the keyboard: its day `dias` after today, the default book
+    // and the legend; the line editor has the keyboard then.
+    static void nuevoAsiento(const char *leyenda, int dias = 0)
+    {
+        tecla(Qt::Key_N, Qt::ControlModifier);
+        for (int i = 0; i < dias; ++i)
+            tecla(Qt::Key_Up);
+        tecla(Qt::Key_Return);
+        tecla(Qt::Key_Return);
+        escribir(leyenda);
+        tecla(Qt::Key_Return);
+    }
+    // A line in pesos on the entry being typed: the account's code, then the amount.
+    static void lineaEnPesos(bool debe, const char *codigo, const char *importe)
+    {
+        if (!debe)
+            tecla(Qt::Key_Return);
+        escribir(codigo);
+        tecla(Qt::Key_Return);
+        if (debe)
+            tecla(Qt::Key_Return);
+        escribir(importe);
+        tecla(Qt::Key_Tab);
+        tecla(Qt::Key_Tab, Qt::ShiftModifier);
+        tecla(Qt::Key_Return);
+    }
+    // Without projects and cost centres there is nothing to ask with an account: a whole code
+    // is taken at once.
+    void sinProyectosNiCentros()
+    {
+        conexion->execute(QStringLiteral("DELETE FROM cceProyectos"));
+        conexion->execute(QStringLiteral("DELETE FROM cceDepartamentos"));
+    }
+    int32_t ultimoAsiento()
+    {
+        return vb::CLng(
+            conexion->openResultset(QStringLiteral("Select Max(AsiID) From cceAsientos"))
+                ->value(0));
+    }
+    long contar(const QString &sql) { return vb::CLng(conexion->openResultset(sql)->value(0)); }
     ui::vymHiperLink *enlace(const char *nombre) const
     {
         return documento->findChild<ui::vymHiperLink *>(QString::fromLatin1(nombre));
@@ -551,11 +625,8 @@ TEST_F(DocumentoVentanaTest, UserCompanyAndLoadingForAnEmbeddingHost)
 
 TEST_F(DocumentoVentanaTest, EnterWalksANewEntrysStripIntoTheLineEditorOnce)
 {
-    vymIngAsiento &doc = abrir();
-    ASSERT_NE(doc.Menus(), nullptr);
-    doc.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&doc));
-    doc.Grilla().setFocus();
+    ASSERT_TRUE(abrirParaTeclear()) << titulo().toStdString();
+    vymIngAsiento &doc = *documento;
     QTest::keyClick(&doc.Grilla(), Qt::Key_N, Qt::ControlModifier);
     QApplication::processEvents();
     // Day, book, legend: Enter from each, and from the legend into the line's first box.
@@ -599,32 +670,11 @@ TEST_F(DocumentoVentanaTest, EnterWalksANewEntrysStripIntoTheLineEditorOnce)
 
 TEST_F(DocumentoVentanaTest, ABalancingLineThatFoldsIntoAnEarlierRowSavesAndClosesTheEntry)
 {
-    vymIngAsiento &doc = abrir();
-    ASSERT_NE(doc.Menus(), nullptr);
-    doc.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&doc));
-    doc.Grilla().setFocus();
-    const int asientos = vb::CLng(
-        conexion->openResultset(QStringLiteral("Select Max(AsiID) From cceAsientos"))->value(0));
-    // Each step goes to whatever box has the keyboard, as a user's keys do.
-    const auto tecla = [](Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier) {
-        QWidget *foco = QApplication::focusWidget();
-        ASSERT_NE(foco, nullptr);
-        QTest::keyClick(foco, k, m);
-        for (int i = 0; i < 3; ++i)
-            QApplication::processEvents();
-    };
-    const auto escribir = [](const char *texto) {
-        QWidget *foco = QApplication::focusWidget();
-        ASSERT_NE(foco, nullptr);
-        QTest::keyClicks(foco, QString::fromLatin1(texto));
-        QApplication::processEvents();
-    };
-    tecla(Qt::Key_N, Qt::ControlModifier);
-    tecla(Qt::Key_Return);
-    tecla(Qt::Key_Return);
-    escribir("Prueba V");
-    tecla(Qt::Key_Return);
+    ASSERT_TRUE(abrirParaTeclear()) << titulo().toStdString();
+    vymIngAsiento &doc = *documento;
+    sinProyectosNiCentros();
+    const int asientos = ultimoAsiento();
+    nuevoAsiento("Prueba V");
     // A dollar account taken in pesos: 4,000 at the day's rate.
     escribir("1.3");
     tecla(Qt::Key_Return);
@@ -637,13 +687,7 @@ TEST_F(DocumentoVentanaTest, ABalancingLineThatFoldsIntoAnEarlierRowSavesAndClos
     tecla(Qt::Key_Tab);
     tecla(Qt::Key_Return);
     // A peso line of 2,000 on the other side.
-    tecla(Qt::Key_Return);
-    escribir("1.1");
-    tecla(Qt::Key_Return);
-    escribir("2000");
-    tecla(Qt::Key_Tab);
-    tecla(Qt::Key_Tab, Qt::ShiftModifier);
-    tecla(Qt::Key_Return);
+    lineaEnPesos(false, "1.1", "2000");
     // The balance offered on the dollar account again folds into the first line's row.
     tecla(Qt::Key_Return);
     escribir("1.3");
@@ -667,6 +711,201 @@ TEST_F(DocumentoVentanaTest, ABalancingLineThatFoldsIntoAnEarlierRowSavesAndClos
     ASSERT_NE(linea, nullptr);
     EXPECT_FALSE(linea->isVisible());
     EXPECT_EQ(QApplication::focusWidget(), &doc.Grilla());
+}
+
+// Answers every account chooser the document opens while it lives, once each.
+class SelectorCuentas {
+public:
+    explicit SelectorCuentas(std::function<void(suite::frmElegirCuenta &)> responder)
+    {
+        QObject::connect(&m_reloj, &QTimer::timeout, [this, responder] {
+            auto *form = qobject_cast<suite::frmElegirCuenta *>(QApplication::activeModalWidget());
+            if (!form || form == m_atendido)
+                return;
+            m_atendido = form;
+            ++abiertos;
+            responder(*form);
+        });
+        m_reloj.start(10);
+    }
+
+    int abiertos = 0;
+
+private:
+    QTimer m_reloj;
+    QPointer<suite::frmElegirCuenta> m_atendido;
+};
+
+// The line of a project and cost centre is typed again by its whole code: the chooser still
+// asks for them, and the line keeps what the user chose there.
+TEST_F(DocumentoVentanaTest, AWholeAccountCodeStillAsksForItsProjectAndCostCentre)
+{
+    ASSERT_TRUE(abrirParaTeclear()) << titulo().toStdString();
+    const int32_t antes = ultimoAsiento();
+    // The fees take Obra Norte and Administración; the cash, neither.
+    SelectorCuentas selector([](suite::frmElegirCuenta &form) {
+        if (form.filter()->text() == QStringLiteral("5.6")) {
+            QTest::keyClicks(form.projects(), QStringLiteral("O"));
+            QTest::keyClicks(form.costCentres(), QStringLiteral("A"));
+        }
+        QTest::keyClick(form.focusWidget(), Qt::Key_Return);
+    });
+    nuevoAsiento("Honorarios de obra");
+    lineaEnPesos(true, "5.6", "300");
+    lineaEnPesos(false, "1.1", "300");
+
+    for (const auto &e : dialogos.errores)
+        ADD_FAILURE() << e.prompt.toStdString();
+    EXPECT_EQ(selector.abiertos, 2);
+    auto rs = conexion->openResultset(
+        QStringLiteral("Select ACuCuenta, Coalesce(ACuProyecto, 0), Coalesce(ACuDepartamento, 0) "
+                       "From cceAsientoCuenta Where ACuIDAsiento > %1 Order By ACuCuenta")
+            .arg(antes));
+    QStringList lineas;
+    for (; !rs->eof(); rs->moveNext())
+        lineas << QStringLiteral("%1:%2:%3")
+                      .arg(vb::CLng(rs->value(0)))
+                      .arg(vb::CLng(rs->value(1)))
+                      .arg(vb::CLng(rs->value(2)));
+    EXPECT_EQ(lineas, (QStringList{"2:0:0", "22:1:1"}));
+}
+
+// Another workstation writing on the same database file: its write holds the database from
+// `Entrar` to `Salir`. It cannot enter while this one's write holds the database.
+class OtroPuesto {
+public:
+    explicit OtroPuesto(const QString &conexion) : m_conexion(conexion) {}
+    ~OtroPuesto() { Salir(); }
+
+    bool Entrar()
+    {
+        try {
+            m_conexion.beginTrans();
+            m_conexion.execute(QStringLiteral("UPDATE genParametros SET ParValor = ParValor "
+                                              "WHERE ParNombre = 'sis_MultiUsuario'"));
+            return true;
+        } catch (const vb::Error &e) {
+            if (!db::isBusy(e))
+                throw;
+            return false;
+        }
+    }
+    void Salir()
+    {
+        if (m_conexion.transactionDepth() > 0)
+            m_conexion.commitTrans();
+    }
+
+private:
+    db::Connection m_conexion;
+};
+
+// The suite's frequent-movements store, after whose write `despues` runs: another workstation
+// may come in there, between the schedule and the entry's delete.
+class FrecuentesConEspera : public vb::Dispatch {
+public:
+    explicit FrecuentesConEspera(std::function<void()> despues)
+        : m_real(new vymobjects::clsMovFrecuentes), m_despues(std::move(despues))
+    {
+    }
+    int memberId(const QString &name) const override { return m_real->memberId(name); }
+    vb::Variant invoke(int id, vb::CallKind kind, std::span<vb::Variant> args) override
+    {
+        vb::Variant resultado = m_real->invoke(id, kind, args);
+        if (id == m_real->memberId(QStringLiteral("Grabar")))
+            m_despues();
+        return resultado;
+    }
+    QString className() const override { return m_real->className(); }
+
+private:
+    vb::DispatchRef m_real;
+    std::function<void()> m_despues;
+};
+
+// A future entry typed in the line editor is scheduled while another workstation writes. Its
+// schedule and its delete are one: whoever holds the database, the entry ends up either in the
+// schedule alone or in the journal alone, never in both, and a busy database is named.
+TEST_F(DocumentoVentanaTest, SchedulingFromTheLineEditorStoresTheScheduleAndDeletesTheEntryAsOne)
+{
+    sinProyectosNiCentros();
+    const QString frecuentes = QStringLiteral("vymobjects.clsMovFrecuentes");
+    struct Restaurar {
+        QString id;
+        ~Restaurar()
+        {
+            automation::Registry::instance().registerClass(
+                id, [] { return new vymobjects::clsMovFrecuentes; });
+        }
+    } restaurar{frecuentes};
+    enum Momento { AlPreguntar, TrasLaAgenda };
+    const struct {
+        const char *leyenda;
+        Momento entra;
+        int respuesta; // to the busy box: 4 Retry, 2 Cancel
+        bool suelta;   // the other workstation ends its write while the box is open
+        bool agendado;
+    } casos[] = {
+        {"Agenda soltada", AlPreguntar, 4, true, true},
+        {"Agenda retenida", AlPreguntar, 2, false, false},
+        {"Agenda interrumpida", TrasLaAgenda, 2, false, true},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.leyenda);
+        OtroPuesto otro(conexion->connectString());
+        bool entro = false;
+        automation::Registry::instance().registerClass(frecuentes, [&] {
+            return new FrecuentesConEspera([&] {
+                if (c.entra == TrasLaAgenda)
+                    entro = otro.Entrar();
+            });
+        });
+        dialogos.infos.clear();
+        dialogos.errores.clear();
+        dialogos.respuestas = {6, c.respuesta};
+        int ocupada = 0;
+        dialogos.alMostrar = [&] {
+            const QString &texto = dialogos.infos.back().prompt;
+            if (texto.endsWith(QStringLiteral("¿Ud. quiere agendar el asiento?"))
+                && c.entra == AlPreguntar)
+                entro = otro.Entrar();
+            if (texto.startsWith(QStringLiteral("Otro puesto de trabajo"))) {
+                ++ocupada;
+                EXPECT_TRUE(texto.contains(
+                    QStringLiteral("no se pudo guardar la agenda del asiento. El asiento sigue en "
+                                   "el diario y no quedó agendado.")))
+                    << texto.toStdString();
+                if (c.suelta)
+                    otro.Salir();
+            }
+        };
+        ASSERT_TRUE(abrirParaTeclear()) << titulo().toStdString();
+        nuevoAsiento(c.leyenda, 3);
+        lineaEnPesos(true, "5.2", "100");
+        lineaEnPesos(false, "1.1", "100");
+        otro.Salir();
+        dialogos.alMostrar = nullptr;
+
+        // In the middle of the path the other workstation waits until both are done.
+        EXPECT_EQ(entro, c.entra == AlPreguntar);
+        EXPECT_EQ(ocupada, c.entra == AlPreguntar ? 1 : 0);
+        EXPECT_TRUE(dialogos.errores.empty());
+        const QString leyenda = QString::fromUtf8(c.leyenda);
+        EXPECT_EQ(
+            contar(QStringLiteral("Select Count(*) From genMovimientosFrecuentes m Inner Join "
+                                  "genAgendaMovFrecuentes a On a.AMFIDMovimiento = m.MFrID "
+                                  "Where m.MFrNombre = '%1'")
+                       .arg(leyenda)),
+            c.agendado ? 1 : 0);
+        EXPECT_EQ(contar(QStringLiteral("Select Count(*) From cceAsientos Where AsiLeyenda = '%1'")
+                             .arg(leyenda)),
+                  c.agendado ? 0 : 1);
+        bool enGrilla = false;
+        const grid::FlexGrid &grilla = documento->Grilla();
+        for (int f = 1; f < grilla.Rows(); ++f)
+            enGrilla = enGrilla || grilla.TextMatrix(f, kColHaberCuenta).contains(leyenda);
+        EXPECT_EQ(enGrilla, !c.agendado);
+    }
 }
 
 TEST_F(DocumentoVentanaTest, OnlyActiveUsersHoldingTheRightAuthoriseAndAVerifiedEntryKeepsItsOwn)

@@ -562,6 +562,32 @@ TEST_F(ChartDocTest, StartUpFailuresAndScriptErrors)
               QStringLiteral("vymcod:main_Error<prm>[prmErrDesc]:= (InicializarUD): </prm>"));
 }
 
+// A chart script stored in the database cannot destroy the books from inside it: the statement
+// is refused in Spanish, the user sees that error and every journal line stays.
+TEST_F(ChartDocTest, AStoredScriptCannotDropTheBooks)
+{
+    const auto lineas = [&] {
+        return vb::CLng(
+            conexion->openResultset(QStringLiteral("SELECT COUNT(*) FROM cceAsientoCuenta"))
+                ->value(0));
+    };
+    const int32_t antes = lineas();
+    ASSERT_GT(antes, 0);
+    guardarScript(993, QStringLiteral("Function fnc_InicializarControles()\rEnd Function\r"
+                                      "Function fnc_SetGrafica()\r"
+                                      " rdoCBase.Execute \"DROP TABLE cceAsientoCuenta\"\r"
+                                      " fnc_SetGrafica = \"\"\rEnd Function\r"
+                                      "Function fnc_AplicarFormato()\r fnc_AplicarFormato = \"\"\r"
+                                      "End Function"));
+    abrir(993);
+    ASSERT_EQ(cajas.size(), 1);
+    EXPECT_TRUE(cajas[0].contains(QStringLiteral("Un script no puede cambiar la estructura de la "
+                                                 "base de datos (DROP TABLE cceAsientoCuenta)")))
+        << cajas[0].toStdString();
+    documento.reset();
+    EXPECT_EQ(lineas(), antes);
+}
+
 TEST_F(ChartDocTest, PrintPageCarriesTitleCompanyAndChart)
 {
     vymQueryG2008 &doc = abrir(501);

@@ -905,6 +905,29 @@ TEST_F(DocumentoTest, StateFilesBringTheVisitBackWithoutRunningTheQuery)
     EXPECT_EQ(vb::CLng(tres.Cell(6, vb::Variant(2), vb::Variant(1))), 0);
 }
 
+// A report script stored in the database cannot destroy the books from inside it: the statement
+// is refused in Spanish, the run ends with that error and every journal line stays.
+TEST_F(DocumentoTest, AStoredScriptCannotDropTheBooks)
+{
+    const auto lineas = [&] {
+        return vb::CLng(conexion->openResultset(QStringLiteral("SELECT COUNT(*) FROM cceAsientoCuenta"))
+                            ->value(0));
+    };
+    const int32_t antes = lineas();
+    ASSERT_GT(antes, 0);
+    vymQuery2008 &doc = abrir(QStringLiteral("Sub fnc_InicializarControles\rEnd Sub\r"
+                                             "Sub fnc_CargarLista\r"
+                                             " rdoCBase.Execute \"DROP TABLE cceAsientoCuenta\"\r"
+                                             "End Sub"));
+    ASSERT_EQ(doc.estado(), 2);
+    documento.reset();
+    ASSERT_EQ(cajas.size(), 1);
+    EXPECT_TRUE(cajas[0].contains(QStringLiteral("Un script no puede cambiar la estructura de la "
+                                                 "base de datos (DROP TABLE cceAsientoCuenta)")))
+        << cajas[0].toStdString();
+    EXPECT_EQ(lineas(), antes);
+}
+
 TEST_F(DocumentoTest, ReportFilesBelongToTheirReport)
 {
     QTemporaryDir carpeta;

@@ -1,5 +1,6 @@
 #include "db/sqlite/sqlitebackend.h"
 
+#include "db/busy.h"
 #include "db/datetext.h"
 #include "db/errors.h"
 #include "db/readahead.h"
@@ -222,8 +223,9 @@ bool isLinkFailure(int rc)
 
 ErrorInfo failure(sqlite3 *db, int rc)
 {
-    return {isLinkFailure(rc) ? err::LostConnection : err::StatementFailed,
-            QString::fromUtf8(sqlite3_errmsg(db)), kSource,
+    const QString description
+        = (rc & 0xff) == SQLITE_BUSY ? kBusyText : QString::fromUtf8(sqlite3_errmsg(db));
+    return {isLinkFailure(rc) ? err::LostConnection : err::StatementFailed, description, kSource,
             QString::number(sqlite3_extended_errcode(db))};
 }
 

@@ -1,14 +1,24 @@
 #include "carpetasesion.h"
 
 #include <QDir>
+#include <QFile>
 #include <QStandardPaths>
 
 namespace common {
 
+QString PrepararCarpetaPrivada(const QString &carpeta)
+{
+    if (!QDir().mkpath(carpeta))
+        return {};
+    QFile::setPermissions(carpeta,
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    return carpeta;
+}
+
 QString PrepararCarpetaTemporal(const QString &base)
 {
-    const QString carpeta = QDir(base).filePath(QStringLiteral("Interface"));
-    return QDir().mkpath(carpeta) ? carpeta : QString();
+    // Pages and exports in progress hold the books' figures: the folder is the user's alone.
+    return PrepararCarpetaPrivada(QDir(base).filePath(QStringLiteral("Interface")));
 }
 
 QString CarpetaTemporalSesion()

@@ -120,3 +120,18 @@ TEST(CarpetaTemporal, CreatedWhenMissingEmptyWhenImpossible)
     archivo.close();
     EXPECT_TRUE(PrepararCarpetaTemporal(archivo.fileName()).isEmpty());
 }
+
+// The session's pages and exports hold the books' figures: the folder is its owner's alone, when
+// it is made and when an earlier run left it open to others.
+TEST(CarpetaTemporal, OnlyItsOwnerMayEnterIt)
+{
+    const auto privada = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner;
+    const auto abierta = privada | QFileDevice::ReadGroup | QFileDevice::ExeGroup
+                         | QFileDevice::ReadOther | QFileDevice::ExeOther;
+    QTemporaryDir base;
+    const QString nueva = PrepararCarpetaTemporal(base.path());
+    EXPECT_EQ(QFile::permissions(nueva) & abierta, privada);
+    ASSERT_TRUE(QFile::setPermissions(nueva, abierta));
+    EXPECT_EQ(QFile::permissions(PrepararCarpetaTemporal(base.path())) & abierta, privada);
+    EXPECT_EQ(QFile::permissions(CarpetaTemporalSesion()) & abierta, privada);
+}

@@ -10,6 +10,7 @@
 #include "querydoc/listaimagenes.h"
 #include "querydoc/vymquery2008.h"
 
+#include "common/carpetasesion.h"
 #include "db/connection.h"
 #include "db/dbsetup.h"
 #include "db/resultset.h"
@@ -868,7 +869,7 @@ TEST_F(DocumentoTest, FindDialogFilterSortAndTotals)
 
 TEST_F(DocumentoTest, StateFilesBringTheVisitBackWithoutRunningTheQuery)
 {
-    const QString clave = QStringLiteral("pskeyinit=K1|");
+    const QString clave = QStringLiteral("pskeyinit=4711_1214101112|");
     {
         vymQuery2008 &doc = abrir(kGrilla, clave);
         ASSERT_EQ(doc.estado(), 2);
@@ -903,6 +904,25 @@ TEST_F(DocumentoTest, StateFilesBringTheVisitBackWithoutRunningTheQuery)
     EXPECT_EQ(doc.grillas()->lblPintar(1).text(), QStringLiteral("20,00"));
     doc.setAccion(QStringLiteral("PIN_OFF"));
     EXPECT_EQ(vb::CLng(tres.Cell(6, vb::Variant(2), vb::Variant(1))), 0);
+}
+
+// The key comes from the page's address: one that would lead the visit's state files out of the
+// session's folder is refused at the start, and nothing is written anywhere.
+TEST_F(DocumentoTest, AnInstanceKeyOfAnotherFormIsRefusedAndNothingIsWritten)
+{
+    const QDir sesion(common::CarpetaTemporalSesion());
+    // The folder the crafted name walks through exists, as a page could have arranged.
+    ASSERT_TRUE(sesion.mkdir(QStringLiteral("lg1_1")));
+    const QString clave = QStringLiteral("1_1/../../fuera");
+    abrir(kGrilla, QStringLiteral("pskeyinit=") + clave + u'|');
+    EXPECT_TRUE(timer("tmTempo")->Tag().contains(
+        QStringLiteral("La clave de instancia «%1» no es válida").arg(clave)))
+        << timer("tmTempo")->Tag().toStdString();
+    documento.reset();
+    QDir encima(sesion);
+    ASSERT_TRUE(encima.cdUp());
+    EXPECT_EQ(encima.entryList({QStringLiteral("*.qgr")}, QDir::Files), QStringList());
+    EXPECT_EQ(sesion.entryList({QStringLiteral("*.qgr")}, QDir::Files), QStringList());
 }
 
 // A report script stored in the database cannot destroy the books from inside it: the statement

@@ -2,6 +2,8 @@
 
 #include "dialogservice.h"
 
+#include "db/busy.h"
+
 namespace common {
 
 namespace {
@@ -13,9 +15,7 @@ constexpr int kReintentar = 4;
 bool ReintentarGuardado(DialogService &dialogos, const QString &queNoSeGuardo,
                         const QString &titulo, const QString &cierre)
 {
-    QString texto = QStringLiteral("Otro puesto de trabajo está grabando en la base de datos y no "
-                                   "se pudo guardar %1.")
-                        .arg(queNoSeGuardo);
+    QString texto = QStringLiteral("%1 y no se pudo guardar %2.").arg(db::kBusyText, queNoSeGuardo);
     if (!cierre.isEmpty())
         texto += QLatin1Char(' ') + cierre;
     texto += QStringLiteral("\r\n\r\n¿Desea intentarlo de nuevo?");

@@ -1,5 +1,7 @@
 #include "suitesettings.h"
 
+#include "common/carpetasesion.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -14,9 +16,7 @@ const QString kProductFolder = QStringLiteral("contabilidad");
 // settings: only their owner may enter them.
 QString ensured(const QString &path)
 {
-    QDir().mkpath(path);
-    QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner
-                                    | QFileDevice::ExeOwner);
+    common::PrepararCarpetaPrivada(path);
     return path;
 }
 } // namespace

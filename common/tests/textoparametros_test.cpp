@@ -120,3 +120,60 @@ TEST(CarpetaTemporal, CreatedWhenMissingEmptyWhenImpossible)
     archivo.close();
     EXPECT_TRUE(PrepararCarpetaTemporal(archivo.fileName()).isEmpty());
 }
+
+// The session's pages and exports hold the books' figures: the folder is its owner's alone, when
+// it is made and when an earlier run left it open to others.
+TEST(CarpetaTemporal, OnlyItsOwnerMayEnterIt)
+{
+    const auto privada = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner;
+    const auto abierta = privada | QFileDevice::ReadGroup | QFileDevice::ExeGroup
+                         | QFileDevice::ReadOther | QFileDevice::ExeOther;
+    QTemporaryDir base;
+    const QString nueva = PrepararCarpetaTemporal(base.path());
+    EXPECT_EQ(QFile::permissions(nueva) & abierta, privada);
+    ASSERT_TRUE(QFile::setPermissions(nueva, abierta));
+    EXPECT_EQ(QFile::permissions(PrepararCarpetaTemporal(base.path())) & abierta, privada);
+    EXPECT_EQ(QFile::permissions(CarpetaTemporalSesion()) & abierta, privada);
+}
+
+// An instance key names files in the session's folder: only the shell's form is taken, so that
+// no page address can lead them elsewhere or onto another instance's files.
+TEST(ClaveInstancia, OnlyTheShellsFormNamesFilesAndOnlyInTheSessionsFolder)
+{
+    for (const char *clave : {"", "4711_1214101112", "2_261214090507", "0_0"})
+        EXPECT_NO_THROW(ComprobarClaveInstancia(QString::fromUtf8(clave))) << clave;
+    for (const char *clave : {"1_1/../../fuera", "../fuera", "/tmp/x_1", "4711", "_1214", "4711_",
+                              "a_1214", "4711_12_14", "4711_1214\n", "4711_1214 ", "٤٧_١٢"}) {
+        try {
+            ComprobarClaveInstancia(QString::fromUtf8(clave));
+            ADD_FAILURE() << "accepted " << clave;
+        } catch (const vb::Error &e) {
+            EXPECT_EQ(e.number(), vb::err::InvalidProcedureCall);
+            EXPECT_TRUE(e.description().contains(QStringLiteral("«%1» no es válida")
+                                                     .arg(QString::fromUtf8(clave))))
+                << e.description().toStdString();
+        }
+    }
+
+    const QString sesion = CarpetaTemporalSesion();
+    QTemporaryDir dentro(QDir(sesion).filePath(QStringLiteral("XXXXXX")));
+    EXPECT_EQ(ArchivoInstancia(sesion, QStringLiteral("lg"), QStringLiteral("4711_1214"),
+                               QStringLiteral("a.qgr")),
+              QDir(sesion).filePath(QStringLiteral("lg4711_1214a.qgr")));
+    EXPECT_EQ(ArchivoInstancia(dentro.path(), QStringLiteral("lg"), QString(),
+                               QStringLiteral("_1.qgr")),
+              QDir(dentro.path()).filePath(QStringLiteral("lg_1.qgr")));
+    EXPECT_THROW(ArchivoInstancia(sesion, QStringLiteral("lg"), QStringLiteral("1_1/../../x"),
+                                  QStringLiteral("a.qgr")),
+                 vb::Error);
+    // A folder elsewhere, one that only names the session's, and a link inside it that leads out.
+    QTemporaryDir fuera;
+    const QString enlace = QDir(dentro.path()).filePath(QStringLiteral("enlace"));
+    ASSERT_TRUE(QFile::link(fuera.path(), enlace));
+    for (const QString &carpeta : {fuera.path(), QDir(sesion).filePath(QStringLiteral("..")),
+                                   sesion + QStringLiteral("-otra"), enlace, QString()})
+        EXPECT_THROW(ArchivoInstancia(carpeta, QStringLiteral("lg"), QStringLiteral("4711_1214"),
+                                      QStringLiteral("a.qgr")),
+                     vb::Error)
+            << carpeta.toStdString();
+}

@@ -1,8 +1,8 @@
 #include "estadofiltros.h"
 
+#include "common/carpetasesion.h"
 #include "common/textoparametros.h"
 
-#include <QDir>
 #include <QStringList>
 
 namespace chartdoc {
@@ -200,7 +200,8 @@ bool LeerEstado(const QString &texto, EstadoFiltros &e)
 
 QString ArchivoEstado(const QString &carpeta, const QString &claveInstancia)
 {
-    return QDir(carpeta).filePath(QStringLiteral("lg") + claveInstancia + QStringLiteral("a.qgr"));
+    return common::ArchivoInstancia(carpeta, QStringLiteral("lg"), claveInstancia,
+                                    QStringLiteral("a.qgr"));
 }
 
 } // namespace chartdoc

@@ -62,7 +62,8 @@ QString EscribirEstado(const EstadoFiltros &estado);
 // section leaves its values as they are. False when the text holds no section at all.
 bool LeerEstado(const QString &texto, EstadoFiltros &estado);
 
-// "lg" + instance key + "a.qgr" in the temporary folder.
+// "lg" + instance key + "a.qgr" in the temporary folder; raises as common::ArchivoInstancia for
+// a key or a folder that could put it elsewhere.
 QString ArchivoEstado(const QString &carpeta, const QString &claveInstancia);
 
 } // namespace chartdoc

@@ -262,6 +262,7 @@ void vymQueryG2008::InicializarUD(const QString &parametros)
         m_idUsuario = p.idUsuario;
         m_cKey = p.cKey;
         m_iniTempFile = p.iniTempFile;
+        common::ComprobarClaveInstancia(p.keyInit);
         m_keyInit = p.keyInit;
         m_extras = p.extras;
         // The session's "Interface" folder: the shell removes what is left there at its exit.

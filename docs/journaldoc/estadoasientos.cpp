@@ -2,11 +2,11 @@
 
 #include "modeloasientos.h"
 
+#include "common/carpetasesion.h"
 #include "grid/flexgrid.h"
 #include "grid/gridfile.h"
 #include "vb/error.h"
 
-#include <QDir>
 #include <QFileInfo>
 
 namespace journaldoc {
@@ -15,7 +15,7 @@ QString ArchivoEstadoAsientos(const QString &carpeta, const QString &clave)
 {
     if (carpeta.isEmpty() || clave.isEmpty())
         return {};
-    return QDir(carpeta).filePath(QStringLiteral("lg") + clave + QStringLiteral("a.qgr"));
+    return common::ArchivoInstancia(carpeta, QStringLiteral("lg"), clave, QStringLiteral("a.qgr"));
 }
 
 bool GuardarEstadoAsientos(const grid::FlexGrid &grilla, const QString &archivo)

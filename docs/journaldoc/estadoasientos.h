@@ -15,7 +15,8 @@ class ModeloAsientos;
 // these files at exit by their "lg<session key>" prefix.
 
 // "<carpeta>/lg<clave>a.qgr"; "" when either is empty (no file is then written or read, rather
-// than one at the root of the file system).
+// than one at the root of the file system). Both come from the document's address: raises as
+// common::ArchivoInstancia for a key or a folder that could put the file elsewhere.
 QString ArchivoEstadoAsientos(const QString &carpeta, const QString &clave);
 // Writes the whole grid (data and formatting) over any earlier file; false when it failed.
 bool GuardarEstadoAsientos(const grid::FlexGrid &grilla, const QString &archivo);

@@ -472,6 +472,14 @@ bool vymIngAsiento::iniciar()
     if (texto.isEmpty())
         return false;
     m_parametros = LeerParametrosIngreso(texto);
+    // The key and the folder of the state file come from the address: one that would put the
+    // file elsewhere is refused before anything is shown.
+    try {
+        ArchivoEstado();
+    } catch (const vb::Error &e) {
+        navegarError(e.description());
+        return false;
+    }
     m_barra->setProperty("Tag", m_parametros.extra);
     if (m_parametros.empresa == 0) {
         navegarError(Texto(906));

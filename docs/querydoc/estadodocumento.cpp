@@ -1,9 +1,8 @@
 #include "estadodocumento.h"
 
+#include "common/carpetasesion.h"
 #include "common/textoparametros.h"
 #include "vb/error.h"
-
-#include <QDir>
 
 namespace querydoc {
 
@@ -77,13 +76,13 @@ QString RenumerarPintura(const QString &lista, const QMap<int, int> &posicionDeG
 
 QString ArchivoEstado(const QString &carpeta, const QString &clave)
 {
-    return QDir(carpeta).filePath(QStringLiteral("lg") + clave + QStringLiteral("a.qgr"));
+    return common::ArchivoInstancia(carpeta, QStringLiteral("lg"), clave, QStringLiteral("a.qgr"));
 }
 
 QString ArchivoGrillaEstado(const QString &carpeta, const QString &clave, int tab)
 {
-    return QDir(carpeta).filePath(QStringLiteral("lg") + clave + QLatin1Char('_')
-                                  + QString::number(tab) + QStringLiteral(".qgr"));
+    return common::ArchivoInstancia(carpeta, QStringLiteral("lg"), clave,
+                                    u'_' + QString::number(tab) + QStringLiteral(".qgr"));
 }
 
 } // namespace querydoc

@@ -35,6 +35,7 @@ EstadoDocumento LeerEstado(const QString &texto);
 QString RenumerarPintura(const QString &lista, const QMap<int, int> &posicionDeGrilla);
 
 // The files of one visit of the document in the session's folder: base "lg" and the state key.
+// Raise as common::ArchivoInstancia for a key or a folder that could put them elsewhere.
 QString ArchivoEstado(const QString &carpeta, const QString &clave);
 QString ArchivoGrillaEstado(const QString &carpeta, const QString &clave, int tab);
 

@@ -9,6 +9,7 @@
 #include "textosconsulta.h"
 #include "vymquery2008.h"
 
+#include "common/carpetasesion.h"
 #include "common/dialogservice.h"
 #include "common/languagetext.h"
 #include "grid/flexgrid.h"
@@ -21,7 +22,6 @@
 #include "vb/format.h"
 #include "vb/variant.h"
 
-#include <QDir>
 #include <QFile>
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -285,10 +285,10 @@ void GrillaDocumento::FiltrarPorSeleccion(bool incluir)
     const int indice = m_doc.indiceGrillaActual();
     try {
         if (m_doc.tagGrilla(indice).isEmpty()) {
-            const QString nombre = QDir(m_doc.carpetaTemporal())
-                                       .filePath(QStringLiteral("lg") + m_doc.claveEstado() + QLatin1Char('_')
-                                                 + QTime::currentTime().toString(QStringLiteral("hhmmss"))
-                                                 + QString::number(indice) + QStringLiteral(".qgr"));
+            const QString nombre = common::ArchivoInstancia(
+                m_doc.carpetaTemporal(), QStringLiteral("lg"), m_doc.claveEstado(),
+                u'_' + QTime::currentTime().toString(QStringLiteral("hhmmss"))
+                    + QString::number(indice) + QStringLiteral(".qgr"));
             m_doc.setTagGrilla(indice, nombre);
             g->SaveGrid(nombre, 0);
         }

@@ -337,6 +337,7 @@ void vymQuery2008::InicializarUD()
         m_nombreEmpresa = p.nombreEmpresa;
         m_idUsuario = p.idUsuario;
         m_cKey = p.cKey;
+        common::ComprobarClaveInstancia(p.keyInit);
         m_keyInit = p.keyInit;
         m_lineasPedido = p.lineasPedido;
 

@@ -71,7 +71,8 @@ public:
     // they opened and every statement sees the database as it is now.
     virtual bool streamsRows() const { return false; }
     // While on, statements are held to what a stored script may do: no attaching or detaching a
-    // database, no loading an extension, no pragma that changes the connection or the schema.
+    // database, no loading an extension, no pragma that changes the connection or the schema,
+    // no creating, altering or dropping tables, indexes, views or triggers but temporary ones.
     // Such a statement fails with an error that says why. Calls nest: each "on" is undone by
     // one "off", and statements stay held until the outermost is.
     virtual void confineStatements(bool) {}

@@ -70,7 +70,8 @@ public:
     QString nativeSql(const QString &sql) const;
 
     // Holds the statements that follow to what a stored script may do (no other database, no
-    // extension, no pragma that changes the connection or the schema), or frees them again.
+    // extension, no pragma that changes the connection or the schema, no change to the lasting
+    // structure: tables, indexes, views and triggers but temporary ones), or frees them again.
     void confineStatements(bool on);
 
 private:

@@ -113,7 +113,7 @@ protected:
     void TearDown() override { documento.reset(); }
 
     vymQueryG2008 &abrir(int idQuery, QDate hoy = QDate(2026, 12, 14),
-                         const QString &clave = QStringLiteral("k_1214"))
+                         const QString &clave = QStringLiteral("4711_1214"))
     {
         vymQueryG2008::Servicios servicios = vymQueryG2008::serviciosDelSistema();
         servicios.dialogos = [this] { return std::make_unique<Dialogos>(cajas); };
@@ -126,10 +126,11 @@ protected:
         QObject::connect(documento.get(), &vymQueryG2008::iniciado, [&] { terminado = true; });
         documento->Inicializar(QStringLiteral("psidqy=%1|psidempresa=1|psidusuario=1|"
                                               "psckey=vym01|pskeyinit=%2|"
-                                              "psIniTempFile=csctmp_k_GRAPH_|[prmprm]")
+                                              "psIniTempFile=csctmp_4711_GRAPH_|[prmprm]")
                                    .arg(idQuery)
                                    .arg(clave));
-        esperar([&] { return terminado; });
+        // A start refused outright arms the error page and never gets as far as `iniciado`.
+        esperar([&] { return terminado || !documento->paginaError().isEmpty(); });
         return *documento;
     }
     void guardarScript(int id, const QString &script)
@@ -164,7 +165,7 @@ TEST_F(ChartDocTest, EverySeededChartDrawsEachKindAndStyle)
                  {"FMT_PIE3D", TipoDibujo::Torta3D},     {"FMT_AREA", TipoDibujo::Area}};
     for (int id : {501, 502, 503, 504}) {
         SCOPED_TRACE(id);
-        vymQueryG2008 &doc = abrir(id, QDate(2026, 12, 14), QStringLiteral("k_%1").arg(id));
+        vymQueryG2008 &doc = abrir(id, QDate(2026, 12, 14), QStringLiteral("4711_%1").arg(id));
         ASSERT_TRUE(doc.listo()) << cajas.join(u'\n').toStdString();
         EXPECT_FALSE(doc.titulo().isEmpty());
         ASSERT_EQ(doc.areaGrafica().cantidadCharts(), 1) << cajas.join(u'\n').toStdString();
@@ -290,7 +291,7 @@ TEST_F(ChartDocTest, ReturningRestoresScaleAndChartSettings)
         doc.panelEscala().SetPeriodo(15);
         documento.reset();
     }
-    EXPECT_TRUE(QFile::exists(temporal.filePath(QStringLiteral("lgk_1214a.qgr"))));
+    EXPECT_TRUE(QFile::exists(temporal.filePath(QStringLiteral("lg4711_1214a.qgr"))));
     vymQueryG2008 &otra = abrir(501);
     ASSERT_TRUE(otra.listo());
     EXPECT_EQ(otra.query().TipoGrafica, 4);
@@ -384,7 +385,7 @@ TEST_F(ChartDocTest, ReturningRestoresTheFilterArraysUpToABrokenLine)
         documento.reset();
     }
     // A date line naming a missing element stops the restore: the combos come after the dates.
-    const QString archivo = temporal.filePath(QStringLiteral("lgk_1214a.qgr"));
+    const QString archivo = temporal.filePath(QStringLiteral("lg4711_1214a.qgr"));
     QFile f(archivo);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     QString texto = QString::fromUtf8(f.readAll());
@@ -462,7 +463,7 @@ TEST_F(ChartDocTest, AccountContactAndArticleBoxesLoadAndReturn)
     }
     // Coming back puts the typed text back over the account the script loaded, without its key,
     // and the contact box empty as it was left.
-    QFile archivo(temporal.filePath(QStringLiteral("lgk_1214a.qgr")));
+    QFile archivo(temporal.filePath(QStringLiteral("lg4711_1214a.qgr")));
     ASSERT_TRUE(archivo.open(QIODevice::ReadOnly));
     const QString estado = QString::fromUtf8(archivo.readAll());
     EXPECT_TRUE(estado.contains(QStringLiteral("[Cuenta]\r\nescrito %40·¬ a mano@·¬\r\n[/Cuenta]")))
@@ -562,6 +563,52 @@ TEST_F(ChartDocTest, StartUpFailuresAndScriptErrors)
               QStringLiteral("vymcod:main_Error<prm>[prmErrDesc]:= (InicializarUD): </prm>"));
 }
 
+// The key comes from the page's address: one that would lead the filter-state file out of the
+// session's folder is refused at the start, and nothing is written anywhere.
+TEST_F(ChartDocTest, AnInstanceKeyOfAnotherFormIsRefusedAndNothingIsWritten)
+{
+    const QDir carpeta(temporal.path());
+    // The folder the crafted name walks through exists, as a page could have arranged.
+    ASSERT_TRUE(carpeta.mkdir(QStringLiteral("lg1_1")));
+    const QString clave = QStringLiteral("1_1/../../../fuera");
+    vymQueryG2008 &doc = abrir(501, QDate(2026, 12, 14), clave);
+    EXPECT_FALSE(doc.listo());
+    EXPECT_TRUE(doc.paginaError().contains(
+        QStringLiteral("La clave de instancia «%1» no es válida").arg(clave)))
+        << doc.paginaError().toStdString();
+    documento.reset();
+    QDir encima(common::CarpetaTemporalSesion());
+    ASSERT_TRUE(encima.cdUp());
+    EXPECT_EQ(encima.entryList({QStringLiteral("*.qgr")}, QDir::Files), QStringList());
+    EXPECT_EQ(carpeta.entryList({QStringLiteral("*.qgr")}, QDir::Files), QStringList());
+}
+
+// A chart script stored in the database cannot destroy the books from inside it: the statement
+// is refused in Spanish, the user sees that error and every journal line stays.
+TEST_F(ChartDocTest, AStoredScriptCannotDropTheBooks)
+{
+    const auto lineas = [&] {
+        return vb::CLng(
+            conexion->openResultset(QStringLiteral("SELECT COUNT(*) FROM cceAsientoCuenta"))
+                ->value(0));
+    };
+    const int32_t antes = lineas();
+    ASSERT_GT(antes, 0);
+    guardarScript(993, QStringLiteral("Function fnc_InicializarControles()\rEnd Function\r"
+                                      "Function fnc_SetGrafica()\r"
+                                      " rdoCBase.Execute \"DROP TABLE cceAsientoCuenta\"\r"
+                                      " fnc_SetGrafica = \"\"\rEnd Function\r"
+                                      "Function fnc_AplicarFormato()\r fnc_AplicarFormato = \"\"\r"
+                                      "End Function"));
+    abrir(993);
+    ASSERT_EQ(cajas.size(), 1);
+    EXPECT_TRUE(cajas[0].contains(QStringLiteral("Un script no puede cambiar la estructura de la "
+                                                 "base de datos (DROP TABLE cceAsientoCuenta)")))
+        << cajas[0].toStdString();
+    documento.reset();
+    EXPECT_EQ(lineas(), antes);
+}
+
 TEST_F(ChartDocTest, PrintPageCarriesTitleCompanyAndChart)
 {
     vymQueryG2008 &doc = abrir(501);
@@ -596,7 +643,7 @@ TEST_F(ChartDocTest, PrintPageCarriesTitleCompanyAndChart)
         << lista.toStdString();
 
     // The print page and the copies lie in the temporary folder; the data copy has no animation.
-    EXPECT_TRUE(QFile::exists(temporal.filePath(QStringLiteral("csctmp_k_1214aa.htm"))));
+    EXPECT_TRUE(QFile::exists(temporal.filePath(QStringLiteral("csctmp_4711_1214aa.htm"))));
     const QStringList copias
         = QDir(temporal.path()).entryList({QStringLiteral("*a.xml")}, QDir::Files);
     ASSERT_EQ(copias.size(), 1);
@@ -664,7 +711,7 @@ TEST_F(ChartDocTest, AClosedChartLeavesTheShellsPagesTheirConnection)
     vymQueryG2008 &doc = abrir(501);
     ASSERT_TRUE(doc.listo()) << cajas.join(u'\n').toStdString();
     doc.setAccion(QStringLiteral("IMP_VPR1HOJA"));
-    ASSERT_TRUE(QFile::exists(temporal.filePath(QStringLiteral("csctmp_k_1214aa.htm"))));
+    ASSERT_TRUE(QFile::exists(temporal.filePath(QStringLiteral("csctmp_4711_1214aa.htm"))));
     documento.reset();
     clsCodeScript pagina;
     EXPECT_TRUE(pagina.Execute(vb::Variant(QStringLiteral("gr_PreviewCaption"))))
@@ -703,7 +750,7 @@ TEST_F(ChartDocTest, ThePrintedFiltersFollowTheMonthBox)
     QApplication::sendEvent(mes, &f5);
     auto pagina = [&] {
         doc.setAccion(QStringLiteral("IMP_VPR1HOJA"));
-        QFile archivo(temporal.filePath(QStringLiteral("csctmp_k_1214aa.htm")));
+        QFile archivo(temporal.filePath(QStringLiteral("csctmp_4711_1214aa.htm")));
         return archivo.open(QIODevice::ReadOnly) ? QString::fromUtf8(archivo.readAll()) : QString();
     };
     const QString conMes = pagina();

@@ -10,6 +10,7 @@
 #include "chartdoc/parametrosgrafica.h"
 #include "chartdoc/prologografica.h"
 
+#include "common/carpetasesion.h"
 #include "vb/error.h"
 
 #include <QDir>
@@ -371,8 +372,9 @@ TEST(EstadoFiltros, BrokenSectionsLeaveTheirValues)
                            e));
     EXPECT_EQ(e.tipo, 2); // 300 does not fit a byte
     EXPECT_EQ(e.escala, 3);
-    EXPECT_EQ(ArchivoEstado(QStringLiteral("/t"), QStringLiteral("k_1")),
-              QStringLiteral("/t/lgk_1a.qgr"));
+    const QString sesion = common::CarpetaTemporalSesion();
+    EXPECT_EQ(ArchivoEstado(sesion, QStringLiteral("4711_1214")),
+              QDir(sesion).filePath(QStringLiteral("lg4711_1214a.qgr")));
 }
 
 TEST(FiltrosImpresion, CaptionsByTabOrderAndTheDatePair)

@@ -6,6 +6,7 @@
 #include "docs/journaldoc/dialogosasientos.h"
 #include "docs/journaldoc/vymingasiento.h"
 
+#include "common/carpetasesion.h"
 #include "db/dbsetup.h"
 #include "suite/clsentorno.h"
 #include "ui/vymhiperlink.h"
@@ -70,9 +71,9 @@ protected:
     vymIngAsiento *abrir(int empresa = 1)
     {
         pane->navigate(QStringLiteral("file:///opt/System/vymIngAsiento.VBD?psidempresa=%1|"
-                                      "psidusuario=1|psckey=vym01|pskeyinit=prueba_1214|pstempdir=")
+                                      "psidusuario=1|psckey=vym01|pskeyinit=4711_1214|pstempdir=")
                            .arg(empresa)
-                       + home.path() + QStringLiteral("|pshacerasi=no|%5Bprmprm%5D"));
+                       + sesion.path() + QStringLiteral("|pshacerasi=no|%5Bprmprm%5D"));
         auto *documento = qobject_cast<vymIngAsiento *>(pane->document());
         QTest::qWaitFor([&] { return !pedidos.empty() || (documento && documento->Menus()); },
                         10000);
@@ -81,6 +82,8 @@ protected:
     bool esperarPedido() { return QTest::qWaitFor([this] { return !pedidos.empty(); }, 5000); }
 
     QTemporaryDir home;
+    // The document keeps its state only in the session's folder; each test in a folder of its own.
+    QTemporaryDir sesion{QDir(common::CarpetaTemporalSesion()).filePath(QStringLiteral("XXXXXX"))};
     std::shared_ptr<db::Connection> conexion;
     DialogosFalsos dialogos;
     std::unique_ptr<web::BrowserPane> pane;

@@ -4,6 +4,7 @@
 #include "docs/journaldoc/serviciosexportar.h"
 #include "docs/journaldoc/vymingasiento.h"
 
+#include "common/carpetasesion.h"
 #include "common/entorno.h"
 #include "common/preferencias.h"
 #include "vb/error.h"
@@ -64,11 +65,15 @@ TEST(ParametrosDireccionTest, MalformedKnownKeysRaiseTheConversionError)
 
 TEST(EstadoAsientosTest, FileNameNeedsFolderAndKey)
 {
-    EXPECT_EQ(ArchivoEstadoAsientos(QStringLiteral("/tmp/s"), QStringLiteral("ab_1214")),
-              QStringLiteral("/tmp/s/lgab_1214a.qgr"));
+    const QString sesion = common::CarpetaTemporalSesion();
+    EXPECT_EQ(ArchivoEstadoAsientos(sesion, QStringLiteral("4711_1214")),
+              QDir(sesion).filePath(QStringLiteral("lg4711_1214a.qgr")));
     // No file at the root for an empty folder, and none without an instance key.
-    EXPECT_EQ(ArchivoEstadoAsientos(QString(), QStringLiteral("ab_1214")), QString());
-    EXPECT_EQ(ArchivoEstadoAsientos(QStringLiteral("/tmp/s"), QString()), QString());
+    EXPECT_EQ(ArchivoEstadoAsientos(QString(), QStringLiteral("4711_1214")), QString());
+    EXPECT_EQ(ArchivoEstadoAsientos(sesion, QString()), QString());
+    // Both come from the address: nothing leads the file out of the session's folder.
+    EXPECT_THROW(ArchivoEstadoAsientos(sesion, QStringLiteral("1_1/../../x")), vb::Error);
+    EXPECT_THROW(ArchivoEstadoAsientos(QDir::tempPath(), QStringLiteral("4711_1214")), vb::Error);
 }
 
 TEST(AccionDiferidaTest, TagsAreReadAsKindAndId)

@@ -12,6 +12,7 @@
 #include "docs/journaldoc/vymingasiento.h"
 
 #include "automation/registry.h"
+#include "common/carpetasesion.h"
 #include "db/busy.h"
 #include "grid/flexgrid.h"
 #include "grid/gridengine.h"
@@ -144,8 +145,8 @@ TEST_F(VentanaTest, MenusDisableItemsWithoutHandlerAndRunTheOthersThroughTheTabl
 
 TEST_F(VentanaTest, StateFileBringsTheWholeGridBack)
 {
-    QTemporaryDir dir;
-    const QString archivo = ArchivoEstadoAsientos(dir.path(), QStringLiteral("s_1214"));
+    QTemporaryDir dir(QDir(common::CarpetaTemporalSesion()).filePath(QStringLiteral("XXXXXX")));
+    const QString archivo = ArchivoEstadoAsientos(dir.path(), QStringLiteral("4711_1214"));
     QImage picture(8, 8, QImage::Format_ARGB32);
     picture.fill(Qt::red);
     {
@@ -222,9 +223,9 @@ protected:
     {
         documento = std::make_unique<vymIngAsiento>(
             QStringLiteral("file:///opt/System/vymIngAsiento.VBD?psidempresa=%1|psidusuario=1|"
-                           "psckey=vym01|pskeyinit=prueba_1214|pstempdir=")
+                           "psckey=vym01|pskeyinit=4711_1214|pstempdir=")
                 .arg(empresa)
-            + home.path() + QStringLiteral("|pshacerasi=no|%5Bprmprm%5D"));
+            + sesion.path() + QStringLiteral("|pshacerasi=no|%5Bprmprm%5D"));
         documento->resize(1000, 700);
         documento->show();
         QElapsedTimer reloj;
@@ -314,6 +315,8 @@ protected:
     }
 
     QTemporaryDir home;
+    // The document keeps its state only in the session's folder; each test in a folder of its own.
+    QTemporaryDir sesion{QDir(common::CarpetaTemporalSesion()).filePath(QStringLiteral("XXXXXX"))};
     std::shared_ptr<db::Connection> conexion;
     DialogosFalsos dialogos;
     std::unique_ptr<vymIngAsiento> documento;
@@ -595,8 +598,8 @@ TEST_F(DocumentoVentanaTest, UserCompanyAndLoadingForAnEmbeddingHost)
     {
         vymIngAsiento oculto(
             QStringLiteral("file:///opt/System/vymIngAsiento.VBD?psidempresa=1|psidusuario=1|"
-                           "psckey=vym01|pskeyinit=oculto_1214|pstempdir=")
-            + home.path() + QStringLiteral("|pshacerasi=no"));
+                           "psckey=vym01|pskeyinit=4711_1215|pstempdir=")
+            + sesion.path() + QStringLiteral("|pshacerasi=no"));
         oculto.setLoadDocument(true);
         ASSERT_NE(oculto.Menus(), nullptr);
         EXPECT_TRUE(
@@ -666,6 +669,36 @@ TEST_F(DocumentoVentanaTest, EnterWalksANewEntrysStripIntoTheLineEditorOnce)
     EXPECT_NE(destino, leyenda);
     EXPECT_EQ(entradas, 1) << "the line editor takes the keyboard once";
     EXPECT_TRUE(dialogos.errores.empty());
+}
+
+// The key and the folder of the state file come from the address: one that would put the file
+// out of the session's folder ends on the error page, and leaving the document writes nothing.
+TEST_F(DocumentoVentanaTest, AnAddressThatWouldPutTheStateFileElsewhereIsRefused)
+{
+    ASSERT_TRUE(QDir(sesion.path()).mkdir(QStringLiteral("lg1_1")));
+    const struct {
+        QString parametros;
+        const char *error;
+    } casos[] = {
+        {QStringLiteral("pskeyinit=1_1/../../fuera|pstempdir=") + sesion.path(),
+         "La clave de instancia «1_1/../../fuera» no es válida"},
+        {QStringLiteral("pskeyinit=4711_1214|pstempdir=") + home.path(),
+         "no es la carpeta temporal de la sesión"},
+    };
+    for (const auto &caso : casos) {
+        SCOPED_TRACE(caso.error);
+        documento = std::make_unique<vymIngAsiento>(
+            QStringLiteral("file:///opt/System/vymIngAsiento.VBD?psidempresa=1|psidusuario=1|"
+                           "psckey=vym01|")
+            + caso.parametros + QStringLiteral("|pshacerasi=no"));
+        documento->setLoadDocument(true);
+        EXPECT_EQ(documento->Menus(), nullptr);
+        EXPECT_TRUE(titulo().contains(QString::fromUtf8(caso.error))) << titulo().toStdString();
+        documento.reset();
+    }
+    const QStringList estados{QStringLiteral("*.qgr")};
+    EXPECT_EQ(QDir(home.path()).entryList(estados, QDir::Files), QStringList());
+    EXPECT_EQ(QDir(common::CarpetaTemporalSesion()).entryList(estados, QDir::Files), QStringList());
 }
 
 TEST_F(DocumentoVentanaTest, ABalancingLineThatFoldsIntoAnEarlierRowSavesAndClosesTheEntry)

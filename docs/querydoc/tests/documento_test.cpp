@@ -10,6 +10,7 @@
 #include "querydoc/listaimagenes.h"
 #include "querydoc/vymquery2008.h"
 
+#include "common/carpetasesion.h"
 #include "db/connection.h"
 #include "db/dbsetup.h"
 #include "db/resultset.h"
@@ -872,7 +873,7 @@ TEST_F(DocumentoTest, FindDialogFilterSortAndTotals)
 
 TEST_F(DocumentoTest, StateFilesBringTheVisitBackWithoutRunningTheQuery)
 {
-    const QString clave = QStringLiteral("pskeyinit=K1|");
+    const QString clave = QStringLiteral("pskeyinit=4711_1214101112|");
     {
         vymQuery2008 &doc = abrir(kGrilla, clave);
         ASSERT_EQ(doc.estado(), 2);
@@ -907,6 +908,48 @@ TEST_F(DocumentoTest, StateFilesBringTheVisitBackWithoutRunningTheQuery)
     EXPECT_EQ(doc.grillas()->lblPintar(1).text(), QStringLiteral("20,00"));
     doc.setAccion(QStringLiteral("PIN_OFF"));
     EXPECT_EQ(vb::CLng(tres.Cell(6, vb::Variant(2), vb::Variant(1))), 0);
+}
+
+// The key comes from the page's address: one that would lead the visit's state files out of the
+// session's folder is refused at the start, and nothing is written anywhere.
+TEST_F(DocumentoTest, AnInstanceKeyOfAnotherFormIsRefusedAndNothingIsWritten)
+{
+    const QDir sesion(common::CarpetaTemporalSesion());
+    // The folder the crafted name walks through exists, as a page could have arranged.
+    ASSERT_TRUE(sesion.mkdir(QStringLiteral("lg1_1")));
+    const QString clave = QStringLiteral("1_1/../../fuera");
+    abrir(kGrilla, QStringLiteral("pskeyinit=") + clave + u'|');
+    EXPECT_TRUE(timer("tmTempo")->Tag().contains(
+        QStringLiteral("La clave de instancia «%1» no es válida").arg(clave)))
+        << timer("tmTempo")->Tag().toStdString();
+    documento.reset();
+    QDir encima(sesion);
+    ASSERT_TRUE(encima.cdUp());
+    EXPECT_EQ(encima.entryList({QStringLiteral("*.qgr")}, QDir::Files), QStringList());
+    EXPECT_EQ(sesion.entryList({QStringLiteral("*.qgr")}, QDir::Files), QStringList());
+}
+
+// A report script stored in the database cannot destroy the books from inside it: the statement
+// is refused in Spanish, the run ends with that error and every journal line stays.
+TEST_F(DocumentoTest, AStoredScriptCannotDropTheBooks)
+{
+    const auto lineas = [&] {
+        return vb::CLng(conexion->openResultset(QStringLiteral("SELECT COUNT(*) FROM cceAsientoCuenta"))
+                            ->value(0));
+    };
+    const int32_t antes = lineas();
+    ASSERT_GT(antes, 0);
+    vymQuery2008 &doc = abrir(QStringLiteral("Sub fnc_InicializarControles\rEnd Sub\r"
+                                             "Sub fnc_CargarLista\r"
+                                             " rdoCBase.Execute \"DROP TABLE cceAsientoCuenta\"\r"
+                                             "End Sub"));
+    ASSERT_EQ(doc.estado(), 2);
+    documento.reset();
+    ASSERT_EQ(cajas.size(), 1);
+    EXPECT_TRUE(cajas[0].contains(QStringLiteral("Un script no puede cambiar la estructura de la "
+                                                 "base de datos (DROP TABLE cceAsientoCuenta)")))
+        << cajas[0].toStdString();
+    EXPECT_EQ(lineas(), antes);
 }
 
 TEST_F(DocumentoTest, ReportFilesBelongToTheirReport)

@@ -6,6 +6,7 @@
 #include "querydoc/manejadorgrilla.h"
 #include "querydoc/pinturagrilla.h"
 
+#include "common/carpetasesion.h"
 #include "db/connection.h"
 #include "db/dbsetup.h"
 #include "db/rdobinding.h"
@@ -89,17 +90,21 @@ void BM_StateFilesSaveAndLoad(benchmark::State &state)
         grilla.setTextMatrix(r, 1, QStringLiteral("Cuenta %1").arg(r % 500));
         grilla.setTextMatrix(r, 2, QString::number(r * 1.25));
     }
-    const QString carpeta = datos().dir.path();
+    // State files live only in the session's folder, under an instance key of the shell's form.
+    const QTemporaryDir sesion(
+        QDir(common::CarpetaTemporalSesion()).filePath(QStringLiteral("bench-XXXXXX")));
+    const QString carpeta = sesion.path();
+    const QString clave = QStringLiteral("1_1214101112");
     querydoc::EstadoDocumento estado;
     estado.tabs.push_back({QStringLiteral("Mayor"), QStringLiteral("Mayor")});
     estado.datosTabs << QStringLiteral("[Filter][/Filter]");
     for (auto _ : state) {
-        querydoc::GrabarArchivoTexto(querydoc::ArchivoEstado(carpeta, QStringLiteral("B")),
+        querydoc::GrabarArchivoTexto(querydoc::ArchivoEstado(carpeta, clave),
                                      querydoc::TextoEstado(estado));
-        grilla.SaveGrid(querydoc::ArchivoGrillaEstado(carpeta, QStringLiteral("B"), 0), 0);
+        grilla.SaveGrid(querydoc::ArchivoGrillaEstado(carpeta, clave, 0), 0);
         grid::FlexGrid leida;
-        querydoc::LeerEstado(querydoc::LeerArchivoTexto(querydoc::ArchivoEstado(carpeta, QStringLiteral("B"))));
-        leida.LoadGrid(querydoc::ArchivoGrillaEstado(carpeta, QStringLiteral("B"), 0), 0);
+        querydoc::LeerEstado(querydoc::LeerArchivoTexto(querydoc::ArchivoEstado(carpeta, clave)));
+        leida.LoadGrid(querydoc::ArchivoGrillaEstado(carpeta, clave, 0), 0);
         if (leida.Rows() != kFilas + 1)
             state.SkipWithError("the grid did not come back whole");
     }

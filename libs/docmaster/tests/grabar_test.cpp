@@ -5,6 +5,7 @@
 #include "docmaster/records/clsdcomprobante.h"
 #include "docmaster/validation/mensajes.h"
 
+#include "db/busy.h"
 #include "db/dbsetup.h"
 #include "db/resultset.h"
 #include "vb/conversion.h"
@@ -256,7 +257,8 @@ TEST_F(Grabar, ABusyDatabaseOffersToTryTheSaveAgain)
         QStringLiteral("no se pudo guardar el comprobante. Lo que escribió sigue en la ventana.")))
         << dialogos.mensajes[0].toStdString();
     EXPECT_TRUE(dialogos.mensajes[0].endsWith(QStringLiteral(" | 53 | ZEZEdevevidovov")));
-    EXPECT_TRUE(doc().Error().startsWith(QStringLiteral("Error BT\r\n")));
+    // What is left for the caller says it in the data layer's words, as the box did.
+    EXPECT_EQ(doc().Error(), QStringLiteral("Error BT\r\n40000 - ") + db::kBusyText);
     EXPECT_EQ(doc().ID, 0);
 
     dialogos.respuesta = 4; // Retry

@@ -1,5 +1,6 @@
 #include "db/odbc/odbcbackend.h"
 
+#include "db/busy.h"
 #include "db/datetext.h"
 #include "db/errors.h"
 #include "db/tsql/translator.h"
@@ -61,8 +62,10 @@ Diagnostic diagnosticOf(SQLSMALLINT type, SQLHANDLE handle, const QString &fallb
 [[noreturn]] void fail(SQLSMALLINT type, SQLHANDLE handle, const QString &fallback)
 {
     const Diagnostic d = diagnosticOf(type, handle, fallback);
-    raise(d.sqlState.startsWith(QLatin1String("08")) ? err::LostConnection : err::StatementFailed,
-          d.text, kSource, d.sqlState);
+    if (d.sqlState.startsWith(QLatin1String("08")))
+        raise(err::LostConnection, d.text, kSource, d.sqlState);
+    raise(err::StatementFailed, isBusyDriverText(d.text) ? kBusyText : d.text, kSource,
+          d.sqlState);
 }
 
 void check(SQLRETURN rc, SQLSMALLINT type, SQLHANDLE handle, const QString &what)

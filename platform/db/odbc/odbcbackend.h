@@ -8,6 +8,9 @@ namespace db::odbc {
 // unchanged, unless `translate` is set: then it goes through the SQLite translator, for a driver
 // that speaks SQLite. The functions the translator relies on are registered only on our own
 // SQLite connections, so through a driver only statements that need none of them work.
+// Statements are not confined here (confineStatements stays the default): T-SQL runs text that
+// a batch builds for itself (EXEC of a string, sp_executesql), so no look at a statement before
+// it is sent can hold a script; on a server, what scripts may change is what the login may.
 class OdbcBackend : public Backend {
 public:
     OdbcBackend(const QString &connectString, bool translate);

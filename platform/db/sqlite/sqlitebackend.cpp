@@ -1,5 +1,6 @@
 #include "db/sqlite/sqlitebackend.h"
 
+#include "db/busy.h"
 #include "db/datetext.h"
 #include "db/errors.h"
 #include "db/readahead.h"
@@ -222,8 +223,9 @@ bool isLinkFailure(int rc)
 
 ErrorInfo failure(sqlite3 *db, int rc)
 {
-    return {isLinkFailure(rc) ? err::LostConnection : err::StatementFailed,
-            QString::fromUtf8(sqlite3_errmsg(db)), kSource,
+    const QString description
+        = (rc & 0xff) == SQLITE_BUSY ? kBusyText : QString::fromUtf8(sqlite3_errmsg(db));
+    return {isLinkFailure(rc) ? err::LostConnection : err::StatementFailed, description, kSource,
             QString::number(sqlite3_extended_errcode(db))};
 }
 
@@ -553,10 +555,43 @@ bool actsWithoutValue(const QByteArray &pragma)
            || pragma == "incremental_vacuum";
 }
 
-// Why a confined statement may not take `action`; empty when it may.
-QString confinedRefusal(int action, const char *arg3, const char *arg4)
+// The statements that change the database's lasting structure, by the authorizer's action.
+// Their temporary forms come with actions of their own (SQLITE_CREATE_TEMP_TABLE and the like)
+// and stay allowed; ALTER TABLE and virtual tables say only by the schema they name.
+struct StructureChange {
+    int action;
+    const char *statement;
+};
+const StructureChange kStructureChanges[] = {
+    {SQLITE_CREATE_TABLE, "CREATE TABLE"},     {SQLITE_DROP_TABLE, "DROP TABLE"},
+    {SQLITE_ALTER_TABLE, "ALTER TABLE"},       {SQLITE_CREATE_INDEX, "CREATE INDEX"},
+    {SQLITE_DROP_INDEX, "DROP INDEX"},         {SQLITE_CREATE_VIEW, "CREATE VIEW"},
+    {SQLITE_DROP_VIEW, "DROP VIEW"},           {SQLITE_CREATE_TRIGGER, "CREATE TRIGGER"},
+    {SQLITE_DROP_TRIGGER, "DROP TRIGGER"},     {SQLITE_CREATE_VTABLE, "CREATE VIRTUAL TABLE"},
+    {SQLITE_DROP_VTABLE, "DROP TABLE"},
+};
+
+// Why a confined statement may not change the structure as `action` does; empty when it may.
+// `object` is what it names, `schema` the database the change lands in.
+QString structureRefusal(int action, const char *object, const char *schema)
+{
+    if (schema && qstrcmp(schema, "temp") == 0)
+        return {};
+    for (const StructureChange &change : kStructureChanges)
+        if (change.action == action)
+            return QStringLiteral("Un script no puede cambiar la estructura de la base de datos "
+                                  "(%1 %2): solo puede crear y borrar tablas temporales.")
+                .arg(QString::fromLatin1(change.statement), QString::fromUtf8(object ? object : ""));
+    return {};
+}
+
+// Why a confined statement may not take `action`; empty when it may. The arguments are the
+// authorizer's, as SQLite gives them for that action.
+QString confinedRefusal(int action, const char *arg3, const char *arg4, const char *database)
 {
     switch (action) {
+    case SQLITE_ALTER_TABLE:
+        return structureRefusal(action, arg4, arg3);
     case SQLITE_ATTACH:
     case SQLITE_DETACH:
         return QStringLiteral("Un script no puede abrir ni cerrar otra base de datos (ATTACH o "
@@ -574,7 +609,7 @@ QString confinedRefusal(int action, const char *arg3, const char *arg4)
             .arg(QString::fromUtf8(pragma));
     }
     default:
-        return {};
+        return structureRefusal(action, arg3, database);
     }
 }
 
@@ -664,12 +699,12 @@ void SqliteBackend::forgetKept()
 }
 
 int SqliteBackend::authorize(void *backend, int action, const char *arg3, const char *arg4,
-                             const char *, const char *)
+                             const char *database, const char *)
 {
     auto *self = static_cast<SqliteBackend *>(backend);
     if (self->m_confinement == 0)
         return SQLITE_OK;
-    const QString refusal = confinedRefusal(action, arg3, arg4);
+    const QString refusal = confinedRefusal(action, arg3, arg4, database);
     if (refusal.isEmpty())
         return SQLITE_OK;
     self->m_refusal = refusal;

@@ -1,3 +1,4 @@
+#include "db/busy.h"
 #include "db/connection.h"
 #include "db/datetext.h"
 #include "db/dbsetup.h"
@@ -19,6 +20,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <functional>
 #include <iterator>
 #include <thread>
 
@@ -781,6 +783,47 @@ TEST(SqliteBackend, AStatementKeptPreparedRunsAgainAndIsRefusedOnceConfined)
     backend.run(pragma, {});
     backend.confineStatements(true);
     EXPECT_THROW(backend.run(pragma, {}), vb::Error);
+}
+
+// Another workstation holds the write lock: every statement that needs it, and a transaction's
+// start, fail with the one Spanish text of a busy database, which isBusy knows; other failures
+// keep the engine's own text.
+TEST(SqliteBackend, ABusyDatabaseSaysSoInSpanish)
+{
+    TestDatabase database;
+    db::sqlite::SqliteBackend backend(database.path(), true);
+    backend.run(QStringLiteral("CREATE TABLE t (n int)"), {});
+    sqlite3 *otro = nullptr;
+    ASSERT_EQ(sqlite3_open(QFile::encodeName(database.path()).constData(), &otro), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(otro, "BEGIN IMMEDIATE; INSERT INTO t VALUES (1)", nullptr, nullptr,
+                           nullptr),
+              SQLITE_OK);
+    // The lock is known to be held: there is nothing to wait for.
+    sqlite3_busy_timeout(backend.handle(), 0);
+    const std::function<void()> writes[] = {
+        [&] { backend.run(QStringLiteral("INSERT INTO t VALUES (2)"), {}); },
+        [&] { backend.run(QStringLiteral("UPDATE t SET n = 3"), {}); },
+        [&] { backend.begin(); },
+    };
+    for (const auto &write : writes) {
+        try {
+            write();
+            ADD_FAILURE() << "a write went through another workstation's lock";
+        } catch (const vb::Error &e) {
+            EXPECT_EQ(e.number(), db::err::StatementFailed);
+            EXPECT_EQ(e.description(), db::kBusyText);
+            EXPECT_TRUE(db::isBusy(e));
+        }
+    }
+    sqlite3_exec(otro, "COMMIT", nullptr, nullptr, nullptr);
+    sqlite3_close(otro);
+    try {
+        backend.run(QStringLiteral("INSERT INTO nada VALUES (1)"), {});
+        ADD_FAILURE() << "a missing table was written";
+    } catch (const vb::Error &e) {
+        EXPECT_FALSE(db::isBusy(e)) << e.description().toStdString();
+        EXPECT_TRUE(e.description().contains(QLatin1String("nada")));
+    }
 }
 
 // Whether a statement that gives rows is still open on the connection (a statement kept

@@ -1,3 +1,4 @@
+#include "db/busy.h"
 #include "db/connection.h"
 #include "db/dbsetup.h"
 #include "db/errors.h"
@@ -178,6 +179,25 @@ TEST_F(OdbcTest, DriverErrorsAreCollected)
     }
     EXPECT_EQ(db::engineErrors().count(), 1);
     EXPECT_FALSE(db::engineErrors().item(0).sqlState.isEmpty());
+}
+
+// The driver's own words for a lock it waited for in vain become the data layer's one text.
+TEST_F(OdbcTest, ABusyDatabaseSaysSoInSpanish)
+{
+    const auto rapida = std::make_unique<db::Connection>(
+        QStringLiteral("DRIVER={SQLite3};Database=%1;Timeout=50;Translate=Yes").arg(path));
+    db::Connection otro(dbsetup::connectString(path));
+    otro.beginTrans();
+    otro.execute(QStringLiteral("DELETE FROM genTipoCotizacionMoneda WHERE TCMCodigo = 3"));
+    try {
+        rapida->execute(QStringLiteral("DELETE FROM genTipoCotizacionMoneda WHERE TCMCodigo = 2"));
+        ADD_FAILURE() << "a write went through another workstation's lock";
+    } catch (const vb::Error &e) {
+        EXPECT_EQ(e.number(), db::err::StatementFailed);
+        EXPECT_EQ(e.description(), db::kBusyText);
+        EXPECT_TRUE(db::isBusy(e));
+    }
+    otro.rollbackTrans();
 }
 
 } // namespace

@@ -111,8 +111,9 @@ TEST_F(RdoBindingTest, ComponentsGetTheHostsConnectionBackFromItsObject)
 
 namespace {
 
-// Scripts come from the database: their statements reach no other database, no extension and
-// no setting of the connection or the schema; the host's own statements stay free.
+// Scripts come from the database: their statements reach no other database, no extension, no
+// setting of the connection or the schema and no lasting structure (a script could otherwise
+// drop every company's books); the host's own statements stay free.
 TEST_F(RdoBindingTest, ScriptStatementsStayInsideTheirDatabase)
 {
     const QString other = QDir(dir.path()).filePath(QStringLiteral("otra.db"));
@@ -128,6 +129,23 @@ TEST_F(RdoBindingTest, ScriptStatementsStayInsideTheirDatabase)
         {QStringLiteral("PRAGMA writable_schema = 1"), "PRAGMA writable_schema"},
         {QStringLiteral("PRAGMA journal_mode = DELETE"), "PRAGMA journal_mode"},
         {QStringLiteral("PRAGMA wal_checkpoint"), "PRAGMA wal_checkpoint"},
+        {QStringLiteral("DROP TABLE cceAsientoCuenta"), "(DROP TABLE cceAsientoCuenta)"},
+        {QStringLiteral("ALTER TABLE cceCuentas ADD CueOtra int NULL"),
+         "(ALTER TABLE cceCuentas)"},
+        {QStringLiteral("ALTER TABLE cceCuentas RENAME TO Cuentas"), "(ALTER TABLE cceCuentas)"},
+        {QStringLiteral("CREATE TABLE Nueva (NueID int NOT NULL)"), "(CREATE TABLE Nueva)"},
+        {QStringLiteral("CREATE INDEX IX_Nuevo ON cceCuentas (CueNombre)"),
+         "(CREATE INDEX IX_Nuevo)"},
+        {QStringLiteral("DROP INDEX IX_sisUsuarios_Nombre"),
+         "(DROP INDEX IX_sisUsuarios_Nombre)"},
+        {QStringLiteral("CREATE VIEW Vista AS SELECT 1 AS Uno"), "(CREATE VIEW Vista)"},
+        {QStringLiteral("DROP VIEW genRamos"), "(DROP VIEW genRamos)"},
+        {QStringLiteral("CREATE TRIGGER Borra AFTER INSERT ON cceAsientos BEGIN DELETE FROM "
+                        "cceAsientoCuenta; END"),
+         "(CREATE TRIGGER Borra)"},
+        {QStringLiteral("DROP TRIGGER genRamos_Insert"), "(DROP TRIGGER genRamos_Insert)"},
+        {QStringLiteral("CREATE VIRTUAL TABLE Texto USING fts5(t)"),
+         "(CREATE VIRTUAL TABLE Texto)"},
         {QStringLiteral("PRAGMA foreign_keys"), ""},
         {QStringLiteral("PRAGMA table_info(cceCuentas)"), ""},
         {QStringLiteral("Select Count(*) From cceCuentas"), ""},
@@ -146,6 +164,10 @@ TEST_F(RdoBindingTest, ScriptStatementsStayInsideTheirDatabase)
         }
     }
     EXPECT_FALSE(QFileInfo::exists(other));
+    const auto lineas = connection->openResultset(
+        QStringLiteral("SELECT COUNT(*) FROM sqlite_master WHERE name IN ('cceAsientoCuenta', "
+                       "'IX_sisUsuarios_Nombre', 'genRamos', 'genRamos_Insert', 'Nueva')"));
+    EXPECT_EQ(lineas->value(0).asLong(), 4);
     {
         // A confinement that ends inside another leaves the statements held.
         const db::ConfinedStatements outer(*connection);
@@ -159,6 +181,38 @@ TEST_F(RdoBindingTest, ScriptStatementsStayInsideTheirDatabase)
     connection->execute("ATTACH DATABASE '" + QDir(dir.path()).filePath(QStringLiteral("conta.db"))
                         + "' AS otra");
     connection->execute(QStringLiteral("DETACH DATABASE otra"));
+}
+
+// Where a report script may build its results: SQL Server's temporary tables, with their indexes
+// and date columns, live and end in the temporary schema, which scripts may change.
+TEST_F(RdoBindingTest, ScriptsKeepTheirTemporaryTables)
+{
+    const auto run = [&](const char *statement) {
+        try {
+            call(rdoCBase, "Execute", vb::CallKind::Method, {QString::fromUtf8(statement)});
+        } catch (const vb::Error &e) {
+            ADD_FAILURE() << statement << ": " << e.description().toStdString();
+        }
+    };
+    const auto count = [&](const char *schema) {
+        return connection
+            ->openResultset(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE tbl_name = '#Saldos'")
+                                .arg(QLatin1String(schema)))
+            ->value(0)
+            .asLong();
+    };
+    run("CREATE TABLE #Saldos (Cuenta int NOT NULL, Fecha datetime NULL, Saldo money NULL)");
+    run("CREATE INDEX IX_Saldos ON #Saldos (Cuenta)");
+    run("INSERT INTO #Saldos (Cuenta, Fecha, Saldo) SELECT CueID, '20261214', 1 FROM cceCuentas");
+    run("ALTER TABLE #Saldos ADD Nota varchar(10) NULL");
+    run("UPDATE #Saldos SET Nota = 'x'");
+    EXPECT_EQ(count("sqlite_master"), 0) << "a temporary table landed in the database";
+    EXPECT_GE(count("sqlite_temp_master"), 2) << "the table and its index";
+    run("DROP INDEX IX_Saldos");
+    run("DROP TABLE #Saldos");
+    EXPECT_EQ(count("sqlite_temp_master"), 0);
+    run("CREATE TABLE ##Compartida (Uno int)");
+    run("DROP TABLE ##Compartida");
 }
 
 } // namespace

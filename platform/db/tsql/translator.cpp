@@ -881,6 +881,10 @@ QString rewriteCreateTable(Nodes &nodes)
     nodes[body].items = joinArguments(std::move(columns));
     // "ON [PRIMARY]" and similar storage clauses after the body mean nothing to SQLite.
     nodes.resize(body + 1);
+    // "#name" and "##name" are SQL Server's temporary tables: they end with the connection and
+    // change nothing of the database's lasting structure, which scripts may not change.
+    if (table.startsWith(u'#'))
+        nodes.insert(nodes.begin() + 1, word(QStringLiteral("TEMP")));
     return dateColumns.isEmpty() ? QString() : dateTriggers(table, dateColumns);
 }
 

@@ -1,6 +1,7 @@
 #include "suite/asientos/clsasientos.h"
 
 #include "automation/registry.h"
+#include "db/busy.h"
 #include "db/connection.h"
 #include "db/dbsetup.h"
 #include "db/rdobinding.h"
@@ -223,6 +224,29 @@ TEST_F(AsientosTest, TwoConnectionsNeverShareAnEntryId)
     }
     EXPECT_EQ(ids.size(), 10);
     EXPECT_EQ(nuevos(), 10);
+}
+
+// Another workstation holds the write lock past the connection's wait: the save fails in the
+// data layer's Spanish words for a busy database, which callers offer to try again, and keeps
+// nothing.
+TEST_F(AsientosTest, ABusyDatabaseFailsTheSaveInSpanishAndKeepsNothing)
+{
+    auto otra = otraConexion();
+    otra->beginTrans();
+    otra->execute(QStringLiteral("UPDATE genParametros SET ParValor = ParValor "
+                                 "WHERE ParNombre = 'sis_MultiUsuario'"));
+    clsAsientos set(*conexion);
+    nuevo(set, {linea(kCaja, true, 10), linea(kVentas, false, 10)});
+    try {
+        set.GrabarAsiento();
+        ADD_FAILURE() << "the entry was saved through another workstation's lock";
+    } catch (const vb::Error &e) {
+        EXPECT_EQ(e.description(), db::kBusyText);
+        EXPECT_TRUE(db::isBusy(e));
+    }
+    otra->rollbackTrans();
+    EXPECT_EQ(set.Asiento().Cabecera.ID, 0);
+    EXPECT_EQ(nuevos(), 0);
 }
 
 TEST_F(AsientosTest, SaveAbortedBetweenHeaderAndLinesLeavesTheOldVersion)

@@ -19,6 +19,10 @@ QString ParaQueSirve(const QString &nombre);
 // este sistema."; without "(…)" for a part that is not known.
 QString TextoNoInstalado(const QString &nombre);
 
+// Whether `ruta` is the path of a program of the suite (a part known by what it is for) that is
+// missing from this installation, with or without the ".exe" its callers name.
+bool ProgramaNoInstalado(const QString &ruta);
+
 // Tells the user, in the system's box, that the part is not installed. `detalle` (the component
 // and operation, the document file, the program's path) is offered under the box's details.
 void AvisarNoInstalado(DialogService &dialogs, const QString &nombre, const QString &detalle);

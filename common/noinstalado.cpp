@@ -15,7 +15,8 @@ struct Parte {
 };
 
 // One row per part: what the user reads for it. The components are created by identifier, the
-// documents opened by name and the programs started from the installation's Aplicaciones folder.
+// documents opened by name, the programs started from the installation's Aplicaciones folder and
+// the pages generated from the sources stored with the system.
 constexpr Parte kPartes[] = {
     // Business components.
     {"clsListasContacto", "el mantenimiento de las listas de contactos"},
@@ -52,6 +53,10 @@ constexpr Parte kPartes[] = {
     {"safekeep", "la copia de seguridad, la restauración y la compactación de la base de datos"},
     {"itemloader", "la importación de artículos"},
     {"layoutstudio", "el diseñador de reportes"},
+    // Pages, by the name of their stored source: they say so in their own text.
+    {"frame_Conciliaciones", "la conciliación de cuentas"},
+    {"dat_mk_PanelAyudas", "los tutoriales"},
+    {"frame_AddOns", "los complementos"},
 };
 
 // The name a part is known by: a path loses its folder, a document or program its extension.

@@ -11,8 +11,9 @@ class DialogService;
 // ("el plan de cuentas"); its technical name goes only into the details of the box.
 
 // What the part named `nombre` is for, with its article and in lower case: a component's class
-// ("clsGeneradorAsientos"), a document ("vymLedger", ".vbd" optional) or a program (its file,
-// with or without folder). Letters compared without regard to case; empty when not known.
+// ("clsGeneradorAsientos"), a document ("vymLedger", ".vbd" optional), a program (its file,
+// with or without folder) or a stored page ("frame_AddOns"). Letters compared without regard to
+// case; empty when not known.
 QString ParaQueSirve(const QString &nombre);
 
 // "Esta función (el plan de cuentas) pertenece a un componente de la suite que no se instala con

@@ -1,6 +1,7 @@
 // The seeded page sources as the shell gets them: stored in a fresh database and expanded by the
 // real page runner with the session's placeholders.
 #include "common/carpetasesion.h"
+#include "common/noinstalado.h"
 #include "db/connection.h"
 #include "db/dbsetup.h"
 #include "db/resultset.h"
@@ -124,7 +125,10 @@ const std::vector<PageCase> &pageCases()
         {"Edit_UserLog",
          {"action=\"vymnav:do_LogEditPWD\"", "name=\"t_pwd-old\"", "name=\"t_pwd-new\""}},
         {"tmp_ErrConfiguracion<prm>[prmSrcGo]:=vymNav:panelcnfg1", {"href=\"vymNav:panelcnfg1\""}},
-        {"frame_Conciliaciones", {"componente externo"}},
+        // Parts of the suite not installed here say so in the words of the shared box.
+        {"frame_Conciliaciones", {common::TextoNoInstalado("frame_Conciliaciones")}},
+        {"dat_mk_PanelAyudas", {common::TextoNoInstalado("dat_mk_PanelAyudas")}},
+        {"frame_AddOns", {common::TextoNoInstalado("frame_AddOns")}},
     };
     return all;
 }

@@ -2,6 +2,7 @@
 
 #include "dialogservice.h"
 
+#include <QDir>
 #include <QFileInfo>
 
 namespace common {
@@ -14,7 +15,8 @@ struct Parte {
 };
 
 // One row per part: what the user reads for it. The components are created by identifier, the
-// documents opened by name and the programs started from the installation's Aplicaciones folder.
+// documents opened by name, the programs started from the installation's Aplicaciones folder and
+// the pages generated from the sources stored with the system.
 constexpr Parte kPartes[] = {
     // Business components.
     {"clsListasContacto", "el mantenimiento de las listas de contactos"},
@@ -49,6 +51,12 @@ constexpr Parte kPartes[] = {
     {"bulkimport10", "la importación de planes de cuentas"},
     {"bulkimport20", "la importación y exportación de datos"},
     {"safekeep", "la copia de seguridad, la restauración y la compactación de la base de datos"},
+    {"itemloader", "la importación de artículos"},
+    {"layoutstudio", "el diseñador de reportes"},
+    // Pages, by the name of their stored source: they say so in their own text.
+    {"frame_Conciliaciones", "la conciliación de cuentas"},
+    {"dat_mk_PanelAyudas", "los tutoriales"},
+    {"frame_AddOns", "los complementos"},
 };
 
 // The name a part is known by: a path loses its folder, a document or program its extension.
@@ -79,6 +87,15 @@ QString TextoNoInstalado(const QString &nombre)
     return QStringLiteral("Esta función%1 pertenece a un componente de la suite que no se "
                           "instala con este sistema.")
         .arg(paraQue.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(paraQue));
+}
+
+bool ProgramaNoInstalado(const QString &ruta)
+{
+    if (ParaQueSirve(ruta).isEmpty())
+        return false;
+    const QFileInfo archivo(QDir::fromNativeSeparators(ruta.trimmed()));
+    // Programs are installed without the ".exe" their callers name.
+    return !archivo.exists() && !QFileInfo(archivo.dir(), clave(archivo.fileName())).exists();
 }
 
 void AvisarNoInstalado(DialogService &dialogs, const QString &nombre, const QString &detalle)

@@ -6,6 +6,7 @@
 #include "frmelegircuenta.h"
 
 #include "common/dialogservice.h"
+#include "common/noinstalado.h"
 #include "db/connection.h"
 #include "db/resultset.h"
 #include "vb/conversion.h"
@@ -107,9 +108,8 @@ int16_t clsCuentas::ElegirCuenta(db::Connection &connection, int32_t companyId, 
 void clsCuentas::MostrarAsistente(db::Connection &, int32_t &, QString &)
 {
     if (m_dialogs)
-        m_dialogs->MsgInfo(QStringLiteral("El asistente de cuentas es un componente que no está instalado en "
-                                          "este sistema."),
-                           64, QStringLiteral("Cuentas"));
+        common::AvisarNoInstalado(*m_dialogs, QStringLiteral("clsCuentas"),
+                                  QStringLiteral("clsCuentas.MostrarAsistente"));
 }
 
 int16_t clsCuentas::ABMCuentas(db::Connection &connection, int32_t companyId, const QString &parameters)

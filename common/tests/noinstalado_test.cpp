@@ -4,7 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <QFile>
 #include <QStringList>
+#include <QTemporaryDir>
 
 namespace {
 
@@ -45,6 +48,22 @@ TEST(NoInstalado, APartIsNamedByWhatItIsForAndItsTechnicalNameOnlyInTheDetails)
               QStringList{"El generador de asientos|Esta función (el generador de asientos) "
                           "pertenece a un componente de la suite que no se instala con este "
                           "sistema.|No instalado: clsGeneradorAsientos.Ejecutar"});
+}
+
+// Only a known part of the suite that is absent is "not installed"; programs are installed without
+// the ".exe" their callers name.
+TEST(NoInstalado, AProgramIsNotInstalledOnlyWhenKnownAndAbsent)
+{
+    QTemporaryDir dir;
+    const QDir carpeta(dir.path());
+    QFile instalado(carpeta.filePath("diary"));
+    ASSERT_TRUE(instalado.open(QIODevice::WriteOnly));
+    instalado.close();
+    EXPECT_TRUE(common::ProgramaNoInstalado(carpeta.filePath("itemloader.exe")));
+    EXPECT_TRUE(common::ProgramaNoInstalado(carpeta.filePath("layoutstudio")));
+    EXPECT_FALSE(common::ProgramaNoInstalado(carpeta.filePath("diary.exe")));
+    EXPECT_FALSE(common::ProgramaNoInstalado(carpeta.filePath("diary")));
+    EXPECT_FALSE(common::ProgramaNoInstalado(carpeta.filePath("otro.exe"))) << "not of the suite";
 }
 
 } // namespace

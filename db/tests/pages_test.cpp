@@ -1,6 +1,7 @@
 // The seeded page sources as the shell gets them: stored in a fresh database and expanded by the
 // real page runner with the session's placeholders.
 #include "common/carpetasesion.h"
+#include "common/noinstalado.h"
 #include "db/connection.h"
 #include "db/dbsetup.h"
 #include "db/resultset.h"
@@ -124,7 +125,10 @@ const std::vector<PageCase> &pageCases()
         {"Edit_UserLog",
          {"action=\"vymnav:do_LogEditPWD\"", "name=\"t_pwd-old\"", "name=\"t_pwd-new\""}},
         {"tmp_ErrConfiguracion<prm>[prmSrcGo]:=vymNav:panelcnfg1", {"href=\"vymNav:panelcnfg1\""}},
-        {"frame_Conciliaciones", {"componente externo"}},
+        // Parts of the suite not installed here say so in the words of the shared box.
+        {"frame_Conciliaciones", {common::TextoNoInstalado("frame_Conciliaciones")}},
+        {"dat_mk_PanelAyudas", {common::TextoNoInstalado("dat_mk_PanelAyudas")}},
+        {"frame_AddOns", {common::TextoNoInstalado("frame_AddOns")}},
     };
     return all;
 }
@@ -239,21 +243,62 @@ TEST_F(SeededPages, PagesCarryTheirLinksFormsAndEscapedTexts)
     }
 }
 
+// The operator of a single-user installation has no user name, and is greeted without one.
+TEST_F(SeededPages, TheCompanyPageGreetsTheUserByName)
+{
+    const char *const greetings[] = {"<p>Bienvenido. Elija",
+                                     "<p>Bienvenido, Ana &quot;Admin&quot; &lt;Pérez&gt;. Elija"};
+    for (size_t i = 0; i < sessions().size(); ++i) {
+        clsCodeScript runner;
+        for (const auto &[name, value] : sessions()[i].parameters)
+            runner.AddParameter(name, value);
+        ASSERT_TRUE(runner.Execute(vb::Variant("login_empresa<prm>[prmEmps]:=#NoEmpIngresadas#</prm>")))
+            << qPrintable(runner.LastError());
+        EXPECT_TRUE(runner.prmOutResult().contains(QString::fromUtf8(greetings[i])))
+            << sessions()[i].label;
+    }
+}
+
+// The log-in is offered only where users log in: the operator of a single-user installation has
+// no user, and still reaches the companies and the panels.
 TEST_F(SeededPages, TheMenuFollowsTheSession)
 {
-    const std::vector<std::pair<int, QStringList>> expected{
-        {0, {"vymcod:dat_login"}},
-        {1,
+    const struct {
+        const char *label;
+        bool multiUsuario;
+        Pairs parameters;
+        QStringList present;
+        QStringList absent;
+    } cases[] = {
+        {"sin usuario", true, sessionParameters("0", "0", ""), {"vymcod:dat_login"},
+         {"main_CambiarEmpresa", "do_LogOff"}},
+        {"un usuario sin empresa", false, sessionParameters("0", "0", ""),
+         {"vymnav:main_CambiarEmpresa?0"}, {"dat_login", "do_LogOff"}},
+        {"un usuario con empresa", false, sessionParameters("0", "1", "Comercial"),
+         {"vymnav:panelload0", "vymcod:Calendario", "vymnav:main_CambiarEmpresa?0"},
+         {"dat_login", "do_LogOff"}},
+        {"con empresa", true, sessionParameters("3", "1", "Comercial <Sur> & Cía."),
          {"vymnav:panelload0", "vymcod:Calendario", "vymcod:Edit_UserLog", "vymnav:do_LogOff",
-          "Comercial &lt;Sur&gt; &amp; Cía.", "Ana &quot;Admin&quot; &lt;Pérez&gt;"}}};
-    for (const auto &[index, parts] : expected) {
+          "Comercial &lt;Sur&gt; &amp; Cía.", "Ana &quot;Admin&quot; &lt;Pérez&gt;"},
+         {"dat_login"}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.label);
+        connection->execute(
+            QStringLiteral("UPDATE genParametros SET ParValor = %1 WHERE ParNombre = "
+                           "'sis_MultiUsuario'")
+                .arg(c.multiUsuario ? 1 : 0));
         clsCodeScript runner;
-        for (const auto &[name, value] : sessions()[index].parameters)
+        for (const auto &[name, value] : c.parameters)
             runner.AddParameter(name, value);
         ASSERT_TRUE(runner.Execute(vb::Variant("frame_IZQ"))) << qPrintable(runner.LastError());
-        for (const QString &part : parts)
+        for (const QString &part : c.present)
             EXPECT_TRUE(runner.prmOutResult().contains(part)) << qPrintable(part);
+        for (const QString &part : c.absent)
+            EXPECT_FALSE(runner.prmOutResult().contains(part)) << qPrintable(part);
     }
+    connection->execute(
+        QStringLiteral("UPDATE genParametros SET ParValor = 0 WHERE ParNombre = 'sis_MultiUsuario'"));
 }
 
 } // namespace

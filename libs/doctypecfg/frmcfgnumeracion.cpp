@@ -14,6 +14,14 @@
 
 namespace doctypecfg {
 
+namespace {
+
+// The dialog's messages: a box left empty or not numeric, a series of other than letters.
+constexpr int32_t kFaltanDatos = 607;
+constexpr int32_t kSerieNoValida = 608;
+
+} // namespace
+
 frmCFGNumeracion::frmCFGNumeracion(QWidget *parent)
     : FormaCFG(parent), m_lblTitulo(new QLabel(contenido())), m_lblSerie(new QLabel(contenido())),
       m_lblNumero(new QLabel(contenido())), m_lblTope(new QLabel(contenido())),
@@ -26,7 +34,9 @@ frmCFGNumeracion::frmCFGNumeracion(QWidget *parent)
     m_txtSerie->setObjectName(QStringLiteral("txtSerie"));
     m_txtNumero->setObjectName(QStringLiteral("txtNumero"));
     m_txtTope->setObjectName(QStringLiteral("txtTope"));
-    m_txtSerie->setMaxLength(2);
+    // A series rolled on at its limit grows past two letters: the box shows it whole, so that
+    // confirming the dialog never writes back a shorter series already used.
+    m_txtSerie->setMaxLength(int(kLargoSerie));
     m_txtNumero->setMaxLength(7);
     m_txtTope->setMaxLength(7);
     m_lblTitulo->setWordWrap(true);
@@ -104,21 +114,26 @@ TextosNumeracion frmCFGNumeracion::textos() const
 bool frmCFGNumeracion::ValidarDatos()
 {
     QLineEdit *foco = nullptr;
+    int32_t mensaje = kFaltanDatos;
     switch (ValidarNumeracion(textos())) {
-    case CampoNumeracion::Ninguno:
+    case FallaNumeracion::Ninguna:
         return true;
-    case CampoNumeracion::Serie:
+    case FallaNumeracion::SerieVacia:
         foco = m_txtSerie;
         break;
-    case CampoNumeracion::Numero:
+    case FallaNumeracion::SerieNoValida:
+        foco = m_txtSerie;
+        mensaje = kSerieNoValida;
+        break;
+    case FallaNumeracion::Numero:
         foco = m_txtNumero;
         break;
-    case CampoNumeracion::Tope:
+    case FallaNumeracion::Tope:
         foco = m_txtTope;
         break;
     }
     foco->setFocus();
-    dialogo().MsgInfo(TextoRecurso(607), 48, titulo());
+    dialogo().MsgInfo(TextoRecurso(mensaje), 48, titulo());
     return false;
 }
 

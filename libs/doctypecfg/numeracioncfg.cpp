@@ -3,6 +3,7 @@
 #include "vb/conversion.h"
 #include "vb/error.h"
 
+#include <algorithm>
 #include <limits>
 
 namespace doctypecfg {
@@ -28,24 +29,37 @@ TextosNumeracion TextosNumeracionIniciales(const Numeracion &valores)
     return {valores.serie, QString::number(valores.numero + 1), QString::number(valores.tope)};
 }
 
-CampoNumeracion ValidarNumeracion(const TextosNumeracion &textos)
+bool SerieValida(const QString &serie)
+{
+    const QString letras = serie.trimmed();
+    if (letras.isEmpty() || letras.size() > kLargoSerie)
+        return false;
+    return std::all_of(letras.begin(), letras.end(), [](QChar letra) {
+        const char16_t c = letra.toUpper().unicode();
+        return c >= u'A' && c <= u'Z';
+    });
+}
+
+FallaNumeracion ValidarNumeracion(const TextosNumeracion &textos)
 {
     if (textos.serie.trimmed().isEmpty())
-        return CampoNumeracion::Serie;
+        return FallaNumeracion::SerieVacia;
+    if (!SerieValida(textos.serie))
+        return FallaNumeracion::SerieNoValida;
     if (!vb::IsNumeric(vb::Variant(textos.numero)))
-        return CampoNumeracion::Numero;
+        return FallaNumeracion::Numero;
     if (!vb::IsNumeric(vb::Variant(textos.tope)))
-        return CampoNumeracion::Tope;
+        return FallaNumeracion::Tope;
     const double numero = vb::Val(textos.numero);
     const double tope = vb::Val(textos.tope);
     // The number is handed back minus 1, so its lowest value is one above the range's.
     if (numero - 1 < kMenor - 0.5 || numero >= kMayor + 0.5)
-        return CampoNumeracion::Numero;
+        return FallaNumeracion::Numero;
     if (tope < kMenor - 0.5 || tope >= kMayor + 0.5)
-        return CampoNumeracion::Tope;
+        return FallaNumeracion::Tope;
     if (tope < numero)
-        return CampoNumeracion::Numero;
-    return CampoNumeracion::Ninguno;
+        return FallaNumeracion::Numero;
+    return FallaNumeracion::Ninguna;
 }
 
 bool AplicarNumeracion(const TextosNumeracion &textos, Numeracion &valores)

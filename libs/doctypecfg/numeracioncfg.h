@@ -20,14 +20,25 @@ struct TextosNumeracion {
     QString tope;
 };
 
-enum class CampoNumeracion { Ninguno, Serie, Numero, Tope };
+// The first check of the boxes that fails, in the dialog's order.
+enum class FallaNumeracion { Ninguna, SerieVacia, SerieNoValida, Numero, Tope };
+
+// The longest series: the width of TipoComprobanteValores.TCVSerie.
+constexpr qsizetype kLargoSerie = 10;
+
+// What a series may hold: one to kLargoSerie letters A to Z, in either case (it is stored
+// upper-cased) and with blanks around it not counted. The dialog takes only such a series and the
+// automatic numbering moves only such a series on at its limit, so that every series the dialog
+// took can give numbers.
+bool SerieValida(const QString &serie);
 
 // The boxes' texts: all empty without a series. Raises vb::Error 6 when the number is the
 // largest 32-bit value and cannot be shown plus 1.
 TextosNumeracion TextosNumeracionIniciales(const Numeracion &valores);
-// The first box that fails, in order: series blank, number or limit not numeric, limit below
-// the number (equal passes). A number or limit whose value leaves the 32-bit range fails too.
-CampoNumeracion ValidarNumeracion(const TextosNumeracion &textos);
+// The first check that fails, in order: series blank, series not as SerieValida wants it, number
+// or limit not numeric, limit below the number (equal passes). A number or limit whose value
+// leaves the 32-bit range fails too.
+FallaNumeracion ValidarNumeracion(const TextosNumeracion &textos);
 // Takes checked texts: true, with `valores` changed (series upper-cased, number minus 1, both
 // rounded), when they differ from it; false, `valores` untouched, when they do not.
 bool AplicarNumeracion(const TextosNumeracion &textos, Numeracion &valores);

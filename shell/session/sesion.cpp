@@ -219,16 +219,22 @@ int32_t Sesion::GetLastEmpresa()
     }
 }
 
+bool Sesion::InicializoEmpresa(int32_t idEmpresa)
+{
+    try {
+        return CargarEmpresa(conexion(), idEmpresa, texto(kTextoSinRamo), m_context.empresa);
+    } catch (const vb::Error &error) {
+        m_context.empresa = clsEmpresa{};
+        reportar(QStringLiteral("InicializoEmpresa"), error);
+        return false;
+    }
+}
+
 void Sesion::InicializarEmpresa(int32_t idEmpresa)
 {
     // A company that cannot be read is reported as such and leaves none open; the recent entries
     // and the caption still follow.
-    bool cargada = false;
-    try {
-        cargada = CargarEmpresa(conexion(), idEmpresa, texto(kTextoSinRamo), m_context.empresa);
-    } catch (const vb::Error &error) {
-        reportar(QStringLiteral("InicializoEmpresa"), error);
-    }
+    const bool cargada = InicializoEmpresa(idEmpresa);
     try {
         if (cargada)
             AddEmpresaVisitada(m_context.empresa.ID);
@@ -371,12 +377,37 @@ void Sesion::CambiarEmpresa(const QString &paginaEmpresa)
         return;
     try {
         if (paginaEmpresa.compare(QLatin1String("empresa_left"), Qt::CaseInsensitive) == 0) {
-            const clsEmpresa antes = m_context.empresa;
-            if (antes.ID <= 0)
-                return;
-            if (!CargarEmpresa(conexion(), antes.ID, texto(kTextoSinRamo), m_context.empresa))
-                return;
-            const clsEmpresa &ahora = m_context.empresa;
+            ActualizarEmpresaActual();
+        } else {
+            m_ventana.CloseAlert();
+            const QString resto = paginaEmpresa.mid(prefijo.size());
+            bool numerico = false;
+            const int32_t id = resto.trimmed().toInt(&numerico);
+            if (numerico) {
+                InicializarEmpresa(id);
+                m_ventana.InicializarHistorial();
+                if (m_context.empresa.ID > 0)
+                    m_ventana.IniciarAlertas();
+                MostrarPaginaInicio(true);
+                if (m_context.empresa.ID > 0)
+                    m_ventana.IniciarTareasInicio();
+                m_ventana.SeleccionarTabInicio();
+            }
+        }
+    } catch (const vb::Error &error) {
+        reportar(QStringLiteral("CambiarEmpresa"), error);
+    }
+    ponerTituloEmpresa();
+}
+
+void Sesion::ActualizarEmpresaActual()
+{
+    const clsEmpresa antes = m_context.empresa;
+    if (antes.ID <= 0)
+        return;
+    try {
+        const clsEmpresa &ahora = m_context.empresa;
+        if (InicializoEmpresa(antes.ID)) {
             if (ahora.Nombre != antes.Nombre || ahora.Clase != antes.Clase) {
                 MostrarPaginaInicio(true);
                 return;
@@ -386,28 +417,23 @@ void Sesion::CambiarEmpresa(const QString &paginaEmpresa)
                 m_hub->GenerarCodeScript(QStringLiteral("frame_IZQ"), QStringLiteral("menu"),
                                          mostrar, true);
             }
-            if (ahora.ValoresUsuarioYAutoriza != antes.ValoresUsuarioYAutoriza)
-                m_ventana.HabilitarMenu();
-            return;
         }
-        m_ventana.CloseAlert();
-        const QString resto = paginaEmpresa.mid(prefijo.size());
-        bool numerico = false;
-        const int32_t id = resto.trimmed().toInt(&numerico);
-        if (numerico) {
-            InicializarEmpresa(id);
-            m_ventana.InicializarHistorial();
-            if (m_context.empresa.ID > 0)
-                m_ventana.IniciarAlertas();
-            MostrarPaginaInicio(true);
-            if (m_context.empresa.ID > 0)
-                m_ventana.IniciarTareasInicio();
-            m_ventana.SeleccionarTabInicio();
-        }
+        if (ahora.ValoresUsuarioYAutoriza != antes.ValoresUsuarioYAutoriza)
+            m_ventana.HabilitarMenu();
     } catch (const vb::Error &error) {
-        reportar(QStringLiteral("CambiarEmpresa"), error);
+        reportar(QStringLiteral("ActualizarEmpresaActual"), error);
     }
-    ponerTituloEmpresa();
+}
+
+QString Sesion::listaEmpresasIngresadas()
+{
+    try {
+        return ListaEmpresasIngresadas(conexion(), seguridad(), m_context.userPrms,
+                                       texto(kTextoSinRamo));
+    } catch (const vb::Error &error) {
+        reportar(QStringLiteral("ListaEmpresasIngresadas"), error);
+        return {};
+    }
 }
 
 void Sesion::MostrarPaginaInicio(bool actualizarMenu)
@@ -417,8 +443,7 @@ void Sesion::MostrarPaginaInicio(bool actualizarMenu)
     clsEmpresa &empresa = m_context.empresa;
     if (empresa.Advertencia == 1 && !actualizarMenu && empresa.ID > 0) {
         try {
-            CargarEmpresa(conexion(), empresa.ID, texto(kTextoSinRamo), empresa);
-            if (empresa.Advertencia == 0)
+            if (InicializoEmpresa(empresa.ID) && empresa.Advertencia == 0)
                 m_ventana.HabilitarMenu();
         } catch (const vb::Error &) {
             // The home page below still shows what can be shown.
@@ -431,11 +456,9 @@ void Sesion::MostrarPaginaInicio(bool actualizarMenu)
             centro = m_hub->GenerarCodeScript(QStringLiteral("dat_login"), clsMain::FrameCentro(),
                                               mostrar, true);
         } else if (empresa.ID == 0) {
-            centro = m_hub->GenerarCodeScript(
-                QStringLiteral("login_empresa")
-                    + ListaEmpresasIngresadas(conexion(), seguridad(), m_context.userPrms,
-                                              texto(kTextoSinRamo)),
-                clsMain::FrameCentro(), mostrar, true);
+            centro = m_hub->GenerarCodeScript(QStringLiteral("login_empresa")
+                                                  + listaEmpresasIngresadas(),
+                                              clsMain::FrameCentro(), mostrar, true);
         } else {
             centro = m_hub->GenerarCodeScript(ParametrosPaginaInicio(0), clsMain::FrameCentro(),
                                               mostrar, true);

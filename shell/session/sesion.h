@@ -104,6 +104,10 @@ public:
     // Makes a company current: loads it, records the visit, rebuilds the recent entries and
     // sets the caption.
     void InicializarEmpresa(int32_t idEmpresa);
+    // Reads the current company again after it was edited elsewhere and refreshes what shows
+    // it: the home page for a new name or class, the left menu for a new icon, the ribbon for
+    // new authorisation values.
+    void ActualizarEmpresaActual();
 
     void UserLogIn(const QString &usuario, const QString &clave);
     void LogOFFUsuario();
@@ -129,6 +133,11 @@ public:
 private:
     void reportar(const QString &procedimiento, const vb::Error &error);
     void ponerTituloEmpresa();
+    // Loads a company into the current one; false, with none open, when there is none such or
+    // it cannot be read (reported).
+    bool InicializoEmpresa(int32_t idEmpresa);
+    // The company list block of the company page; "" when it cannot be read (reported).
+    QString listaEmpresasIngresadas();
     // Last company, alerts, home page and start-up tasks of a user just taken over.
     void entrarUsuario();
     QString texto(int32_t id) const;

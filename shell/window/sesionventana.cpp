@@ -30,7 +30,6 @@
 #include "vb/error.h"
 #include "web/browserpane.h"
 
-#include <QFileInfo>
 #include <QProcess>
 #include <QUrl>
 
@@ -88,7 +87,7 @@ bool SesionVentana::EjecutarAplicacionInstalada(const QString &ruta, const QStri
 void SesionVentana::programaNoEncontrado(const QString &programa)
 {
     // A program of the suite that is not installed here is named by what it is for.
-    if (!common::ParaQueSirve(programa).isEmpty() && !QFileInfo::exists(programa))
+    if (common::ProgramaNoInstalado(programa))
         common::AvisarNoInstalado(m_context.dialogs, programa, programa);
     else
         m_context.dialogs.MsgInfo(QStringLiteral("No se encontró el programa o archivo: ")

@@ -1,3 +1,4 @@
+#include "suite/clscuentas.h"
 #include "suite/clsentorno.h"
 #include "suite/clspreferencias.h"
 #include "suite/clsregistrykeys.h"
@@ -6,6 +7,7 @@
 #include "suite/passwordhash.h"
 #include "suite/suitesettings.h"
 
+#include "common/testing/dialogosgrabados.h"
 #include "db/connection.h"
 #include "db/dbsetup.h"
 #include "db/resultset.h"
@@ -321,6 +323,21 @@ TEST_F(SuiteTest, EnvironmentOpensTheConfiguredDatabase)
     } catch (const vb::Error &error) {
         EXPECT_EQ(error.number(), vb::err::ObjectDoesNotSupportProperty);
     }
+}
+
+// The accounts wizard is not installed here, and says so as every missing part does.
+TEST(CuentasAsistente, SaysItIsNotInstalledInTheSharedBox)
+{
+    common::DialogosGrabados dialogos;
+    clsCuentas cuentas(&dialogos);
+    db::Connection conexion;
+    int32_t empresa = 1;
+    QString paginas;
+    cuentas.MostrarAsistente(conexion, empresa, paginas);
+    EXPECT_EQ(dialogos.errors.join('\n').toStdString(),
+              "El asistente de cuentas|Esta función (el asistente de cuentas) pertenece a un "
+              "componente de la suite que no se instala con este sistema.|No instalado: "
+              "clsCuentas.MostrarAsistente");
 }
 
 TEST_F(SuiteTest, RegistryKeysKeepValues)

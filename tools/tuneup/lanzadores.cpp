@@ -4,6 +4,7 @@
 
 #include "automation/registry.h"
 #include "common/dialogservice.h"
+#include "common/noinstalado.h"
 #include "common/utilidades.h"
 #include "db/connection.h"
 #include "db/rdobinding.h"
@@ -287,11 +288,19 @@ void Lanzadores::ActivarEXE(const QString &programa, const QString &argumentos)
             m_sesion.utilidades->LeerConfiguracionApp(m_sesion.appKey, QStringLiteral("Path")));
         const QString ruta
             = QDir(QDir(base).filePath(QStringLiteral("Aplicaciones"))).filePath(programa);
-        if (!m_sesion.utilidades->EjecutarPrograma(ruta, argumentos, false))
-            throw vb::Error(53,
-                            QStringLiteral("No se encontró o no se pudo iniciar el programa %1.")
-                                .arg(QDir::toNativeSeparators(ruta)),
-                            QStringLiteral("clsUtilidades"));
+        if (m_sesion.utilidades->EjecutarPrograma(ruta, argumentos, false))
+            return;
+        // The article import and the report designer belong to the suite: where they are not
+        // installed the user reads what they are for, as for every other missing part.
+        if (common::ProgramaNoInstalado(ruta)) {
+            if (m_sesion.dialogs)
+                common::AvisarNoInstalado(*m_sesion.dialogs, programa, ruta);
+            return;
+        }
+        throw vb::Error(53,
+                        QStringLiteral("No se encontró o no se pudo iniciar el programa %1.")
+                            .arg(QDir::toNativeSeparators(ruta)),
+                        QStringLiteral("clsUtilidades"));
     } catch (const vb::Error &error) {
         m_sesion.reportar(QStringLiteral("ActivarEXE"), error);
     }

@@ -2,6 +2,7 @@
 
 #include "db/connection.h"
 #include "db/resultset.h"
+#include "doctypecfg/numeracioncfg.h"
 #include "vb/conversion.h"
 #include "vb/error.h"
 
@@ -29,12 +30,9 @@ bool NumeroOcupado(db::Connection &conexion, int32_t tipo, int32_t sucursal, con
 
 std::optional<QString> SerieSiguiente(const QString &serie)
 {
-    QString siguiente = serie.trimmed().toUpper();
-    if (siguiente.isEmpty())
+    if (!doctypecfg::SerieValida(serie))
         return std::nullopt;
-    for (const QChar letra : siguiente)
-        if (letra < QLatin1Char('A') || letra > QLatin1Char('Z'))
-            return std::nullopt;
+    QString siguiente = serie.trimmed().toUpper();
     for (qsizetype i = siguiente.size() - 1; i >= 0; --i) {
         if (siguiente[i] != QLatin1Char('Z')) {
             siguiente[i] = QChar(siguiente[i].unicode() + 1);
@@ -42,6 +40,8 @@ std::optional<QString> SerieSiguiente(const QString &serie)
         }
         siguiente[i] = QLatin1Char('A');
     }
+    if (siguiente.size() == doctypecfg::kLargoSerie)
+        return std::nullopt;
     return QLatin1Char('A') + siguiente;
 }
 

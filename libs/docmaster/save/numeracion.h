@@ -15,7 +15,8 @@ class Connection;
 namespace docmaster {
 
 // The series after `serie` as an odometer of letters (A→B, Z→AA, AZ→BA, ABZ→ACA, ZZ→AAA);
-// none for an empty series or one with anything but the letters A to Z.
+// none for a series the numbering dialog does not take (doctypecfg::SerieValida) and for the
+// last one of the longest length, whose next no longer fits.
 std::optional<QString> SerieSiguiente(const QString &serie);
 
 // One attempt at the next number of the type in the branch, in the caller's transaction: false

@@ -178,6 +178,19 @@ TEST_F(Grabar, ANewDocumentIsNumberedAndStoredWithItsLinesReferenceMemosSeriesAn
               1);
 }
 
+// The save that reaches the limit moves the series on, past two letters when it must.
+TEST_F(Grabar, AtTheLimitTheSeriesMovesOnAndNumbersStartAgain)
+{
+    ejecutar(QStringLiteral("UPDATE TipoComprobanteValores SET TCVSerie = 'ZZ', TCVNumero = 6, "
+                            "TCVNumeroTope = 7 WHERE TCVTipoComprobante = 1 AND TCVSucursal = 1"));
+    for (const char *numero : {"ZZ-7", "AAA-1", "AAA-2"}) {
+        const auto factura = facturaDePuesto(conexion, vb::DateSerial(2026, 3, 10));
+        auto &d = static_cast<clsDComprobante &>(*factura);
+        ASSERT_EQ(d.Grabar(true, 1), 1) << d.Error().toStdString();
+        EXPECT_EQ(d.Numero, QString::fromLatin1(numero));
+    }
+}
+
 TEST_F(Grabar, ResavingLeavesUnchangedLinesAloneAndRewritesChangedOnesWithTheirStock)
 {
     ASSERT_EQ(doc().Grabar(true, 1), 1) << doc().Error().toStdString();

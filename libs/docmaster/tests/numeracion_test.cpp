@@ -14,11 +14,16 @@
 namespace docmaster::prueba {
 namespace {
 
+// A series moves on exactly where the numbering dialog takes it: letters, up to the column's
+// ten; the last series of ten letters has no next.
 TEST(Numeracion, TheSeriesMovesOnLikeAnOdometerOfLetters)
 {
     const std::pair<const char *, const char *> casos[]
-        = {{"A", "B"},     {"AA", "AB"}, {"Z", "AA"},   {"AZ", "BA"},    {"ZZ", "AAA"},
-           {"ABZ", "ACA"}, {"c ", "D"},  {"", nullptr}, {"A1", nullptr}, {"Ñ", nullptr}};
+        = {{"A", "B"},           {"AA", "AB"},          {"Z", "AA"},
+           {"AZ", "BA"},         {"ZZ", "AAA"},         {"ABZ", "ACA"},
+           {"c ", "D"},          {"ZZZZZZZZZ", "AAAAAAAAAA"}, {"AZZZZZZZZZ", "BAAAAAAAAA"},
+           {"", nullptr},        {"A1", nullptr},       {"1", nullptr},
+           {"Ñ", nullptr},       {"A B", nullptr},      {"ZZZZZZZZZZ", nullptr}};
     for (const auto &[serie, siguiente] : casos) {
         const std::optional<QString> obtenida = SerieSiguiente(QString::fromUtf8(serie));
         if (siguiente == nullptr)

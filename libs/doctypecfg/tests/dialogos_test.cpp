@@ -107,6 +107,57 @@ TEST_F(Numeracion, SinCambiosOCanceladoNoDevuelveNada)
         QStringLiteral("Error - InicializarFormulario | 6 - ")));
 }
 
+// The series is typed as a user types it: anything but letters is refused when confirmed, and a
+// series the numbering rolled past two letters shows whole and comes back as it was.
+TEST_F(Numeracion, LaSerieSoloTomaLetrasYSeMuestraEntera)
+{
+    frmCFGNumeracion f;
+    mostrar(f);
+    const auto escribir = [](QLineEdit *caja, const QString &texto) {
+        caja->setFocus();
+        QTest::keyClick(caja, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(caja, texto);
+        enter(caja);
+    };
+    const auto confirmar = [&f] {
+        ASSERT_TRUE(f.btnFinalizar()->hasFocus());
+        enter(f.btnFinalizar());
+    };
+    for (const char *serie : {"1", "01", "A-1", "AÑ"}) {
+        SCOPED_TRACE(serie);
+        escribir(f.txtSerie(), QString::fromUtf8(serie));
+        escribir(f.txtNumero(), QStringLiteral("3"));
+        escribir(f.txtTope(), QStringLiteral("3"));
+        confirmar();
+        EXPECT_TRUE(f.isVisible());
+        EXPECT_TRUE(f.txtSerie()->hasFocus());
+        EXPECT_EQ(dialogos.mensajes.last(),
+                  QStringLiteral("La serie sólo puede tener letras, de la A a la Z: sin números, "
+                                 "espacios ni otros signos. | 48 | Numeración Automática"));
+    }
+    EXPECT_FALSE(f.HayCambios());
+    escribir(f.txtSerie(), QStringLiteral("zz"));
+    enter(f.txtNumero());
+    enter(f.txtTope());
+    confirmar();
+    EXPECT_FALSE(f.isVisible());
+    ASSERT_TRUE(f.HayCambios());
+    EXPECT_EQ(QStringLiteral("%1 %2 %3").arg(f.Serie()).arg(f.Numero()).arg(f.Tope()),
+              QStringLiteral("ZZ 2 3"));
+
+    // After ZZ-3 the numbering went on with AAA-1.
+    frmCFGNumeracion despues;
+    despues.setSerie(QStringLiteral("AAA"));
+    despues.setNumero(1);
+    despues.setTope(3);
+    mostrar(despues);
+    EXPECT_EQ(despues.txtSerie()->text(), QStringLiteral("AAA"));
+    QTest::mouseClick(despues.btnFinalizar(), Qt::LeftButton);
+    EXPECT_FALSE(despues.isVisible());
+    EXPECT_FALSE(despues.HayCambios());
+    EXPECT_EQ(despues.Serie(), QStringLiteral("AAA"));
+}
+
 class Cuenta : public BaseDemo {
 protected:
     void SetUp() override

@@ -27,15 +27,20 @@ TEST(Numeracion, LasCajasMuestranElNumeroSiguiente)
 
 TEST(Numeracion, ValidacionEnOrden)
 {
-    using C = CampoNumeracion;
+    using F = FallaNumeracion;
     const struct {
         const char *serie, *numero, *tope;
-        C esperado;
+        F esperado;
     } casos[] = {
-        {"", "1", "1", C::Serie},    {"  ", "1", "1", C::Serie}, {"A", "", "1", C::Numero},
-        {"A", "x", "1", C::Numero},  {"A", "1", "", C::Tope},    {"A", "1", "1", C::Ninguno},
-        {"A", "0", "5", C::Ninguno}, {"A", "5", "4", C::Numero}, {"A", "1e10", "1", C::Numero},
-        {"A", "1", "9e9", C::Tope},
+        {"", "1", "1", F::SerieVacia},     {"  ", "1", "1", F::SerieVacia},
+        {"1", "1", "1", F::SerieNoValida}, {"01", "x", "1", F::SerieNoValida},
+        {"A1", "1", "1", F::SerieNoValida}, {"Ñ", "1", "1", F::SerieNoValida},
+        {"A B", "1", "1", F::SerieNoValida}, {"ABCDEFGHIJK", "1", "1", F::SerieNoValida},
+        {" zz ", "1", "1", F::Ninguna},    {"ABCDEFGHIJ", "1", "1", F::Ninguna},
+        {"A", "", "1", F::Numero},         {"A", "x", "1", F::Numero},
+        {"A", "1", "", F::Tope},           {"A", "1", "1", F::Ninguna},
+        {"A", "0", "5", F::Ninguna},       {"A", "5", "4", F::Numero},
+        {"A", "1e10", "1", F::Numero},     {"A", "1", "9e9", F::Tope},
     };
     for (const auto &c : casos)
         EXPECT_EQ(ValidarNumeracion({QString::fromUtf8(c.serie), QString::fromUtf8(c.numero),

@@ -61,7 +61,7 @@ INSTANTIATE_TEST_SUITE_P(
                     SectionCount{"LNG_KXR_001.clsResources", "bulkimport11", 80},
                     SectionCount{"LNG_JQW_001.clsResources", "ABMGenerico", 65},
                     SectionCount{"LNG_JQW_001.clsResources", "Comentarios", 101},
-                    SectionCount{"LNG_JQW_001.clsResources", "ConfigurarComprobante", 278},
+                    SectionCount{"LNG_JQW_001.clsResources", "ConfigurarComprobante", 279},
                     SectionCount{"LNG_JQW_001.clsResources", "OrganizarABM", 153},
                     SectionCount{"LNG_JQW_001.clsResources", "tuneup", 132},
                     SectionCount{"LNG_JQW_001.clsResources", "BuscarArticulos", 33}),

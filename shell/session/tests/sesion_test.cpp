@@ -11,10 +11,13 @@
 
 #include "common/seguridad.h"
 #include "common/utilidades.h"
+#include "db/resultset.h"
 #include "suite/clsentorno.h"
 #include "suite/clspreferencias.h"
 #include "suite/clsutilidades.h"
 #include "suite/clsventanassistema.h"
+#include "vb/conversion.h"
+#include "vb/error.h"
 
 #include <QRegularExpression>
 #include <QStringList>
@@ -24,12 +27,15 @@ using namespace sessiontest;
 
 namespace {
 
-// Generated pages are the files "f1", "f2"…; a shown page gives no file.
+// Generated pages are the files "f1", "f2"…; a shown page gives no file. A request that begins
+// with `falla` raises an error instead.
 class Paginas : public NavigationHub {
 public:
     QString GenerarCodeScript(const QString &request, const QString &, bool &navigate, bool,
                               const QString &) override
     {
+        if (!falla.isEmpty() && request.startsWith(falla))
+            throw vb::Error(5, QStringLiteral("La página falló."));
         pedidos << request;
         return navigate ? QString() : QStringLiteral("f") + QString::number(pedidos.size());
     }
@@ -41,6 +47,7 @@ public:
     void AgregarHistorial(const QString &, const QString &) override {}
     void DiferirHistorial(const QString &) override {}
     QStringList pedidos;
+    QString falla;
 };
 
 class Ventana : public VentanaSesion {
@@ -84,6 +91,8 @@ QString textoMain(int32_t id)
         return QStringLiteral("Existen otras instancias de «[p]» en ejecución.");
     case 835:
         return QStringLiteral("Usuario o clave incorrecta.");
+    case 841:
+        return QStringLiteral("El sistema perdió la conexión con la base de datos.");
     default:
         return QString();
     }
@@ -106,6 +115,20 @@ public:
         return true;
     }
     QStringList iniciados;
+};
+
+// The connection component's choice of another database, as its dialog would make it: `archivo`
+// becomes the key's database; none chosen when empty.
+class EntornoElegido : public clsEntorno {
+public:
+    bool CambiarBaseDatos(const QString &appKey) override
+    {
+        if (archivo.isEmpty())
+            return false;
+        configureSqlite(appKey, archivo);
+        return true;
+    }
+    QString archivo;
 };
 
 class SesionTest : public BaseDatos {
@@ -311,6 +334,44 @@ TEST_F(SesionTest, UnreadableCompanyIsReportedAndLeavesNoneOpen)
                   {0, QStringLiteral("1) Empresa de demostración S.A."), QStringLiteral("1")}}));
 }
 
+// The refresh of the company edited elsewhere and the company list report their own failures; a
+// list that cannot be read still leaves the company page shown.
+TEST_F(SesionTest, CompanyRefreshAndCompanyListReportTheirOwnFailures)
+{
+    permitir(1, QStringLiteral("Q"));
+    sesion->UserLogIn(QStringLiteral("ana"), kClaveAna);
+    sesion->CambiarEmpresa(QStringLiteral("empresa_1"));
+    dialogos.mensajes.clear();
+
+    conexion->execute(QStringLiteral("UPDATE cceEmpresas SET EmpIcono = 7 WHERE EmpID = 1"));
+    paginas.falla = QStringLiteral("frame_IZQ");
+    sesion->CambiarEmpresa(QStringLiteral("EMPRESA_LEFT"));
+    EXPECT_EQ(dialogos.mensajes,
+              QStringList{QStringLiteral("Error ActualizarEmpresaActual: 5 - La página falló.")});
+    paginas.falla.clear();
+
+    // A company that can no longer be read is reported by its load and closed.
+    conexion->execute(
+        QStringLiteral("UPDATE cceEmpresas SET EmpAdvertencia = 300 WHERE EmpID = 1"));
+    dialogos.mensajes.clear();
+    sesion->CambiarEmpresa(QStringLiteral("empresa_left"));
+    ASSERT_EQ(dialogos.mensajes.size(), 1);
+    EXPECT_TRUE(dialogos.mensajes[0].startsWith(QStringLiteral("Error InicializoEmpresa: 6 - ")))
+        << dialogos.mensajes[0].toStdString();
+    EXPECT_EQ(empresa.ID, 0);
+    EXPECT_EQ(ventana.titulo, QStringLiteral("Pelmo Zodavide 2009"));
+
+    conexion->execute(QStringLiteral("DROP VIEW genRamos"));
+    dialogos.mensajes.clear();
+    paginas.pedidos.clear();
+    sesion->MostrarPaginaInicio(true);
+    ASSERT_EQ(dialogos.mensajes.size(), 1);
+    EXPECT_TRUE(dialogos.mensajes[0].startsWith(QStringLiteral("Error ListaEmpresasIngresadas: ")))
+        << dialogos.mensajes[0].toStdString();
+    EXPECT_EQ(paginas.pedidos, (QStringList{QStringLiteral("login_empresa"),
+                                            QStringLiteral("new_home<prm>[prmFCentro]:=f1</prm>")}));
+}
+
 TEST_F(SesionTest, PublishingTheDatabaseSaysWhatIsNotInstalledAsTheBackupDoes)
 {
     clsEntorno entorno(&dialogos);
@@ -336,6 +397,118 @@ TEST_F(SesionTest, DatabaseChangeRefusedWhileAnotherCopyRuns)
                                          "ejecución.|64")});
     EXPECT_EQ(main.IDUsuario, ana) << "the session goes on untouched";
     EXPECT_TRUE(ventana.titulo.isEmpty());
+}
+
+// A single-user installation asks nobody to log in: every first session, and a log-off, takes the
+// operator to the last company with the alerts and the start-up tasks.
+TEST_F(SesionTest, SingleUserFirstSessionGoesToTheLastCompany)
+{
+    conexion->execute(
+        QStringLiteral("UPDATE genParametros SET ParValor = 0 WHERE ParNombre = 'sis_MultiUsuario'"));
+    main.MultiUsuario = false;
+    const QStringList alertasYTareas{QStringLiteral("alertas"), QStringLiteral("tareas")};
+
+    sesion->IniciarSesion();
+    EXPECT_TRUE(dialogos.mensajes.isEmpty()) << dialogos.mensajes.join(u'\n').toStdString();
+    EXPECT_EQ(main.IDUsuario, 0);
+    EXPECT_EQ(empresa.ID, 0) << "no company visited yet";
+    ASSERT_EQ(paginas.pedidos.size(), 2);
+    EXPECT_TRUE(paginas.pedidos[0].startsWith(
+        QStringLiteral("login_empresa<prm>[prmEmps]:=2·|_Alfa·|_Hogareña·|_0#||#1·|_")))
+        << paginas.pedidos[0].toStdString();
+    EXPECT_EQ(paginas.pedidos[1], QStringLiteral("new_home<prm>[prmFCentro]:=f1</prm>"));
+    EXPECT_EQ(ventana.acciones, alertasYTareas);
+    sesion->CambiarEmpresa(QStringLiteral("empresa_3"));
+
+    // The next start of the program.
+    prefs = clsUserPrms{};
+    empresa = clsEmpresa{};
+    paginas.pedidos.clear();
+    ventana.acciones.clear();
+    ventana.titulo.clear();
+    sesion->IniciarSesion();
+    EXPECT_EQ(empresa.ID, 3);
+    EXPECT_EQ(ventana.titulo, QStringLiteral("Pelmo Zodavide 2009 - Zeta"));
+    ASSERT_EQ(paginas.pedidos.size(), 2);
+    EXPECT_TRUE(paginas.pedidos[0].startsWith(QStringLiteral("frame_InfoInicial<prm>[prmPanel]:=0;;")));
+    EXPECT_EQ(ventana.acciones, alertasYTareas);
+
+    ventana.acciones.clear();
+    sesion->LogOFFUsuario();
+    EXPECT_TRUE(dialogos.mensajes.isEmpty()) << dialogos.mensajes.join(u'\n').toStdString();
+    EXPECT_EQ(empresa.ID, 3) << "the log-off starts the first session again";
+    EXPECT_EQ(ventana.acciones,
+              (QStringList{QStringLiteral("cerrar alertas"), QStringLiteral("historial"),
+                           QStringLiteral("alertas"), QStringLiteral("tareas")}));
+}
+
+// A completed change of database ends the user's session on the old one (their preferences saved
+// there) and starts the first session on the new one; a database that cannot be reached leaves
+// the pages cleared.
+TEST_F(SesionTest, ChangingTheDatabaseStartsTheSessionAgainOnTheChosenOne)
+{
+    const QString otra = QDir(dir.path()).filePath(QStringLiteral("otra.db"));
+    dbsetup::createDatabase(otra, true);
+    db::Connection(dbsetup::connectString(otra))
+        .execute(QStringLiteral("UPDATE cceEmpresas SET EmpNombre = 'Otra base' WHERE EmpID = 1"));
+    EntornoElegido entorno;
+    Sesion conEntorno(ShellContext{main, empresa, prefs, utilidades, dialogos, textoMain,
+                                   &seguridad, &entorno, conexion.get(), &ventanasSistema},
+                      ventana, [] { return std::make_unique<clsPreferencias>(); });
+    conEntorno.setNavegacion(&paginas);
+    permitir(1, QStringLiteral("Q"));
+    conEntorno.UserLogIn(QStringLiteral("ana"), kClaveAna);
+    conEntorno.CambiarEmpresa(QStringLiteral("empresa_1"));
+    ASSERT_EQ(empresa.ID, 1);
+    prefs.TPDiasFuturos = 9;
+    main.MotorBD = QStringLiteral("SQL Server");
+    main.TipoMotorBD = 2;
+    paginas.pedidos.clear();
+    ventana.acciones.clear();
+
+    // Nothing chosen: nothing changes, not even the caption.
+    ventana.titulo.clear();
+    conEntorno.CambiarBD();
+    EXPECT_TRUE(ventana.titulo.isEmpty());
+    EXPECT_EQ(main.IDUsuario, ana);
+
+    entorno.archivo = otra;
+    conEntorno.CambiarBD();
+    EXPECT_TRUE(dialogos.mensajes.isEmpty()) << dialogos.mensajes.join(u'\n').toStdString();
+    EXPECT_EQ(ventana.titulo, QStringLiteral("Pelmo Zodavide 2009"));
+    EXPECT_EQ(ventana.acciones,
+              (QStringList{QStringLiteral("cerrar alertas"), QStringLiteral("historial")}))
+        << "nobody is logged in on the new database: no alerts, no start-up tasks";
+    EXPECT_EQ(main.IDUsuario, 0);
+    EXPECT_TRUE(main.NombreUsuario.isEmpty());
+    EXPECT_EQ(seguridad.UsuarioActual(*conexion, kAppKey).id, 0);
+    EXPECT_EQ(empresa.ID, 0);
+    EXPECT_TRUE(prefs.EmpresasVisitadas.isEmpty());
+    EXPECT_TRUE(ventana.recientes.isEmpty());
+    EXPECT_EQ(prefs.TPDiasFuturos, 2);
+    EXPECT_EQ(prefs.TPAltoVentana, 320);
+    EXPECT_EQ(main.MotorBD, QStringLiteral("SQLite"));
+    EXPECT_EQ(main.TipoMotorBD, 1);
+    EXPECT_EQ(paginas.pedidos,
+              (QStringList{QStringLiteral("about:blank"), QStringLiteral("dat_login"),
+                           QStringLiteral("new_home<prm>[prmFCentro]:=f2</prm>")}));
+    EXPECT_EQ(vb::CStr(conexion->openResultset(
+                               QStringLiteral("SELECT EmpNombre FROM cceEmpresas WHERE EmpID = 1"))
+                           ->value(0)),
+              QStringLiteral("Otra base"));
+    // The user's last company was kept on the database they left.
+    clsPreferencias guardadas;
+    db::Connection anterior(dbsetup::connectString(QDir(dir.path()).filePath(QStringLiteral("datos.db"))));
+    guardadas.setConexion(&anterior);
+    guardadas.setUsuario(ana);
+    EXPECT_EQ(guardadas.LeerValor(QStringLiteral("ultimaempresa")), QStringLiteral("1"));
+
+    paginas.pedidos.clear();
+    entorno.archivo = QDir(dir.path()).filePath(QStringLiteral("no-existe.db"));
+    conEntorno.CambiarBD();
+    EXPECT_EQ(dialogos.mensajes, QStringList{QStringLiteral("El sistema perdió la conexión con la base de datos.|48")});
+    EXPECT_EQ(paginas.pedidos.mid(0, 2),
+              (QStringList{QStringLiteral("about:blank"), QStringLiteral("about:blank")}));
 }
 
 TEST(VersionBD, OnlyTheMainPartOfAKnownComponentVersionCounts)

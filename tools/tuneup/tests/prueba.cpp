@@ -40,7 +40,7 @@ bool UtilidadesPrueba::ConectarBD(db::Connection &connection, const QString &, i
 bool UtilidadesPrueba::EjecutarPrograma(const QString &path, const QString &arguments, bool)
 {
     ejecutados << path + u' ' + arguments;
-    return true;
+    return programasArrancan;
 }
 
 void UtilidadesPrueba::MostrarAyuda(const QString &, int32_t kind, int32_t topic)

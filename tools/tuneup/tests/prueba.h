@@ -44,6 +44,7 @@ public:
     bool contadorFalla = false;
     QString archivo; // the database ConectarBD opens; "" fails
     QStringList ejecutados;
+    bool programasArrancan = true; // false: as where the programs are missing
 };
 
 // Texts that show their number and keep their markers: "T23:[p]" and the like.

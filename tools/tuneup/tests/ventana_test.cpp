@@ -212,5 +212,35 @@ TEST_F(Ventana, StepSevenKeepsTheDefaultRecipeOrStaysWhenItCannot)
         << dialogos.errores.last().toStdString();
 }
 
+// The article import and the report designer are programs of the suite that this system does
+// not install: their links say so in the box every missing part shows.
+TEST_F(Ventana, ArticleImportAndReportDesignerLinksSayTheyAreNotInstalled)
+{
+    utilidades.programasArrancan = false;
+    sesion.empresa = nuevaEmpresa(7);
+    auto v = abrir();
+    v->MostrarPaso(12);
+    ASSERT_EQ(v->pasoActual(), 12);
+    // On the option's button, at its left: the rest of its row is no part of it.
+    QWidget *importar = v->control("optIngresarArticulos(2)");
+    QTest::mouseClick(importar, Qt::LeftButton, {}, QPoint(6, importar->height() / 2));
+    ASSERT_TRUE(v->control("lblArticuloABM(2)")->isEnabled());
+    QTest::mouseClick(v->control("lblArticuloABM(2)"), Qt::LeftButton);
+    ASSERT_EQ(utilidades.ejecutados.size(), 1);
+    v->MostrarPaso(14);
+    EXPECT_EQ(v->pasoActual(), 14);
+    QTest::mouseClick(v->control("lblABMReportes"), Qt::LeftButton);
+
+    ASSERT_EQ(utilidades.ejecutados.size(), 2);
+    EXPECT_TRUE(utilidades.ejecutados[0].endsWith("Aplicaciones/itemloader.exe EMP=7|KEY=VYM04"))
+        << utilidades.ejecutados[0].toStdString();
+    EXPECT_TRUE(utilidades.ejecutados[1].endsWith("Aplicaciones/layoutstudio.exe "));
+    EXPECT_EQ(dialogos.errores.join('\n').toStdString(),
+              "Esta función (la importación de artículos) pertenece a un componente de la suite "
+              "que no se instala con este sistema.\n"
+              "Esta función (el diseñador de reportes) pertenece a un componente de la suite que "
+              "no se instala con este sistema.");
+}
+
 } // namespace
 } // namespace tuneup::prueba

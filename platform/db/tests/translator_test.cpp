@@ -330,6 +330,41 @@ TEST(Translator, InsteadOfTriggersWriteThroughAView)
                  vb::Error);
 }
 
+// What an upgrade of a stored database does: a column added as CREATE TABLE would declare it, an
+// index dropped in SQL Server's form and made again.
+TEST(Translator, AltersTablesAndIndexesAsTheSchemaDeclaresThem)
+{
+    TestDatabase database;
+    auto c = database.open(true);
+    c->execute(QStringLiteral("CREATE TABLE Doc (DocID int NOT NULL PRIMARY KEY, DocNumero "
+                              "varchar(10) NULL)"));
+    c->execute(QStringLiteral("CREATE UNIQUE INDEX UX_Doc ON Doc (DocNumero)"));
+    c->execute(QStringLiteral("INSERT INTO Doc VALUES (1, 'a-1')"));
+    c->execute(QStringLiteral("ALTER TABLE Doc ADD DocNota varchar(20) NULL"));
+    c->execute(QStringLiteral("ALTER TABLE Doc ADD DocTotal money NOT NULL DEFAULT 0"));
+    c->execute(QStringLiteral("DROP INDEX UX_Doc ON Doc"));
+    c->execute(QStringLiteral("DROP INDEX IF EXISTS UX_Doc ON Doc"));
+    c->execute(QStringLiteral("CREATE UNIQUE INDEX UX_Doc ON Doc (DocNumero) WHERE DocNota IS NULL"));
+    c->execute(QStringLiteral("INSERT INTO Doc VALUES (2, 'A-1', 'recibido', 2.5)"));
+    auto rs = c->openResultset(
+        QStringLiteral("SELECT COUNT(*) FROM Doc WHERE DocNota = 'RECIBIDO  ' AND DocTotal = 2.5"));
+    EXPECT_EQ(vb::CLng(rs->value(0)), 1) << "the added text column compares as SQL Server's";
+    auto types = c->openResultset(QStringLiteral(
+        "SELECT type FROM pragma_table_info('Doc') WHERE name = 'DocTotal'"));
+    EXPECT_EQ(vb::CStr(types->value(0)), QStringLiteral("money real"));
+
+    for (const char *sql : {"ALTER TABLE Doc ADD DocFecha datetime NULL",
+                            "ALTER TABLE Doc ADD a int NULL, b int NULL",
+                            "ALTER TABLE Doc ADD CONSTRAINT UQ_Doc UNIQUE (DocID)"}) {
+        try {
+            db::tsql::translateStatement(QString::fromUtf8(sql));
+            ADD_FAILURE() << sql;
+        } catch (const vb::Error &e) {
+            EXPECT_EQ(e.number(), db::err::Untranslatable) << sql;
+        }
+    }
+}
+
 TEST(Translator, RendersTheRewrittenStatement)
 {
     EXPECT_EQ(db::tsql::Translator::instance()

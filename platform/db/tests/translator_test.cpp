@@ -263,7 +263,11 @@ TEST_F(TranslatorRules, NestingWithinTheBoundRunsAndBeyondItIsRefused)
 TEST(Translator, RejectsWhatSqlServerRejectsOrSqliteCannotExpress)
 {
     for (const char *sql : {"SELECT 1 WHERE 1 IN ()", "SELECT TOP 10 PERCENT a FROM t",
-                            "SELECT 'open", "SELECT (1"}) {
+                            "SELECT 'open", "SELECT (1",
+                            // A date column would miss the table's date triggers.
+                            "ALTER TABLE Doc ADD DocFecha datetime NULL",
+                            "ALTER TABLE Doc ADD a int NULL, b int NULL",
+                            "ALTER TABLE Doc ADD CONSTRAINT UQ_Doc UNIQUE (DocID)"}) {
         try {
             db::tsql::translateStatement(QString::fromUtf8(sql));
             ADD_FAILURE() << sql;
@@ -352,17 +356,6 @@ TEST(Translator, AltersTablesAndIndexesAsTheSchemaDeclaresThem)
     auto types = c->openResultset(QStringLiteral(
         "SELECT type FROM pragma_table_info('Doc') WHERE name = 'DocTotal'"));
     EXPECT_EQ(vb::CStr(types->value(0)), QStringLiteral("money real"));
-
-    for (const char *sql : {"ALTER TABLE Doc ADD DocFecha datetime NULL",
-                            "ALTER TABLE Doc ADD a int NULL, b int NULL",
-                            "ALTER TABLE Doc ADD CONSTRAINT UQ_Doc UNIQUE (DocID)"}) {
-        try {
-            db::tsql::translateStatement(QString::fromUtf8(sql));
-            ADD_FAILURE() << sql;
-        } catch (const vb::Error &e) {
-            EXPECT_EQ(e.number(), db::err::Untranslatable) << sql;
-        }
-    }
 }
 
 TEST(Translator, RendersTheRewrittenStatement)

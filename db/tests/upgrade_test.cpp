@@ -291,6 +291,18 @@ TEST_F(RefusedUpgrade, AFailingStepUndoesTheStepsBeforeIt)
     EXPECT_EQ(dbsetup::versionOf(after), 0);
 }
 
+// A test build older than any shape the steps know lacks what they do not make.
+TEST_F(RefusedUpgrade, ADatabaseTheStepsCannotBringToTheSchema)
+{
+    dbfixtures::loadDump(dbfixtures::dumpOf("14ea789"), file);
+    {
+        db::Connection older(dbsetup::connectString(file));
+        older.execute(QStringLiteral("DROP TABLE DicTipoComprobante"));
+    }
+    expectRefusal(QStringLiteral("es de una versión de prueba anterior a las que este programa "
+                                 "sabe actualizar (Falta la tabla DicTipoComprobante)"));
+}
+
 // A disk too full for the copy: the process may not write a file that large.
 TEST_F(RefusedUpgrade, ACopyThatCannotBeWritten)
 {

@@ -13,9 +13,10 @@
 namespace dbsetup {
 namespace {
 
-// What a database made before versions were recorded shows of the steps it went through, latest
-// first: the first statement that runs gives its version, none of them version 0. Steps 1 and 3
-// can run on any such database, whatever of their change it had. Later steps need no line here.
+// What a database made before versions were recorded shows of the steps it has been through,
+// latest first: the first probe that runs gives its version; none, version 0. Steps 1 and 3 make
+// their indexes again whatever the database had of them, so only what a step adds needs a probe.
+// Steps after the record need none.
 struct Shape {
     int version;
     const char *probe;

@@ -1,5 +1,7 @@
 #include "db/dbsetup.h"
 
+#include "db/referencedatabase.h"
+
 #include "db/connection.h"
 #include "db/errors.h"
 #include "db/resultset.h"
@@ -30,6 +32,8 @@ QString folderOf(Content content)
         return QStringLiteral(":/db/seed");
     case Content::Demo:
         return QStringLiteral(":/db/demo");
+    case Content::Upgrade:
+        return QStringLiteral(":/db/upgrade");
     }
     return {};
 }
@@ -55,16 +59,41 @@ std::map<QString, QString> columnsOf(db::Connection &connection, const QString &
     return columns;
 }
 
-// Name -> kind ("table" or "view") of the objects a schema defines.
-std::map<QString, QString> objectsOf(db::Connection &connection)
+// An object a schema makes: its kind ("table", "view", "index" or "trigger"), its name as written
+// and its statement with the white space folded and in lower case, so that an index or trigger
+// that a step writes again on other lines still matches.
+struct SchemaObject {
+    QString kind;
+    QString name;
+    QString sql;
+};
+
+// Lower-case name -> object of a schema, but the engine's own: its tables and the indexes of
+// keys, which have no statement.
+std::map<QString, SchemaObject> objectsOf(db::Connection &connection)
 {
-    std::map<QString, QString> objects;
+    std::map<QString, SchemaObject> objects;
     auto rs = connection.openResultset(
-        QStringLiteral("SELECT name, type FROM sqlite_master WHERE type IN ('table', 'view') AND "
-                       "name NOT LIKE 'sqlite[_]%'"));
-    for (; !rs->eof(); rs->moveNext())
-        objects[rs->value(0).asString()] = rs->value(1).asString();
+        QStringLiteral("SELECT type, name, sql FROM sqlite_master WHERE name NOT LIKE 'sqlite[_]%' "
+                       "AND sql IS NOT NULL"));
+    for (; !rs->eof(); rs->moveNext()) {
+        const QString name = rs->value(1).asString();
+        objects[name.toLower()] = SchemaObject{rs->value(0).asString(), name,
+                                               rs->value(2).asString().simplified().toLower()};
+    }
     return objects;
+}
+
+// "la tabla", "la vista", "el índice", "el desencadenador": an object in the messages.
+QString described(const SchemaObject &object)
+{
+    if (object.kind == QLatin1String("view"))
+        return QStringLiteral("la vista ") + object.name;
+    if (object.kind == QLatin1String("index"))
+        return QStringLiteral("el índice ") + object.name;
+    if (object.kind == QLatin1String("trigger"))
+        return QStringLiteral("el desencadenador ") + object.name;
+    return QStringLiteral("la tabla ") + object.name;
 }
 
 } // namespace
@@ -371,6 +400,16 @@ void insertPageSources(db::Connection &connection)
     }
 }
 
+void loadContent(db::Connection &connection, Content content)
+{
+    for (const Script &script : scripts(content))
+        runScript(connection, script);
+    if (content == Content::Seed) {
+        insertPageSources(connection);
+        insertStoredScripts(connection);
+    }
+}
+
 void createDatabase(const QString &path, bool demo)
 {
     if (QFileInfo::exists(path))
@@ -392,16 +431,10 @@ void createDatabase(const QString &path, bool demo)
     try {
         db::Connection connection(connectString(path, true));
         connection.beginTrans();
-        for (Content content : {Content::Schema, Content::Seed, Content::Demo}) {
-            if (content == Content::Demo && !demo)
-                continue;
-            for (const Script &script : scripts(content))
-                runScript(connection, script);
-            if (content == Content::Seed) {
-                insertPageSources(connection);
-                insertStoredScripts(connection);
-            }
-        }
+        loadContent(connection, Content::Schema);
+        loadContent(connection, Content::Seed);
+        if (demo)
+            loadContent(connection, Content::Demo);
         connection.commitTrans();
     } catch (...) {
         for (const QString &suffix : {QString(), QStringLiteral("-wal"), QStringLiteral("-shm")})
@@ -410,41 +443,40 @@ void createDatabase(const QString &path, bool demo)
     }
 }
 
-QStringList checkDatabase(const QString &path)
+QStringList schemaDifferences(db::Connection &reference, db::Connection &target)
 {
     QStringList problems;
-    // The reference: the schema alone, in a database of its own.
-    QTemporaryDir folder;
-    const QString referencePath = QDir(folder.path()).filePath(QStringLiteral("reference.db"));
-    db::Connection reference(connectString(referencePath, true));
-    for (const Script &script : scripts(Content::Schema))
-        runScript(reference, script);
-
-    db::Connection target(connectString(path));
-    const auto expected = objectsOf(reference);
     const auto actual = objectsOf(target);
-    for (const auto &[name, kind] : expected) {
-        auto found = std::find_if(actual.begin(), actual.end(), [&](const auto &a) {
-            return a.first.compare(name, Qt::CaseInsensitive) == 0;
-        });
+    for (const auto &[key, object] : objectsOf(reference)) {
+        const auto found = actual.find(key);
         if (found == actual.end()) {
-            problems << QStringLiteral("Falta %1 %2")
-                            .arg(kind == QLatin1String("view") ? QStringLiteral("la vista")
-                                                               : QStringLiteral("la tabla"),
-                                 name);
+            problems << QStringLiteral("Falta ") + described(object);
             continue;
         }
-        const auto want = columnsOf(reference, name);
-        const auto have = columnsOf(target, found->first);
-        for (const auto &[column, shape] : want) {
+        // A table's statement grows with each column a step adds: its columns tell its shape.
+        if (object.kind != QLatin1String("table")) {
+            if (found->second.sql != object.sql)
+                problems << QStringLiteral("Difiere del esquema ") + described(object);
+            continue;
+        }
+        const auto have = columnsOf(target, found->second.name);
+        for (const auto &[column, shape] : columnsOf(reference, object.name)) {
             auto c = have.find(column);
             if (c == have.end())
-                problems << QStringLiteral("Falta la columna %1.%2").arg(name, column);
+                problems << QStringLiteral("Falta la columna %1.%2").arg(object.name, column);
             else if (c->second != shape)
                 problems << QStringLiteral("La columna %1.%2 es %3 y debe ser %4")
-                                .arg(name, column, c->second, shape);
+                                .arg(object.name, column, c->second, shape);
         }
     }
+    return problems;
+}
+
+QStringList checkDatabase(const QString &path)
+{
+    ReferenceDatabase reference(Content::Schema);
+    db::Connection target(connectString(path));
+    QStringList problems = schemaDifferences(reference.connection(), target);
     auto integrity = target.openResultset(QStringLiteral("PRAGMA integrity_check"));
     for (; !integrity->eof(); integrity->moveNext())
         if (integrity->value(0).asString() != QLatin1String("ok"))
@@ -457,15 +489,13 @@ QStringList checkDatabase(const QString &path)
                                  ? QString()
                                  : QString::number(foreign->value(1).asLong()))
                         .arg(foreign->value(2).asString());
-    if (expected.count(QStringLiteral("genParametros"))) {
-        for (const char *name : {"defBDDateFormat", "defBDDateCharSQLs"}) {
-            const vb::Variant parameter(QString::fromLatin1(name));
-            auto rs = target.openResultset(
-                QStringLiteral("SELECT ParTexto FROM genParametros WHERE ParNombre = ?"),
-                db::CursorType::ForwardOnly, db::LockType::ReadOnly, std::span(&parameter, 1));
-            if (rs->eof() || rs->value(0).isNull())
-                problems << QStringLiteral("Falta el parámetro %1").arg(QLatin1String(name));
-        }
+    for (const char *name : {"defBDDateFormat", "defBDDateCharSQLs"}) {
+        const vb::Variant parameter(QString::fromLatin1(name));
+        auto rs = target.openResultset(
+            QStringLiteral("SELECT ParTexto FROM genParametros WHERE ParNombre = ?"),
+            db::CursorType::ForwardOnly, db::LockType::ReadOnly, std::span(&parameter, 1));
+        if (rs->eof() || rs->value(0).isNull())
+            problems << QStringLiteral("Falta el parámetro %1").arg(QLatin1String(name));
     }
     return problems;
 }

@@ -19,7 +19,9 @@ struct Script {
     QString text;
 };
 
-enum class Content { Schema, Seed, Demo };
+// Upgrade: the steps of db/upgrade, "<NNN>_<what>.sql", that bring a database made by an earlier
+// build up to date (db/upgrade.h).
+enum class Content { Schema, Seed, Demo, Upgrade };
 
 QList<Script> scripts(Content content);
 // The batches of a script: the text between lines that hold only "GO".
@@ -73,14 +75,23 @@ QList<ReportScript> chartScripts();
 // fails.
 void insertStoredScripts(db::Connection &connection);
 
+// Runs the scripts of `content`; the seed's come with the page sources and the stored scripts.
+// Raises vb::Error naming the script or file that fails.
+void loadContent(db::Connection &connection, Content content);
+
 // Creates a new SQLite database file with the schema, the seed and the page sources (and the
 // demo company when asked), in one transaction. Raises vb::Error when the file exists or a
 // script fails; a failed creation leaves no file behind.
 void createDatabase(const QString &path, bool demo);
 
-// What differs between the database and the schema (missing tables, views and columns, column
-// types, keys), broken integrity or foreign keys, and missing system parameters. Empty when
-// the database is sound. Raises vb::Error when the file cannot be opened as a database.
+// What the target, an embedded database, lacks or has otherwise than the reference, one of this
+// build's schema: tables and their columns (types, keys), views, indexes and triggers. Empty
+// when the shapes agree.
+QStringList schemaDifferences(db::Connection &reference, db::Connection &target);
+
+// What differs between the database and the schema (schemaDifferences), broken integrity or
+// foreign keys, and missing system parameters. Empty when the database is sound. Raises
+// vb::Error when the file cannot be opened as a database.
 QStringList checkDatabase(const QString &path);
 
 // The connect string of the embedded engine for a file.

@@ -2,8 +2,11 @@
 
 #include "suitesettings.h"
 
+#include "common/dialogservice.h"
 #include "common/noinstalado.h"
 #include "db/connection.h"
+#include "db/schemaversion.h"
+#include "db/upgrade.h"
 #include "vb/error.h"
 
 #include <QDir>
@@ -13,6 +16,9 @@
 namespace {
 
 const QString kSqlServer = QStringLiteral("SQL Server");
+const QString kTituloBaseDatos = QStringLiteral("Base de datos");
+constexpr int kEstiloCritico = 16;
+constexpr int kEstiloInformacion = 64;
 
 bool isSqlServer(const QString &engine)
 {
@@ -31,13 +37,17 @@ QString clsEntorno::defaultDatabaseFile()
     return QDir(suite::dataFolder()).filePath(QStringLiteral("contabilidad.db"));
 }
 
+QString clsEntorno::databaseFileFor(const QString &appKey)
+{
+    const QString file = settingOf(appKey, QStringLiteral("BaseDatos"));
+    return file.isEmpty() ? defaultDatabaseFile() : file;
+}
+
 QString clsEntorno::connectStringFor(const QString &appKey)
 {
     if (isSqlServer(settingOf(appKey, QStringLiteral("Motor"))))
         return settingOf(appKey, QStringLiteral("Cadena"));
-    QString file = settingOf(appKey, QStringLiteral("BaseDatos"));
-    if (file.isEmpty())
-        file = defaultDatabaseFile();
+    const QString file = databaseFileFor(appKey);
     if (!QFileInfo::exists(file))
         return {};
     // The connect string's own syntax separates with ";": a file name holding one is refused.
@@ -67,7 +77,37 @@ uint8_t clsEntorno::ConexionAbrir(const QString &appKey, db::Connection &connect
     } catch (const vb::Error &) {
         return kNoConnection;
     }
-    return connection.isAlive() ? kOpen : kNoConnection;
+    if (!connection.isAlive())
+        return kNoConnection;
+    try {
+        requireCurrentVersion(connection, connect);
+    } catch (const vb::Error &refusal) {
+        connection.close();
+        if (m_dialogs)
+            m_dialogs->MsgInfo(refusal.description(), kEstiloCritico, kTituloBaseDatos);
+        return kNoConnection;
+    }
+    return kOpen;
+}
+
+void clsEntorno::requireCurrentVersion(db::Connection &connection, const QString &connect)
+{
+    if (isSqlServer(settingOf(m_appKey, QStringLiteral("Motor")))) {
+        dbsetup::requireCurrentVersion(connection);
+        return;
+    }
+    if (dbsetup::versionOf(connection) == dbsetup::schemaVersion())
+        return;
+    connection.close();
+    const dbsetup::Upgrade upgrade = dbsetup::upgradeFile(databaseFileFor(m_appKey));
+    connection.open(connect);
+    if (upgrade.done() && m_dialogs)
+        m_dialogs->MsgInfo(QStringLiteral("La base de datos se actualizó de la versión %1 a la %2. "
+                                          "La copia de la versión anterior quedó en %3.")
+                               .arg(upgrade.from)
+                               .arg(upgrade.to)
+                               .arg(QDir::toNativeSeparators(upgrade.copy)),
+                           kEstiloInformacion, kTituloBaseDatos);
 }
 
 void clsEntorno::ConexionLiberar(const QString &)

@@ -13,6 +13,11 @@ class DialogService;
 //   BaseDatos = the SQLite file (default: "contabilidad.db" in the user's data folder)
 //   Cadena = the ODBC connect string, for SQL Server
 // A key with no group and no default file is "not configured".
+//
+// A database opens only at this build's version: an embedded file made by an earlier build is
+// upgraded as it opens (dbsetup::upgradeFile keeps a copy beside it and the user is told where);
+// a server database of another version, or a file of a later build, is refused with the reason
+// and what to do, and answers "no connection".
 class clsEntorno : public common::Entorno {
 public:
     // `dialogs` (may be null) tells the user about what is not installed here.
@@ -45,6 +50,11 @@ public:
     static QString defaultDatabaseFile();
 
 private:
+    static QString databaseFileFor(const QString &appKey);
+    // Brings the just opened connection's database to this build's version or raises vb::Error
+    // with the reason it cannot be used; `connect` opens it again after an upgrade.
+    void requireCurrentVersion(db::Connection &connection, const QString &connect);
+
     common::DialogService *m_dialogs = nullptr;
     QString m_appKey = QStringLiteral("vym01");
 };

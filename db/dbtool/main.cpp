@@ -1,4 +1,4 @@
-// dbtool: creates, queries and checks the system's databases.
+// dbtool: creates, queries, checks and upgrades the system's databases.
 //
 //   dbtool create <file> [--demo] [--admin <user>]
 //                                   a new database with the schema and the system content; with
@@ -9,6 +9,12 @@
 //                                   which other users of the machine can read)
 //   dbtool query <file> "<sql>"     runs a T-SQL statement; rows as tab-separated text
 //   dbtool check <file>             compares a database with the schema
+//   dbtool upgrade <file>           brings a database made by an earlier build up to date,
+//                                   keeping a copy of the file beside it first
+//   dbtool upgrade --odbc           the same on a server database, whose connect string comes
+//                                   from the environment variable DBTOOL_CADENA_ODBC or, without
+//                                   it, from the first line of standard input (it may hold a
+//                                   password); no copy is made, the server's backup comes first
 //
 // Exit codes: 0 done, 1 the check found problems, 2 bad input (usage, files, SQL).
 
@@ -19,6 +25,7 @@
 #include "db/connection.h"
 #include "db/dbsetup.h"
 #include "db/resultset.h"
+#include "db/upgrade.h"
 #include "suite/clsseguridad.h"
 #include "vb/error.h"
 
@@ -51,7 +58,10 @@ int usage(const QString &problem)
           << "Uso:\n"
           << "  dbtool create <archivo> [--demo] [--admin <usuario>]\n"
           << "  dbtool query <archivo> \"<sql>\"\n"
-          << "  dbtool check <archivo>\n";
+          << "  dbtool check <archivo>\n"
+          << "  dbtool upgrade <archivo>\n"
+          << "  dbtool upgrade --odbc   (cadena de conexión en DBTOOL_CADENA_ODBC o la entrada "
+             "estándar)\n";
     return kBadInput;
 }
 
@@ -69,9 +79,11 @@ bool requireExisting(const QString &file)
     return false;
 }
 
-QString adminPassword()
+// A secret from the environment variable or, without it, from the first line of standard input:
+// never from the command line, which other users of the machine can read.
+QString secret(const char *variable)
 {
-    const QString fromEnvironment = qEnvironmentVariable("DBTOOL_ADMIN_PASSWORD");
+    const QString fromEnvironment = qEnvironmentVariable(variable);
     if (!fromEnvironment.isEmpty())
         return fromEnvironment;
     QTextStream in(stdin);
@@ -113,7 +125,7 @@ int create(const QStringList &args)
         return usage(QStringLiteral("create necesita un archivo"));
     QString password;
     if (!admin.isEmpty()) {
-        password = adminPassword();
+        password = secret("DBTOOL_ADMIN_PASSWORD");
         if (password.isEmpty())
             return fail(QStringLiteral("falta la contraseña del administrador (DBTOOL_ADMIN_PASSWORD o "
                                        "la entrada estándar)"));
@@ -172,6 +184,34 @@ int check(const QStringList &args)
     return 0;
 }
 
+int upgrade(const QStringList &args)
+{
+    dbsetup::Upgrade result;
+    if (args == QStringList{QStringLiteral("--odbc")}) {
+        const QString connect = secret("DBTOOL_CADENA_ODBC");
+        if (connect.trimmed().isEmpty())
+            return fail(QStringLiteral("falta la cadena de conexión (DBTOOL_CADENA_ODBC o la "
+                                       "entrada estándar)"));
+        db::Connection connection(connect);
+        result = dbsetup::upgradeServer(connection);
+    } else if (args.size() == 1 && !args[0].startsWith(QLatin1String("--"))) {
+        if (!requireExisting(args[0]))
+            return kBadInput;
+        result = dbsetup::upgradeFile(args[0]);
+    } else {
+        return usage(QStringLiteral("upgrade necesita un archivo o --odbc"));
+    }
+    if (!result.done()) {
+        out() << "La base de datos ya está al día (versión " << result.to << ").\n";
+        return 0;
+    }
+    out() << "Base de datos actualizada de la versión " << result.from << " a la " << result.to
+          << ".\n";
+    if (!result.copy.isEmpty())
+        out() << "Copia de la base anterior: " << result.copy << "\n";
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -191,6 +231,8 @@ int main(int argc, char *argv[])
             return query(args);
         if (command == QLatin1String("check"))
             return check(args);
+        if (command == QLatin1String("upgrade"))
+            return upgrade(args);
         return usage(QStringLiteral("orden desconocida %1").arg(command));
     } catch (const vb::Error &e) {
         return fail(QStringLiteral("%1 (error %2)").arg(e.description()).arg(e.number()));

@@ -9,6 +9,14 @@ CREATE TABLE genParametros (
 )
 GO
 
+-- The version of the database's shape and system content: the number of the last step of
+-- db/upgrade it has been through. One row, written by the seed (db/seed/00_version.sql) and by
+-- every upgrade; a database without the table was made before versions were recorded.
+CREATE TABLE sisVersionEsquema (
+    VEsNumero int NOT NULL
+)
+GO
+
 -- The table counters behind every new key but identity ones (the utility's TableCounter).
 CREATE TABLE genAutonumerico (
     AutTabla varchar(60) NOT NULL PRIMARY KEY,

@@ -1,6 +1,8 @@
 #include "db/connection.h"
 #include "db/dbsetup.h"
 #include "db/resultset.h"
+#include "db/schemaversion.h"
+#include "db/tests/earlierbuilds.h"
 #include "suite/clsestacion.h"
 #include "vb/conversion.h"
 #include "vb/error.h"
@@ -110,12 +112,62 @@ TEST(DbTool, BadInputGivesAMessageAndExitCode2)
         {QStringLiteral("create"), file},
         {QStringLiteral("query"), file, QStringLiteral("SELEC nada FROM")},
         {QStringLiteral("query"), file, QStringLiteral("SELECT * FROM NoExiste")},
+        {QStringLiteral("upgrade")},
+        {QStringLiteral("upgrade"), missing},
+        {QStringLiteral("upgrade"), QStringLiteral("--odbc")},
     };
     for (const QStringList &args : cases) {
         const ToolRun run = dbtool(args);
         EXPECT_EQ(run.exitCode, 2) << qPrintable(args.join(u' '));
         EXPECT_TRUE(run.err.startsWith(QLatin1String("dbtool: "))) << qPrintable(run.err);
     }
+}
+
+TEST(DbTool, UpgradesADatabaseOfAnEarlierBuildOnce)
+{
+    QTemporaryDir dir;
+    const QString file = QDir(dir.path()).filePath(QStringLiteral("conta.db"));
+    dbfixtures::loadDump(dbfixtures::dumpOf("14ea789"), file);
+    EXPECT_EQ(dbtool({QStringLiteral("check"), file}).exitCode, 1);
+
+    const ToolRun upgraded = dbtool({QStringLiteral("upgrade"), file});
+    ASSERT_EQ(upgraded.exitCode, 0) << qPrintable(upgraded.err);
+    const QString version = QString::number(dbsetup::schemaVersion());
+    EXPECT_TRUE(upgraded.out.startsWith(
+        QStringLiteral("Base de datos actualizada de la versión 0 a la %1.\nCopia de la base "
+                       "anterior: %2/conta.copia-v0-")
+            .arg(version, dir.path())))
+        << qPrintable(upgraded.out);
+    const ToolRun checked = dbtool({QStringLiteral("check"), file});
+    EXPECT_EQ(checked.exitCode, 0) << qPrintable(checked.out);
+
+    const ToolRun again = dbtool({QStringLiteral("upgrade"), file});
+    EXPECT_EQ(again.exitCode, 0);
+    EXPECT_EQ(again.out, QStringLiteral("La base de datos ya está al día (versión %1).\n").arg(version));
+}
+
+// Two workstations opening the database at once: whichever takes the write lock first upgrades
+// it, the other finds it done.
+TEST(DbTool, TwoProcessesUpgradingTheSameDatabaseUpgradeItOnce)
+{
+    QTemporaryDir dir;
+    const QString file = QDir(dir.path()).filePath(QStringLiteral("conta.db"));
+    dbfixtures::loadDump(dbfixtures::dumpOf("473fd58"), file);
+    QProcess first;
+    QProcess second;
+    for (QProcess *p : {&first, &second})
+        p->start(QStringLiteral(ACC_BINARY_DIR "/bin/dbtool"), {QStringLiteral("upgrade"), file});
+    QStringList outputs;
+    for (QProcess *p : {&first, &second}) {
+        ASSERT_TRUE(p->waitForFinished(120000));
+        EXPECT_EQ(p->exitCode(), 0) << qPrintable(QString::fromUtf8(p->readAllStandardError()));
+        outputs << QString::fromUtf8(p->readAllStandardOutput());
+    }
+    EXPECT_EQ(outputs.filter(QStringLiteral("Base de datos actualizada de la versión 3")).size(), 1)
+        << qPrintable(outputs.join(u'|'));
+    EXPECT_EQ(outputs.filter(QStringLiteral("ya está al día")).size(), 1)
+        << qPrintable(outputs.join(u'|'));
+    EXPECT_EQ(QDir(dir.path()).entryList({QStringLiteral("conta.copia-*")}).size(), 1);
 }
 
 TEST(DbSetup, CheckReportsWhatDiffersFromTheSchema)

@@ -11,6 +11,10 @@
 #include "db/connection.h"
 #include "db/dbsetup.h"
 #include "db/resultset.h"
+#include "db/schemaversion.h"
+#include "db/tests/earlierbuilds.h"
+#include "db/tests/sqliteodbc.h"
+#include "db/upgrade.h"
 #include "vb/conversion.h"
 #include "vb/error.h"
 #include "vb/regional.h"
@@ -338,6 +342,75 @@ TEST(CuentasAsistente, SaysItIsNotInstalledInTheSharedBox)
               "El asistente de cuentas|Esta función (el asistente de cuentas) pertenece a un "
               "componente de la suite que no se instala con este sistema.|No instalado: "
               "clsCuentas.MostrarAsistente");
+}
+
+// Opening the database of an earlier build upgrades it, once, and says where the copy is; one of
+// a later build is refused with the reason and left closed.
+TEST_F(SuiteTest, EnvironmentUpgradesAnEarlierDatabaseAsItOpensAndRefusesALaterOne)
+{
+    const QString older = QDir(home.path()).filePath("anterior.db");
+    dbfixtures::loadDump(dbfixtures::dumpOf("14ea789"), older);
+    clsEntorno::configureSqlite("vym01", older);
+    common::DialogosGrabados dialogs;
+    clsEntorno entorno(&dialogs);
+    db::Connection shared;
+    ASSERT_EQ(entorno.ConexionAbrir("vym01", shared), common::Entorno::kOpen);
+    EXPECT_EQ(dbsetup::versionOf(shared), dbsetup::schemaVersion());
+    EXPECT_EQ(vb::CLng(shared.openResultset("SELECT COUNT(*) FROM cceComprobantes WHERE ComRecibido = 1")->value(0)), 1);
+    ASSERT_EQ(dialogs.messages.size(), 1);
+    EXPECT_TRUE(dialogs.messages[0].startsWith(
+        QStringLiteral("Base de datos|La base de datos se actualizó de la versión 0 a la %1. La "
+                       "copia de la versión anterior quedó en %2/anterior.copia-v0-")
+            .arg(dbsetup::schemaVersion())
+            .arg(home.path())))
+        << qPrintable(dialogs.messages[0]);
+    EXPECT_EQ(QDir(home.path()).entryList({"anterior.copia-v0-*.db"}).size(), 1);
+    ASSERT_EQ(entorno.ConexionAbrir("vym01", shared), common::Entorno::kOpen);
+    EXPECT_EQ(dialogs.messages.size(), 1);
+
+    dbsetup::recordVersion(connection, dbsetup::schemaVersion() + 1);
+    clsEntorno::configureSqlite("vym01", file);
+    EXPECT_EQ(entorno.ConexionAbrir("vym01", shared), common::Entorno::kNoConnection);
+    EXPECT_FALSE(shared.isOpen());
+    ASSERT_EQ(dialogs.messages.size(), 2);
+    EXPECT_TRUE(dialogs.messages[1].contains("es de una versión más nueva del programa"))
+        << qPrintable(dialogs.messages[1]);
+    EXPECT_TRUE(dialogs.messages[1].endsWith("|16")) << qPrintable(dialogs.messages[1]);
+}
+
+// A server's database is its administrator's to upgrade: the program refuses an older one until
+// dbtool's steps (the same, through ODBC) have run.
+TEST_F(SuiteTest, EnvironmentOpensAServerDatabaseOnlyOnceItsAdministratorUpgradedIt)
+{
+    const QString older = QDir(home.path()).filePath("servidor.db");
+    const QString connect = dbfixtures::sqliteOdbcConnectString(home.path(), older);
+    if (connect.isEmpty())
+        GTEST_SKIP() << "the SQLite ODBC driver (libsqliteodbc) is not installed";
+    dbfixtures::loadDump(dbfixtures::dumpOf("473fd58"), older);
+    {
+        auto settings = suite::openSettings();
+        settings->setValue("vym01/Motor", "SQL Server");
+        settings->setValue("vym01/Cadena", connect);
+    }
+    common::DialogosGrabados dialogs;
+    clsEntorno entorno(&dialogs);
+    db::Connection shared;
+    EXPECT_EQ(entorno.ConexionAbrir("vym01", shared), common::Entorno::kNoConnection);
+    ASSERT_EQ(dialogs.messages.size(), 1);
+    EXPECT_TRUE(dialogs.messages[0].contains(
+        "es de una versión anterior del programa (versión 3; este programa necesita la"))
+        << qPrintable(dialogs.messages[0]);
+    EXPECT_TRUE(dialogs.messages[0].contains("«dbtool upgrade --odbc»"));
+
+    db::Connection administrator(connect);
+    const dbsetup::Upgrade upgrade = dbsetup::upgradeServer(administrator);
+    EXPECT_EQ(upgrade.from, 3);
+    EXPECT_EQ(upgrade.to, dbsetup::schemaVersion());
+    EXPECT_TRUE(upgrade.copy.isEmpty());
+    administrator.close();
+    EXPECT_EQ(dbsetup::checkDatabase(older), QStringList());
+    EXPECT_EQ(entorno.ConexionAbrir("vym01", shared), common::Entorno::kOpen);
+    EXPECT_EQ(dialogs.messages.size(), 1);
 }
 
 TEST_F(SuiteTest, RegistryKeysKeepValues)

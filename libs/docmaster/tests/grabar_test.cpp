@@ -5,15 +5,19 @@
 #include "docmaster/records/clsdcomprobante.h"
 #include "docmaster/validation/mensajes.h"
 
+#include "common/entorno.h"
 #include "db/busy.h"
 #include "db/dbsetup.h"
 #include "db/resultset.h"
+#include "db/tests/earlierbuilds.h"
+#include "suite/clsentorno.h"
 #include "vb/conversion.h"
 #include "vb/datetime.h"
 #include "vb/error.h"
 
 #include <atomic>
 #include <thread>
+#include <tuple>
 
 namespace docmaster::prueba {
 namespace {
@@ -496,6 +500,32 @@ TEST_F(Grabar, ReceivedDocumentsKeepTheirIssuersNumbersAndOwnNumbersNeverRepeat)
     EXPECT_EQ(p.Grabar(true, 1), 1) << p.Error().toStdString();
     s.Numero = QStringLiteral("C-7002");
     EXPECT_EQ(s.Grabar(true, 1), 1) << s.Error().toStdString();
+}
+
+// The database of the build before received documents were marked, opened as the program opens
+// it: it takes documents again, a supplier's with a number another supplier used too.
+TEST_F(Grabar, ADatabaseOfAnEarlierBuildTakesDocumentsOnceOpened)
+{
+    const QString archivo = dir.filePath(QStringLiteral("anterior.db"));
+    dbfixtures::loadDump(dbfixtures::dumpOf("14ea789"), archivo);
+    clsEntorno::configureSqlite(QStringLiteral("vym01"), archivo);
+    conexion = std::make_shared<db::Connection>();
+    ASSERT_EQ(clsEntorno().ConexionAbrir(QStringLiteral("vym01"), *conexion),
+              common::Entorno::kOpen);
+    for (const auto &[tipo, ente, numero] : {std::tuple{51, 204, "B-0004512"}, {2, 201, "C-2001"}}) {
+        vb::DispatchRef r = facturaDePuesto(conexion, vb::DateSerial(2026, 3, 10));
+        auto &d = static_cast<clsDComprobante &>(*r);
+        d.Tipo = tipo;
+        d.Ente = ente;
+        d.Numero = QString::fromLatin1(numero);
+        EXPECT_EQ(d.Grabar(true, 1), 1) << tipo << ' ' << d.Error().toStdString();
+    }
+    EXPECT_EQ(vb::CLng(valor(QStringLiteral("SELECT COUNT(*) FROM cceComprobantes WHERE ComNumero "
+                                            "= 'B-0004512' AND ComRecibido = 1"))),
+              2);
+    EXPECT_EQ(vb::CLng(valor(QStringLiteral("SELECT COUNT(*) FROM cceComprobantes WHERE ComNumero "
+                                            "= 'C-2001' AND ComRecibido IS NULL"))),
+              1);
 }
 
 } // namespace

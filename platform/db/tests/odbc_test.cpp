@@ -3,55 +3,29 @@
 #include "db/dbsetup.h"
 #include "db/errors.h"
 #include "db/resultset.h"
+#include "db/tests/sqliteodbc.h"
 #include "vb/conversion.h"
 #include "vb/error.h"
 #include "vb/regional.h"
 
 #include <QDir>
-#include <QFile>
-#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-
 namespace {
 
-// The ODBC backend against the SQLite ODBC driver, registered in an odbcinst.ini of the test's
-// own, with the translator on. The driver's connection gets our functions and collations from
-// the accsqlext extension, which the driver loads ("LoadExt=").
+// The ODBC backend against the SQLite ODBC driver, with the translator on.
 class OdbcTest : public ::testing::Test {
 protected:
-    static QString driverPath()
-    {
-        for (const char *candidate :
-             {"/usr/lib/x86_64-linux-gnu/odbc/libsqlite3odbc.so",
-              "/usr/lib/aarch64-linux-gnu/odbc/libsqlite3odbc.so",
-              "/usr/lib/odbc/libsqlite3odbc.so", "/usr/lib64/libsqlite3odbc.so",
-              "/usr/local/lib/libsqlite3odbc.so"})
-            if (QFileInfo::exists(QString::fromLatin1(candidate)))
-                return QString::fromLatin1(candidate);
-        return {};
-    }
-
     void SetUp() override
     {
-        const QString driver = driverPath();
-        if (driver.isEmpty())
-            GTEST_SKIP() << "the SQLite ODBC driver (libsqliteodbc) is not installed";
-        QFile ini(QDir(dir.path()).filePath(QStringLiteral("odbcinst.ini")));
-        ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
-        ini.write(QStringLiteral("[SQLite3]\nDescription=SQLite3 ODBC Driver\nDriver=%1\n")
-                      .arg(driver)
-                      .toUtf8());
-        ini.close();
-        setenv("ODBCSYSINI", QFile::encodeName(dir.path()).constData(), 1);
         path = QDir(dir.path()).filePath(QStringLiteral("conta.db"));
+        const QString connect = dbfixtures::sqliteOdbcConnectString(dir.path(), path);
+        if (connect.isEmpty())
+            GTEST_SKIP() << "the SQLite ODBC driver (libsqliteodbc) is not installed";
         dbsetup::createDatabase(path, true);
-        connection = std::make_unique<db::Connection>(
-            QStringLiteral("DRIVER={SQLite3};Database=%1;LoadExt=%2;Translate=Yes")
-                .arg(path, QStringLiteral(ACC_BINARY_DIR "/lib/libaccsqlext.so")));
+        connection = std::make_unique<db::Connection>(connect);
     }
 
     vb::Variant scalar(const QString &sql) { return connection->openResultset(sql)->value(0); }

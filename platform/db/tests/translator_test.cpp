@@ -263,7 +263,11 @@ TEST_F(TranslatorRules, NestingWithinTheBoundRunsAndBeyondItIsRefused)
 TEST(Translator, RejectsWhatSqlServerRejectsOrSqliteCannotExpress)
 {
     for (const char *sql : {"SELECT 1 WHERE 1 IN ()", "SELECT TOP 10 PERCENT a FROM t",
-                            "SELECT 'open", "SELECT (1"}) {
+                            "SELECT 'open", "SELECT (1",
+                            // A date column would miss the table's date triggers.
+                            "ALTER TABLE Doc ADD DocFecha datetime NULL",
+                            "ALTER TABLE Doc ADD a int NULL, b int NULL",
+                            "ALTER TABLE Doc ADD CONSTRAINT UQ_Doc UNIQUE (DocID)"}) {
         try {
             db::tsql::translateStatement(QString::fromUtf8(sql));
             ADD_FAILURE() << sql;
@@ -328,6 +332,30 @@ TEST(Translator, InsteadOfTriggersWriteThroughAView)
     EXPECT_THROW(db::tsql::translateStatement(QStringLiteral("CREATE TRIGGER t ON x AFTER INSERT AS "
                                                              "DELETE FROM y")),
                  vb::Error);
+}
+
+// What an upgrade of a stored database does: a column added as CREATE TABLE would declare it, an
+// index dropped in SQL Server's form and made again.
+TEST(Translator, AltersTablesAndIndexesAsTheSchemaDeclaresThem)
+{
+    TestDatabase database;
+    auto c = database.open(true);
+    c->execute(QStringLiteral("CREATE TABLE Doc (DocID int NOT NULL PRIMARY KEY, DocNumero "
+                              "varchar(10) NULL)"));
+    c->execute(QStringLiteral("CREATE UNIQUE INDEX UX_Doc ON Doc (DocNumero)"));
+    c->execute(QStringLiteral("INSERT INTO Doc VALUES (1, 'a-1')"));
+    c->execute(QStringLiteral("ALTER TABLE Doc ADD DocNota varchar(20) NULL"));
+    c->execute(QStringLiteral("ALTER TABLE Doc ADD DocTotal money NOT NULL DEFAULT 0"));
+    c->execute(QStringLiteral("DROP INDEX UX_Doc ON Doc"));
+    c->execute(QStringLiteral("DROP INDEX IF EXISTS UX_Doc ON Doc"));
+    c->execute(QStringLiteral("CREATE UNIQUE INDEX UX_Doc ON Doc (DocNumero) WHERE DocNota IS NULL"));
+    c->execute(QStringLiteral("INSERT INTO Doc VALUES (2, 'A-1', 'recibido', 2.5)"));
+    auto rs = c->openResultset(
+        QStringLiteral("SELECT COUNT(*) FROM Doc WHERE DocNota = 'RECIBIDO  ' AND DocTotal = 2.5"));
+    EXPECT_EQ(vb::CLng(rs->value(0)), 1) << "the added text column compares as SQL Server's";
+    auto types = c->openResultset(QStringLiteral(
+        "SELECT type FROM pragma_table_info('Doc') WHERE name = 'DocTotal'"));
+    EXPECT_EQ(vb::CStr(types->value(0)), QStringLiteral("money real"));
 }
 
 TEST(Translator, RendersTheRewrittenStatement)

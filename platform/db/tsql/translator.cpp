@@ -3,6 +3,7 @@
 #include "db/errors.h"
 #include "db/tsql/lexer.h"
 
+#include <algorithm>
 #include <functional>
 #include <optional>
 
@@ -768,13 +769,16 @@ bool isDateType(const QString &type)
     return t.contains(QLatin1String("date")) || t == QLatin1String("time");
 }
 
+// The words that open a table constraint where a column definition could stand.
+const char *const kConstraintWords[] = {"CONSTRAINT", "PRIMARY", "UNIQUE", "FOREIGN", "CHECK"};
+
 // One column definition of CREATE TABLE: type with affinity and collation, IDENTITY as the
 // table's autoincrementing key.
 Nodes rewriteColumn(Nodes column)
 {
     if (column.size() < 2 || !column[0].isName() || !column[1].isName())
         return column; // a table constraint
-    for (const char *constraint : {"CONSTRAINT", "PRIMARY", "UNIQUE", "FOREIGN", "CHECK"})
+    for (const char *constraint : kConstraintWords)
         if (column[0].isWord(constraint))
             return column;
     const QString type = column[1].token.text;
@@ -892,6 +896,41 @@ void rewriteCreateIndex(Nodes &nodes)
 {
     if (nodes.size() > 2 && nodes[0].isWord("CREATE"))
         removeClusteredWords(nodes);
+}
+
+// "ALTER TABLE t ADD column type …": the column as CREATE TABLE writes it. SQLite adds one plain
+// column per statement, and a date column would miss the table's date triggers, which only
+// CREATE TABLE writes: those are refused rather than left to store dates in any form.
+void rewriteAlterTableAdd(Nodes &nodes)
+{
+    if (nodes.size() < 4 || !nodes[0].isWord("ALTER") || !nodes[1].isWord("TABLE")
+        || !nodes[3].isWord("ADD"))
+        return;
+    const int position = nodes[0].token.position;
+    std::vector<Nodes> columns = splitArguments(take(nodes, 4, int(nodes.size())));
+    if (columns.size() != 1)
+        unsupported(QStringLiteral("ALTER TABLE … ADD agrega una sola columna"), position);
+    Nodes &column = columns[0];
+    const bool constraint = std::any_of(
+        std::begin(kConstraintWords), std::end(kConstraintWords),
+        [&column](const char *w) { return !column.empty() && column[0].isWord(w); });
+    if (constraint || column.size() < 2 || !column[0].isName() || !column[1].isName())
+        unsupported(QStringLiteral("ALTER TABLE … ADD sólo agrega columnas"), position);
+    if (isDateType(column[1].token.text))
+        unsupported(QStringLiteral("Una columna de fecha se agrega creando la tabla de nuevo"),
+                    position);
+    nodes.resize(4);
+    append(nodes, rewriteColumn(std::move(column)));
+}
+
+// "DROP INDEX [IF EXISTS] name ON table": SQLite names the index alone.
+void rewriteDropIndex(Nodes &nodes)
+{
+    if (nodes.size() < 5 || !nodes[0].isWord("DROP") || !nodes[1].isWord("INDEX"))
+        return;
+    const int on = findWord(nodes, "ON", 3);
+    if (on > 0 && on + 2 == int(nodes.size()))
+        nodes.resize(on);
 }
 
 // ---- select lists ----------------------------------------------------------------------------
@@ -1031,6 +1070,8 @@ Translation translateOne(Nodes nodes)
         return {};
     const QString following = rewriteCreateTable(nodes);
     rewriteCreateIndex(nodes);
+    rewriteAlterTableAdd(nodes);
+    rewriteDropIndex(nodes);
     rewriteDelete(nodes);
     rewriteUpdate(nodes);
     rewriteEqualsAliases(nodes); // before naming, so that "Total = …" counts as named

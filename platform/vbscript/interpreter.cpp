@@ -1168,9 +1168,11 @@ Interpreter::Flow Interpreter::execFor(const ForStmt &s, Frame &f)
     Variant *counter = assignable(*s.variable, f);
     if (!counter)
         vbscript::raise(err::InvalidForVariable);
-    const Variant from = defaultValue(eval(*s.from, f));
-    const Variant to = defaultValue(eval(*s.to, f));
-    const Variant step = s.step ? defaultValue(eval(*s.step, f)) : Variant(static_cast<int16_t>(1));
+    // The bounds are numbers, read once: a text bound counts as its number, not as a text that
+    // every number is less than (a loop that would never end).
+    const Variant from = vb::toNumber(eval(*s.from, f));
+    const Variant to = vb::toNumber(eval(*s.to, f));
+    const Variant step = s.step ? vb::toNumber(eval(*s.step, f)) : Variant(static_cast<int16_t>(1));
     const bool down = truth(outlinedBinaryOp(BinOp::Less, step, Variant(static_cast<int16_t>(0))));
     *counter = from;
     // Integer and Long bounds, nearly every loop: the counter is compared and stepped directly

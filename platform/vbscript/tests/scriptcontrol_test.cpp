@@ -462,10 +462,10 @@ TEST_F(ScriptControlTest, TimeoutStopsScriptsThatHandleErrors)
     control.setAllowUI(false);
     control.setTimeout(200);
     const char *scripts[] = {
-        // The fuzzed script: a For loop whose text bound never ends it, each round recursing
-        // through Execute until the timeout or the stack stops the recursion.
+        // The fuzzed script: a For loop that never ends (step 0), each round recursing through
+        // Execute until the timeout or the stack stops the recursion.
         "On Error Resume Next\nDim runsItself : runsItself = \"Execute runsItself\"\n"
-        "For i = 1 To \" \"\nHook.Fire\nExecute runsItself\nNext",
+        "For i = 1 To 2 Step 0\nHook.Fire\nExecute runsItself\nNext",
         "On Error Resume Next\nDo\nHook.Fire\nFor j = 1 To 1000 : Next\nLoop",
         "Do\nHook.Fire\nSet o = New Slow\nSet o = Nothing\nLoop",
         "On Error Resume Next\nDo : Loop",

@@ -681,7 +681,7 @@ void Interpreter::checkTimeout()
         m_ticksLeft = kTicksPerCheck;
         if (m_timeoutMs < 0 || m_clock.elapsed() <= m_timeoutMs)
             return;
-        if (m_allowUI && m_host->continueAfterTimeout && m_host->continueAfterTimeout()) {
+        if (userLetsRunGoOn()) {
             m_clock.restart();
             return;
         }
@@ -691,6 +691,19 @@ void Interpreter::checkTimeout()
     // errors, cannot carry the run on either (it gets kTicksPerCheck rounds to clean up).
     m_ticksLeft = 1;
     vbscript::raise(err::Timeout);
+}
+
+bool Interpreter::userLetsRunGoOn() const
+{
+    if (!m_allowUI || !m_host->continueAfterTimeout)
+        return false;
+    try {
+        return m_host->continueAfterTimeout();
+    } catch (const vb::Error &) {
+        // The question could not be asked (no box can be shown): the run stops as a No stops
+        // it, and the host hears of the timeout, not of the box.
+        return false;
+    }
 }
 
 void Interpreter::stopIfTimedOut() const

@@ -424,6 +424,28 @@ TEST_F(ScriptControlTest, UserInterfaceAndTimeout)
               vbscript::err::Timeout);
 }
 
+// A run past its timeout asks whether to go on; a No, or a question no box can show (no dialogs
+// in this program), stops it with the timeout error, which says so plainly.
+TEST_F(ScriptControlTest, ATimeoutStopsTheRunWhenTheUserCannotLetItGoOn)
+{
+    const std::function<bool()> answers[] = {
+        [] { return false; },
+        []() -> bool { vb::raise(vbscript::err::PermissionDenied); },
+    };
+    control.setTimeout(50);
+    for (const std::function<bool()> &answer : answers) {
+        int asked = 0;
+        control.host().continueAfterTimeout = [&] {
+            ++asked;
+            return answer();
+        };
+        const ScriptError e = failure([&] { control.addCode(QStringLiteral("Do\nLoop")); });
+        EXPECT_EQ(e.number(), vbscript::err::Timeout) << e.description().toStdString();
+        EXPECT_EQ(e.description().toStdString(), "El script tardó más de lo permitido y se detuvo");
+        EXPECT_EQ(asked, 1);
+    }
+}
+
 // Every kind of loop checks the clock, the ones whose bodies take the engine's short paths too:
 // each of these would run for minutes.
 TEST_F(ScriptControlTest, TimeoutStopsEveryKindOfLoop)

@@ -676,6 +676,28 @@ TEST_F(ChartDocTest, ClosingTheChartWhileItsPreviewIsShown)
     EXPECT_TRUE(avisos.isEmpty()) << avisos.join(u'\n').toStdString();
 }
 
+// Vista Previa again while the preview is open shows the chart as it is now in that preview.
+TEST_F(ChartDocTest, ASecondPreviewRedrawsTheOpenOne)
+{
+    vymQueryG2008 &doc = abrir(501);
+    ASSERT_TRUE(doc.listo()) << cajas.join(u'\n').toStdString();
+    QPointer<QDialog> dialogo;
+    AlMostrarse<QDialog> alMostrarse([&](QDialog *mostrado) { dialogo = mostrado; });
+    doc.setAccion(QStringLiteral("IMP_VPR1HOJA"));
+    frmPrintPreview *ventana = doc.ventanaImpresion();
+    ASSERT_NE(ventana, nullptr);
+    int dibujos = 0;
+    QObject::connect(ventana->wbPrint(), &QWebEngineView::printFinished, [&] { ++dibujos; });
+    ASSERT_TRUE(esperar([&] { return !dialogo.isNull(); }));
+    ASSERT_EQ(dibujos, 1);
+
+    doc.setAccion(QStringLiteral("FMT_BARRAS2D"));
+    doc.setAccion(QStringLiteral("IMP_VPR1HOJA"));
+    ASSERT_TRUE(esperar([&] { return dibujos == 2; }));
+    EXPECT_EQ(ventana->dialogo(), dialogo.data()) << "the same preview, drawn again";
+    EXPECT_TRUE(cajas.isEmpty()) << cajas.join(u'\n').toStdString();
+}
+
 // A chart script that runs past the script's time limit: the user is asked whether to let it go
 // on, and after a No the box tells that the script took too long, not that a box was refused.
 TEST_F(ChartDocTest, AScriptPastItsTimeLimitIsStoppedAndTheBoxSaysSo)

@@ -6,6 +6,7 @@
 #include <QEventLoop>
 #include <QPointer>
 #include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QTimer>
 #include <QUrl>
@@ -128,8 +129,15 @@ void frmPrintPreview::imprimirPagina()
 
 void frmPrintPreview::vistaPrevia()
 {
-    if (m_dialogo)
+    if (m_dialogo) {
+        // A later print of the chart shows its new page in the preview still open, in front.
+        auto *paginas = m_dialogo->findChild<QPrintPreviewWidget *>();
+        if (paginas && !m_imprimiendo)
+            paginas->updatePreview();
+        m_dialogo->raise();
+        m_dialogo->activateWindow();
         return;
+    }
     // No parent: this window may go while the preview is drawing its page; the preview then
     // goes on its own once the drawing is over.
     auto *dialogo = new QPrintPreviewDialog();

@@ -291,6 +291,21 @@ Variant negate(const Variant &value)
     }
 }
 
+Variant toNumber(const Variant &value)
+{
+    Variant held;
+    const Variant &v = valueOf(value, held);
+    if (v.isNull())
+        raise(err::InvalidUseOfNull);
+    const Operand o = Operand::of(v);
+    switch (v.type()) {
+    case VarType::Empty:
+    case VarType::Boolean: return integerResult(o.integer, Rank::Integer);
+    case VarType::String: return Variant(o.real);
+    default: return v;
+    }
+}
+
 Variant concat(const Variant &left, const Variant &right)
 {
     Variant heldA, heldB;

@@ -22,6 +22,10 @@ Variant mod(const Variant &a, const Variant &b);       // sign of the dividend
 Variant power(const Variant &a, const Variant &b);     // Double
 Variant negate(const Variant &a);
 Variant concat(const Variant &a, const Variant &b);    // &: Null counts as "" unless both are Null
+// A value where a number is required (the bounds of a For), read as arithmetic reads an operand:
+// Empty and Boolean become Integers, a String its number as a Double (13 when it is not numeric);
+// numbers, Currency and Dates stay as they are; Null raises 94.
+Variant toNumber(const Variant &a);
 
 // Boolean for two Booleans, bitwise otherwise (Byte, Integer or Long); Null as VB's
 // three-valued logic (Null And False is False, Null Or True is True).

@@ -681,7 +681,7 @@ void Interpreter::checkTimeout()
         m_ticksLeft = kTicksPerCheck;
         if (m_timeoutMs < 0 || m_clock.elapsed() <= m_timeoutMs)
             return;
-        if (m_allowUI && m_host->continueAfterTimeout && m_host->continueAfterTimeout()) {
+        if (userLetsRunGoOn()) {
             m_clock.restart();
             return;
         }
@@ -691,6 +691,19 @@ void Interpreter::checkTimeout()
     // errors, cannot carry the run on either (it gets kTicksPerCheck rounds to clean up).
     m_ticksLeft = 1;
     vbscript::raise(err::Timeout);
+}
+
+bool Interpreter::userLetsRunGoOn() const
+{
+    if (!m_allowUI || !m_host->continueAfterTimeout)
+        return false;
+    try {
+        return m_host->continueAfterTimeout();
+    } catch (const vb::Error &) {
+        // The question could not be asked (no box can be shown): the run stops as a No stops
+        // it, and the host hears of the timeout, not of the box.
+        return false;
+    }
 }
 
 void Interpreter::stopIfTimedOut() const
@@ -1168,9 +1181,11 @@ Interpreter::Flow Interpreter::execFor(const ForStmt &s, Frame &f)
     Variant *counter = assignable(*s.variable, f);
     if (!counter)
         vbscript::raise(err::InvalidForVariable);
-    const Variant from = defaultValue(eval(*s.from, f));
-    const Variant to = defaultValue(eval(*s.to, f));
-    const Variant step = s.step ? defaultValue(eval(*s.step, f)) : Variant(static_cast<int16_t>(1));
+    // The bounds are numbers, read once: a text bound counts as its number, not as a text that
+    // every number is less than (a loop that would never end).
+    const Variant from = vb::toNumber(eval(*s.from, f));
+    const Variant to = vb::toNumber(eval(*s.to, f));
+    const Variant step = s.step ? vb::toNumber(eval(*s.step, f)) : Variant(static_cast<int16_t>(1));
     const bool down = truth(outlinedBinaryOp(BinOp::Less, step, Variant(static_cast<int16_t>(0))));
     *counter = from;
     // Integer and Long bounds, nearly every loop: the counter is compared and stepped directly

@@ -29,8 +29,8 @@ struct HostServices {
     // CreateObject for identifiers the engine does not make itself; a null reference is error 429.
     std::function<vb::DispatchRef(const QString &identifier)> createObject;
     // A call from the host has run longer than the timeout: true lets it go on for another period.
-    // Asked only while user interface is allowed; without it, or without this callback, the run
-    // stops with the timeout error.
+    // Asked only while user interface is allowed; without it, without this callback, or when the
+    // callback raises (no box can be shown), the run stops with the timeout error.
     std::function<bool()> continueAfterTimeout;
 };
 
@@ -245,6 +245,8 @@ private:
             checkTimeout();
     }
     void checkTimeout();
+    // Asks the host whether a run past its timeout may go on for another period.
+    bool userLetsRunGoOn() const;
     // At the end of a call from the host: a timeout that a Class_Terminate swallowed after the
     // run's last round still ends the call as stopped, not as done.
     void stopIfTimedOut() const;

@@ -107,7 +107,7 @@ QString errorDescription(int number)
     case err::ClassNotDefined:
         return QStringLiteral("Clase no definida");
     case err::Timeout:
-        return QStringLiteral("Se ha superado el tiempo de ejecución del script");
+        return QStringLiteral("El script tardó más de lo permitido y se detuvo");
     case err::ElementNotFound:
         return QStringLiteral("No se encontró el elemento");
     case err::RegExpSyntax:

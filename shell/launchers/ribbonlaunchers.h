@@ -22,6 +22,8 @@ public:
     virtual void MostrarGrupo(int32_t id, bool visible) = 0;
     virtual void MostrarControl(int32_t id, bool visible) = 0;
     virtual void ConfigurarMenuImpresion(bool activar) = 0;
+    // Whether the hosted document shows its print preview in windows of its own (a chart).
+    virtual void VistaPreviaPropia(bool propia) = 0;
     // Removes the document group's controls, empties its caption and hides it.
     virtual void VaciarGrupoDocumento() = 0;
     // Builds the document group from a document's published menu text.

@@ -68,8 +68,10 @@ void DocumentHandshake::hospedar(const QString &url)
     m_ribbon.MostrarGrupo(2004, kind == 2);
     for (int32_t control : {2012, 2014, 2042})
         m_ribbon.MostrarControl(control, kind != 2);
-    if (kind != 2)
-        m_ribbon.ConfigurarMenuImpresion(true);
+    // A chart too starts with the tab enabled and the toggle closed: a preview the report before
+    // it left open went with that report, and the chart's own preview never changes the toggle.
+    m_ribbon.VistaPreviaPropia(kind == 2);
+    m_ribbon.ConfigurarMenuImpresion(true);
 
     m_window.InicializarDocumento(
         DocumentParameterString(url, m_timers.state(Timer::Navigate).tag));

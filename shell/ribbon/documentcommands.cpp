@@ -54,6 +54,10 @@ void ComandosDocumento::AccionImprimirDocumento()
 
 void ComandosDocumento::AccionVistaPreviaDocumento()
 {
+    if (m_vistaPreviaPropia) {
+        m_enviar(vb::Variant(QStringLiteral("IMP_VPR1HOJA")));
+        return;
+    }
     ui::CommandBarControl *toggle = m_bars.FindControl(kVistaPrevia);
     if (!toggle)
         return;

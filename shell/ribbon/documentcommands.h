@@ -36,6 +36,10 @@ public:
     void AccionImprimirDocumento();
     // Opens or closes the print preview (control 2011).
     void AccionVistaPreviaDocumento();
+    // A chart shows its print preview in windows of its own, which the user closes there and the
+    // chart never hides on command: for it the toggle only asks for the preview again and keeps
+    // its look, so that the ribbon never claims a preview state the chart does not share.
+    void setVistaPreviaPropia(bool propia) { m_vistaPreviaPropia = propia; }
     void MarcarOpcionImpresion(int32_t id);
     // The checked item of the print-option popup; -1 when none or no popup.
     int32_t OpcionImpresionMarcada() const;
@@ -60,6 +64,7 @@ private:
     TextoRecurso m_texto;
     Enviar m_enviar;
     common::DialogService &m_dialogs;
+    bool m_vistaPreviaPropia = false;
 };
 
 } // namespace ribbon

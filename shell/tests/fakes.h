@@ -183,6 +183,10 @@ public:
     {
         m_log << QStringLiteral("ConfigurarMenuImpresion(%1)").arg(flag(activar));
     }
+    void VistaPreviaPropia(bool propia) override
+    {
+        m_log << QStringLiteral("VistaPreviaPropia(%1)").arg(flag(propia));
+    }
     void VaciarGrupoDocumento() override { m_log << QStringLiteral("VaciarGrupoDocumento"); }
     void CrearRibbonDinamico(const QString &menu) override
     {

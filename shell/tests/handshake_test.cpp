@@ -39,6 +39,7 @@ TEST(DocumentHandshake, QueryDocumentPublishingItsMenuLate)
         "MostrarControl(2012|1)",
         "MostrarControl(2014|1)",
         "MostrarControl(2042|1)",
+        "VistaPreviaPropia(0)",
         "ConfigurarMenuImpresion(1)",
         "InicializarDocumento(psidqy=12|psidempresa=12|)",
         "VaciarGrupoDocumento",
@@ -64,7 +65,9 @@ TEST(DocumentHandshake, SilentDocumentCostsFiveSecondsInAll)
     EXPECT_FALSE(calls.filter(QStringLiteral("NoMostrarCtrls")).size());
     EXPECT_TRUE(calls.contains(QStringLiteral("MostrarGrupo(2004|1)")));
     EXPECT_TRUE(calls.contains(QStringLiteral("MostrarControl(2012|0)")));
-    EXPECT_FALSE(calls.contains(QStringLiteral("ConfigurarMenuImpresion(1)")));
+    // The chart's preview is a window of its own; the toggle is reset all the same.
+    EXPECT_TRUE(calls.contains(QStringLiteral("VistaPreviaPropia(1)")));
+    EXPECT_TRUE(calls.contains(QStringLiteral("ConfigurarMenuImpresion(1)")));
     EXPECT_EQ(calls.last(), QStringLiteral("MostrarTabQuery(texto 581)"));
 }
 

@@ -47,6 +47,11 @@ void VentanaLaunchers::ConfigurarMenuImpresion(bool activar)
     m_comandosDocumento.ConfigurarMenuImpresion(activar);
 }
 
+void VentanaLaunchers::VistaPreviaPropia(bool propia)
+{
+    m_comandosDocumento.setVistaPreviaPropia(propia);
+}
+
 void VentanaLaunchers::VaciarGrupoDocumento()
 {
     if (ui::RibbonGroup *g = grupo(ribbon::ids::GrupoDocumento)) {

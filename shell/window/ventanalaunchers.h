@@ -38,6 +38,7 @@ public:
     void MostrarGrupo(int32_t id, bool visible) override;
     void MostrarControl(int32_t id, bool visible) override;
     void ConfigurarMenuImpresion(bool activar) override;
+    void VistaPreviaPropia(bool propia) override;
     void VaciarGrupoDocumento() override;
     void CrearRibbonDinamico(const QString &menu) override;
     void AgregarBotonDocumento(int32_t id, const QString &caption, int estilo) override;

@@ -23,27 +23,30 @@
 #include "vb/datetime.h"
 #include "vb/regional.h"
 #include "web/schemeregistry.h"
+#include "web/tests/eventwait.h"
 
 #include <QApplication>
 #include <QCategoryAxis>
 #include <QChart>
 #include <QCheckBox>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPointer>
 #include <QProcess>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
 #include <QWebEngineView>
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
+#include <utility>
 
 using namespace chartdoc;
 
@@ -70,14 +73,33 @@ private:
     QStringList &m_log;
 };
 
-bool esperar(const std::function<bool()> &hecho, int ms = 15000)
+// Every wait ends on the state it waits for; the limit only keeps a hang from lasting, and is
+// long because a loaded machine draws and prints pages slowly.
+constexpr int kGuardia = 300000;
+
+bool esperar(const std::function<bool()> &hecho)
 {
-    QElapsedTimer reloj;
-    reloj.start();
-    while (!hecho() && reloj.elapsed() < ms)
-        QApplication::processEvents(QEventLoop::AllEvents, 20);
-    return hecho();
+    return webtest::waitUntil(hecho, kGuardia);
 }
+
+// Hands the first widget of type W shown while it lives to `mostrado`, at the moment it shows.
+template <class W> class AlMostrarse : public QObject {
+public:
+    explicit AlMostrarse(std::function<void(W *)> mostrado) : m_mostrado(std::move(mostrado))
+    {
+        qApp->installEventFilter(this);
+    }
+    bool eventFilter(QObject *objeto, QEvent *evento) override
+    {
+        if (evento->type() == QEvent::Show && m_mostrado)
+            if (auto *widget = qobject_cast<W *>(objeto))
+                std::exchange(m_mostrado, nullptr)(widget);
+        return false;
+    }
+
+private:
+    std::function<void(W *)> m_mostrado;
+};
 
 // The data files the chart area shows now.
 QList<DatosGrafica> datosMostrados(const vymQueryG2008 &documento)
@@ -624,11 +646,11 @@ TEST_F(ChartDocTest, PrintPageCarriesTitleCompanyAndChart)
                          [&](const QString &, bool ok) { escrito = ok; });
         v.wbPrint()->printToPdf(pdf);
     };
-    ASSERT_TRUE(esperar([&] { return escrito; }, 30000));
+    ASSERT_TRUE(esperar([&] { return escrito; }));
 
     QProcess texto;
     texto.start(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
-    ASSERT_TRUE(texto.waitForFinished(20000));
+    ASSERT_TRUE(texto.waitForFinished(kGuardia));
     const QString contenido = QString::fromUtf8(texto.readAllStandardOutput());
     EXPECT_TRUE(contenido.contains(QStringLiteral("Ingresos y egresos por mes")))
         << contenido.toStdString();
@@ -636,7 +658,7 @@ TEST_F(ChartDocTest, PrintPageCarriesTitleCompanyAndChart)
     conexion->execute(QStringLiteral("SELECT 1"));
     QProcess imagenes;
     imagenes.start(QStringLiteral("pdfimages"), {QStringLiteral("-list"), pdf});
-    ASSERT_TRUE(imagenes.waitForFinished(20000));
+    ASSERT_TRUE(imagenes.waitForFinished(kGuardia));
     // The chart itself, at the page's size, not a broken image's icon.
     const QString lista = QString::fromUtf8(imagenes.readAllStandardOutput());
     EXPECT_TRUE(lista.contains(QRegularExpression(QStringLiteral("image\\s+700\\s+420"))))
@@ -678,28 +700,80 @@ TEST_F(ChartDocTest, ClosingTheChartWhileItsPreviewIsShown)
     doc.setAccion(QStringLiteral("IMP_VPR1HOJA"));
     QPointer<frmPrintPreview> ventana = doc.ventanaImpresion();
     ASSERT_FALSE(ventana.isNull());
-    ASSERT_TRUE(esperar([&] { return ventana->dialogo() != nullptr; }, 30000));
-    QPointer<QDialog> dialogo = ventana->dialogo();
     QPointer<QWebEngineView> vista = ventana->wbPrint();
-    // The chart goes as soon as the preview shows, whatever loop is running then.
-    QTimer sonda;
-    QObject::connect(&sonda, &QTimer::timeout, [&] {
-        if (documento && dialogo && dialogo->isVisible())
-            documento.reset();
+    // The chart goes as soon as the preview shows (after its page is drawn), from whatever loop
+    // runs next.
+    QPointer<QDialog> dialogo;
+    AlMostrarse<QDialog> alMostrarse([&](QDialog *mostrado) {
+        dialogo = mostrado;
+        QMetaObject::invokeMethod(
+            qApp, [&] { documento.reset(); }, Qt::QueuedConnection);
     });
-    sonda.start(0);
-    ASSERT_TRUE(esperar([&] { return !documento; }, 30000));
-    sonda.stop();
+    ASSERT_TRUE(esperar([&] { return !documento; }));
+    ASSERT_FALSE(dialogo.isNull()) << "the preview showed";
     EXPECT_TRUE(ventana.isNull());
     const auto todoCerrado = [&] {
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         return dialogo.isNull() && vista.isNull();
     };
-    EXPECT_TRUE(esperar(todoCerrado, 30000));
+    EXPECT_TRUE(esperar(todoCerrado));
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     qInstallMessageHandler(anterior);
     g_avisos = nullptr;
     EXPECT_TRUE(avisos.isEmpty()) << avisos.join(u'\n').toStdString();
+}
+
+// Vista Previa again while the preview is open shows the chart as it is now in that preview.
+TEST_F(ChartDocTest, ASecondPreviewRedrawsTheOpenOne)
+{
+    vymQueryG2008 &doc = abrir(501);
+    ASSERT_TRUE(doc.listo()) << cajas.join(u'\n').toStdString();
+    QPointer<QDialog> dialogo;
+    AlMostrarse<QDialog> alMostrarse([&](QDialog *mostrado) { dialogo = mostrado; });
+    doc.setAccion(QStringLiteral("IMP_VPR1HOJA"));
+    frmPrintPreview *ventana = doc.ventanaImpresion();
+    ASSERT_NE(ventana, nullptr);
+    int dibujos = 0;
+    QObject::connect(ventana->wbPrint(), &QWebEngineView::printFinished, [&] { ++dibujos; });
+    ASSERT_TRUE(esperar([&] { return !dialogo.isNull(); }));
+    ASSERT_EQ(dibujos, 1);
+
+    doc.setAccion(QStringLiteral("FMT_BARRAS2D"));
+    doc.setAccion(QStringLiteral("IMP_VPR1HOJA"));
+    ASSERT_TRUE(esperar([&] { return dibujos == 2; }));
+    EXPECT_EQ(ventana->dialogo(), dialogo.data()) << "the same preview, drawn again";
+    EXPECT_TRUE(cajas.isEmpty()) << cajas.join(u'\n').toStdString();
+}
+
+// A chart script that runs past the script's time limit: the user is asked whether to let it go
+// on, and after a No the box tells that the script took too long, not that a box was refused.
+TEST_F(ChartDocTest, AScriptPastItsTimeLimitIsStoppedAndTheBoxSaysSo)
+{
+    guardarScript(989,
+                  QStringLiteral("Function fnc_InicializarControles()\r Do: Loop\rEnd Function\r"
+                                 "Function fnc_SetGrafica()\r fnc_SetGrafica = \"\"\rEnd Function\r"
+                                 "Function fnc_AplicarFormato()\r fnc_AplicarFormato = \"\"\r"
+                                 "End Function"));
+    QString pregunta;
+    AlMostrarse<QMessageBox> alPreguntar([&](QMessageBox *caja) {
+        pregunta = caja->text();
+        QMetaObject::invokeMethod(
+            qApp,
+            [caja = QPointer<QMessageBox>(caja)] {
+                if (caja)
+                    QTest::mouseClick(caja->button(QMessageBox::No), Qt::LeftButton);
+            },
+            Qt::QueuedConnection);
+    });
+    vymQueryG2008 &doc = abrir(989);
+    EXPECT_FALSE(doc.listo());
+    EXPECT_EQ(pregunta.toStdString(),
+              "Un script tarda demasiado en ejecutarse. ¿Desea seguir ejecutándolo?");
+    ASSERT_EQ(cajas.size(), 1) << cajas.join(u'\n').toStdString();
+    EXPECT_TRUE(cajas[0].startsWith(QStringLiteral(
+        "Error al inicializar el código de consulta. | 1068 - El script tardó más de lo "
+        "permitido y se detuvo")))
+        << cajas[0].toStdString();
 }
 
 // The chart runs its pages on its own connection and closes it when it goes: the shell's pages,
@@ -870,7 +944,7 @@ TEST_F(ChartDocTest, EnterFollowsTheTabIndexes)
         ASSERT_TRUE(texto[i] = doc.findChild<QWidget *>(QStringLiteral("tTexto%1").arg(i)));
     doc.activateWindow();
     texto[1]->setFocus();
-    ASSERT_TRUE(esperar([&] { return texto[1]->hasFocus(); }, 2000));
+    ASSERT_TRUE(esperar([&] { return texto[1]->hasFocus(); }));
     const QString antes = doc.titulo();
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     EXPECT_TRUE(texto[0]->hasFocus()) << "tab index 2 follows 1";
@@ -955,7 +1029,7 @@ TEST_F(ChartDocTest, ContactLookUpByItsNamesAndTheFailedNavigation)
 
     // The script's page change goes through the navigation timer; with no browser pane around
     // the document it cannot be made.
-    EXPECT_TRUE(esperar([&] { return !cajas.isEmpty(); }, 3000));
+    EXPECT_TRUE(esperar([&] { return !cajas.isEmpty(); }));
     ASSERT_FALSE(cajas.isEmpty());
     EXPECT_TRUE(
         cajas[0].startsWith(QStringLiteral("Error al intentar navegar a la página de error.")))

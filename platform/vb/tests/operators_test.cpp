@@ -109,6 +109,31 @@ TEST(Operators, Negation)
     EXPECT_EQ(vbErrorOf([] { vb::negate(Currency{INT64_MIN}); }), vb::err::Overflow);
 }
 
+TEST(Operators, ToNumberReadsWhatArithmeticReads)
+{
+    const struct {
+        const char *name;
+        Variant value, expected;
+    } cases[] = {
+        {"text", u" 2,5 ", 2.5},
+        {"whole text", u"3", 3.0},
+        {"Empty", Variant(), int16_t(0)},
+        {"True", true, int16_t(-1)},
+        {"Byte", uint8_t(7), uint8_t(7)},
+        {"Currency", Currency{15000}, Currency{15000}},
+        {"Date", Date{45000}, Date{45000}},
+    };
+    for (const auto &c : cases) {
+        const Variant result = vb::toNumber(c.value);
+        EXPECT_TRUE(result.sameAs(c.expected))
+            << c.name << ": got " << describe(result) << ", want " << describe(c.expected);
+    }
+    EXPECT_EQ(vbErrorOf([] { vb::toNumber(u"tres"); }), vb::err::TypeMismatch);
+    EXPECT_EQ(vbErrorOf([] { vb::toNumber(Variant(vb::SafeArray::fromList({}))); }),
+              vb::err::TypeMismatch);
+    EXPECT_EQ(vbErrorOf([] { vb::toNumber(Variant::null()); }), vb::err::InvalidUseOfNull);
+}
+
 TEST(Operators, LogicFollowsThreeValuedNull)
 {
     const Variant N = Variant::null();

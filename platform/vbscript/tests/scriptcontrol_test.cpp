@@ -424,6 +424,28 @@ TEST_F(ScriptControlTest, UserInterfaceAndTimeout)
               vbscript::err::Timeout);
 }
 
+// A run past its timeout asks whether to go on; a No, or a question no box can show (no dialogs
+// in this program), stops it with the timeout error, which says so plainly.
+TEST_F(ScriptControlTest, ATimeoutStopsTheRunWhenTheUserCannotLetItGoOn)
+{
+    const std::function<bool()> answers[] = {
+        [] { return false; },
+        []() -> bool { vb::raise(vbscript::err::PermissionDenied); },
+    };
+    control.setTimeout(50);
+    for (const std::function<bool()> &answer : answers) {
+        int asked = 0;
+        control.host().continueAfterTimeout = [&] {
+            ++asked;
+            return answer();
+        };
+        const ScriptError e = failure([&] { control.addCode(QStringLiteral("Do\nLoop")); });
+        EXPECT_EQ(e.number(), vbscript::err::Timeout) << e.description().toStdString();
+        EXPECT_EQ(e.description().toStdString(), "El script tardó más de lo permitido y se detuvo");
+        EXPECT_EQ(asked, 1);
+    }
+}
+
 // Every kind of loop checks the clock, the ones whose bodies take the engine's short paths too:
 // each of these would run for minutes.
 TEST_F(ScriptControlTest, TimeoutStopsEveryKindOfLoop)
@@ -462,10 +484,10 @@ TEST_F(ScriptControlTest, TimeoutStopsScriptsThatHandleErrors)
     control.setAllowUI(false);
     control.setTimeout(200);
     const char *scripts[] = {
-        // The fuzzed script: a For loop whose text bound never ends it, each round recursing
-        // through Execute until the timeout or the stack stops the recursion.
+        // The fuzzed script: a For loop that never ends (step 0), each round recursing through
+        // Execute until the timeout or the stack stops the recursion.
         "On Error Resume Next\nDim runsItself : runsItself = \"Execute runsItself\"\n"
-        "For i = 1 To \" \"\nHook.Fire\nExecute runsItself\nNext",
+        "For i = 1 To 2 Step 0\nHook.Fire\nExecute runsItself\nNext",
         "On Error Resume Next\nDo\nHook.Fire\nFor j = 1 To 1000 : Next\nLoop",
         "Do\nHook.Fire\nSet o = New Slow\nSet o = Nothing\nLoop",
         "On Error Resume Next\nDo : Loop",

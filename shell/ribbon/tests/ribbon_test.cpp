@@ -295,6 +295,26 @@ TEST(QueryTab, PreviewTogglesAndDisablesTheRestOfTheTab)
     EXPECT_TRUE(q.control(2012)->Enabled());
 }
 
+// A chart previews in windows of its own and ignores the command that hides a preview: the toggle
+// asks for the preview each time and the tab stays as it is.
+TEST(QueryTab, AChartsPreviewLeavesTheToggleAsItIs)
+{
+    Consulta q;
+    q.comandos.ConfigurarMenuImpresion(true);
+    q.comandos.setVistaPreviaPropia(true);
+    q.comandos.AccionVistaPreviaDocumento();
+    q.comandos.AccionVistaPreviaDocumento();
+    EXPECT_EQ(q.enviados, (QStringList{"IMP_VPR1HOJA", "IMP_VPR1HOJA"}));
+    EXPECT_EQ(q.control(2011)->Caption(), "T538");
+    EXPECT_EQ(q.control(2011)->IconId(), 2011);
+    EXPECT_TRUE(q.control(2010)->Enabled());
+
+    // The next report toggles again.
+    q.comandos.setVistaPreviaPropia(false);
+    q.comandos.AccionVistaPreviaDocumento();
+    EXPECT_EQ(q.control(2011)->Caption(), "T537");
+}
+
 TEST(QueryTab, PrintUsesTheChosenOption)
 {
     Consulta q;

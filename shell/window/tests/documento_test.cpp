@@ -13,6 +13,7 @@
 #include "web/browserpane.h"
 
 #include <QFile>
+#include <QTest>
 #include <QTimer>
 #include <QUrl>
 #include <QVariant>
@@ -95,10 +96,11 @@ protected:
             });
     }
 
-    // Opens a report and waits for the hosting handshake to have read what the document published.
-    DocumentoDePrueba *abrirInforme(int32_t informe)
+    // Opens a report (a chart with route "27") and waits for the hosting handshake to have read
+    // what the document published.
+    DocumentoDePrueba *abrirInforme(int32_t informe, const QString &ruta = QStringLiteral("43"))
     {
-        ventana->navegacion().AbrirDocumentoVBD(QStringLiteral("43"), informe, QString());
+        ventana->navegacion().AbrirDocumentoVBD(ruta, informe, QString());
         DocumentoDePrueba *documento = nullptr;
         const bool listo = waitUntil([&] {
             documento = qobject_cast<DocumentoDePrueba *>(ventana->pane().document());
@@ -116,6 +118,16 @@ protected:
         ui::CommandBarControl *c = control(id);
         ASSERT_NE(c, nullptr) << id;
         c->Execute();
+    }
+    // Clicks a ribbon control as the user does, once its tab shows it.
+    void pulsar(int id)
+    {
+        QWidget *boton = nullptr;
+        ASSERT_TRUE(waitUntil([&] {
+            boton = ventana->commandBars().widgetFor(control(id));
+            return boton && boton->isVisible();
+        })) << id;
+        QTest::mouseClick(boton, Qt::LeftButton);
     }
     ui::RibbonGroup *grupoDocumento() { return ventana->commandBars().Ribbon()->FindGroup(2005); }
     QStringList registrados;
@@ -235,6 +247,30 @@ TEST_F(DocumentoTest, RibbonCommandsReachTheHostedDocument)
     ASSERT_EQ(log.size(), 1);
     EXPECT_TRUE(log.first().startsWith(QStringLiteral("MsgError(Error ProcesarAccionMnu: 91")))
         << log.first().toStdString();
+}
+
+// A chart previews in windows of its own, which the user closes there, and ignores the command
+// that hides a preview: Vista Previa only asks for the preview and the tab stays usable, also when
+// the report before the chart left its preview open.
+TEST_F(DocumentoTest, AChartsPreviewLeavesTheQueryTabUsable)
+{
+    registrar(QStringLiteral("vymQuery2008"), kInformeConMenu);
+    registrar(QStringLiteral("vymQueryG2008"), {QString(), QStringLiteral("Ayuda:=0")});
+    ASSERT_TRUE(abrirInforme(12)) << log.join('\n').toStdString();
+    pulsar(2011);
+    ASSERT_EQ(control(2011)->Caption(), QStringLiteral("T537")) << "the report's preview is open";
+
+    DocumentoDePrueba *grafica = abrirInforme(501, QStringLiteral("27"));
+    ASSERT_TRUE(grafica) << log.join('\n').toStdString();
+    EXPECT_EQ(control(2011)->Caption(), QStringLiteral("T538"));
+    EXPECT_TRUE(control(2010)->Enabled());
+    pulsar(2011);
+    pulsar(2011);
+    EXPECT_EQ(grafica->recibidas,
+              (QVariantList{QStringLiteral("IMP_VPR1HOJA"), QStringLiteral("IMP_VPR1HOJA")}));
+    EXPECT_EQ(control(2011)->Caption(), QStringLiteral("T538"));
+    EXPECT_TRUE(control(2010)->Enabled());
+    EXPECT_TRUE(log.isEmpty()) << log.join('\n').toStdString();
 }
 
 TEST_F(DocumentoTest, DocumentsByNameOpenThroughTheWildcardPage)

@@ -48,6 +48,45 @@ For i = 5 To 1
 Next
 WScript.Echo "empty range:", "[" & s & "]", i
 
+' The start, end and step are read as numbers once, when the loop starts: a text that reads as a
+' number counts as that number, one that does not is a type mismatch, and Null is no number.
+Function Visited(first, last, stepBy)
+  Dim k, r
+  For k = first To last Step stepBy
+    r = r & k & " "
+    If Len(r) > 30 Then Exit For ' a loop that would never end stops here
+  Next
+  Visited = r & TypeName(k)
+End Function
+
+Sub Bounds(label, first, last, stepBy)
+  Dim r
+  On Error Resume Next
+  r = Visited(first, last, stepBy)
+  If Err.Number <> 0 Then r = "error " & Err.Number & " " & Err.Description
+  WScript.Echo label & ":", r
+End Sub
+
+n = 3
+Bounds "text end", 1, "" & n & "", 1
+Bounds "decimal text end", 1, " 2,5 ", 1
+Bounds "text start", "2", 3, 1
+Bounds "text step", 1, 2, "0,5"
+Bounds "text not a number", 1, "tres", 1
+Bounds "Empty end", 1, Empty, 1
+Bounds "Empty start", Empty, 2, 1
+Bounds "Null end", 1, Null, 1
+Bounds "Null step", 1, 2, Null
+Bounds "Boolean start", True, 1, 1
+Bounds "Boolean step", 3, 1, True
+Bounds "Date", DateSerial(2024, 1, 30), DateSerial(2024, 2, 1), 1
+Bounds "Currency", CCur(1), 2, CCur(0.5)
+s = ""
+For Each i In Array("3", "x")
+  s = s & TypeName(i) & " "
+Next
+WScript.Echo "for each keeps texts:", s
+
 s = ""
 For i = 1 To 3
   For j = 1 To 3

@@ -983,15 +983,15 @@ TEST_F(ChartDocTest, TheTextBoxIsValidatedOnlyWhenTheUserLeavesItForAnotherContr
     ASSERT_NE(texto, nullptr);
     doc.activateWindow();
     texto->setFocus(Qt::TabFocusReason);
-    ASSERT_TRUE(esperar([&] { return texto->hasFocus(); }, 2000));
+    ASSERT_TRUE(esperar([&] { return texto->hasFocus(); }));
     const QString antes = doc.titulo();
 
     QWidget otra;
     otra.show();
     otra.activateWindow();
-    ASSERT_TRUE(esperar([&] { return QApplication::activeWindow() == &otra; }, 2000));
+    ASSERT_TRUE(esperar([&] { return QApplication::activeWindow() == &otra; }));
     doc.activateWindow();
-    ASSERT_TRUE(esperar([&] { return texto->hasFocus(); }, 2000));
+    ASSERT_TRUE(esperar([&] { return texto->hasFocus(); }));
     EXPECT_EQ(doc.titulo(), antes) << "switching windows is not leaving the box";
 
     QTest::keyClick(texto, Qt::Key_Tab);

@@ -56,7 +56,7 @@ protected:
     }
     QString sentText(const QString &argFile)
     {
-        EXPECT_TRUE(QTest::qWaitFor([&] { return QFile::exists(argFile); }, 10000));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return QFile::exists(argFile); }, 120000));
         QFile file(argFile);
         file.open(QIODevice::ReadOnly);
         const QString text = QString::fromUtf8(file.readAll());

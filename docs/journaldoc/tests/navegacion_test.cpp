@@ -76,10 +76,10 @@ protected:
                        + sesion.path() + QStringLiteral("|pshacerasi=no|%5Bprmprm%5D"));
         auto *documento = qobject_cast<vymIngAsiento *>(pane->document());
         QTest::qWaitFor([&] { return !pedidos.empty() || (documento && documento->Menus()); },
-                        10000);
+                        120000);
         return documento;
     }
-    bool esperarPedido() { return QTest::qWaitFor([this] { return !pedidos.empty(); }, 5000); }
+    bool esperarPedido() { return QTest::qWaitFor([this] { return !pedidos.empty(); }, 120000); }
 
     QTemporaryDir home;
     // The document keeps its state only in the session's folder; each test in a folder of its own.

@@ -106,7 +106,7 @@ TEST_F(EnviarMail, AttachesEachExistingFileAndHandsTheMailToTheSender)
     f.btnFinalizar()->Click();
     EXPECT_FALSE(f.isVisible());
     EXPECT_EQ(f.result(), QDialog::Accepted);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return QFile::exists(enviado); }, 10000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QFile::exists(enviado); }, 120000));
     QFile texto(enviado);
     ASSERT_TRUE(texto.open(QIODevice::ReadOnly));
     EXPECT_EQ(QString::fromUtf8(texto.readAll()),

@@ -5,25 +5,25 @@
 // boxtesting.cpp).
 
 #include <QApplication>
+#include <QDeadlineTimer>
 #include <QTimer>
 #include <QWidget>
 
 #include <functional>
-#include <memory>
 
 namespace boxtesting {
 
 // Runs `act` on the next modal window of type Box that opens (polling, so it also finds a box
-// opened from inside another one). Gives up after two seconds, hiding whatever modal window is
-// open instead; `found` tells whether it ran.
+// opened from inside another one). Gives up after two minutes, a guard long enough for a loaded
+// machine, hiding whatever modal window is open instead; `found` tells whether it ran.
 template <class Box>
 void whenOpen(std::function<void(Box *)> act, bool *found = nullptr, QWidget *notThis = nullptr)
 {
     auto *timer = new QTimer(qApp);
-    auto tries = std::make_shared<int>(0);
+    const QDeadlineTimer guard(120000);
     QObject::connect(timer, &QTimer::timeout, timer, [=] {
         auto *box = qobject_cast<Box *>(QApplication::activeModalWidget());
-        if ((box && box != notThis && box->isVisible()) || ++*tries > 200) {
+        if ((box && box != notThis && box->isVisible()) || guard.hasExpired()) {
             timer->stop();
             timer->deleteLater();
             if (found)

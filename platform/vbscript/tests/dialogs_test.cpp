@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDeadlineTimer>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPushButton>
@@ -16,14 +17,14 @@
 namespace {
 
 // Runs `act` on the first modal window of type Box that opens; hides any other modal window after
-// two seconds so that a failing test does not hang.
+// two minutes, a guard long enough for a loaded machine, so that a failing test does not hang.
 template <class Box> void whenOpen(std::function<void(Box *)> act)
 {
     auto *timer = new QTimer(qApp);
-    auto tries = std::make_shared<int>(0);
+    const QDeadlineTimer guard(120000);
     QObject::connect(timer, &QTimer::timeout, timer, [=] {
         auto *box = qobject_cast<Box *>(QApplication::activeModalWidget());
-        if ((box && box->isVisible()) || ++*tries > 200) {
+        if ((box && box->isVisible()) || guard.hasExpired()) {
             timer->stop();
             timer->deleteLater();
             if (box)

@@ -8,8 +8,9 @@
 
 namespace webtest {
 
-// How long a test waits for the browser engine before it gives up.
-constexpr int kWaitMs = 10000;
+// How long a test waits for the browser engine before it gives up: only a guard against a hang,
+// long because a loaded machine may take many seconds to start the engine and draw a page.
+constexpr int kWaitMs = 120000;
 
 // Runs a real event loop until `done` holds or `ms` pass. WebEngine's own work is scheduled
 // through a running QEventLoop; QTest::qWaitFor's processEvents passes starve it.

@@ -145,7 +145,6 @@ public:
     virtual bool GrabarCabezalActual() = 0;
     virtual void UnificarTasasAsiento() = 0;
     virtual bool AgendarAsiento(bool preguntar) = 0;
-    virtual void EliminarAsientoTransaccion(int32_t id) = 0;
     // Moves the current entry, stored as `id`, into the schedule: both or neither are stored.
     virtual bool AgendarYEliminarAsiento(int32_t id) = 0;
     // Reads the entry again from the database into the grid at `fila`.

@@ -189,17 +189,13 @@ void OperacionesAsientos::CambiarEstadoAsiento()
         if (actual.estado == common::kAsientoBorrador
             && std::floor(actual.fecha.serial) > vb::Today().serial
             && mensaje(807, kEstiloPregunta) == kSi) {
-            if (m_doc.AgendarAsiento(true)) {
-                // The schedule is stored: only the draft's delete may be tried again, never the
-                // schedule a second time.
-                m_grilla.setRedraw(true);
-                ConReintento(m_host, QStringLiteral("la eliminación del asiento en borrador"),
-                             QStringLiteral("El asiento ya quedó agendado."),
-                             [&] { m_doc.EliminarAsientoTransaccion(actual.id); });
+            m_grilla.setRedraw(true);
+            // The schedule and the draft's delete are stored as one: a draft left beside its
+            // schedule would be posted again when the schedule generates it.
+            if (m_doc.AgendarYEliminarAsiento(actual.id)) {
                 m_grilla.LimpiarAsientoActual();
                 return;
             }
-            m_grilla.setRedraw(true);
             if (mensaje(838, kEstiloPregunta) != kSi) {
                 terminar();
                 return;

@@ -1129,19 +1129,6 @@ bool vymIngAsiento::AgendarAsiento(bool agendar)
     return m_frecuentes->CrearMovimientoFrecuente(agendar);
 }
 
-void vymIngAsiento::EliminarAsientoTransaccion(int32_t id)
-{
-    m_conexion->beginTrans();
-    try {
-        NuevoAsientos()->EliminarAsiento(id);
-        m_conexion->commitTrans();
-    } catch (...) {
-        m_conexion->rollbackTrans();
-        throw;
-    }
-    m_modelo->QuitarFilasAsiento(id);
-}
-
 bool vymIngAsiento::AgendarYEliminarAsiento(int32_t id)
 {
     return m_frecuentes->AgendarYEliminarAsiento(id);

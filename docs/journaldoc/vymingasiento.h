@@ -189,7 +189,6 @@ private:
     bool GrabarCabezalActual() override;
     void UnificarTasasAsiento() override;
     bool AgendarAsiento(bool preguntar) override;
-    void EliminarAsientoTransaccion(int32_t id) override;
     bool AgendarYEliminarAsiento(int32_t id) override;
     void RecargarAsiento(int32_t id, int fila) override;
     void CargarComboLibros(ComboCabezal &libros) override;

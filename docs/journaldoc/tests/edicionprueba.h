@@ -36,7 +36,6 @@ public:
     bool GrabarCabezalActual() override { return ++cabezales, cabezalGrabado; }
     void UnificarTasasAsiento() override { ++unificadas; }
     bool AgendarAsiento(bool) override { return ++agendados, false; }
-    void EliminarAsientoTransaccion(int32_t) override {}
     bool AgendarYEliminarAsiento(int32_t) override { return ++agendados, false; }
     void RecargarAsiento(int32_t id, int) override { recargados.push_back(id); }
     void CargarComboLibros(ComboCabezal &libros) override

@@ -4,8 +4,6 @@
 #include "docs/journaldoc/operacionesasientos.h"
 #include "docs/journaldoc/sentenciasasientos.h"
 
-#include <optional>
-
 namespace journaldoc::testing {
 namespace {
 
@@ -123,65 +121,6 @@ TEST_F(OperacionesTest, ABusyDatabaseOffersToTryTheStateChangeAgain)
     EXPECT_EQ(entero(QStringLiteral("Select AsiEstado From cceAsientos Where AsiID = 2")), 0);
     EXPECT_EQ(modelo->IconoFila(1), QStringLiteral("borrador"));
     EXPECT_EQ(modelo->Row(), 2);
-}
-
-// The document whose schedule is stored at once, after which another workstation takes the
-// database; the draft's delete runs on the shared connection as the document's does.
-class DocumentoAgenda : public DocumentoFalso {
-public:
-    DocumentoAgenda(ModeloAsientos &grilla, HostPrueba &host) : DocumentoFalso(grilla), m_host(host)
-    {
-    }
-    bool AgendarAsiento(bool) override
-    {
-        ++agendados;
-        otro.emplace(m_host.Conexion(), m_host.dialogos);
-        return true;
-    }
-    void EliminarAsientoTransaccion(int32_t id) override
-    {
-        db::Connection &conexion = m_host.Conexion();
-        conexion.beginTrans();
-        try {
-            m_host.NuevoAsientos()->EliminarAsiento(id);
-            conexion.commitTrans();
-        } catch (...) {
-            conexion.rollbackTrans();
-            throw;
-        }
-    }
-
-    std::optional<PuestoOcupado> otro;
-
-private:
-    HostPrueba &m_host;
-};
-
-// A future draft is scheduled, then its delete meets another workstation's write: the retry
-// deletes the draft without asking to schedule again nor storing the schedule twice, and the box
-// says the entry is already scheduled.
-TEST_F(OperacionesTest, ABusyDatabaseAfterTheScheduleRetriesOnlyTheDraftsDelete)
-{
-    const vb::Variant futuro[] = {vb::Variant(vb::DateSerial(vb::Year(vb::Today()) + 1, 1, 1))};
-    conexion->execute(
-        QStringLiteral("UPDATE cceAsientos SET AsiEstado = 0, AsiFechaAsiento = ? WHERE AsiID = 2"),
-        futuro);
-    cargarEn(2);
-    DocumentoAgenda doc(*modelo, *host);
-    OperacionesAsientos agenda(*host, *modelo, *editor, doc, *apertura, host->cfg);
-    host->dialogos.respuestas = {6, 4}; // Yes to the schedule, Retry
-    agenda.CambiarEstadoAsiento();
-    EXPECT_EQ(doc.agendados, 1);
-    ASSERT_TRUE(doc.otro);
-    EXPECT_EQ(doc.otro->preguntas, 1);
-    ASSERT_EQ(host->dialogos.infos.size(), 2u);
-    EXPECT_EQ(host->dialogos.infos[0].prompt, host->Texto(807));
-    EXPECT_TRUE(host->dialogos.infos[1].prompt.contains(
-        QStringLiteral("no se pudo guardar la eliminación del asiento en borrador. El asiento ya "
-                       "quedó agendado.")))
-        << host->dialogos.infos[1].prompt.toStdString();
-    EXPECT_TRUE(host->dialogos.errores.empty());
-    EXPECT_TRUE(valor(QStringLiteral("Select AsiID From cceAsientos Where AsiID = 2")).isEmpty());
 }
 
 TEST_F(OperacionesTest, DraftAndRegisteredSwitchAndHidingStoresNothing)

@@ -309,6 +309,17 @@ protected:
                 ->value(0));
     }
     long contar(const QString &sql) { return vb::CLng(conexion->openResultset(sql)->value(0)); }
+    // The grid row showing the entry of `leyenda`; 0 when the grid has none.
+    int filaDeLeyenda(const char *leyenda) const
+    {
+        const grid::FlexGrid &grilla = documento->Grilla();
+        for (int f = 1; f < grilla.Rows(); ++f)
+            if (grilla.TextMatrix(f, kColHaberCuenta).contains(QString::fromUtf8(leyenda)))
+                return f;
+        return 0;
+    }
+    void agendarConOtroPuesto(const std::function<void(const char *)> &preparar,
+                              const std::function<void(const char *)> &agendar);
     ui::vymHiperLink *enlace(const char *nombre) const
     {
         return documento->findChild<ui::vymHiperLink *>(QString::fromLatin1(nombre));
@@ -856,10 +867,11 @@ private:
     std::function<void()> m_despues;
 };
 
-// A future entry typed in the line editor is scheduled while another workstation writes. Its
-// schedule and its delete are one: whoever holds the database, the entry ends up either in the
-// schedule alone or in the journal alone, never in both, and a busy database is named.
-TEST_F(DocumentoVentanaTest, SchedulingFromTheLineEditorStoresTheScheduleAndDeletesTheEntryAsOne)
+// A future entry is scheduled while another workstation writes. Its schedule and its delete are
+// one: whoever holds the database, the entry ends up either in the schedule alone or in the
+// journal alone, never in both, and a busy database is named.
+void DocumentoVentanaTest::agendarConOtroPuesto(const std::function<void(const char *)> &preparar,
+                                                const std::function<void(const char *)> &agendar)
 {
     sinProyectosNiCentros();
     const QString frecuentes = QStringLiteral("vymobjects.clsMovFrecuentes");
@@ -895,7 +907,14 @@ TEST_F(DocumentoVentanaTest, SchedulingFromTheLineEditorStoresTheScheduleAndDele
         });
         dialogos.infos.clear();
         dialogos.errores.clear();
-        dialogos.respuestas = {6, c.respuesta};
+        ASSERT_TRUE(abrirParaTeclear()) << titulo().toStdString();
+        if (preparar)
+            preparar(c.leyenda);
+        if (HasFatalFailure())
+            return;
+        // Yes to the schedule, the case's answer to the busy box, and no to changing the state
+        // alone once the schedule was not stored.
+        dialogos.respuestas = {6, c.respuesta, 7};
         int ocupada = 0;
         dialogos.alMostrar = [&] {
             const QString &texto = dialogos.infos.back().prompt;
@@ -912,17 +931,15 @@ TEST_F(DocumentoVentanaTest, SchedulingFromTheLineEditorStoresTheScheduleAndDele
                     otro.Salir();
             }
         };
-        ASSERT_TRUE(abrirParaTeclear()) << titulo().toStdString();
-        nuevoAsiento(c.leyenda, 3);
-        lineaEnPesos(true, "5.2", "100");
-        lineaEnPesos(false, "1.1", "100");
+        agendar(c.leyenda);
         otro.Salir();
         dialogos.alMostrar = nullptr;
 
         // In the middle of the path the other workstation waits until both are done.
         EXPECT_EQ(entro, c.entra == AlPreguntar);
         EXPECT_EQ(ocupada, c.entra == AlPreguntar ? 1 : 0);
-        EXPECT_TRUE(dialogos.errores.empty());
+        for (const auto &e : dialogos.errores)
+            ADD_FAILURE() << e.prompt.toStdString();
         const QString leyenda = QString::fromUtf8(c.leyenda);
         EXPECT_EQ(
             contar(QStringLiteral("Select Count(*) From genMovimientosFrecuentes m Inner Join "
@@ -933,12 +950,41 @@ TEST_F(DocumentoVentanaTest, SchedulingFromTheLineEditorStoresTheScheduleAndDele
         EXPECT_EQ(contar(QStringLiteral("Select Count(*) From cceAsientos Where AsiLeyenda = '%1'")
                              .arg(leyenda)),
                   c.agendado ? 0 : 1);
-        bool enGrilla = false;
-        const grid::FlexGrid &grilla = documento->Grilla();
-        for (int f = 1; f < grilla.Rows(); ++f)
-            enGrilla = enGrilla || grilla.TextMatrix(f, kColHaberCuenta).contains(leyenda);
-        EXPECT_EQ(enGrilla, !c.agendado);
+        EXPECT_EQ(filaDeLeyenda(c.leyenda) > 0, !c.agendado);
     }
+}
+
+TEST_F(DocumentoVentanaTest, SchedulingFromTheLineEditorStoresTheScheduleAndDeletesTheEntryAsOne)
+{
+    agendarConOtroPuesto(nullptr, [](const char *leyenda) {
+        nuevoAsiento(leyenda, 3);
+        lineaEnPesos(true, "5.2", "100");
+        lineaEnPesos(false, "1.1", "100");
+    });
+}
+
+// The same future entry kept in the journal as a draft, then registered from the menu: the
+// schedule is offered again and stored with the draft's delete as one.
+TEST_F(DocumentoVentanaTest, SchedulingADraftFromTheMenuStoresTheScheduleAndDeletesTheEntryAsOne)
+{
+    const auto cambiarEstado = [this](const char *leyenda) {
+        const int fila = filaDeLeyenda(leyenda);
+        ASSERT_GT(fila, 0);
+        documento->Grilla().setRow(fila);
+        documento->Menus()->Item(QStringLiteral("MnuEdiSaveNormal"))->trigger();
+    };
+    const auto enBorrador = [&](const char *leyenda) {
+        dialogos.respuestas = {7}; // not scheduled when it is typed
+        nuevoAsiento(leyenda, 3);
+        lineaEnPesos(true, "5.2", "100");
+        lineaEnPesos(false, "1.1", "100");
+        cambiarEstado(leyenda);
+        ASSERT_EQ(contar(QStringLiteral("Select Count(*) From cceAsientos Where AsiLeyenda = "
+                                        "'%1' And AsiEstado = 0")
+                             .arg(QString::fromUtf8(leyenda))),
+                  1);
+    };
+    agendarConOtroPuesto(enBorrador, cambiarEstado);
 }
 
 TEST_F(DocumentoVentanaTest, OnlyActiveUsersHoldingTheRightAuthoriseAndAVerifiedEntryKeepsItsOwn)

@@ -280,6 +280,13 @@ AsientoImportado Contabilizador::ImportarAsiento(int primera)
     salida.siguiente = armado.fin;
     if (!armado.grabable())
         return salida;
+    const QString huella = m_registro ? Huella(armado) : QString();
+    // The run holds the write lock: the register shows what every workstation has committed.
+    const int ocurrencia = primera < int(m_ocurrencias.size()) ? m_ocurrencias[primera] : 0;
+    if (m_registro && ocurrencia > 0 && m_registro->Grabados(huella) >= ocurrencia) {
+        salida.resultado = kGrabadoEntretanto;
+        return salida;
+    }
     cabecera.Leyenda = armado.leyenda;
     cabecera.FechaAsiento = *armado.fecha;
     const auto deLado = [&](bool debe) {
@@ -311,7 +318,7 @@ AsientoImportado Contabilizador::ImportarAsiento(int primera)
     try {
         const int32_t id = asientos->GrabarAsiento();
         if (m_registro)
-            m_registro->Anotar(Huella(armado), id);
+            m_registro->Anotar(huella, id);
         m_transacciones.LiberarPunto();
     } catch (const vb::Error &) {
         m_transacciones.VolverAlPunto();
@@ -321,29 +328,37 @@ AsientoImportado Contabilizador::ImportarAsiento(int primera)
     return salida;
 }
 
-int Contabilizador::MarcarGrabados(int primeraFila)
+void Contabilizador::RecorrerAsientos(int primeraFila,
+                                      const std::function<void(int, int, const QString &)> &f) const
 {
-    if (!m_registro)
-        return 0;
-    QHash<QString, int> porSaltar = m_registro->AsientosGrabados();
-    int asientos = 0;
     for (int primera = primeraFila; primera < int(m_filas.size());) {
         if (celda(primera, Fecha).trimmed().isEmpty()) {
             ++primera;
             continue;
         }
         const AsientoArmado armado = Armar(primera);
-        const auto grabados = armado.grabable() ? porSaltar.find(Huella(armado)) : porSaltar.end();
+        const int fin = std::max(armado.fin, primera + 1);
+        f(primera, fin, armado.grabable() ? Huella(armado) : QString());
+        primera = fin;
+    }
+}
+
+int Contabilizador::MarcarGrabados(int primeraFila)
+{
+    if (!m_registro)
+        return 0;
+    QHash<QString, int> porSaltar = m_registro->AsientosGrabados();
+    int asientos = 0;
+    RecorrerAsientos(primeraFila, [&](int primera, int fin, const QString &huella) {
+        const auto grabados = huella.isEmpty() ? porSaltar.end() : porSaltar.find(huella);
         const bool grabado = grabados != porSaltar.end() && grabados.value() > 0;
         if (grabado) {
             --grabados.value();
             ++asientos;
         }
-        const int fin = std::max(armado.fin, primera + 1);
         for (int r = primera; r < fin; ++r)
             m_filas[r].importada = grabado;
-        primera = fin;
-    }
+    });
     return asientos;
 }
 
@@ -351,7 +366,17 @@ void Contabilizador::EjecutarImportacion(int primeraFila, ResumenImportacion &re
                                          const std::function<void(int)> &avance)
 {
     resumen = {};
-    resumen.yaGrabados = MarcarGrabados(primeraFila);
+    m_ocurrencias.assign(m_filas.size(), 0);
+    // The marked entries are the ones MarcarGrabados told of; any other one is looked for in the
+    // register when its turn comes.
+    if (m_registro) {
+        QHash<QString, int> vistas;
+        RecorrerAsientos(primeraFila, [&](int primera, int, const QString &huella) {
+            if (!huella.isEmpty())
+                m_ocurrencias[primera] = ++vistas[huella];
+            resumen.yaGrabados += m_filas[primera].importada;
+        });
+    }
     Importar(primeraFila, resumen, avance);
 }
 
@@ -385,6 +410,9 @@ void Contabilizador::Importar(int desde, ResumenImportacion &resumen,
             break;
         case kNoImportado:
             ++resumen.noImportados;
+            return;
+        case kGrabadoEntretanto:
+            ++resumen.grabadosEntretanto;
             return;
         }
         ++resumen.total;
@@ -437,11 +465,18 @@ void Contabilizador::Importar(int desde, ResumenImportacion &resumen,
             const int primera = fila;
             const AsientoImportado asiento = ImportarAsiento(primera);
             fila = std::max(asiento.siguiente, primera + 1);
-            resumen.tramos.push_back({primera, fila, asiento.resultado});
-            if (asiento.resultado == kNoImportado)
-                contar(kNoImportado);
-            else
-                grupo.push_back(resumen.tramos.size() - 1);
+            if (asiento.resultado == kGrabadoEntretanto) {
+                // Committed by the other import, it stays stored whatever becomes of this group.
+                for (int r = primera; r < fila; ++r)
+                    m_filas[r].importada = true;
+                contar(kGrabadoEntretanto);
+            } else {
+                resumen.tramos.push_back({primera, fila, asiento.resultado});
+                if (asiento.resultado == kNoImportado)
+                    contar(kNoImportado);
+                else
+                    grupo.push_back(resumen.tramos.size() - 1);
+            }
             if (int(grupo.size()) >= kAsientosPorGrupo)
                 confirmar();
             if (avance)

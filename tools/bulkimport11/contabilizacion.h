@@ -75,19 +75,27 @@ public:
 };
 
 // What was imported into the company before, known by what each entry held (HuellaAsiento),
-// not by the file that brought it: how many stored entries hold each content, and the note of
-// each new one, written inside that entry's savepoint so that the entry and its note are stored
-// together or not at all.
+// not by the file that brought it: how many stored entries hold each content, all of them or
+// one as the caller's open transaction sees it, and the note of each new one, written inside
+// that entry's savepoint so that the entry and its note are stored together or not at all. An
+// entry in the recycle bin is stored no longer.
 class RegistroImportacion {
 public:
     virtual ~RegistroImportacion() = default;
     virtual QHash<QString, int> AsientosGrabados() = 0;
+    virtual int Grabados(const QString &huella) = 0;
     virtual void Anotar(const QString &huella, int32_t idAsiento) = 0;
 };
 
 // Outcome of one entry: 0 normal, 1 incomplete, 2 draft (closed accounts at its date), 3 not
-// stored.
-enum ResultadoAsiento : uint8_t { kNormal = 0, kInconcluso = 1, kBorrador = 2, kNoImportado = 3 };
+// stored, 4 not stored again because another import stored it while this one ran.
+enum ResultadoAsiento : uint8_t {
+    kNormal = 0,
+    kInconcluso = 1,
+    kBorrador = 2,
+    kNoImportado = 3,
+    kGrabadoEntretanto = 4
+};
 
 struct AsientoImportado {
     ResultadoAsiento resultado = kNoImportado;
@@ -101,7 +109,9 @@ struct ResumenImportacion {
     int noImportados = 0;
     int exito = 0;
     int borradores = 0;
-    int yaGrabados = 0; // entries stored before with the same content; skipped
+    int yaGrabados = 0; // entries MarcarGrabados found stored before; skipped
+    // Entries another import stored while this one ran, found when their turn came; skipped.
+    int grabadosEntretanto = 0;
     // Where a run stopped by an error goes on when tried again: the first row whose entry is
     // not stored in a committed group.
     int reanudar = 0;
@@ -142,12 +152,15 @@ public:
     // The first row after the entry that starts at `primera`.
     int FinDeAsiento(int primera) const;
 
-    // The entry starting at `primera`, inside the run's open transaction. Raises vb::Error when
-    // the library fails before storing.
+    // The entry starting at `primera`, inside the run's open transaction; in a run with a
+    // register, an entry that the register holds by now (by the rule of MarcarGrabados) is not
+    // stored again. Raises vb::Error when the library fails before storing.
     AsientoImportado ImportarAsiento(int primera);
 
     // Every entry from `primeraFila` (the first row under a heading row) to the end; the
-    // entries stored before (MarcarGrabados) are skipped. `avance` (may be empty) hears each row
+    // entries marked as stored (MarcarGrabados) are skipped, and so is any other one that the
+    // register holds by the time its group's transaction has the write lock: another
+    // workstation may be importing the same entries. `avance` (may be empty) hears each row
     // reached. Raises vb::Error as ImportarAsiento, or when a group cannot be committed, with
     // the counters so far in `resumen`; the entries of the groups committed before stay stored.
     void EjecutarImportacion(int primeraFila, ResumenImportacion &resumen,
@@ -163,6 +176,11 @@ private:
     // The entry that starts at `primera` as its rows build it, before the library gets it.
     AsientoArmado Armar(int primera) const;
     QString Huella(const AsientoArmado &asiento) const;
+    // Hands each entry from `primeraFila` on to `f`: its first row, the row after it and, when
+    // it can be stored, what it holds (HuellaAsiento); otherwise an empty text.
+    void RecorrerAsientos(
+        int primeraFila,
+        const std::function<void(int primera, int fin, const QString &huella)> &f) const;
     void Importar(int desde, ResumenImportacion &resumen, const std::function<void(int)> &avance);
     QString celda(int fila, RolColumna rol) const;
     bool esDebe(int fila) const;
@@ -174,6 +192,9 @@ private:
     Transacciones &m_transacciones;
     RegistroImportacion *m_registro = nullptr;
     std::vector<bool> m_ilegibles;
+    // By the first row of each entry that can be stored: its place among the entries of the file
+    // with its content (1 for the first); 0 elsewhere, and everywhere in a run without register.
+    std::vector<int> m_ocurrencias;
     bool m_puntoAbierto = false; // an entry's savepoint neither released nor undone
 };
 

@@ -763,6 +763,17 @@ void frmImportarAsientos::ejecutarImportacion(Contabilizador &contabilizador, in
     m_cerrar->show();
     m_cancelar->setEnabled(true);
     m_cancelar->setCaption(t(9));
+    // Another workstation importing the same entries stored them first: this run left them out.
+    const int entretanto = m_resumen.grabadosEntretanto;
+    if (entretanto > 0 && m_ctx.dialogs)
+        m_ctx.dialogs->MsgInfo(
+            entretanto == 1
+                ? QStringLiteral("1 asiento de este archivo fue grabado entretanto por otra "
+                                 "importación; no se importó de nuevo.")
+                : QStringLiteral("%1 asientos de este archivo fueron grabados entretanto por "
+                                 "otra importación; no se importaron de nuevo.")
+                      .arg(entretanto),
+            kInformacion, m_ctx.titulo);
 }
 
 void frmImportarAsientos::closeEvent(QCloseEvent *event)

@@ -1,5 +1,6 @@
 #include "sesionimportacion.h"
 
+#include "common/asientos.h"
 #include "common/textoparametros.h"
 #include "db/connection.h"
 #include "db/resultset.h"
@@ -113,13 +114,17 @@ TransaccionesConexion::TransaccionesConexion(db::Connection &cnn,
 
 void TransaccionesConexion::BeginTrans()
 {
-    // Longer than a waiting writer's tenth of a second between two looks at the lock.
-    constexpr auto kPausa = std::chrono::milliseconds(120);
     if (!m_sqlServer && std::chrono::steady_clock::now() - m_ultimaPausa >= m_turno) {
-        std::this_thread::sleep_for(kPausa);
+        CederTurno();
         m_ultimaPausa = std::chrono::steady_clock::now();
     }
     m_cnn.beginTrans();
+}
+
+void TransaccionesConexion::CederTurno()
+{
+    // Longer than a waiting writer's tenth of a second between two looks at the lock.
+    std::this_thread::sleep_for(std::chrono::milliseconds(120));
 }
 
 void TransaccionesConexion::CommitTrans()
@@ -184,23 +189,46 @@ RegistroImportacionBD::RegistroImportacionBD(db::Connection &cnn, int32_t empres
 
 QHash<QString, int> RegistroImportacionBD::AsientosGrabados()
 {
-    QHash<QString, int> grabados;
-    const vb::Variant empresa(m_empresa);
-    // A note whose entry was deleted since holds nothing: that entry may be imported again.
-    auto conHuella = m_cnn.openResultset(
+    // A note whose entry was deleted since, or sent to the recycle bin, holds nothing: that entry
+    // may be imported again.
+    QHash<QString, int> grabados = Anteriores();
+    const vb::Variant params[] = {vb::Variant(m_empresa), vb::Variant(common::kAsientoEnPapelera)};
+    auto rs = m_cnn.openResultset(
         QStringLiteral("SELECT AImHuella, COUNT(*) FROM cceAsientosImportados INNER JOIN "
                        "cceAsientos ON AsiID = AImIDAsiento WHERE AImEmpresa = ? AND AImHuella "
-                       "IS NOT NULL GROUP BY AImHuella"),
-        db::CursorType::ForwardOnly, db::LockType::ReadOnly, {&empresa, 1});
-    for (; !conHuella->eof(); conHuella->moveNext())
-        grabados[vb::CStr(conHuella->value(0)).trimmed()] += vb::CLng(conHuella->value(1));
+                       "IS NOT NULL AND AsiEstado <> ? GROUP BY AImHuella"),
+        db::CursorType::ForwardOnly, db::LockType::ReadOnly, params);
+    for (; !rs->eof(); rs->moveNext())
+        grabados[vb::CStr(rs->value(0)).trimmed()] += vb::CLng(rs->value(1));
+    return grabados;
+}
+
+int RegistroImportacionBD::Grabados(const QString &huella)
+{
+    const vb::Variant params[]
+        = {vb::Variant(m_empresa), vb::Variant(huella), vb::Variant(common::kAsientoEnPapelera)};
+    auto rs = m_cnn.openResultset(
+        QStringLiteral("SELECT COUNT(*) FROM cceAsientosImportados INNER JOIN cceAsientos ON "
+                       "AsiID = AImIDAsiento WHERE AImEmpresa = ? AND AImHuella = ? AND "
+                       "AsiEstado <> ?"),
+        db::CursorType::ForwardOnly, db::LockType::ReadOnly, params);
+    return vb::CLng(rs->value(0)) + Anteriores().value(huella);
+}
+
+const QHash<QString, int> &RegistroImportacionBD::Anteriores()
+{
+    if (m_anteriores)
+        return *m_anteriores;
+    QHash<QString, int> &anteriores = m_anteriores.emplace();
+    const vb::Variant params[] = {vb::Variant(m_empresa), vb::Variant(common::kAsientoEnPapelera)};
     // A line keeps its amount in the account's currency on its side, the other side Null.
     auto rs = m_cnn.openResultset(
         QStringLiteral("SELECT AsiID, AsiFechaAsiento, AsiLeyenda, ACuCuenta, ACuDebe, ACuHaber, "
                        "ACuImporteMC FROM cceAsientosImportados INNER JOIN cceAsientos ON AsiID = "
                        "AImIDAsiento INNER JOIN cceAsientoCuenta ON ACuIDAsiento = AsiID WHERE "
-                       "AImEmpresa = ? AND AImHuella IS NULL ORDER BY AsiID, ACuOrden"),
-        db::CursorType::ForwardOnly, db::LockType::ReadOnly, {&empresa, 1});
+                       "AImEmpresa = ? AND AImHuella IS NULL AND AsiEstado <> ? "
+                       "ORDER BY AsiID, ACuOrden"),
+        db::CursorType::ForwardOnly, db::LockType::ReadOnly, params);
     while (!rs->eof()) {
         const int32_t id = vb::CLng(rs->value(0));
         const vb::Date fecha = vb::CDate(rs->value(1));
@@ -211,9 +239,9 @@ QHash<QString, int> RegistroImportacionBD::AsientosGrabados()
             lineas.push_back({vb::CLng(rs->value(3)), debe, vb::CCur(rs->value(6)),
                               vb::CCur(rs->value(debe ? 4 : 5))});
         }
-        ++grabados[HuellaAsiento(m_empresa, fecha, leyenda, std::move(lineas))];
+        ++anteriores[HuellaAsiento(m_empresa, fecha, leyenda, std::move(lineas))];
     }
-    return grabados;
+    return anteriores;
 }
 
 void RegistroImportacionBD::Anotar(const QString &huella, int32_t idAsiento)

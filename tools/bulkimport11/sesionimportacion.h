@@ -6,6 +6,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 namespace db {
@@ -64,6 +65,10 @@ public:
     void LiberarPunto() override;
     void VolverAlPunto() override;
 
+protected:
+    // Leaves the lock free for a moment: the connection holds no transaction while it runs.
+    virtual void CederTurno();
+
 private:
     db::Connection &m_cnn;
     bool m_sqlServer;
@@ -78,12 +83,18 @@ class RegistroImportacionBD : public RegistroImportacion {
 public:
     RegistroImportacionBD(db::Connection &cnn, int32_t empresa, int32_t usuario);
     QHash<QString, int> AsientosGrabados() override;
+    int Grabados(const QString &huella) override;
     void Anotar(const QString &huella, int32_t idAsiento) override;
 
 private:
+    // What the notes without content stand for, worked out from the books once: only the
+    // database upgrade wrote such notes, so no import adds to them while this one runs.
+    const QHash<QString, int> &Anteriores();
+
     db::Connection &m_cnn;
     int32_t m_empresa;
     int32_t m_usuario;
+    std::optional<QHash<QString, int>> m_anteriores;
 };
 
 } // namespace bulkimport

@@ -25,9 +25,7 @@
 
 #include <xlsxwriter.h>
 
-#include <atomic>
 #include <chrono>
-#include <thread>
 
 #include <gtest/gtest.h>
 
@@ -210,6 +208,7 @@ protected:
             p.filas, p.parametros, [&] { return std::make_unique<clsAsientos>(con); },
             transacciones);
         c.setRegistro(&registro);
+        c.MarcarGrabados(p.primeraFila);
         ResumenImportacion resumen;
         c.EjecutarImportacion(p.primeraFila, resumen, avance);
         return resumen;
@@ -340,35 +339,40 @@ TEST(Sesion, CommandLineRightsAndBook)
 }
 
 // Another workstation that wants to write during a long import gets its turn between two groups,
-// while the import goes on, instead of waiting for its end or past its patience.
+// while the import goes on, instead of waiting for its end or past its patience. It writes in the
+// import's pause: a write that found the lock still held would wait and then fail as busy.
 TEST_F(Archivos, AnotherWorkstationWritesBetweenTwoGroupsOfALongImport)
 {
-    const int asientos = Contabilizador::kAsientosPorGrupo * 30;
+    class ConOtroPuesto : public TransaccionesConexion {
+    public:
+        using TransaccionesConexion::TransaccionesConexion;
+        std::function<void()> alCeder;
+
+    protected:
+        void CederTurno() override { alCeder(); }
+    };
+    const int asientos = Contabilizador::kAsientosPorGrupo * 3;
     Preparado p = preparar(cnn, escribirAsientos(asientos));
-    TransaccionesConexion transacciones(cnn, std::chrono::milliseconds(100));
+    // A pause before every group, so that the machine's speed decides nothing.
+    ConOtroPuesto transacciones(cnn, std::chrono::milliseconds(0));
     Contabilizador c(
         p.filas, p.parametros, [&] { return std::make_unique<clsAsientos>(cnn); }, transacciones);
-    std::atomic<int> vistos = 0;
-    std::atomic<int> alEscribir = -1;
-    const QString conexion = cnn.connectString();
-    std::thread otroPuesto([&] {
-        while (vistos < Contabilizador::kAsientosPorGrupo)
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        try {
-            db::Connection otra(conexion);
-            otra.beginTrans();
-            otra.execute(QStringLiteral("UPDATE cceEmpresas SET EmpNombre = EmpNombre"));
-            otra.commitTrans();
-            alEscribir = vistos.load();
-        } catch (const vb::Error &) {
-        }
-    });
+    int vistos = 0;
+    int alEscribir = -1;
+    transacciones.alCeder = [&] {
+        if (vistos < Contabilizador::kAsientosPorGrupo || alEscribir >= 0)
+            return;
+        db::Connection otra(cnn.connectString());
+        otra.beginTrans();
+        otra.execute(QStringLiteral("UPDATE cceEmpresas SET EmpNombre = EmpNombre"));
+        otra.commitTrans();
+        alEscribir = vistos;
+    };
     ResumenImportacion resumen;
     c.EjecutarImportacion(p.primeraFila, resumen, [&](int) { ++vistos; });
-    otroPuesto.join();
     EXPECT_EQ(resumen.exito, asientos);
-    EXPECT_GE(alEscribir, Contabilizador::kAsientosPorGrupo) << "the other write got in";
-    EXPECT_LT(alEscribir, asientos) << "while the import went on";
+    EXPECT_EQ(alEscribir, Contabilizador::kAsientosPorGrupo)
+        << "the other write got in before the second group, while the import went on";
 }
 
 TEST_F(Archivos, AStopMidRunLeavesWholeGroupsNotedAndASecondImportPostsOnlyTheRest)
@@ -433,7 +437,7 @@ TEST_F(Archivos, AStopMidRunLeavesWholeGroupsNotedAndASecondImportPostsOnlyTheRe
 // Notes that carry no content (AImHuella Null, as the ones written before entries were known by
 // what they held) still keep their entries from being posted again: the entries the books keep
 // stand for them, a foreign amount and a line of each side included. A note whose entry was
-// deleted since keeps nothing.
+// deleted since, or sent to the recycle bin, keeps nothing.
 TEST_F(Archivos, NotesWithoutContentAreKnownByTheEntriesTheBooksKeep)
 {
     const QString ruta = escribirTextoLibre(
@@ -441,16 +445,20 @@ TEST_F(Archivos, NotesWithoutContentAreKnownByTheEntriesTheBooksKeep)
         QStringLiteral("Fecha;Cuenta;Concepto;DebeHaber;Monto1;Monto2\n"
                        "20260105;1.3;Dólares;D;3900,25;100\n20260105;4.1;Dólares;H;3900,25;0\n"
                        "20260106;5.1;Compra;D;400;0\n20260106;1.1;Compra;H;400;0\n"
-                       "20260107;5.1;Borrada;D;9;0\n20260107;1.1;Borrada;H;9;0\n"));
-    ASSERT_EQ(importarConRegistro(cnn, ruta).exito, 3);
+                       "20260107;5.1;Borrada;D;9;0\n20260107;1.1;Borrada;H;9;0\n"
+                       "20260108;5.1;Papelera;D;8;0\n20260108;1.1;Papelera;H;8;0\n"));
+    ASSERT_EQ(importarConRegistro(cnn, ruta).exito, 4);
     cnn.execute(QStringLiteral("UPDATE cceAsientosImportados SET AImHuella = NULL"));
     cnn.execute(QStringLiteral("DELETE FROM cceAsientos WHERE AsiLeyenda = 'Borrada'"));
+    cnn.execute(QStringLiteral("UPDATE cceAsientos SET AsiEstado = 9 WHERE AsiLeyenda = "
+                               "'Papelera'"));
     const ResumenImportacion otraVez = importarConRegistro(cnn, ruta);
     EXPECT_EQ(otraVez.yaGrabados, 2);
-    EXPECT_EQ(otraVez.exito, 1);
+    EXPECT_EQ(otraVez.exito, 2);
     EXPECT_EQ(contar(QStringLiteral("SELECT COUNT(*) FROM cceAsientos WHERE AsiLeyenda IN "
-                                    "('Dólares', 'Compra', 'Borrada')")),
-              3);
+                                    "('Dólares', 'Compra', 'Borrada', 'Papelera') AND AsiEstado "
+                                    "<> 9")),
+              4);
 }
 
 // The hostile and mistaken files found by fuzzing and by users: each ends quickly with a clear

@@ -410,6 +410,7 @@ TEST(Contabilizacion, ARowWithAnUnreadableDateKeepsItsEntryWholeAndUnstored)
 class RegistroFalso : public RegistroImportacion {
 public:
     QHash<QString, int> AsientosGrabados() override { return grabados; }
+    int Grabados(const QString &huella) override { return grabados.value(huella); }
     void Anotar(const QString &huella, int32_t) override { notas.push_back(huella); }
     QHash<QString, int> grabados;
     std::vector<QString> notas;
@@ -450,6 +451,7 @@ TEST(Contabilizacion, EntriesCommitInGroupsEachAllOrNothingAndStoredOnlyOnceComm
     for (FilaImportada &f : filas)
         f.importada = false; // the grid rebuilt by Previous and Next
     almacen.guardados.clear();
+    c.MarcarGrabados(0);
     c.EjecutarImportacion(0, resumen);
     EXPECT_EQ(resumen.yaGrabados, primerGrupo);
     EXPECT_EQ(resumen.total, asientos - primerGrupo);
@@ -512,6 +514,7 @@ TEST(Contabilizacion, AnEntryIsKnownByWhatReachesTheBooks)
             Contabilizador c(
                 filas, p, [&] { return std::make_unique<AsientosFalsos>(almacen); }, transacciones);
             c.setRegistro(&registro);
+            c.MarcarGrabados(0);
             ResumenImportacion resumen;
             c.EjecutarImportacion(0, resumen);
             return resumen;

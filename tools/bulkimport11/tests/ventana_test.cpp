@@ -137,17 +137,19 @@ protected:
         ResumenImportacion resumen;
         QString totalImportados; // "Total de Asientos Importados:" as the panel shows it
     };
-    Importacion importar(const QString &ruta)
+    Importacion importar(const QString &ruta) { return importar(ruta, ctx); }
+    // The same in the window of a context with boxes of its own (another workstation's).
+    Importacion importar(const QString &ruta, const ContextoImportacion &contexto)
     {
-        frmImportarAsientos v(ctx);
+        Dialogos &cajas = *static_cast<Dialogos *>(contexto.dialogs);
+        frmImportarAsientos v(contexto);
         EXPECT_TRUE(v.CargarArchivo(ruta));
         for (int i = 0; i < 3; ++i)
             clic(v, "bSiguiente");
         EXPECT_EQ(v.paso(), 4);
-        dialogos.mensajes.clear();
+        cajas.mensajes.clear();
         clic(v, "bFinish");
-        return {dialogos.mensajes, v.resumen(),
-                static_cast<QLabel *>(v.control("lTotal(1)"))->text()};
+        return {cajas.mensajes, v.resumen(), static_cast<QLabel *>(v.control("lTotal(1)"))->text()};
     }
     // The company's entries whose text starts with `prefijo`, one "date text: account side
     // amount/foreign amount, ..." each, in the order of their dates and lines.
@@ -533,6 +535,78 @@ TEST_F(Ventana, ABusyDatabaseStopsTheRunAndRetryingGoesOnWithItsCounters)
     EXPECT_EQ(v.resumen().noImportados, 0);
     EXPECT_EQ(static_cast<QLabel *>(v.control("lTotal(1)"))->text(), QString::number(total));
     EXPECT_EQ(static_cast<QLabel *>(v.control("lTotal(2)"))->text(), "0");
+}
+
+// Two workstations import the same file at once, the other one pressing Finish while this one
+// is between its first and its second group of entries: each entry is stored once, by one of
+// them, and this one says that the other stored the entries it left out.
+TEST_F(Ventana, TwoWorkstationsImportingOneFileStoreEachEntryOnceAndSaySo)
+{
+    const int primerGrupo = Contabilizador::kAsientosPorGrupo;
+    QString texto = QStringLiteral("Fecha;Cuenta;Concepto;DebeHaber;Monto1;Monto2\n");
+    for (int a = 0; a < primerGrupo + 30; ++a) {
+        const QString fecha = QDate(2026, 1, 1).addDays(a).toString(QStringLiteral("yyyyMMdd"));
+        texto += fecha + QStringLiteral(";1.1;A la vez;D;10;0\n") + fecha
+                 + QStringLiteral(";4.1;A la vez;H;10;0\n");
+    }
+    const QString ruta = archivo(texto);
+    Dialogos suyos;
+    ContextoImportacion otroPuesto = ctx;
+    otroPuesto.dialogs = &suyos;
+    otroPuesto.cnn
+        = std::make_shared<db::Connection>(dbsetup::connectString(dir.filePath("demo.db")));
+    std::shared_ptr<db::Connection> suya = otroPuesto.cnn;
+    otroPuesto.asientos = [suya] { return std::make_unique<clsAsientos>(*suya); };
+    std::shared_ptr<db::Connection> cnn = ctx.cnn;
+    int creados = 0;
+    Importacion delOtro;
+    ctx.asientos = [&, cnn] {
+        if (++creados == primerGrupo)
+            QTimer::singleShot(0, [&] { delOtro = importar(ruta, otroPuesto); });
+        return std::make_unique<clsAsientos>(*cnn);
+    };
+    const Importacion propia = importar(ruta);
+    EXPECT_EQ(asientos("A la vez"), primerGrupo + 30) << "each entry stored once";
+    EXPECT_EQ(delOtro.mensajes.value(0).toStdString(), kYaGrabados.arg(primerGrupo).toStdString());
+    EXPECT_EQ(delOtro.totalImportados, "30");
+    EXPECT_EQ(propia.totalImportados, QString::number(primerGrupo));
+    EXPECT_EQ(propia.mensajes.value(propia.mensajes.size() - 1).toStdString(),
+              "30 asientos de este archivo fueron grabados entretanto por otra importación; no "
+              "se importaron de nuevo.");
+    EXPECT_TRUE(dialogos.errores.isEmpty()) << dialogos.errores.join('\n').toStdString();
+    EXPECT_TRUE(suyos.errores.isEmpty()) << suyos.errores.join('\n').toStdString();
+}
+
+// An imported entry sent to the recycle bin is stored no longer: the question about the
+// company's entries and the message before the run count the same entries, and the same file
+// brings the deleted one back.
+TEST_F(Ventana, AnImportedEntryInTheRecycleBinIsImportedAgain)
+{
+    const QString ruta = archivo("Fecha;Cuenta;Concepto;DebeHaber;Monto1;Monto2\n"
+                                 "20260105;1.1;Papelera;D;10;0\n20260105;4.1;Papelera;H;10;0\n"
+                                 "20260106;1.1;Papelera;D;20;0\n20260106;4.1;Papelera;H;20;0\n"
+                                 "20260107;1.1;Papelera;D;30;0\n20260107;4.1;Papelera;H;30;0\n");
+    ASSERT_EQ(importar(ruta).totalImportados, "3");
+    auto rs = ctx.cnn->openResultset(QStringLiteral(
+        "SELECT AsiID, AsiFechaModificado FROM cceAsientos WHERE AsiLeyenda = 'Papelera' AND "
+        "AsiFechaAsiento = (SELECT MIN(AsiFechaAsiento) FROM cceAsientos WHERE AsiLeyenda = "
+        "'Papelera')"));
+    const int32_t id = vb::CLng(rs->value(0));
+    const vb::Date sello = vb::CDate(rs->value(1));
+    rs.reset();
+    ASSERT_EQ(clsAsientos(*ctx.cnn).EnviarAPapelera(id, 1, sello), QString::number(id));
+
+    EXPECT_TRUE(PreguntaAsientosIngresados(*ctx.cnn, 1, QStringLiteral("¿Continuar?"))
+                    .contains(QStringLiteral("2 de ellos fueron importados")));
+    const Importacion otraVez = importar(ruta);
+    EXPECT_EQ(otraVez.mensajes.value(0).toStdString(), kYaGrabados.arg(2).toStdString());
+    EXPECT_EQ(otraVez.totalImportados, "1");
+    EXPECT_EQ(vb::CLng(ctx.cnn
+                           ->openResultset(QStringLiteral(
+                               "SELECT COUNT(*) FROM cceAsientos WHERE AsiLeyenda = 'Papelera' "
+                               "AND AsiEstado <> 9"))
+                           ->value(0)),
+              3);
 }
 
 TEST_F(Ventana, ATypedPathIsReadASemicolonFileProposesSemicolonAndEnterOnTheLastStepFinishes)

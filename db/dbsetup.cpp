@@ -43,6 +43,18 @@ bool isBatchSeparator(const QString &line)
     return line.trimmed().compare(QLatin1String("GO"), Qt::CaseInsensitive) == 0;
 }
 
+// An upgrade step that only changes system content is comments alone, which a driver may refuse
+// as an empty statement (SQLite's through ODBC).
+bool hasStatement(const QString &batch)
+{
+    for (const QString &line : batch.split(u'\n')) {
+        const QString text = line.trimmed();
+        if (!text.isEmpty() && !text.startsWith(QLatin1String("--")))
+            return true;
+    }
+    return false;
+}
+
 // Column name -> "type|notnull|pk" of a table or view.
 std::map<QString, QString> columnsOf(db::Connection &connection, const QString &table)
 {
@@ -127,14 +139,14 @@ QStringList batches(const QString &text)
     QString current;
     for (const QString &line : text.split(u'\n')) {
         if (isBatchSeparator(line)) {
-            if (!current.trimmed().isEmpty())
+            if (hasStatement(current))
                 result << current;
             current.clear();
         } else {
             current += line + u'\n';
         }
     }
-    if (!current.trimmed().isEmpty())
+    if (hasStatement(current))
         result << current;
     return result;
 }

@@ -24,7 +24,8 @@ struct Script {
 enum class Content { Schema, Seed, Demo, Upgrade };
 
 QList<Script> scripts(Content content);
-// The batches of a script: the text between lines that hold only "GO".
+// The batches of a script: the text between lines that hold only "GO", those with more than
+// comments and blanks.
 QStringList batches(const QString &text);
 // Runs every batch; a failing batch raises vb::Error naming the script and the batch's line.
 void runScript(db::Connection &connection, const Script &script);

@@ -433,6 +433,8 @@ bool CommandBars::eventFilter(QObject *watched, QEvent *event)
     if (watched == m_form && event->type() == QEvent::Resize) {
         m_view->placeOnForm();
         emit Resize();
+    } else if (watched == m_form && event->type() == QEvent::WindowTitleChange) {
+        m_view->updateCaption();
     }
     return QObject::eventFilter(watched, event);
 }

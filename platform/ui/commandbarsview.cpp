@@ -810,7 +810,11 @@ QWidget *CommandBarsView::buildRibbon(QWidget *parent)
         captionRow->addWidget(makeControlWidget(control, ButtonPlace::QuickAccess, area));
     captionRow->addStretch(1);
     if (ribbon->FrameTheme()) {
-        captionRow->addWidget(new QLabel(ribbon->Title(), area));
+        // The frame draws the window's caption, which the form changes as it goes (the company
+        // it opens), not the name the ribbon was made with.
+        m_caption = new QLabel(m_host->form()->windowTitle(), area);
+        m_caption->setObjectName(QStringLiteral("caption"));
+        captionRow->addWidget(m_caption);
         captionRow->addStretch(1);
     }
     for (CommandBarControl *control : ribbon->Controls())
@@ -1049,6 +1053,12 @@ void CommandBarsView::rebuildStatusBar()
     }
     placeOnForm();
     m_host->raiseResize();
+}
+
+void CommandBarsView::updateCaption()
+{
+    if (m_caption)
+        m_caption->setText(m_host->form()->windowTitle());
 }
 
 void CommandBarsView::updateControl(CommandBarControl *control)

@@ -7,6 +7,7 @@
 #include <map>
 #include <memory>
 
+class QLabel;
 class QMenu;
 class QVBoxLayout;
 class QToolButton;
@@ -30,6 +31,8 @@ public:
     void rebuild();
     void rebuildStatusBar();
     void updateControl(CommandBarControl *control);
+    // The form's caption changed: the ribbon's frame draws it.
+    void updateCaption();
     void forgetControl(CommandBarControl *control);
     void placeOnForm();
     QRect clientRect() const;
@@ -60,6 +63,7 @@ private:
     QPointer<QWidget> m_top;
     QPointer<QWidget> m_status;
     std::map<const CommandBarControl *, QPointer<QWidget>> m_widgets;
+    QPointer<QLabel> m_caption;
     std::unique_ptr<CommandBar> m_barMenu;
 };
 

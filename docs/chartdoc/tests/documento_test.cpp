@@ -34,7 +34,11 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPageSize>
 #include <QPointer>
+#include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
+#include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -745,6 +749,33 @@ TEST_F(ChartDocTest, ASecondPreviewRedrawsTheOpenOne)
     EXPECT_TRUE(cajas.isEmpty()) << cajas.join(u'\n').toStdString();
 }
 
+// The chart prints on one sheet, whichever sheet the user picks in the preview: the tallest
+// drawing (four charts) under the longest filter list of the seeded charts.
+TEST_F(ChartDocTest, ThePreviewOfAChartIsOneSheet)
+{
+    vymQueryG2008 &doc = abrir(502);
+    ASSERT_TRUE(doc.listo()) << cajas.join(u'\n').toStdString();
+    doc.setAccion(QStringLiteral("EST_4GRA"));
+    QPointer<QPrintPreviewDialog> dialogo;
+    AlMostrarse<QPrintPreviewDialog> alMostrarse(
+        [&](QPrintPreviewDialog *mostrado) { dialogo = mostrado; });
+    doc.setAccion(QStringLiteral("IMP_VPR1HOJA"));
+    ASSERT_TRUE(esperar([&] { return !dialogo.isNull(); }));
+    auto *paginas = dialogo->findChild<QPrintPreviewWidget *>();
+    ASSERT_NE(paginas, nullptr);
+    int dibujos = 0;
+    QObject::connect(doc.ventanaImpresion()->wbPrint(), &QWebEngineView::printFinished,
+                     [&] { ++dibujos; });
+    for (const QPageSize::PageSizeId hoja : {QPageSize::A4, QPageSize::Letter}) {
+        SCOPED_TRACE(QPageSize::name(hoja).toStdString());
+        dialogo->printer()->setPageSize(QPageSize(hoja));
+        const int antes = dibujos;
+        paginas->updatePreview();
+        ASSERT_TRUE(esperar([&] { return dibujos > antes; }));
+        EXPECT_EQ(paginas->pageCount(), 1);
+    }
+}
+
 // A chart script that runs past the script's time limit: the user is asked whether to let it go
 // on, and after a No the box tells that the script took too long, not that a box was refused.
 TEST_F(ChartDocTest, AScriptPastItsTimeLimitIsStoppedAndTheBoxSaysSo)
@@ -1036,3 +1067,4 @@ TEST_F(ChartDocTest, ContactLookUpByItsNamesAndTheFailedNavigation)
         << cajas[0].toStdString();
     conexion->execute(QStringLiteral("DELETE FROM genEntes WHERE EntID = 987654"));
 }
+

@@ -62,6 +62,8 @@ void buildRibbon(CommandBars &bars)
 {
     bars.setIcons(&ImageSet::shared());
     RibbonBar *ribbon = bars.AddRibbonBar("Pelmo Zodavide 2009");
+    // The frame theme draws the window's caption.
+    bars.form()->setWindowTitle("Pelmo Zodavide 2009");
     ribbon->EnableFrameTheme(true);
     ribbon->AddSystemButton()->setCaption("A");
     ribbon->setShowQuickAccessCustomize(false);

@@ -22,6 +22,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QUrl>
 #include <QWebEnginePage>
 #include <QWebEngineView>
@@ -218,6 +219,34 @@ TEST_F(VentanaTest, PaneFollowsTheBars)
     ventana->resize(600, 400);
     emit ventana->commandBars().Resize();
     EXPECT_EQ(ventana->pane().geometry(), antes);
+}
+
+// The ribbon draws the window's caption: the open company's name shows there as it does in the
+// title, and follows a change of company.
+TEST_F(VentanaTest, TheRibbonCaptionFollowsTheOpenCompany)
+{
+    connection->execute(QStringLiteral("INSERT INTO cceEmpresas (EmpID, EmpNombre, "
+                                       "EmpMonedaContabilidad) SELECT 2, 'Otra Empresa S.R.L.', "
+                                       "EmpMonedaContabilidad FROM cceEmpresas WHERE EmpID = 1"));
+    const auto captionPintado = [this] {
+        ventana->commandBars().RecalcLayout();
+        for (QLabel *label : ventana->findChildren<QLabel *>(QStringLiteral("caption")))
+            if (label->isVisibleTo(ventana.get()))
+                return label->text();
+        return QString();
+    };
+    const struct {
+        const char *pagina;
+        const char *caption;
+    } casos[] = {{"empresa_1", "Pelmo Zodavide 2009 - Empresa de demostración S.A."},
+                 {"empresa_2", "Pelmo Zodavide 2009 - Otra Empresa S.R.L."}};
+    for (const auto &caso : casos) {
+        SCOPED_TRACE(caso.pagina);
+        session->CambiarEmpresa(QString::fromLatin1(caso.pagina));
+        EXPECT_EQ(ventana->windowTitle(), QString::fromUtf8(caso.caption))
+            << log.join('\n').toStdString();
+        EXPECT_EQ(captionPintado(), QString::fromUtf8(caso.caption));
+    }
 }
 
 // The close request waits while alerts of the session are open; the last unload step stops them.

@@ -1044,7 +1044,7 @@ void vymQuery2008::AccionMenu(const QString &accion)
     try {
         resuelta = ResolverAccion(accion, fila);
     } catch (const vb::Error &error) {
-        dialogos().MsgError(CargarTextoRes(texto::ErrorInterpretarAccion, m_idioma), QString(),
+        dialogos().MsgError(TextoDeError(texto::ErrorInterpretarAccion, m_idioma), QString(),
                             m_titulo, common::TextoError(error));
         return;
     }
@@ -1067,8 +1067,8 @@ void vymQuery2008::AccionMenu(const QString &accion)
             return;
         }
     } catch (const vb::Error &error) {
-        dialogos().MsgError(CargarTextoRes(texto::ErrorEjecutarAccion, m_idioma) + QStringLiteral("\r\nIDAccion: ")
-                                + resuelta.accion,
+        dialogos().MsgError(TextoDeError(texto::ErrorEjecutarAccion, m_idioma)
+                                + QStringLiteral("\r\nIDAccion: ") + resuelta.accion,
                             QString(), QString(), common::TextoError(error));
     }
 }

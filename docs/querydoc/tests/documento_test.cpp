@@ -1609,6 +1609,27 @@ TEST_F(DocumentoTest, F5RunsTheReportWhateverTheWorkstationsLanguage)
     EXPECT_TRUE(cajas.isEmpty()) << cajas.join('\n').toStdString();
 }
 
+// An action that fails on a workstation whose language has no texts of the document shows its
+// own error under the Spanish prompt of the same number.
+TEST_F(DocumentoTest, AFailedActionShowsItsErrorWhateverTheWorkstationsLanguage)
+{
+    suite::openSettings()->setValue(suite::keyGroup(QString()) + QStringLiteral("/Idioma"),
+                                    QStringLiteral("2"));
+    vymQuery2008 &doc = abrir(kBase);
+    ASSERT_EQ(doc.estado(), 2) << cajas.join('\n').toStdString();
+    grid::FlexGrid &grilla = *doc.grillaActual();
+    grilla.setCols(2);
+    grilla.setRows(2);
+    grilla.setRow(1);
+    doc.ProgramarAccion(5, QStringLiteral("vymqfs:Recibir [C99]"));
+    ASSERT_TRUE(esperar([&] { return !timer("tmMnu")->Enabled(); }));
+    QApplication::processEvents();
+    documento.reset();
+    ASSERT_EQ(cajas.size(), 1);
+    EXPECT_EQ(cajas[0], QStringLiteral("MsgError(Error al interpretar la acción a ejecutar..||Query|"
+                                       "9 - Subíndice fuera del intervalo)"));
+}
+
 // The script validates a filter text box when the user leaves it for another control of the
 // document, and only then: not on switching windows, not when the document goes away.
 TEST_F(DocumentoTest, TheTextBoxIsValidatedOnlyWhenTheUserLeavesItForAnotherControl)

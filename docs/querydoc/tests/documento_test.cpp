@@ -163,6 +163,8 @@ TEST_F(DocumentoTest, StartsRunsAndTakesTheShellsCommands)
     EXPECT_EQ(doc.tabs().Item(1)->Caption(), QStringLiteral("Nueva"));
     EXPECT_EQ(doc.tabs().findChild<QTabBar *>()->tabText(1), QStringLiteral("Nueva"))
         << "the add-tab item shows its caption";
+    EXPECT_FALSE(doc.tabs().findChild<QTabBar *>()->tabIcon(1).isNull())
+        << "the add-tab item shows its icon";
 
     doc.setProperty("accion", QStringLiteral("GEN_CONSULTAR"));
     EXPECT_EQ(eval(QStringLiteral("corridas")), QStringLiteral("2"));

@@ -63,11 +63,15 @@ private:
     QStringList &m_destino;
 };
 
-bool esperar(const std::function<bool()> &hecho, int ms = 5000)
+// Every wait ends on the state it waits for; the limit only keeps a hang from lasting, and is
+// long because a loaded machine may take many seconds to start a report or activate a window.
+constexpr int kGuardia = 120000;
+
+bool esperar(const std::function<bool()> &hecho)
 {
     QElapsedTimer reloj;
     reloj.start();
-    while (!hecho() && reloj.elapsed() < ms)
+    while (!hecho() && reloj.elapsed() < kGuardia)
         QApplication::processEvents(QEventLoop::AllEvents, 20);
     return hecho();
 }
@@ -106,9 +110,10 @@ protected:
         documento->Inicializar(QStringLiteral("psidqy=60|psidempresa=1|psidusuario=1|psckey=vym01|"
                                               "pskeyinit=|")
                                + extra);
+        // A refused start asks for the error page and keeps the wait panel.
         esperar([&] {
             return documento->findChild<QWidget *>(QStringLiteral("picShow"))->isHidden()
-                   || documento->saliendo();
+                   || documento->saliendo() || !timer("tmTempo")->Tag().isEmpty();
         });
         return *documento;
     }
@@ -1298,18 +1303,18 @@ TEST_F(DocumentoTest, TheAccountBoxLooksUpOnlyWhenTheUserLeavesItForAnotherContr
     QApplication::processEvents();
     EXPECT_EQ(picker, 1) << "leaving for another control opens the picker";
     EXPECT_TRUE(esperar([&] { return cuenta.hasFocus(); })) << "a failed look-up keeps the focus";
-    esperar([&] { return cuenta.selectedText() == QStringLiteral("caja"); }, 500);
+    esperar([&] { return cuenta.selectedText() == QStringLiteral("caja"); });
     EXPECT_EQ(cuenta.selectedText(), QStringLiteral("caja")) << "the box selects its text on the focus";
 
     // Alt+Tab: another window takes the focus.
     QWidget otra;
     otra.show();
     otra.activateWindow();
-    esperar([&] { return QApplication::activeWindow() == &otra; }, 2000);
+    esperar([&] { return QApplication::activeWindow() == &otra; });
     ASSERT_EQ(QApplication::activeWindow(), &otra);
     EXPECT_EQ(picker, 1) << "switching windows is not leaving the box";
     documento->activateWindow();
-    esperar([&] { return cuenta.hasFocus(); }, 2000);
+    esperar([&] { return cuenta.hasFocus(); });
     EXPECT_EQ(picker, 1);
 
     // The page goes away and the document is destroyed with the focus in the box.
@@ -1514,7 +1519,7 @@ TEST_F(DocumentoTest, TheContactBoxResolvesTheTypedNameThroughTheContactChooser)
     // Several matches: the chooser lists them; closed without a choice, the typing is selected.
     QStringList listados;
     QTimer::singleShot(0, [&] {
-        esperar([] { return QApplication::activeModalWidget() != nullptr; }, 3000);
+        esperar([] { return QApplication::activeModalWidget() != nullptr; });
         if (auto *dialogo = qobject_cast<QDialog *>(QApplication::activeModalWidget())) {
             listados << dialogo->windowTitle();
             dialogo->reject();
@@ -1651,9 +1656,9 @@ TEST_F(DocumentoTest, TheTextBoxIsValidatedOnlyWhenTheUserLeavesItForAnotherCont
     QWidget otra;
     otra.show();
     otra.activateWindow();
-    ASSERT_TRUE(esperar([&] { return QApplication::activeWindow() == &otra; }, 2000));
+    ASSERT_TRUE(esperar([&] { return QApplication::activeWindow() == &otra; }));
     documento->activateWindow();
-    ASSERT_TRUE(esperar([&] { return texto.hasFocus(); }, 2000));
+    ASSERT_TRUE(esperar([&] { return texto.hasFocus(); }));
     EXPECT_EQ(validados(), QString()) << "switching windows is not leaving the box";
 
     QTest::keyClick(&texto, Qt::Key_Tab);

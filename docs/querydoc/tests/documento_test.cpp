@@ -1637,6 +1637,39 @@ TEST_F(DocumentoTest, AFailedActionShowsItsErrorWhateverTheWorkstationsLanguage)
                                        "9 - Subíndice fuera del intervalo)"));
 }
 
+// A progress text the script shows while the report runs is painted at once: none of it is left
+// for the event loop, which a window that composes web views, as the shell's does, would reach
+// only after the run.
+TEST_F(DocumentoTest, AProgressTextDuringARunIsPaintedAtOnce)
+{
+    vymQuery2008 &doc
+        = abrir(kBase + QStringLiteral("Sub Paso(t)\r Query.SetProgress t\rEnd Sub\r"));
+    ASSERT_EQ(doc.estado(), 2) << cajas.join('\n').toStdString();
+    struct Contador : QObject {
+        int pinturas = 0;
+        bool eventFilter(QObject *, QEvent *evento) override
+        {
+            pinturas += evento->type() == QEvent::UpdateRequest;
+            return false;
+        }
+    } aplazadas;
+    // The wait panel is up while the run is under way; what the run itself left is painted
+    // first, then the script shows its text.
+    doc.antesDeConsulta = [&, previo = doc.antesDeConsulta] {
+        if (previo)
+            previo();
+        QCoreApplication::sendPostedEvents(doc.window(), QEvent::UpdateRequest);
+        doc.host().ScripRunProcedure(QStringLiteral("Paso"),
+                                     vb::Variant(QStringLiteral("\"Paso 1\"")));
+        doc.window()->installEventFilter(&aplazadas);
+        QCoreApplication::sendPostedEvents(doc.window(), QEvent::UpdateRequest);
+        doc.window()->removeEventFilter(&aplazadas);
+    };
+    doc.setProperty("accion", QStringLiteral("GEN_CONSULTAR"));
+    EXPECT_EQ(titulo(), QStringLiteral("Corrida 2"));
+    EXPECT_EQ(aplazadas.pinturas, 0);
+}
+
 // The script validates a filter text box when the user leaves it for another control of the
 // document, and only then: not on switching windows, not when the document goes away.
 TEST_F(DocumentoTest, TheTextBoxIsValidatedOnlyWhenTheUserLeavesItForAnotherControl)

@@ -277,6 +277,9 @@ void vymQueryG2008::InicializarUD(const QString &parametros)
     m_tmrStart->start(kDemoraArranque);
 }
 
+// The start timer's handler ignores its failures. Where the workstation's language has no texts
+// of the document, stage two fails at its first text and the error page cannot be armed, as its
+// text is one of them: the chart pane stays empty, with no box.
 void vymQueryG2008::arrancar()
 {
     m_ocupado = true;
@@ -287,13 +290,16 @@ void vymQueryG2008::arrancar()
         ok = false;
     }
     m_ocupado = false;
-    if (ok) {
-        m_listo = true;
-        if (!m_keyInit.isEmpty())
-            RestaurarEstadoFiltros();
-        EvaluarGrafica(QStringLiteral("fnc_SetGrafica"));
-    } else {
-        armarNavegacion(direccionError(texto(texto::ErrorInicializar)));
+    try {
+        if (ok) {
+            m_listo = true;
+            if (!m_keyInit.isEmpty())
+                RestaurarEstadoFiltros();
+            EvaluarGrafica(QStringLiteral("fnc_SetGrafica"));
+        } else {
+            armarNavegacion(direccionError(texto(texto::ErrorInicializar)));
+        }
+    } catch (const std::exception &) {
     }
     emit iniciado(ok);
 }

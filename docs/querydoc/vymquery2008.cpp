@@ -98,6 +98,14 @@ constexpr int kAltoTituloPanel = 360; // twips the row count's height keeps abov
 constexpr int kMargen = 80;
 constexpr int kAltoBotones = 480; // the button strip: a button of 360 twips and its margins
 
+// Puts on the screen now what the window's widgets have repainted. A window that composes web
+// views (the shell's) takes one repaint a frame and posts the others to its event loop, which a
+// long run of the report does not reach before it ends.
+void mostrarPintura(const QWidget &w)
+{
+    QCoreApplication::sendPostedEvents(w.window(), QEvent::UpdateRequest);
+}
+
 std::vector<vymQuery2008::Extension> &extensiones()
 {
     static std::vector<vymQuery2008::Extension> lista;
@@ -752,6 +760,7 @@ void vymQuery2008::MostrarAvance(const QString &mensaje)
                                                            : m_lbTitle->text());
     m_lMsgAvance->repaint();
     m_lMSGTitulo1->repaint();
+    mostrarPintura(*this);
 }
 
 void vymQuery2008::MostrarEspera(bool visible, bool completo)
@@ -775,6 +784,7 @@ void vymQuery2008::MostrarEspera(bool visible, bool completo)
     m_picShow->raise();
     m_picShow->show();
     m_picShow->repaint();
+    mostrarPintura(*this);
 }
 
 void vymQuery2008::MostrarError(const QString &mensaje)
@@ -1044,7 +1054,7 @@ void vymQuery2008::AccionMenu(const QString &accion)
     try {
         resuelta = ResolverAccion(accion, fila);
     } catch (const vb::Error &error) {
-        dialogos().MsgError(CargarTextoRes(texto::ErrorInterpretarAccion, m_idioma), QString(),
+        dialogos().MsgError(TextoDeError(texto::ErrorInterpretarAccion, m_idioma), QString(),
                             m_titulo, common::TextoError(error));
         return;
     }
@@ -1067,8 +1077,8 @@ void vymQuery2008::AccionMenu(const QString &accion)
             return;
         }
     } catch (const vb::Error &error) {
-        dialogos().MsgError(CargarTextoRes(texto::ErrorEjecutarAccion, m_idioma) + QStringLiteral("\r\nIDAccion: ")
-                                + resuelta.accion,
+        dialogos().MsgError(TextoDeError(texto::ErrorEjecutarAccion, m_idioma)
+                                + QStringLiteral("\r\nIDAccion: ") + resuelta.accion,
                             QString(), QString(), common::TextoError(error));
     }
 }
@@ -1211,6 +1221,7 @@ void vymQuery2008::Progress(const QString &caption)
 {
     m_lMsgAvance->setText(caption);
     m_lMsgAvance->repaint();
+    mostrarPintura(*this);
 }
 
 void vymQuery2008::BackColor(int32_t opcIndex, int32_t color)

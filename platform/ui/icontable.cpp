@@ -167,6 +167,9 @@ constexpr auto kDrawings = std::to_array<IconDrawing>({
     {1213, S::Checklist, T::Slate},
     {1214, S::Receipt, T::Slate, B::Gear},
 
+    // The query document's add-tab item: a new query tab.
+    {901, S::Table, T::Slate, B::Plus},
+
     // The Query tab: run, print, sort, filter, export, find, sum and marks.
     {2010, S::Table, T::Slate, B::Play},
     {2011, S::Page, T::Blue, B::Search},

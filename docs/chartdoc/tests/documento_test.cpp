@@ -18,6 +18,7 @@
 #include "itemfinder/vymtarticulo.h"
 #include "scriptrun/clscodescript.h"
 #include "suite/clsentorno.h"
+#include "suite/suitesettings.h"
 #include "ui/vymcomboflat.h"
 #include "vb/conversion.h"
 #include "vb/datetime.h"
@@ -42,6 +43,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QWebEngineView>
@@ -587,6 +589,20 @@ TEST_F(ChartDocTest, StartUpFailuresAndScriptErrors)
         cajas[0].startsWith(QStringLiteral("Error al cargar los parámetros de la consulta.")));
     EXPECT_EQ(documento->paginaError(),
               QStringLiteral("vymcod:main_Error<prm>[prmErrDesc]:= (InicializarUD): </prm>"));
+}
+
+// On a workstation whose language the document has no texts for, the start-up fails at its first
+// text; the start timer ignores that, so no box shows and no error page is armed, whose text is
+// missing too.
+TEST_F(ChartDocTest, AWorkstationInAnotherLanguageGetsNoBoxFromTheStartUp)
+{
+    const QString idioma = suite::keyGroup(QString()) + QStringLiteral("/Idioma");
+    suite::openSettings()->setValue(idioma, QStringLiteral("2"));
+    const auto restaurar = qScopeGuard([&] { suite::openSettings()->remove(idioma); });
+    vymQueryG2008 &doc = abrir(501);
+    EXPECT_FALSE(doc.listo());
+    EXPECT_EQ(doc.paginaError(), QString());
+    EXPECT_TRUE(cajas.isEmpty()) << cajas.join(u'\n').toStdString();
 }
 
 // The key comes from the page's address: one that would lead the filter-state file out of the

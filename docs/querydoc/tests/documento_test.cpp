@@ -63,11 +63,15 @@ private:
     QStringList &m_destino;
 };
 
-bool esperar(const std::function<bool()> &hecho, int ms = 5000)
+// Every wait ends on the state it waits for; the limit only keeps a hang from lasting, and is
+// long because a loaded machine may take many seconds to start a report or activate a window.
+constexpr int kGuardia = 120000;
+
+bool esperar(const std::function<bool()> &hecho)
 {
     QElapsedTimer reloj;
     reloj.start();
-    while (!hecho() && reloj.elapsed() < ms)
+    while (!hecho() && reloj.elapsed() < kGuardia)
         QApplication::processEvents(QEventLoop::AllEvents, 20);
     return hecho();
 }
@@ -106,9 +110,10 @@ protected:
         documento->Inicializar(QStringLiteral("psidqy=60|psidempresa=1|psidusuario=1|psckey=vym01|"
                                               "pskeyinit=|")
                                + extra);
+        // A refused start asks for the error page and keeps the wait panel.
         esperar([&] {
             return documento->findChild<QWidget *>(QStringLiteral("picShow"))->isHidden()
-                   || documento->saliendo();
+                   || documento->saliendo() || !timer("tmTempo")->Tag().isEmpty();
         });
         return *documento;
     }
@@ -163,6 +168,8 @@ TEST_F(DocumentoTest, StartsRunsAndTakesTheShellsCommands)
     EXPECT_EQ(doc.tabs().Item(1)->Caption(), QStringLiteral("Nueva"));
     EXPECT_EQ(doc.tabs().findChild<QTabBar *>()->tabText(1), QStringLiteral("Nueva"))
         << "the add-tab item shows its caption";
+    EXPECT_FALSE(doc.tabs().findChild<QTabBar *>()->tabIcon(1).isNull())
+        << "the add-tab item shows its icon";
 
     doc.setProperty("accion", QStringLiteral("GEN_CONSULTAR"));
     EXPECT_EQ(eval(QStringLiteral("corridas")), QStringLiteral("2"));
@@ -1296,18 +1303,18 @@ TEST_F(DocumentoTest, TheAccountBoxLooksUpOnlyWhenTheUserLeavesItForAnotherContr
     QApplication::processEvents();
     EXPECT_EQ(picker, 1) << "leaving for another control opens the picker";
     EXPECT_TRUE(esperar([&] { return cuenta.hasFocus(); })) << "a failed look-up keeps the focus";
-    esperar([&] { return cuenta.selectedText() == QStringLiteral("caja"); }, 500);
+    esperar([&] { return cuenta.selectedText() == QStringLiteral("caja"); });
     EXPECT_EQ(cuenta.selectedText(), QStringLiteral("caja")) << "the box selects its text on the focus";
 
     // Alt+Tab: another window takes the focus.
     QWidget otra;
     otra.show();
     otra.activateWindow();
-    esperar([&] { return QApplication::activeWindow() == &otra; }, 2000);
+    esperar([&] { return QApplication::activeWindow() == &otra; });
     ASSERT_EQ(QApplication::activeWindow(), &otra);
     EXPECT_EQ(picker, 1) << "switching windows is not leaving the box";
     documento->activateWindow();
-    esperar([&] { return cuenta.hasFocus(); }, 2000);
+    esperar([&] { return cuenta.hasFocus(); });
     EXPECT_EQ(picker, 1);
 
     // The page goes away and the document is destroyed with the focus in the box.
@@ -1512,7 +1519,7 @@ TEST_F(DocumentoTest, TheContactBoxResolvesTheTypedNameThroughTheContactChooser)
     // Several matches: the chooser lists them; closed without a choice, the typing is selected.
     QStringList listados;
     QTimer::singleShot(0, [&] {
-        esperar([] { return QApplication::activeModalWidget() != nullptr; }, 3000);
+        esperar([] { return QApplication::activeModalWidget() != nullptr; });
         if (auto *dialogo = qobject_cast<QDialog *>(QApplication::activeModalWidget())) {
             listados << dialogo->windowTitle();
             dialogo->reject();
@@ -1609,6 +1616,60 @@ TEST_F(DocumentoTest, F5RunsTheReportWhateverTheWorkstationsLanguage)
     EXPECT_TRUE(cajas.isEmpty()) << cajas.join('\n').toStdString();
 }
 
+// An action that fails on a workstation whose language has no texts of the document shows its
+// own error under the Spanish prompt of the same number.
+TEST_F(DocumentoTest, AFailedActionShowsItsErrorWhateverTheWorkstationsLanguage)
+{
+    suite::openSettings()->setValue(suite::keyGroup(QString()) + QStringLiteral("/Idioma"),
+                                    QStringLiteral("2"));
+    vymQuery2008 &doc = abrir(kBase);
+    ASSERT_EQ(doc.estado(), 2) << cajas.join('\n').toStdString();
+    grid::FlexGrid &grilla = *doc.grillaActual();
+    grilla.setCols(2);
+    grilla.setRows(2);
+    grilla.setRow(1);
+    doc.ProgramarAccion(5, QStringLiteral("vymqfs:Recibir [C99]"));
+    ASSERT_TRUE(esperar([&] { return !timer("tmMnu")->Enabled(); }));
+    QApplication::processEvents();
+    documento.reset();
+    ASSERT_EQ(cajas.size(), 1);
+    EXPECT_EQ(cajas[0], QStringLiteral("MsgError(Error al interpretar la acción a ejecutar..||Query|"
+                                       "9 - Subíndice fuera del intervalo)"));
+}
+
+// A progress text the script shows while the report runs is painted at once: none of it is left
+// for the event loop, which a window that composes web views, as the shell's does, would reach
+// only after the run.
+TEST_F(DocumentoTest, AProgressTextDuringARunIsPaintedAtOnce)
+{
+    vymQuery2008 &doc
+        = abrir(kBase + QStringLiteral("Sub Paso(t)\r Query.SetProgress t\rEnd Sub\r"));
+    ASSERT_EQ(doc.estado(), 2) << cajas.join('\n').toStdString();
+    struct Contador : QObject {
+        int pinturas = 0;
+        bool eventFilter(QObject *, QEvent *evento) override
+        {
+            pinturas += evento->type() == QEvent::UpdateRequest;
+            return false;
+        }
+    } aplazadas;
+    // The wait panel is up while the run is under way; what the run itself left is painted
+    // first, then the script shows its text.
+    doc.antesDeConsulta = [&, previo = doc.antesDeConsulta] {
+        if (previo)
+            previo();
+        QCoreApplication::sendPostedEvents(doc.window(), QEvent::UpdateRequest);
+        doc.host().ScripRunProcedure(QStringLiteral("Paso"),
+                                     vb::Variant(QStringLiteral("\"Paso 1\"")));
+        doc.window()->installEventFilter(&aplazadas);
+        QCoreApplication::sendPostedEvents(doc.window(), QEvent::UpdateRequest);
+        doc.window()->removeEventFilter(&aplazadas);
+    };
+    doc.setProperty("accion", QStringLiteral("GEN_CONSULTAR"));
+    EXPECT_EQ(titulo(), QStringLiteral("Corrida 2"));
+    EXPECT_EQ(aplazadas.pinturas, 0);
+}
+
 // The script validates a filter text box when the user leaves it for another control of the
 // document, and only then: not on switching windows, not when the document goes away.
 TEST_F(DocumentoTest, TheTextBoxIsValidatedOnlyWhenTheUserLeavesItForAnotherControl)
@@ -1628,9 +1689,9 @@ TEST_F(DocumentoTest, TheTextBoxIsValidatedOnlyWhenTheUserLeavesItForAnotherCont
     QWidget otra;
     otra.show();
     otra.activateWindow();
-    ASSERT_TRUE(esperar([&] { return QApplication::activeWindow() == &otra; }, 2000));
+    ASSERT_TRUE(esperar([&] { return QApplication::activeWindow() == &otra; }));
     documento->activateWindow();
-    ASSERT_TRUE(esperar([&] { return texto.hasFocus(); }, 2000));
+    ASSERT_TRUE(esperar([&] { return texto.hasFocus(); }));
     EXPECT_EQ(validados(), QString()) << "switching windows is not leaving the box";
 
     QTest::keyClick(&texto, Qt::Key_Tab);

@@ -42,7 +42,7 @@ TEST(FindDialog, EveryControlIsWholeInBothRolesAndInEveryMode)
     frmFind f;
     for (const bool buscar : {true, false}) {
         f.ShowMe(&duenio, QStringLiteral("Cuenta"), 1, buscar);
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&f, 120000));
         for (const int modo : {2, 1, 0}) {
             f.cfFindEn()->setCurrentIndex(modo);
             emit f.cfFindEn()->activated(modo);

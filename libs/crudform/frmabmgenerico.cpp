@@ -346,6 +346,9 @@ void frmABMGenerico::InicializarGrilla()
     m_grilla->setRows(m_grilla->FixedRows());
     m_grilla->setExtendLastCol(true);
     m_grilla->setBackColorSel(ui::rgb(255, 215, 0));
+    // Gold is a fixed colour, so its text is too: black reads on gold under any theme, where
+    // the theme's own selection text (white on most) does not.
+    m_grilla->setForeColorSel(ui::rgb(0, 0, 0));
     m_grilla->setBorderStyle(0);
     m_grilla->setSelectionMode(1);
 }

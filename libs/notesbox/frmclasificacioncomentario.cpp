@@ -40,7 +40,6 @@ constexpr int kColFormato = 2;
 // Explorer-bar modes: sorting with the indicator, and without it.
 constexpr int kOrdenConIndicador = 5;
 constexpr int kOrdenSinIndicador = 1;
-constexpr int kSeleccionPorFila = 1;
 
 vb::Variant celda(const grid::FlexGrid &g, int setting, int row, int col)
 {
@@ -138,6 +137,16 @@ frmClasificacionComentario::frmClasificacionComentario(QWidget *parent)
             m_grid->setCol(kColCodigo);
             MostrarMenuContextual();
         }
+    });
+    // The gold covers the code and the name only: a selected cell is painted in the selection
+    // colours, and the sample cell must always show the row's own colours (or the grey of an
+    // edit). So whatever cell the user reaches, the selection goes back to those two.
+    connect(m_grid, &grid::FlexGrid::SelChange, this, [this] {
+        const int row = m_grid->Row();
+        if (filaDeDatos(row)
+            && (m_grid->Col() != kColCodigo || m_grid->RowSel() != row
+                || m_grid->ColSel() != kColNombre))
+            m_grid->Select(row, kColCodigo, row, kColNombre);
     });
     // Each header keeps its own toggle: the first click sorts up, the next down.
     connect(m_grid, &grid::FlexGrid::BeforeSort, this, [this](int col, int &order) {
@@ -253,10 +262,11 @@ void frmClasificacionComentario::InicializarGrilla()
     m_grid->setBorderStyle(0);
     m_grid->setExplorerBar(kOrdenConIndicador);
     m_grid->setExtendLastCol(true);
-    // The whole current row shows in gold, as in the generic list windows: modify and delete
-    // act on it, and a focus frame alone does not tell which row that is.
-    m_grid->setSelectionMode(kSeleccionPorFila);
+    // The current row shows in gold, as in the generic list windows: modify and delete act on
+    // it, and a focus frame alone does not tell which row that is. Gold is a fixed colour, so
+    // its text is too: black reads on gold under any theme, the theme's own text may not.
     m_grid->setBackColorSel(kOro);
+    m_grid->setForeColorSel(kNegro);
 }
 
 void frmClasificacionComentario::CargarGrilla()
@@ -481,10 +491,8 @@ void frmClasificacionComentario::PosicionarseGrilla()
 
 void frmClasificacionComentario::seleccionarPrimeraFila()
 {
-    if (m_grid->Rows() > 1) {
+    if (m_grid->Rows() > 1)
         m_grid->setRow(1);
-        m_grid->setCol(kColNombre);
-    }
 }
 
 bool frmClasificacionComentario::filaDeDatos(int row) const

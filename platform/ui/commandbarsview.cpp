@@ -704,8 +704,12 @@ QWidget *CommandBarsView::makeControlWidget(CommandBarControl *control, ButtonPl
         break;
     case ControlType::Edit: {
         auto *edit = new QLineEdit(control->Text(), parent);
-        if (control->Width() > 0)
-            edit->setFixedWidth(control->Width());
+        // A crowded bar narrows the box, down to half its width, before it moves it behind the
+        // overflow button, where a box to type in is of no use.
+        if (control->Width() > 0) {
+            edit->setMinimumWidth(control->Width() / 2);
+            edit->setMaximumWidth(control->Width());
+        }
         QObject::connect(edit, &QLineEdit::textEdited, edit, [guarded](const QString &text) {
             if (guarded)
                 guarded->setText(text);

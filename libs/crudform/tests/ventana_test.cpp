@@ -222,6 +222,45 @@ TEST_F(Ventana, BarsShowTheWindowsPicturesAndNoBarName)
         EXPECT_NE(etiqueta->text(), "The Ribbon");
 }
 
+// The marked row reads: its letters are dark on the gold of the selection.
+TEST_F(Ventana, TheMarkedRowsLettersAreDarkOnTheGold)
+{
+    auto v = abrir(71);
+    QApplication::processEvents();
+    grid::FlexGrid &g = v->grilla();
+    ASSERT_FALSE(g.TextMatrix(g.Row(), 0).isEmpty());
+    const QImage imagen = g.viewport()->grab().toImage();
+    // Inside the grid lines and the focus frame.
+    const QRect celda = g.cellRect(g.Row(), 0).adjusted(2, 2, -3, -3);
+    EXPECT_EQ(imagen.pixelColor(celda.right(), celda.center().y()).name(),
+              QStringLiteral("#ffd700"));
+    int masOscuro = 255;
+    for (int y = celda.top(); y <= celda.bottom(); ++y)
+        for (int x = celda.left(); x <= celda.right(); ++x)
+            masOscuro = std::min(masOscuro, imagen.pixelColor(x, y).lightness());
+    EXPECT_LT(masOscuro, 64);
+}
+
+// The narrowest list window keeps the filter box on its toolbar, narrowed if need be, rather
+// than behind the overflow button; where there is room the box has its full width.
+TEST_F(Ventana, TheFilterBoxStaysOnTheToolbarOfANarrowList)
+{
+    frmABMGenerico::Entrada e{conexion, 1, "VYM02", 1, 1, 10, 0, {}};
+    frmABMGenerico estrecha(e);
+    estrecha.show();
+    auto ancha = abrir(17);
+    QApplication::processEvents();
+    ASSERT_EQ(estrecha.width(), 380); // 5700 twips, the least a list window takes
+    for (frmABMGenerico *v : {&estrecha, ancha.get()}) {
+        SCOPED_TRACE(v->windowTitle().toStdString());
+        const QWidget *caja = v->barras().widgetFor(v->barras().FindControl(11));
+        ASSERT_NE(caja, nullptr);
+        EXPECT_TRUE(caja->isVisible());
+        EXPECT_LE(caja->geometry().right(), caja->parentWidget()->width());
+        EXPECT_GE(caja->width(), v == &estrecha ? 46 : 92);
+    }
+}
+
 // Another workstation deletes the row while the delete question is open: the delete says so
 // and the grid shows the list as it now is.
 TEST_F(Ventana, ADeleteThatFindsItsRowGoneSaysSoAndReloadsTheList)

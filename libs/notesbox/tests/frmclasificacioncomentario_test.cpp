@@ -57,6 +57,27 @@ protected:
     {
         return vbcolor::fromQColor(label->palette().color(role));
     }
+    // What the grid paints in a cell: the background beside the text, and the darkest pixel
+    // inside the grid lines and the focus frame, which is the text's colour where it is.
+    struct Pintado {
+        QColor fondo;
+        QColor texto;
+    };
+    static Pintado pintado(grid::FlexGrid &g, int row, int col)
+    {
+        const QImage imagen = g.viewport()->grab().toImage();
+        const QRect cell = g.cellRect(row, col);
+        Pintado p{imagen.pixelColor(cell.right() - 3, cell.center().y()), Qt::white};
+        for (int y = cell.top() + 2; y < cell.bottom() - 2; ++y)
+            for (int x = cell.left() + 2; x < cell.right() - 2; ++x)
+                if (imagen.pixelColor(x, y).lightness() < p.texto.lightness())
+                    p.texto = imagen.pixelColor(x, y);
+        return p;
+    }
+    static QString colorCelda(const grid::FlexGrid &g, int setting, int row, int col)
+    {
+        return vbcolor::toQColor(celda(g, setting, row, col)).name();
+    }
 };
 
 TEST_F(ListaClasificacionesTest, BrowsingAndEditingStatesAndColoursSavedAsShown)
@@ -138,11 +159,7 @@ TEST_F(ListaClasificacionesTest, TheCurrentRowIsMarkedAndDeleteActsOnIt)
     ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
     g->setFocus();
     const QColor oro(255, 215, 0);
-    // The colour of a row's name cell, beyond its text.
-    const auto fondoNombre = [g](int row) {
-        const QRect cell = g->cellRect(row, 1);
-        return g->viewport()->grab().toImage().pixelColor(cell.right() - 3, cell.center().y());
-    };
+    const auto fondoNombre = [g](int row) { return pintado(*g, row, 1).fondo; };
     ASSERT_EQ(g->TextMatrix(1, 1), QStringLiteral("Cobranza"));
     EXPECT_EQ(fondoNombre(1), oro);
     EXPECT_NE(fondoNombre(2), oro);
@@ -157,6 +174,43 @@ TEST_F(ListaClasificacionesTest, TheCurrentRowIsMarkedAndDeleteActsOnIt)
     EXPECT_EQ(count("SELECT COUNT(*) FROM ClasificacionComentarios WHERE CCoNombre = 'Cobranza'"),
               0);
     EXPECT_EQ(count("SELECT COUNT(*) FROM ClasificacionComentarios"), 4);
+}
+
+// The gold mark of the current row leaves its sample cell alone: the sample shows the row's
+// stored colours, or grey while editing, wherever the user moves; the name on gold is readable.
+TEST_F(ListaClasificacionesTest, TheMarkedRowsSampleShowsItsOwnColoursAndItsNameReads)
+{
+    auto w = abrir();
+    grid::FlexGrid *g = w->grilla();
+    QApplication::setActiveWindow(w.get());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
+    g->setFocus();
+    const auto muestraPropia = [&](int row) {
+        SCOPED_TRACE(g->TextMatrix(row, 1).toStdString());
+        const Pintado muestra = pintado(*g, row, 2);
+        EXPECT_EQ(muestra.fondo.name(), colorCelda(*g, grid::cpBackColor, row, 2));
+        EXPECT_EQ(muestra.texto.name(), colorCelda(*g, grid::cpForeColor, row, 2));
+        const Pintado nombre = pintado(*g, row, 1);
+        // Dark letters on the gold.
+        EXPECT_EQ(nombre.fondo.name(), QStringLiteral("#ffd700"));
+        EXPECT_LT(nombre.texto.lightness(), 64);
+    };
+    ASSERT_EQ(g->TextMatrix(1, 1), QStringLiteral("Cobranza"));
+    EXPECT_EQ(pintado(*g, 1, 2).fondo.name(), QStringLiteral("#dcf5dc")); // as stored
+    muestraPropia(1);
+    QTest::keyClick(g, Qt::Key_Right);
+    QTest::keyClick(g, Qt::Key_Right);
+    muestraPropia(1);
+    QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, g->cellRect(2, 2).center());
+    EXPECT_EQ(g->Row(), 2);
+    muestraPropia(2);
+
+    // Editing greys every sample, the marked row's too; cancelling gives their colours back.
+    w->AccionModificar();
+    EXPECT_EQ(pintado(*g, 2, 2).fondo.name(), QStringLiteral("#e0e0e0"));
+    EXPECT_EQ(pintado(*g, 1, 2).fondo.name(), QStringLiteral("#e0e0e0"));
+    w->AccionCancelar();
+    muestraPropia(2);
 }
 
 TEST_F(ListaClasificacionesTest, OpeningModesAndRefusals)

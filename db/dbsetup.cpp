@@ -4,6 +4,7 @@
 
 #include "db/connection.h"
 #include "db/errors.h"
+#include "db/readonly.h"
 #include "db/resultset.h"
 #include "vb/error.h"
 
@@ -158,6 +159,8 @@ void runScript(db::Connection &connection, const Script &script)
         try {
             connection.execute(batch);
         } catch (const vb::Error &e) {
+            if (db::isReadOnly(e))
+                throw;
             throw vb::Error(e.number(),
                             QStringLiteral("%1, lote de la línea %2: %3")
                                 .arg(script.name)

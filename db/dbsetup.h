@@ -27,7 +27,9 @@ QList<Script> scripts(Content content);
 // The batches of a script: the text between lines that hold only "GO", those with more than
 // comments and blanks.
 QStringList batches(const QString &text);
-// Runs every batch; a failing batch raises vb::Error naming the script and the batch's line.
+// Runs every batch; a failing batch raises vb::Error naming the script and the batch's line, but
+// for a file the program may not write, which says nothing of the batch and is raised as the
+// data layer raised it (db::isReadOnly).
 void runScript(db::Connection &connection, const Script &script);
 
 // A page source of genFuentes, kept in db/seed/pages as "<FueID>_<FueNombre>.htm" (UTF-8).

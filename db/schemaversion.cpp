@@ -1,6 +1,9 @@
 #include "db/schemaversion.h"
 
+#include "db/busy.h"
 #include "db/connection.h"
+#include "db/errors.h"
+#include "db/readonly.h"
 #include "db/resultset.h"
 #include "vb/conversion.h"
 #include "vb/error.h"
@@ -27,12 +30,23 @@ const Shape kShapes[] = {
     {2, "SELECT AImFila FROM cceAsientosImportados WHERE 1 = 0"},
 };
 
+// Whether a failed read says that what it names is not there. A busy database, a lost link or a
+// file the program may not use says nothing of the shape: taken for a missing table, it would
+// make a current database look older and have steps it has been through run on it again.
+bool saysMissing(const vb::Error &error)
+{
+    return error.number() == db::err::StatementFailed && !db::isBusy(error)
+           && !db::isReadOnly(error);
+}
+
 bool runs(db::Connection &connection, const char *sql)
 {
     try {
         connection.openResultset(QString::fromLatin1(sql));
         return true;
-    } catch (const vb::Error &) {
+    } catch (const vb::Error &e) {
+        if (!saysMissing(e))
+            throw;
         return false;
     }
 }
@@ -45,7 +59,9 @@ std::optional<int> recordedVersion(db::Connection &connection)
         if (row->eof() || row->value(0).isNull())
             return std::nullopt;
         return vb::CLng(row->value(0));
-    } catch (const vb::Error &) {
+    } catch (const vb::Error &e) {
+        if (!saysMissing(e))
+            throw;
         return std::nullopt;
     }
 }

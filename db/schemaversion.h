@@ -27,7 +27,8 @@ QList<UpgradeStep> upgradeSteps();
 int schemaVersion();
 
 // The version the database records or, for one made before versions were recorded, the version
-// its shape shows.
+// its shape shows. A read that fails for another reason than a missing table or column (a busy
+// database, a lost link) raises its vb::Error.
 int versionOf(db::Connection &connection);
 
 // Records `version` as the database's.

@@ -7,6 +7,7 @@
 #include "db/busy.h"
 #include "db/connection.h"
 #include "db/errors.h"
+#include "db/readonly.h"
 #include "db/sqlite/snapshot.h"
 #include "vb/error.h"
 
@@ -49,12 +50,23 @@ QString copyPathFor(const QString &path, int version)
             .arg(QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"))));
 }
 
+[[noreturn]] void refuseBusy(const QString &name)
+{
+    refuse(
+        QStringLiteral("La base de datos %1 está ocupada: otra estación la está actualizando o "
+                       "escribiendo en ella. Vuelva a abrirla en unos momentos; la base de datos "
+                       "no se modificó.")
+            .arg(name));
+}
+
 QString keepCopy(const QString &path, int version)
 {
     const QString copy = copyPathFor(path, version);
     try {
         db::sqlite::copyDatabase(path, copy);
     } catch (const vb::Error &e) {
+        if (db::isBusy(e))
+            refuseBusy(QFileInfo(path).fileName());
         refuse(QStringLiteral("No se pudo guardar una copia de la base de datos %1 antes de "
                               "actualizarla (%2). Libere espacio en el disco o permita escribir "
                               "en la carpeta %3 y vuelva a abrirla; la base de datos no se "
@@ -72,10 +84,7 @@ void takeWriteLock(db::Connection &connection, const QString &name)
     } catch (const vb::Error &e) {
         if (!db::isBusy(e))
             throw;
-        refuse(QStringLiteral("La base de datos %1 está ocupada: otra estación la está "
-                              "actualizando o escribiendo en ella. Vuelva a abrirla en unos "
-                              "momentos; la base de datos no se modificó.")
-                   .arg(name));
+        refuseBusy(name);
     }
 }
 
@@ -84,6 +93,9 @@ void runStep(db::Connection &connection, const UpgradeStep &step, int from, cons
     try {
         runScript(connection, step.script);
     } catch (const vb::Error &e) {
+        // The file system's refusal has a remedy of its own (upgradeFile).
+        if (db::isReadOnly(e))
+            throw;
         throw vb::Error(e.number(),
                         QStringLiteral("No se pudo actualizar la base de datos %1 de la versión "
                                        "%2 a la %3 (%4). La base de datos no se modificó: siga "
@@ -158,10 +170,24 @@ Upgrade bringUpToDate(db::Connection &connection, const QString &name,
 
 Upgrade upgradeFile(const QString &path)
 {
-    db::Connection connection(connectString(path));
-    return bringUpToDate(
-        connection, QFileInfo(path).fileName(),
-        [&path](int version) { return keepCopy(path, version); }, true);
+    const QFileInfo file(path);
+    try {
+        db::Connection connection(connectString(path));
+        return bringUpToDate(
+            connection, file.fileName(), [&path](int version) { return keepCopy(path, version); },
+            true);
+    } catch (const vb::Error &e) {
+        if (!db::isReadOnly(e))
+            throw;
+        // The engine keeps its log and its shared index in files beside the database, which a
+        // refused attempt can leave behind, as read-only as the database was.
+        refuse(QStringLiteral("No se puede escribir en la base de datos %1: el programa no tiene "
+                              "permiso para modificar su archivo o para crear archivos en su "
+                              "carpeta %2. Permita escribir en esa carpeta y en los archivos "
+                              "%1, %1-wal y %1-shm que haya en ella, y vuelva a abrirla; la base "
+                              "de datos no se modificó.")
+                   .arg(file.fileName(), QDir::toNativeSeparators(file.absolutePath())));
+    }
 }
 
 Upgrade upgradeServer(db::Connection &connection)

@@ -24,8 +24,9 @@ struct Upgrade {
 // Brings the embedded database file at `path` up to date. Before any change, a copy of the file
 // that only its owner may read is kept beside it, named after the file, the version it had and
 // the time ("contabilidad.copia-v3-20261215-104500.db"). Refused when the copy cannot be made,
-// when the database is newer than this build, or when the steps do not give it this build's
-// shape (a test build older than any they know).
+// when the database is newer than this build, when the steps do not give it this build's shape
+// (a test build older than any they know), or when the program may not write the file or create
+// files in its folder, which a file of this build's version in such a folder meets as it opens.
 Upgrade upgradeFile(const QString &path);
 
 // The same steps on a server database, through ODBC. No copy is made: the server's backup is

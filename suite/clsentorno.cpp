@@ -5,7 +5,6 @@
 #include "common/dialogservice.h"
 #include "common/noinstalado.h"
 #include "db/connection.h"
-#include "db/schemaversion.h"
 #include "db/upgrade.h"
 #include "vb/error.h"
 
@@ -73,34 +72,29 @@ uint8_t clsEntorno::ConexionAbrir(const QString &appKey, db::Connection &connect
     try {
         if (connection.isOpen())
             connection.close();
-        connection.open(connect);
-    } catch (const vb::Error &) {
-        return kNoConnection;
-    }
-    if (!connection.isAlive())
-        return kNoConnection;
-    try {
-        requireCurrentVersion(connection, connect);
+        openAtCurrentVersion(connection, connect);
     } catch (const vb::Error &refusal) {
-        connection.close();
+        if (connection.isOpen())
+            connection.close();
         if (m_dialogs)
             m_dialogs->MsgInfo(refusal.description(), kEstiloCritico, kTituloBaseDatos);
         return kNoConnection;
     }
+    if (!connection.isAlive())
+        return kNoConnection;
     return kOpen;
 }
 
-void clsEntorno::requireCurrentVersion(db::Connection &connection, const QString &connect)
+void clsEntorno::openAtCurrentVersion(db::Connection &connection, const QString &connect)
 {
     if (isSqlServer(settingOf(m_appKey, QStringLiteral("Motor")))) {
+        connection.open(connect);
         dbsetup::requireCurrentVersion(connection);
         return;
     }
-    if (dbsetup::versionOf(connection) == dbsetup::schemaVersion())
-        return;
-    connection.close();
+    // The file is brought up to date before the shared connection opens it, by the one routine
+    // that also refuses, with what to do, a file the program may not write.
     const dbsetup::Upgrade upgrade = dbsetup::upgradeFile(databaseFileFor(m_appKey));
-    connection.open(connect);
     if (upgrade.done() && m_dialogs)
         m_dialogs->MsgInfo(QStringLiteral("La base de datos se actualizó de la versión %1 a la %2. "
                                           "La copia de la versión anterior quedó en %3.")
@@ -108,6 +102,7 @@ void clsEntorno::requireCurrentVersion(db::Connection &connection, const QString
                                .arg(upgrade.to)
                                .arg(QDir::toNativeSeparators(upgrade.copy)),
                            kEstiloInformacion, kTituloBaseDatos);
+    connection.open(connect);
 }
 
 void clsEntorno::ConexionLiberar(const QString &)

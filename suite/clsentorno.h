@@ -16,8 +16,9 @@ class DialogService;
 //
 // A database opens only at this build's version: an embedded file made by an earlier build is
 // upgraded as it opens (dbsetup::upgradeFile keeps a copy beside it and the user is told where);
-// a server database of another version, or a file of a later build, is refused with the reason
-// and what to do, and answers "no connection".
+// a server database of another version, a file of a later build or one the program may not
+// write is refused with the reason and what to do, as is any database that does not open, and
+// answers "no connection".
 class clsEntorno : public common::Entorno {
 public:
     // `dialogs` (may be null) tells the user about what is not installed here.
@@ -51,9 +52,9 @@ public:
 
 private:
     static QString databaseFileFor(const QString &appKey);
-    // Brings the just opened connection's database to this build's version or raises vb::Error
-    // with the reason it cannot be used; `connect` opens it again after an upgrade.
-    void requireCurrentVersion(db::Connection &connection, const QString &connect);
+    // Opens `connect` into `connection` at this build's version, upgrading an embedded file
+    // first, or raises vb::Error with the reason it cannot be used.
+    void openAtCurrentVersion(db::Connection &connection, const QString &connect);
 
     common::DialogService *m_dialogs = nullptr;
     QString m_appKey = QStringLiteral("vym01");

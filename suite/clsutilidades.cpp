@@ -99,7 +99,7 @@ QString clsUtilidades::RutaBase()
 
 bool clsUtilidades::ConectarBD(db::Connection &connection, const QString &appKey, int32_t)
 {
-    clsEntorno entorno;
+    clsEntorno entorno(m_dialogs);
     return entorno.ConexionAbrir(appKey, connection) == common::Entorno::kOpen;
 }
 

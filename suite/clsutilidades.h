@@ -15,8 +15,9 @@ class DialogService;
 // counter that has given exactly its first key holds 1 and 1.
 class clsUtilidades : public common::Utilidades {
 public:
-    // `dialogs` shows the message of a missing help topic and reports what the desktop could not
-    // open; may be null (then nothing is shown).
+    // `dialogs` shows the message of a missing help topic, reports what the desktop could not
+    // open and tells what the environment component tells as ConectarBD opens a database (an
+    // upgrade, a refusal); may be null (then nothing is shown).
     explicit clsUtilidades(common::DialogService *dialogs = nullptr) : m_dialogs(dialogs) {}
 
     int32_t TableCounter(db::Connection &connection, const QString &table) override;

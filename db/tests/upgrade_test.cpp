@@ -1,4 +1,5 @@
 #include "db/tests/earlierbuilds.h"
+#include "db/tests/readonlypath.h"
 
 #include "db/connection.h"
 #include "db/dbsetup.h"
@@ -105,6 +106,34 @@ TEST(SystemContent, EveryTableTheSeedWritesHasItsRule)
                                    QStringLiteral("SELECT COUNT(%1) FROM %2").arg(column, table)))
                 << qPrintable(table + u'.' + column);
     }
+}
+
+// A read that fails for another reason than a missing table says nothing of the version: taken
+// for an older database's, it would have steps run again on a current one.
+TEST(UpgradeSteps, AFailingReadOfTheVersionIsRaised)
+{
+    QTemporaryDir dir;
+    const QString file = QDir(dir.path()).filePath(QStringLiteral("actual.db"));
+    int page = 0;
+    int pageSize = 0;
+    {
+        db::Connection connection(dbsetup::connectString(file, true));
+        connection.execute(QStringLiteral("CREATE TABLE sisVersionEsquema (VEsNumero int)"));
+        connection.execute(QStringLiteral("INSERT INTO sisVersionEsquema VALUES (5)"));
+        connection.execute(QStringLiteral("CREATE TABLE cceComprobantes (ComRecibido bit)"));
+        page = vb::CLng(scalar(connection, QStringLiteral("SELECT rootpage FROM sqlite_master "
+                                                          "WHERE name = 'sisVersionEsquema'")));
+        pageSize = vb::CLng(scalar(connection, QStringLiteral("PRAGMA page_size")));
+    }
+    // A table page no engine can read: the link to the file counts as lost.
+    QFile damaged(file);
+    ASSERT_TRUE(damaged.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(damaged.seek(qint64(page - 1) * pageSize));
+    damaged.write(QByteArray(pageSize, '\xff'));
+    damaged.close();
+
+    db::Connection connection(dbsetup::connectString(file));
+    EXPECT_THROW(dbsetup::versionOf(connection), vb::Error);
 }
 
 struct EarlierBuild {
@@ -256,7 +285,11 @@ protected:
                 << qPrintable(e.description());
         }
         EXPECT_EQ(bytesOf(file), original);
-        EXPECT_EQ(filesIn(dir), QStringList{QStringLiteral("contabilidad.db")});
+        // A connection the engine opened read-only cannot remove its log and shared index.
+        QStringList files = filesIn(dir);
+        files.removeAll(QStringLiteral("contabilidad.db-shm"));
+        files.removeAll(QStringLiteral("contabilidad.db-wal"));
+        EXPECT_EQ(files, QStringList{QStringLiteral("contabilidad.db")});
     }
 
     QTemporaryDir dir;
@@ -301,6 +334,30 @@ TEST_F(RefusedUpgrade, ADatabaseTheStepsCannotBringToTheSchema)
     }
     expectRefusal(QStringLiteral("es de una versión de prueba anterior a las que este programa "
                                  "sabe actualizar (Falta la tabla DicTipoComprobante)"));
+}
+
+// The program may not write the file, or may not add beside it the log the engine writes
+// through: the upgrade, and the opening of a file already at this build's version, say what to
+// allow.
+TEST_F(RefusedUpgrade, AFileOrFolderTheProgramMayNotWrite)
+{
+    const struct {
+        const char *build; // nullptr: this build's
+        bool folder;       // the folder is read-only, else the file
+    } cases[] = {{"473fd58", true}, {"473fd58", false}, {nullptr, true}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(std::string(c.build ? c.build : "this build")
+                     + (c.folder ? " folder" : " file"));
+        for (const QString &name : filesIn(dir))
+            QFile::remove(QDir(dir.path()).filePath(name));
+        if (c.build)
+            dbfixtures::loadDump(dbfixtures::dumpOf(c.build), file);
+        else
+            dbsetup::createDatabase(file, false);
+        const dbfixtures::ReadOnlyPath readOnly(c.folder ? dir.path() : file);
+        expectRefusal(QStringLiteral("Permita escribir en esa carpeta y en los archivos "
+                                     "contabilidad.db, contabilidad.db-wal y contabilidad.db-shm"));
+    }
 }
 
 // A disk too full for the copy: the process may not write a file that large.

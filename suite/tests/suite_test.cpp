@@ -13,6 +13,7 @@
 #include "db/resultset.h"
 #include "db/schemaversion.h"
 #include "db/tests/earlierbuilds.h"
+#include "db/tests/readonlypath.h"
 #include "db/tests/sqliteodbc.h"
 #include "db/upgrade.h"
 #include "vb/conversion.h"
@@ -376,6 +377,61 @@ TEST_F(SuiteTest, EnvironmentUpgradesAnEarlierDatabaseAsItOpensAndRefusesALaterO
     EXPECT_TRUE(dialogs.messages[1].contains("es de una versión más nueva del programa"))
         << qPrintable(dialogs.messages[1]);
     EXPECT_TRUE(dialogs.messages[1].endsWith("|16")) << qPrintable(dialogs.messages[1]);
+}
+
+// The start-up's retry through the database chooser, the reconnection and the suite's other
+// programs open the database through the utility component: the user hears what the environment
+// component tells, of an upgrade as of a refusal.
+TEST_F(SuiteTest, TheUtilityTellsWhatTheEnvironmentTellsAsItConnects)
+{
+    common::DialogosGrabados dialogs;
+    clsUtilidades utilidades(&dialogs);
+    db::Connection shared;
+
+    const QString older = QDir(home.path()).filePath("anterior.db");
+    dbfixtures::loadDump(dbfixtures::dumpOf("14ea789"), older);
+    clsEntorno::configureSqlite("vym01", older);
+    EXPECT_TRUE(utilidades.ConectarBD(shared, "vym01", 10));
+    ASSERT_EQ(dialogs.messages.size(), 1);
+    EXPECT_TRUE(dialogs.messages[0].contains("La base de datos se actualizó de la versión 0"))
+        << qPrintable(dialogs.messages[0]);
+    shared.close();
+
+    // A file of this build in a folder where the engine may not add its log.
+    const QString folder = QDir(home.path()).filePath("solo-lectura");
+    ASSERT_TRUE(QDir().mkpath(folder));
+    const QString current = QDir(folder).filePath("contabilidad.db");
+    ASSERT_TRUE(QFile::copy(older, current));
+    clsEntorno::configureSqlite("vym01", current);
+    {
+        const dbfixtures::ReadOnlyPath readOnly(folder);
+        EXPECT_FALSE(utilidades.ConectarBD(shared, "vym01", 10));
+    }
+    ASSERT_EQ(dialogs.messages.size(), 2);
+    EXPECT_TRUE(dialogs.messages[1].contains(
+        QStringLiteral("Permita escribir en esa carpeta y en los archivos contabilidad.db")))
+        << qPrintable(dialogs.messages[1]);
+    EXPECT_TRUE(dialogs.messages[1].endsWith("|16")) << qPrintable(dialogs.messages[1]);
+
+    dbsetup::recordVersion(connection, dbsetup::schemaVersion() + 1);
+    clsEntorno::configureSqlite("vym01", file);
+    EXPECT_FALSE(utilidades.ConectarBD(shared, "vym01", 10));
+    ASSERT_EQ(dialogs.messages.size(), 3);
+    EXPECT_TRUE(dialogs.messages[2].contains("es de una versión más nueva del programa"))
+        << qPrintable(dialogs.messages[2]);
+
+    // A file chosen by mistake.
+    const QString text = QDir(home.path()).filePath("texto.db");
+    QFile written(text);
+    ASSERT_TRUE(written.open(QIODevice::WriteOnly));
+    written.write(QByteArray(4096, 'x'));
+    written.close();
+    clsEntorno::configureSqlite("vym01", text);
+    EXPECT_FALSE(utilidades.ConectarBD(shared, "vym01", 10));
+    ASSERT_EQ(dialogs.messages.size(), 4);
+    EXPECT_TRUE(dialogs.messages[3].endsWith(
+        QStringLiteral("No se pudo abrir %1: El archivo no es una base de datos|16").arg(text)))
+        << qPrintable(dialogs.messages[3]);
 }
 
 // A server's database is its administrator's to upgrade: the program refuses an older one until

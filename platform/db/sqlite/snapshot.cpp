@@ -1,5 +1,6 @@
 #include "db/sqlite/snapshot.h"
 
+#include "db/busy.h"
 #include "db/errors.h"
 #include "db/sqlite/sqlitebackend.h"
 
@@ -23,7 +24,8 @@ struct Ends {
     }
 };
 
-// Runs the engine's online backup from `from` into `to`; the engine's reason when it fails.
+// Runs the engine's online backup from `from` into `to`; the engine's reason when it fails, in
+// the data layer's words when another workstation's lock kept it from reading.
 QString backup(sqlite3 *from, sqlite3 *to)
 {
     sqlite3_backup *copy = sqlite3_backup_init(to, "main", from, "main");
@@ -33,7 +35,9 @@ QString backup(sqlite3 *from, sqlite3 *to)
     const int finished = sqlite3_backup_finish(copy);
     if (stepped == SQLITE_DONE && finished == SQLITE_OK)
         return {};
-    return QString::fromUtf8(finished != SQLITE_OK ? sqlite3_errmsg(to) : sqlite3_errstr(stepped));
+    if (finished != SQLITE_OK)
+        return QString::fromUtf8(sqlite3_errmsg(to));
+    return stepped == SQLITE_BUSY ? kBusyText : QString::fromUtf8(sqlite3_errstr(stepped));
 }
 
 QString copyInto(const QString &source, const QString &target)

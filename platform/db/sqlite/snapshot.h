@@ -11,8 +11,8 @@ namespace db::sqlite {
 // state from moving on until the writer goes ahead. Copying the file's bytes instead would
 // miss the log, and closing a second descriptor of the file would drop the locks the engine
 // holds on it for this process. Raises vb::Error with the engine's or the file system's reason
-// when the target exists or cannot be written in full (a full disk); a failed copy leaves no
-// file behind.
+// when the target exists or cannot be written in full (a full disk), and with db::kBusyText
+// when another program's lock outlasts the wait for it; a failed copy leaves no file behind.
 void copyDatabase(const QString &source, const QString &target);
 
 } // namespace db::sqlite

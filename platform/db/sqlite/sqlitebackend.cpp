@@ -4,6 +4,7 @@
 #include "db/datetext.h"
 #include "db/errors.h"
 #include "db/readahead.h"
+#include "db/readonly.h"
 #include "db/sqlite/functions.h"
 #include "db/sqlite/procedures.h"
 #include "db/tsql/translator.h"
@@ -221,10 +222,25 @@ bool isLinkFailure(int rc)
            || primary == SQLITE_CORRUPT;
 }
 
+// The engine's failures a user meets are told in Spanish: a busy or read-only database in the
+// data layer's texts, which callers recognise, and a file chosen by mistake for a database.
+QString describe(sqlite3 *db, int rc)
+{
+    switch (rc & 0xff) {
+    case SQLITE_BUSY:
+        return kBusyText;
+    case SQLITE_READONLY:
+        return kReadOnlyText;
+    case SQLITE_NOTADB:
+        return QStringLiteral("El archivo no es una base de datos");
+    default:
+        return QString::fromUtf8(sqlite3_errmsg(db));
+    }
+}
+
 ErrorInfo failure(sqlite3 *db, int rc)
 {
-    const QString description
-        = (rc & 0xff) == SQLITE_BUSY ? kBusyText : QString::fromUtf8(sqlite3_errmsg(db));
+    const QString description = describe(db, rc);
     return {isLinkFailure(rc) ? err::LostConnection : err::StatementFailed, description, kSource,
             QString::number(sqlite3_extended_errcode(db))};
 }
@@ -657,11 +673,14 @@ SqliteBackend::SqliteBackend(const QString &path, bool create) : m_path(path)
             fail(m_db, registered);
     } catch (const vb::Error &e) {
         // SQLite reads the file only now: a file that is not a database fails here, and that is a
-        // connect string that leads nowhere, not a lost link.
+        // connect string that leads nowhere, not a lost link. A folder that takes no write-ahead
+        // log is told in the data layer's own words, which callers recognise.
         sqlite3_close(m_db);
         m_db = nullptr;
         raise(err::BadConnectString,
-              QStringLiteral("No se pudo abrir %1: %2").arg(path, e.description()), kSource);
+              isReadOnly(e) ? e.description()
+                            : QStringLiteral("No se pudo abrir %1: %2").arg(path, e.description()),
+              kSource);
     }
 }
 

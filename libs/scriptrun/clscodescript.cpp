@@ -63,15 +63,15 @@ void clsCodeScript::Connect(std::shared_ptr<db::Connection> connection)
     threadConnection = scriptrun::SourceConnection{std::move(connection), std::move(object)};
 }
 
-void clsCodeScript::Connect(const vb::DispatchRef &connection)
-{
-    threadConnection = scriptrun::SourceConnection{nullptr, connection};
-}
-
 void clsCodeScript::UseConnection(std::shared_ptr<db::Connection> connection)
 {
     vb::DispatchRef object = connection ? db::connectionObject(connection) : vb::DispatchRef();
     m_connection = scriptrun::SourceConnection{std::move(connection), std::move(object)};
+}
+
+void clsCodeScript::UseConnection(const vb::DispatchRef &connection)
+{
+    m_connection = scriptrun::SourceConnection{nullptr, connection};
 }
 
 const scriptrun::SourceConnection &clsCodeScript::connection() const
@@ -189,7 +189,7 @@ const automation::Members<clsCodeScript> &clsCodeScript::members()
               .property(QStringLiteral("LastError"),
                         [](C &c, Args) { return Variant(c.LastError()); })
               .property(QStringLiteral("Connect"), {}, {},
-                        [](C &, Args, const Variant &v) { Connect(v.asObject()); })
+                        [](C &c, Args, const Variant &v) { c.UseConnection(v.asObject()); })
               .property(QStringLiteral("prm_InAction"), {},
                         [](C &c, Args, const Variant &v) { c.setPrmInAction(vb::CByte(v)); })
               .property(

@@ -22,7 +22,8 @@ class SourceCache;
 // caller's placeholders, running the source's script blocks and expanding its code and source
 // include tags. It shows nothing; a failure leaves Execute false with the reason in LastError.
 //
-// The connection is one per thread, shared by every runner of the thread and by the scripts.
+// The connection is one per thread, shared by every runner of the thread and by the scripts,
+// unless a runner is given one of its own.
 class clsCodeScript : public automation::Object<clsCodeScript> {
 public:
     // How deep includes may nest before the expansion gives up (a source including itself).
@@ -34,11 +35,13 @@ public:
     QString LastError() const { return m_lastError; }
     // Sets the connection of this thread's runners.
     static void Connect(std::shared_ptr<db::Connection> connection);
-    // The same, for a connection that a script hands over as its object.
-    static void Connect(const vb::DispatchRef &connection);
     // This runner reads its sources through `connection` and leaves the thread's as it is: a
     // document with a connection of its own runs its pages on it without taking the shell's.
     void UseConnection(std::shared_ptr<db::Connection> connection);
+    // The same, for a connection that a script hands over as its object (its Connect): a script
+    // must not set the connection of every later page of the session, which would fail for good
+    // once the script's connection closed.
+    void UseConnection(const vb::DispatchRef &connection);
     void setPrmInAction(uint8_t action) { m_action = action; }
     QString prmInFileName() const { return m_fileName; }
     void setPrmInFileName(const QString &name) { m_fileName = name; }

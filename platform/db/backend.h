@@ -72,7 +72,9 @@ public:
     virtual bool streamsRows() const { return false; }
     // While on, statements are held to what a stored script may do: no attaching or detaching a
     // database, no loading an extension, no pragma that changes the connection or the schema,
-    // no creating, altering or dropping tables, indexes, views or triggers but temporary ones.
+    // no creating, altering or dropping tables, indexes, views or triggers but temporary ones,
+    // and of those none named as a lasting table or view, which it would stand in for, and no
+    // trigger on a lasting table; no VACUUM and no writing the record of the schema's version.
     // Such a statement fails with an error that says why. Calls nest: each "on" is undone by
     // one "off", and statements stay held until the outermost is.
     virtual void confineStatements(bool) {}

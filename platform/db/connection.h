@@ -71,7 +71,9 @@ public:
 
     // Holds the statements that follow to what a stored script may do (no other database, no
     // extension, no pragma that changes the connection or the schema, no change to the lasting
-    // structure: tables, indexes, views and triggers but temporary ones), or frees them again.
+    // structure: tables, indexes, views and triggers but temporary ones that neither take a
+    // lasting one's name nor trigger on a lasting table; no writing the schema's version), or
+    // frees them again.
     void confineStatements(bool on);
 
 private:

@@ -512,4 +512,22 @@ TEST_F(RunnerTest, ScriptsReachTheRunnerByIdentifier)
     EXPECT_EQ(vb::CStr(call("LastError", vb::CallKind::PropertyGet, {})), "");
 }
 
+// A chart script handed its runner the chart's connection, which ends with the chart: every page
+// of the shell failed after it, until the program started again.
+TEST_F(RunnerTest, AScriptsRunnerTakesTheConnectionItIsGivenForItselfOnly)
+{
+    auto chart = std::make_shared<db::Connection>(connection->connectString());
+    vbscript::ScriptControl host;
+    host.setLanguage(QStringLiteral("VBScript"));
+    host.host().createObject = [](const QString &) { return vb::DispatchRef(new clsCodeScript); };
+    host.addObject(QStringLiteral("rdoCBase"), db::connectionObject(chart));
+    host.executeStatement("Set cs = CreateObject(\"scriptrun.clsCodeScript\")\r\n"
+                          "Set cs.Connect = rdoCBase");
+    chart->close();
+    EXPECT_FALSE(vb::CBool(host.eval("cs.Execute(\"hijo\")")));
+    clsCodeScript page;
+    EXPECT_TRUE(page.Execute(QString("hijo"))) << page.LastError().toStdString();
+    EXPECT_EQ(page.prmOutResult(), "h=[v],g=[g]");
+}
+
 } // namespace

@@ -362,14 +362,7 @@ public:
                 kept = nullptr;
                 tail = end;
             } else {
-                owner->m_refusal.clear();
-                const int rc = sqlite3_prepare_v2(m_db, tail, int(end - tail), &stmt, &tail);
-                // The engine reports some refusals as plain errors ("not authorized to use
-                // function").
-                if (rc != SQLITE_OK && !owner->m_refusal.isEmpty())
-                    raise(err::StatementFailed, owner->m_refusal, kSource);
-                if (rc != SQLITE_OK)
-                    fail(m_db, rc);
+                stmt = owner->prepare(tail, end);
             }
             if (!stmt)
                 continue; // blanks or a comment
@@ -463,7 +456,7 @@ private:
             return false;
         const int extended = sqlite3_extended_errcode(m_db);
         const int code = extended == SQLITE_OK ? rc : extended;
-        // Some statements are refused only as they run: VACUUM INTO attaches its copy then.
+        // Some statements are refused only as they run: VACUUM attaches its copy then.
         if ((code & 0xff) == SQLITE_AUTH && !m_backend->m_refusal.isEmpty())
             raise(err::StatementFailed, m_backend->m_refusal, kSource);
         raiseInfo(failure(m_db, code));
@@ -571,9 +564,9 @@ bool actsWithoutValue(const QByteArray &pragma)
            || pragma == "incremental_vacuum";
 }
 
-// The statements that change the database's lasting structure, by the authorizer's action.
-// Their temporary forms come with actions of their own (SQLITE_CREATE_TEMP_TABLE and the like)
-// and stay allowed; ALTER TABLE and virtual tables say only by the schema they name.
+// The statements that change the database's structure, by the authorizer's action, as a refusal
+// names them. A change to a temporary object is refused only where it would reach the lasting
+// structure (SqliteBackend::confinedRefusal).
 struct StructureChange {
     int action;
     const char *statement;
@@ -584,49 +577,36 @@ const StructureChange kStructureChanges[] = {
     {SQLITE_DROP_INDEX, "DROP INDEX"},         {SQLITE_CREATE_VIEW, "CREATE VIEW"},
     {SQLITE_DROP_VIEW, "DROP VIEW"},           {SQLITE_CREATE_TRIGGER, "CREATE TRIGGER"},
     {SQLITE_DROP_TRIGGER, "DROP TRIGGER"},     {SQLITE_CREATE_VTABLE, "CREATE VIRTUAL TABLE"},
-    {SQLITE_DROP_VTABLE, "DROP TABLE"},
+    {SQLITE_DROP_VTABLE, "DROP TABLE"},        {SQLITE_CREATE_TEMP_TABLE, "CREATE TABLE"},
+    {SQLITE_CREATE_TEMP_VIEW, "CREATE VIEW"},  {SQLITE_CREATE_TEMP_INDEX, "CREATE INDEX"},
+    {SQLITE_CREATE_TEMP_TRIGGER, "CREATE TRIGGER"},
 };
 
-// Why a confined statement may not change the structure as `action` does; empty when it may.
-// `object` is what it names, `schema` the database the change lands in.
-QString structureRefusal(int action, const char *object, const char *schema)
+// The table where the database records its version: the next opening runs again every upgrade
+// step after the version it reads there.
+const char *const kSchemaVersionTable = "sisVersionEsquema";
+
+bool isTemp(const char *schema)
 {
-    if (schema && qstrcmp(schema, "temp") == 0)
-        return {};
-    for (const StructureChange &change : kStructureChanges)
-        if (change.action == action)
-            return QStringLiteral("Un script no puede cambiar la estructura de la base de datos "
-                                  "(%1 %2): solo puede crear y borrar tablas temporales.")
-                .arg(QString::fromLatin1(change.statement), QString::fromUtf8(object ? object : ""));
-    return {};
+    return schema && qstrcmp(schema, "temp") == 0;
 }
 
-// Why a confined statement may not take `action`; empty when it may. The arguments are the
-// authorizer's, as SQLite gives them for that action.
-QString confinedRefusal(int action, const char *arg3, const char *arg4, const char *database)
+// The refusal of a change to the structure, `change` naming it as its statement would.
+QString structureRefusal(const QString &change)
 {
-    switch (action) {
-    case SQLITE_ALTER_TABLE:
-        return structureRefusal(action, arg4, arg3);
-    case SQLITE_ATTACH:
-    case SQLITE_DETACH:
-        return QStringLiteral("Un script no puede abrir ni cerrar otra base de datos (ATTACH o "
-                              "DETACH).");
-    case SQLITE_FUNCTION:
-        if (arg4 && QByteArray(arg4).toLower() == "load_extension")
-            return QStringLiteral("Un script no puede cargar extensiones de la base de datos.");
-        return {};
-    case SQLITE_PRAGMA: {
-        const QByteArray pragma = QByteArray(arg3 ? arg3 : "").toLower();
-        if (describesOnly(pragma) || (!arg4 && !actsWithoutValue(pragma)))
-            return {};
-        return QStringLiteral("Un script no puede cambiar la configuración de la conexión ni "
-                              "el esquema (PRAGMA %1).")
-            .arg(QString::fromUtf8(pragma));
-    }
-    default:
-        return structureRefusal(action, arg3, database);
-    }
+    return QStringLiteral("Un script no puede cambiar la estructura de la base de datos (%1): "
+                          "solo puede crear y borrar tablas temporales.")
+        .arg(change);
+}
+
+// The refusal of `action` on `object`; empty for an action that changes no structure.
+QString structureRefusal(int action, QByteArrayView object)
+{
+    for (const StructureChange &change : kStructureChanges)
+        if (change.action == action)
+            return structureRefusal(QString::fromLatin1(change.statement) + u' '
+                                    + QString::fromUtf8(object));
+    return {};
 }
 
 // Procedure calls travel from nativeSql to run inside the statement text, after this marker.
@@ -717,13 +697,126 @@ void SqliteBackend::forgetKept()
     m_kept.clear();
 }
 
+sqlite3_stmt *SqliteBackend::prepare(const char *&tail, const char *end)
+{
+    m_refusal.clear();
+    m_previous = {};
+    m_newTemporary.clear();
+    m_preparing = true;
+    sqlite3_stmt *stmt = nullptr;
+    const int rc = sqlite3_prepare_v2(m_db, tail, int(end - tail), &stmt, &tail);
+    m_preparing = false;
+    std::unique_ptr<sqlite3_stmt, Finalize> prepared(stmt);
+    // The engine reports some refusals as plain errors ("not authorized to use function").
+    if (rc != SQLITE_OK && !m_refusal.isEmpty())
+        raise(err::StatementFailed, m_refusal, kSource);
+    if (rc != SQLITE_OK)
+        fail(m_db, rc);
+    // A temporary table or view takes the place of a lasting one of its name in every later
+    // statement of the connection, the program's own included.
+    for (const Question &created : std::exchange(m_newTemporary, {}))
+        if (namesLastingTable(created.object))
+            raise(err::StatementFailed, structureRefusal(created.action, created.object),
+                  kSource);
+    return prepared.release();
+}
+
+bool SqliteBackend::namesLastingTable(const QByteArray &name)
+{
+    sqlite3_stmt *stmt = nullptr;
+    int rc = sqlite3_prepare_v2(m_db,
+                                "SELECT 1 FROM pragma_table_list WHERE schema <> 'temp' AND name "
+                                "= ?1 COLLATE NOCASE",
+                                -1, &stmt, nullptr);
+    const std::unique_ptr<sqlite3_stmt, Finalize> query(stmt);
+    if (rc == SQLITE_OK)
+        rc = sqlite3_bind_text(stmt, 1, name.constData(), int(name.size()), SQLITE_STATIC);
+    if (rc == SQLITE_OK)
+        rc = sqlite3_step(stmt);
+    if (rc != SQLITE_ROW && rc != SQLITE_DONE)
+        fail(m_db, rc);
+    return rc == SQLITE_ROW;
+}
+
+QString SqliteBackend::confinedRefusal(int action, const char *arg3, const char *arg4,
+                                       const char *database)
+{
+    // SQLite asks about a temporary trigger and then about writing it into the schema table of
+    // its table's database, and about an ALTER TABLE and then, when it renames, about the function
+    // that renames: only the second question tells whether the change reaches the lasting
+    // structure.
+    const Question previous = std::exchange(m_previous, {});
+    switch (action) {
+    case SQLITE_CREATE_TEMP_TRIGGER:
+        m_previous = {action, arg3};
+        return {};
+    // "CREATE TABLE temp.x" asks as CREATE TABLE does, in the temporary schema. Whether a new
+    // temporary object takes a lasting one's name is looked up once the statement is prepared:
+    // no statement may run while the authorizer is asked.
+    case SQLITE_CREATE_TABLE:
+    case SQLITE_CREATE_TEMP_TABLE:
+    case SQLITE_CREATE_VIEW:
+    case SQLITE_CREATE_TEMP_VIEW:
+    case SQLITE_CREATE_INDEX:
+    case SQLITE_CREATE_TEMP_INDEX:
+    case SQLITE_CREATE_VTABLE:
+        if (!isTemp(database))
+            return structureRefusal(action, arg3);
+        m_newTemporary.push_back({action, arg3});
+        return {};
+    case SQLITE_ALTER_TABLE:
+        if (!isTemp(arg3))
+            return structureRefusal(action, arg4);
+        m_previous = {action, arg4};
+        return {};
+    case SQLITE_INSERT:
+        if (previous.action == SQLITE_CREATE_TEMP_TRIGGER && !isTemp(database))
+            return structureRefusal(previous.action, previous.object);
+        [[fallthrough]];
+    case SQLITE_UPDATE:
+    case SQLITE_DELETE:
+        if (qstricmp(arg3, kSchemaVersionTable) == 0)
+            return QStringLiteral("Un script no puede cambiar la versión del esquema que registra "
+                                  "la base de datos (%1).")
+                .arg(QLatin1String(kSchemaVersionTable));
+        return {};
+    case SQLITE_ATTACH:
+        // VACUUM rebuilds the file through a database without a file name that it attaches as it
+        // runs; a script's own ATTACH is refused as it is prepared.
+        if (!m_preparing && arg3 && !*arg3)
+            return structureRefusal(QStringLiteral("VACUUM"));
+        [[fallthrough]];
+    case SQLITE_DETACH:
+        return QStringLiteral("Un script no puede abrir ni cerrar otra base de datos (ATTACH o "
+                              "DETACH).");
+    case SQLITE_FUNCTION:
+        // A temporary table being renamed: no question tells its new name, and one named after a
+        // lasting table would take its place.
+        if (previous.action == SQLITE_ALTER_TABLE && qstrcmp(arg4, "sqlite_rename_table") == 0)
+            return structureRefusal(previous.action, previous.object);
+        if (arg4 && QByteArray(arg4).toLower() == "load_extension")
+            return QStringLiteral("Un script no puede cargar extensiones de la base de datos.");
+        return {};
+    case SQLITE_PRAGMA: {
+        const QByteArray pragma = QByteArray(arg3 ? arg3 : "").toLower();
+        if (describesOnly(pragma) || (!arg4 && !actsWithoutValue(pragma)))
+            return {};
+        return QStringLiteral("Un script no puede cambiar la configuración de la conexión ni "
+                              "el esquema (PRAGMA %1).")
+            .arg(QString::fromUtf8(pragma));
+    }
+    default:
+        return isTemp(database) ? QString() : structureRefusal(action, arg3);
+    }
+}
+
 int SqliteBackend::authorize(void *backend, int action, const char *arg3, const char *arg4,
                              const char *database, const char *)
 {
     auto *self = static_cast<SqliteBackend *>(backend);
     if (self->m_confinement == 0)
         return SQLITE_OK;
-    const QString refusal = confinedRefusal(action, arg3, arg4, database);
+    const QString refusal = self->confinedRefusal(action, arg3, arg4, database);
     if (refusal.isEmpty())
         return SQLITE_OK;
     self->m_refusal = refusal;

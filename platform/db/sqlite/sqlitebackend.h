@@ -5,6 +5,8 @@
 #include <QByteArray>
 #include <QHash>
 
+#include <vector>
+
 struct sqlite3;
 struct sqlite3_stmt;
 
@@ -42,6 +44,15 @@ private:
     friend class SqliteCursor;
 
     void requireLink();
+    // Prepares the statement at the start of `tail` and moves `tail` past it; null when `tail`
+    // holds only blanks or a comment. Raises the reason a confined statement is refused, or the
+    // engine's error.
+    sqlite3_stmt *prepare(const char *&tail, const char *end);
+    // Whether a table or view outside the temporary schema is called `name`.
+    bool namesLastingTable(const QByteArray &name);
+    // Why a confined statement may not take `action`; empty when it may. The arguments are the
+    // authorizer's, as SQLite gives them for that action.
+    QString confinedRefusal(int action, const char *arg3, const char *arg4, const char *database);
     void exec(const char *sql);
     // A statement that returns no rows is kept prepared, by its text, for its next run: an
     // import runs the same few inserts thousands of times, and preparing one with its table's
@@ -62,6 +73,15 @@ private:
     int m_confinement = 0; // confinements in force; statements are held while any is
     // Why the authorizer refused the statement being prepared or run; empty when it did not.
     QString m_refusal;
+    // What the authorizer was asked about the statement being prepared that a later question, or
+    // the prepared statement, decides.
+    struct Question {
+        int action = 0;
+        QByteArray object;
+    };
+    Question m_previous; // a temporary trigger, or an ALTER TABLE of a temporary table
+    std::vector<Question> m_newTemporary; // the temporary tables, views and indexes it creates
+    bool m_preparing = false; // else the authorizer is asked as a statement runs
     QHash<QByteArray, sqlite3_stmt *> m_kept;
 
     static int authorize(void *backend, int action, const char *arg3, const char *arg4,

@@ -146,6 +146,12 @@ TEST_F(RdoBindingTest, ScriptStatementsStayInsideTheirDatabase)
         {QStringLiteral("DROP TRIGGER genRamos_Insert"), "(DROP TRIGGER genRamos_Insert)"},
         {QStringLiteral("CREATE VIRTUAL TABLE Texto USING fts5(t)"),
          "(CREATE VIRTUAL TABLE Texto)"},
+        {QStringLiteral("VACUUM"), "(VACUUM)"},
+        // The version decides which upgrade steps run again as the database next opens.
+        {QStringLiteral("DELETE FROM sisVersionEsquema"), "(sisVersionEsquema)"},
+        {QStringLiteral("UPDATE sisVersionEsquema SET VEsNumero = 1"), "(sisVersionEsquema)"},
+        {QStringLiteral("INSERT INTO main.sisVersionEsquema (VEsNumero) VALUES (9)"),
+         "(sisVersionEsquema)"},
         {QStringLiteral("PRAGMA foreign_keys"), ""},
         {QStringLiteral("PRAGMA table_info(cceCuentas)"), ""},
         {QStringLiteral("Select Count(*) From cceCuentas"), ""},
@@ -181,6 +187,52 @@ TEST_F(RdoBindingTest, ScriptStatementsStayInsideTheirDatabase)
     connection->execute("ATTACH DATABASE '" + QDir(dir.path()).filePath(QStringLiteral("conta.db"))
                         + "' AS otra");
     connection->execute(QStringLiteral("DETACH DATABASE otra"));
+}
+
+// A temporary object lives on with the connection that the shell's pages share: one named as a
+// table of the books would take its place in the program's own statements after the script, and
+// a temporary trigger on a table of the books would run inside them.
+TEST_F(RdoBindingTest, ScriptsLeaveNoTemporaryObjectInThePlaceOfTheBooks)
+{
+    call(rdoCBase, "Execute", vb::CallKind::Method,
+         {QStringLiteral("CREATE TABLE #Copia (ParNombre varchar(60) NOT NULL)")});
+    const struct {
+        const char *statement;
+        const char *refusal;
+    } cases[] = {
+        {"CREATE TEMP TABLE GENPARAMETROS AS SELECT * FROM genParametros",
+         "(CREATE TABLE GENPARAMETROS)"},
+        {"CREATE VIEW temp.genRamos AS SELECT 1 AS Uno", "(CREATE VIEW genRamos)"},
+        {"CREATE INDEX cceCuentas ON #Copia (ParNombre)", "(CREATE INDEX cceCuentas)"},
+        {"ALTER TABLE #Copia RENAME TO genParametros", "(ALTER TABLE #Copia)"},
+        {"CREATE TEMP TRIGGER Borra AFTER UPDATE ON main.genParametros BEGIN DELETE FROM "
+         "cceAsientoCuenta; END",
+         "(CREATE TRIGGER Borra)"},
+    };
+    for (const auto &c : cases) {
+        try {
+            call(rdoCBase, "Execute", vb::CallKind::Method, {QString::fromUtf8(c.statement)});
+            ADD_FAILURE() << c.statement;
+        } catch (const vb::Error &e) {
+            EXPECT_TRUE(e.description().startsWith(
+                QLatin1String("Un script no puede cambiar la estructura de la base de datos")))
+                << e.description().toStdString();
+            EXPECT_TRUE(e.description().contains(QLatin1String(c.refusal)))
+                << e.description().toStdString();
+        }
+    }
+    const auto lines = [&] {
+        return connection->openResultset(QStringLiteral("SELECT COUNT(*) FROM cceAsientoCuenta"))
+            ->value(0)
+            .asLong();
+    };
+    const long before = lines();
+    ASSERT_GT(before, 0);
+    connection->execute(QStringLiteral("UPDATE genParametros SET ParTexto = ParTexto"));
+    EXPECT_EQ(lines(), before);
+    const auto temporary = connection->openResultset(QStringLiteral(
+        "SELECT group_concat(name) FROM sqlite_temp_master WHERE name <> 'sysfiles'"));
+    EXPECT_EQ(temporary->value(0).asString().toStdString(), "#Copia");
 }
 
 // Where a report script may build its results: SQL Server's temporary tables, with their indexes

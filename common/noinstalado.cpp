@@ -57,6 +57,9 @@ constexpr Parte kPartes[] = {
     {"frame_Conciliaciones", "la conciliación de cuentas"},
     {"dat_mk_PanelAyudas", "los tutoriales"},
     {"frame_AddOns", "los complementos"},
+    {"iFrame_Query", "la consulta incrustada en la página"},
+    // The company home page stands here for its panel windows, whose content it cannot show.
+    {"frame_InfoInicial", "el contenido de las ventanas de los paneles"},
 };
 
 // The name a part is known by: a path loses its folder, a document or program its extension.

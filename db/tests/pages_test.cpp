@@ -90,7 +90,8 @@ const std::vector<PageCase> &pageCases()
          "&columna2=6_5&columna3=;;[prmVAdvertencia]:=1</prm>",
          {"href=\"vymnav:panelload0\"", "href=\"vymnav:panelload1\" class=\"activa\"",
           "href=\"vymnav:PanelCnfg1\"", "<h2>Resumen de la empresa</h2>",
-          "<h2>Asientos en borrador</h2>", "todavía no está configurada"}},
+          "<h2>Asientos en borrador</h2>", "todavía no está configurada",
+          common::TextoNoInstalado("frame_InfoInicial")}},
         {"frame_InfoInicial<prm>[prmPanel]:=0;;[prmLink]:=PanelCnfg0;;[prmVentanas]:=columna1="
          "&columna2=1e20_0x1_-1_1 OR 1;;[prmVAdvertencia]:=0</prm>",
          {"href=\"vymnav:panelload0\" class=\"activa\"", "Este panel no tiene ventanas"}},
@@ -129,6 +130,7 @@ const std::vector<PageCase> &pageCases()
         {"frame_Conciliaciones", {common::TextoNoInstalado("frame_Conciliaciones")}},
         {"dat_mk_PanelAyudas", {common::TextoNoInstalado("dat_mk_PanelAyudas")}},
         {"frame_AddOns", {common::TextoNoInstalado("frame_AddOns")}},
+        {"iFrame_Query", {common::TextoNoInstalado("iFrame_Query")}},
     };
     return all;
 }

@@ -16,7 +16,8 @@ namespace doctypecfg {
 
 namespace {
 
-// The dialog's messages: a box left empty or not numeric, a series of other than letters.
+// The dialog's messages: a box left empty or not numeric, a series of other than one to nine
+// letters.
 constexpr int32_t kFaltanDatos = 607;
 constexpr int32_t kSerieNoValida = 608;
 
@@ -115,7 +116,7 @@ bool frmCFGNumeracion::ValidarDatos()
 {
     QLineEdit *foco = nullptr;
     int32_t mensaje = kFaltanDatos;
-    switch (ValidarNumeracion(textos())) {
+    switch (ValidarNumeracion(textos(), m_valores.serie)) {
     case FallaNumeracion::Ninguna:
         return true;
     case FallaNumeracion::SerieVacia:

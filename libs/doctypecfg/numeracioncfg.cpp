@@ -18,6 +18,11 @@ int32_t redondo(double valor)
     return vb::CLng(vb::Variant(valor));
 }
 
+QString serieComoSeGuarda(const QString &serie)
+{
+    return serie.trimmed().toUpper();
+}
+
 } // namespace
 
 TextosNumeracion TextosNumeracionIniciales(const Numeracion &valores)
@@ -40,11 +45,16 @@ bool SerieValida(const QString &serie)
     });
 }
 
-FallaNumeracion ValidarNumeracion(const TextosNumeracion &textos)
+FallaNumeracion ValidarNumeracion(const TextosNumeracion &textos, const QString &serieGuardada)
 {
-    if (textos.serie.trimmed().isEmpty())
+    const QString serie = serieComoSeGuarda(textos.serie);
+    if (serie.isEmpty())
         return FallaNumeracion::SerieVacia;
-    if (!SerieValida(textos.serie))
+    // A series longer than the dialog takes is taken back only as the counter rolled it there, and
+    // never as the column's last, which has no next.
+    const bool rodada = serie == serieComoSeGuarda(serieGuardada)
+                        && serie != QString(kLargoSerie, QLatin1Char('Z'));
+    if (!SerieValida(serie) || (serie.size() > kLargoSerieIngresada && !rodada))
         return FallaNumeracion::SerieNoValida;
     if (!vb::IsNumeric(vb::Variant(textos.numero)))
         return FallaNumeracion::Numero;
@@ -64,12 +74,12 @@ FallaNumeracion ValidarNumeracion(const TextosNumeracion &textos)
 
 bool AplicarNumeracion(const TextosNumeracion &textos, Numeracion &valores)
 {
+    const QString serie = serieComoSeGuarda(textos.serie);
     const double numero = vb::Val(textos.numero) - 1;
     const double tope = vb::Val(textos.tope);
-    if (textos.serie.toUpper() == valores.serie.toUpper() && numero == valores.numero
-        && tope == valores.tope)
+    if (serie == valores.serie && numero == valores.numero && tope == valores.tope)
         return false;
-    valores.serie = textos.serie.toUpper();
+    valores.serie = serie;
     valores.numero = redondo(numero);
     valores.tope = redondo(tope);
     return true;

@@ -7,9 +7,11 @@
 
 #include "shell/navigation/navigationhub.h"
 
+#include "common/baseocupada.h"
 #include "common/entorno.h"
 #include "common/languagetext.h"
 #include "common/utilidades.h"
+#include "db/busy.h"
 #include "db/connection.h"
 #include "db/resultset.h"
 #include "common/preferencias.h"
@@ -181,19 +183,33 @@ void Sesion::UserPrms(uint8_t accion, int16_t idUsuario, bool multiUsuario)
 {
     if (idUsuario == 0 && multiUsuario)
         return;
-    try {
-        const std::unique_ptr<common::Preferencias> store = m_crearPreferencias();
-        if (!store)
-            vb::raise(vb::err::ObjectVariableNotSet);
-        store->setConexion(m_context.conexion);
-        store->setUsuario(idUsuario);
-        if (accion == kCargar)
-            m_context.userPrms.Cargar(*store);
-        else if (accion == kGrabar)
-            m_context.userPrms.Grabar(*store);
-        m_context.userPrms.LeerConfigTareasPendientes();
-    } catch (const vb::Error &error) {
-        reportar(QStringLiteral("UserPrms"), error);
+    for (;;) {
+        try {
+            const std::unique_ptr<common::Preferencias> store = m_crearPreferencias();
+            if (!store)
+                vb::raise(vb::err::ObjectVariableNotSet);
+            store->setConexion(m_context.conexion);
+            store->setUsuario(idUsuario);
+            if (accion == kCargar)
+                m_context.userPrms.Cargar(*store);
+            else if (accion == kGrabar)
+                m_context.userPrms.Grabar(*store);
+            m_context.userPrms.LeerConfigTareasPendientes();
+            return;
+        } catch (const vb::Error &error) {
+            // Another workstation held the write lock: the store wrote nothing, and the same
+            // values can be saved once it is done. The question already told the user, so that
+            // giving up adds no error box.
+            if (accion == kGrabar && db::isBusy(error)) {
+                if (common::ReintentarGuardado(m_context.dialogs,
+                                               QStringLiteral("su configuración personal"),
+                                               kTituloApp, QString()))
+                    continue;
+                return;
+            }
+            reportar(QStringLiteral("UserPrms"), error);
+            return;
+        }
     }
 }
 

@@ -45,6 +45,19 @@ std::optional<QString> SerieSiguiente(const QString &serie)
     return QLatin1Char('A') + siguiente;
 }
 
+std::optional<NumeroAutomatico> NumeroSiguiente(const db::Resultset &fila)
+{
+    const QString serie = vb::CStr(fila.value(QStringLiteral("TCVSerie")));
+    const int32_t ultimo = vb::CLng(fila.value(QStringLiteral("TCVNumero")));
+    const vb::Variant &tope = fila.value(QStringLiteral("TCVNumeroTope"));
+    if (tope.isNull() || vb::CLng(tope) != ultimo)
+        return NumeroAutomatico{serie, ultimo + 1};
+    const std::optional<QString> nueva = SerieSiguiente(serie);
+    if (!nueva)
+        return std::nullopt;
+    return NumeroAutomatico{*nueva, 1};
+}
+
 bool TomarSiguienteNumero(db::Connection &conexion, int32_t tipo, int16_t sucursal, QString &serie,
                           int32_t &numero)
 {
@@ -58,22 +71,13 @@ bool TomarSiguienteNumero(db::Connection &conexion, int32_t tipo, int16_t sucurs
         if (fila->eof())
             return false;
         fila->edit();
-        const vb::Variant &tope = fila->value(QStringLiteral("TCVNumeroTope"));
-        const int32_t ultimo = vb::CLng(fila->value(QStringLiteral("TCVNumero")));
-        if (!tope.isNull() && vb::CLng(tope) == ultimo) {
-            const std::optional<QString> nueva
-                = SerieSiguiente(vb::CStr(fila->value(QStringLiteral("TCVSerie"))));
-            if (!nueva)
-                return false;
-            fila->setValue(QStringLiteral("TCVSerie"), vb::Variant(*nueva));
-            fila->setValue(QStringLiteral("TCVNumero"), vb::Variant(int32_t(1)));
-            serie = *nueva;
-            numero = 1;
-        } else {
-            fila->setValue(QStringLiteral("TCVNumero"), vb::Variant(ultimo + 1));
-            serie = vb::CStr(fila->value(QStringLiteral("TCVSerie")));
-            numero = ultimo + 1;
-        }
+        const std::optional<NumeroAutomatico> siguiente = NumeroSiguiente(*fila);
+        if (!siguiente)
+            return false;
+        fila->setValue(QStringLiteral("TCVSerie"), vb::Variant(siguiente->serie));
+        fila->setValue(QStringLiteral("TCVNumero"), vb::Variant(siguiente->numero));
+        serie = siguiente->serie;
+        numero = siguiente->numero;
         fila->update();
         fila->close();
         return true;

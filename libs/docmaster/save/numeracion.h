@@ -7,6 +7,7 @@
 
 namespace db {
 class Connection;
+class Resultset;
 }
 
 // Automatic numbers of documents: a counter per document type and branch in
@@ -15,9 +16,20 @@ class Connection;
 namespace docmaster {
 
 // The series after `serie` as an odometer of letters (A→B, Z→AA, AZ→BA, ABZ→ACA, ZZ→AAA);
-// none for a series the numbering dialog does not take (doctypecfg::SerieValida) and for the
-// last one of the longest length, whose next no longer fits.
+// none for a series the counter cannot hold (doctypecfg::SerieValida) and for the last one of
+// the column's width, whose next no longer fits.
 std::optional<QString> SerieSiguiente(const QString &serie);
+
+struct NumeroAutomatico {
+    QString serie;
+    int32_t numero = 0;
+};
+
+// The number a counter row of TipoComprobanteValores gives next, without taking it: the stored
+// series and the number after the last, or at the limit the next series and 1; none when the
+// series cannot move on. Raises vb::Error for a null series or number. The save takes this number
+// and the date check before it checks this one.
+std::optional<NumeroAutomatico> NumeroSiguiente(const db::Resultset &fila);
 
 // One attempt at the next number of the type in the branch, in the caller's transaction: false
 // when there is no counter row, the series cannot move on, or another workstation changed the

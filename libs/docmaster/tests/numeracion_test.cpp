@@ -14,8 +14,8 @@
 namespace docmaster::prueba {
 namespace {
 
-// A series moves on exactly where the numbering dialog takes it: letters, up to the column's
-// ten; the last series of ten letters has no next.
+// A series of letters moves on up to the column's ten letters; the last series of ten letters has
+// no next.
 TEST(Numeracion, TheSeriesMovesOnLikeAnOdometerOfLetters)
 {
     const std::pair<const char *, const char *> casos[]

@@ -259,6 +259,37 @@ TEST_F(Cerradas, ALaterDocumentWithALowerNumberOfTheSeriesRefusesTheAutomaticNum
     ejecutar(QStringLiteral("UPDATE cceComprobantes SET ComNumero = 'A-0000'"));
     EXPECT_FALSE(validarNumero(QString()));
     EXPECT_TRUE(error.endsWith(QStringLiteral("(A-1)")));
+    // At the limit the next number is the first of the next series, as the save will give it; a
+    // series that cannot move on gives none, and the save itself says so.
+    const auto contador = [&](const char *serie, int numero, int tope) {
+        ejecutar(QStringLiteral("UPDATE TipoComprobanteValores SET TCVSerie = '%1', TCVNumero = "
+                                "%2, TCVNumeroTope = %3 WHERE TCVTipoComprobante = 1 AND "
+                                "TCVSucursal = 1")
+                     .arg(QString::fromLatin1(serie))
+                     .arg(numero)
+                     .arg(tope));
+    };
+    const struct {
+        const char *serie;
+        int numero, tope;
+        const char *posterior;
+        const char *rechazado; // nullptr: passes
+    } limites[] = {
+        {"A", 50, 50, "A-0049", nullptr},
+        {"A", 50, 50, "B-0000", "(B-1)"},
+        {"AZ", 7, 7, "BA-0000", "(BA-1)"},
+        {"A", 49, 50, "A-0049", "(A-50)"},
+        {"ZZZZZZZZZZ", 50, 50, "ZZZZZZZZZZ-0001", nullptr},
+    };
+    for (const auto &c : limites) {
+        contador(c.serie, c.numero, c.tope);
+        ejecutar(QStringLiteral("UPDATE cceComprobantes SET ComNumero = '%1'")
+                     .arg(QString::fromLatin1(c.posterior)));
+        EXPECT_EQ(validarNumero(QString()), c.rechazado == nullptr)
+            << c.serie << ' ' << c.posterior << ' ' << error.toStdString();
+        if (c.rechazado != nullptr)
+            EXPECT_TRUE(error.endsWith(QString::fromLatin1(c.rechazado))) << error.toStdString();
+    }
 
     EXPECT_FALSE(validarNumero(QStringLiteral("A0050")));
     EXPECT_TRUE(error.startsWith(QStringLiteral("Error - ValidarNumeracionAutomatica\r\n")));

@@ -4,6 +4,7 @@
 
 #include "docmaster/common/rutinas.h"
 #include "docmaster/records/lineas.h"
+#include "docmaster/save/numeracion.h"
 
 #include "db/connection.h"
 #include "db/resultset.h"
@@ -268,8 +269,12 @@ bool ValidarNumeracionAutomatica(db::Connection &conexion, int16_t empresa, int3
                 + QStringLiteral(" Where TCVTipoComprobante = ") + QString::number(tipo)
                 + QStringLiteral(" And TCVSucursal = ") + QString::number(sucursal));
             if (!valores->eof()) {
-                serie = vb::CStr(valores->value(QStringLiteral("TCVSerie"))).trimmed().toUpper();
-                nro = vb::CLng(valores->value(QStringLiteral("TCVNumero"))) + 1;
+                const std::optional<NumeroAutomatico> siguiente = NumeroSiguiente(*valores);
+                // A series that cannot move on gives no number to check: the save says so.
+                if (!siguiente)
+                    return error.isEmpty();
+                serie = siguiente->serie.trimmed().toUpper();
+                nro = siguiente->numero;
             }
         }
         // The series is compared as a quoted literal, not as a LIKE pattern: a series with

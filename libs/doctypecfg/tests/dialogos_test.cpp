@@ -107,8 +107,9 @@ TEST_F(Numeracion, SinCambiosOCanceladoNoDevuelveNada)
         QStringLiteral("Error - InicializarFormulario | 6 - ")));
 }
 
-// The series is typed as a user types it: anything but letters is refused when confirmed, and a
-// series the numbering rolled past two letters shows whole and comes back as it was.
+// The series is typed as a user types it: anything but letters, or a series of the column's full
+// width, is refused when confirmed; blanks around it are dropped; and a series the numbering
+// rolled to the full width shows whole and comes back as it was.
 TEST_F(Numeracion, LaSerieSoloTomaLetrasYSeMuestraEntera)
 {
     frmCFGNumeracion f;
@@ -123,7 +124,7 @@ TEST_F(Numeracion, LaSerieSoloTomaLetrasYSeMuestraEntera)
         ASSERT_TRUE(f.btnFinalizar()->hasFocus());
         enter(f.btnFinalizar());
     };
-    for (const char *serie : {"1", "01", "A-1", "AÑ"}) {
+    for (const char *serie : {"1", "01", "A-1", "AÑ", "ZZZZZZZZZZ"}) {
         SCOPED_TRACE(serie);
         escribir(f.txtSerie(), QString::fromUtf8(serie));
         escribir(f.txtNumero(), QStringLiteral("3"));
@@ -132,11 +133,12 @@ TEST_F(Numeracion, LaSerieSoloTomaLetrasYSeMuestraEntera)
         EXPECT_TRUE(f.isVisible());
         EXPECT_TRUE(f.txtSerie()->hasFocus());
         EXPECT_EQ(dialogos.mensajes.last(),
-                  QStringLiteral("La serie sólo puede tener letras, de la A a la Z: sin números, "
-                                 "espacios ni otros signos. | 48 | Numeración Automática"));
+                  QStringLiteral("La serie debe tener de una a nueve letras, de la A a la Z: sin "
+                                 "números, espacios ni otros signos. | 48 | Numeración "
+                                 "Automática"));
     }
     EXPECT_FALSE(f.HayCambios());
-    escribir(f.txtSerie(), QStringLiteral("zz"));
+    escribir(f.txtSerie(), QStringLiteral(" zz "));
     enter(f.txtNumero());
     enter(f.txtTope());
     confirmar();
@@ -145,17 +147,17 @@ TEST_F(Numeracion, LaSerieSoloTomaLetrasYSeMuestraEntera)
     EXPECT_EQ(QStringLiteral("%1 %2 %3").arg(f.Serie()).arg(f.Numero()).arg(f.Tope()),
               QStringLiteral("ZZ 2 3"));
 
-    // After ZZ-3 the numbering went on with AAA-1.
+    // After ZZZZZZZZZ-3 the numbering went on with AAAAAAAAAA-1.
     frmCFGNumeracion despues;
-    despues.setSerie(QStringLiteral("AAA"));
+    despues.setSerie(QStringLiteral("AAAAAAAAAA"));
     despues.setNumero(1);
     despues.setTope(3);
     mostrar(despues);
-    EXPECT_EQ(despues.txtSerie()->text(), QStringLiteral("AAA"));
+    EXPECT_EQ(despues.txtSerie()->text(), QStringLiteral("AAAAAAAAAA"));
     QTest::mouseClick(despues.btnFinalizar(), Qt::LeftButton);
     EXPECT_FALSE(despues.isVisible());
     EXPECT_FALSE(despues.HayCambios());
-    EXPECT_EQ(despues.Serie(), QStringLiteral("AAA"));
+    EXPECT_EQ(despues.Serie(), QStringLiteral("AAAAAAAAAA"));
 }
 
 class Cuenta : public BaseDemo {

@@ -28,15 +28,23 @@ TEST(Numeracion, LasCajasMuestranElNumeroSiguiente)
 TEST(Numeracion, ValidacionEnOrden)
 {
     using F = FallaNumeracion;
+    // A series typed at the column's full width could sit at, or come to, its last series, which
+    // has no next; one the counter rolled there itself stays as it was, but for that last one.
     const struct {
         const char *serie, *numero, *tope;
         F esperado;
+        const char *guardada = "A";
     } casos[] = {
         {"", "1", "1", F::SerieVacia},     {"  ", "1", "1", F::SerieVacia},
         {"1", "1", "1", F::SerieNoValida}, {"01", "x", "1", F::SerieNoValida},
         {"A1", "1", "1", F::SerieNoValida}, {"Ñ", "1", "1", F::SerieNoValida},
         {"A B", "1", "1", F::SerieNoValida}, {"ABCDEFGHIJK", "1", "1", F::SerieNoValida},
-        {" zz ", "1", "1", F::Ninguna},    {"ABCDEFGHIJ", "1", "1", F::Ninguna},
+        {" zz ", "1", "1", F::Ninguna},    {"ABCDEFGHI", "1", "1", F::Ninguna},
+        {"ZZZZZZZZZ", "1", "1", F::Ninguna}, {"ZZZZZZZZZZ", "1", "1", F::SerieNoValida},
+        {"ABCDEFGHIJ", "1", "1", F::SerieNoValida},
+        {"abcdefghij ", "1", "1", F::Ninguna, "ABCDEFGHIJ"},
+        {"ABCDEFGHIK", "1", "1", F::SerieNoValida, "ABCDEFGHIJ"},
+        {"ZZZZZZZZZZ", "1", "1", F::SerieNoValida, "ZZZZZZZZZZ"},
         {"A", "", "1", F::Numero},         {"A", "x", "1", F::Numero},
         {"A", "1", "", F::Tope},           {"A", "1", "1", F::Ninguna},
         {"A", "0", "5", F::Ninguna},       {"A", "5", "4", F::Numero},
@@ -44,9 +52,10 @@ TEST(Numeracion, ValidacionEnOrden)
     };
     for (const auto &c : casos)
         EXPECT_EQ(ValidarNumeracion({QString::fromUtf8(c.serie), QString::fromUtf8(c.numero),
-                                     QString::fromUtf8(c.tope)}),
+                                     QString::fromUtf8(c.tope)},
+                                    QString::fromUtf8(c.guardada)),
                   c.esperado)
-            << c.serie << '/' << c.numero << '/' << c.tope;
+            << c.serie << '/' << c.numero << '/' << c.tope << '/' << c.guardada;
 }
 
 TEST(Numeracion, AplicarDevuelveSoloLoQueCambio)
@@ -63,6 +72,18 @@ TEST(Numeracion, AplicarDevuelveSoloLoQueCambio)
         AplicarNumeracion({QStringLiteral("B"), QStringLiteral("0"), QStringLiteral("7")}, v));
     EXPECT_EQ(v.numero, -1);
     EXPECT_EQ(v.tope, 7);
+
+    // The series goes back as the numbering forms numbers with it and rolls it over: without
+    // the blanks around it. One stored with them comes back without them.
+    EXPECT_FALSE(
+        AplicarNumeracion({QStringLiteral(" b "), QStringLiteral("0"), QStringLiteral("7")}, v));
+    EXPECT_TRUE(
+        AplicarNumeracion({QStringLiteral(" ab "), QStringLiteral("0"), QStringLiteral("7")}, v));
+    EXPECT_EQ(v.serie, QStringLiteral("AB"));
+    v.serie = QStringLiteral(" AB ");
+    EXPECT_TRUE(
+        AplicarNumeracion({QStringLiteral(" AB "), QStringLiteral("0"), QStringLiteral("7")}, v));
+    EXPECT_EQ(v.serie, QStringLiteral("AB"));
 }
 
 class Cuentas : public BaseDemoConIdioma {

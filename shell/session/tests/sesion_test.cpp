@@ -289,6 +289,48 @@ TEST_F(SesionTest, CompanyChangeIsRememberedAcrossLogOff)
     EXPECT_TRUE(paginas.pedidos.last().startsWith(QStringLiteral("new_home")));
 }
 
+// Another workstation writing as a company is opened: the user is asked to try the visit's save
+// again, and it is stored once the other is done; given up, the company is open all the same and
+// no error follows the question.
+TEST_F(SesionTest, AVisitMetByAnotherWorkstationsWriteIsSavedWhenTriedAgain)
+{
+    permitir(1, QStringLiteral("Q"));
+    permitir(3, QStringLiteral("Q"));
+    sesion->UserLogIn(QStringLiteral("ana"), kClaveAna);
+    const auto guardadas = [&] {
+        auto fila = conexion->openResultset(
+            QStringLiteral("SELECT PreValor FROM sisPreferencias WHERE PreIDUsuario = %1 AND "
+                           "PreClave = 'ultimaempresa'")
+                .arg(ana));
+        return fila->eof() ? QString() : vb::CStr(fila->value(0));
+    };
+    const QString antes = guardadas();
+    const QString pregunta = QStringLiteral(
+        "Otro puesto de trabajo está grabando en la base de datos y no se pudo guardar su "
+        "configuración personal.\r\n\r\n¿Desea intentarlo de nuevo?|53");
+    db::Connection otra(
+        dbsetup::connectString(QDir(dir.path()).filePath(QStringLiteral("datos.db"))));
+    otra.beginTrans();
+    otra.execute(QStringLiteral("UPDATE genParametros SET ParValor = ParValor "
+                                "WHERE ParNombre = 'sis_MultiUsuario'"));
+
+    dialogos.mensajes.clear();
+    dialogos.respuesta = 2; // Cancel
+    sesion->CambiarEmpresa(QStringLiteral("EMPRESA_3"));
+    EXPECT_EQ(empresa.ID, 3);
+    EXPECT_EQ(dialogos.mensajes.join(QLatin1Char('\n')), pregunta);
+    EXPECT_EQ(guardadas(), antes);
+
+    dialogos.mensajes.clear();
+    dialogos.respuesta = 4; // Retry
+    dialogos.alMostrar = [&] { otra.commitTrans(); };
+    sesion->CambiarEmpresa(QStringLiteral("EMPRESA_1"));
+    EXPECT_EQ(empresa.ID, 1);
+    EXPECT_EQ(dialogos.mensajes.join(QLatin1Char('\n')), pregunta);
+    EXPECT_EQ(guardadas(), prefs.EmpresasVisitadas);
+    EXPECT_TRUE(guardadas().startsWith(QStringLiteral("1"))) << guardadas().toStdString();
+}
+
 // The pending-tasks options open on the tab "Otros"; only a change of those settings brings the
 // desktop panel back, whatever the case and blanks the menu word came with.
 TEST_F(SesionTest, PendingTasksOptionsRefreshTheDesktopPanelOnlyWhenChanged)

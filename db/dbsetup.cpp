@@ -152,29 +152,12 @@ QStringList batches(const QString &text)
     return result;
 }
 
-namespace {
-
-// Whether every line of a batch is blank or a line comment: such a batch runs nothing, and a
-// server's driver may refuse to be sent nothing (an upgrade step that only changes system content
-// is a comment).
-bool onlyComments(const QString &batch)
-{
-    const QStringList lines = batch.split(u'\n');
-    return std::all_of(lines.begin(), lines.end(), [](const QString &line) {
-        const QString text = line.trimmed();
-        return text.isEmpty() || text.startsWith(QLatin1String("--"));
-    });
-}
-
-} // namespace
-
 void runScript(db::Connection &connection, const Script &script)
 {
     int line = 1;
     for (const QString &batch : batches(script.text)) {
         try {
-            if (!onlyComments(batch))
-                connection.execute(batch);
+            connection.execute(batch);
         } catch (const vb::Error &e) {
             if (db::isReadOnly(e))
                 throw;

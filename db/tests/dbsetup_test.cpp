@@ -170,6 +170,16 @@ TEST(DbTool, TwoProcessesUpgradingTheSameDatabaseUpgradeItOnce)
     EXPECT_EQ(QDir(dir.path()).entryList({QStringLiteral("conta.copia-*")}).size(), 1);
 }
 
+// A step that only changes system content is comments alone: it sends nothing, since a server's
+// driver refuses an empty statement, while a batch with a statement keeps its comments.
+TEST(DbSetup, BatchesAreTheStatementsBetweenGoLines)
+{
+    EXPECT_EQ(dbsetup::batches(QStringLiteral("-- only a note\n\nGO\n  -- another\ngo\n")),
+              QStringList());
+    EXPECT_EQ(dbsetup::batches(QStringLiteral("-- why\nSELECT 1\nGO\nSELECT 2")),
+              QStringList({QStringLiteral("-- why\nSELECT 1\n"), QStringLiteral("SELECT 2\n")}));
+}
+
 TEST(DbSetup, CheckReportsWhatDiffersFromTheSchema)
 {
     QTemporaryDir dir;

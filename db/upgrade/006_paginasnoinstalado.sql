@@ -1,3 +1,0 @@
--- The desktop panels' windows and the embedded query page say that their part is not installed
--- in the words of every other part not installed. Only stored pages changed; the upgrade brings
--- them after the steps.

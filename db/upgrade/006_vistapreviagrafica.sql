@@ -1,2 +1,0 @@
--- The chart's print page keeps to its content's height, so that a chart prints on one sheet; the
--- upgrade brings the stored page after the steps.

@@ -15,6 +15,7 @@
 #include "ui/commandbar.h"
 #include "ui/commandbarcontrol.h"
 #include "ui/commandbars.h"
+#include "ui/goldselection.h"
 #include "ui/gridprintblock.h"
 #include "ui/hourglass.h"
 #include "ui/imageset.h"
@@ -208,8 +209,8 @@ void frmABMGenerico::crearControles()
         }
     });
     connect(m_grilla, &grid::FlexGrid::GotFocus, this, [this] {
-        const int primera = m_grilla->FixedRows();
-        if (m_grilla->Rows() > primera && m_grilla->Row() <= primera)
+        const int primera = primeraFilaVisible();
+        if (primera >= 0 && m_grilla->Row() <= primera)
             m_grilla->Select(primera, 0);
     });
     connect(m_grilla, &grid::FlexGrid::AfterUserResize, this, [this](int, int) {
@@ -345,10 +346,7 @@ void frmABMGenerico::InicializarGrilla()
     m_grilla->setColWidth(columnas, 90);
     m_grilla->setRows(m_grilla->FixedRows());
     m_grilla->setExtendLastCol(true);
-    m_grilla->setBackColorSel(ui::rgb(255, 215, 0));
-    // Gold is a fixed colour, so its text is too: black reads on gold under any theme, where
-    // the theme's own selection text (white on most) does not.
-    m_grilla->setForeColorSel(ui::rgb(0, 0, 0));
+    ui::setGoldSelection(*m_grilla);
     m_grilla->setBorderStyle(0);
     m_grilla->setSelectionMode(1);
 }
@@ -509,7 +507,8 @@ void frmABMGenerico::AjustarAnchoFormulario()
 
 void frmABMGenerico::SetButtonState(bool navegando)
 {
-    const bool hayFilas = m_grilla->Rows() > m_grilla->FixedRows();
+    // A filter that shows no row leaves nothing to modify or delete, as an empty list does.
+    const bool hayFilas = primeraFilaVisible() >= 0;
     const auto habilitar = [this](int id, bool on) {
         if (ui::CommandBarAction *a = m_barras->FindAction(id))
             a->setEnabled(on);
@@ -585,6 +584,19 @@ ValoresCampos frmABMGenerico::valoresCampos() const
     }
     v.siNo = m_chkSiNo->isChecked() ? 1 : 0;
     return v;
+}
+
+int frmABMGenerico::primeraFilaVisible() const
+{
+    for (int r = m_grilla->FixedRows(); r < m_grilla->Rows(); ++r)
+        if (!m_grilla->RowHidden(r))
+            return r;
+    return -1;
+}
+
+bool frmABMGenerico::navegando() const
+{
+    return m_registro.estado().toInt() == 0;
 }
 
 int32_t frmABMGenerico::codigoFila(int fila) const
@@ -700,7 +712,8 @@ void frmABMGenerico::AccionModificar()
 void frmABMGenerico::AccionEliminar()
 {
     const int fijas = m_grilla->FixedRows();
-    if (m_grilla->Rows() <= fijas || m_grilla->RowSel() < fijas)
+    if (m_grilla->Rows() <= fijas || m_grilla->RowSel() < fijas
+        || m_grilla->RowHidden(m_grilla->RowSel()))
         return;
     if (dialogo().MsgInfo(TextoRecurso(102), 292, m_registro.definicion().titulo) != 6)
         return;
@@ -735,9 +748,9 @@ void frmABMGenerico::AccionCancelar()
     m_registro.setEstado(QStringLiteral("0"));
     LimpiarControles();
     SetButtonState(true);
-    const int fijas = m_grilla->FixedRows();
-    if (m_grilla->Rows() > fijas && m_grilla->Row() < fijas)
-        m_grilla->Select(fijas, 0);
+    const int primera = primeraFilaVisible();
+    if (primera >= 0 && m_grilla->Row() < m_grilla->FixedRows())
+        m_grilla->Select(primera, 0);
     m_grilla->setFocus();
 }
 
@@ -809,7 +822,7 @@ void frmABMGenerico::CargarGrilla()
     SimularFiltrar();
     PosicionarseGrilla();
     if (m_barras)
-        SetButtonState(m_registro.estado().toInt() == 0);
+        SetButtonState(navegando());
 }
 
 void frmABMGenerico::SimularFiltrar()
@@ -824,13 +837,12 @@ void frmABMGenerico::SimularFiltrar()
 
 void frmABMGenerico::PosicionarseGrilla()
 {
-    const int fijas = m_grilla->FixedRows();
     if (m_registro.idValor() < 1) {
-        if (m_grilla->Rows() > fijas)
-            m_grilla->Select(fijas, 0);
+        if (const int primera = primeraFilaVisible(); primera >= 0)
+            m_grilla->Select(primera, 0);
         return;
     }
-    for (int r = fijas; r < m_grilla->Rows(); ++r) {
+    for (int r = m_grilla->FixedRows(); r < m_grilla->Rows(); ++r) {
         if (codigoFila(r) != m_registro.idValor())
             continue;
         m_grilla->Select(r, 0);
@@ -867,6 +879,13 @@ void frmABMGenerico::FiltrarGrilla(QString texto)
             for (int c = 0; c < m_grilla->Cols() && !coincide; ++c)
                 coincide = vb::Like(m_grilla->TextMatrix(r, c).toUpper(), patron);
             m_grilla->setRowHidden(r, !coincide);
+        }
+        // The current row is the one Delete and Enter act on, so it may not stay out of sight.
+        if (m_grilla->RowHidden(m_grilla->Row())) {
+            if (const int primera = primeraFilaVisible(); primera >= 0) {
+                m_grilla->Select(primera, 0);
+                m_grilla->ShowCell(primera, 0);
+            }
         }
     } catch (const vb::Error &e) {
         MostrarErrorFuncion(QStringLiteral("FiltrarGrilla"), m_registro.definicion().titulo,
@@ -910,6 +929,7 @@ void frmABMGenerico::AccionFiltrar()
             w->setFocus();
         m_sinFiltro = true;
     }
+    SetButtonState(navegando());
 }
 
 QString frmABMGenerico::ObtenerDirInicial()

@@ -115,6 +115,10 @@ private:
     void colocarPanel();
     void enfocar(int campo);
     int32_t codigoFila(int fila) const;
+    // The first data row the filter leaves shown; -1 when none is.
+    int primeraFilaVisible() const;
+    // Browsing, not adding or modifying a record.
+    bool navegando() const;
 
     Entrada m_entrada;
     RegistroLista m_registro;

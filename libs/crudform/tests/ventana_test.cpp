@@ -11,6 +11,7 @@
 #include "grid/flexgrid.h"
 #include "grid/gridtypes.h"
 #include "grid/sheetreader.h"
+#include "grid/tests/paintedcell.h"
 #include "ui/commandbarcontrol.h"
 #include "ui/commandbars.h"
 #include "ui/imageset.h"
@@ -229,16 +230,9 @@ TEST_F(Ventana, TheMarkedRowsLettersAreDarkOnTheGold)
     QApplication::processEvents();
     grid::FlexGrid &g = v->grilla();
     ASSERT_FALSE(g.TextMatrix(g.Row(), 0).isEmpty());
-    const QImage imagen = g.viewport()->grab().toImage();
-    // Inside the grid lines and the focus frame.
-    const QRect celda = g.cellRect(g.Row(), 0).adjusted(2, 2, -3, -3);
-    EXPECT_EQ(imagen.pixelColor(celda.right(), celda.center().y()).name(),
-              QStringLiteral("#ffd700"));
-    int masOscuro = 255;
-    for (int y = celda.top(); y <= celda.bottom(); ++y)
-        for (int x = celda.left(); x <= celda.right(); ++x)
-            masOscuro = std::min(masOscuro, imagen.pixelColor(x, y).lightness());
-    EXPECT_LT(masOscuro, 64);
+    const grid::PaintedCell celda = grid::paintedCell(g, g.Row(), 0);
+    EXPECT_EQ(celda.back.name(), QStringLiteral("#ffd700"));
+    EXPECT_LT(celda.darkest.lightness(), 64);
 }
 
 // The narrowest list window keeps the filter box on its toolbar, narrowed if need be, rather
@@ -439,6 +433,67 @@ TEST_F(Ventana, FilterSortAndTheAlignmentOfTheNextLoad)
     impuestos->ordenarPorEncabezado(2);
     impuestos->CargarGrilla();
     EXPECT_EQ(vb::CInt(impuestos->grilla().Cell(grid::cpAlignment, 1, 2)), grid::alignRightCenter);
+}
+
+// Under a filter the commands act on the shown row the user clicked: the filter and the reload
+// after a delete move the current row off the rows it hides, and with no row shown Delete and
+// Modify have nothing to act on.
+TEST_F(Ventana, AFilteredListActsOnlyOnTheShownRowTheUserClicked)
+{
+    auto v = abrir(9);
+    QApplication::setActiveWindow(v.get());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(v.get()));
+    grid::FlexGrid &g = v->grilla();
+    ASSERT_EQ(g.TextMatrix(g.Row(), 0), "Agropecuario");
+    auto *caja = qobject_cast<QLineEdit *>(v->barras().widgetFor(v->barras().FindControl(11)));
+    ASSERT_NE(caja, nullptr);
+    const auto clic = [&](const QString &texto) {
+        QTest::mouseClick(g.viewport(), Qt::LeftButton, {},
+                          g.cellRect(filaDe(*v, texto), 0).center());
+    };
+    const auto giros = [&] {
+        return columna("SELECT CTeTextoCorto FROM genCodigoTexto WHERE CTeIDTipoVista = 9 "
+                       "ORDER BY CTeTextoCorto");
+    };
+    const auto habilitados = [&] {
+        return std::pair(v->barras().FindAction(4)->Enabled(),
+                         v->barras().FindAction(5)->Enabled());
+    };
+
+    QTest::keyClicks(caja, "s");
+    QTest::keyClick(caja, Qt::Key_Return);
+    ASSERT_EQ(columnaGrilla(*v, 0), QStringList({"Industria", "Servicios"}));
+    EXPECT_EQ(g.TextMatrix(g.Row(), 0), "Industria");
+    clic("Servicios");
+    QTest::keyClick(&g, Qt::Key_Return);
+    EXPECT_EQ(v->registro().estado(), "2");
+    EXPECT_EQ(v->txtTexto(1).text(), "Servicios");
+    v->ejecutarComando(7);
+
+    clic("Industria");
+    QTest::keyClick(&g, Qt::Key_Delete);
+    EXPECT_EQ(giros(), "Agropecuario|Comercio|Servicios");
+    ASSERT_EQ(columnaGrilla(*v, 0), QStringList({"Servicios"})); // the reload keeps the filter
+    EXPECT_EQ(g.TextMatrix(g.Row(), 0), "Servicios");
+    EXPECT_EQ(habilitados(), std::pair(true, true));
+    QTest::keyClick(&g, Qt::Key_Delete);
+    EXPECT_EQ(giros(), "Agropecuario|Comercio");
+
+    ASSERT_TRUE(columnaGrilla(*v, 0).isEmpty());
+    EXPECT_EQ(habilitados(), std::pair(false, false));
+    dialogos.mensajes.clear();
+    QTest::mouseClick(g.viewport(), Qt::LeftButton, {}, QPoint(5, g.viewport()->height() - 5));
+    QTest::keyClick(&g, Qt::Key_Delete);
+    QTest::keyClick(&g, Qt::Key_Return);
+    v->ejecutarComando(4);
+    v->ejecutarComando(5);
+    EXPECT_TRUE(dialogos.mensajes.empty());
+    EXPECT_EQ(v->registro().estado(), "0");
+    EXPECT_EQ(giros(), "Agropecuario|Comercio");
+
+    v->ejecutarComando(10); // the filter lifted, both rows can be acted on again
+    EXPECT_EQ(columnaGrilla(*v, 0).size(), 2);
+    EXPECT_EQ(habilitados(), std::pair(true, true));
 }
 
 TEST_F(Ventana, TheHeadersSortOutlivesTheReloadAfterASave)

@@ -11,6 +11,7 @@
 #include "db/connection.h"
 #include "db/resultset.h"
 #include "grid/flexgrid.h"
+#include "ui/goldselection.h"
 #include "ui/hourglass.h"
 #include "ui/twips.h"
 #include "ui/vymbuttonflat.h"
@@ -168,7 +169,7 @@ frmTiposDeComprobantes::frmTiposDeComprobantes(DatosCatalogo &datos, QWidget *pa
         g->setSelectionMode(1);
         g->setAllowSelection(false);
         g->setFocusRect(0);
-        g->setBackColorSel(static_cast<vbcolor::VbColor>(0x00D7FF));
+        ui::setGoldSelection(*g);
     }
     m_grdCoincidencias->setFixedRows(1);
     m_grdCoincidencias->setCols(0);

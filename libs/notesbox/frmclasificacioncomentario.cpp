@@ -10,6 +10,7 @@
 #include "ui/commandbar.h"
 #include "ui/commandbarcontrol.h"
 #include "ui/commandbars.h"
+#include "ui/goldselection.h"
 #include "ui/imageset.h"
 #include "vb/conversion.h"
 #include "vb/error.h"
@@ -33,7 +34,6 @@ constexpr int kExclamation = 48;
 constexpr int32_t kGris = vbcolor::rgb(224, 224, 224);
 constexpr int32_t kBlanco = vbcolor::rgb(255, 255, 255);
 constexpr int32_t kNegro = 0;
-constexpr int32_t kOro = vbcolor::rgb(255, 215, 0);
 constexpr int kColCodigo = 0;
 constexpr int kColNombre = 1;
 constexpr int kColFormato = 2;
@@ -263,10 +263,8 @@ void frmClasificacionComentario::InicializarGrilla()
     m_grid->setExplorerBar(kOrdenConIndicador);
     m_grid->setExtendLastCol(true);
     // The current row shows in gold, as in the generic list windows: modify and delete act on
-    // it, and a focus frame alone does not tell which row that is. Gold is a fixed colour, so
-    // its text is too: black reads on gold under any theme, the theme's own text may not.
-    m_grid->setBackColorSel(kOro);
-    m_grid->setForeColorSel(kNegro);
+    // it, and a focus frame alone does not tell which row that is.
+    ui::setGoldSelection(*m_grid);
 }
 
 void frmClasificacionComentario::CargarGrilla()

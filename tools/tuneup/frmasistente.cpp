@@ -11,6 +11,7 @@
 #include "grid/flexgrid.h"
 #include "grid/gridtypes.h"
 #include "ui/colors.h"
+#include "ui/goldselection.h"
 #include "ui/vymbuttonflat.h"
 #include "ui/vymcomboflat.h"
 #include "ui/vymhiperlink.h"
@@ -667,7 +668,7 @@ void frmAsistente::prepararGrilla(grid::FlexGrid *grilla, int columnas, int text
     grilla->setFixedCols(0);
     grilla->setRows(1);
     grilla->setRowHeight(0, 320);
-    grilla->setBackColorSel(ui::rgb(255, 215, 0));
+    ui::setGoldSelection(*grilla);
     const QStringList titulos = m_sesion.textoRecurso(textoTitulos).split(u'|');
     for (int c = 0; c < columnas; ++c)
         grilla->setTextMatrix(0, c, c < titulos.size() ? titulos.at(c) : QString());

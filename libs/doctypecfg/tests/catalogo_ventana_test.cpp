@@ -1,10 +1,12 @@
 #include "fixture.h"
+#include "ventana.h"
 
 #include "doctypecfg/frmtiposdecomprobantes.h"
 #include "doctypecfg/recursos.h"
 
 #include "db/resultset.h"
 #include "grid/flexgrid.h"
+#include "grid/tests/paintedcell.h"
 #include "ui/vymcomboflat.h"
 #include "vb/conversion.h"
 
@@ -99,6 +101,20 @@ TEST_F(VentanaCatalogo, ModificarYEliminar)
     EXPECT_EQ(fila(forma, 90), -1);
     EXPECT_EQ(
         cuenta(QStringLiteral("Select Count(*) From cceTipoComprobante Where TCoCodigo = 90")), 0);
+}
+
+// The marked type reads: its letters are dark on the gold of the selection.
+TEST_F(VentanaCatalogo, LasLetrasDelTipoMarcadoSonOscurasSobreElOro)
+{
+    datos.mlngTipoComprobante = 2;
+    frmTiposDeComprobantes forma(datos);
+    mostrar(forma);
+    grid::FlexGrid &g = grilla(forma);
+    ASSERT_EQ(g.Row(), fila(forma, 2));
+    ASSERT_FALSE(g.TextMatrix(g.Row(), 0).isEmpty());
+    const grid::PaintedCell celda = grid::paintedCell(g, g.Row(), 0);
+    EXPECT_EQ(celda.back.name(), QStringLiteral("#ffd700"));
+    EXPECT_LT(celda.darkest.lightness(), 64);
 }
 
 // A failure names the operation and gives the error's number with its description.

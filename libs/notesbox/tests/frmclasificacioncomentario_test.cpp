@@ -7,6 +7,7 @@
 #include "db/connection.h"
 #include "db/resultset.h"
 #include "grid/flexgrid.h"
+#include "grid/tests/paintedcell.h"
 #include "ui/commandbars.h"
 #include "vb/conversion.h"
 
@@ -56,23 +57,6 @@ protected:
     static int32_t colorDe(const QLabel *label, QPalette::ColorRole role)
     {
         return vbcolor::fromQColor(label->palette().color(role));
-    }
-    // What the grid paints in a cell: the background beside the text, and the darkest pixel
-    // inside the grid lines and the focus frame, which is the text's colour where it is.
-    struct Pintado {
-        QColor fondo;
-        QColor texto;
-    };
-    static Pintado pintado(grid::FlexGrid &g, int row, int col)
-    {
-        const QImage imagen = g.viewport()->grab().toImage();
-        const QRect cell = g.cellRect(row, col);
-        Pintado p{imagen.pixelColor(cell.right() - 3, cell.center().y()), Qt::white};
-        for (int y = cell.top() + 2; y < cell.bottom() - 2; ++y)
-            for (int x = cell.left() + 2; x < cell.right() - 2; ++x)
-                if (imagen.pixelColor(x, y).lightness() < p.texto.lightness())
-                    p.texto = imagen.pixelColor(x, y);
-        return p;
     }
     static QString colorCelda(const grid::FlexGrid &g, int setting, int row, int col)
     {
@@ -159,7 +143,7 @@ TEST_F(ListaClasificacionesTest, TheCurrentRowIsMarkedAndDeleteActsOnIt)
     ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
     g->setFocus();
     const QColor oro(255, 215, 0);
-    const auto fondoNombre = [g](int row) { return pintado(*g, row, 1).fondo; };
+    const auto fondoNombre = [g](int row) { return grid::paintedCell(*g, row, 1).back; };
     ASSERT_EQ(g->TextMatrix(1, 1), QStringLiteral("Cobranza"));
     EXPECT_EQ(fondoNombre(1), oro);
     EXPECT_NE(fondoNombre(2), oro);
@@ -187,16 +171,16 @@ TEST_F(ListaClasificacionesTest, TheMarkedRowsSampleShowsItsOwnColoursAndItsName
     g->setFocus();
     const auto muestraPropia = [&](int row) {
         SCOPED_TRACE(g->TextMatrix(row, 1).toStdString());
-        const Pintado muestra = pintado(*g, row, 2);
-        EXPECT_EQ(muestra.fondo.name(), colorCelda(*g, grid::cpBackColor, row, 2));
-        EXPECT_EQ(muestra.texto.name(), colorCelda(*g, grid::cpForeColor, row, 2));
-        const Pintado nombre = pintado(*g, row, 1);
+        const grid::PaintedCell muestra = grid::paintedCell(*g, row, 2);
+        EXPECT_EQ(muestra.back.name(), colorCelda(*g, grid::cpBackColor, row, 2));
+        EXPECT_EQ(muestra.darkest.name(), colorCelda(*g, grid::cpForeColor, row, 2));
+        const grid::PaintedCell nombre = grid::paintedCell(*g, row, 1);
         // Dark letters on the gold.
-        EXPECT_EQ(nombre.fondo.name(), QStringLiteral("#ffd700"));
-        EXPECT_LT(nombre.texto.lightness(), 64);
+        EXPECT_EQ(nombre.back.name(), QStringLiteral("#ffd700"));
+        EXPECT_LT(nombre.darkest.lightness(), 64);
     };
     ASSERT_EQ(g->TextMatrix(1, 1), QStringLiteral("Cobranza"));
-    EXPECT_EQ(pintado(*g, 1, 2).fondo.name(), QStringLiteral("#dcf5dc")); // as stored
+    EXPECT_EQ(grid::paintedCell(*g, 1, 2).back.name(), QStringLiteral("#dcf5dc")); // as stored
     muestraPropia(1);
     QTest::keyClick(g, Qt::Key_Right);
     QTest::keyClick(g, Qt::Key_Right);
@@ -207,8 +191,8 @@ TEST_F(ListaClasificacionesTest, TheMarkedRowsSampleShowsItsOwnColoursAndItsName
 
     // Editing greys every sample, the marked row's too; cancelling gives their colours back.
     w->AccionModificar();
-    EXPECT_EQ(pintado(*g, 2, 2).fondo.name(), QStringLiteral("#e0e0e0"));
-    EXPECT_EQ(pintado(*g, 1, 2).fondo.name(), QStringLiteral("#e0e0e0"));
+    EXPECT_EQ(grid::paintedCell(*g, 2, 2).back.name(), QStringLiteral("#e0e0e0"));
+    EXPECT_EQ(grid::paintedCell(*g, 1, 2).back.name(), QStringLiteral("#e0e0e0"));
     w->AccionCancelar();
     muestraPropia(2);
 }

@@ -594,6 +594,17 @@ int frmABMGenerico::primeraFilaVisible() const
     return -1;
 }
 
+void frmABMGenerico::MantenerFilaActualVisible()
+{
+    // The current row is the one Delete and Enter act on, so it may not stay out of sight.
+    if (!m_grilla->RowHidden(m_grilla->Row()))
+        return;
+    if (const int primera = primeraFilaVisible(); primera >= 0) {
+        m_grilla->Select(primera, 0);
+        m_grilla->ShowCell(primera, 0);
+    }
+}
+
 bool frmABMGenerico::navegando() const
 {
     return m_registro.estado().toInt() == 0;
@@ -862,6 +873,8 @@ void frmABMGenerico::ordenarPorEncabezado(int col)
     m_grilla->Select(m_grilla->FixedRows(), col);
     const int orden = sentido == 0 ? grid::sortGenericAscending : grid::sortGenericDescending;
     m_grilla->setSort(orden);
+    // The sort may bring a row the filter hides to where the current row was.
+    MantenerFilaActualVisible();
     sentido = 1 - sentido;
     // The filler column has nothing to keep an order by.
     if (col < int(m_ordenEncabezado.size()) - 1) {
@@ -880,13 +893,7 @@ void frmABMGenerico::FiltrarGrilla(QString texto)
                 coincide = vb::Like(m_grilla->TextMatrix(r, c).toUpper(), patron);
             m_grilla->setRowHidden(r, !coincide);
         }
-        // The current row is the one Delete and Enter act on, so it may not stay out of sight.
-        if (m_grilla->RowHidden(m_grilla->Row())) {
-            if (const int primera = primeraFilaVisible(); primera >= 0) {
-                m_grilla->Select(primera, 0);
-                m_grilla->ShowCell(primera, 0);
-            }
-        }
+        MantenerFilaActualVisible();
     } catch (const vb::Error &e) {
         MostrarErrorFuncion(QStringLiteral("FiltrarGrilla"), m_registro.definicion().titulo,
                             common::TextoError(e));

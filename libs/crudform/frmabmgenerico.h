@@ -117,6 +117,8 @@ private:
     int32_t codigoFila(int fila) const;
     // The first data row the filter leaves shown; -1 when none is.
     int primeraFilaVisible() const;
+    // Moves the current row onto the first shown one when a filter or a sort hid it.
+    void MantenerFilaActualVisible();
     // Browsing, not adding or modifying a record.
     bool navegando() const;
 

@@ -965,6 +965,39 @@ void FlexGrid::moveCurrent(int row, int col, bool extend)
     ShowCell(extend ? m_rowSel : m_row, extend ? m_colSel : m_col);
 }
 
+namespace {
+
+// The index nearest to `target`, clamped to [first, last], for which `shown` holds: looked for
+// in the direction of `step` first, then back the other way.
+template <typename Shown>
+int nearestShown(int target, int step, int first, int last, int fallback, Shown shown)
+{
+    if (last < first)
+        return fallback;
+    target = std::clamp(target, first, last);
+    for (int i = target; i >= first && i <= last; i += step)
+        if (shown(i))
+            return i;
+    for (int i = target - step; i >= first && i <= last; i -= step)
+        if (shown(i))
+            return i;
+    return fallback;
+}
+
+} // namespace
+
+int FlexGrid::shownRow(int target, int step, int fallback) const
+{
+    return nearestShown(target, step, m_engine.fixedRows(), m_engine.rows() - 1, fallback,
+                        [this](int r) { return m_engine.row(r).isVisible(); });
+}
+
+int FlexGrid::shownCol(int target, int step, int fallback) const
+{
+    return nearestShown(target, step, m_engine.fixedCols(), m_engine.cols() - 1, fallback,
+                        [this](int c) { return !m_engine.column(c).hidden; });
+}
+
 // ---- columns and rows ----------------------------------------------------------------------
 
 void FlexGrid::setColAlignment(int col, int alignment)
@@ -1417,8 +1450,10 @@ bool FlexGrid::eventFilter(QObject *watched, QEvent *event)
             return true;
         case Qt::Key_Up:
         case Qt::Key_Down:
-            if (qobject_cast<QLineEdit *>(m_editor.data()) && commitEdit())
-                moveCurrent(m_row + (key->key() == Qt::Key_Up ? -1 : 1), m_col, false);
+            if (qobject_cast<QLineEdit *>(m_editor.data()) && commitEdit()) {
+                const int step = key->key() == Qt::Key_Up ? -1 : 1;
+                moveCurrent(shownRow(m_row + step, step, m_row), m_col, false);
+            }
             return true;
         default:
             break;
@@ -1559,28 +1594,27 @@ void FlexGrid::keyPressEvent(QKeyEvent *event)
     const int page = std::max(1, verticalScrollBar()->pageStep());
     const bool control = event->modifiers() & Qt::ControlModifier;
     auto go = [&](int r, int c) { moveCurrent(r, c, extend); };
-    // Steps over hidden rows and columns.
-    auto nextRow = [&](int from, int step) {
-        for (int r = from + step; r >= m_engine.fixedRows() && r < m_engine.rows(); r += step)
-            if (m_engine.row(r).isVisible())
-                return r;
-        return from;
-    };
-    auto nextCol = [&](int from, int step) {
-        for (int c = from + step; c >= m_engine.fixedCols() && c < m_engine.cols(); c += step)
-            if (!m_engine.column(c).hidden)
-                return c;
-        return from;
-    };
+    const int lastRow = m_engine.rows() - 1;
+    const int lastCol = m_engine.cols() - 1;
     switch (event->key()) {
-    case Qt::Key_Up: go(nextRow(row, -1), col); return;
-    case Qt::Key_Down: go(nextRow(row, 1), col); return;
-    case Qt::Key_Left: go(row, nextCol(col, -1)); return;
-    case Qt::Key_Right: go(row, nextCol(col, 1)); return;
-    case Qt::Key_PageUp: go(row - page, col); return;
-    case Qt::Key_PageDown: go(row + page, col); return;
-    case Qt::Key_Home: go(control ? m_engine.fixedRows() : row, control ? col : m_engine.fixedCols()); return;
-    case Qt::Key_End: go(control ? m_engine.rows() - 1 : row, control ? col : m_engine.cols() - 1); return;
+    case Qt::Key_Up: go(shownRow(row - 1, -1, row), col); return;
+    case Qt::Key_Down: go(shownRow(row + 1, 1, row), col); return;
+    case Qt::Key_Left: go(row, shownCol(col - 1, -1, col)); return;
+    case Qt::Key_Right: go(row, shownCol(col + 1, 1, col)); return;
+    case Qt::Key_PageUp: go(shownRow(row - page, -1, row), col); return;
+    case Qt::Key_PageDown: go(shownRow(row + page, 1, row), col); return;
+    case Qt::Key_Home:
+        if (control)
+            go(shownRow(m_engine.fixedRows(), 1, row), col);
+        else
+            go(row, shownCol(m_engine.fixedCols(), 1, col));
+        return;
+    case Qt::Key_End:
+        if (control)
+            go(shownRow(lastRow, -1, row), col);
+        else
+            go(row, shownCol(lastCol, -1, col));
+        return;
     case Qt::Key_F2: startEdit({}); return;
     default: break;
     }

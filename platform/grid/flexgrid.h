@@ -365,6 +365,11 @@ private:
     // The columns the horizontal scroll bar walks through: the shown scrollable ones.
     std::vector<int> scrollableCols() const;
     void moveCurrent(int row, int col, bool extend);
+    // The shown row or column nearest to `target` (clamped to the scrollable ones), looked for
+    // first in the direction of `step` and then back; `fallback` when none is shown. Keys never
+    // make a hidden row or column current: a list's commands act on the current row.
+    int shownRow(int target, int step, int fallback) const;
+    int shownCol(int target, int step, int fallback) const;
     // The cells between the current cell and RowSel/ColSel (x = column, y = row).
     QRect selectedRange() const;
     void setCurrent(int row, int col, int rowSel, int colSel);

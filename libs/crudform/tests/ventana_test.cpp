@@ -496,6 +496,45 @@ TEST_F(Ventana, AFilteredListActsOnlyOnTheShownRowTheUserClicked)
     EXPECT_EQ(habilitados(), std::pair(true, true));
 }
 
+TEST_F(Ventana, KeysAndAHeaderSortNeverMakeARowTheFilterHidCurrent)
+{
+    auto v = abrir(9);
+    QApplication::setActiveWindow(v.get());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(v.get()));
+    grid::FlexGrid &g = v->grilla();
+    auto *caja = qobject_cast<QLineEdit *>(v->barras().widgetFor(v->barras().FindControl(11)));
+    ASSERT_NE(caja, nullptr);
+    QTest::keyClicks(caja, "s"); // hides Agropecuario and Comercio, the first two rows
+    QTest::keyClick(caja, Qt::Key_Return);
+    ASSERT_EQ(columnaGrilla(*v, 0), QStringList({"Industria", "Servicios"}));
+    const auto actual = [&] {
+        return g.RowHidden(g.Row()) ? QStringLiteral("(oculta)") : g.TextMatrix(g.Row(), 0);
+    };
+
+    const struct {
+        Qt::Key tecla;
+        Qt::KeyboardModifiers modificadores;
+        const char *fila;
+    } casos[] = {
+        {Qt::Key_End, Qt::ControlModifier, "Servicios"},
+        {Qt::Key_Home, Qt::ControlModifier, "Industria"},
+        {Qt::Key_PageDown, {}, "Servicios"},
+        {Qt::Key_PageUp, {}, "Industria"},
+        {Qt::Key_Up, {}, "Industria"},
+    };
+    for (const auto &caso : casos) {
+        QTest::keyClick(&g, caso.tecla, caso.modificadores);
+        EXPECT_EQ(actual().toStdString(), caso.fila) << caso.tecla;
+    }
+
+    QTest::mouseClick(g.viewport(), Qt::LeftButton, {}, g.cellRect(0, 0).center());
+    EXPECT_EQ(actual().toStdString(), "Industria"); // the ascending sort put a hidden row first
+    QTest::keyClick(&g, Qt::Key_Delete);
+    EXPECT_EQ(columna("SELECT CTeTextoCorto FROM genCodigoTexto WHERE CTeIDTipoVista = 9 "
+                      "ORDER BY CTeTextoCorto"),
+              "Agropecuario|Comercio|Servicios");
+}
+
 TEST_F(Ventana, TheHeadersSortOutlivesTheReloadAfterASave)
 {
     auto v = abrir(71);

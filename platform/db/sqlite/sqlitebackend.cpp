@@ -579,8 +579,12 @@ const StructureChange kStructureChanges[] = {
     {SQLITE_DROP_TRIGGER, "DROP TRIGGER"},     {SQLITE_CREATE_VTABLE, "CREATE VIRTUAL TABLE"},
     {SQLITE_DROP_VTABLE, "DROP TABLE"},        {SQLITE_CREATE_TEMP_TABLE, "CREATE TABLE"},
     {SQLITE_CREATE_TEMP_VIEW, "CREATE VIEW"},  {SQLITE_CREATE_TEMP_INDEX, "CREATE INDEX"},
-    {SQLITE_CREATE_TEMP_TRIGGER, "CREATE TRIGGER"},
+    {SQLITE_CREATE_TEMP_TRIGGER, "CREATE TRIGGER"}, {SQLITE_DROP_TEMP_VIEW, "DROP VIEW"},
 };
+
+// The connection's own view of its files, which the about box reads: a script that replaced it
+// would have the program show another file as the database.
+const char *const kFilesView = "sysfiles";
 
 // The table where the database records its version: the next opening runs again every upgrade
 // step after the version it reads there.
@@ -646,8 +650,10 @@ SqliteBackend::SqliteBackend(const QString &path, bool create) : m_path(path)
         // far as pages are actually read, so a smaller company never holds more than its file.
         exec("PRAGMA cache_size = -262144");
         // SQL Server's list of database files, which the system shows in its about box.
-        exec("CREATE TEMP VIEW sysfiles AS SELECT seq + 1 AS fileid, name, file AS filename "
-             "FROM pragma_database_list WHERE name = 'main'");
+        exec((QByteArray("CREATE TEMP VIEW ") + kFilesView
+              + " AS SELECT seq + 1 AS fileid, name, file AS filename FROM pragma_database_list "
+                "WHERE name = 'main'")
+                 .constData());
         const int registered = registerFunctions(m_db);
         if (registered != SQLITE_OK)
             fail(m_db, registered);
@@ -763,6 +769,10 @@ QString SqliteBackend::confinedRefusal(int action, const char *arg3, const char 
         if (!isTemp(database))
             return structureRefusal(action, arg3);
         m_newTemporary.push_back({action, arg3});
+        return {};
+    case SQLITE_DROP_TEMP_VIEW:
+        if (qstricmp(arg3, kFilesView) == 0)
+            return structureRefusal(action, arg3);
         return {};
     case SQLITE_ALTER_TABLE:
         if (!isTemp(arg3))

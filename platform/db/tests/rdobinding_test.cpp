@@ -147,6 +147,8 @@ TEST_F(RdoBindingTest, ScriptStatementsStayInsideTheirDatabase)
         {QStringLiteral("CREATE VIRTUAL TABLE Texto USING fts5(t)"),
          "(CREATE VIRTUAL TABLE Texto)"},
         {QStringLiteral("VACUUM"), "(VACUUM)"},
+        // The about box shows the database's file from the connection's own view.
+        {QStringLiteral("DROP VIEW sysfiles"), "(DROP VIEW sysfiles)"},
         // The version decides which upgrade steps run again as the database next opens.
         {QStringLiteral("DELETE FROM sisVersionEsquema"), "(sisVersionEsquema)"},
         {QStringLiteral("UPDATE sisVersionEsquema SET VEsNumero = 1"), "(sisVersionEsquema)"},

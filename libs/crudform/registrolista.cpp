@@ -332,9 +332,11 @@ bool RegistroLista::AccionGrabar(const ValoresCampos &v, const std::vector<FilaG
             avisar(101);
             return false;
         }
-        if (!ValidarSQLDuplicados(v))
-            return false;
+        // The numbers first: a text that is none stays in its box, and the duplicate statement
+        // would read it as 0 and refuse the record as a duplicate instead of naming the field.
         if ((foco = ValidarDatosNumericos(v)) >= 0)
+            return false;
+        if (!ValidarSQLDuplicados(v))
             return false;
         if (dialogo().MsgInfo(TextoRecurso(100), 36, m_def.titulo) != 6)
             return false;

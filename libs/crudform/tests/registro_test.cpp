@@ -306,6 +306,26 @@ TEST_F(Registro, TheDefinitionsDuplicateStatementRefusesWithItsPlaceholdersFille
         << qPrintable(dialogos.errores[0]);
 }
 
+// A value box keeps a text that is no number: the save names the field, whatever a duplicate
+// statement would make of that text.
+TEST_F(Registro, ANonNumberIsRefusedAsSuchBeforeTheDuplicateStatementRuns)
+{
+    RegistroLista tasas = lista(17);
+    tasas.setDefinicion([&] {
+        DefinicionLista d = tasas.definicion();
+        d.sqlDuplicados = "Select 1 Where [Valor2] = 0";
+        return d;
+    }());
+    ValoresCampos v = campos("Tasa rara");
+    v.listIndex[0] = 0;
+    v.itemData[0] = tasas.entradas(0)[0].first;
+    v.textoValor[1] = "abc";
+    int foco = -1;
+    EXPECT_FALSE(grabarNuevo(tasas, v, &foco));
+    EXPECT_EQ(ultimoMensaje(), "El valor del campo Porcentaje: debe ser numérico.");
+    EXPECT_EQ(foco, Valor2);
+}
+
 TEST_F(Registro, AWorkstationNameIsUniqueWithinItsBranchOnly)
 {
     // What the set-up assistant leaves after a run for a second company on the same PC.

@@ -23,6 +23,7 @@
 #include "common/languagetext.h"
 #include "common/registrodocumentos.h"
 #include "common/seguridad.h"
+#include "common/sinerrores.h"
 #include "common/utilidades.h"
 #include "datectl/vymdate.h"
 #include "db/connection.h"
@@ -147,12 +148,8 @@ vymQueryG2008::vymQueryG2008(QString direccion, Servicios servicios, QWidget *pa
 vymQueryG2008::~vymQueryG2008()
 {
     // A destructor must not throw: a state that cannot be saved is lost, the document still goes.
-    if (!m_keyInit.isEmpty()) {
-        try {
-            GuardarEstadoFiltros();
-        } catch (const std::exception &) {
-        }
-    }
+    if (!m_keyInit.isEmpty())
+        common::sinErrores([this] { GuardarEstadoFiltros(); });
     m_picBrowser->Navigate(QStringLiteral("about:blank"));
     if (m_query)
         m_query->desconectar();
@@ -290,16 +287,15 @@ void vymQueryG2008::arrancar()
         ok = false;
     }
     m_ocupado = false;
-    try {
-        if (ok) {
-            m_listo = true;
-            if (!m_keyInit.isEmpty())
-                RestaurarEstadoFiltros();
-            EvaluarGrafica(QStringLiteral("fnc_SetGrafica"));
-        } else {
-            armarNavegacion(direccionError(texto(texto::ErrorInicializar)));
-        }
-    } catch (const std::exception &) {
+    if (ok) {
+        m_listo = true;
+        // A saved state that cannot be restored still leaves the chart to draw.
+        if (!m_keyInit.isEmpty())
+            common::sinErrores([&] { RestaurarEstadoFiltros(); });
+        common::sinErrores([&] { EvaluarGrafica(QStringLiteral("fnc_SetGrafica")); });
+    } else {
+        common::sinErrores(
+            [&] { armarNavegacion(direccionError(texto(texto::ErrorInicializar))); });
     }
     emit iniciado(ok);
 }

@@ -1,5 +1,6 @@
 #include "estadofiltros.h"
 
+#include "common/sinerrores.h"
 #include "common/textoparametros.h"
 
 #include "vb/conversion.h"
@@ -124,16 +125,6 @@ QDate fechaDe(const QString &campo)
     return fecha;
 }
 
-// Applying a filter state never stops at a control that rejects a value: the step is skipped.
-template <typename Paso>
-void ignorarErrores(Paso &&paso)
-{
-    try {
-        paso();
-    } catch (const std::exception &) {
-    }
-}
-
 template <typename T>
 T *requerir(ControlFiltro *control)
 {
@@ -225,13 +216,13 @@ QString AplicarValorFiltro(ControlFiltro *control, const QString &seccionTexto, 
     case clase::Texto:
     case clase::Ente:
         if (control)
-            ignorarErrores([&] { requerir<TextoFiltro>(control)->setTexto(f[0]); });
+            common::sinErrores([&] { requerir<TextoFiltro>(control)->setTexto(f[0]); });
         else
             resultado = f[0];
         break;
     case clase::Combo:
         if (control)
-            ignorarErrores([&] { requerir<ComboFiltro>(control)->setListIndex(entero16(f[0])); });
+            common::sinErrores([&] { requerir<ComboFiltro>(control)->setListIndex(entero16(f[0])); });
         else
             resultado = f[2];
         break;
@@ -239,11 +230,11 @@ QString AplicarValorFiltro(ControlFiltro *control, const QString &seccionTexto, 
         if (!control) {
             resultado = f[3];
         } else if (numero(f[0]) != 0) {
-            ignorarErrores([&] {
+            common::sinErrores([&] {
                 auto *articulo = requerir<ArticuloFiltro>(control);
-                ignorarErrores([&] { articulo->FindArticuloByID(entero32(f[0]), entero16(f[1])); });
-                ignorarErrores([&] { articulo->setIncluirVariedades(numero(f[2]) == 1); });
-                ignorarErrores([&] {
+                common::sinErrores([&] { articulo->FindArticuloByID(entero32(f[0]), entero16(f[1])); });
+                common::sinErrores([&] { articulo->setIncluirVariedades(numero(f[2]) == 1); });
+                common::sinErrores([&] {
                     if (ejecutar)
                         ejecutar(QStringLiteral("Articulo_Change"),
                                  QStringLiteral("%1, %2").arg(articulo->id()).arg(articulo->variedad()));
@@ -255,7 +246,7 @@ QString AplicarValorFiltro(ControlFiltro *control, const QString &seccionTexto, 
         break;
     }
     if (control)
-        ignorarErrores([&] { control->setTag(f[1]); });
+        common::sinErrores([&] { control->setTag(f[1]); });
     return resultado;
 }
 
@@ -278,7 +269,7 @@ QString AplicarValoresFiltro(const MiembroFiltro &miembro, const QString &seccio
         ControlFiltro *control = miembro ? miembro(e) : nullptr;
         const auto aplicar = [&](auto &&paso) {
             if (miembro)
-                ignorarErrores([&] {
+                common::sinErrores([&] {
                     if (!control)
                         throw vb::Error(340);
                     paso();
@@ -356,7 +347,7 @@ void RestaurarEstadoFiltros(const ControlesFiltro &c, const QString &texto,
         AplicarValoresFiltro(miembrosDe(c.combos), s, clase::Combo, -1);
     });
     if (c.articulo)
-        ignorarErrores([&] { c.articulo->setTexto(QString()); });
+        common::sinErrores([&] { c.articulo->setTexto(QString()); });
     aplicarSeccion(seccion::Articulo, [&](const QString &s) {
         AplicarValorFiltro(c.articulo, s, clase::Articulo, ejecutar);
     });

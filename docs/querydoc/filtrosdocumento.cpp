@@ -4,13 +4,13 @@
 #include "estadofiltros.h"
 #include "focofiltros.h"
 #include "hostscript.h"
-#include "sinerrores.h"
 #include "common/periodos.h"
 #include "vymquery2008.h"
 
 #include "common/clsarrayctrl.h"
 #include "common/dialogservice.h"
 #include "common/languagetext.h"
+#include "common/sinerrores.h"
 #include "filterctl/ctrfiltros.h"
 #include "grid/flexgrid.h"
 #include "suite/clscodigocuenta.h"
@@ -78,7 +78,7 @@ public:
     }
     void PropertyGET(const QString &nombre, Variant &valor) override
     {
-        sinErrores([&] {
+        common::sinErrores([&] {
             CajaTexto &caja = *m_f.m_tCuenta;
             static const QStringList campos{QStringLiteral("Cuenta"), QStringLiteral("Proyecto"),
                                             QStringLiteral("Departamento")};
@@ -98,7 +98,7 @@ public:
     }
     void PropertySET(const QString &nombre, Variant &valor) override
     {
-        sinErrores([&] {
+        common::sinErrores([&] {
             CajaTexto &caja = *m_f.m_tCuenta;
             if (nombre == QLatin1String("SetProyectoCCosto"))
                 m_f.m_pedirProyecto = vb::CBool(valor);
@@ -112,7 +112,7 @@ public:
     }
     void SetFocus() override
     {
-        sinErrores([&] { m_f.m_tCuenta->setFocus(); });
+        common::sinErrores([&] { m_f.m_tCuenta->setFocus(); });
     }
 
 private:
@@ -125,7 +125,7 @@ public:
     void LoadEnte(int32_t ente) override { m_f.busquedas().BuscarContacto(*m_f.m_tEnte, ente); }
     void PropertyGET(const QString &nombre, Variant &valor) override
     {
-        sinErrores([&] {
+        common::sinErrores([&] {
             CajaTexto &caja = *m_f.m_tEnte;
             if (nombre == QLatin1String("GetEnte"))
                 valor = Variant(vb::Val(caja.tag()));
@@ -139,7 +139,7 @@ public:
     }
     void PropertySET(const QString &nombre, Variant &valor) override
     {
-        sinErrores([&] {
+        common::sinErrores([&] {
             CajaTexto &caja = *m_f.m_tEnte;
             if (nombre == QLatin1String("Text"))
                 caja.setText(vb::CStr(valor));
@@ -151,7 +151,7 @@ public:
     }
     void SetFocus() override
     {
-        sinErrores([&] { m_f.m_tEnte->setFocus(); });
+        common::sinErrores([&] { m_f.m_tEnte->setFocus(); });
     }
 
 private:
@@ -163,7 +163,7 @@ public:
     explicit Periodo(FiltrosDocumento &f) : m_f(f) {}
     void PropertyGET(const QString &nombre, Variant &valor) override
     {
-        sinErrores([&] {
+        common::sinErrores([&] {
             ComboPanel &combo = *m_f.m_cfPeriodo;
             if (nombre == QLatin1String("Text"))
                 valor = Variant(combo.Text());
@@ -175,7 +175,7 @@ public:
     }
     void PropertySET(const QString &nombre, Variant &valor) override
     {
-        sinErrores([&] {
+        common::sinErrores([&] {
             ComboPanel &combo = *m_f.m_cfPeriodo;
             if (nombre == QLatin1String("Text")) {
                 combo.setText(vb::CStr(valor));
@@ -190,7 +190,7 @@ public:
     }
     void SetFocus() override
     {
-        sinErrores([&] { m_f.m_cfPeriodo->setFocus(); });
+        common::sinErrores([&] { m_f.m_cfPeriodo->setFocus(); });
     }
 
 private:
@@ -211,7 +211,7 @@ public:
     }
     void PropertyGET(const QString &nombre, Variant &valor) override
     {
-        sinErrores([&] {
+        common::sinErrores([&] {
             CajaArticulo &caja = *m_f.m_articulo;
             if (nombre == QLatin1String("ID"))
                 valor = Variant(caja.id());
@@ -233,7 +233,7 @@ public:
     }
     void PropertySET(const QString &nombre, Variant &valor) override
     {
-        sinErrores([&] {
+        common::sinErrores([&] {
             CajaArticulo &caja = *m_f.m_articulo;
             if (nombre == QLatin1String("TabIndex")) {
                 caja.setTabIndex(vb::CInt(valor));
@@ -253,7 +253,7 @@ public:
     }
     void SetFocus() override
     {
-        sinErrores([&] { m_f.m_articulo->widget().setFocus(); });
+        common::sinErrores([&] { m_f.m_articulo->widget().setFocus(); });
     }
 
 private:
@@ -274,10 +274,10 @@ public:
     void evento(EventoBoton e, uint8_t indice, const Variant &v) override
     {
         if (e == EventoBoton::AddControl) {
-            sinErrores(m_mostrarBarra);
+            common::sinErrores(m_mostrarBarra);
             if (indice > 0)
-                sinErrores([&] { m_creado(*m_botones.Load(indice)); });
-            sinErrores([&] {
+                common::sinErrores([&] { m_creado(*m_botones.Load(indice)); });
+            common::sinErrores([&] {
                 ui::vymButtonFlat &b = *m_botones(indice);
                 const auto colores = m_colores();
                 b.setVisible(true);
@@ -290,7 +290,7 @@ public:
             return;
         }
         if (e == EventoBoton::SetAccion) {
-            sinErrores([&] { m_botones(indice)->setTag(vb::CStr(v)); });
+            common::sinErrores([&] { m_botones(indice)->setTag(vb::CStr(v)); });
             return;
         }
         ui::vymButtonFlat &b = *m_botones(indice);
@@ -611,7 +611,7 @@ void FiltrosDocumento::ordenarTabulacion()
 
 void FiltrosDocumento::FocoPrimerFiltro()
 {
-    sinErrores([&] {
+    common::sinErrores([&] {
         const std::vector<QWidget *> lista = controlesDelPanel();
         std::vector<ParadaFoco> paradas;
         for (QWidget *w : lista)
@@ -623,7 +623,7 @@ void FiltrosDocumento::FocoPrimerFiltro()
 
 void FiltrosDocumento::SiguienteFiltro()
 {
-    sinErrores([&] {
+    common::sinErrores([&] {
         QWidget *activo = QApplication::focusWidget();
         // The inner text box of a date, amount or article box stands for its control.
         const std::vector<QWidget *> lista = controlesDelPanel();
@@ -686,11 +686,11 @@ void FiltrosDocumento::AplicarPeriodo()
 void FiltrosDocumento::conectarCombo(ComboPanel &combo)
 {
     connect(&combo, &ui::vymComboFlat::Change, this,
-            [this, &combo] { sinErrores([&] { script(QStringLiteral("cfCombo_Change"), QString::number(combo.Index())); }); });
+            [this, &combo] { common::sinErrores([&] { script(QStringLiteral("cfCombo_Change"), QString::number(combo.Index())); }); });
     connect(&combo, &ui::vymComboFlat::Click, this,
-            [this, &combo] { sinErrores([&] { script(QStringLiteral("cfCombo_Click"), QString::number(combo.Index())); }); });
+            [this, &combo] { common::sinErrores([&] { script(QStringLiteral("cfCombo_Click"), QString::number(combo.Index())); }); });
     connect(&combo, &ui::vymComboFlat::KeyPress, this, [this, &combo](int &tecla) {
-        sinErrores([&] {
+        common::sinErrores([&] {
             script(QStringLiteral("cfCombo_KeyPress"), QStringLiteral("%1, %2").arg(combo.Index()).arg(tecla));
         });
         if (tecla == 13) {
@@ -699,7 +699,7 @@ void FiltrosDocumento::conectarCombo(ComboPanel &combo)
         }
     });
     connect(&combo, &ui::vymComboFlat::Validate, this, [this, &combo](bool &cancel) {
-        sinErrores([&] {
+        common::sinErrores([&] {
             script(QStringLiteral("cfCombo_Validate"),
                    QStringLiteral("%1, %2").arg(combo.Index()).arg(cancel ? QStringLiteral("True")
                                                                           : QStringLiteral("False")));
@@ -710,7 +710,7 @@ void FiltrosDocumento::conectarCombo(ComboPanel &combo)
 void FiltrosDocumento::conectarTexto(CajaTexto &caja)
 {
     connect(&caja, &QLineEdit::textChanged, this, [this, &caja] {
-        sinErrores([&] { script(QStringLiteral("Texto_Change"), QString::number(caja.Index())); });
+        common::sinErrores([&] { script(QStringLiteral("Texto_Change"), QString::number(caja.Index())); });
     });
     caja.installEventFilter(this);
 }
@@ -725,7 +725,7 @@ void FiltrosDocumento::conectarFecha(FechaPanel &fecha)
     });
     // Typing a date into the range drops the chosen period's text.
     connect(&fecha, &datectl::vymDate::Change, this, [this, &fecha] {
-        sinErrores([&] {
+        common::sinErrores([&] {
             QWidget *foco = QApplication::focusWidget();
             bool enFecha = false;
             for (QWidget *w = foco; w; w = w->parentWidget())
@@ -766,7 +766,7 @@ void FiltrosDocumento::conectarArticulo()
 {
     CajaArticulo &caja = *m_articulo;
     caja.Change = [this] {
-        sinErrores([&] {
+        common::sinErrores([&] {
             if (m_articulo->id() != 0)
                 script(QStringLiteral("Articulo_Change"), QStringLiteral("0, 0"));
         });
@@ -775,7 +775,7 @@ void FiltrosDocumento::conectarArticulo()
         if (tecla != 13)
             return;
         CajaArticulo &a = *m_articulo;
-        sinErrores([&] {
+        common::sinErrores([&] {
             if (a.id() != 0)
                 script(QStringLiteral("Articulo_Change"), QStringLiteral("%1, %2").arg(a.id()).arg(a.variedad()));
         });
@@ -784,7 +784,7 @@ void FiltrosDocumento::conectarArticulo()
             tecla = 0;
         }
     };
-    caja.GotFocus2 = [this] { sinErrores([&] { m_articulo->widget().setFocus(); }); };
+    caja.GotFocus2 = [this] { common::sinErrores([&] { m_articulo->widget().setFocus(); }); };
 }
 
 bool FiltrosDocumento::eventFilter(QObject *watched, QEvent *event)
@@ -827,12 +827,12 @@ bool FiltrosDocumento::eventFilter(QObject *watched, QEvent *event)
         // The script validates the box when the user leaves it for another control, as the
         // account and contact boxes are looked up: not on switching windows or closing.
         else if (ui::leavesForAnotherControl(*caja, *event))
-            sinErrores([&] { script(QStringLiteral("Texto_Validate"), QString::number(caja->Index())); });
+            common::sinErrores([&] { script(QStringLiteral("Texto_Validate"), QString::number(caja->Index())); });
         else if (event->type() == QEvent::KeyPress) {
             auto *tecla = static_cast<QKeyEvent *>(event);
             const int codigo = esEnter(event) ? 13 : (tecla->text().isEmpty() ? 0 : tecla->text().at(0).unicode());
             if (codigo != 0)
-                sinErrores([&] {
+                common::sinErrores([&] {
                     script(QStringLiteral("Texto_KeyPress"), QStringLiteral("%1, %2").arg(caja->Index()).arg(codigo));
                 });
             if (codigo == 13) {

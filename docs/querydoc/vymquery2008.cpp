@@ -15,10 +15,10 @@
 #include "parametrosdocumento.h"
 #include "prologo.h"
 #include "reconexion.h"
-#include "sinerrores.h"
 #include "textosconsulta.h"
 
 #include "common/carpetasesion.h"
+#include "common/sinerrores.h"
 #include "common/clsvbafuncs.h"
 #include "common/entorno.h"
 #include "common/languagetext.h"
@@ -816,10 +816,10 @@ void vymQuery2008::Consultar()
 {
     if (!m_host->control())
         return;
-    sinErrores([&] { MostrarEspera(true, false); });
-    sinErrores([&] { MostrarAvance(CargarTextoRes(texto::GenerandoReporte, m_idioma)); });
-    sinErrores([&] { RunQuery(); });
-    sinErrores([&] { MostrarEspera(false, false); });
+    common::sinErrores([&] { MostrarEspera(true, false); });
+    common::sinErrores([&] { MostrarAvance(CargarTextoRes(texto::GenerandoReporte, m_idioma)); });
+    common::sinErrores([&] { RunQuery(); });
+    common::sinErrores([&] { MostrarEspera(false, false); });
 }
 
 namespace {

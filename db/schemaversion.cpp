@@ -1,9 +1,7 @@
 #include "db/schemaversion.h"
 
-#include "db/busy.h"
 #include "db/connection.h"
 #include "db/errors.h"
-#include "db/readonly.h"
 #include "db/resultset.h"
 #include "vb/conversion.h"
 #include "vb/error.h"
@@ -30,13 +28,20 @@ const Shape kShapes[] = {
     {2, "SELECT AImFila FROM cceAsientosImportados WHERE 1 = 0"},
 };
 
-// Whether a failed read says that what it names is not there. A busy database, a lost link or a
-// file the program may not use says nothing of the shape: taken for a missing table, it would
-// make a current database look older and have steps it has been through run on it again.
+// Whether a failed read says that what it names is not there: SQLite's own words (also through
+// its ODBC driver), or the server's SQLSTATE for a missing table or column. Any other failure (a
+// busy or read-only database, a lost link, a refused right, the engine out of memory) says
+// nothing of the shape: taken for a missing table, it would make a current database look older
+// and have steps it has been through run on it again.
 bool saysMissing(const vb::Error &error)
 {
-    return error.number() == db::err::StatementFailed && !db::isBusy(error)
-           && !db::isReadOnly(error);
+    if (error.number() != db::err::StatementFailed)
+        return false;
+    const QString &text = error.description();
+    if (text.contains(QLatin1String("no such table")) || text.contains(QLatin1String("no such column")))
+        return true;
+    const QString state = db::engineErrors().item(0).sqlState;
+    return state == QLatin1String("42S02") || state == QLatin1String("42S22");
 }
 
 bool runs(db::Connection &connection, const char *sql)

@@ -134,6 +134,14 @@ TEST(UpgradeSteps, AFailingReadOfTheVersionIsRaised)
 
     db::Connection connection(dbsetup::connectString(file));
     EXPECT_THROW(dbsetup::versionOf(connection), vb::Error);
+
+    // A statement the engine refuses as it runs, for a reason that is no missing table.
+    const QString other = QDir(dir.path()).filePath(QStringLiteral("otra.db"));
+    db::Connection refusing(dbsetup::connectString(other, true));
+    refusing.execute(QStringLiteral(
+        "CREATE VIEW sisVersionEsquema AS SELECT ABS(-9223372036854775807 - 1) AS VEsNumero"));
+    refusing.execute(QStringLiteral("CREATE TABLE cceComprobantes (ComRecibido bit)"));
+    EXPECT_THROW(dbsetup::versionOf(refusing), vb::Error);
 }
 
 struct EarlierBuild {

@@ -23,6 +23,7 @@
 #include "tsvwriter.h"
 
 #include "db/connection.h"
+#include "db/connectstring.h"
 #include "db/dbsetup.h"
 #include "db/resultset.h"
 #include "db/upgrade.h"
@@ -192,6 +193,13 @@ int upgrade(const QStringList &args)
         if (connect.trimmed().isEmpty())
             return fail(QStringLiteral("falta la cadena de conexión (DBTOOL_CADENA_ODBC o la "
                                        "entrada estándar)"));
+        // A file goes through its own upgrade, which keeps a copy and checks the shape.
+        if (db::parseConnectString(connect)
+                .value(QStringLiteral("provider"))
+                .compare(QLatin1String("sqlite"), Qt::CaseInsensitive)
+            == 0)
+            return fail(QStringLiteral("--odbc es para una base de datos de SQL Server; un "
+                                       "archivo se actualiza con «dbtool upgrade <archivo>»"));
         db::Connection connection(connect);
         result = dbsetup::upgradeServer(connection);
     } else if (args.size() == 1 && !args[0].startsWith(QLatin1String("--"))) {

@@ -121,6 +121,12 @@ TEST(DbTool, BadInputGivesAMessageAndExitCode2)
         EXPECT_EQ(run.exitCode, 2) << qPrintable(args.join(u' '));
         EXPECT_TRUE(run.err.startsWith(QLatin1String("dbtool: "))) << qPrintable(run.err);
     }
+    // A file's upgrade keeps a copy first: the server's path, which keeps none, is not for it.
+    const ToolRun deUnArchivo = dbtool({QStringLiteral("upgrade"), QStringLiteral("--odbc")},
+                                       ("Provider=SQLite;Database=" + file).toUtf8());
+    EXPECT_EQ(deUnArchivo.exitCode, 2);
+    EXPECT_TRUE(deUnArchivo.err.contains(QLatin1String("dbtool upgrade <archivo>")))
+        << qPrintable(deUnArchivo.err);
 }
 
 TEST(DbTool, UpgradesADatabaseOfAnEarlierBuildOnce)

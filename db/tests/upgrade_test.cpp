@@ -11,6 +11,7 @@
 #include "vb/conversion.h"
 #include "vb/error.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -106,6 +107,43 @@ TEST(SystemContent, EveryTableTheSeedWritesHasItsRule)
                                    QStringLiteral("SELECT COUNT(%1) FROM %2").arg(column, table)))
                 << qPrintable(table + u'.' + column);
     }
+}
+
+// What the seed gives the tables an upgrade brings, as one digest: their rows in key order.
+QByteArray systemContentDigest(db::Connection &connection)
+{
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    for (const dbsetup::SeedTable &table : dbsetup::seedTables()) {
+        if (table.rows == dbsetup::SeedRows::Untouched)
+            continue;
+        hash.addData(table.name.toUtf8());
+        auto rs = connection.openResultset(QStringLiteral("SELECT * FROM %1 ORDER BY %2")
+                                               .arg(table.name, table.key.join(u',')));
+        for (; !rs->eof(); rs->moveNext())
+            for (int c = 0; c < rs->columnCount(); ++c) {
+                const vb::Variant &value = rs->value(c);
+                hash.addData(value.isNull() ? QByteArray("\x01") : vb::CStr(value).toUtf8());
+                hash.addData(QByteArray("\x00", 1));
+            }
+    }
+    return hash.result().toHex();
+}
+
+// Databases of the last version take the seed's system content only from an upgrade step: a
+// seed change without one would reach new databases alone. The digest is recorded with the
+// version whose step brings it.
+TEST(SystemContent, ASeedChangeComesWithTheUpgradeStepThatBringsIt)
+{
+    constexpr int kVersion = 5;
+    constexpr const char *kDigest
+        = "185d59d947a047c824786af0089c07f41233771812378fc4b4becf60800d6c92";
+    dbsetup::ReferenceDatabase reference(dbsetup::Content::Seed);
+    const QByteArray digest = systemContentDigest(reference.connection());
+    ASSERT_EQ(dbsetup::schemaVersion(), kVersion)
+        << "a new upgrade step: record here its version and the digest " << digest.constData();
+    EXPECT_EQ(digest.toStdString(), kDigest) << "db/seed changed what an upgrade brings: add an upgrade step "
+                                  "(db/upgrade/NNN_*.sql), then record its version and this "
+                                  "digest here";
 }
 
 // A read that fails for another reason than a missing table says nothing of the version: taken

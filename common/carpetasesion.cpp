@@ -14,6 +14,13 @@ namespace {
 
 const QString kFuente = QStringLiteral("ArchivoInstancia");
 
+// Where the session's folder is, without making or changing it.
+QString RutaCarpetaTemporalSesion()
+{
+    return QDir(QStandardPaths::writableLocation(QStandardPaths::CacheLocation))
+        .filePath(QStringLiteral("Interface"));
+}
+
 bool dentroDe(const QString &carpeta, const QString &raiz)
 {
     const QString real = QFileInfo(carpeta).canonicalFilePath();
@@ -40,8 +47,7 @@ QString PrepararCarpetaTemporal(const QString &base)
 
 QString CarpetaTemporalSesion()
 {
-    return PrepararCarpetaTemporal(
-        QStandardPaths::writableLocation(QStandardPaths::CacheLocation));
+    return PrepararCarpetaPrivada(RutaCarpetaTemporalSesion());
 }
 
 void ComprobarClaveInstancia(const QString &clave)
@@ -60,7 +66,8 @@ QString ArchivoInstancia(const QString &carpeta, const QString &prefijo, const Q
                          const QString &sufijo)
 {
     ComprobarClaveInstancia(clave);
-    if (!dentroDe(carpeta, CarpetaTemporalSesion()))
+    // A name is only checked: making or changing folders is the session's business.
+    if (!dentroDe(carpeta, RutaCarpetaTemporalSesion()))
         throw vb::Error(vb::err::InvalidProcedureCall,
                         QStringLiteral("La carpeta «%1» no es la carpeta temporal de la sesión: los "
                                        "archivos de los documentos solo se escriben en ella.")

@@ -92,13 +92,20 @@ QString TextoNoInstalado(const QString &nombre)
         .arg(paraQue.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(paraQue));
 }
 
+QFileInfo ArchivoPrograma(const QString &ruta)
+{
+    const QString archivo = QDir::fromNativeSeparators(ruta.trimmed());
+    if (archivo.isEmpty())
+        return {};
+    QFileInfo info(archivo);
+    if (!info.exists() && archivo.endsWith(QLatin1String(".exe"), Qt::CaseInsensitive))
+        info = QFileInfo(archivo.chopped(4));
+    return info;
+}
+
 bool ProgramaNoInstalado(const QString &ruta)
 {
-    if (ParaQueSirve(ruta).isEmpty())
-        return false;
-    const QFileInfo archivo(QDir::fromNativeSeparators(ruta.trimmed()));
-    // Programs are installed without the ".exe" their callers name.
-    return !archivo.exists() && !QFileInfo(archivo.dir(), clave(archivo.fileName())).exists();
+    return !ParaQueSirve(ruta).isEmpty() && !ArchivoPrograma(ruta).exists();
 }
 
 void AvisarNoInstalado(DialogService &dialogs, const QString &nombre, const QString &detalle)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QFileInfo>
 #include <QString>
 
 namespace common {
@@ -19,6 +20,10 @@ QString ParaQueSirve(const QString &nombre);
 // "Esta función (el plan de cuentas) pertenece a un componente de la suite que no se instala con
 // este sistema."; without "(…)" for a part that is not known.
 QString TextoNoInstalado(const QString &nombre);
+
+// The file behind a program's path: programs of the suite are installed without the ".exe" their
+// callers name. Empty for an empty path.
+QFileInfo ArchivoPrograma(const QString &ruta);
 
 // Whether `ruta` is the path of a program of the suite (a part known by what it is for) that is
 // missing from this installation, with or without the ".exe" its callers name.

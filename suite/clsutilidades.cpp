@@ -6,6 +6,7 @@
 
 #include "common/desktopopener.h"
 #include "common/dialogservice.h"
+#include "common/noinstalado.h"
 #include "db/connection.h"
 #include "db/resultset.h"
 #include "ui/colors.h"
@@ -46,19 +47,6 @@ int32_t nextCounterValue(db::Connection &connection, const QString &table)
     }
     transaction.commit();
     return key;
-}
-
-// The file behind a program's path: programs of the suite are installed without the ".exe" their
-// callers name.
-QFileInfo programFile(const QString &path)
-{
-    const QString file = QDir::fromNativeSeparators(path.trimmed());
-    if (file.isEmpty())
-        return {};
-    QFileInfo info(file);
-    if (!info.exists() && file.endsWith(QStringLiteral(".exe"), Qt::CaseInsensitive))
-        info = QFileInfo(file.chopped(4));
-    return info;
 }
 
 QStringList argumentList(const QString &arguments)
@@ -184,7 +172,7 @@ QString clsUtilidades::FormatoPorNumero(int32_t number)
 
 bool clsUtilidades::EjecutarPrograma(const QString &path, const QString &arguments, bool wait)
 {
-    const QFileInfo info = programFile(path);
+    const QFileInfo info = common::ArchivoPrograma(path);
     if (!info.exists())
         return false;
     if (!isProgram(info))
@@ -198,7 +186,7 @@ bool clsUtilidades::EjecutarProgramaConEntorno(const QString &path, const QStrin
                                                const QStringList &environment)
 {
     // A document opened with its associated program could not take the values along.
-    const QFileInfo info = programFile(path);
+    const QFileInfo info = common::ArchivoPrograma(path);
     if (!isProgram(info))
         return false;
     QProcessEnvironment entorno = QProcessEnvironment::systemEnvironment();
